@@ -1,0 +1,53 @@
+#pragma once
+// The record's features as a type list, for code that treats every feature alike: a visitor is
+// called once per feature, in record order, with the trait class as a tag.
+
+#include "core/record/core_data.h"
+
+template <class Dt>
+struct PdTraitTag {
+    using Trait_t = Dt;
+};
+
+template <class... Dt>
+struct PdTraitList {
+    static constexpr std::size_t sc_count = sizeof...(Dt);
+
+    template <class Visitor>
+    static void ForEach(Visitor&& visitor)
+    {
+        (visitor(PdTraitTag<Dt>{}), ...);
+    }
+};
+
+#define PD_FEATURE(Name, Kind, N) , Dt##Name
+#define PD_INSTALLABLE_OPTION(Name) , Dt##Name
+namespace pd_detail {
+template <class First, class... Rest>
+struct DropFirst {
+    using type = PdTraitList<Rest...>;
+};
+using CoreDataFeatureList = DropFirst<void
+#include "core/record/features.def"
+    >::type;
+using InstallableOptionList = DropFirst<void
+#include "core/record/installable_options.def"
+    >::type;
+}  // namespace pd_detail
+#undef PD_INSTALLABLE_OPTION
+#undef PD_FEATURE
+
+// Every member of the settings record, in record order.
+using PdCoreDataFeatures_t = pd_detail::CoreDataFeatureList;
+// Every member of the installed-options record, in record order.
+using PdInstallableOptionFeatures_t = pd_detail::InstallableOptionList;
+
+// Calls visitor(member) for each member of the record, in record order.
+template <class Record, class Visitor>
+void PdForEachFeature(Record& record, Visitor&& visitor)
+{
+    PdCoreDataFeatures_t::ForEach([&](auto tag) {
+        using Dt = typename decltype(tag)::Trait_t;
+        visitor(record.template Member<Dt>());
+    });
+}
