@@ -1,0 +1,151 @@
+#include "util/codecs/base64.h"
+
+#include "util/memory/buffers.h"
+
+#include <array>
+#include <limits>
+
+const char sc_base64Chars[65] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+namespace {
+
+// Alphabet index of each byte value, -1 outside the alphabet (= included).
+const std::array<signed char, 256>& DecodeTable()
+{
+    static const std::array<signed char, 256> s_table = [] {
+        std::array<signed char, 256> table;
+        table.fill(-1);
+        for (int i = 0; i < 64; ++i)
+            table[static_cast<unsigned char>(sc_base64Chars[i])] = static_cast<signed char>(i);
+        return table;
+    }();
+    return s_table;
+}
+
+int ValueOf(char c)
+{
+    return DecodeTable()[static_cast<unsigned char>(c)];
+}
+
+class ByteSink {
+public:
+    ByteSink(unsigned char* buffer, unsigned long limit) : m_buffer(buffer), m_limit(limit) {}
+
+    void Emit(unsigned char byte)
+    {
+        if (m_count >= m_limit)
+            return;
+        if (m_buffer != nullptr)
+            m_buffer[m_count] = byte;
+        ++m_count;
+    }
+
+    unsigned long Count() const { return m_count; }
+
+private:
+    unsigned char* m_buffer;
+    unsigned long m_limit;
+    unsigned long m_count = 0;
+};
+
+bool Decode(const std::string& text, ByteSink& sink)
+{
+    const std::string::size_type length = text.size();
+    if (length == 0)
+        return true;
+    if (length < 4)
+        return false;
+
+    // Foreign characters at the end (a trailing line feed, say) would hide the padding.
+    for (std::string::size_type i = length - 3; i < length; ++i) {
+        if (ValueOf(text[i]) < 0 && text[i] != '=') {
+            std::string cleaned;
+            cleaned.reserve(length);
+            for (char c : text) {
+                if (ValueOf(c) >= 0 || c == '=')
+                    cleaned += c;
+            }
+            return Decode(cleaned, sink);
+        }
+    }
+
+    const std::string::size_type padding = text[length - 1] != '=' ? 0 : (text[length - 2] == '=' ? 2 : 1);
+    const std::string::size_type dataEnd = length - padding;  // positions from here read as 0
+    std::string::size_type position = 0;
+    for (;;) {
+        unsigned long group = 0;
+        for (int collected = 0; collected < 4;) {
+            if (position >= length)
+                return false;  // the last group is incomplete
+            int value = 0;
+            if (position < dataEnd) {
+                value = ValueOf(text[position]);
+                ++position;
+                if (value < 0)
+                    continue;
+            } else {
+                ++position;
+            }
+            group = (group << 6) | static_cast<unsigned long>(value);
+            ++collected;
+        }
+        const bool atPadding = position >= dataEnd;
+        sink.Emit(static_cast<unsigned char>(group >> 16));
+        if (!(padding == 2 && atPadding))
+            sink.Emit(static_cast<unsigned char>(group >> 8));
+        if (!(padding != 0 && atPadding))
+            sink.Emit(static_cast<unsigned char>(group));
+        if (atPadding)
+            return true;
+    }
+}
+
+}  // namespace
+
+std::string TlBase64Encode(const unsigned char* data, unsigned long length)
+{
+    std::string text;
+    if (data == nullptr || length == 0)
+        return text;
+    text.reserve(static_cast<std::string::size_type>((length + 2) / 3) * 4);
+    for (unsigned long i = 0; i < length; i += 3) {
+        const unsigned long remaining = length - i;
+        const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
+                                    (remaining > 1 ? static_cast<unsigned long>(data[i + 1]) << 8 : 0) |
+                                    (remaining > 2 ? static_cast<unsigned long>(data[i + 2]) : 0);
+        text += sc_base64Chars[(group >> 18) & 0x3F];
+        text += sc_base64Chars[(group >> 12) & 0x3F];
+        text += remaining > 1 ? sc_base64Chars[(group >> 6) & 0x3F] : '=';
+        text += remaining > 2 ? sc_base64Chars[group & 0x3F] : '=';
+    }
+    return text;
+}
+
+bool TlBase64Decode(const std::string& text, unsigned char* buffer, unsigned long size, unsigned long* written)
+{
+    if (written != nullptr)
+        *written = 0;
+    ByteSink sink(buffer, buffer != nullptr ? size : std::numeric_limits<unsigned long>::max());
+    const bool ok = Decode(text, sink);
+    if (written != nullptr)
+        *written = sink.Count();
+    return ok;
+}
+
+std::string TlBase64Encrypt(const std::string& text)
+{
+    return TlBase64Encode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned long>(text.size()));
+}
+
+bool TlBase64Decrypt(const std::string& text, std::string& out)
+{
+    unsigned long needed = 0;
+    if (!TlBase64Decode(text, nullptr, 0, &needed))
+        return false;
+    TlAutoArray<unsigned char> bytes(needed + 1, TlBuffer::InitMode_ZeroFill);
+    unsigned long decoded = 0;
+    if (!TlBase64Decode(text, bytes, bytes.GetCount(), &decoded) || decoded != needed || needed >= bytes.GetCount())
+        return false;
+    out.assign(reinterpret_cast<const char*>(static_cast<unsigned char*>(bytes)));
+    return true;
+}

@@ -1,0 +1,122 @@
+#include "util/codecs/base64.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+std::string Encode(const std::string& text)
+{
+    return TlBase64Encode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned long>(text.size()));
+}
+
+// Decodes with a buffer of `size` bytes; the result holds the bytes reported as written.
+bool Decode(const std::string& text, std::string& decoded, unsigned long size = 64)
+{
+    std::vector<unsigned char> buffer(size + 1, 0);
+    unsigned long written = 99;
+    const bool ok = TlBase64Decode(text, buffer.data(), size, &written);
+    decoded.assign(reinterpret_cast<const char*>(buffer.data()), written);
+    return ok;
+}
+}  // namespace
+
+TEST(Base64Encode, PadsTheLastGroup)
+{
+    EXPECT_EQ(Encode("abc"), "YWJj");
+    EXPECT_EQ(Encode("ab"), "YWI=");
+    EXPECT_EQ(Encode("a"), "YQ==");
+    EXPECT_EQ(Encode(""), "");
+    const unsigned char high[] = {0xFB, 0xFF};
+    EXPECT_EQ(TlBase64Encode(high, 2), "+/8=");
+}
+
+TEST(Base64Decode, SkipsLineBreaksAnywhere)
+{
+    const char* const texts[] = {"YWJj", "YWJj\n", "YW\nJj", "\r\nYWJj\r\n", "Y W J j"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::string decoded;
+        EXPECT_TRUE(Decode(text, decoded));
+        EXPECT_EQ(decoded, "abc");
+    }
+}
+
+TEST(Base64Decode, HonoursPaddingAndRefusesShortOrIncompleteText)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* decoded;
+    };
+    const Case cases[] = {
+        {"YQ==", true, "a"},
+        {"YWI=", true, "ab"},
+        {"YWJjYQ==", true, "abca"},
+        {"YWI", false, ""},
+        {"Y", false, ""},
+        {"YWJjY", false, "abc"},  // the finished group stays decoded
+        {"", true, ""},
+        {"\n\n\n\n", true, ""},
+        {"\n\n\n\n\n\n\n", true, ""},
+        {"\n\n\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string decoded;
+        EXPECT_EQ(Decode(c.text, decoded), c.ok);
+        EXPECT_EQ(decoded, c.decoded);
+    }
+}
+
+TEST(Base64Decode, CountsWithoutABufferAndDropsWhatDoesNotFit)
+{
+    unsigned long written = 0;
+    EXPECT_TRUE(TlBase64Decode("YWJjZGVm", nullptr, 0, &written));
+    EXPECT_EQ(written, 6u);
+    EXPECT_TRUE(TlBase64Decode("YWJjZGVm", nullptr, 2, &written));  // no buffer: no limit
+    EXPECT_EQ(written, 6u);
+
+    std::string decoded;
+    EXPECT_TRUE(Decode("YWJj", decoded, 2));
+    EXPECT_EQ(decoded, "ab");
+    EXPECT_TRUE(TlBase64Decode("YWJj", nullptr, 0, nullptr));
+}
+
+TEST(Base64, RoundTripsARecordSizedImage)
+{
+    std::vector<unsigned char> image(27738);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<unsigned char>(i * 131 + (i >> 8));
+    const std::string text = TlBase64Encode(image.data(), static_cast<unsigned long>(image.size()));
+    EXPECT_EQ(text.size(), 36984u);
+    EXPECT_EQ(text.find_first_not_of(sc_base64Chars), std::string::npos);
+
+    std::vector<unsigned char> decoded(image.size(), 0);
+    unsigned long needed = 0;
+    ASSERT_TRUE(TlBase64Decode(text, nullptr, 0, &needed));
+    ASSERT_EQ(needed, image.size());
+    unsigned long written = 0;
+    ASSERT_TRUE(TlBase64Decode(text, decoded.data(), static_cast<unsigned long>(decoded.size()), &written));
+    EXPECT_EQ(written, image.size());
+    EXPECT_EQ(decoded, image);
+}
+
+TEST(Base64Crypt, RoundTripsTextAndStopsAtANul)
+{
+    std::string out = "unchanged";
+    EXPECT_TRUE(TlBase64Decrypt("", out));
+    EXPECT_EQ(out, "");
+
+    EXPECT_EQ(TlBase64Encrypt("secret"), "c2VjcmV0");
+    EXPECT_TRUE(TlBase64Decrypt(TlBase64Encrypt("secret"), out));
+    EXPECT_EQ(out, "secret");
+
+    EXPECT_TRUE(TlBase64Decrypt(TlBase64Encrypt(std::string("ab\0cd", 5)), out));
+    EXPECT_EQ(out, "ab");
+
+    out = "unchanged";
+    EXPECT_FALSE(TlBase64Decrypt("YWI", out));
+    EXPECT_EQ(out, "unchanged");
+}

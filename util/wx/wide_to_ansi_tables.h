@@ -1,0 +1,108 @@
+#pragma once
+// The characters TlConvertWideToANSI folds to ASCII. The first table wins where both list a
+// character.
+
+#include <cstddef>
+
+struct TlWideToAnsi {
+    wchar_t source;
+    char target;
+};
+
+// Full-width ASCII (U+FF01 to U+FF5E, with typographic quotes in place of the full-width quotation
+// mark and apostrophe) and the ideographic space.
+inline constexpr TlWideToAnsi sc_fullWidthToAnsi[] = {
+    {0xFF01, '!'}, {0x201D, '"'}, {0xFF03, '#'}, {0xFF04, '$'}, {0xFF05, '%'}, {0xFF06, '&'},
+    {0x2019, '\''}, {0xFF08, '('}, {0xFF09, ')'}, {0xFF0A, '*'}, {0xFF0B, '+'}, {0xFF0C, ','},
+    {0xFF0D, '-'}, {0xFF0E, '.'}, {0xFF0F, '/'}, {0xFF10, '0'}, {0xFF11, '1'}, {0xFF12, '2'},
+    {0xFF13, '3'}, {0xFF14, '4'}, {0xFF15, '5'}, {0xFF16, '6'}, {0xFF17, '7'}, {0xFF18, '8'},
+    {0xFF19, '9'}, {0xFF1A, ':'}, {0xFF1B, ';'}, {0xFF1C, '<'}, {0xFF1D, '='}, {0xFF1E, '>'},
+    {0xFF1F, '?'}, {0xFF20, '@'}, {0xFF21, 'A'}, {0xFF22, 'B'}, {0xFF23, 'C'}, {0xFF24, 'D'},
+    {0xFF25, 'E'}, {0xFF26, 'F'}, {0xFF27, 'G'}, {0xFF28, 'H'}, {0xFF29, 'I'}, {0xFF2A, 'J'},
+    {0xFF2B, 'K'}, {0xFF2C, 'L'}, {0xFF2D, 'M'}, {0xFF2E, 'N'}, {0xFF2F, 'O'}, {0xFF30, 'P'},
+    {0xFF31, 'Q'}, {0xFF32, 'R'}, {0xFF33, 'S'}, {0xFF34, 'T'}, {0xFF35, 'U'}, {0xFF36, 'V'},
+    {0xFF37, 'W'}, {0xFF38, 'X'}, {0xFF39, 'Y'}, {0xFF3A, 'Z'}, {0xFF3B, '['}, {0xFF3C, '\\'},
+    {0xFF3D, ']'}, {0xFF3E, '^'}, {0xFF3F, '_'}, {0xFF40, '`'}, {0xFF41, 'a'}, {0xFF42, 'b'},
+    {0xFF43, 'c'}, {0xFF44, 'd'}, {0xFF45, 'e'}, {0xFF46, 'f'}, {0xFF47, 'g'}, {0xFF48, 'h'},
+    {0xFF49, 'i'}, {0xFF4A, 'j'}, {0xFF4B, 'k'}, {0xFF4C, 'l'}, {0xFF4D, 'm'}, {0xFF4E, 'n'},
+    {0xFF4F, 'o'}, {0xFF50, 'p'}, {0xFF51, 'q'}, {0xFF52, 'r'}, {0xFF53, 's'}, {0xFF54, 't'},
+    {0xFF55, 'u'}, {0xFF56, 'v'}, {0xFF57, 'w'}, {0xFF58, 'x'}, {0xFF59, 'y'}, {0xFF5A, 'z'},
+    {0xFF5B, '{'}, {0xFF5C, '|'}, {0xFF5D, '}'}, {0xFF5E, '~'}, {0x3000, ' '},
+};
+
+// Digits of other scripts and numeral forms, and common punctuation variants.
+inline constexpr TlWideToAnsi sc_otherScriptsToAnsi[] = {
+    // Decimal digits zero to nine of 21 scripts.
+    {0x0030, '0'}, {0x0031, '1'}, {0x0032, '2'}, {0x0033, '3'}, {0x0034, '4'},  // ASCII
+    {0x0035, '5'}, {0x0036, '6'}, {0x0037, '7'}, {0x0038, '8'}, {0x0039, '9'},
+    {0x0660, '0'}, {0x0661, '1'}, {0x0662, '2'}, {0x0663, '3'}, {0x0664, '4'},  // Arabic-Indic
+    {0x0665, '5'}, {0x0666, '6'}, {0x0667, '7'}, {0x0668, '8'}, {0x0669, '9'},
+    {0x06F0, '0'}, {0x06F1, '1'}, {0x06F2, '2'}, {0x06F3, '3'}, {0x06F4, '4'},  // Extended Arabic-Indic
+    {0x06F5, '5'}, {0x06F6, '6'}, {0x06F7, '7'}, {0x06F8, '8'}, {0x06F9, '9'},
+    {0x0966, '0'}, {0x0967, '1'}, {0x0968, '2'}, {0x0969, '3'}, {0x096A, '4'},  // Devanagari
+    {0x096B, '5'}, {0x096C, '6'}, {0x096D, '7'}, {0x096E, '8'}, {0x096F, '9'},
+    {0x09E6, '0'}, {0x09E7, '1'}, {0x09E8, '2'}, {0x09E9, '3'}, {0x09EA, '4'},  // Bengali
+    {0x09EB, '5'}, {0x09EC, '6'}, {0x09ED, '7'}, {0x09EE, '8'}, {0x09EF, '9'},
+    {0x0A66, '0'}, {0x0A67, '1'}, {0x0A68, '2'}, {0x0A69, '3'}, {0x0A6A, '4'},  // Gurmukhi
+    {0x0A6B, '5'}, {0x0A6C, '6'}, {0x0A6D, '7'}, {0x0A6E, '8'}, {0x0A6F, '9'},
+    {0x0AE6, '0'}, {0x0AE7, '1'}, {0x0AE8, '2'}, {0x0AE9, '3'}, {0x0AEA, '4'},  // Gujarati
+    {0x0AEB, '5'}, {0x0AEC, '6'}, {0x0AED, '7'}, {0x0AEE, '8'}, {0x0AEF, '9'},
+    {0x0B66, '0'}, {0x0B67, '1'}, {0x0B68, '2'}, {0x0B69, '3'}, {0x0B6A, '4'},  // Oriya
+    {0x0B6B, '5'}, {0x0B6C, '6'}, {0x0B6D, '7'}, {0x0B6E, '8'}, {0x0B6F, '9'},
+    {0x0BE6, '0'}, {0x0BE7, '1'}, {0x0BE8, '2'}, {0x0BE9, '3'}, {0x0BEA, '4'},  // Tamil
+    {0x0BEB, '5'}, {0x0BEC, '6'}, {0x0BED, '7'}, {0x0BEE, '8'}, {0x0BEF, '9'},
+    {0x0C66, '0'}, {0x0C67, '1'}, {0x0C68, '2'}, {0x0C69, '3'}, {0x0C6A, '4'},  // Telugu
+    {0x0C6B, '5'}, {0x0C6C, '6'}, {0x0C6D, '7'}, {0x0C6E, '8'}, {0x0C6F, '9'},
+    {0x0CE6, '0'}, {0x0CE7, '1'}, {0x0CE8, '2'}, {0x0CE9, '3'}, {0x0CEA, '4'},  // Kannada
+    {0x0CEB, '5'}, {0x0CEC, '6'}, {0x0CED, '7'}, {0x0CEE, '8'}, {0x0CEF, '9'},
+    {0x0D66, '0'}, {0x0D67, '1'}, {0x0D68, '2'}, {0x0D69, '3'}, {0x0D6A, '4'},  // Malayalam
+    {0x0D6B, '5'}, {0x0D6C, '6'}, {0x0D6D, '7'}, {0x0D6E, '8'}, {0x0D6F, '9'},
+    {0x0E50, '0'}, {0x0E51, '1'}, {0x0E52, '2'}, {0x0E53, '3'}, {0x0E54, '4'},  // Thai
+    {0x0E55, '5'}, {0x0E56, '6'}, {0x0E57, '7'}, {0x0E58, '8'}, {0x0E59, '9'},
+    {0x0ED0, '0'}, {0x0ED1, '1'}, {0x0ED2, '2'}, {0x0ED3, '3'}, {0x0ED4, '4'},  // Lao
+    {0x0ED5, '5'}, {0x0ED6, '6'}, {0x0ED7, '7'}, {0x0ED8, '8'}, {0x0ED9, '9'},
+    {0x0F20, '0'}, {0x0F21, '1'}, {0x0F22, '2'}, {0x0F23, '3'}, {0x0F24, '4'},  // Tibetan
+    {0x0F25, '5'}, {0x0F26, '6'}, {0x0F27, '7'}, {0x0F28, '8'}, {0x0F29, '9'},
+    {0x1040, '0'}, {0x1041, '1'}, {0x1042, '2'}, {0x1043, '3'}, {0x1044, '4'},  // Myanmar
+    {0x1045, '5'}, {0x1046, '6'}, {0x1047, '7'}, {0x1048, '8'}, {0x1049, '9'},
+    {0x17E0, '0'}, {0x17E1, '1'}, {0x17E2, '2'}, {0x17E3, '3'}, {0x17E4, '4'},  // Khmer
+    {0x17E5, '5'}, {0x17E6, '6'}, {0x17E7, '7'}, {0x17E8, '8'}, {0x17E9, '9'},
+    {0x1810, '0'}, {0x1811, '1'}, {0x1812, '2'}, {0x1813, '3'}, {0x1814, '4'},  // Mongolian
+    {0x1815, '5'}, {0x1816, '6'}, {0x1817, '7'}, {0x1818, '8'}, {0x1819, '9'},
+    {0x1946, '0'}, {0x1947, '1'}, {0x1948, '2'}, {0x1949, '3'}, {0x194A, '4'},  // Limbu
+    {0x194B, '5'}, {0x194C, '6'}, {0x194D, '7'}, {0x194E, '8'}, {0x194F, '9'},
+    {0x19D0, '0'}, {0x19D1, '1'}, {0x19D2, '2'}, {0x19D3, '3'}, {0x19D4, '4'},  // New Tai Lue
+    {0x19D5, '5'}, {0x19D6, '6'}, {0x19D7, '7'}, {0x19D8, '8'}, {0x19D9, '9'},
+    {0xFF10, '0'}, {0xFF11, '1'}, {0xFF12, '2'}, {0xFF13, '3'}, {0xFF14, '4'},  // full-width
+    {0xFF15, '5'}, {0xFF16, '6'}, {0xFF17, '7'}, {0xFF18, '8'}, {0xFF19, '9'},
+    // Ideographic number zero.
+    {0x3007, '0'},
+    // Roman numerals one to nine.
+    {0x2160, '1'}, {0x2161, '2'}, {0x2162, '3'}, {0x2163, '4'}, {0x2164, '5'},
+    {0x2165, '6'}, {0x2166, '7'}, {0x2167, '8'}, {0x2168, '9'},
+    // Small Roman numerals one to nine.
+    {0x2170, '1'}, {0x2171, '2'}, {0x2172, '3'}, {0x2173, '4'}, {0x2174, '5'},
+    {0x2175, '6'}, {0x2176, '7'}, {0x2177, '8'}, {0x2178, '9'},
+    // Circled digits one to nine.
+    {0x2460, '1'}, {0x2461, '2'}, {0x2462, '3'}, {0x2463, '4'}, {0x2464, '5'},
+    {0x2465, '6'}, {0x2466, '7'}, {0x2467, '8'}, {0x2468, '9'},
+    // Ideographs one to nine.
+    {0x4E00, '1'}, {0x4E8C, '2'}, {0x4E09, '3'}, {0x56DB, '4'}, {0x4E94, '5'},
+    {0x516D, '6'}, {0x4E03, '7'}, {0x516B, '8'}, {0x4E5D, '9'},
+    // Formal ideographs one, two and three.
+    {0x58F1, '1'}, {0x5F10, '2'}, {0x53C2, '3'},
+    // Plus signs.
+    {0x002B, '+'}, {0xFF0B, '+'},
+    // Hyphens, dashes and the prolonged sound mark.
+    {0x002D, '-'}, {0x30FC, '-'}, {0xFF0D, '-'}, {0xFF70, '-'}, {0x2010, '-'},
+    {0x2015, '-'},
+    // Commas.
+    {0x002C, ','}, {0x3001, ','}, {0xFF0C, ','}, {0xFF64, ','},
+    // Full stops.
+    {0x002E, '.'}, {0x3002, '.'}, {0xFF0E, '.'}, {0xFF61, '.'},
+    // Semicolons.
+    {0x003B, ';'}, {0xFF1B, ';'},
+};
+
+inline constexpr std::size_t sc_fullWidthToAnsiCount = sizeof sc_fullWidthToAnsi / sizeof sc_fullWidthToAnsi[0];
+inline constexpr std::size_t sc_otherScriptsToAnsiCount = sizeof sc_otherScriptsToAnsi / sizeof sc_otherScriptsToAnsi[0];
