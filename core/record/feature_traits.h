@@ -3,15 +3,17 @@
 // the 513 settings-record features, the 41 installed options, and the filler DtInvalidCoreData.
 //
 // A trait's copy goes through its value, so a copied text is always cut, terminated and padded.
-// Each trait's definition record is attached through GetFeatureData() with the definitions.
+// GetFeatureData() returns the feature's definition record gc_df<Name>.
 
 #include "core/record/feature_enums.h"
 #include "core/record/feature_kinds.h"
 
-#define PD_DECLARE_TRAIT(Name, Storage)                                           \
+#define PD_DECLARE_TRAIT(Name, Storage, Definition)                               \
     class Dt##Name : public Storage {                                             \
     public:                                                                       \
         using Storage_t = Storage;                                                \
+        using Definition_t = Definition;                                          \
+        static const Definition_t& GetFeatureData();                              \
         Dt##Name() = default;                                                     \
         explicit Dt##Name(typename Storage_t::CoreData_t value) : Storage_t(value) {} \
         Dt##Name(const Dt##Name& other) : Storage_t(other.Val()) {}               \
@@ -28,6 +30,8 @@
     class Dt##Name : public PdSingleFeatureDataTrait<unsigned char, Pd##Name##_e> { \
     public:                                                                       \
         using Storage_t = PdSingleFeatureDataTrait<unsigned char, Pd##Name##_e>;  \
+        using Definition_t = PdEnumFeature;                                       \
+        static const Definition_t& GetFeatureData();                              \
         using InstallableOption_t = unsigned char;                                \
         using InstallableOptionSingleMember_t = Storage_t;                        \
         Dt##Name() = default;                                                     \
@@ -41,7 +45,8 @@
         ~Dt##Name() = default;                                                    \
     };
 
-#define PD_FEATURE(Name, Kind, N) PD_DECLARE_TRAIT(Name, PD_TRAIT_STORAGE(Name, Kind, N))
+#define PD_FEATURE(Name, Kind, N) \
+    PD_DECLARE_TRAIT(Name, PD_TRAIT_STORAGE(Name, Kind, N), PdDefinitionOf_t<PdKindCode_e::Kind>)
 #define PD_INSTALLABLE_OPTION(Name) PD_DECLARE_INSTALLABLE_OPTION_TRAIT(Name)
 #include "core/record/features.def"
 #include "core/record/installable_options.def"
