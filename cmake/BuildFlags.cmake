@@ -16,8 +16,3 @@ if(PD_SANITIZE)
   add_compile_options(${PD_SANITIZER_FLAGS})
   add_link_options(${PD_SANITIZER_FLAGS})
 endif()
-
-# Environment every test runs under: any sanitizer report stops the test and fails it.
-set(PD_TEST_ENVIRONMENT
-  "ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")

@@ -110,22 +110,28 @@ struct PdRangeOptions {
         std::uint64_t maxDecimals;
     };
 
-    static constexpr Group sc_noGroup = {sc_noTextId, 1, 0, 0};
+    constexpr PdRangeOptions(PdRangeType_e rangeType, PdTextId_t firstUnit, std::uint64_t firstStep,
+                             std::uint64_t firstMinDecimals, std::uint64_t firstMaxDecimals, PdTextId_t inchUnit,
+                             std::uint64_t inchStep, std::uint64_t inchMinDecimals, std::uint64_t inchMaxDecimals)
+        : type(rangeType),
+          first{firstUnit, firstStep, firstMinDecimals, firstMaxDecimals},
+          inch{inchUnit, inchStep, inchMinDecimals, inchMaxDecimals}
+    {
+    }
 
-    static constexpr PdRangeOptions NoUi() { return {RangeType_NoUi, sc_noGroup, sc_noGroup}; }
+    static constexpr PdRangeOptions NoUi() { return {RangeType_NoUi, sc_noTextId, 1, 0, 0, sc_noTextId, 1, 0, 0}; }
     static constexpr PdRangeOptions Counting(PdTextId_t unit, std::uint64_t step, std::uint64_t minDecimals,
                                              std::uint64_t maxDecimals)
     {
-        return {RangeType_Counting, {unit, step, minDecimals, maxDecimals}, sc_noGroup};
+        return {RangeType_Counting, unit, step, minDecimals, maxDecimals, sc_noTextId, 1, 0, 0};
     }
     static constexpr PdRangeOptions Measuring(PdTextId_t mmUnit, std::uint64_t mmStep, std::uint64_t mmMinDecimals,
                                               std::uint64_t mmMaxDecimals, PdTextId_t inchUnit,
                                               std::uint64_t inchStep, std::uint64_t inchMinDecimals,
                                               std::uint64_t inchMaxDecimals)
     {
-        return {RangeType_Measuring,
-                {mmUnit, mmStep, mmMinDecimals, mmMaxDecimals},
-                {inchUnit, inchStep, inchMinDecimals, inchMaxDecimals}};
+        return {RangeType_Measuring, mmUnit, mmStep, mmMinDecimals, mmMaxDecimals,
+                inchUnit, inchStep, inchMinDecimals, inchMaxDecimals};
     }
 
     PdRangeType_e type;

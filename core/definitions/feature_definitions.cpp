@@ -7,10 +7,11 @@
 #include "core/record/feature_traits.h"
 
 // The trait lookup exists where a trait carries the value. Application settings get theirs with
-// the application object.
+// the application object; installed options that nothing reads through the trait get none.
 #define PD_LOOKUP_Record(Name, Kind) \
     const Dt##Name::Definition_t& Dt##Name::GetFeatureData() { return gc_df##Name; }
 #define PD_LOOKUP_Option(Name, Kind) PD_LOOKUP_Record(Name, Kind)
+#define PD_LOOKUP_OptionWithoutLookup(Name, Kind)
 #define PD_LOOKUP_App(Name, Kind)
 #define PD_LOOKUP_None(Name, Kind)
 

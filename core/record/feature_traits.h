@@ -14,6 +14,7 @@
         using Storage_t = Storage;                                                \
         using Definition_t = Definition;                                          \
         static const Definition_t& GetFeatureData();                              \
+        static constexpr const char* GetFeatureName() { return #Name; }           \
         Dt##Name() = default;                                                     \
         explicit Dt##Name(typename Storage_t::CoreData_t value) : Storage_t(value) {} \
         Dt##Name(const Dt##Name& other) : Storage_t(other.Val()) {}               \
@@ -32,6 +33,7 @@
         using Storage_t = PdSingleFeatureDataTrait<unsigned char, Pd##Name##_e>;  \
         using Definition_t = PdEnumFeature;                                       \
         static const Definition_t& GetFeatureData();                              \
+        static constexpr const char* GetFeatureName() { return #Name; }           \
         using InstallableOption_t = unsigned char;                                \
         using InstallableOptionSingleMember_t = Storage_t;                        \
         Dt##Name() = default;                                                     \

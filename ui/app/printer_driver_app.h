@@ -1,0 +1,113 @@
+#pragma once
+// The settings application object, for now the plain holder of what the core reaches through it:
+// the working settings record, the printer's installed options, the one-byte application
+// settings and the per-queue host data. The application settings are traits nested here, listed
+// in app_settings.def; their definitions come from the rows of the definition tables that name
+// them as application settings.
+
+#include "core/definitions/definition_enums.h"
+#include "core/definitions/definition_records.h"
+#include "core/record/core_data.h"
+#include "core/record/feature_traits.h"
+#include "core/record/installable_options.h"
+
+template <class Dt>
+struct PdHostDataMemberOf;
+
+class PrinterDriverApp {
+public:
+#define PD_APP_SETTING(Name, Kind, N) \
+    PD_DECLARE_TRAIT(Name, PD_TRAIT_STORAGE(Name, Kind, N), PdDefinitionOf_t<PdKindCode_e::Kind>)
+#define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
+#include "ui/app/app_settings.def"
+#undef PD_APP_HOST_SETTING
+#undef PD_APP_SETTING
+
+    // The host data of the queue: how the target device is found and how it is asked over SNMP.
+    // Fields are reached by trait class: host.Member<PrinterDriverApp::DtTargetRipMode>().
+    class HostData {
+    public:
+        template <class Dt>
+        Dt& Member();
+        template <class Dt>
+        const Dt& Member() const;
+
+    private:
+        template <class Dt>
+        friend struct PdHostDataMemberOf;
+
+#define PD_APP_SETTING(Name, Kind, N)
+#define PD_APP_HOST_SETTING(Name, Kind, N) Dt##Name m_##Name;
+#include "ui/app/app_settings.def"
+#undef PD_APP_HOST_SETTING
+#undef PD_APP_SETTING
+    };
+
+    PrinterDriverApp() = default;
+    // There is one application object; what it holds is copied out through the getters.
+    PrinterDriverApp(const PrinterDriverApp&) = delete;
+    PrinterDriverApp& operator=(const PrinterDriverApp&) = delete;
+    ~PrinterDriverApp() = default;
+
+    const PdCoreData& GetCoreData() const { return m_coreData; }
+    PdCoreData& GetCoreData() { return m_coreData; }
+    const PdInstallableOptions& GetInstallableOptions() const { return m_installableOptions; }
+    PdInstallableOptions& GetInstallableOptions() { return m_installableOptions; }
+    const HostData& GetHostData() const { return m_hostData; }
+    HostData& GetHostData() { return m_hostData; }
+
+    const DtLanguage& GetCurrentLanguage() const { return m_Language; }
+    DtLanguage& GetCurrentLanguage() { return m_Language; }
+    const DtMeasureUnit& GetCurrentMeasureUnit() const { return m_MeasureUnit; }
+    DtMeasureUnit& GetCurrentMeasureUnit() { return m_MeasureUnit; }
+    const DtKeyChain& GetKeyChain() const { return m_KeyChain; }
+    DtKeyChain& GetKeyChain() { return m_KeyChain; }
+    const DtSecurePrintPwDialog& GetSecurePrintPwDialog() const { return m_SecurePrintPwDialog; }
+    DtSecurePrintPwDialog& GetSecurePrintPwDialog() { return m_SecurePrintPwDialog; }
+    const DtAllowChangeUserName& GetAllowChangeUserName() const { return m_AllowChangeUserName; }
+    DtAllowChangeUserName& GetAllowChangeUserName() { return m_AllowChangeUserName; }
+    const DtAllowChangeAuthPw& GetAllowChangeAuthPw() const { return m_AllowChangeAuthPw; }
+    DtAllowChangeAuthPw& GetAllowChangeAuthPw() { return m_AllowChangeAuthPw; }
+    const DtGatherOnStartup& GetGatherOnStartup() const { return m_GatherOnStartup; }
+    DtGatherOnStartup& GetGatherOnStartup() { return m_GatherOnStartup; }
+    const DtKeepAuthSettings& GetKeepAuthSettings() const { return m_KeepAuthSettings; }
+    DtKeepAuthSettings& GetKeepAuthSettings() { return m_KeepAuthSettings; }
+
+private:
+    PdCoreData m_coreData;
+    PdInstallableOptions m_installableOptions;
+    // The one-byte settings, consecutive in the order of app_settings.def.
+#define PD_APP_SETTING(Name, Kind, N) Dt##Name m_##Name;
+#define PD_APP_HOST_SETTING(Name, Kind, N)
+#include "ui/app/app_settings.def"
+#undef PD_APP_HOST_SETTING
+#undef PD_APP_SETTING
+    HostData m_hostData;
+};
+
+// Where each field lives in the host data. Only host-data traits have one, so Member<> of any
+// other trait does not compile.
+#define PD_APP_SETTING(Name, Kind, N)
+#define PD_APP_HOST_SETTING(Name, Kind, N)                                                   \
+    template <>                                                                              \
+    struct PdHostDataMemberOf<PrinterDriverApp::Dt##Name> {                                  \
+        static constexpr PrinterDriverApp::Dt##Name PrinterDriverApp::HostData::*pointer =   \
+            &PrinterDriverApp::HostData::m_##Name;                                           \
+    };
+#include "ui/app/app_settings.def"
+#undef PD_APP_HOST_SETTING
+#undef PD_APP_SETTING
+
+template <class Dt>
+Dt& PrinterDriverApp::HostData::Member()
+{
+    return this->*PdHostDataMemberOf<Dt>::pointer;
+}
+
+template <class Dt>
+const Dt& PrinterDriverApp::HostData::Member() const
+{
+    return this->*PdHostDataMemberOf<Dt>::pointer;
+}
+
+static_assert(alignof(PrinterDriverApp::HostData) == 1, "host-data fields pack back to back");

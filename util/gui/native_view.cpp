@@ -1,0 +1,41 @@
+#include "util/gui/native_view.h"
+
+#include <wx/control.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+template <class Control>
+TlNativeView GetNSView(const Control* control)
+{
+    return control != nullptr ? control->GetHandle() : nullptr;
+}
+
+template TlNativeView GetNSView<wxTextCtrl>(const wxTextCtrl*);
+template TlNativeView GetNSView<wxControl>(const wxControl*);
+template TlNativeView GetNSView<wxStaticText>(const wxStaticText*);
+
+namespace {
+
+wxWindow* FindIn(wxWindow* window, TlNativeView view)
+{
+    if (window->GetHandle() == view)
+        return window;
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* found = FindIn(child, view))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
+wxWindow* TlFindWindowOfView(TlNativeView view)
+{
+    if (view == nullptr)
+        return nullptr;
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        if (wxWindow* found = FindIn(topLevel, view))
+            return found;
+    return nullptr;
+}

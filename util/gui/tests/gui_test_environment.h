@@ -1,0 +1,14 @@
+#pragma once
+// GUI tests run against an X server of their own (Xvfb on a free display) with the wxWidgets
+// application initialised; both start with the first test that asks and stop after the last test.
+// A failed wxWidgets assertion fails the running test.
+
+#include <wx/frame.h>
+
+#include <memory>
+
+// Starts the X server and the application once; false (with a test failure) when they cannot.
+bool StartGui();
+
+// A shown top-level frame for one test, deleted at the end of it; null when the GUI did not start.
+std::unique_ptr<wxFrame> MakeTestFrame();

@@ -1,0 +1,21 @@
+// Memory that the GTK stack keeps for the life of the process (type registries, font, theme and
+// bus caches) and never frees at exit. Only these third-party libraries are matched; the GUI test
+// binary alone carries the list.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libgtk-3.so\n"
+           "leak:libgdk-3.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libgio-2.0.so\n"
+           "leak:libpango-1.0.so\n"
+           "leak:libpangocairo-1.0.so\n"
+           "leak:libpangoft2-1.0.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libcairo.so\n"
+           "leak:libharfbuzz.so\n"
+           "leak:libatk-1.0.so\n"
+           "leak:libatk-bridge-2.0.so\n"
+           "leak:libatspi.so\n"
+           "leak:libdbus-1.so\n";
+}

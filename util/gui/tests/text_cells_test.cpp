@@ -1,0 +1,58 @@
+#include "util/gui/text_cells.h"
+
+#include "util/gui/tests/gui_test_environment.h"
+
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+
+TEST(TextCells, TextSizeGrowsWithTheText)
+{
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    auto* label = new wxStaticText(frame.get(), wxID_ANY, "label");
+    const wxSize one = CocoaGetCellSizeForText(label, "Paper");
+    const wxSize longer = CocoaGetCellSizeForText(label, "Paper Paper");
+    const wxSize twoLines = CocoaGetCellSizeForText(label, "Paper\nPaper");
+    EXPECT_GT(one.x, 0);
+    EXPECT_GT(one.y, 0);
+    EXPECT_GT(longer.x, one.x);
+    EXPECT_EQ(longer.y, one.y);
+    EXPECT_EQ(twoLines.x, one.x);
+    EXPECT_GT(twoLines.y, one.y);
+
+    // The static text's own font counts.
+    label->SetFont(label->GetFont().Scaled(3.0f));
+    EXPECT_GT(CocoaGetCellSizeForText(label, "Paper").x, one.x * 2);
+}
+
+TEST(TextCells, CellSizeOpensTheChosenBounds)
+{
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    const wxString text = "one two three four five six seven";
+    auto* label = new wxStaticText(frame.get(), wxID_ANY, text, wxPoint(0, 0), wxSize(60, 20), wxST_NO_AUTORESIZE);
+    label->SetSize(60, 20);
+    const wxSize unwrapped = CocoaGetCellSizeForText(label, text);
+    ASSERT_GT(unwrapped.x, 60);
+    ASSERT_LT(unwrapped.y, 40);
+
+    EXPECT_EQ(CocoaGetCellSize(label, PdCellSize_Both), unwrapped);
+    const wxSize openWidth = CocoaGetCellSize(label, PdCellSize_Width);
+    EXPECT_EQ(openWidth.x, unwrapped.x);
+    EXPECT_EQ(openWidth.y, std::min(unwrapped.y, 20));
+    const wxSize openHeight = CocoaGetCellSize(label, PdCellSize_Height);
+    EXPECT_LE(openHeight.x, 60);
+    EXPECT_GT(openHeight.y, unwrapped.y * 2);  // wrapped onto several lines
+    const wxSize neither = CocoaGetCellSize(label, PdCellSize_Neither);
+    EXPECT_EQ(neither.x, openHeight.x);
+    EXPECT_EQ(neither.y, 20);
+}
+
+TEST(TextCells, MissingViewGivesZeroSize)
+{
+    wxStaticText uncreated;
+    EXPECT_EQ(CocoaGetCellSize(&uncreated, PdCellSize_Both), wxSize(0, 0));
+    EXPECT_EQ(CocoaGetCellSize(nullptr, PdCellSize_Neither), wxSize(0, 0));
+    EXPECT_EQ(CocoaGetCellSizeForText(&uncreated, "text"), wxSize(0, 0));
+    EXPECT_EQ(CocoaGetCellSizeForText(nullptr, "text"), wxSize(0, 0));
+}

@@ -1,0 +1,58 @@
+#include "util/gui/text_cells.h"
+
+#include <gtk/gtk.h>
+#include <wx/fontutil.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+namespace {
+
+// The logical extent of the text in the control's font on its widget's screen; `wrapWidth` < 0
+// lays it out unwrapped.
+wxSize MeasureInWidget(const wxStaticText& control, const wxString& text, int wrapWidth)
+{
+    PangoLayout* layout = gtk_widget_create_pango_layout(control.GetHandle(), text.utf8_str().data());
+    if (layout == nullptr)
+        return wxSize(0, 0);
+    // The font the control was given may not have reached the widget's style yet.
+    const wxFont font = control.GetFont();
+    const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
+    if (info != nullptr && info->description != nullptr)
+        pango_layout_set_font_description(layout, info->description);
+    if (wrapWidth >= 0) {
+        pango_layout_set_width(layout, wrapWidth * PANGO_SCALE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    // Rounded up to whole pixels, as the label needs every partial one.
+    const auto up = [](int pangoUnits) { return (std::max(pangoUnits, 0) + PANGO_SCALE - 1) / PANGO_SCALE; };
+    return wxSize(up(logical.width), up(logical.height));
+}
+
+bool HasView(const wxStaticText* control)
+{
+    return control != nullptr && control->GetHandle() != nullptr;
+}
+
+}  // namespace
+
+wxSize CocoaGetCellSizeForText(const wxStaticText* control, const wxString& text)
+{
+    return HasView(control) ? MeasureInWidget(*control, text, -1) : wxSize(0, 0);
+}
+
+wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type)
+{
+    if (!HasView(control))
+        return wxSize(0, 0);
+    const wxSize frame = control->GetSize();
+    const bool openWidth = type == PdCellSize_Width || type == PdCellSize_Both;
+    const bool openHeight = type == PdCellSize_Height || type == PdCellSize_Both;
+    wxSize size = MeasureInWidget(*control, control->GetLabelText(), openWidth ? -1 : std::max(frame.x, 0));
+    if (!openHeight)
+        size.y = std::min(size.y, std::max(frame.y, 0));
+    return size;
+}

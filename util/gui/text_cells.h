@@ -1,0 +1,19 @@
+#pragma once
+// The natural size of a static text's label, measured with the text layout of its native view.
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxStaticText;
+
+// Which bounds of the static text's own frame are opened up when it is measured.
+enum PdCellSizeType_e { PdCellSize_Width = 0, PdCellSize_Height = 1, PdCellSize_Both = 2, PdCellSize_Neither = 3 };
+
+// The size the text needs on one layout in the static text's font, rounded up to whole pixels;
+// 0 x 0 without a native view.
+wxSize CocoaGetCellSizeForText(const wxStaticText* control, const wxString& text);
+
+// The size of the static text's own label laid out in its frame with the given bounds opened up:
+// an open width lays it out unwrapped, a bounded one wraps it at the frame's width, and a bounded
+// height cuts it at the frame's height. 0 x 0 without a native view.
+wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type);

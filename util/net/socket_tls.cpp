@@ -1,0 +1,189 @@
+// TLS client side of the socket layer: per-connection context and connection over the socket's
+// descriptor, chain and host-name verification, a handshake bounded by a monotonic measurer, and
+// the version text.
+
+#include <arpa/inet.h>
+#include <openssl/err.h>
+#include <openssl/opensslv.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+
+#include "util/conversions/string_conversions.h"
+#include "util/net/broken_pipe_guard.h"
+#include "util/net/socket.h"
+#include "util/net/tls_state.h"
+#include "util/threading/critical_section.h"
+#include "util/time/measurer.h"
+
+namespace {
+TL_STATIC_CRITICAL_SECTION(TrustedCertificates);
+std::string s_trustedCertificates;  // PEM; empty: the system store
+
+std::string GetTrustedCertificates()
+{
+    TlCriticalSectionLocker lock(s_csTrustedCertificates);
+    return s_trustedCertificates;
+}
+
+bool LoadTrustAnchors(SSL_CTX* context)
+{
+    const std::string pem = GetTrustedCertificates();
+    if (pem.empty())
+        return SSL_CTX_set_default_verify_paths(context) == 1;
+    BIO* source = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    if (source == nullptr)
+        return false;
+    X509_STORE* store = SSL_CTX_get_cert_store(context);
+    int added = 0;
+    while (X509* certificate = PEM_read_bio_X509(source, nullptr, nullptr, nullptr)) {
+        if (X509_STORE_add_cert(store, certificate) == 1)
+            ++added;
+        X509_free(certificate);
+    }
+    BIO_free(source);
+    ERR_clear_error();  // the end of the PEM text leaves a "no start line" entry
+    return added > 0;
+}
+
+bool IsIpAddressText(const std::string& host)
+{
+    unsigned char bytes[sizeof(in6_addr)];
+    return inet_pton(AF_INET, host.c_str(), bytes) == 1 || inet_pton(AF_INET6, host.c_str(), bytes) == 1;
+}
+
+bool SetExpectedPeer(SSL* connection, const std::string& host)
+{
+    if (IsIpAddressText(host))
+        return X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(connection), host.c_str()) == 1;
+    SSL_set_hostflags(connection, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    return SSL_set1_host(connection, host.c_str()) == 1 && SSL_set_tlsext_host_name(connection, host.c_str()) == 1;
+}
+
+// The context and connection for one descriptor, or an empty pointer.
+TlSharedPointer<TlSocket::SslDataImpl> CreateTlsState(int descriptor, const std::string& host)
+{
+    SSL_CTX* context = SSL_CTX_new(TLS_method());
+    if (context == nullptr)
+        return TlSharedPointer<TlSocket::SslDataImpl>();
+    SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
+    // HTTP/1.0 bodies end when the server closes, often without a TLS close notification.
+    SSL_CTX_set_options(context, SSL_OP_IGNORE_UNEXPECTED_EOF);
+    if (!LoadTrustAnchors(context)) {
+        SSL_CTX_free(context);
+        return TlSharedPointer<TlSocket::SslDataImpl>();
+    }
+    SSL* connection = SSL_new(context);
+    TlSharedPointer<TlSocket::SslDataImpl> state(new TlSocket::SslDataImpl(context, connection));
+    if (!state->IsValid() || !SetExpectedPeer(connection, host))
+        return TlSharedPointer<TlSocket::SslDataImpl>();
+    BIO* bio = BIO_new_socket(descriptor, BIO_NOCLOSE);
+    if (bio == nullptr)
+        return TlSharedPointer<TlSocket::SslDataImpl>();
+    SSL_set_bio(connection, bio, bio);
+    return state;
+}
+
+int RemainingMilliSecs(unsigned long timeOut, const TlMeasurer& measurer)
+{
+    const long long elapsed = measurer.GetTotalDurationInMilliSecs();
+    const unsigned long long limit = timeOut;
+    if (elapsed < 0 || static_cast<unsigned long long>(elapsed) >= limit)
+        return 0;
+    const unsigned long long remaining = limit - static_cast<unsigned long long>(elapsed);
+    return remaining > static_cast<unsigned long long>(INT_MAX) ? INT_MAX : static_cast<int>(remaining);
+}
+
+// Drives the handshake without blocking, waiting for the descriptor between steps, so that the
+// whole handshake ends within the time-out whatever the socket's receive time-out is.
+bool RunHandshake(SSL* connection, int descriptor, unsigned long timeOut)
+{
+    TlMeasurer measurer(TlMeasurer::StartMode_Started);
+    for (;;) {
+        ERR_clear_error();
+        int result = 0;
+        {
+            TlBrokenPipeGuard guard;
+            result = SSL_connect(connection);
+        }
+        if (result > 0)
+            return true;
+        const int error = SSL_get_error(connection, result);
+        if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
+            return false;
+        const int remaining = RemainingMilliSecs(timeOut, measurer);
+        if (remaining == 0)
+            return false;
+        pollfd waitFor{descriptor, static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), 0};
+        if (poll(&waitFor, 1, remaining) < 0 && errno != EINTR)
+            return false;
+    }
+}
+}  // namespace
+
+TlSocket::SslDataImpl::~SslDataImpl()
+{
+    if (m_connection != nullptr) {
+        if (SSL_is_init_finished(m_connection)) {
+            TlBrokenPipeGuard guard;
+            SSL_shutdown(m_connection);
+        }
+        SSL_free(m_connection);
+    }
+    if (m_context != nullptr)
+        SSL_CTX_free(m_context);
+    ERR_clear_error();
+}
+
+void TlSocket::SetTrustedCertificates(const std::string& pemCertificates)
+{
+    TlCriticalSectionLocker lock(s_csTrustedCertificates);
+    s_trustedCertificates = pemCertificates;
+}
+
+bool TlSocket::PrepareOpenSsl(TlSharedPointer<TlSocket>& socket, unsigned long timeOutInMilliSecs)
+{
+    return PrepareOpenSsl(socket, timeOutInMilliSecs, nullptr);
+}
+
+bool TlSocket::PrepareOpenSsl(TlSharedPointer<TlSocket>& socket, unsigned long timeOutInMilliSecs,
+                              const char* verifyHost)
+{
+    if (!IsValid(socket) || socket->HasSsl())
+        return false;
+    const std::string host = verifyHost != nullptr
+                                 ? std::string(verifyHost)
+                                 : TlSockAddr::ToString(socket->GetAddress(), socket->GetAddressSize());
+    if (host.empty())
+        return false;  // nothing to check the certificate against
+    TlSharedPointer<SslDataImpl> state = CreateTlsState(socket->m_descriptor, host);
+    if (!state) {
+        ERR_clear_error();
+        return false;
+    }
+    socket->m_ssl = state;
+    socket->SetSocketBlockingMode(SocketBlockingMode_NonBlocking);
+    const bool connected = RunHandshake(state->GetConnection(), socket->m_descriptor, timeOutInMilliSecs);
+    socket->SetSocketBlockingMode(SocketBlockingMode_Blocking);
+    if (!connected) {
+        socket->m_ssl.reset();
+        ERR_clear_error();
+    }
+    return connected;
+}
+
+bool TlSocket::GetSslVersion(std::string* version) const
+{
+    if (!HasSsl())
+        return false;
+    if (version != nullptr) {
+        *version = "OpenSSL v" + TlConvertToString(static_cast<unsigned int>(OPENSSL_VERSION_MAJOR)) + "." +
+                   TlConvertToString(static_cast<unsigned int>(OPENSSL_VERSION_MINOR)) + "." +
+                   TlConvertToString(static_cast<unsigned int>(OPENSSL_VERSION_PATCH));
+    }
+    return true;
+}
