@@ -1,0 +1,17 @@
+#pragma once
+// The system's list of custom papers. This platform keeps none of its own: the dialog's paper layer
+// installs the writer of the list it uses; without one no paper is written.
+
+// One custom paper; only its name is read here.
+struct PdPageSizeData {
+    char name[128];  // UTF-8, zero-terminated
+};
+
+using PdCustomPaperWriter_t = bool (*)(const PdPageSizeData& paper);
+
+// Null removes the writer.
+void PdInstallCustomPaperWriter(PdCustomPaperWriter_t writer);
+
+// Writes one custom paper into the system's list; true when the list was stored. False without a
+// writer.
+bool PdAddCustomPaper(const PdPageSizeData& paper);

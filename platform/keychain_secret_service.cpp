@@ -1,0 +1,173 @@
+// The keychain on libsecret: one item per service and account name in the default collection.
+
+#include <libsecret/secret.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/keychain.h"
+
+struct OpaqueSecKeychainItemRef {
+    SecretItem* item = nullptr;
+    ~OpaqueSecKeychainItemRef()
+    {
+        if (item != nullptr)
+            g_object_unref(item);
+    }
+};
+
+void TlReleaseKeychainItem(SecKeychainItemRef item)
+{
+    std::unique_ptr<OpaqueSecKeychainItemRef> owned(item);
+}
+
+namespace {
+
+const SecretSchema* PasswordSchema()
+{
+    static const SecretSchema s_schema = [] {
+        SecretSchema schema;
+        std::memset(&schema, 0, sizeof(schema));
+        schema.name = "com.orvanti.printerdriver.GenericPassword";
+        schema.flags = SECRET_SCHEMA_NONE;
+        schema.attributes[0].name = "service";
+        schema.attributes[0].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
+        schema.attributes[1].name = "account";
+        schema.attributes[1].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
+        return schema;
+    }();
+    return &s_schema;
+}
+
+struct GErrorDeleter {
+    void operator()(GError* error) const { g_error_free(error); }
+};
+struct GObjectDeleter {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+struct HashTableDeleter {
+    void operator()(GHashTable* table) const { g_hash_table_unref(table); }
+};
+struct SecretValueDeleter {
+    void operator()(SecretValue* value) const { secret_value_unref(value); }
+};
+using ErrorPtr = std::unique_ptr<GError, GErrorDeleter>;
+using ServicePtr = std::unique_ptr<SecretService, GObjectDeleter>;
+using AttributesPtr = std::unique_ptr<GHashTable, HashTableDeleter>;
+using ValuePtr = std::unique_ptr<SecretValue, SecretValueDeleter>;
+
+// Messages of the service are never passed on: they might quote what was sent.
+OSStatus StatusOf(const GError* error)
+{
+    if (error == nullptr)
+        return errSecSuccess;
+    if (error->domain == G_IO_ERROR && error->code == G_IO_ERROR_CANCELLED)
+        return errSecUserCanceled;
+    if (error->domain == SECRET_ERROR && error->code == SECRET_ERROR_IS_LOCKED)
+        return errSecInteractionNotAllowed;
+    if (error->domain == SECRET_ERROR && error->code == SECRET_ERROR_NO_SUCH_OBJECT)
+        return errSecItemNotFound;
+    return errSecInternalComponent;
+}
+
+OSStatus ConnectService(ServicePtr& service)
+{
+    GError* error = nullptr;
+    service.reset(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error));
+    const ErrorPtr owned(error);
+    return service ? errSecSuccess : errSecNotAvailable;
+}
+
+AttributesPtr AttributesOf(const std::string& service, const std::string& account)
+{
+    return AttributesPtr(secret_attributes_build(PasswordSchema(), "service", service.c_str(), "account",
+                                                 account.c_str(), nullptr));
+}
+
+ValuePtr ValueOf(const std::string& password)
+{
+    return ValuePtr(secret_value_new(password.data(), static_cast<gssize>(password.size()), "text/plain"));
+}
+
+}  // namespace
+
+OSStatus TlMacKeyChain::GetPassword(const std::string& account, std::string& password, SecKeychainItemRef* item) const
+{
+    if (m_serviceName.empty() || account.empty())
+        return errSecItemNotFound;
+    ServicePtr service;
+    if (ConnectService(service) != errSecSuccess)
+        return errSecNotAvailable;
+    const AttributesPtr attributes = AttributesOf(m_serviceName, account);
+    GError* error = nullptr;
+    GList* found = secret_service_search_sync(service.get(), PasswordSchema(), attributes.get(),
+                                              static_cast<SecretSearchFlags>(SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS),
+                                              nullptr, &error);
+    const ErrorPtr ownedError(error);
+    const std::unique_ptr<GList, void (*)(GList*)> items(found, [](GList* list) { g_list_free_full(list, g_object_unref); });
+    if (ownedError)
+        return StatusOf(ownedError.get());
+    if (found == nullptr)
+        return errSecItemNotFound;
+    SecretItem* first = SECRET_ITEM(found->data);
+    if (item != nullptr) {
+        auto reference = std::make_unique<OpaqueSecKeychainItemRef>();
+        reference->item = SECRET_ITEM(g_object_ref(first));
+        *item = reference.release();
+    }
+    const ValuePtr value(secret_item_get_secret(first));
+    if (!value)
+        return errSecSuccess;
+    gsize length = 0;
+    const gchar* bytes = secret_value_get(value.get(), &length);
+    password.assign(bytes != nullptr ? bytes : "", bytes != nullptr ? length : 0);
+    return errSecSuccess;
+}
+
+bool TlMacKeyChain::SetPassword(const std::string& account, const std::string& password) const
+{
+    if (account.empty())
+        return false;
+    std::string scratch;
+    SecKeychainItemRef item = nullptr;
+    const OSStatus status = GetPassword(account, scratch, &item);
+    const std::unique_ptr<OpaqueSecKeychainItemRef> owned(item);
+    if (status != errSecSuccess)
+        return StorePasswordKeyChain(account, password);
+    return ChangePasswordKeyChain(&item, password);
+}
+
+bool TlMacKeyChain::SetPassword(const char* account, const char* password) const
+{
+    if (account == nullptr || password == nullptr)
+        return false;
+    return SetPassword(std::string(account), std::string(password));
+}
+
+bool TlMacKeyChain::ChangePasswordKeyChain(SecKeychainItemRef* item, const std::string& password) const
+{
+    if (item == nullptr || *item == nullptr || (*item)->item == nullptr || password.empty())
+        return false;
+    const ValuePtr value = ValueOf(password);
+    GError* error = nullptr;
+    const gboolean changed = secret_item_set_secret_sync((*item)->item, value.get(), nullptr, &error);
+    const ErrorPtr owned(error);
+    return changed && !owned;
+}
+
+bool TlMacKeyChain::StorePasswordKeyChain(const std::string& account, const std::string& password) const
+{
+    if (m_serviceName.empty() || account.empty())
+        return false;
+    ServicePtr service;
+    if (ConnectService(service) != errSecSuccess)
+        return false;
+    const AttributesPtr attributes = AttributesOf(m_serviceName, account);
+    const ValuePtr value = ValueOf(password);
+    GError* error = nullptr;
+    const gboolean stored = secret_service_store_sync(service.get(), PasswordSchema(), attributes.get(),
+                                                      SECRET_COLLECTION_DEFAULT, m_serviceName.c_str(), value.get(),
+                                                      nullptr, &error);
+    const ErrorPtr owned(error);
+    return stored && !owned;
+}

@@ -1,0 +1,103 @@
+#include "platform/keychain.h"
+
+#include <wx/string.h>
+
+#include <gtest/gtest.h>
+
+// Runs inside a private session bus with an unlocked test keyring (run_with_test_keyring.sh).
+namespace {
+
+TEST(KeyChainTest, EmptyNamesAreNotFoundWithoutTouchingAStdStringOutput)
+{
+    const TlMacKeyChain keyChain("ORVANTI_X7700_Test");
+    std::string password = "kept";
+    EXPECT_EQ(keyChain.GetPassword(std::string(), password), errSecItemNotFound);
+    EXPECT_EQ(password, "kept");
+    const TlMacKeyChain unnamed(static_cast<const char*>(nullptr));
+    EXPECT_EQ(unnamed.GetServiceNameUtf8(), "");
+    EXPECT_EQ(unnamed.GetPassword(std::string("user"), password), errSecItemNotFound);
+    EXPECT_FALSE(unnamed.SetPassword(std::string("user"), std::string("secret")));
+}
+
+TEST(KeyChainTest, WxFormEmptiesItsOutputOnFailure)
+{
+    const TlMacKeyChain keyChain(wxString(L"ORVANTI_X7700_Test"));
+    EXPECT_EQ(keyChain.GetServiceName(), L"ORVANTI_X7700_Test");
+    wxString password = L"kept";
+    EXPECT_EQ(keyChain.GetPassword(wxString(), password), errSecItemNotFound);
+    EXPECT_TRUE(password.empty());
+    password = L"kept";
+    EXPECT_EQ(keyChain.GetPassword(wxString(L"nobody"), password), errSecItemNotFound);
+    EXPECT_TRUE(password.empty());
+}
+
+TEST(KeyChainTest, SetAddsReplacesAndNeverEmpties)
+{
+    const TlMacKeyChain keyChain("ORVANTI_X7700_Test");
+    std::string password = "kept";
+    EXPECT_EQ(keyChain.GetPassword(std::string("alice"), password), errSecItemNotFound);
+    EXPECT_EQ(password, "kept");
+
+    ASSERT_TRUE(keyChain.SetPassword(std::string("alice"), std::string("first")));
+    EXPECT_EQ(keyChain.GetPassword(std::string("alice"), password), errSecSuccess);
+    EXPECT_EQ(password, "first");
+    ASSERT_TRUE(keyChain.SetPassword("alice", "second"));
+    EXPECT_EQ(keyChain.GetPassword(std::string("alice"), password), errSecSuccess);
+    EXPECT_EQ(password, "second");
+    EXPECT_FALSE(keyChain.SetPassword(std::string("alice"), std::string()));
+    EXPECT_EQ(keyChain.GetPassword(std::string("alice"), password), errSecSuccess);
+    EXPECT_EQ(password, "second");
+
+    // Items are told apart by service and account.
+    const TlMacKeyChain other("ORVANTI_X7700_Other");
+    EXPECT_EQ(other.GetPassword(std::string("alice"), password), errSecItemNotFound);
+    EXPECT_EQ(keyChain.GetPassword(std::string("bob"), password), errSecItemNotFound);
+}
+
+TEST(KeyChainTest, SettersRefuseMissingAccountOrPointers)
+{
+    const TlMacKeyChain keyChain("ORVANTI_X7700_Test");
+    EXPECT_FALSE(keyChain.SetPassword(std::string(), std::string("secret")));
+    EXPECT_FALSE(keyChain.SetPassword(static_cast<const char*>(nullptr), "secret"));
+    EXPECT_FALSE(keyChain.SetPassword("alice", static_cast<const char*>(nullptr)));
+    EXPECT_FALSE(keyChain.ChangePasswordKeyChain(nullptr, "secret"));
+    EXPECT_FALSE(keyChain.StorePasswordKeyChain(std::string(), "secret"));
+    std::string password;
+    EXPECT_EQ(keyChain.GetPassword(std::string("alice"), password), errSecItemNotFound);
+}
+
+TEST(KeyChainTest, BytesComeBackExactlyAndOnlyUtf8AsWxString)
+{
+    const TlMacKeyChain keyChain(wxString(L"ORVANTI_X7700_Test"));
+    const std::string bytes("a\xff\xfe" "b", 4);
+    ASSERT_TRUE(keyChain.SetPassword(std::string("carol"), bytes));
+    std::string password;
+    EXPECT_EQ(keyChain.GetPassword(std::string("carol"), password), errSecSuccess);
+    EXPECT_EQ(password, bytes);
+    wxString text = L"kept";
+    EXPECT_EQ(keyChain.GetPassword(wxString(L"carol"), text), errSecSuccess);
+    EXPECT_TRUE(text.empty());
+
+    const wxString unicode = wxString::FromUTF8("p\xc3\xa4ss \xe2\x82\xac");
+    ASSERT_TRUE(keyChain.SetPassword(wxString(L"dave"), unicode));
+    EXPECT_EQ(keyChain.GetPassword(wxString(L"dave"), text), errSecSuccess);
+    EXPECT_EQ(text, unicode);
+}
+
+TEST(KeyChainTest, FoundItemCanBeChangedAndStoreKeepsEmptyPasswords)
+{
+    const TlMacKeyChain keyChain("ORVANTI_X7700_Test");
+    ASSERT_TRUE(keyChain.StorePasswordKeyChain("erin", ""));
+    std::string password = "kept";
+    SecKeychainItemRef item = nullptr;
+    ASSERT_EQ(keyChain.GetPassword(std::string("erin"), password, &item), errSecSuccess);
+    EXPECT_EQ(password, "");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(keyChain.ChangePasswordKeyChain(&item, ""));
+    EXPECT_TRUE(keyChain.ChangePasswordKeyChain(&item, "changed"));
+    TlReleaseKeychainItem(item);
+    EXPECT_EQ(keyChain.GetPassword(std::string("erin"), password), errSecSuccess);
+    EXPECT_EQ(password, "changed");
+}
+
+}  // namespace

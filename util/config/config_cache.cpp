@@ -1,0 +1,210 @@
+// The process-wide cache of file configurations, how a place's file is chosen, and the lifetime of
+// a handle.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <string>
+
+#include <wx/filename.h>
+
+#include "util/config/config.h"
+#include "util/config/ini_file.h"
+#include "util/config/preference_folders.h"
+#include "util/threading/critical_section.h"
+
+namespace {
+
+TL_STATIC_CRITICAL_SECTION(ForConfig);
+
+// Style bits of a place: one local file, in the subfolder form, in the system-wide folder.
+constexpr long sc_styleLocalFile = 0x01;
+constexpr long sc_styleSubFolder = 0x10;
+constexpr long sc_styleSystemFolder = 0x20;
+constexpr long sc_placeStyles[] = {0x21, 0x01, 0x31, 0x11};
+
+// The file configuration of one place. After it rewrote its file, values that this process set
+// in the file directly (the MAC lines) are written again, so the rewrite from an older copy
+// does not drop them.
+class TlFileConfig : public wxFileConfig {
+public:
+    TlFileConfig(const wxString& appName, const wxString& vendorName, const wxString& path)
+        : wxFileConfig(appName, vendorName, path, wxString(), wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, wxConvAuto()),
+          m_path(path.utf8_string())
+    {
+    }
+    ~TlFileConfig() override { TlFileConfig::Flush(); }
+
+    bool Flush(bool currentOnly = false) override
+    {
+        const bool flushed = wxFileConfig::Flush(currentOnly);
+        TlReapplyIniValuesSetByThisProcess(m_path);
+        return flushed;
+    }
+
+private:
+    std::string m_path;
+};
+
+struct UniqueConfigData {
+    wxString appName;
+    wxString vendorName;
+    TlConfig::ConfigPlace_e place;
+
+    bool operator<(const UniqueConfigData& other) const
+    {
+        if (const int c = appName.compare(other.appName))
+            return c < 0;
+        if (const int c = vendorName.compare(other.vendorName))
+            return c < 0;
+        return place < other.place;
+    }
+};
+
+std::map<UniqueConfigData, TlSharedPointer<wxConfigBase>>& CurrentConfigs()
+{
+    static std::map<UniqueConfigData, TlSharedPointer<wxConfigBase>> s_mapOfCurrentConfigs;
+    return s_mapOfCurrentConfigs;
+}
+
+// A "/" in the application name would lead the file out of its folder.
+wxString SafeFileName(wxString name)
+{
+    name.Replace(L"/", L"_");
+    if (name == L"." || name == L"..")
+        name.Replace(L".", L"_");
+    return name;
+}
+
+wxString FileOfStyle(const wxString& appName, long style)
+{
+    const std::string folder =
+        (style & sc_styleSystemFolder) ? TlGetSystemPreferencesFolder() : TlGetUserPreferencesFolder();
+    if (folder.empty() || appName.empty())
+        return wxString();
+    const wxString name = SafeFileName(appName);
+    wxString path = wxString::FromUTF8(folder.c_str()) + L"/";
+    if (style & sc_styleSubFolder)
+        return path + name + L"/Preferences";
+    return path + (wxFileName(name).HasExt() ? name : name + L" Preferences");
+}
+
+bool MakeFolders(const std::string& folder)
+{
+    if (folder.empty())
+        return false;
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    const std::string::size_type slash = folder.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
+        return false;
+    return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.find_last_of('/');
+    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Creates a missing file (and its folders) first, so the test leaves an empty file where it passes.
+bool IsUsable(const wxString& file)
+{
+    if (file.empty())
+        return false;
+    const std::string path = file.utf8_string();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (!MakeFolders(FolderOf(path)))
+            return false;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+    } else if (!S_ISREG(info.st_mode)) {
+        return false;
+    }
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+TlConfig::TlConfig(TlSharedPointer<wxConfigBase>& config, const wxString& rootPath)
+    : m_lockHolder(new TlCriticalSectionLocker(s_csForConfig)), m_sharedConfig(config), m_rootPath(rootPath)
+{
+    if (m_sharedConfig)
+        m_sharedConfig->SetPath(TlJoinConfigPath(m_rootPath, wxString()));
+}
+
+TlConfig::TlConfig(wxConfigBase* config, const wxString& rootPath)
+    : m_lockHolder(new TlCriticalSectionLocker(s_csForConfig)), m_rootPath(rootPath), m_notOwned(true),
+      m_plainConfig(config)
+{
+    if (m_plainConfig != nullptr)
+        m_plainConfig->SetPath(TlJoinConfigPath(m_rootPath, wxString()));
+}
+
+TlConfig::~TlConfig()
+{
+    if (wxConfigBase* config = GetConfigPtr())
+        config->Flush();
+    if (m_sharedConfig && m_sharedConfig.use_count() == 2) {
+        TlCriticalSectionLocker lock(s_csForConfig);
+        auto& configs = CurrentConfigs();
+        for (auto entry = configs.begin(); entry != configs.end();) {
+            if (entry->second.get() == m_sharedConfig.get())
+                entry = configs.erase(entry);
+            else
+                ++entry;
+        }
+    }
+    m_sharedConfig.reset();
+    m_plainConfig = nullptr;
+    m_lockHolder.reset();
+}
+
+TlSharedPointer<TlConfig> TlConfig::GetLockedConfig(const wxString& appName, const wxString& vendorName,
+                                                    ConfigPlace_e place, const wxString& rootPath,
+                                                    wxFileConfig* fileConfig)
+{
+    if (fileConfig != nullptr)
+        return TlSharedPointer<TlConfig>(new TlConfig(fileConfig, rootPath));
+    TlSharedPointer<wxConfigBase> config = MakeGlobalOrLocalConfig(appName, vendorName, place);
+    return TlSharedPointer<TlConfig>(new TlConfig(config, rootPath));
+}
+
+TlSharedPointer<wxConfigBase> TlConfig::MakeGlobalOrLocalConfig(const wxString& appName, const wxString& vendorName,
+                                                                ConfigPlace_e place)
+{
+    TlCriticalSectionLocker lock(s_csForConfig);
+    const UniqueConfigData key{appName, vendorName, place};
+    const auto cached = CurrentConfigs().find(key);
+    if (cached != CurrentConfigs().end())
+        return cached->second;
+
+    const bool known = place >= PlaceSystemFolder && place <= PlaceUserSubFolder;
+    long style = known ? sc_placeStyles[place] : sc_styleLocalFile;
+    wxString file = FileOfStyle(appName, style);
+    if ((style & sc_styleSubFolder) && !IsUsable(file)) {
+        file = FileOfStyle(appName, style & ~sc_styleSubFolder);
+        if (IsUsable(file))
+            style &= ~sc_styleSubFolder;
+    }
+    if ((style & sc_styleSystemFolder) && !IsUsable(file)) {
+        file = FileOfStyle(appName, style & ~sc_styleSystemFolder);
+        if (IsUsable(file))
+            style &= ~sc_styleSystemFolder;
+    }
+    if ((style & sc_styleSubFolder) && !IsUsable(file))
+        file = FileOfStyle(appName, style & ~sc_styleSubFolder);
+    // The last file is used untested; its folder is made so that its changes can be written.
+    MakeFolders(FolderOf(file.utf8_string()));
+
+    TlSharedPointer<wxConfigBase> config(new TlFileConfig(appName, vendorName, file));
+    CurrentConfigs()[key] = config;
+    return config;
+}

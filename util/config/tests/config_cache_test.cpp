@@ -1,0 +1,183 @@
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "util/config/config.h"
+#include "util/config/ini_file.h"
+#include "util/config/preference_folders.h"
+#include "util/config/tests/temp_folder.h"
+
+namespace {
+
+bool FileExists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+class ConfigCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteWholeFile(m_blocker, "");
+        UseFolders(true, true);
+    }
+    void TearDown() override
+    {
+        TlSetUserPreferencesFolder(std::string());
+        TlSetSystemPreferencesFolder(std::string());
+    }
+
+    // An unusable folder lies below a regular file, so it cannot be made, not even by root.
+    void UseFolders(bool userUsable, bool systemUsable)
+    {
+        TlSetUserPreferencesFolder(userUsable ? m_user : m_blocker + "/user");
+        TlSetSystemPreferencesFolder(systemUsable ? m_system : m_blocker + "/system");
+    }
+
+    // Writes a marker through a new handle of the place and reports which file received it.
+    std::string FileWrittenFor(TlConfig::ConfigPlace_e place)
+    {
+        const std::string marker = "Marker=" + std::to_string(++m_marker) + "\n";
+        {
+            const TlSharedPointer<TlConfig> config = TlConfig::GetLockedConfig(L"App", L"Vendor", place, L"/");
+            config->Write(static_cast<long>(m_marker), L"Marker");
+        }
+        for (const std::string& file : {m_system + "/App Preferences", m_system + "/App/Preferences",
+                                        m_user + "/App Preferences", m_user + "/App/Preferences"}) {
+            if (ReadWholeFile(file).find(marker) != std::string::npos)
+                return file;
+        }
+        return std::string();
+    }
+
+    long m_marker = 0;
+    TempFolder m_folder;
+    std::string m_user = m_folder.Path() + "/user";
+    std::string m_system = m_folder.Path() + "/system";
+    std::string m_blocker = m_folder.Path() + "/blocker";
+};
+
+TEST_F(ConfigCacheTest, PlacesChooseTheirFilesWhenAllFoldersAreUsable)
+{
+    EXPECT_EQ(FileWrittenFor(TlConfig::PlaceSystemFolder), m_system + "/App Preferences");
+    EXPECT_EQ(FileWrittenFor(TlConfig::PlaceUserFolder), m_user + "/App Preferences");
+    EXPECT_EQ(FileWrittenFor(TlConfig::PlaceSystemSubFolder), m_system + "/App/Preferences");
+    EXPECT_EQ(FileWrittenFor(TlConfig::PlaceUserSubFolder), m_user + "/App/Preferences");
+    EXPECT_EQ(FileWrittenFor(static_cast<TlConfig::ConfigPlace_e>(9)), m_user + "/App Preferences");
+}
+
+TEST_F(ConfigCacheTest, SystemPlacesFallBackToTheUserFolder)
+{
+    UseFolders(true, false);
+    EXPECT_EQ(FileWrittenFor(TlConfig::PlaceSystemFolder), m_user + "/App Preferences");
+    EXPECT_EQ(FileWrittenFor(TlConfig::PlaceSystemSubFolder), m_user + "/App/Preferences");
+}
+
+TEST_F(ConfigCacheTest, SubfolderFallsBackToThePlainFileOfItsFolder)
+{
+    // A folder where the subfolder "App" should be makes the subfolder form unusable.
+    ASSERT_EQ(::mkdir(m_user.c_str(), 0777), 0);
+    WriteWholeFile(m_user + "/App", "");
+    EXPECT_EQ(FileWrittenFor(TlConfig::PlaceUserSubFolder), m_user + "/App Preferences");
+    ASSERT_EQ(::mkdir(m_system.c_str(), 0777), 0);
+    WriteWholeFile(m_system + "/App", "");
+    EXPECT_EQ(FileWrittenFor(TlConfig::PlaceSystemSubFolder), m_system + "/App Preferences");
+}
+
+TEST_F(ConfigCacheTest, LastFileIsUsedEvenWhenUnusable)
+{
+    UseFolders(false, false);
+    const TlSharedPointer<TlConfig> config =
+        TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceSystemSubFolder, L"/");
+    ASSERT_TRUE(config);
+    ASSERT_NE(config->GetConfigPtr(), nullptr);
+    config->Write(1L, L"Key");
+    EXPECT_EQ(config->Read(0L, L"Key"), 1);  // kept in memory; lost when flushed
+}
+
+TEST_F(ConfigCacheTest, ApplicationNameWithExtensionIsTheFileName)
+{
+    {
+        const TlSharedPointer<TlConfig> config =
+            TlConfig::GetLockedConfig(L"app.cfg", L"Vendor", TlConfig::PlaceUserFolder, L"/");
+        config->Write(1L, L"Key");
+    }
+    EXPECT_TRUE(FileExists(m_user + "/app.cfg"));
+}
+
+TEST_F(ConfigCacheTest, ApplicationNameCannotLeaveTheFolder)
+{
+    {
+        const TlSharedPointer<TlConfig> config =
+            TlConfig::GetLockedConfig(L"../escape", L"Vendor", TlConfig::PlaceUserFolder, L"/");
+        config->Write(1L, L"Key");
+    }
+    EXPECT_FALSE(FileExists(m_folder.Path() + "/escape Preferences"));
+    EXPECT_FALSE(std::filesystem::is_empty(m_user));
+}
+
+TEST_F(ConfigCacheTest, OneFileConfigurationPerKeyWhileInUse)
+{
+    const TlSharedPointer<TlConfig> first = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/a");
+    const TlSharedPointer<TlConfig> second = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/b");
+    const TlSharedPointer<TlConfig> otherPlace =
+        TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserSubFolder, L"/");
+    const TlSharedPointer<TlConfig> otherVendor =
+        TlConfig::GetLockedConfig(L"App", L"Other", TlConfig::PlaceUserFolder, L"/");
+    EXPECT_EQ(first->GetConfigPtr(), second->GetConfigPtr());
+    EXPECT_NE(first->GetConfigPtr(), otherPlace->GetConfigPtr());
+    EXPECT_NE(first->GetConfigPtr(), otherVendor->GetConfigPtr());
+    first->Write(1L, L"Key");
+    EXPECT_EQ(second->Read(0L, L"/a/Key"), 1);
+}
+
+TEST_F(ConfigCacheTest, ReleasedConfigurationIsFlushedAndReopenedFromDisk)
+{
+    {
+        const TlSharedPointer<TlConfig> config =
+            TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/Office");
+        config->Write(5L, L"Key");
+    }
+    EXPECT_NE(ReadWholeFile(m_user + "/App Preferences").find("Key=5"), std::string::npos);
+    WriteWholeFile(m_user + "/App Preferences", "[Office]\nKey=6\n");
+    const TlSharedPointer<TlConfig> config =
+        TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/Office");
+    EXPECT_EQ(config->Read(0L, L"Key"), 6);
+}
+
+TEST_F(ConfigCacheTest, HandleHoldsTheLockForItsLife)
+{
+    std::atomic<bool> otherGotConfig{false};
+    TlSharedPointer<TlConfig> held = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/");
+    std::thread other([&] {
+        const TlSharedPointer<TlConfig> config =
+            TlConfig::GetLockedConfig(L"App2", L"Vendor", TlConfig::PlaceUserFolder, L"/");
+        otherGotConfig = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(otherGotConfig);
+    held.reset();
+    other.join();
+    EXPECT_TRUE(otherGotConfig);
+}
+
+TEST_F(ConfigCacheTest, LineSetDirectlySurvivesTheFlushOfAnOpenConfiguration)
+{
+    const std::string file = m_system + "/App Preferences";
+    {
+        const TlSharedPointer<TlConfig> config =
+            TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceSystemFolder, L"/Office");
+        config->Write(1L, L"Key");
+        ASSERT_TRUE(SetValueToIniFile(file, "Lab", "00:1A:2B:3C:4D:5E"));
+    }
+    const std::string contents = ReadWholeFile(file);
+    EXPECT_NE(contents.find("Lab=00:1A:2B:3C:4D:5E\n"), std::string::npos) << contents;
+    EXPECT_NE(contents.find("Key=1"), std::string::npos) << contents;
+}
+
+}  // namespace
