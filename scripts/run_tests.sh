@@ -6,7 +6,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install_deps.sh"
 build="$root/build/test"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON
+# Light optimisation and line tables only: the sanitizers still see everything, stack traces keep
+# their lines, and the template-heavy tests compile in a fraction of the time of -O2 -g.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 ctest --output-on-failure --parallel 2 --timeout 300 --no-tests=error

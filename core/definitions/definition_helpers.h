@@ -44,7 +44,7 @@ constexpr bool CountCompare(T value, unsigned int count)
 
 // The code of choice `index` in one language and true; for an index outside the choices, the
 // default choice's code and false. The code may be null or empty: the caller then writes nothing.
-template <class T>
+template <class T, std::enable_if_t<std::is_integral<T>::value || std::is_enum<T>::value, int> = 0>
 constexpr std::pair<const char*, bool> GetPdlCode4Enums(const PdEnumFeature& definition, T index,
                                                          PdPdlLanguages::PdlLanguage_e language)
 {
@@ -58,6 +58,27 @@ constexpr std::pair<const char*, bool> GetPdlCode4Enums(const PdEnumFeature& def
     if (slot >= PdEnumFeature::sc_maxOptions)
         return {nullptr, false};
     return {definition.options[slot].languages.GetPdlCode(language), valid};
+}
+
+// A yes/no value as the index of the first (false) or second (true) choice.
+constexpr std::pair<const char*, bool> GetPdlCode4Enums(const PdEnumFeature& definition, bool value,
+                                                         PdPdlLanguages::PdlLanguage_e language)
+{
+    return GetPdlCode4Enums<unsigned char>(definition, value ? 1 : 0, language);
+}
+
+// A text that is itself the code (a profile or table name): the text and true when the feature has
+// a code in the language; without a text, the default choice's code and false.
+constexpr std::pair<const char*, bool> GetPdlCode4Enums(const PdEnumFeature& definition, const char* text,
+                                                         PdPdlLanguages::PdlLanguage_e language)
+{
+    if (definition.languages.GetPdlCode(language) == nullptr)
+        return {nullptr, false};
+    if (text != nullptr)
+        return {text, true};
+    if (definition.defaultIndex < definition.optionCount && definition.defaultIndex < PdEnumFeature::sc_maxOptions)
+        return {definition.options[definition.defaultIndex].languages.GetPdlCode(language), false};
+    return {nullptr, false};
 }
 
 // The entry of an ascending list of decimal texts (a range definition's PPD values) nearest to

@@ -128,3 +128,8 @@ PdPaperProfileData GetPaperProfileUnsetData()
     unset.hidden = false;
     return unset;
 }
+
+bool HasMainPaperProfile(const PdCoreData& record)
+{
+    return record.Member<DtMainPaperProfileIndex>().Val() != 0;
+}

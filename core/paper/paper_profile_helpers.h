@@ -23,6 +23,8 @@ bool PdIsPaperProfileWithoutPageSize(unsigned short index, PdPageSize_e size, un
 // The same on the group's index, size, width and height; false for a value naming no group.
 bool PdIsPaperProfileWithoutPageSize(PaperProfileFeatures_e group, const PdCoreData& record);
 // No main profile, or one without page size.
+// A main paper profile is selected.
+bool HasMainPaperProfile(const PdCoreData& record);
 bool PdIsPaperProfileDisabled(const PdCoreData& record);
 bool PdIsPageSizeInPaperProfileRequired();
 bool PdIsPerfectBindPaperProfileDisabled(const PdCoreData& record);

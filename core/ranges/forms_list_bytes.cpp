@@ -1,6 +1,7 @@
 #include "core/ranges/forms_list_bytes.h"
 
 #include "core/ranges/byte_stream.h"
+#include "core/ranges/complete_range_read.h"
 #include "core/ranges/page_range_bytes.h"
 
 #include <algorithm>
@@ -44,12 +45,14 @@ bool PdDecodeToList(const unsigned char* bytes, std::size_t size, PdFormRanges_t
         return false;
     std::size_t position = 0;
     unsigned short count = PdReadFromByteStream<unsigned short>(bytes, size, position, 0);
+    bool complete = true;
     while (count > 0 && position < size)
     {
         --count;
         list.emplace_back();
         list.back().value = PdReadFromByteStream<unsigned int>(bytes, size, position, 0xFFFFFFFFu);
-        PdReadRangeFromBuffer(bytes, size, position, list.back().ranges);
+        if (!PdReadCompleteRangesFromBuffer(bytes, size, position, list.back().ranges))
+            complete = false;
     }
-    return position <= size && count == 0;
+    return complete && position <= size && count == 0;
 }

@@ -14,6 +14,6 @@ using PdFormRanges_t = std::list<PdRangeOf<unsigned int>>;
 // first entry not stored. True only when everything fitted.
 bool PdEncodeFromList(const PdFormRanges_t& list, unsigned char* buffer, std::size_t size,
                       PdFormRanges_t::const_iterator* listPosition);
-// Clears the list first. False when the bytes end before the stated entries do (the list then
-// holds what was read) or the size is above 65535.
+// Clears the list first. False when the bytes end before the stated entries or their ranges do
+// (the list then holds what was read) or the size is above 65535.
 bool PdDecodeToList(const unsigned char* bytes, std::size_t size, PdFormRanges_t& list);

@@ -73,3 +73,13 @@ TEST(PdFormsListBytesTest, DecodingATruncatedListFails)
     const unsigned char cut[] = {0, 1, 0, 0};
     EXPECT_FALSE(PdDecodeToList(cut, sizeof cut, read));
 }
+
+TEST(PdFormsListBytesTest, DecodingAListWhoseLastRangesAreCutFails)
+{
+    // One entry stating two ranges, of which only the first is stored before the end.
+    const unsigned char bytes[] = {0, 1, 0, 0, 0, 3, 0, 2, 0, 1, 0, 2};
+    PdFormRanges_t read;
+    EXPECT_FALSE(PdDecodeToList(bytes, sizeof bytes, read));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read.front().ranges, (PdPageRanges_t{PdPageRange(1, 2)}));
+}

@@ -146,3 +146,18 @@ TEST(InstallableOptions, CopyAndAssignmentTakeAll41Bytes)
     assigned = self;
     EXPECT_EQ(std::memcmp(assigned.GetImage(), source.GetImage(), sizeof(PdInstallableOptions)), 0);
 }
+
+TEST(InstallableOptions, MembersOfTwoRecordsAreDifferentTraits)
+{
+    PdInstallableOptions first;
+    PdInstallableOptions second;
+    first.Member<DtRelayUnit>().Set(PdRelayUnit_ZV_223);
+    second.Member<DtRelayUnit>().Set(PdRelayUnit_ZV_223);
+
+    // Same value, yet a changed-list entry of one record never names the other's member.
+    EXPECT_TRUE(first.Member<DtRelayUnit>() == second.Member<DtRelayUnit>());  // by value
+    const PdDataTrait& a = first.Member<DtRelayUnit>();
+    const PdDataTrait& b = second.Member<DtRelayUnit>();
+    EXPECT_FALSE(a == b);
+    EXPECT_TRUE(a == static_cast<const PdDataTrait&>(first.Member<DtRelayUnit>()));
+}

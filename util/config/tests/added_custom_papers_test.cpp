@@ -29,7 +29,6 @@ bool FailingWriter(const PdPageSizeData&)
 PdPageSizeData Paper(const char* name)
 {
     PdPageSizeData paper;
-    std::memset(&paper, 0, sizeof(paper));
     std::strncpy(paper.name, name, sizeof(paper.name) - 1);
     return paper;
 }

@@ -1,0 +1,154 @@
+#pragma once
+// The three generic job-ticket handlers: enumerated choices, numbers and texts, each in both
+// directions. Callers include pjl_handlers.h, which also declares the handlers written for single
+// features; a generic handler instantiated for such a feature does not compile.
+//
+// Each *With form takes the definition explicitly so that special handlers can reuse the generic
+// line; the HandlePjlCode* templates pass the feature's own definition.
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "core/definitions/definition_helpers.h"
+#include "core/pjl/pjl_handler_frame.h"
+#include "core/pjl/pjl_line.h"
+#include "core/pjl/pjl_parser.h"
+#include "core/pjl/pjl_slot_kinds.h"
+#include "core/pjl/pjl_types.h"
+#include "core/record/core_data.h"
+#include "util/base/unit_scaling.h"
+#include "util/conversions/string_conversions.h"
+
+// The index of the first choice whose PJL code is exactly `code` (choices without a code or with
+// an empty one are skipped), or -1. Names are never compared.
+int PdFindPjlChoice(const PdEnumFeature& definition, const std::string& code);
+
+// A stored text of at most `capacity` bytes, up to its NUL; a record from outside may lack one.
+std::string PdBoundedText(const char* text, unsigned long capacity);
+
+template <class Dt>
+void HandlePjlCodeSingleWith(const PdEnumFeature& definition, const PjlParser* parser, PdCoreData* target,
+                             std::string* output, const PdCoreData* source, PdJobTicketLanguage_e language,
+                             PdSetupCodeMode_e /*mode*/)
+{
+    static_assert(Dt::sc_storageKind == PdStorageKind_e::Enumerated, "enumerated features only");
+    const std::string keyword = PdGetPjlKeyword(definition.languages);
+    if (keyword.empty())
+        return;
+    switch (PdGetPjlDirection(parser, target, output, source)) {
+    case PdPjlDirection_e::Write: {
+        if (!IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
+            return;
+        const char* code =
+            GetPdlCode4Enums(definition, source->Member<Dt>().Val(), PdPdlLanguages::PdlLanguage_Pjl).first;
+        if (code != nullptr)
+            *output += AddPJLLine(keyword, code, AddPJLLine_QuoteWhenNeeded);
+        return;
+    }
+    case PdPjlDirection_e::Read: {
+        const std::string value = parser->GetValue(keyword);
+        if (value.empty())
+            return;
+        const int index = PdFindPjlChoice(definition, value);
+        if (index >= 0)
+            target->Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(index));
+        return;
+    }
+    case PdPjlDirection_e::None: return;
+    }
+}
+
+// Numbers go to PJL as value x PJL factor / unit value, rounded when scaling down, and come back
+// the other way; values read are not checked against the feature's limits.
+template <class Dt, class Definition>
+void HandlePjlCodeRangeWith(const Definition& definition, const PjlParser* parser, PdCoreData* target,
+                            std::string* output, const PdCoreData* source, PdJobTicketLanguage_e language,
+                            PdSetupCodeMode_e /*mode*/)
+{
+    static_assert(Dt::sc_storageKind == PdStorageKind_e::Range, "numeric features only");
+    using Value_t = typename Dt::CoreData_t;
+    const std::string keyword = PdGetPjlKeyword(definition.languages);
+    if (keyword.empty())
+        return;
+    switch (PdGetPjlDirection(parser, target, output, source)) {
+    case PdPjlDirection_e::Write: {
+        if (!IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
+            return;
+        const auto scaled = TlConvertFactor(source->Member<Dt>().Val(), definition.unitValue, definition.factors.pjl);
+        *output += AddPJLLine(keyword, TlConvertToString(scaled), AddPJLLine_QuoteWhenNeeded);
+        return;
+    }
+    case PdPjlDirection_e::Read: {
+        const std::string value = parser->GetValue(keyword);
+        if (value.empty())
+            return;
+        Value_t parsed{};
+        if (!TlConvertFromString(value, parsed))
+            return;
+        target->Member<Dt>().SetVal(
+            static_cast<Value_t>(TlConvertFactor(parsed, definition.factors.pjl, definition.unitValue)));
+        return;
+    }
+    case PdPjlDirection_e::None: return;
+    }
+}
+
+// Texts are always written quoted; a text read back is cut to the feature's size.
+template <class Dt>
+void HandlePjlCodeTextWith(const PdPdlLanguages& languages, const PjlParser* parser, PdCoreData* target,
+                           std::string* output, const PdCoreData* source, PdJobTicketLanguage_e language,
+                           PdSetupCodeMode_e /*mode*/)
+{
+    static_assert(Dt::sc_storageKind == PdStorageKind_e::Text, "text features only");
+    const std::string keyword = PdGetPjlKeyword(languages);
+    if (keyword.empty())
+        return;
+    switch (PdGetPjlDirection(parser, target, output, source)) {
+    case PdPjlDirection_e::Write:
+        if (IsPjlCodeRelevantForPjlMode(language, languages.pjlMode))
+            *output += AddPJLLine(keyword, PdBoundedText(source->Member<Dt>().Val(), Dt::sc_count),
+                                  AddPJLLine_AlwaysQuote);
+        return;
+    case PdPjlDirection_e::Read: {
+        const std::string value = parser->GetValue(keyword);
+        if (!value.empty())
+            target->Member<Dt>().SetVal(value.c_str());
+        return;
+    }
+    case PdPjlDirection_e::None: return;
+    }
+}
+
+// The handler of an enumerated feature stored in 8 or 16 bits.
+template <class Dt>
+void HandlePjlCodeSingle(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source,
+                         PdJobTicketLanguage_e language, PdSetupCodeMode_e mode)
+{
+    static_assert(PdPjlSlotOf<Dt>::sc_kind == PdPjlSlotKind_e::Generic,
+                  "this feature has its own handler or none; include core/pjl/pjl_handlers.h");
+    static_assert(sizeof(typename Dt::CoreData_t) <= 2, "the generic handler serves 8- and 16-bit choices");
+    HandlePjlCodeSingleWith<Dt>(Dt::GetFeatureData(), parser, target, output, source, language, mode);
+}
+
+// The handler of a numeric feature (unsigned 16- or 32-bit, signed 32-bit).
+template <class Dt>
+void HandlePjlCodeRange(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source,
+                        PdJobTicketLanguage_e language, PdSetupCodeMode_e mode)
+{
+    static_assert(PdPjlSlotOf<Dt>::sc_kind == PdPjlSlotKind_e::Generic,
+                  "this feature has its own handler or none; include core/pjl/pjl_handlers.h");
+    HandlePjlCodeRangeWith<Dt>(Dt::GetFeatureData(), parser, target, output, source, language, mode);
+}
+
+// The handler of a text or array feature; the generic text handler reaches its definition
+// through the trait and ignores the first argument.
+template <class Dt>
+void HandlePjlCodeArray(const typename Dt::Definition_t& /*definition*/, const PjlParser* parser, PdCoreData* target,
+                        std::string* output, const PdCoreData* source, PdJobTicketLanguage_e language,
+                        PdSetupCodeMode_e mode)
+{
+    static_assert(PdPjlSlotOf<Dt>::sc_kind == PdPjlSlotKind_e::Generic,
+                  "this feature has its own handler or none; include core/pjl/pjl_handlers.h");
+    HandlePjlCodeTextWith<Dt>(Dt::GetFeatureData().languages, parser, target, output, source, language, mode);
+}

@@ -1,0 +1,63 @@
+#include "core/special_defaults/special_default_settings.h"
+
+#include "core/constraints/constrained_set.h"
+#include "core/definitions/definition_enums.h"
+#include "core/definitions/feature_definitions.h"
+
+#include <cups/ppd.h>
+
+namespace {
+
+const char* DefaultDuplexCode(int choice)
+{
+    return gc_dfDefaultDuplex.options[choice].languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
+}
+
+// Sets the feature through the engine when it differs; true when it did.
+template <class Dt>
+bool SetWhenDifferent(PdCoreData& record, typename Dt::ConstMember_t value, const PdInstallableOptions* options,
+                      std::list<PdDataTraitReference>* changed)
+{
+    if (record.Member<Dt>().Val() == value)
+        return false;
+    PdConstrainedSet<Dt>(record, value, changed, options, PdConstrainedSetFlags_Verification, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool GetDefaultDuplex(bool& on, ppd_file_s* ppd)
+{
+    if (ppd == nullptr)
+        return false;
+    const char* keyword = gc_dfDefaultDuplex.languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
+    const bool offMarked = ppdIsMarked(ppd, keyword, DefaultDuplexCode(PdDefaultDuplex_Off)) != 0;
+    const bool onMarked = ppdIsMarked(ppd, keyword, DefaultDuplexCode(PdDefaultDuplex_On)) != 0;
+    if (offMarked == onMarked)
+        return false;
+    on = onMarked;
+    return true;
+}
+
+bool PdUpdateSpecialDefaultSettings(PdCoreData& record, const PdInstallableOptions* options,
+                                    PdUpdateSpecialDefaultSettingSource_e source, ppd_file_s* ppd,
+                                    std::list<PdDataTraitReference>* changed)
+{
+    if (record.Member<DtCoreDataLoadedFromPdUi>() == PdCoreDataLoadedFromPdUi_True)
+        return false;
+    if (source == PdUpdateSpecialDefaultSettingSource_Plix || source == PdUpdateSpecialDefaultSettingSource_PrintDialog)
+        record.Member<DtCoreDataLoadedFromPdUi>().Set(PdCoreDataLoadedFromPdUi_True);
+
+    bool updated = false;
+    bool duplexOn = false;
+    if (GetDefaultDuplex(duplexOn, ppd))
+        updated |= SetWhenDifferent<DtDuplex>(record, duplexOn ? PdDuplex_True : PdDuplex_False, options, changed);
+    if (source == PdUpdateSpecialDefaultSettingSource_Plix) {
+        if (options != nullptr && options->Member<DtFactoryDefaultModeFaceUp>().Val() == 1)
+            updated |= SetWhenDifferent<DtFaceUp>(record, PdFaceUp_True, options, changed);
+        updated |= SetWhenDifferent<DtFullBleed>(record, PdFullBleed_True, options, changed);
+    }
+    // The copy-protection language follows the dialog language; only the settings application has
+    // one, and it completes the record itself.
+    return updated;
+}

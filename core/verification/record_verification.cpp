@@ -1,0 +1,53 @@
+#include "core/verification/record_verification.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/record/core_defaults.h"
+#include "core/record/feature_list.h"
+#include "core/record/version_checksum.h"
+#include "core/verification/feature_checks.h"
+#include "core/verification/verification_rules.h"
+#include "util/base/byte_order.h"
+
+static_assert(PdCountVerifyRule(PdVerifyRule_e::Index) == 209, "one-byte choices under the index rule");
+static_assert(PdCountVerifyRule(PdVerifyRule_e::IndexAllowingInvalid) == 53, "tray media and the cover size");
+static_assert(PdCountVerifyRule(PdVerifyRule_e::CustomSize) == 3, "page size, target size, trim-line size");
+static_assert(PdCountVerifyRule(PdVerifyRule_e::Bounds) == 81, "every numeric feature");
+static_assert(PdCountVerifyRule(PdVerifyRule_e::Terminator) == 58, "every text");
+static_assert(PdCountVerifyRule(PdVerifyRule_e::ByteArray) == 4, "every byte array");
+static_assert(PdCountVerifyRule(PdVerifyRule_e::NotExamined) == 105, "device indexes left alone");
+static_assert(PdCoreDataFeatures_t::sc_count == 513, "");
+
+bool PdVerifyCoreData(PdCoreData& record)
+{
+    return VerifyCoreDataEx(record, nullptr);
+}
+
+bool VerifyCoreDataEx(PdCoreData& record, const OutputHandler* sink)
+{
+    // Compared as stored: all 32 bits must match, there is no older or newer.
+    unsigned int storedVersion;
+    std::memcpy(&storedVersion, record.GetImage(), sizeof storedVersion);
+    if (storedVersion != TlHostToNetwork(PdGetCoreDataVersion())) {
+        if (sink != nullptr)
+            sink->Print("VerifyCoreDataEx: PdCoreData Version invalid", nullptr, nullptr);
+        record = PdGetCoreDefaults();
+        return false;
+    }
+
+    bool allValid = true;
+    PdCoreDataFeatures_t::ForEach([&](auto tag) {
+        using Dt = typename decltype(tag)::Trait_t;
+        if constexpr (PdVerifyRuleOf<Dt>() != PdVerifyRule_e::NotExamined) {
+            if (!PdVerifyFeature(record.Member<Dt>(), record)) {
+                allValid = false;
+                if (sink != nullptr) {
+                    const std::string subject = std::string("\"") + Dt::GetFeatureName() + "\"";
+                    sink->Print("VerifyCoreDataEx: ", subject.c_str(), " is not valid");
+                }
+            }
+        }
+    });
+    return allValid;
+}

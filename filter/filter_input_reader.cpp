@@ -1,0 +1,103 @@
+#include "filter/filter_input_reader.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+bool IsTerminator(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+}  // namespace
+
+FilterInputReader::FilterInputReader(FilterByteSource& source) : m_source(source) {}
+
+bool FilterInputReader::ReadLine(FilterOutput& passThrough, FilterLine& line)
+{
+    for (;;) {
+        const char* start = m_buffer.get() + m_position;
+        const std::size_t held = m_fill - m_position;
+        std::size_t end = m_scanned;
+        while (end < held && !IsTerminator(start[end]))
+            ++end;
+        if (end < held) {
+            const std::size_t length = end + 1;
+            m_position += length;
+            m_scanned = 0;
+            if (m_passingLongLine) {
+                // The tail of an over-long line, terminator included, goes out unexamined.
+                passThrough.Write(start, length);
+                m_passingLongLine = false;
+                continue;
+            }
+            line.data = start;
+            line.length = length;
+            return true;
+        }
+        m_scanned = held;
+        if (m_passingLongLine && held != 0) {
+            passThrough.Write(start, held);
+            m_position = m_fill;
+            m_scanned = 0;
+        }
+        if (m_endOfInput) {
+            if (m_position == m_fill) {
+                m_passingLongLine = false;
+                return false;
+            }
+            line.data = start;
+            line.length = held;
+            m_position = m_fill;
+            m_scanned = 0;
+            return true;
+        }
+        Compact();
+        if (!m_passingLongLine && m_fill > sc_longLineLimit) {
+            passThrough.Write(m_buffer.get(), m_fill);
+            m_fill = 0;
+            m_scanned = 0;
+            m_passingLongLine = true;
+        }
+        Grow();
+        Fill();
+    }
+}
+
+void FilterInputReader::Compact()
+{
+    if (m_position != 0) {
+        const std::size_t held = m_fill - m_position;
+        if (held != 0)
+            std::memmove(m_buffer.get(), m_buffer.get() + m_position, held);
+        m_fill = held;
+        m_position = 0;
+    }
+}
+
+void FilterInputReader::Grow()
+{
+    // Only a partial line that fills the whole buffer makes it grow, so short lines never do.
+    if (m_fill < m_size)
+        return;
+    std::unique_ptr<char[]> bigger = std::make_unique<char[]>(m_size + sc_growthStep);
+    if (m_fill != 0)
+        std::memcpy(bigger.get(), m_buffer.get(), m_fill);
+    m_buffer = std::move(bigger);
+    m_size += sc_growthStep;
+}
+
+void FilterInputReader::Fill()
+{
+    if (m_endOfInput || m_fill >= m_size)
+        return;
+    const long count = m_source.Read(m_buffer.get() + m_fill, m_size - m_fill);
+    if (count <= 0) {
+        // A read error ends the input like its end does.
+        m_endOfInput = true;
+        return;
+    }
+    const std::size_t got = static_cast<std::size_t>(count);
+    m_fill += got <= m_size - m_fill ? got : m_size - m_fill;
+}

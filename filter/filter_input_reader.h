@@ -1,0 +1,46 @@
+#pragma once
+// Splits the job into lines without copying them: a carriage return and a line feed each end a
+// line on their own, and the terminator stays part of the line.
+
+#include "filter/byte_sink.h"
+#include "filter/byte_source.h"
+
+#include <cstddef>
+#include <memory>
+
+struct FilterLine {
+    const char* data = nullptr;
+    std::size_t length = 0;  // terminator included when the line has one
+};
+
+class FilterInputReader {
+public:
+    static constexpr std::size_t sc_growthStep = 1048576;
+    // A line longer than this without a terminator is passed on unexamined, in pieces.
+    static constexpr std::size_t sc_longLineLimit = 5242880;
+
+    explicit FilterInputReader(FilterByteSource& source);
+
+    // The next line, valid until the next call; false when the input is used up. The bytes of a
+    // line longer than the limit go straight to `passThrough` and are never returned.
+    bool ReadLine(FilterOutput& passThrough, FilterLine& line);
+
+    // The size of the read buffer, which bounds the memory a job takes.
+    std::size_t Capacity() const { return m_size; }
+
+private:
+    // Moves the unread bytes to the front.
+    void Compact();
+    // Makes room for one more read.
+    void Grow();
+    void Fill();
+
+    FilterByteSource& m_source;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_size = 0;
+    std::size_t m_fill = 0;      // bytes held
+    std::size_t m_position = 0;  // first byte not yet returned
+    std::size_t m_scanned = 0;   // bytes from m_position already known to hold no terminator
+    bool m_passingLongLine = false;
+    bool m_endOfInput = false;
+};

@@ -1,0 +1,259 @@
+#include "filter/stream_pass.h"
+
+#include "core/definitions/feature_definitions.h"
+#include "core/record/core_data.h"
+#include "filter/dsc_block_marker.h"
+#include "filter/filter_input_reader.h"
+#include "filter/replaced_feature.h"
+#include "util/base/unit_scaling.h"
+#include "util/conversions/string_conversions.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const char sc_universalExit[] = "\x1b%-12345X";
+
+bool Begins(const FilterLine& line, const char* text)
+{
+    return DscLineBeginsWith(line.data, line.length, text, std::strlen(text));
+}
+
+class StreamPass {
+public:
+    StreamPass(FilterByteSink& sink, PdCoreData& record, FilterStreamJob& job, const FilterStreamCode& code)
+        : m_output(sink), m_record(record), m_job(job), m_code(code)
+    {
+        for (std::size_t i = 0; i < sc_dscBlockMarkerCount; ++i)
+            m_markers[i].emplace(gc_dscBlockMarkerRows[i].beginText, gc_dscBlockMarkerRows[i].endText,
+                                 gc_dscBlockMarkerRows[i].keywordRequired);
+    }
+
+    FilterStreamResult_e Run(FilterByteSource& input);
+
+private:
+    struct PendingLine {
+        FilterLine line;
+        bool done = false;
+    };
+
+    void Step(PendingLine& pending);
+    void StepInOpenBlock(PendingLine& pending);
+    bool StepAtBlockMarker(PendingLine& pending);
+    void StepOutsideBlocks(PendingLine& pending);
+    void ReplaceFeature(PendingLine& pending, DscBlockMarker& marker);
+    void ClosePage();
+
+    void WriteLine(PendingLine& pending);
+    void WriteCode(const std::string& text);
+    DscBlockMarker& Marker(std::size_t index) { return *m_markers[index]; }
+
+    FilterOutput m_output;
+    PdCoreData& m_record;
+    FilterStreamJob& m_job;
+    const FilterStreamCode& m_code;
+    DscFeatureKeywordReader m_keywords;
+    // Built in place: a marker is neither default-constructible nor meant to be copied around.
+    std::array<std::optional<DscBlockMarker>, sc_dscBlockMarkerCount> m_markers;
+
+    std::size_t m_openBlock = sc_dscBlockMarkerCount;  // none
+    bool m_replacing = false;
+    bool m_commentsWritten = false;
+    bool m_setupBegun = false;
+    bool m_setupEnded = false;
+    bool m_ownPageTrailers = false;
+    unsigned int m_pageCounter = 0;
+    // Pages are closed in order and only the current one, so the last one closed tells them all.
+    unsigned int m_lastClosedPage = 0;
+};
+
+template <class Callable, class... Args>
+std::string CallOrEmpty(const Callable& callable, Args&&... args)
+{
+    return callable ? callable(std::forward<Args>(args)...) : std::string();
+}
+
+FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
+{
+    PdApplyJobCopies(m_record, m_job.copiesText, m_code);
+
+    const std::string pjl = CallOrEmpty(m_code.pjlCode, m_record, m_job.jobName, m_job.jobOwner);
+    if (!pjl.empty()) {
+        m_output.Write(sc_universalExit, sizeof sc_universalExit - 1);
+        m_output.Write("@PJL\n");
+        m_output.Write(pjl);
+        m_output.Write("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+    }
+
+    FilterInputReader reader(input);
+    PendingLine pending;
+    while (!m_output.Failed() && reader.ReadLine(m_output, pending.line)) {
+        pending.done = false;
+        Step(pending);
+        if (!pending.done)
+            WriteLine(pending);
+    }
+
+    if (!pjl.empty()) {
+        m_output.Write("\n", 1);
+        m_output.Write(sc_universalExit, sizeof sc_universalExit - 1);
+    }
+    return m_output.Finish() ? FilterStreamResult_e::Done : FilterStreamResult_e::OutputFailed;
+}
+
+void StreamPass::Step(PendingLine& pending)
+{
+    if (m_openBlock < sc_dscBlockMarkerCount) {
+        StepInOpenBlock(pending);
+        return;
+    }
+    if (StepAtBlockMarker(pending))
+        return;
+    StepOutsideBlocks(pending);
+}
+
+void StreamPass::StepInOpenBlock(PendingLine& pending)
+{
+    DscBlockMarker& marker = Marker(m_openBlock);
+    marker.Match(pending.line.data, pending.line.length, m_keywords);
+    if (marker.Count() <= 0) {
+        // The end line is written, and after a replacement it closes the block written in its place.
+        marker.SetCount(0);
+        m_openBlock = sc_dscBlockMarkerCount;
+        m_replacing = false;
+        return;
+    }
+    if (m_replacing)
+        pending.done = true;
+}
+
+bool StreamPass::StepAtBlockMarker(PendingLine& pending)
+{
+    for (std::size_t index = 0; index < sc_dscBlockMarkerCount; ++index) {
+        DscBlockMarker& marker = Marker(index);
+        const DscMatch_e match = marker.Match(pending.line.data, pending.line.length, m_keywords);
+        if (match == DscMatch_e::None)
+            continue;
+        if (match == DscMatch_e::End) {
+            // An end line without its begin line: written, and it must not hold every later
+            // insertion back waiting for a begin line that never comes.
+            marker.SetCount(0);
+            return true;
+        }
+        m_openBlock = index;
+        if (m_setupBegun && !m_setupEnded && index == sc_dscFeatureMarkerIndex && !m_job.pendingPairs.empty())
+            ReplaceFeature(pending, marker);
+        return true;
+    }
+    return false;
+}
+
+void StreamPass::ReplaceFeature(PendingLine& pending, DscBlockMarker& marker)
+{
+    const std::string keyword = m_keywords.GetFeatureKeyword(pending.line.data, pending.line.length);
+    if (m_job.ppd == nullptr || keyword.empty()) {
+        // Nothing can replace it, so the block is not tracked.
+        marker.SetCount(marker.Count() - 1);
+        if (marker.Count() == 0)
+            m_openBlock = sc_dscBlockMarkerCount;
+    }
+
+    if (keyword == "PageSize") {
+        for (const auto& pair : m_job.pendingPairs)
+            WriteReplacedFeature(m_output, pair.first, pair.second, m_job.ppd,
+                                 ReplacedFeatureFlags_t(ReplacedFeature_Stopped) | ReplacedFeature_BeginLine |
+                                     ReplacedFeature_EndLine);
+        m_job.pendingPairs.clear();
+        return;
+    }
+
+    for (auto pair = m_job.pendingPairs.begin(); pair != m_job.pendingPairs.end(); ++pair) {
+        if (pair->first != keyword)
+            continue;
+        const bool written =
+            WriteReplacedFeature(m_output, pair->first, pair->second, m_job.ppd,
+                                 ReplacedFeatureFlags_t(ReplacedFeature_Comment) | ReplacedFeature_BeginLine);
+        m_job.pendingPairs.erase(pair);
+        if (written) {
+            // The job's begin line and body give way; its end line closes the written block.
+            pending.done = true;
+            m_replacing = true;
+        }
+        // Without a code to put in its place the job's own block stays, rather than losing the setting.
+        return;
+    }
+}
+
+void StreamPass::StepOutsideBlocks(PendingLine& pending)
+{
+    if (!m_commentsWritten && Begins(pending.line, "%%EndComment")) {
+        WriteCode(CallOrEmpty(m_code.commentsCode, m_record));
+        WriteLine(pending);
+        m_commentsWritten = true;
+    } else if (!m_setupBegun && Begins(pending.line, "%%BeginSetup")) {
+        WriteLine(pending);
+        WriteCode(CallOrEmpty(m_code.beginSetupCode, m_record));
+        m_setupBegun = true;
+    } else if (!m_setupEnded && Begins(pending.line, "%%EndSetup")) {
+        WriteCode(CallOrEmpty(m_code.endSetupCode, m_record));
+        WriteLine(pending);
+        m_setupEnded = true;
+    } else if (!m_ownPageTrailers && Begins(pending.line, "%%PageTrailer")) {
+        m_ownPageTrailers = true;
+    } else if (Begins(pending.line, "%%Page:")) {
+        ClosePage();
+        WriteLine(pending);
+        ++m_pageCounter;
+        WriteCode(CallOrEmpty(m_code.pageSetupCode, m_record, m_pageCounter));
+    } else if (Begins(pending.line, "%%Trailer")) {
+        ClosePage();
+        WriteLine(pending);
+        WriteCode(CallOrEmpty(m_code.trailerCode, m_record, m_pageCounter));
+    }
+}
+
+void StreamPass::ClosePage()
+{
+    if (m_pageCounter == 0 || m_pageCounter == m_lastClosedPage)
+        return;
+    m_lastClosedPage = m_pageCounter;
+    if (!m_ownPageTrailers)
+        m_output.Write("(%%[Page " + TlConvertToString(m_pageCounter) + "]%%) = \n%%PageTrailer\n");
+    WriteCode(CallOrEmpty(m_code.pageTrailerCode, m_record, m_pageCounter));
+}
+
+void StreamPass::WriteLine(PendingLine& pending)
+{
+    m_output.Write(pending.line.data, pending.line.length);
+    pending.done = true;
+}
+
+void StreamPass::WriteCode(const std::string& text)
+{
+    m_output.Write(text);
+    m_output.Write("\n", 1);
+}
+
+}  // namespace
+
+void PdApplyJobCopies(PdCoreData& record, const std::string& copiesText, const FilterStreamCode& code)
+{
+    const unsigned int unit = DtNumCopies::GetFeatureData().unitValue;
+    unsigned int copies = TlConvertFactor(record.Member<DtNumCopies>().Val(), unit, 1);
+    TlConvertFromString(copiesText, copies);
+    const unsigned short value = static_cast<unsigned short>(TlConvertFactor(copies, 1, unit) & 0xFFFFu);
+    if (code.setNumCopies)
+        code.setNumCopies(record, value);
+    else
+        record.Member<DtNumCopies>().SetVal(value);
+}
+
+FilterStreamResult_e PdRunStreamPass(FilterByteSource& input, FilterByteSink& output, PdCoreData& record,
+                                     FilterStreamJob job, const FilterStreamCode& code)
+{
+    StreamPass pass(output, record, job, code);
+    return pass.Run(input);
+}

@@ -1,0 +1,120 @@
+#include "filter/filter_input_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "filter/tests/test_byte_streams.h"
+
+namespace {
+
+struct ReadResult {
+    std::vector<std::string> lines;
+    std::string passedThrough;
+    std::size_t capacity = 0;
+};
+
+ReadResult ReadAll(FilterByteSource& source)
+{
+    ReadResult result;
+    FilterStringSink sink;
+    FilterOutput output(sink);
+    FilterInputReader reader(source);
+    FilterLine line;
+    while (reader.ReadLine(output, line)) {
+        result.lines.emplace_back(line.data, line.length);
+        if (reader.Capacity() > result.capacity)
+            result.capacity = reader.Capacity();
+    }
+    if (reader.Capacity() > result.capacity)
+        result.capacity = reader.Capacity();
+    result.passedThrough = sink.Text();
+    return result;
+}
+
+struct SplitCase {
+    const char* name;
+    std::string input;
+    std::vector<std::string> lines;
+};
+
+// Keeps the test names readable.
+void PrintTo(const SplitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FilterInputReaderSplitTest : public ::testing::TestWithParam<SplitCase> {};
+
+}  // namespace
+
+TEST_P(FilterInputReaderSplitTest, SplitsAtEveryTerminatorWhateverTheReadSizes)
+{
+    const SplitCase& c = GetParam();
+    for (std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+        TestStringSource source(c.input, piece);
+        EXPECT_EQ(ReadAll(source).lines, c.lines) << "pieces of " << piece;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterInputReaderSplitTest,
+    ::testing::Values(SplitCase{"Empty", "", {}},
+                      SplitCase{"LineFeeds", "a\nbc\n", {"a\n", "bc\n"}},
+                      SplitCase{"CarriageReturnLineFeedIsTwoLines", "a\r\nb\r\n", {"a\r", "\n", "b\r", "\n"}},
+                      SplitCase{"CarriageReturnsOnly", "x\ry\r", {"x\r", "y\r"}},
+                      SplitCase{"LastLineWithoutTerminator", "a\nrest", {"a\n", "rest"}},
+                      SplitCase{"EmptyLines", "\n\n", {"\n", "\n"}},
+                      SplitCase{"NulBytesStayInTheLine", std::string("a\0b\n", 4), {std::string("a\0b\n", 4)}}),
+    [](const ::testing::TestParamInfo<SplitCase>& caseInfo) { return caseInfo.param.name; });
+
+TEST(FilterInputReaderTest, AReadErrorEndsTheInputWithTheBytesHeldAsTheLastLine)
+{
+    TestStringSource source("one\ntwo", 0, true);
+    EXPECT_EQ(ReadAll(source).lines, (std::vector<std::string>{"one\n", "two"}));
+}
+
+TEST(FilterInputReaderTest, ALineOfExactlyTheLimitIsStillExamined)
+{
+    const std::string longLine(FilterInputReader::sc_longLineLimit, 'x');
+    TestStringSource source(longLine + "\nnext\n", 65536);
+    const ReadResult result = ReadAll(source);
+    ASSERT_EQ(result.lines.size(), 2u);
+    EXPECT_EQ(result.lines[0], longLine + "\n");
+    EXPECT_TRUE(result.passedThrough.empty());
+}
+
+TEST(FilterInputReaderTest, ALongerLinePassesThroughUnexaminedAndMemoryStaysBounded)
+{
+    const std::size_t bound = FilterInputReader::sc_longLineLimit + FilterInputReader::sc_growthStep;
+    for (std::size_t piece : {std::size_t{0}, std::size_t{65536}}) {
+        const std::string longLine(3 * FilterInputReader::sc_longLineLimit, 'x');
+        TestStringSource source("first\n" + longLine + "\r\nnext\n", piece);
+        const ReadResult result = ReadAll(source);
+        EXPECT_EQ(result.lines, (std::vector<std::string>{"first\n", "\n", "next\n"})) << piece;
+        EXPECT_EQ(result.passedThrough, longLine + "\r") << piece;
+        EXPECT_LE(result.capacity, bound) << piece;
+    }
+}
+
+TEST(FilterInputReaderTest, ALongLineRunningToTheEndOfTheInputPassesThroughWhole)
+{
+    const std::string longLine(FilterInputReader::sc_longLineLimit + 10, 'y');
+    TestStringSource source(longLine);
+    const ReadResult result = ReadAll(source);
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_EQ(result.passedThrough, longLine);
+}
+
+TEST(FilterInputReaderTest, ManyShortLinesKeepTheBufferAtOneStep)
+{
+    std::string job;
+    for (int i = 0; i < 200000; ++i)
+        job += "0 0 moveto 100 100 lineto stroke\n";
+    TestStringSource source(job, 4096);
+    const ReadResult result = ReadAll(source);
+    EXPECT_EQ(result.lines.size(), 200000u);
+    EXPECT_EQ(result.capacity, FilterInputReader::sc_growthStep);
+}

@@ -1,0 +1,267 @@
+// The built ps_filter program, run as the print system runs it: arguments, options, PPD in the
+// environment, the job from a file or standard input.
+
+#include "core/record/core_defaults.h"
+#include "core/definitions/definition_enums.h"
+#include "util/codecs/base64.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string sc_samples = PD_FILTER_SAMPLES_DIR;
+const std::string sc_samplePpd = sc_samples + "/dravopress_x7700_sample.ppd";
+const std::string sc_sampleJob = sc_samples + "/sample_job.ps";
+
+struct FilterRun {
+    int exitCode = -1;
+    std::string output;
+    std::string errors;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs the program with the given arguments after the program name; `stdinPath` feeds standard
+// input. The PPD variable is set only when a path is given.
+FilterRun RunFilter(const std::vector<std::string>& arguments, const std::string& ppd = sc_samplePpd,
+              const std::string& stdinPath = "/dev/null")
+{
+    char outPath[] = "/tmp/ps_filter_out_XXXXXX";
+    char errPath[] = "/tmp/ps_filter_err_XXXXXX";
+    const int outFd = mkstemp(outPath);
+    const int errFd = mkstemp(errPath);
+    close(outFd);
+    close(errFd);
+
+    std::vector<std::string> args = {PD_PS_FILTER_PATH};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env = {"PATH=/usr/bin:/bin"};
+    if (!ppd.empty())
+        env.push_back("PPD=" + ppd);
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath, O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath, O_WRONLY | O_TRUNC, 0);
+    pid_t pid = 0;
+    FilterRun run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.output = ReadFile(outPath);
+    run.errors = ReadFile(errPath);
+    std::remove(outPath);
+    std::remove(errPath);
+    return run;
+}
+
+FilterRun PrintSample(const std::string& options, const std::string& ppd = sc_samplePpd)
+{
+    return RunFilter({"1", "alice", "Sample job", "1", options, sc_sampleJob}, ppd);
+}
+
+// The record as the print dialog stores it: Base64 in pieces of 255 characters, "S_PCD%04i".
+std::string RecordOptions(const PdCoreData& record, bool reversed = false)
+{
+    const std::string text = TlBase64Encode(record.GetImage(), sizeof(PdCoreData));
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0, n = 0; start < text.size(); start += 255, ++n) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "S_PCD%04zu", n);
+        pieces.push_back(std::string(name) + "=" + text.substr(start, 255));
+    }
+    if (reversed)
+        std::reverse(pieces.begin(), pieces.end());
+    std::string options;
+    for (const std::string& piece : pieces)
+        options += piece + " ";
+    return options;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The filter replaced the job's duplex block because its own settings changed duplex to off.
+const char* const sc_duplexOffReplaced = "mark {\n%%BeginFeature: *QXDuplex False\n";
+
+TEST(PsFilterProgramTest, ArgumentsAndExitCodes)
+{
+    FilterRun run = RunFilter({});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "R2.0.129\n");
+
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"1", "alice"}, {"1", "alice", "title", "1", "a=b", "file", "extra"},
+          {"1", "alice", "title", "1", ""}, {"1", "alice", "title", "1", "a=b", "/nonexistent/job.ps"}}) {
+        run = RunFilter(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.size();
+        EXPECT_EQ(run.output, "") << arguments.size();
+    }
+}
+
+TEST(PsFilterProgramTest, JobFromStandardInputGetsTicketAndSetup)
+{
+    const FilterRun run = RunFilter({"7", "bob", "From stdin", "1", "media=A4"}, sc_samplePpd, sc_sampleJob);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output.rfind("\x1b%-12345X@PJL\n", 0), 0u);
+    EXPECT_TRUE(Contains(run.output, "@PJL SET USERNAME=\"bob\"\r\n"));
+    EXPECT_TRUE(Contains(run.output, "@PJL SET JOBNAME=\"From stdin\"\r\n"));
+    EXPECT_TRUE(Contains(run.output, "@PJL ENTER LANGUAGE = POSTSCRIPT\n%!PS-Adobe-3.0\n"));
+    EXPECT_TRUE(Contains(run.output, "%%TALMO-JobSettings: "));
+    EXPECT_TRUE(Contains(run.output, "%%BeginSetup\n"));
+    EXPECT_TRUE(Contains(run.output, "userdict /TLOVFeatures known not"));
+    const std::string ending = "%%EOF\n\n\x1b%-12345X";
+    ASSERT_GT(run.output.size(), ending.size());
+    EXPECT_EQ(run.output.substr(run.output.size() - ending.size()), ending);
+}
+
+TEST(PsFilterProgramTest, Orientation)
+{
+    struct Case {
+        const char* options;
+        const char* line;
+    };
+    const Case cases[] = {
+        // The print system hands the options over sorted by name, so this landscape comes later.
+        {"com.apple.print.PageFormat.PMOrientation=3 landscape", "@PJL SET ORIENTATION=LANDSCAPE\r\n"},
+        {"PMOrientation=3", "@PJL SET ORIENTATION=PORTRAIT\r\n"},
+        {"PMOrientation=2", "@PJL SET ORIENTATION=LANDSCAPE\r\n"},
+        {"orientation-requested=5", "@PJL SET ORIENTATION=LANDSCAPE\r\n"},
+        {"orientation-requested=3", "@PJL SET ORIENTATION=PORTRAIT\r\n"},
+        {"sides=one-sided", "@PJL SET ORIENTATION=PORTRAIT\r\n"},
+    };
+    for (const Case& c : cases) {
+        const FilterRun run = PrintSample(c.options);
+        ASSERT_EQ(run.exitCode, 0) << c.options;
+        EXPECT_TRUE(Contains(run.output, c.line)) << c.options;
+    }
+}
+
+TEST(PsFilterProgramTest, MediaSelectsNamedOrCustomSize)
+{
+    struct Case {
+        const char* media;
+        const char* setup;
+    };
+    const Case cases[] = {
+        {"media=Custom.210x297mm", "/HiResPageSize [210000 297000] put"},
+        {"media=Custom.612x792", "/HiResPageSize [215900 279400] put"},
+        {"media=Letter,Custom.210x297mm", "/HiResPageSizePpdPt undef"},
+        {"media=Custom.100x150MM", "/HiResPageSizePpdPt undef"},
+    };
+    for (const Case& c : cases) {
+        const FilterRun run = PrintSample(c.media);
+        ASSERT_EQ(run.exitCode, 0) << c.media;
+        EXPECT_TRUE(Contains(run.output, c.setup)) << c.media;
+    }
+}
+
+TEST(PsFilterProgramTest, QueueDefaultDuplexAppliesOnlyToRecordsNotYetCompleted)
+{
+    // The sample PPD defaults to one-sided; the default record is two-sided.
+    FilterRun run = PrintSample("media=A4");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Contains(run.output, "@PJL SET DUPLEX=OFF\r\n"));
+    EXPECT_TRUE(Contains(run.output, sc_duplexOffReplaced));
+
+    PdCoreData completed = PdGetCoreDefaults();
+    completed.Member<DtCoreDataLoadedFromPdUi>().Set(PdCoreDataLoadedFromPdUi_True);
+    run = PrintSample(RecordOptions(completed));
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Contains(run.output, "@PJL SET DUPLEX=ON\r\n"));
+    EXPECT_FALSE(Contains(run.output, sc_duplexOffReplaced));
+
+    // Pieces in any order decode the same.
+    run = PrintSample(RecordOptions(completed, true));
+    EXPECT_TRUE(Contains(run.output, "@PJL SET DUPLEX=ON\r\n"));
+
+    // Without a PPD nothing is marked and nothing replaced.
+    run = PrintSample("media=A4", "");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Contains(run.output, "@PJL SET DUPLEX=ON\r\n"));
+    EXPECT_FALSE(Contains(run.output, "mark {"));
+}
+
+TEST(PsFilterProgramTest, RecordsOfAnotherLayoutOrLengthGiveTheDefaults)
+{
+    PdCoreData older = PdGetCoreDefaults();
+    older.Member<DtCoreDataLoadedFromPdUi>().Set(PdCoreDataLoadedFromPdUi_True);
+    older.SetVersion(older.GetVersion() ^ 1u);
+    FilterRun run = PrintSample(RecordOptions(older));
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Contains(run.output, "@PJL SET DUPLEX=OFF\r\n"));  // defaults, so the queue's duplex applies
+
+    std::string cut = RecordOptions(PdGetCoreDefaults());
+    cut.erase(cut.rfind("S_PCD"));  // the last piece is missing
+    run = PrintSample(cut);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Contains(run.output, "@PJL SET DUPLEX=OFF\r\n"));
+}
+
+TEST(PsFilterProgramTest, ControlBytesOfTheJobNameNeverReachTheTicket)
+{
+    const FilterRun run = RunFilter({"1", "alice", "title", "1", "PMJobName=\"a\x1b%-12345X\"", sc_sampleJob});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Contains(run.output, "@PJL SET JOBNAME=\"a%-12345X\"\r\n"));
+}
+
+TEST(PsFilterProgramTest, AnOutputThatRefusesBytesFailsTheJob)
+{
+    std::vector<std::string> args = {PD_PS_FILTER_PATH, "1", "alice", "title", "1", "media=A4", sc_sampleJob};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    char errPath[] = "/tmp/ps_filter_err_XXXXXX";
+    close(mkstemp(errPath));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath, O_WRONLY | O_TRUNC, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadFile(errPath).rfind("ERROR:", 0), 0u);
+    std::remove(errPath);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "filter/tests/test_byte_streams.h"
+
+#include <cups/ppd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+long TestStringSource::Read(char* buffer, std::size_t size)
+{
+    std::size_t count = m_text.size() - m_position;
+    if (count == 0)
+        return m_failAtEnd ? -1 : 0;
+    if (m_piece != 0 && count > m_piece)
+        count = m_piece;
+    if (count > size)
+        count = size;
+    std::memcpy(buffer, m_text.data() + m_position, count);
+    m_position += count;
+    return static_cast<long>(count);
+}
+
+bool TestLimitedSink::Write(const char* data, std::size_t size)
+{
+    if (m_text.size() + size > m_limit)
+        return false;
+    m_text.append(data, size);
+    return true;
+}
+
+std::string TestReadFixture(const std::string& name)
+{
+    std::ifstream file(std::string(PD_FILTER_FIXTURES_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TestPpd::TestPpd() : m_ppd(ppdOpenFile(PD_FILTER_FIXTURES_DIR "/stream_test.ppd")) {}
+
+TestPpd::~TestPpd()
+{
+    if (m_ppd != nullptr)
+        ppdClose(m_ppd);
+}
