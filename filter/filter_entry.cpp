@@ -13,6 +13,7 @@
 #include "core/verification/record_verification.h"
 #include "filter/byte_sink.h"
 #include "filter/byte_source.h"
+#include "filter/filter_postscript_code.h"
 #include "filter/job_options.h"
 #include "filter/media_setup.h"
 #include "filter/record_intake.h"
@@ -105,6 +106,12 @@ FilterStreamCode FilterCode()
     };
     code.commentsCode = [](const PdCoreData& record) { return PdGetCommentsCode(record); };
     code.beginSetupCode = [](const PdCoreData& record) { return PdGetBeginSetupCode(record, PdSetupCodeMode_Filter); };
+    code.endSetupCode = [](const PdCoreData& record) { return PdGetEndSetupCode(record, PdSetupCodeMode_Filter); };
+    code.pageSetupCode = [](const PdCoreData& record, unsigned int page) {
+        return PdGetPageSetupCode(record, page, PdSetupCodeMode_Filter);
+    };
+    code.pageTrailerCode = [](const PdCoreData& record, unsigned int page) { return PdGetPageTrailerCode(record, page); };
+    code.trailerCode = [](const PdCoreData& record, unsigned int pages) { return PdGetTrailerCode(record, pages); };
     code.setNumCopies = [](PdCoreData& record, unsigned short copies) {
         PdConstrainedSet<DtNumCopies>(record, copies, nullptr, nullptr, PdConstrainedSetFlags_None, nullptr);
     };

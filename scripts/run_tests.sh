@@ -6,9 +6,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install_deps.sh"
 build="$root/build/test"
-# Light optimisation and line tables only: the sanitizers still see everything, stack traces keep
-# their lines, and the template-heavy tests compile in a fraction of the time of -O2 -g.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+# No optimisation and line tables only: the sanitizers still see everything, stack traces keep
+# their lines, and the template-heavy tests compile in a fraction of the time of -O2 -g (the
+# sanitizers' instrumentation is what costs, and it costs least unoptimised).
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
   -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"

@@ -1,6 +1,5 @@
 #pragma once
-// Whether a final page size may be produced under a numbered paper-size constraint table. The
-// tables are not in place yet: every size is allowed.
+// Whether a final page size may be produced under a numbered paper-size constraint table.
 
 #include <cstdint>
 
@@ -13,5 +12,7 @@ enum PdPaperSizeConstraint_e : std::int32_t {
     PdPaperSizeConstraint_Last = 72,
 };
 
+// Checks the feed direction against the size's own directions and the binding side, then the
+// table's entry for the size. An id above 72 has no entries.
 bool PdIsPageSizeAllowed(const PdFinalPageSize& size, PdPaperSizeConstraint_e constraint,
                          const PdInstallableOptions* options);

@@ -1,74 +1,317 @@
-// The header-page, cover, perfect-binding, chapter and tab lines.
-// Not written yet: each of these slots keeps its place in the ticket and does nothing.
+// The header-page, cover, perfect-binding, chapter and tab-image-shift lines. All of them only
+// write; none of these features is read back from a ticket.
 
+#include "core/definitions/definition_enums.h"
+#include "core/paper/final_page_size.h"
+#include "core/paper/paper_profile_helpers.h"
+#include "core/paper/tray_media.h"
 #include "core/pjl/pjl_handlers.h"
+#include "core/pjl/pjl_special_handler_helpers.h"
+#include "core/pjl/pjl_page_specific_lines.h"
+#include "core/pjl/pjl_value_texts.h"
+#include "core/ranges/page_range_bytes.h"
+
+namespace {
+
+bool IsWriting(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
+{
+    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
+}
+
+std::string CustomSize(const std::string& width, const std::string& height)
+{
+    return "M," + width + "," + height;
+}
+
+// The target paper size set for the tray a cover comes from; Auto for any other tray.
+PdTargetPaperSize_e TrayTargetPaperSize(PdUniversalTray_e tray, const PdCoreData& record)
+{
+    unsigned int size = 0;
+    switch (tray) {
+    case PdUniversalTray_Tray1: size = record.Member<DtTargetPaperSizeTray1>().Val(); break;
+    case PdUniversalTray_Tray2: size = record.Member<DtTargetPaperSizeTray2>().Val(); break;
+    case PdUniversalTray_Tray3: size = record.Member<DtTargetPaperSizeTray3>().Val(); break;
+    case PdUniversalTray_Tray4: size = record.Member<DtTargetPaperSizeTray4>().Val(); break;
+    case PdUniversalTray_Tray5: size = record.Member<DtTargetPaperSizeTray5>().Val(); break;
+    case PdUniversalTray_Tray6: size = record.Member<DtTargetPaperSizeTray6>().Val(); break;
+    case PdUniversalTray_Tray7: size = record.Member<DtTargetPaperSizeTray7>().Val(); break;
+    case PdUniversalTray_Tray8: size = record.Member<DtTargetPaperSizeTray8>().Val(); break;
+    case PdUniversalTray_Tray9: size = record.Member<DtTargetPaperSizeTray9>().Val(); break;
+    case PdUniversalTray_MBT: size = record.Member<DtTargetPaperSizeMBT>().Val(); break;
+    case PdUniversalTray_PITray1: size = record.Member<DtTargetPaperSizePITray1>().Val(); break;
+    case PdUniversalTray_PITray2: size = record.Member<DtTargetPaperSizePITray2>().Val(); break;
+    default: break;
+    }
+    return static_cast<PdTargetPaperSize_e>(size);
+}
+
+// What tells the four covers apart; the rest of their lines is written once, by WriteCover.
+#define PD_COVER_FEATURES(Prefix)                                                            \
+    using Index = Dt##Prefix##CoverPaperProfileIndex;                                        \
+    using Size = Dt##Prefix##CoverPaperProfileSize;                                          \
+    using Width = Dt##Prefix##CoverPaperProfileWidth;                                        \
+    using Height = Dt##Prefix##CoverPaperProfileHeight;                                      \
+    using FeedDir = Dt##Prefix##CoverPaperProfileFeedDir;                                    \
+    static constexpr PaperProfileFeatures_e sc_group = PaperProfileFeatures_##Prefix##Cover; \
+    static constexpr PaperProfileType_e sc_media = PaperProfileType_##Prefix##Cover;
+
+struct FrontCover {
+    using Tray = DtFrontCoverTray;
+    using Sheets = DtFrontSheets;
+    PD_COVER_FEATURES(Front)
+    static constexpr unsigned int sc_number = 1;
+    static constexpr const char* sc_pageTag = "F";
+    static PdPPSPrintType_e PrintType(const PdCoreData& record)
+    {
+        return record.Member<DtFrontCoverPrinted>() == PdFrontCoverPrinted_False ? PdPPSPrintType_InsertBlankSheet
+                                                                                 : PdPPSPrintType_SameAsBody;
+    }
+};
+
+struct BackCover {
+    using Tray = DtBackCoverTray;
+    using Sheets = DtBackSheets;
+    PD_COVER_FEATURES(Back)
+    static constexpr unsigned int sc_number = 2;
+    static constexpr const char* sc_pageTag = "B";
+    static PdPPSPrintType_e PrintType(const PdCoreData& record)
+    {
+        return record.Member<DtBackCoverPrinted>() == PdBackCoverPrinted_False ? PdPPSPrintType_InsertBlankSheet
+                                                                               : PdPPSPrintType_SameAsBody;
+    }
+};
+
+// The post inserter only adds sheets that are never printed on.
+struct PIFrontCover {
+    using Tray = DtPIFrontCoverTray;
+    using Sheets = DtPIFrontSheets;
+    PD_COVER_FEATURES(PIFront)
+    static constexpr unsigned int sc_number = 3;
+    static constexpr const char* sc_pageTag = "F";
+    static PdPPSPrintType_e PrintType(const PdCoreData&) { return PdPPSPrintType_InsertBlankSheet; }
+};
+
+struct PIBackCover {
+    using Tray = DtPIBackCoverTray;
+    using Sheets = DtPIBackSheets;
+    PD_COVER_FEATURES(PIBack)
+    static constexpr unsigned int sc_number = 4;
+    static constexpr const char* sc_pageTag = "B";
+    static PdPPSPrintType_e PrintType(const PdCoreData&) { return PdPPSPrintType_InsertBlankSheet; }
+};
+
+#undef PD_COVER_FEATURES
+
+// A cover is one numbered page-specific setting under the cover's own number.
+template <class Cover>
+void WriteCover(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
+{
+    if (!IsWriting(parser, target, output, source))
+        return;
+    const PdCoreData& record = *source;
+    const char* bindingCode =
+        GetPdlCode4Enums(DtBinding::GetFeatureData(), record.Member<DtBinding>().Val(), PdPdlLanguages::PdlLanguage_Pjl)
+            .first;
+    if (record.Member<typename Cover::Tray>().Val() == 0)
+        return;
+    const PdUniversalTray_e tray = PdConvertTray(record.Member<typename Cover::Tray>().Enum());
+    const unsigned int n = Cover::sc_number;
+    const unsigned int profile = record.Member<typename Cover::Index>().Val();
+    const bool withoutPageSize = PdIsPaperProfileWithoutPageSize(Cover::sc_group, record);
+
+    PdPageSize_e size = sc_noPageSize;
+    std::string width;
+    std::string height;
+    if (profile != 0) {
+        *output += AddPJLLine(PdNumberedPjlKey("PPSPAPERPROFILEID", n), TlConvertToString(profile),
+                              AddPJLLine_QuoteWhenNeeded);
+        size = static_cast<PdPageSize_e>(record.Member<typename Cover::Size>().Val());
+        width = PdPjlNumber<typename Cover::Width>(record);
+        height = PdPjlNumber<typename Cover::Height>(record);
+    } else {
+        const PdFinalPageSize finalSize = PdGetFinalPageSize(record);
+        size = finalSize.pageSize;
+        width = TlConvertToString(TlConvertFactor(finalSize.width, 1000, 10));
+        height = TlConvertToString(TlConvertFactor(finalSize.height, 1000, 10));
+    }
+    const std::string paper = profile == 0 || withoutPageSize
+                                  ? GetPageSizeText(TrayTargetPaperSize(tray, record), HandlingForCoverSize_Default)
+                                  : GetPageSizeText(size);
+    *output += AddPJLLine(PdNumberedPjlKey("PPSPAPER", n), paper, AddPJLLine_QuoteWhenNeeded);
+    if (size == sc_noPageSize)
+        *output +=
+            AddPJLLine(PdNumberedPjlKey("PPSCUSTOMPAPER", n), CustomSize(width, height), AddPJLLine_QuoteWhenNeeded);
+    const PdFeedDir_e feedDirection =
+        profile != 0 ? static_cast<PdFeedDir_e>(record.Member<typename Cover::FeedDir>().Val()) : PdFeedDir_Auto;
+    *output +=
+        AddPJLLine(PdNumberedPjlKey("PPSFEEDDIRECTION", n), GetFeedDirText(feedDirection), AddPJLLine_QuoteWhenNeeded);
+
+    const PdMediaData profileMedia = PdGetPaperProfileMediaData(record, Cover::sc_media);
+    const PdMediaData* media = profile != 0 ? &profileMedia : nullptr;
+    const std::string value = GetPPSLine(Cover::PrintType(record), bindingCode, tray, static_cast<PdTPPSTabType_e>(2),
+                                         static_cast<PdPPSStaple_e>(0), static_cast<PdPPSPunch_e>(0),
+                                         static_cast<PdPPSFinishStapling_e>(0), Cover::sc_pageTag, record, media);
+    if (!value.empty())
+        *output += AddPJLLine(PdNumberedPjlKey("PERPAGESET", n), value, AddPJLLine_AlwaysQuote);
+    if (GetMediaColorText(tray, record, media) ==
+        GetMediaColorText(static_cast<PdMediaColorAuto_e>(13), nullptr, GetMediaColorText_AsIs))
+        *output += AddPJLLine(PdNumberedPjlKey("PPSMEDIACOLORNAME", n), GetCustomMediaColorName(tray, record, media),
+                              AddPJLLine_AlwaysQuote);
+    const unsigned int sheets = record.Member<typename Cover::Sheets>().Val();
+    if (sheets >= 2)
+        *output +=
+            AddPJLLine(PdNumberedPjlKey("PPSINSERTPAGES", n), TlConvertToString(sheets), AddPJLLine_QuoteWhenNeeded);
+}
+
+// Every page of every range, in list order.
+std::string ChapterList(const PdPageRanges_t& ranges)
+{
+    std::string list;
+    for (const PdPageRange& range : ranges) {
+        for (unsigned int page = range.from; page <= range.to; ++page) {
+            if (!list.empty())
+                list += ',';
+            list += TlConvertToString(page);
+        }
+    }
+    return list;
+}
+
+}  // namespace
 
 template <>
-void HandlePjlCodeSingle<DtHeaderPage>(const PjlParser* /*parser*/, PdCoreData* /*target*/, std::string* /*output*/,
-                                       const PdCoreData* /*source*/, PdJobTicketLanguage_e /*language*/,
+void HandlePjlCodeSingle<DtHeaderPage>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                       const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                        PdSetupCodeMode_e /*mode*/)
 {
+    const std::string keyword = PdWritingPjlKeyword<DtHeaderPage>(parser, target, output, source);
+    if (keyword.empty())
+        return;
+    const PdEnumFeature& definition = DtHeaderPage::GetFeatureData();
+    const unsigned int value = source->Member<DtHeaderPage>().Val();
+    const bool on = value != PdHeaderPage_None;
+    *output += AddPJLLine(keyword, on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
+    if (!on || !CountCompare(value, definition.optionCount))
+        return;
+    const char* code = GetPdlCode4Enums(definition, value, PdPdlLanguages::PdlLanguage_Pjl).first;
+    if (code != nullptr)
+        *output += AddPJLLine("HEADERPAGETRAY", code, AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>
-void HandlePjlCodeSingle<DtPIFrontCoverTray>(const PjlParser* /*parser*/, PdCoreData* /*target*/,
-                                             std::string* /*output*/, const PdCoreData* /*source*/,
-                                             PdJobTicketLanguage_e /*language*/, PdSetupCodeMode_e /*mode*/)
+void HandlePjlCodeSingle<DtPIFrontCoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                             const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
+                                             PdSetupCodeMode_e /*mode*/)
 {
+    WriteCover<PIFrontCover>(parser, target, output, source);
 }
 
 template <>
-void HandlePjlCodeSingle<DtFrontCoverTray>(const PjlParser* /*parser*/, PdCoreData* /*target*/, std::string* /*output*/,
-                                           const PdCoreData* /*source*/, PdJobTicketLanguage_e /*language*/,
+void HandlePjlCodeSingle<DtFrontCoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                           const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                            PdSetupCodeMode_e /*mode*/)
 {
+    WriteCover<FrontCover>(parser, target, output, source);
 }
 
 template <>
-void HandlePjlCodeSingle<DtBackCoverTray>(const PjlParser* /*parser*/, PdCoreData* /*target*/, std::string* /*output*/,
-                                          const PdCoreData* /*source*/, PdJobTicketLanguage_e /*language*/,
+void HandlePjlCodeSingle<DtBackCoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                          const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                           PdSetupCodeMode_e /*mode*/)
 {
+    WriteCover<BackCover>(parser, target, output, source);
 }
 
 template <>
-void HandlePjlCodeSingle<DtPIBackCoverTray>(const PjlParser* /*parser*/, PdCoreData* /*target*/,
-                                            std::string* /*output*/, const PdCoreData* /*source*/,
-                                            PdJobTicketLanguage_e /*language*/, PdSetupCodeMode_e /*mode*/)
+void HandlePjlCodeSingle<DtPIBackCoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                            const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
+                                            PdSetupCodeMode_e /*mode*/)
 {
+    WriteCover<PIBackCover>(parser, target, output, source);
 }
 
 template <>
-void HandlePjlCodeSingle<DtPerfectBindTray>(const PjlParser* /*parser*/, PdCoreData* /*target*/,
-                                            std::string* /*output*/, const PdCoreData* /*source*/,
-                                            PdJobTicketLanguage_e /*language*/, PdSetupCodeMode_e /*mode*/)
+void HandlePjlCodeSingle<DtPerfectBindTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                            const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
+                                            PdSetupCodeMode_e /*mode*/)
 {
+    const std::string keyword = PdWritingPjlKeyword<DtPerfectBindTray>(parser, target, output, source);
+    if (keyword.empty())
+        return;
+    const PdCoreData& record = *source;
+    const PdMediaData profileMedia = PdGetPaperProfileMediaData(record, PaperProfileType_PerfectBindCover);
+    const PdMediaData* media = record.Member<DtPerfectBindPaperProfileIndex>().Val() != 0 ? &profileMedia : nullptr;
+    const PdUniversalTray_e tray = PdConvertTray(record.Member<DtPerfectBindTray>().Enum());
+    const std::string color = GetMediaColorText(tray, record, media);
+    *output += AddPJLLine(keyword,
+                          GetTrayText(tray) + "," + GetMediaTypeText(tray, record, media) + "," +
+                              GetMediaWeightText(tray, record, media) + "," + color,
+                          AddPJLLine_AlwaysQuote);
+    const std::string name = GetCustomMediaColorName(tray, record, media);
+    if (color == GetMediaColorText(static_cast<PdMediaColorAuto_e>(13), nullptr, GetMediaColorText_AsIs) &&
+        !name.empty())
+        *output += AddPJLLine("PERFECTBINDMEDIACOLORNAME", name, AddPJLLine_AlwaysQuote);
 }
 
 template <>
-void HandlePjlCodeSingle<DtPerfectBindPaperSize>(const PjlParser* /*parser*/, PdCoreData* /*target*/,
-                                                 std::string* /*output*/, const PdCoreData* /*source*/,
-                                                 PdJobTicketLanguage_e /*language*/, PdSetupCodeMode_e /*mode*/)
+void HandlePjlCodeSingle<DtPerfectBindPaperSize>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                                 const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
+                                                 PdSetupCodeMode_e /*mode*/)
 {
+    const std::string keyword = PdWritingPjlKeyword<DtPerfectBindPaperSize>(parser, target, output, source);
+    if (keyword.empty())
+        return;
+    const PdCoreData& record = *source;
+    const std::string value = record.Member<DtPerfectBindPaperSize>() == PdPerfectBindPaperSize_PaperProfile
+                                  ? CustomSize(PdPjlNumber<DtPerfectBindPaperProfileWidth>(record),
+                                               PdPjlNumber<DtPerfectBindPaperProfileHeight>(record))
+                                  : CustomSize(PdPjlNumber<DtPerfectBindCustomPageSizeWidth>(record),
+                                               PdPjlNumber<DtPerfectBindCustomPageSizeHeight>(record));
+    *output += AddPJLLine(keyword, value, AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>
-void HandlePjlCodeSingle<DtPerfectBindPaperProfileIndex>(const PjlParser* /*parser*/, PdCoreData* /*target*/,
-                                                         std::string* /*output*/, const PdCoreData* /*source*/,
+void HandlePjlCodeSingle<DtPerfectBindPaperProfileIndex>(const PjlParser* parser, PdCoreData* target,
+                                                         std::string* output, const PdCoreData* source,
                                                          PdJobTicketLanguage_e /*language*/, PdSetupCodeMode_e /*mode*/)
 {
+    const std::string keyword = PdWritingPjlKeyword<DtPerfectBindPaperProfileIndex>(parser, target, output, source);
+    if (keyword.empty())
+        return;
+    const unsigned int profile = source->Member<DtPerfectBindPaperProfileIndex>().Val();
+    if (profile != 0)
+        *output += AddPJLLine(keyword, TlConvertToString(profile), AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>
-void HandlePjlCodeSingle<DtChapterMode>(const PjlParser* /*parser*/, PdCoreData* /*target*/, std::string* /*output*/,
-                                        const PdCoreData* /*source*/, PdJobTicketLanguage_e /*language*/,
+void HandlePjlCodeSingle<DtChapterMode>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                        const PdCoreData* source, PdJobTicketLanguage_e language,
                                         PdSetupCodeMode_e /*mode*/)
 {
+    const std::string keyword = PdWritingPjlKeyword<DtChapterMode>(parser, target, output, source);
+    if (keyword.empty() || !IsPjlCodeRelevantForPjlMode(language, DtChapterMode::GetFeatureData().languages.pjlMode))
+        return;
+    const PdCoreData& record = *source;
+    PdPageRanges_t chapters;
+    std::size_t position = 0;
+    PdReadRangeFromBuffer(record.Member<DtChapterPages>().Val(), DtChapterPages::sc_count, position, chapters);
+    const bool on = !chapters.empty() && record.Member<DtChapterMode>() != PdChapterMode_False;
+    *output += AddPJLLine(keyword, on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
+    if (on)
+        *output += AddPJLLine("CHAPTER", ChapterList(chapters), AddPJLLine_AlwaysQuote);
 }
 
+// Written for every ticket: the feature has no keyword of its own.
 template <>
-void HandlePjlCodeSingle<DtTabImageShift>(const PjlParser* /*parser*/, PdCoreData* /*target*/, std::string* /*output*/,
-                                          const PdCoreData* /*source*/, PdJobTicketLanguage_e /*language*/,
+void HandlePjlCodeSingle<DtTabImageShift>(const PjlParser* parser, PdCoreData* target, std::string* output,
+                                          const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                           PdSetupCodeMode_e /*mode*/)
 {
+    if (!IsWriting(parser, target, output, source))
+        return;
+    const bool on = source->Member<DtTabImageShift>() == PdTabImageShift_True;
+    *output += AddPJLLine("TABIMAGESHIFT", on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
+    if (on)
+        *output +=
+            AddPJLLine("TABIMAGESHIFTINFO", PdPjlNumber<DtTabImageShiftRange>(*source), AddPJLLine_QuoteWhenNeeded);
 }

@@ -1,7 +1,8 @@
 #include "core/postscript/ps_comment_reader.h"
 
-#include "core/postscript/decoded_record_seam.h"
+#include "core/conversion/record_conversion.h"
 #include "core/postscript/job_settings_comments.h"
+#include "core/verification/record_verification.h"
 #include "util/codecs/base64.h"
 #include "util/memory/buffers.h"
 #include "util/text/utf8_converter.h"
@@ -96,5 +97,13 @@ bool PdReadCoreDataFromPsFile(const wchar_t* path, PdCoreData& record)
     unsigned long decoded = 0;
     if (!TlBase64Decode(settings, image.data(), image.GetByteCount(), &decoded))
         return false;
-    return PdTakeDecodedCoreDataSeam(record, image.data(), decoded, description);
+
+    // Converted into a copy, so an image that cannot be used leaves the caller's record as it was
+    // and the caller falls back to the job's PJL. Every record taken from a file is verified.
+    PdCoreData converted(record);
+    if (PdConvertCoreDataEx(converted, image.data(), decoded, description) == PdRecordConversion_Unusable)
+        return false;
+    static_cast<void>(PdVerifyCoreData(converted));
+    record = converted;
+    return true;
 }

@@ -9,8 +9,10 @@
 // The bytes of a file that a comment lookup examines.
 constexpr unsigned long sc_psCommentReadLimit = 1048576;
 
-// Fills the record from the file's comments; true when a record was found and taken. The record is
-// untouched when either comment is missing or the settings are not valid Base64.
+// Fills the record from the file's comments, converted from the layout that wrote them and
+// verified; true when a record was taken. The record is untouched and the answer false when either
+// comment is missing, the settings are not valid Base64, or the image and its description cannot
+// be used (features the description does not name keep the record's values).
 bool PdReadCoreDataFromPsFile(const wchar_t* path, PdCoreData& record);
 
 // The value of the comment "%%key: " that starts at the file's first byte or right after a CR or

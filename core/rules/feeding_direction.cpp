@@ -1,7 +1,22 @@
 #include "core/rules/feeding_direction.h"
 
-PdAllowedFeedDirs_t PdGetTableFeedingDirection(PdPageSize_e)
+#include "core/definitions/page_size_table.h"
+#include "core/rules/paper_size_constraint.h"
+
+PdAllowedFeedDirs_t PdGetTableFeedingDirection(PdPageSize_e pageSize, bool perPageSetting)
 {
+    const PdPaperSizeConstraint_e id = static_cast<PdPaperSizeConstraint_e>(perPageSetting ? 65 : 64);
+    const PdTargetPaperSize_e target = PdPageSizeToTargetPaperSize(pageSize);
+    for (const PdPaperSizeConstraint* entry = GetPaperSizeConstraintsList(nullptr, id); entry->targetPaperSize != 0;
+         ++entry) {
+        if (entry->targetPaperSize != target)
+            continue;
+        if (entry->feedDir == PdFeedDir_ShortEdge)
+            return PdAllowedFeedDir_None | PdAllowedFeedDir_LongEdge;
+        if (entry->feedDir == PdFeedDir_LongEdge)
+            return PdAllowedFeedDir_None | PdAllowedFeedDir_ShortEdge;
+        return PdAllowedFeedDir_None;
+    }
     return PdAllowedFeedDir_All;
 }
 
@@ -16,5 +31,5 @@ PdAllowedFeedDirs_t PdGetAllowedFeedingDirection(const PdFinalPageSize& finalPag
     }
     if (finalPageSize.pageSize == sc_noPageSize)
         return PdAllowedFeedDir_All;
-    return PdGetTableFeedingDirection(finalPageSize.pageSize);
+    return PdGetTableFeedingDirection(finalPageSize.pageSize, finalPageSize.IsByPerPageSetting());
 }

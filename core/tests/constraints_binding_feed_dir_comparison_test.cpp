@@ -1,6 +1,5 @@
 #include "core/constraints/binding_feed_dir_comparison.h"
 
-#include "core/tests/constraints_seam_recorder.h"
 #include <type_traits>
 
 #include "core/paper/final_page_size.h"
@@ -32,11 +31,13 @@ const StapleCase sc_stapleCases[] = {
     {PdStaple_None, PdBinding_Left, PdStaple_1Staple, PdBinding_Left, false},
 };
 
+// A paper-size table without entries: only the comparison decides.
+constexpr PdPaperSizeConstraint_e sc_unrestricted = static_cast<PdPaperSizeConstraint_e>(53);
+
 class BindingFeedDirComparisonTest : public ::testing::Test {
 protected:
     PdCoreData m_reference{PdGetCoreDefaults()};
     PdCoreData m_changed{PdGetCoreDefaults()};
-    SeamRecorder m_seams;
 };
 
 }  // namespace
@@ -51,7 +52,7 @@ TEST_F(BindingFeedDirComparisonTest, SingleStapleSideMayBeExpressedByTheBinding)
         const int staples = c.referenceStaple * 10 + c.changedStaple;
         EXPECT_EQ(IsBindingOrFeedDirOrIsEqual<DtStaple>(m_reference, m_changed), c.alike) << staples;
         EXPECT_EQ(IsBindingOrFeedDirOrIsEqual<DtStaple>(m_changed, m_reference), c.alike) << staples;
-        EXPECT_EQ(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, PdPaperSizeConstraint_First), c.alike)
+        EXPECT_EQ(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, sc_unrestricted), c.alike)
             << staples;
     }
 }
@@ -61,24 +62,27 @@ TEST_F(BindingFeedDirComparisonTest, BindingAndFeedDirMayDifferAndTheChangedSize
     m_changed.Member<DtBinding>().SetVal(PdBinding_Top);
     m_changed.Member<DtFeedDir>().SetVal(PdFeedDir_ShortEdge);
     EXPECT_TRUE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, static_cast<PdPaperSizeConstraint_e>(40)));
-    ASSERT_EQ(SeamRecorder::Calls().size(), 1u);
-    EXPECT_EQ(SeamRecorder::Calls()[0].constraint, 40);
-    EXPECT_EQ(SeamRecorder::Calls()[0].value, static_cast<long long>(PdGetFinalPageSize(m_changed).pageSize));
+    // Envelope media refuses every standard size, the changed record's included.
+    EXPECT_FALSE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, PdPaperSizeConstraint_First));
+    // A3 may not be fed long edge first under any table.
+    m_reference.Member<DtPageSize>().SetVal(PdPageSize_A3);
+    m_changed.Member<DtPageSize>().SetVal(PdPageSize_A3);
+    m_changed.Member<DtFeedDir>().SetVal(PdFeedDir_LongEdge);
+    EXPECT_FALSE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, sc_unrestricted));
 }
 
 TEST_F(BindingFeedDirComparisonTest, AnyOtherDifferenceFailsBeforeTheAllowanceIsAsked)
 {
     m_reference.Member<DtTargetPaperSizeName>().SetVal("Paper A");
     m_changed.Member<DtTargetPaperSizeName>().SetVal("Paper B");
-    EXPECT_FALSE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, PdPaperSizeConstraint_First));
+    EXPECT_FALSE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, sc_unrestricted));
     m_changed.Member<DtTargetPaperSizeName>().SetVal("Paper A");
     m_changed.Member<DtOutputBin>().SetVal(static_cast<unsigned char>(m_reference.Member<DtOutputBin>().Val() + 1));
-    EXPECT_FALSE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, PdPaperSizeConstraint_First));
+    EXPECT_FALSE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, sc_unrestricted));
     m_changed = m_reference;
     m_changed.Member<DtCoreDataLoadedFromPdUi>().SetVal(
         static_cast<unsigned char>(m_reference.Member<DtCoreDataLoadedFromPdUi>().Val() + 1));
-    EXPECT_FALSE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, PdPaperSizeConstraint_First));
-    EXPECT_TRUE(SeamRecorder::Calls().empty());
+    EXPECT_FALSE(IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, sc_unrestricted));
 }
 
 // Every feature but the binding and the feed direction takes part, the last one included.
@@ -90,7 +94,7 @@ TEST_F(BindingFeedDirComparisonTest, OneDifferingByteOfAnyOtherFeatureGivesFalse
         using Dt = typename decltype(tag)::Trait_t;
         m_changed = m_reference;
         m_changed.GetImage()[PdCoreDataMemberOf<Dt>::offset] ^= 1;
-        const bool alike = IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, PdPaperSizeConstraint_First);
+        const bool alike = IsBindingOrFeedDirOrIsEqual(m_changed, m_reference, nullptr, sc_unrestricted);
         if (alike)
             ++ignored;
         else

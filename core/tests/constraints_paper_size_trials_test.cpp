@@ -3,7 +3,6 @@
 #include <cstring>
 #include <list>
 
-#include "core/tests/constraints_seam_recorder.h"
 #include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@ protected:
     PdCoreData m_record{PdGetCoreDefaults()};
     TraitList m_changed;
     PdConstrainedSetExParams m_params{m_changed, nullptr, m_record};
-    SeamRecorder m_seams;
 };
 
 }  // namespace
@@ -33,8 +31,7 @@ TEST_F(PaperSizeTrialsTest, FeedDirIsAllowedWithoutATrialForAMainProfileOrACusto
     m_record.Member<DtCustomPageSizeHeight>().SetVal(3000000);
     ASSERT_EQ(static_cast<int>(PdGetFinalPageSize(m_record).pageSize), 26);
     EXPECT_TRUE(IsFeedDirAllowed(m_record, PdFeedDir_Auto, m_params, PdPaperSizeConstraint_First));
-    // Neither answer asked the page-size allowance, so no trial ran.
-    EXPECT_TRUE(SeamRecorder::Calls().empty());
+    // Envelope media (table 0) would refuse the A4 trial size: neither answer ran a trial.
 }
 
 TEST_F(PaperSizeTrialsTest, FeedDirTrialAsksTheAllowanceOfTheTrialSizeAndChangesNothing)
@@ -46,14 +43,11 @@ TEST_F(PaperSizeTrialsTest, FeedDirTrialAsksTheAllowanceOfTheTrialSizeAndChanges
     const TraitList touchedBefore = m_params.m_touched;
     const TraitList changedBefore = m_changed;
 
+    // The trial size (A4 fed automatically) passes the staple table and fails the envelope table.
     EXPECT_TRUE(IsFeedDirAllowed(m_record, PdFeedDir_Auto, m_params, static_cast<PdPaperSizeConstraint_e>(26)));
-    ASSERT_EQ(SeamRecorder::Calls().size(), 1u);
-    EXPECT_EQ(SeamRecorder::Calls()[0].name, "PdIsPageSizeAllowed");
-    EXPECT_EQ(SeamRecorder::Calls()[0].constraint, 26);
-
+    EXPECT_FALSE(IsFeedDirAllowed(m_record, PdFeedDir_Auto, m_params, PdPaperSizeConstraint_First));
     EXPECT_TRUE(IsBindingAllowed(m_record, PdBinding_Top, m_params, static_cast<PdPaperSizeConstraint_e>(31)));
-    ASSERT_EQ(SeamRecorder::Calls().size(), 2u);
-    EXPECT_EQ(SeamRecorder::Calls()[1].constraint, 31);
+    EXPECT_FALSE(IsBindingAllowed(m_record, PdBinding_Top, m_params, PdPaperSizeConstraint_First));
 
     EXPECT_EQ(0, std::memcmp(before.GetImage(), m_record.GetImage(), sizeof(PdCoreData)));
     EXPECT_EQ(m_params.m_touched, touchedBefore);

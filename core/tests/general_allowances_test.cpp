@@ -104,3 +104,19 @@ TEST(GeneralAllowances, PrintTypeSetIgnoresValuesOutsideTheChoices)
     EXPECT_TRUE(types.IsEmpty());
     EXPECT_FALSE(PdIsPrintTypeAllowed(types, static_cast<PdPPSPrintType_e>(200)));
 }
+
+TEST(GeneralAllowances, BookletKeepsThreePrintTypesAndGroupingNone)
+{
+    PdCoreData record = TabFriendlyRecord();
+    record.Member<DtLayout>().Set(PdLayout_Booklet);
+    PdPPSPrintTypes_t booklet;
+    for (PdPPSPrintType_e type :
+         {PdPPSPrintType_SameAsBody, PdPPSPrintType_InsertBlankBeforeFstPage, PdPPSPrintType_PrintDoubleSided})
+        booklet.Insert(type);
+    EXPECT_EQ(PdGetAllowedPrintTypes(record), booklet);
+
+    record.Member<DtLayout>().Set(PdLayout_None);
+    record.Member<DtCollate>().Set(PdCollate_Group);
+    EXPECT_TRUE(PdGetAllowedPrintTypes(record).IsEmpty());
+    EXPECT_FALSE(PdAreTabsGenerallyAllowed(record));
+}

@@ -18,13 +18,14 @@ std::string FeatureLines(const PdCoreData& record, PdJobTicketLanguage_e languag
     return lines;
 }
 
-// The ticket without its feature lines.
+// The ticket without its feature and authentication lines.
 std::string HeaderOf(const PdCoreData& record, const char* jobName, const char* userName, const char* driverJobId,
                      PdSetupCodeMode_e mode = PdSetupCodeMode_Filter)
 {
     const std::string ticket =
         PdGetPjlCode(record, jobName, userName, driverJobId, PdJobTicketLanguage_PostScript, mode);
-    const std::string features = FeatureLines(record, PdJobTicketLanguage_PostScript, mode);
+    std::string features = FeatureLines(record, PdJobTicketLanguage_PostScript, mode);
+    HandlePjlCodeUserAuthentication(&features, &record, userName);  // the ticket's last lines
     EXPECT_EQ(ticket.substr(ticket.size() - features.size()), features);
     return ticket.substr(0, ticket.size() - features.size());
 }
@@ -122,18 +123,24 @@ TEST(PjlTicket, FileNameOfTheRecordWinsOverTheJobName)
 
 TEST(PjlTicket, NoFeatureIsRelevantForLanguagesZeroAndThree)
 {
+    // Generic slots write nothing for these languages; the handlers that test no language (the
+    // orientation and profile lines, overlaps, stamps, colour and output lines) still do.
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtInputSlot>().Set(PdInputSlot_Tray2);
     for (PdJobTicketLanguage_e language : {PdJobTicketLanguage_None, PdJobTicketLanguage_Reserved}) {
         record.Member<DtMainPaperProfileIndex>().SetVal(0);
         record.Member<DtMainPaperProfileFavoriteSpecial>().SetVal(0);
-        EXPECT_EQ(PdGetPjlCode(record, "job", nullptr, nullptr, language, PdSetupCodeMode_Filter),
-                  std::string(sc_fixedLines) + "@PJL SET JOBNAME=\"job\"\r\n@PJL SET ORIENTATION=PORTRAIT\r\n");
+        const std::string ticket = PdGetPjlCode(record, "job", nullptr, nullptr, language, PdSetupCodeMode_Filter);
+        EXPECT_EQ(ticket.find(std::string(sc_fixedLines) + "@PJL SET JOBNAME=\"job\"\r\n@PJL SET ORIENTATION=PORTRAIT\r\n"),
+                  0u);
+        EXPECT_EQ(ticket.find("MEDIASOURCE"), std::string::npos);
+        EXPECT_EQ(ticket.find("PAPERPROFILEID"), std::string::npos);
         record.Member<DtMainPaperProfileIndex>().SetVal(12);
         record.Member<DtMainPaperProfileFavoriteSpecial>().SetVal(2);
-        EXPECT_EQ(PdGetPjlCode(record, nullptr, nullptr, nullptr, language, PdSetupCodeMode_Filter),
-                  std::string(sc_fixedLines) +
-                      "@PJL SET ORIENTATION=PORTRAIT\r\n@PJL SET PAPERPROFILEID=12\r\n@PJL SET FAVORITESPECIALID=2\r\n");
+        EXPECT_EQ(PdGetPjlCode(record, nullptr, nullptr, nullptr, language, PdSetupCodeMode_Filter)
+                      .find(std::string(sc_fixedLines) + "@PJL SET ORIENTATION=PORTRAIT\r\n@PJL SET PAPERPROFILEID=12\r\n"
+                                                         "@PJL SET FAVORITESPECIALID=2\r\n"),
+                  0u);
     }
 }
 

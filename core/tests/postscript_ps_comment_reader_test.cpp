@@ -1,8 +1,10 @@
 #include "core/postscript/ps_comment_reader.h"
 
-#include "core/postscript/decoded_record_seam.h"
+#include "core/definitions/definition_enums.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/record/core_defaults.h"
+#include "core/record/password_features.h"
+#include "core/record/version_checksum.h"
 #include "core/schema/description_writer.h"
 #include "util/codecs/base64.h"
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,13 +84,16 @@ int OpenDescriptorCount()
 
 }  // namespace
 
-TEST_F(PsCommentReader, ReadsBackWhatTheWriterEmbedded)
+TEST_F(PsCommentReader, ReadsBackWhatTheWriterEmbeddedWithBlankPasswords)
 {
-    const PdCoreData written = DistinctRecord();
+    PdCoreData written = DistinctRecord();
+    written.Member<DtAccountTrackPassword>().SetVal("1234");
+    written.Member<DtUserAuthenticationPassword>().SetVal("secret");
     const std::wstring path = Write(Job(PdGetCommentsCode(written)));
-    PdCoreData read;
+    PdCoreData read = PdGetCoreDefaults();
     ASSERT_TRUE(PdReadCoreDataFromPsFile(path.c_str(), read));
-    EXPECT_TRUE(SameImage(read, written));
+    EXPECT_TRUE(SameImage(read, PdWithoutPasswords(written)));
+    EXPECT_STREQ(read.Member<DtUserAuthenticationPassword>().Val(), "");
 }
 
 TEST_F(PsCommentReader, CommentsWithPasswordsAreReadWithThem)
@@ -225,18 +231,77 @@ TEST_F(PsCommentReader, RecordUntouchedWhenACommentIsMissingOrTheSettingsAreNotB
     }
 }
 
-TEST(DecodedRecordSeam, TakesOnlyAnImageOfThisLayout)
-{
-    const PdCoreData written = DistinctRecord();
-    PdCoreData record;
-    EXPECT_TRUE(PdTakeDecodedCoreDataSeam(record, written.GetImage(), sizeof(PdCoreData), "d"));
-    EXPECT_TRUE(SameImage(record, written));
+namespace {
 
-    PdCoreData foreign = written;
-    foreign.SetVersion(written.GetVersion() ^ 1u);
-    PdCoreData untouched;
-    EXPECT_FALSE(PdTakeDecodedCoreDataSeam(untouched, foreign.GetImage(), sizeof(PdCoreData), "d"));
-    EXPECT_FALSE(PdTakeDecodedCoreDataSeam(untouched, written.GetImage(), sizeof(PdCoreData) - 1, "d"));
-    EXPECT_FALSE(PdTakeDecodedCoreDataSeam(untouched, nullptr, sizeof(PdCoreData), "d"));
-    EXPECT_TRUE(SameImage(untouched, PdCoreData()));
+// Comments that carry the image under the given (plain) description text.
+std::string CommentsOf(const std::vector<unsigned char>& image, const std::string& descriptionText)
+{
+    const std::string description = TlBase64Encode(reinterpret_cast<const unsigned char*>(descriptionText.c_str()),
+                                                    descriptionText.size() + 1);
+    return MakeCommentsCode(sc_jobSettingsKey, TlBase64Encode(image.data(), image.size())) +
+           MakeCommentsCode(sc_jobSettingsDescriptionKey, description);
+}
+
+std::vector<unsigned char> ImageOf(const PdCoreData& record)
+{
+    return std::vector<unsigned char>(record.GetImage(), record.GetImage() + sizeof(PdCoreData));
+}
+
+}  // namespace
+
+TEST_F(PsCommentReader, ImageOfAnotherLayoutIsConvertedAndVerified)
+{
+    // Another build's layout: zoom rescaled from tenths, stitch under its old names, a renamed
+    // width no longer known, and a page size outside the current choices.
+    const std::string text =
+        "1 0BADF00D 16 zoom:2:1:9:0:R:10 stitch:1:1:11:0:S:false:true pagesizetype:1:1:12:0:S:x "
+        "customwidth:4:1:12:0:R:10000 ";
+    std::vector<unsigned char> image(16, 0);
+    const unsigned char bytes[] = {0x0B, 0xAD, 0xF0, 0x0D, 0, 0, 0, 0, 0, 0x04, 0xB0, 0x01, 200, 0, 0, 1};
+    std::memcpy(image.data(), bytes, sizeof bytes);
+
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtCustomPageSizeWidth>().SetVal(1234);
+    record.Member<DtPageSize>().SetVal(2);
+    ASSERT_TRUE(PdReadCoreDataFromPsFile(Write(Job(CommentsOf(image, text))).c_str(), record));
+    EXPECT_EQ(record.GetVersion(), PdGetCoreDataVersion());
+    EXPECT_EQ(record.Member<DtZoom>().Val(), 120);                      // 1200 tenths
+    EXPECT_EQ(record.Member<DtStitch>().Val(), PdStitch_2Positions);
+    EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 1234u);
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), 2);
+    // 200 - 1 + 3 lies outside the choices; verification puts the default back.
+    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), PdGetCoreDefaults().Member<DtPageSizeType>().Val());
+}
+
+TEST_F(PsCommentReader, RecordOfThisLayoutIsVerifiedToo)
+{
+    PdCoreData written = DistinctRecord();
+    written.Member<DtZoom>().SetVal(5000);  // above the limit
+    PdCoreData record = PdGetCoreDefaults();
+    ASSERT_TRUE(PdReadCoreDataFromPsFile(Write(Job(PdGetCommentsCode(written))).c_str(), record));
+    EXPECT_EQ(record.Member<DtZoom>().Val(), PdGetCoreDefaults().Member<DtZoom>().Val());
+    EXPECT_STREQ(record.Member<DtUserAuthenticationUserName>().Val(), "alice");
+}
+
+TEST_F(PsCommentReader, UnusableImageGivesFalseAndLeavesTheRecord)
+{
+    const std::vector<unsigned char> current = ImageOf(DistinctRecord());
+    const std::string text = PdGetCoreDataDescriptionText(PdGetCoreDataVersion());
+    std::string malformed = text;
+    malformed.replace(malformed.find(" zoom:"), 6, " zoom");
+    const std::string jobs[] = {
+        CommentsOf(current, PdGetCoreDataDescriptionText(PdGetCoreDataVersion() ^ 1u)),  // other version word
+        CommentsOf(std::vector<unsigned char>(current.begin(), current.begin() + 4), "1 00 4 x:1:1:0:0:S"),
+        CommentsOf(current, "2" + text.substr(1)),                                     // unknown format
+        CommentsOf(current, malformed),                                                // an entry rejected
+        CommentsOf(std::vector<unsigned char>(current.begin(), current.end() - 1), text),  // shorter than described
+    };
+    for (const std::string& comments : jobs) {
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtZoom>().SetVal(77);
+        record.SetVersion(0x01020304u);
+        const PdCoreData before = record;
+        EXPECT_FALSE(PdReadCoreDataFromPsFile(Write(Job(comments)).c_str(), record)) << comments.substr(0, 200);
+        EXPECT_TRUE(SameImage(record, before));
+    }
 }

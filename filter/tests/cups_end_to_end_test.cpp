@@ -1,0 +1,406 @@
+// The whole filter in a real print scheduler: a cupsd of its own on a loopback port, a queue whose
+// PPD is made from the driver's own keywords, and a backend of the test's own that keeps the bytes.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/definitions/definition_enums.h"
+#include "core/postscript/job_settings_comments.h"
+#include "core/ppd/known_ppd_options.h"
+#include "core/record/core_defaults.h"
+#include "core/record/feature_traits.h"
+#include "filter/tests/filter_test_records.h"
+#include "util/codecs/base64.h"
+
+namespace {
+
+using Clock_t = std::chrono::steady_clock;
+
+const char sc_cupsd[] = "/usr/sbin/cupsd";
+const char sc_queue[] = "PdEndToEnd";
+const char sc_title[] = "End to end sample";
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool WriteFile(const std::string& path, const std::string& text, mode_t mode = 0644)
+{
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+        if (!file)
+            return false;
+    }
+    return chmod(path.c_str(), mode) == 0;
+}
+
+bool CopyFile(const std::string& from, const std::string& to, mode_t mode)
+{
+    return WriteFile(to, ReadFile(from), mode);
+}
+
+unsigned short FreeLoopbackPort()
+{
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    if (descriptor < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    unsigned short port = 0;
+    if (bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    close(descriptor);
+    return port;
+}
+
+bool Accepts(unsigned short port)
+{
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    if (descriptor < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool connected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(descriptor);
+    return connected;
+}
+
+// The queue's PPD: every keyword the driver knows, the default duplex and the filter line.
+std::string MakePpd()
+{
+    std::string ppd =
+        "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+        "*LanguageEncoding: ISOLatin1\n*PCFileName: \"PDE2E.PPD\"\n*Manufacturer: \"Test\"\n*Product: \"(E2E)\"\n"
+        "*ModelName: \"End to end\"\n*ShortNickName: \"End to end\"\n*NickName: \"End to end\"\n"
+        "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n*DefaultColorSpace: CMYK\n"
+        "*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+        "*cupsFilter: \"application/postscript 0 ps_filter\"\n";
+    PdKnownPpdOptions_t options;
+    PdGetAllKnownPpdOptions(options);
+    for (const auto& option : options) {
+        const std::string& keyword = option.first;
+        // The page sizes follow below with their dimensions; the default duplex is the queue's own.
+        if (option.second.empty() || keyword == "PageSize" || keyword == "PageRegion" || keyword == "QXOpDefaultDuplex")
+            continue;
+        ppd += "*OpenUI *" + keyword + "/" + keyword + ": PickOne\n*Default" + keyword + ": " +
+               option.second.front().second + "\n";
+        for (const auto& choice : option.second)
+            ppd += "*" + keyword + " " + choice.second + "/" + choice.second + ": \"% " + keyword + " " +
+                   choice.second + "\"\n";
+        ppd += "*CloseUI: *" + keyword + "\n";
+    }
+    ppd += "*OpenUI *QXOpDefaultDuplex/Default Duplex: PickOne\n*DefaultQXOpDefaultDuplex: Off\n"
+           "*QXOpDefaultDuplex On/On: \"\"\n*QXOpDefaultDuplex Off/Off: \"\"\n*CloseUI: *QXOpDefaultDuplex\n";
+    ppd += "*OpenUI *PageSize/Page Size: PickOne\n*DefaultPageSize: A4\n"
+           "*PageSize A4/A4: \"<</PageSize [595 842]>> setpagedevice\"\n"
+           "*PageSize Letter/Letter: \"<</PageSize [612 792]>> setpagedevice\"\n*CloseUI: *PageSize\n"
+           "*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: A4\n*PageRegion A4/A4: \"\"\n"
+           "*PageRegion Letter/Letter: \"\"\n*CloseUI: *PageRegion\n"
+           "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"0 0 595 842\"\n"
+           "*ImageableArea Letter/Letter: \"0 0 612 792\"\n"
+           "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n*PaperDimension Letter/Letter: \"612 792\"\n";
+    return ppd;
+}
+
+class CupsScheduler {
+public:
+    ~CupsScheduler() { Stop(); }
+
+    // Empty on success, else why the scheduler could not be set up or started.
+    std::string Start()
+    {
+        char pattern[] = "/tmp/pd_cups_e2e_XXXXXX";
+        if (mkdtemp(pattern) == nullptr)
+            return "no temporary folder";
+        root = pattern;
+        chmod(root.c_str(), 0755);
+        for (const char* folder : {"/conf", "/conf/ppd", "/bin", "/bin/filter", "/bin/backend", "/spool", "/spool/tmp",
+                                   "/log", "/cache", "/state", "/out"}) {
+            if (mkdir((root + folder).c_str(), 0755) != 0)
+                return std::string("cannot create ") + folder;
+        }
+        chmod((root + "/spool/tmp").c_str(), 01777);
+        // The filter is copied so that the scheduler's ownership checks see a file of its own tree.
+        if (!CopyFile(PD_PS_FILTER_PATH, root + "/bin/filter/ps_filter", 0755) ||
+            !CopyFile(PD_PS_FILTER_HELPER_PATH, root + "/bin/filter/ps_filter_helper", 0755))
+            return "cannot copy the filter";
+        for (const char* folder : {"daemon", "notifier"})
+            symlink((std::string("/usr/lib/cups/") + folder).c_str(), (root + "/bin/" + folder).c_str());
+        const std::string backend = "#!/bin/sh\n"
+                                    "if [ $# -eq 0 ]; then echo 'direct pdcapture \"Unknown\" \"Capture\"'; exit 0; fi\n"
+                                    "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > '" + root + "/out/job.part' && "
+                                    "mv '" + root + "/out/job.part' '" + root + "/out/job.prn'\n";
+        // Owner-only permissions run the backend as root, so it may write the capture folder.
+        if (!WriteFile(root + "/bin/backend/pdcapture", backend, 0700))
+            return "cannot write the backend";
+
+        port = FreeLoopbackPort();
+        if (port == 0)
+            return "no free loopback port";
+        const std::string listen = "127.0.0.1:" + std::to_string(port);
+        WriteFile(root + "/conf/cupsd.conf",
+                  "Listen " + listen + "\nLogLevel debug\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
+                  "MaxJobTime 60\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+        // Without root the scheduler runs everything as the caller, who must be its system group.
+        std::string identity;
+        if (getuid() != 0) {
+            const passwd* user = getpwuid(getuid());
+            const group* primary = getgrgid(getgid());
+            if (user != nullptr && primary != nullptr)
+                identity = std::string("User ") + user->pw_name + "\nGroup " + primary->gr_name + "\nSystemGroup " +
+                           primary->gr_name + "\n";
+        }
+        WriteFile(root + "/conf/cups-files.conf",
+                  identity + "ServerRoot " + root + "/conf\nServerBin " + root + "/bin\nDataDir /usr/share/cups\n"
+                  "RequestRoot " + root + "/spool\nTempDir " + root + "/spool/tmp\nCacheDir " + root + "/cache\n"
+                  "StateDir " + root + "/state\nAccessLog " + root + "/log/access_log\nErrorLog " + root +
+                  "/log/error_log\nPageLog " + root + "/log/page_log\nPrintcap " + root + "/state/printcap\nFileDevice No\n");
+        WriteFile(root + "/conf/printers.conf",
+                  std::string("<DefaultPrinter ") + sc_queue + ">\nInfo End to end\nDeviceURI pdcapture:/capture\n"
+                  "State Idle\nStateTime 0\nType 8388676\nAccepting Yes\nShared No\nJobSheets none none\n"
+                  "QuotaPeriod 0\nPageLimit 0\nKLimit 0\nOpPolicy default\nErrorPolicy abort-job\n</DefaultPrinter>\n",
+                  0600);
+        WriteFile(root + "/conf/ppd/" + sc_queue + ".ppd", MakePpd());
+
+        const std::string config = root + "/conf/cupsd.conf";
+        const std::string files = root + "/conf/cups-files.conf";
+        std::vector<std::string> arguments{sc_cupsd, "-f", "-c", config, "-s", files};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(&argument[0]);
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (root + "/log/stdout").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        char* environment[] = {nullptr};
+        const int result = posix_spawn(&pid, sc_cupsd, &actions, nullptr, argv.data(), environment);
+        posix_spawn_file_actions_destroy(&actions);
+        if (result != 0) {
+            pid = 0;
+            return "cupsd could not be started";
+        }
+        const auto end = Clock_t::now() + std::chrono::seconds(20);
+        while (Clock_t::now() < end) {
+            if (Accepts(port))
+                return std::string();
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = 0;
+                return "cupsd ended at start: " + Log();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return "cupsd did not listen within 20 s: " + Log();
+    }
+
+    void Stop()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            const auto end = Clock_t::now() + std::chrono::seconds(10);
+            int status = 0;
+            while (waitpid(pid, &status, WNOHANG) == 0 && Clock_t::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (Clock_t::now() >= end) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+            }
+            pid = 0;
+        }
+        if (!root.empty() && std::getenv("PD_KEEP_E2E") == nullptr)
+            std::system(("rm -rf '" + root + "'").c_str());
+        root.clear();
+    }
+
+    std::string Log() const
+    {
+        const std::string log = ReadFile(root + "/log/error_log") + ReadFile(root + "/log/stdout");
+        return log.size() > 6000 ? log.substr(log.size() - 6000) : log;
+    }
+
+    // The captured job; empty when it did not arrive within the time.
+    std::string Captured(std::chrono::seconds wait) const
+    {
+        const auto end = Clock_t::now() + wait;
+        while (Clock_t::now() < end) {
+            std::ifstream file(root + "/out/job.prn", std::ios::binary);
+            if (file)
+                return ReadFile(root + "/out/job.prn");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::string();
+    }
+
+    std::string root;
+    unsigned short port = 0;
+    pid_t pid = 0;
+};
+
+// The record sent with the job, as print settings pieces of at most 255 characters.
+int AddRecordPieces(const PdCoreData& record, int count, cups_option_t** options)
+{
+    const std::string text = TlBase64Encode(record.GetImage(), sizeof(PdCoreData));
+    char name[16];
+    for (std::size_t at = 0, piece = 1; at < text.size(); at += 255, ++piece) {
+        std::snprintf(name, sizeof name, "S_PCD%04u", static_cast<unsigned int>(piece));
+        count = cupsAddOption(name, text.substr(at, 255).c_str(), count, options);
+    }
+    return count;
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The record image of the job-settings comment: its first line and the "%%+ " lines after it.
+bool DecodeJobSettings(const std::string& job, PdCoreData& record)
+{
+    const std::string key = std::string("%%") + sc_jobSettingsKey + ": ";
+    std::string::size_type at = job.find(key);
+    if (at == std::string::npos)
+        return false;
+    at += key.size();
+    std::string text;
+    for (;;) {
+        const std::string::size_type end = job.find("\r\n", at);
+        if (end == std::string::npos)
+            return false;
+        text += job.substr(at, end - at);
+        at = end + 2;
+        if (job.compare(at, 4, "%%+ ") != 0)
+            break;
+        at += 4;
+    }
+    unsigned long written = 0;
+    return TlBase64Decode(text, record.GetImage(), sizeof(PdCoreData), &written) && written == sizeof(PdCoreData);
+}
+
+}  // namespace
+
+TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
+{
+    if (access(sc_cupsd, X_OK) != 0)
+        GTEST_SKIP() << "cupsd is not installed (package cups-daemon); the end-to-end test cannot run";
+    CupsScheduler scheduler;
+    const std::string problem = scheduler.Start();
+    if (!problem.empty())
+        GTEST_SKIP() << "the print scheduler cannot run here: " << problem;
+
+    // A tab sheet on page 2 and a target paper size, so the ticket, the comments, the page code and
+    // the tab dictionary all show the record sent.
+    PdCoreData record = PdTestRecordWith({PdTestTab(2, 1, 1, "Part\r\nTwo")});
+    record.Member<DtTargetPaperSize>().SetVal(PdTargetPaperSize_A4);
+    cups_option_t* options = nullptr;
+    int count = cupsAddOption("copies", "2", 0, &options);
+    count = AddRecordPieces(record, count, &options);
+
+    http_t* http = httpConnect2("127.0.0.1", scheduler.port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+    ASSERT_NE(http, nullptr);
+    const std::string resource = std::string("/printers/") + sc_queue;
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 ("ipp://127.0.0.1:" + std::to_string(scheduler.port) + resource).c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, sc_title);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/postscript");
+    cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+    cupsFreeOptions(count, options);
+    ipp_t* response = cupsDoFileRequest(http, request, resource.c_str(), PD_FILTER_SAMPLES_DIR "/sample_job.ps");
+    ipp_attribute_t* jobId = response != nullptr ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
+    const int job = jobId != nullptr ? ippGetInteger(jobId, 0) : 0;
+    ippDelete(response);
+    httpClose(http);
+    ASSERT_GT(job, 0) << cupsLastErrorString() << "\n" << scheduler.Log();
+
+    const std::string out = scheduler.Captured(std::chrono::seconds(60));
+    ASSERT_FALSE(out.empty()) << "no output captured\n" << scheduler.Log();
+
+    // The PJL header with the ticket of this job.
+    ASSERT_EQ(out.rfind("\x1b%-12345X@PJL\n", 0), 0u);
+    const std::string::size_type enter = out.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+    ASSERT_NE(enter, std::string::npos);
+    const std::string ticket = out.substr(0, enter);
+    const char* user = cupsUser();
+    EXPECT_NE(ticket.find(std::string("@PJL SET USERNAME=\"") + user + "\"\r\n"), std::string::npos) << ticket;
+    EXPECT_NE(ticket.find(std::string("@PJL SET JOBNAME=\"") + sc_title + "\"\r\n"), std::string::npos) << ticket;
+    EXPECT_NE(ticket.find("@PJL SET QTY=2\r\n"), std::string::npos);
+    EXPECT_NE(ticket.find("@PJL SET OUTPUTPAPER=A4\r\n"), std::string::npos);
+
+    // The job-settings comments give back the record sent, with the filter's copies.
+    PdCoreData decoded = PdGetCoreDefaults();
+    ASSERT_TRUE(DecodeJobSettings(out.substr(enter), decoded));
+    EXPECT_EQ(decoded.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_A4);
+    EXPECT_EQ(decoded.Member<DtNumCopies>().Val(), 2u);
+    PdCoreData expected = record;
+    expected.Member<DtNumCopies>().SetVal(2);
+    // The queue's default duplex "Off" applies to a record the settings dialog did not make.
+    expected.Member<DtDuplex>().SetVal(PdDuplex_False);
+    EXPECT_EQ(std::memcmp(decoded.GetImage(), expected.GetImage(), sizeof(PdCoreData)), 0);
+
+    // The queue's duplex choice goes in front of the setup's page-size block.
+    EXPECT_NE(out.find("mark {\n%%BeginFeature: *QXDuplex False\n% QXDuplex False\n%%EndFeature\n"
+                       "} stopped cleartomark\n%%BeginFeature: *PageSize A4\n"),
+              std::string::npos);
+    EXPECT_NE(ticket.find("@PJL SET DUPLEX=OFF\r\n"), std::string::npos);
+
+    // Setup, procedure sets, both pages with their close, the trailer and the closing.
+    EXPECT_EQ(Count(out, "%%BeginSetup"), 1u);
+    EXPECT_EQ(Count(out, "TLOVFeatures /Talmo_V11 <"), 1u);
+    EXPECT_LT(out.find("Talmo_NupP0"), out.find("%%EndSetup"));
+    EXPECT_EQ(Count(out, "TLOVFeatures /Talmo_P4 known"), 2u);
+    EXPECT_EQ(Count(out, "TLOVFeatures /Talmo_P8 known { /A4 TLOVFeatures"), 2u);
+    const std::string::size_type tabs = out.find("TalmoTABdict begin\r\n");
+    EXPECT_LT(out.find("Talmo_NupP0"), tabs);
+    EXPECT_LT(tabs, out.find("%%EndSetup"));
+    EXPECT_NE(out.find("/TABpagenumbers [ 2 ] def\r\n", tabs), std::string::npos);
+    EXPECT_NE(out.find("/TABtexts [ [<50617274> <54776F>] ] def\r\n", tabs), std::string::npos);
+    EXPECT_EQ(Count(out, "TLOVFeatures /Talmo_P8_MAC known"), 2u);
+    EXPECT_EQ(Count(out, "%%TALMOPAGETRAILER%%\r\n"), 2u);
+    EXPECT_NE(out.find("(%%[Page 1]%%) = \n%%PageTrailer\n"), std::string::npos);
+    EXPECT_NE(out.find("(%%[Page 2]%%) = \n%%PageTrailer\n"), std::string::npos);
+    EXPECT_LT(out.find("%%Trailer"), out.find("TLOVFeatures /Talmo_P6 known"));
+    const std::string closing = "\n\x1b%-12345X";
+    ASSERT_GE(out.size(), closing.size());
+    EXPECT_EQ(out.substr(out.size() - closing.size()), closing);
+    scheduler.Stop();
+}
