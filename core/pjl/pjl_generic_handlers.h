@@ -27,6 +27,15 @@ int PdFindPjlChoice(const PdEnumFeature& definition, const std::string& code);
 // A stored text of at most `capacity` bytes, up to its NUL; a record from outside may lack one.
 std::string PdBoundedText(const char* text, unsigned long capacity);
 
+// Reads a text feature from the ticket; an absent or empty value keeps what is stored.
+template <class Dt>
+void PdReadPjlText(const PjlParser& parser, PdCoreData& target, const std::string& keyword)
+{
+    const std::string value = parser.GetValue(keyword);
+    if (!value.empty())
+        target.Member<Dt>().SetVal(value.c_str());
+}
+
 template <class Dt>
 void HandlePjlCodeSingleWith(const PdEnumFeature& definition, const PjlParser* parser, PdCoreData* target,
                              std::string* output, const PdCoreData* source, PdJobTicketLanguage_e language,
@@ -110,12 +119,9 @@ void HandlePjlCodeTextWith(const PdPdlLanguages& languages, const PjlParser* par
             *output += AddPJLLine(keyword, PdBoundedText(source->Member<Dt>().Val(), Dt::sc_count),
                                   AddPJLLine_AlwaysQuote);
         return;
-    case PdPjlDirection_e::Read: {
-        const std::string value = parser->GetValue(keyword);
-        if (!value.empty())
-            target->Member<Dt>().SetVal(value.c_str());
+    case PdPjlDirection_e::Read:
+        PdReadPjlText<Dt>(*parser, *target, keyword);
         return;
-    }
     case PdPjlDirection_e::None: return;
     }
 }

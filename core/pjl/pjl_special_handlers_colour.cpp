@@ -53,12 +53,9 @@ void HandlePjlCodeColorProfile(const PjlParser* parser, PdCoreData* target, std:
         *output += AddPJLLine(keyword, name, AddPJLLine_AlwaysQuote);
         return;
     }
-    case PdPjlDirection_e::Read: {
-        const std::string value = parser->GetValue(keyword);
-        if (!value.empty())
-            target->Member<Dt>().SetVal(value.c_str());
+    case PdPjlDirection_e::Read:
+        PdReadPjlText<Dt>(*parser, *target, keyword);
         return;
-    }
     case PdPjlDirection_e::None: return;
     }
 }

@@ -282,12 +282,9 @@ void HandlePjlCodeArray<DtTargetSettings>(const DtTargetSettings::Definition_t& 
         *output += AddPJLLine(keyword, std::string(copy.data()), AddPJLLine_AlwaysQuote);
         return;
     }
-    case PdPjlDirection_e::Read: {
-        const std::string value = parser->GetValue(keyword);
-        if (!value.empty())
-            target->Member<DtTargetSettings>().SetVal(value.c_str());
+    case PdPjlDirection_e::Read:
+        PdReadPjlText<DtTargetSettings>(*parser, *target, keyword);
         return;
-    }
     case PdPjlDirection_e::None: return;
     }
 }

@@ -1,5 +1,6 @@
 // Which media each condition cannot take, per table id and installed options.
 #include "core/rules/media_constraint.h"
+#include "core/rules/constraint_table_checks.h"
 #include "core/rules/option_selection.h"
 
 #include <cstddef>
@@ -102,41 +103,6 @@ constexpr Row sc_rows[] = {
 
 constexpr std::size_t sc_rowCount = sizeof(sc_rows) / sizeof(sc_rows[0]);
 
-constexpr bool CoversEveryIdOnceInOrder()
-{
-    int next = 0;
-    for (const Row& row : sc_rows) {
-        if (row.firstId != next || row.lastId < row.firstId)
-            return false;
-        next = row.lastId + 1;
-    }
-    return next == PdMediaDataConstraint_Last + 1;
-}
-
-constexpr std::size_t RowsWithVariants()
-{
-    std::size_t count = 0;
-    for (const Row& row : sc_rows)
-        count += row.variantCount > 0 ? 1 : 0;
-    return count;
-}
-
-constexpr std::size_t VariantCount()
-{
-    std::size_t count = 0;
-    for (const Row& row : sc_rows)
-        count += row.variantCount;
-    return count;
-}
-
-constexpr bool EveryVariantListEndsAlways()
-{
-    for (const Row& row : sc_rows)
-        if (row.variantCount > 0 && row.variants[row.variantCount - 1].when != Test::Always)
-            return false;
-    return true;
-}
-
 // Each rule names exactly one field.
 constexpr bool EveryEntryNamesOneField(const Entry* entries)
 {
@@ -163,10 +129,10 @@ constexpr bool EveryTableNamesOneFieldPerEntry()
 }
 
 static_assert(sc_rowCount == 40, "the id table has 40 lines");
-static_assert(CoversEveryIdOnceInOrder(), "the lines cover ids 0 to 42 once, in order");
-static_assert(RowsWithVariants() == 11, "11 lines choose by installed options");
-static_assert(VariantCount() == 23, "those lines hold 23 variants");
-static_assert(EveryVariantListEndsAlways(), "without options the last variant applies");
+static_assert(PdRowsCoverEveryIdOnceInOrder(sc_rows, PdMediaDataConstraint_Last), "the lines cover ids 0 to 42 once, in order");
+static_assert(PdCountRowsWithVariants(sc_rows) == 11, "11 lines choose by installed options");
+static_assert(PdCountVariants(sc_rows) == 23, "those lines hold 23 variants");
+static_assert(PdEveryVariantListEndsWith(sc_rows, Test::Always), "without options the last variant applies");
 static_assert(EveryTableNamesOneFieldPerEntry(), "every rule names one field");
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Which target sizes each condition cannot produce, per table id and installed options.
 #include "core/definitions/page_size_table.h"
+#include "core/rules/constraint_table_checks.h"
 #include "core/rules/option_selection.h"
 #include "core/rules/paper_size_constraint.h"
 #include "util/base/unit_scaling.h"
@@ -223,46 +224,11 @@ constexpr Row sc_rows[] = {
 
 constexpr std::size_t sc_rowCount = sizeof(sc_rows) / sizeof(sc_rows[0]);
 
-constexpr bool CoversEveryIdOnceInOrder()
-{
-    int next = 0;
-    for (const Row& row : sc_rows) {
-        if (row.firstId != next || row.lastId < row.firstId)
-            return false;
-        next = row.lastId + 1;
-    }
-    return next == PdPaperSizeConstraint_Last + 1;
-}
-
-constexpr std::size_t RowsWithVariants()
-{
-    std::size_t count = 0;
-    for (const Row& row : sc_rows)
-        count += row.variantCount > 0 ? 1 : 0;
-    return count;
-}
-
-constexpr std::size_t VariantCount()
-{
-    std::size_t count = 0;
-    for (const Row& row : sc_rows)
-        count += row.variantCount;
-    return count;
-}
-
-constexpr bool EveryVariantListEndsAlways()
-{
-    for (const Row& row : sc_rows)
-        if (row.variantCount > 0 && row.variants[row.variantCount - 1].when != Test::Always)
-            return false;
-    return true;
-}
-
 static_assert(sc_rowCount == 58, "the id table has 58 lines");
-static_assert(CoversEveryIdOnceInOrder(), "the lines cover ids 0 to 72 once, in order");
-static_assert(RowsWithVariants() == 23, "23 lines choose by installed options");
-static_assert(VariantCount() == 63, "those lines hold 63 variants");
-static_assert(EveryVariantListEndsAlways(), "without options the last variant applies");
+static_assert(PdRowsCoverEveryIdOnceInOrder(sc_rows, PdPaperSizeConstraint_Last), "the lines cover ids 0 to 72 once, in order");
+static_assert(PdCountRowsWithVariants(sc_rows) == 23, "23 lines choose by installed options");
+static_assert(PdCountVariants(sc_rows) == 63, "those lines hold 63 variants");
+static_assert(PdEveryVariantListEndsWith(sc_rows, Test::Always), "without options the last variant applies");
 
 const Entry* PostcardFullBleedTable()
 {
