@@ -1,6 +1,6 @@
 // Which media each condition cannot take, per table id and installed options.
 #include "core/rules/media_constraint.h"
-#include "core/rules/constraint_table_checks.h"
+#include "core/rules/constraint_table_rows.h"
 #include "core/rules/option_selection.h"
 
 #include <cstddef>
@@ -56,29 +56,8 @@ constexpr Entry sc_id42[] = {T(Envelope), T(Embossed), PREPUNCHED, END};
 #undef PREPUNCHED
 #undef END
 
-struct Variant {
-    Test when;
-    const Entry* entries;
-};
-
-// One line of the id table: the ids it covers and either one table or variants tried in order.
-struct Row {
-    int firstId;
-    int lastId;
-    const Entry* entries;
-    const Variant* variants;
-    std::size_t variantCount;
-
-    constexpr Row(int first, int last, const Entry* table)
-        : firstId(first), lastId(last), entries(table), variants(nullptr), variantCount(0)
-    {
-    }
-    template <std::size_t N>
-    constexpr Row(int first, int last, const Variant (&choices)[N])
-        : firstId(first), lastId(last), entries(nullptr), variants(choices), variantCount(N)
-    {
-    }
-};
+using Variant = PdConstraintTableVariant<Entry, Test>;
+using Row = PdConstraintTableRow<Entry, Test>;
 
 constexpr Variant sc_v1[] = {{Test::RelayUnit, sc_id1a}, {Test::Always, sc_empty}};
 constexpr Variant sc_v8[] = {{Test::SaddleStitcherZV226, sc_id8a}, {Test::Always, sc_empty}};

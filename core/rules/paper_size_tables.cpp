@@ -1,6 +1,6 @@
 // Which target sizes each condition cannot produce, per table id and installed options.
 #include "core/definitions/page_size_table.h"
-#include "core/rules/constraint_table_checks.h"
+#include "core/rules/constraint_table_rows.h"
 #include "core/rules/option_selection.h"
 #include "core/rules/paper_size_constraint.h"
 #include "util/base/unit_scaling.h"
@@ -141,29 +141,8 @@ static_assert(sc_postcardTableSize == 26, "24 standard sizes, the custom entry a
 // Marks the one table that is computed on first use.
 constexpr Entry sc_postcardMarker[] = {{static_cast<PdTargetPaperSize_e>(0), PdFeedDir_Auto, 0, 0, 0, 0}};
 
-struct Variant {
-    Test when;
-    const Entry* entries;
-};
-
-// One line of the id table: the ids it covers and either one table or variants tried in order.
-struct Row {
-    int firstId;
-    int lastId;
-    const Entry* entries;
-    const Variant* variants;
-    std::size_t variantCount;
-
-    constexpr Row(int first, int last, const Entry* table)
-        : firstId(first), lastId(last), entries(table), variants(nullptr), variantCount(0)
-    {
-    }
-    template <std::size_t N>
-    constexpr Row(int first, int last, const Variant (&choices)[N])
-        : firstId(first), lastId(last), entries(nullptr), variants(choices), variantCount(N)
-    {
-    }
-};
+using Variant = PdConstraintTableVariant<Entry, Test>;
+using Row = PdConstraintTableRow<Entry, Test>;
 
 constexpr Variant sc_v13[] = {{Test::MultiFolder, sc_id11}, {Test::Always, sc_empty}};
 constexpr Variant sc_v17[] = {{Test::SaddleUnit, sc_id17a},
