@@ -16,3 +16,31 @@ if(PD_SANITIZE)
   add_compile_options(${PD_SANITIZER_FLAGS})
   add_link_options(${PD_SANITIZER_FLAGS})
 endif()
+
+# The feature list folds over all 513 features in one expression; clang's default nesting limit
+# is 256.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fbracket-depth=1024)
+endif()
+
+# The fuzz tree: every unit carries the coverage hooks and the address and undefined-behaviour
+# checks; only the fuzz targets link the libFuzzer driver.
+if(PD_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "PD_BUILD_FUZZERS needs clang (libFuzzer)")
+  endif()
+  if(PD_SANITIZE OR PD_SANITIZE_THREAD)
+    message(FATAL_ERROR "PD_BUILD_FUZZERS brings its own sanitizers")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The ThreadSanitizer tree: instrumented throughout, so that every access is seen.
+if(PD_SANITIZE_THREAD)
+  if(PD_SANITIZE)
+    message(FATAL_ERROR "PD_SANITIZE_THREAD cannot be combined with PD_SANITIZE")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -1,22 +1,11 @@
 #include "filter/filter_entry.h"
 
-#include "core/constraints/constrained_set.h"
 #include "core/paper/locale_defaults.h"
-#include "core/paper/platform_data_merge.h"
-#include "core/pjl/pjl_ticket.h"
-#include "core/postscript/job_settings_comments.h"
-#include "core/postscript/setup_code.h"
-#include "core/ppd/ppd_option_codes.h"
-#include "core/record/core_defaults.h"
 #include "core/record/driver_version.h"
-#include "core/special_defaults/special_default_settings.h"
-#include "core/verification/record_verification.h"
 #include "filter/byte_sink.h"
 #include "filter/byte_source.h"
-#include "filter/filter_postscript_code.h"
 #include "filter/job_options.h"
-#include "filter/media_setup.h"
-#include "filter/record_intake.h"
+#include "filter/job_setup.h"
 #include "filter/stream_pass.h"
 #include "filter/wake_on_lan_trigger.h"
 #include "util/text/utf8_converter.h"
@@ -67,55 +56,11 @@ PpdFile_t OpenQueuePpd()
     return PpdFile_t(path != nullptr ? ppdOpenFile(path) : nullptr);
 }
 
-// Starts from the default record; a record from the print settings is always verified.
-PdCoreData ReadRecord(const PdFilterJobOptions& job)
-{
-    PdCoreData record = PdGetCoreDefaults();
-    if (PdDecodeRecordPieces(job.recordPieces, record))
-        PdVerifyCoreData(record);
-    return record;
-}
-
 void WakePrinter()
 {
     const char* queue = std::getenv("PRINTER");
     if (queue != nullptr && queue[0] != '\0')
         PdWakeOnLanByHelper(TlUtf8Converter(queue).wc_str());
-}
-
-// The filter's own settings: the queue's default duplex, then orientation, copies and paper.
-// Returns the PPD choices of exactly the features these changed.
-PdPpdCodes_t ApplyFilterSettings(PdCoreData& record, const PdFilterJobOptions& job, ppd_file_t* ppd)
-{
-    std::list<PdDataTraitReference> changed;
-    PdUpdateSpecialDefaultSettings(record, nullptr, PdUpdateSpecialDefaultSettingSource_Reference, ppd, &changed);
-    PdPlatformData platform = PdMakeFilterPlatformData(record, job.orientation);
-    PdApplyMediaText(job.media, platform);
-    PlatformData2CoreData(&record, &platform, nullptr, ModificationHandling_KeepInputSlot, &changed);
-    PdPpdCodes_t pairs;
-    PdConvertToPpdCode(record, pairs, &changed);
-    return pairs;
-}
-
-FilterStreamCode FilterCode()
-{
-    FilterStreamCode code;
-    code.pjlCode = [](const PdCoreData& record, const std::string& jobName, const std::string& jobOwner) {
-        return PdGetPjlCode(record, jobName.c_str(), jobOwner.c_str(), nullptr, PdJobTicketLanguage_PostScript,
-                            PdSetupCodeMode_Filter);
-    };
-    code.commentsCode = [](const PdCoreData& record) { return PdGetCommentsCode(record); };
-    code.beginSetupCode = [](const PdCoreData& record) { return PdGetBeginSetupCode(record, PdSetupCodeMode_Filter); };
-    code.endSetupCode = [](const PdCoreData& record) { return PdGetEndSetupCode(record, PdSetupCodeMode_Filter); };
-    code.pageSetupCode = [](const PdCoreData& record, unsigned int page) {
-        return PdGetPageSetupCode(record, page, PdSetupCodeMode_Filter);
-    };
-    code.pageTrailerCode = [](const PdCoreData& record, unsigned int page) { return PdGetPageTrailerCode(record, page); };
-    code.trailerCode = [](const PdCoreData& record, unsigned int pages) { return PdGetTrailerCode(record, pages); };
-    code.setNumCopies = [](PdCoreData& record, unsigned short copies) {
-        PdConstrainedSet<DtNumCopies>(record, copies, nullptr, nullptr, PdConstrainedSetFlags_None, nullptr);
-    };
-    return code;
 }
 
 }  // namespace
@@ -147,7 +92,7 @@ int PdRunPsFilter(int argc, const char* const* argv, std::FILE* input, std::FILE
     PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
 
     const PdFilterJobOptions job = PdReadFilterJobOptions(options.AsList(), PdFilterArguments{argv[2], argv[3], argv[4]});
-    PdCoreData record = ReadRecord(job);
+    PdCoreData record = PdReadFilterRecord(job);
     WakePrinter();
 
     PpdFile_t ppd = OpenQueuePpd();
@@ -158,12 +103,13 @@ int PdRunPsFilter(int argc, const char* const* argv, std::FILE* input, std::FILE
     streamJob.copiesText = job.copies;
     streamJob.jobName = job.jobName;
     streamJob.jobOwner = job.jobOwner;
-    streamJob.pendingPairs = ApplyFilterSettings(record, job, ppd.get());
+    streamJob.pendingPairs = PdApplyFilterSettings(record, job, ppd.get());
     streamJob.ppd = ppd.get();
 
     FilterFileSource source(input);
     FilterFileSink sink(output);
-    if (PdRunStreamPass(source, sink, record, std::move(streamJob), FilterCode()) != FilterStreamResult_e::Done) {
+    const FilterStreamCode code = PdMakeFilterStreamCode();
+    if (PdRunStreamPass(source, sink, record, std::move(streamJob), code) != FilterStreamResult_e::Done) {
         std::fprintf(errors, "ERROR: The print data could not be written completely; the job was not sent.\n");
         return PdFilterExit_OutputFailed;
     }

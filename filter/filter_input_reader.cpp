@@ -5,9 +5,18 @@
 
 namespace {
 
-bool IsTerminator(char c)
+// The position of the first CR or LF from `from` on, or `held` when there is none. Two library
+// scans instead of a byte loop: long lines and binary blocks are the bulk of large jobs.
+std::size_t FindTerminator(const char* text, std::size_t from, std::size_t held)
 {
-    return c == '\n' || c == '\r';
+    if (from >= held)
+        return held;
+    const void* lineFeed = std::memchr(text + from, '\n', held - from);
+    const std::size_t stop =
+        lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text) : held;
+    const void* carriageReturn = std::memchr(text + from, '\r', stop - from);
+    return carriageReturn != nullptr ? static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - text)
+                                     : stop;
 }
 
 }  // namespace
@@ -19,9 +28,7 @@ bool FilterInputReader::ReadLine(FilterOutput& passThrough, FilterLine& line)
     for (;;) {
         const char* start = m_buffer.get() + m_position;
         const std::size_t held = m_fill - m_position;
-        std::size_t end = m_scanned;
-        while (end < held && !IsTerminator(start[end]))
-            ++end;
+        const std::size_t end = FindTerminator(start, m_scanned, held);
         if (end < held) {
             const std::size_t length = end + 1;
             m_position += length;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every target with the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer (warnings are errors), and runs all tests. Exits non-zero when a
-# build step or a test fails.
+# UndefinedBehaviorSanitizer (warnings are errors), and runs all tests; then a short fuzz run of
+# every parser and the tests of shared state under ThreadSanitizer. Exits non-zero when a build
+# step, a test, a fuzz finding or a ThreadSanitizer report fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install_deps.sh"
@@ -10,7 +11,12 @@ build="$root/build/test"
 # their lines, and the template-heavy tests compile in a fraction of the time of -O2 -g (the
 # sanitizers' instrumentation is what costs, and it costs least unoptimised).
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
-  -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON
+  -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON -DPD_TEST_PER_CASE=OFF
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
-ctest --output-on-failure --parallel 2 --timeout 300 --no-tests=error
+# One CTest test per test executable: a sanitizer start-up per case would cost more than the cases.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --no-tests=error
+# Each fuzz target briefly on its corpus (clang, libFuzzer), then the tests of shared state under
+# ThreadSanitizer; each in a build tree of its own.
+bash "$root/scripts/run_fuzz.sh"
+bash "$root/scripts/run_tsan.sh"

@@ -1,9 +1,29 @@
 #pragma once
-// Whether resetting a finishing or media feature would change the job's final page size. The trial
-// behind it is not in place yet: the answer is true, so no caller gives up its feature for it.
+// Whether resetting a finishing or media feature would change the job's final page size. The
+// trial sets the feature on a copy of the record in a trial of the running cascade and compares
+// the two final page sizes (custom sizes by their extents); the record and the cascade stay as
+// they were. IsConstrainedToPaperSize, which the rules call, does not run it yet: its answer is
+// true, so no caller gives up its feature for it. Each call is reported to the seam observer.
+
+#include <list>
+#include <memory>
 
 #include "core/constraints/constrained_set_params.h"
+#include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/seam_observer.h"
+#include "core/paper/final_page_size.h"
+
+template <class Dt>
+bool PdDoesResetChangeFinalPageSize(const PdCoreData& record, unsigned char value,
+                                    const PdConstrainedSetExParams& params)
+{
+    const auto copy = std::make_unique<PdCoreData>(record);
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams trial = params.ChangeRelativeCoreData(*copy, changed);
+    PdConstrainedSetWrapper<Dt>(*copy, static_cast<typename Dt::ConstMember_t>(value), trial);
+    const PdFinalPageSize before = PdGetFinalPageSize(record);
+    return !PdGetFinalPageSize(*copy).IsEqual(before.pageSize, before.width, before.height);
+}
 
 template <class Dt>
 bool IsConstrainedToPaperSize(const PdCoreData& record, unsigned char value, const PdConstrainedSetExParams& params)

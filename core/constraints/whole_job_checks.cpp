@@ -1,54 +1,28 @@
 #include "core/constraints/whole_job_checks.h"
 
-#include "core/constraints/seam_observer.h"
-
-namespace {
-void Report(const char* name, const PdCoreData& record, const PdConstrainedSetExParams* params,
-            std::int64_t value = 0, std::int64_t constraint = 0)
-{
-    PdSeamCall call;
-    call.name = name;
-    call.record = &record;
-    call.params = params;
-    call.value = value;
-    call.constraint = constraint;
-    PdReportSeamCall(call);
-}
-}  // namespace
+#include "core/constraints/check_call_report.h"
+#include "core/constraints/media_check.h"
+#include "core/page_specific/pps_constraints_check.h"
 
 void CheckPageSizeConstraints(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    Report("CheckPageSizeConstraints", record, &params);
+    PdReportCheckCall("CheckPageSizeConstraints", record, &params);
 }
 
 void CheckMediaDataConstraints(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    Report("CheckMediaDataConstraints", record, &params);
+    PdReportCheckCall("CheckMediaDataConstraints", record, &params);
+    CheckWholeJobMediaData(record, params);
 }
 
 void CheckPpsConstraints(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    Report("CheckPpsConstraints", record, &params);
-}
-
-void CheckCreaseNTo1FoldFaceUpConstraints(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    Report("CheckCreaseNTo1FoldFaceUpConstraints", record, &params);
-}
-
-void CheckTabFontConstraint(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    Report("CheckTabFontConstraint", record, &params);
-}
-
-void SetBestMatchingPaperSize(PdCoreData& record, PdConstrainedSetExParams& params, PdBestSizeFlags_e flags,
-                              PdPaperSizeConstraint_e constraint)
-{
-    Report("SetBestMatchingPaperSize", record, &params, flags, constraint);
+    PdReportCheckCall("CheckPpsConstraints", record, &params);
+    CheckPpsConstraintsOfList(record, params);
 }
 
 bool MediaDataForCurrentTrayChanged(const std::list<PdDataTraitReference>& touched, const PdCoreData& record)
 {
-    Report("MediaDataForCurrentTrayChanged", record, nullptr, static_cast<std::int64_t>(touched.size()));
-    return false;
+    PdReportCheckCall("MediaDataForCurrentTrayChanged", record, nullptr, static_cast<std::int64_t>(touched.size()));
+    return IsCurrentTrayMediaListed(touched, record);
 }

@@ -26,6 +26,13 @@ struct PdFinalPageSize {
 
     bool IsByPaperProfile() const { return source == Source_MainPaperProfile || source == Source_PerPageSettingByPaperProfile; }
     bool IsByPerPageSetting() const { return source == Source_PerPageSetting || source == Source_PerPageSettingByPaperProfile; }
+    // The extents count only for the custom size (26); a length beyond 32 bits never matches.
+    bool IsEqual(PdPageSize_e size, std::uint64_t otherWidth, std::uint64_t otherHeight) const
+    {
+        if (pageSize != size)
+            return false;
+        return static_cast<unsigned int>(size) != 26 || (width == otherWidth && height == otherHeight);
+    }
 
     PdPageSize_e pageSize;  // 26: custom
     std::uint32_t width = 0;  // micrometres

@@ -2,8 +2,6 @@
 
 #include "util/text/utf8_text.h"
 
-#include <cstring>
-
 PdMediaData::PdMediaData(PdMediaTypeAuto_e type, PdMediaWeightAuto_e weight, PdMediaColorAuto_e color,
                          const std::string& colorName, PdMediaPrepunchedAuto_e prepunchedValue,
                          PdWeightUnitAuto_e weightUnitValue)
@@ -14,12 +12,12 @@ PdMediaData::PdMediaData(PdMediaTypeAuto_e type, PdMediaWeightAuto_e weight, PdM
 
 bool PdMediaData::IsFullyValid() const
 {
-    return mediaType != 8 && mediaWeight != 14 && mediaColor != 14 && prepunched != 2;
+    return mediaType != sc_anyMediaType && mediaWeight != sc_anyMediaWeight && mediaColor != sc_anyMediaColor &&
+           prepunched != sc_anyPrepunched;
 }
 
 bool PdMediaData::operator==(const PdMediaData& other) const
 {
     return mediaType == other.mediaType && mediaWeight == other.mediaWeight && mediaColor == other.mediaColor &&
-           std::strncmp(customColorName, other.customColorName, sc_customColorNameSize) == 0 &&
-           prepunched == other.prepunched && weightUnit == other.weightUnit;
+           prepunched == other.prepunched;
 }

@@ -2,6 +2,7 @@
 
 #include "util/text/text_helpers.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -80,13 +81,14 @@ struct Item
     bool hasSecond = false;
 };
 
-// An empty item names no page; an item with one number is that page.
-void CloseItem(const Item& item, PdPageRanges_t& ranges)
+// An empty item names no page; an item with one number is that page. The lowest page applies to
+// whole numbers only: clamping a number's first digits up to it would change the later ones.
+void CloseItem(const Item& item, unsigned short lowest, unsigned short highest, PdPageRanges_t& ranges)
 {
     if (!item.hasFirst && !item.hasSecond)
         return;
-    const unsigned long a = item.hasFirst ? item.first : item.second;
-    const unsigned long b = item.hasSecond ? item.second : a;
+    const unsigned long a = Clamp(item.hasFirst ? item.first : item.second, lowest, highest);
+    const unsigned long b = item.hasSecond ? Clamp(item.second, lowest, highest) : a;
     ranges.push_back(PdPageRange(static_cast<unsigned short>(a), static_cast<unsigned short>(b)));
 }
 
@@ -100,7 +102,8 @@ void ReadItems(const std::string& text, unsigned short lowest, unsigned short hi
         {
             unsigned long& number = inSecond ? item.second : item.first;
             (inSecond ? item.hasSecond : item.hasFirst) = true;
-            number = Clamp(number * 10 + static_cast<unsigned long>(c - '0'), lowest, highest);
+            // Capped as it grows, so that no number of digits overflows.
+            number = std::min(number * 10 + static_cast<unsigned long>(c - '0'), static_cast<unsigned long>(highest));
         }
         else if (c == '-')
         {
@@ -110,12 +113,12 @@ void ReadItems(const std::string& text, unsigned short lowest, unsigned short hi
         }
         else if (c == ',')
         {
-            CloseItem(item, ranges);
+            CloseItem(item, lowest, highest, ranges);
             item = Item();
             inSecond = false;
         }
     }
-    CloseItem(item, ranges);
+    CloseItem(item, lowest, highest, ranges);
 }
 
 void LimitPageCount(PdPageRanges_t& ranges, unsigned long maxPages, unsigned short lowest, unsigned short highest)

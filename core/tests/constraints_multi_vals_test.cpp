@@ -1,5 +1,7 @@
 #include "core/constraints/multi_vals.h"
 
+#include <cstddef>
+#include <list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -186,18 +188,34 @@ TEST(ValueSetCatalogue, GroupRequestWritesEveryMember)
 
 TEST(ValueSetCatalogue, MembersMarkedInvalidKeepTheirValues)
 {
+    // Only the fold is valid: the set must do exactly what requesting the fold alone does, whatever
+    // the fold's own rules change.
+    PdCoreData alone(PdGetCoreDefaults());
+    std::list<PdDataTraitReference> changedAlone;
+    PdConstrainedSet<DtFold>(alone, 1, &changedAlone, nullptr, PdConstrainedSetFlags_None, nullptr);
+
     PdCoreData record(PdGetCoreDefaults());
     const unsigned char foldDirection = record.Member<DtFoldDirection>().Val();
     PdLayoutFinishingDefaultsMultiVals_t values(1, static_cast<unsigned char>(foldDirection + 1), 1, 1, nullptr,
                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                 nullptr);
     PdSetMultiValueMemberValidity<1>(values, false);
+    PdSetMultiValueMemberValidity<2>(values, false);
+    PdSetMultiValueMemberValidity<3>(values, false);
     std::list<PdDataTraitReference> changed;
     PdConstrainedSet<PdLayoutFinishingDefaultsMultiVals_t>(record, values, &changed, nullptr,
                                                            PdConstrainedSetFlags_None, nullptr);
     EXPECT_EQ(record.Member<DtFold>().Val(), 1);
-    EXPECT_EQ(record.Member<DtFoldDirection>().Val(), foldDirection);
-    EXPECT_FALSE(PdIsTraitInTraits(changed, record.Member<DtFoldDirection>()));
+    EXPECT_EQ(0, std::memcmp(alone.GetImage(), record.GetImage(), sizeof(PdCoreData)));
+    // The lists name members of two records: compare them by place in the record.
+    const auto offsets = [](const std::list<PdDataTraitReference>& list, const PdCoreData& owner) {
+        std::vector<std::ptrdiff_t> result;
+        for (const PdDataTraitReference& reference : list)
+            result.push_back(reinterpret_cast<const char*>(reference.Get()) -
+                             reinterpret_cast<const char*>(&owner));
+        return result;
+    };
+    EXPECT_EQ(offsets(changed, record), offsets(changedAlone, alone));
 }
 
 TEST(ValueSetCatalogue, ASetWithNoAppliedSlotChangesNothing)

@@ -83,7 +83,9 @@ TEST_F(TrialCascadeTest, TrialLeavesTheRunningCascadeAlone)
         PdConstrainedSetExParams trial = running.ChangeRelativeCoreData(m_copy, trialChanged);
         PdConstrainedSetWrapper<DtFold>(m_copy, 3, trial);
         PdConstrainedSetWrapper<DtPageSizeName>(m_copy, "Trial", trial);
-        EXPECT_EQ(trialChanged.size(), 2u);
+        // The trial's own changes (the fold's rules may add more) go to the trial's list alone.
+        EXPECT_TRUE(PdIsTraitInTraits(trialChanged, m_copy.Member<DtFold>()));
+        EXPECT_TRUE(PdIsTraitInTraits(trialChanged, m_copy.Member<DtPageSizeName>()));
     }
     EXPECT_EQ(0, std::memcmp(before.GetImage(), m_record.GetImage(), sizeof(PdCoreData)));
     EXPECT_EQ(running.m_touched, touchedBefore);

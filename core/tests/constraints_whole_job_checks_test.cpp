@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 // The checks whose rules are still to come change nothing, but each call reaches the observer
-// with the record and cascade it was given.
+// with the record and cascade it was given. The crease and tab-font checks report their calls too
+// and find nothing to repair in the default record.
 TEST(WholeJobChecks, ChecksChangeNothingAndReportTheirCalls)
 {
     SeamRecorder seams;
@@ -23,22 +24,15 @@ TEST(WholeJobChecks, ChecksChangeNothingAndReportTheirCalls)
     CheckPpsConstraints(record, params);
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
     CheckTabFontConstraint(record, params);
-    SetBestMatchingPaperSize(record, params, BestSizeLarge, static_cast<PdPaperSizeConstraint_e>(12));
 
-    const char* const expected[] = {"CheckPageSizeConstraints",
-                                    "CheckMediaDataConstraints",
-                                    "CheckPpsConstraints",
-                                    "CheckCreaseNTo1FoldFaceUpConstraints",
-                                    "CheckTabFontConstraint",
-                                    "SetBestMatchingPaperSize"};
+    const char* const expected[] = {"CheckPageSizeConstraints", "CheckMediaDataConstraints", "CheckPpsConstraints",
+                                    "CheckCreaseNTo1FoldFaceUpConstraints", "CheckTabFontConstraint"};
     ASSERT_EQ(SeamRecorder::Calls().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(SeamRecorder::Calls()[i].name, expected[i]);
         EXPECT_EQ(SeamRecorder::Calls()[i].record, &record);
         EXPECT_EQ(SeamRecorder::Calls()[i].params, &params);
     }
-    EXPECT_EQ(SeamRecorder::Calls().back().value, BestSizeLarge);
-    EXPECT_EQ(SeamRecorder::Calls().back().constraint, 12);
     EXPECT_EQ(0, std::memcmp(before.GetImage(), record.GetImage(), sizeof(PdCoreData)));
     EXPECT_TRUE(changed.empty());
     EXPECT_TRUE(params.m_touched.empty());

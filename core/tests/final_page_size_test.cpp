@@ -223,3 +223,36 @@ TEST(FinalPageSize, BestOtherBindingSide)
     EXPECT_EQ(PdGetBestOtherBindingSide(PdBinding_Top, PdStaple_None, PdNUpCount_9, PdLayout_None), PdBinding_Left);
     EXPECT_EQ(PdGetBestOtherBindingSide(PdBinding_Top, PdStaple_None, PdNUpCount_2Reverse, PdLayout_2in1), PdBinding_Left);
 }
+
+TEST(FinalPageSize, IsEqualComparesExtentsOnlyForTheCustomSize)
+{
+    PdFinalPageSize custom;
+    custom.pageSize = sc_noPageSize;
+    custom.width = 100000;
+    custom.height = 200000;
+    PdFinalPageSize a4;
+    a4.pageSize = PdPageSize_A4;
+    a4.width = 210000;
+    a4.height = 297000;
+    const std::uint64_t beyond32Bits = (std::uint64_t(1) << 32) + 100000;
+    const struct {
+        const PdFinalPageSize& size;
+        PdPageSize_e asked;
+        std::uint64_t width, height;
+        bool equal;
+    } cases[] = {
+        {custom, sc_noPageSize, 100000, 200000, true},
+        {custom, sc_noPageSize, 200000, 100000, false},
+        {custom, sc_noPageSize, 100000, 200001, false},
+        {custom, sc_noPageSize, beyond32Bits, 200000, false},
+        {custom, sc_noPageSize, 100000, beyond32Bits, false},
+        {custom, PdPageSize_A4, 100000, 200000, false},
+        {a4, PdPageSize_A4, 0, 0, true},
+        {a4, PdPageSize_A4, beyond32Bits, 1, true},
+        {a4, PdPageSize_A3, 210000, 297000, false},
+        {a4, sc_noPageSize, 210000, 297000, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.size.IsEqual(c.asked, c.width, c.height), c.equal)
+            << c.size.pageSize << " " << c.asked << " " << c.width << "x" << c.height;
+}

@@ -51,6 +51,18 @@ TEST(PdValidatePagesStringTest, CleansTypedText)
             << "\"" << c.text << "\" max " << c.maxPages << " highest " << c.highest << " lowest " << c.lowest;
 }
 
+TEST(PdValidatePagesStringTest, LowestPageAppliesToWholeNumbersOnly)
+{
+    // A first digit below the lowest page must not be raised to it before the next digits come.
+    EXPECT_EQ(PdValidatePagesString("15", nullptr, kNoLimit, 65535, 2), "15");
+    EXPECT_EQ(PdValidatePagesString("11-13", nullptr, kNoLimit, 65535, 9), "11-13");
+    EXPECT_EQ(PdValidatePagesString("1-12", nullptr, kNoLimit, 65535, 9), "9-12");
+    // Cleaned text cleans to itself under the same limits.
+    const std::string cleaned = PdValidatePagesString("11-\xcb\xd3\xd3" "5,8,10", nullptr, 3, 59137, 9);
+    EXPECT_EQ(cleaned, "9-11");
+    EXPECT_EQ(PdValidatePagesString(cleaned, nullptr, 3, 59137, 9), cleaned);
+}
+
 TEST(PdValidatePagesStringTest, FillsTheNormalisedList)
 {
     PdPageRanges_t ranges = {PdPageRange(40, 50)};

@@ -85,6 +85,14 @@ TEST(PjlParser, EnterLanguageStopsReading)
     EXPECT_EQ(parser.GetValue("PAPER"), "");
 }
 
+TEST(PjlParser, EnterCommandNamingLanguageAnywhereEndsTheHeaderWithNothingAdded)
+{
+    // Any separator between ENTER and LANGUAGE: the job's own line is its switch to the language.
+    const PjlParser parser(sc_uel + "@PJL JOB\r\n@PJL ENTER$LANGUAGE=PDF\r\n%PDF-1.4\n", false,
+                           PjlParser::JobType_PostScript);
+    ExpectEntries(parser, {{"", "", sc_uel + "@PJL JOB"}, {"", "", "@PJL ENTER$LANGUAGE=PDF"}});
+}
+
 TEST(PjlParser, EnterLanguageWithoutEqualsIsRawAndReadingGoesOn)
 {
     const PjlParser parser(sc_uel + "\n@PJL ENTER LANGUAGE POSTSCRIPT\n@PJL SET PAPER=A4\n", false,

@@ -26,10 +26,12 @@
 #include <thread>
 #include <vector>
 
+#include "core/constraints/constrained_set.h"
 #include "core/definitions/definition_enums.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/ppd/known_ppd_options.h"
 #include "core/record/core_defaults.h"
+#include "core/record/feature_list.h"
 #include "core/record/feature_traits.h"
 #include "filter/tests/filter_test_records.h"
 #include "util/codecs/base64.h"
@@ -315,6 +317,18 @@ bool DecodeJobSettings(const std::string& job, PdCoreData& record)
     return TlBase64Decode(text, record.GetImage(), sizeof(PdCoreData), &written) && written == sizeof(PdCoreData);
 }
 
+// The names of the features whose values differ between two records, for a failure message.
+std::string DifferingFeatures(const PdCoreData& a, const PdCoreData& b)
+{
+    std::string names;
+    PdCoreDataFeatures_t::ForEach([&](auto tag) {
+        using Dt = typename decltype(tag)::Trait_t;
+        if (!(a.Member<Dt>() == b.Member<Dt>()))
+            names += std::string(" ") + Dt::GetFeatureName();
+    });
+    return names;
+}
+
 }  // namespace
 
 TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
@@ -373,9 +387,11 @@ TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
     EXPECT_EQ(decoded.Member<DtNumCopies>().Val(), 2u);
     PdCoreData expected = record;
     expected.Member<DtNumCopies>().SetVal(2);
-    // The queue's default duplex "Off" applies to a record the settings dialog did not make.
-    expected.Member<DtDuplex>().SetVal(PdDuplex_False);
-    EXPECT_EQ(std::memcmp(decoded.GetImage(), expected.GetImage(), sizeof(PdCoreData)), 0);
+    // The queue's default duplex "Off" applies to a record the settings dialog did not make, with
+    // the duplex rules (one-sided cut marks print on both sides).
+    PdConstrainedSet<DtDuplex>(expected, PdDuplex_False, nullptr, nullptr, PdConstrainedSetFlags_None, nullptr);
+    EXPECT_EQ(std::memcmp(decoded.GetImage(), expected.GetImage(), sizeof(PdCoreData)), 0)
+        << "features that differ:" << DifferingFeatures(decoded, expected);
 
     // The queue's duplex choice goes in front of the setup's page-size block.
     EXPECT_NE(out.find("mark {\n%%BeginFeature: *QXDuplex False\n% QXDuplex False\n%%EndFeature\n"

@@ -56,7 +56,8 @@ TEST(KeyChainTest, SetAddsReplacesAndNeverEmpties)
 
 TEST(KeyChainTest, SettersRefuseMissingAccountOrPointers)
 {
-    const TlMacKeyChain keyChain("ORVANTI_X7700_Test");
+    // A service of its own: other tests of this run store "alice" under the test service.
+    const TlMacKeyChain keyChain("ORVANTI_X7700_Refusals");
     EXPECT_FALSE(keyChain.SetPassword(std::string(), std::string("secret")));
     EXPECT_FALSE(keyChain.SetPassword(static_cast<const char*>(nullptr), "secret"));
     EXPECT_FALSE(keyChain.SetPassword("alice", static_cast<const char*>(nullptr)));

@@ -233,19 +233,26 @@ bool TlHttp::Read(void* buffer, unsigned long length, unsigned long* bytesRead) 
     return m_impl->socket && m_impl->socket->Read(buffer, length, bytesRead);
 }
 
+namespace {
+// The client's own Read, which a derived client may replace, as a byte source.
+class ClientReads : public TlByteSource {
+public:
+    explicit ClientReads(const TlHttp& client) : m_client(client) {}
+    bool Read(void* buffer, unsigned long length, unsigned long* counter) const override
+    {
+        return m_client.Read(buffer, length, counter);
+    }
+
+private:
+    const TlHttp& m_client;
+};
+}  // namespace
+
 bool TlHttp::GetResponse(std::string& text) const
 {
     if (!m_impl->socket)
         return false;
-    char chunk[4096];
-    for (;;) {
-        unsigned long received = 0;
-        if (!Read(chunk, sizeof chunk - 1, &received))
-            return false;
-        if (received == 0)
-            return true;
-        text.append(chunk, received);
-    }
+    return TlHttpReadToEnd(ClientReads(*this), text);
 }
 
 bool TlHttp::HttpGet(const std::string& path, std::string& text)

@@ -5,6 +5,18 @@ TlHttpInputStream::TlHttpInputStream(const TlSharedPointer<TlSocket>* socketHold
 {
 }
 
+TlHttpInputStream::TlHttpInputStream(const TlByteSource* source, unsigned long long declaredLength)
+    : m_source(source), m_declaredLength(declaredLength)
+{
+}
+
+const TlByteSource* TlHttpInputStream::Source() const
+{
+    if (m_socketHolder != nullptr)
+        return m_socketHolder->get();
+    return m_source;
+}
+
 unsigned long TlHttpInputStream::Read(void* buffer, unsigned long size)
 {
     if (size == 0)
@@ -21,12 +33,13 @@ unsigned long TlHttpInputStream::Read(void* buffer, unsigned long size)
             size = static_cast<unsigned long>(left);
     }
     const StreamError_e failure = lengthKnown ? StreamError_Read : StreamError_Eof;
-    if (m_socketHolder == nullptr || !*m_socketHolder) {
+    const TlByteSource* source = Source();
+    if (source == nullptr) {
         m_lastError = failure;
         return 0;
     }
     unsigned long received = 0;
-    const bool ok = (*m_socketHolder)->Read(buffer, size, &received);
+    const bool ok = source->Read(buffer, size, &received);
     m_bytesRead += received;
     if (!ok)
         m_lastError = failure;

@@ -12,6 +12,8 @@ public:
 
     // `socketHolder` is the client's holder and outlives the stream.
     TlHttpInputStream(const TlSharedPointer<TlSocket>* socketHolder, unsigned long long declaredLength);
+    // Over a source of the caller's, which outlives the stream; may be null.
+    TlHttpInputStream(const TlByteSource* source, unsigned long long declaredLength);
 
     // The declared length, or sc_unknownLength.
     unsigned long long GetSize() const { return m_declaredLength; }
@@ -25,7 +27,10 @@ public:
     unsigned long Read(void* buffer, unsigned long size);
 
 private:
-    const TlSharedPointer<TlSocket>* m_socketHolder;
+    const TlByteSource* Source() const;
+
+    const TlSharedPointer<TlSocket>* m_socketHolder = nullptr;
+    const TlByteSource* m_source = nullptr;
     unsigned long long m_declaredLength;
     unsigned long long m_bytesRead = 0;
     StreamError_e m_lastError = StreamError_None;

@@ -3,7 +3,7 @@
 #include "util/conversions/string_conversions.h"
 #include "util/text/text_helpers.h"
 
-bool TlHttpReadLine(const TlSocket& socket, std::string& line)
+bool TlHttpReadLine(const TlByteSource& socket, std::string& line)
 {
     std::string collected;
     collected.reserve(1000);
@@ -50,7 +50,7 @@ bool TlHttpParseStatusLine(const std::string& line, int& code, std::string& text
     return true;
 }
 
-bool TlHttpReadHeaders(const TlSocket& socket, TlHttpHeaderTable_t& headers)
+bool TlHttpReadHeaders(const TlByteSource& socket, TlHttpHeaderTable_t& headers)
 {
     std::string rememberedName;
     bool haveRemembered = false;
@@ -92,5 +92,18 @@ bool TlHttpReadHeaders(const TlSocket& socket, TlHttpHeaderTable_t& headers)
             headers.emplace(name, value);
         rememberedName = name;
         haveRemembered = true;
+    }
+}
+
+bool TlHttpReadToEnd(const TlByteSource& socket, std::string& text)
+{
+    char chunk[4096];
+    for (;;) {
+        unsigned long received = 0;
+        if (!socket.Read(chunk, sizeof chunk - 1, &received))
+            return false;
+        if (received == 0)
+            return true;
+        text.append(chunk, received);
     }
 }

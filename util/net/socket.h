@@ -14,11 +14,12 @@
 
 #include "util/base/flag_set.h"
 #include "util/base/shared_pointer.h"
+#include "util/net/byte_source.h"
 #include "util/net/address_info.h"
 #include "util/net/local_interfaces.h"
 #include "util/net/sock_addr.h"
 
-class TlSocket {
+class TlSocket : public TlByteSource {
 public:
     enum ConnectionType_e {
         ConnectionType_None = 0,
@@ -159,7 +160,7 @@ public:
     bool SendTo(const void* data, unsigned long length, unsigned long* counter) const;
     // Until the buffer is full or the peer ends the stream (true with what came); 0 to 2147483646.
     bool ReadEx(void* buffer, unsigned long length, bool peek, unsigned long* counter) const;
-    bool Read(void* buffer, unsigned long length, unsigned long* counter) const;
+    bool Read(void* buffer, unsigned long length, unsigned long* counter) const override;
 
     // Waits until a socket of the list meets a condition; on Ready the list holds only the ready
     // sockets, on TimeOut and Failed it is empty. A null list gives Failed.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "util/net/tests/support/loopback.h"
 
@@ -98,4 +100,40 @@ TEST(TlHttpInputStreamTest, NoConnection)
     TlHttpInputStream declared(&none, 4);
     EXPECT_EQ(declared.Read(buffer, sizeof buffer), 0u);
     EXPECT_EQ(declared.GetLastError(), TlHttpInputStream::StreamError_Read);
+}
+
+namespace {
+// Bytes in memory handed out in pieces of at most three, as a socket may.
+class PieceSource : public TlByteSource {
+public:
+    explicit PieceSource(std::string text) : m_text(std::move(text)) {}
+    bool Read(void* buffer, unsigned long length, unsigned long* counter) const override
+    {
+        const unsigned long count = std::min<unsigned long>({length, 3ul, m_text.size() - m_position});
+        m_text.copy(static_cast<char*>(buffer), count, m_position);
+        m_position += count;
+        if (counter != nullptr)
+            *counter += count;
+        return true;
+    }
+
+private:
+    std::string m_text;
+    mutable std::size_t m_position = 0;
+};
+}  // namespace
+
+TEST(TlHttpInputStreamTest, SourceOfTheCallersStopsAtTheDeclaredLength)
+{
+    const PieceSource source("0123456789tail");
+    TlHttpInputStream stream(&source, 10);
+    std::string body;
+    char buffer[4];
+    while (const unsigned long got = stream.Read(buffer, sizeof buffer))
+        body.append(buffer, got);
+    EXPECT_EQ(body, "0123456789");
+    EXPECT_TRUE(stream.Eof());
+    TlHttpInputStream none(static_cast<const TlByteSource*>(nullptr), TlHttpInputStream::sc_unknownLength);
+    EXPECT_EQ(none.Read(buffer, sizeof buffer), 0u);
+    EXPECT_TRUE(none.Eof());
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "util/net/tests/support/loopback.h"
 
@@ -127,4 +129,36 @@ TEST(TlHttpReadHeadersTest, HeadCutOffFailsKeepingWhatWasParsed)
     TlHttpHeaderTable_t headers;
     EXPECT_FALSE(TlHttpReadHeaders(*pair.client, headers));
     EXPECT_EQ(headers.size(), 2u);
+}
+
+namespace {
+class MemorySource : public TlByteSource {
+public:
+    explicit MemorySource(std::string text) : m_text(std::move(text)) {}
+    bool Read(void* buffer, unsigned long length, unsigned long* counter) const override
+    {
+        const unsigned long count = std::min<unsigned long>(length, m_text.size() - m_position);
+        m_text.copy(static_cast<char*>(buffer), count, m_position);
+        m_position += count;
+        if (counter != nullptr)
+            *counter += count;
+        return true;
+    }
+
+private:
+    std::string m_text;
+    mutable std::size_t m_position = 0;
+};
+}  // namespace
+
+TEST(TlHttpReadToEndTest, AppendsTheRestWithNulBytesFromAnySource)
+{
+    const std::string body = "head\r\n\r\nbody\0with nul"s + std::string(10000, 'x');
+    const MemorySource source(body);
+    std::string line;
+    ASSERT_TRUE(TlHttpReadLine(source, line));
+    EXPECT_EQ(line, "head\r\n");
+    std::string rest = "kept:";
+    EXPECT_TRUE(TlHttpReadToEnd(source, rest));
+    EXPECT_EQ(rest, "kept:" + body.substr(6));
 }

@@ -1,0 +1,9 @@
+#pragma once
+// The binding side of stapled, punched or folded sheets, kept consistent with the final page.
+
+#include "core/constraints/constrained_set_params.h"
+
+// When stapling, punching or folding binds the sheets: with a main paper profile the binding moves
+// to the edge that lies across the feed; without one an explicit feed direction that stands
+// against the binding edge goes back to Auto.
+void FollowBindingSide(PdCoreData& record, PdConstrainedSetExParams& params);

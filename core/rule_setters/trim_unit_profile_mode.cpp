@@ -1,0 +1,30 @@
+#include "core/rule_setters/trim_unit_profile_mode.h"
+
+namespace {
+
+const PdTrimmingProfile* FindProfile(const std::list<PdTrimmingProfile>& profiles, unsigned short index)
+{
+    if (index == 0)
+        return nullptr;
+    for (const PdTrimmingProfile& profile : profiles)
+        if (profile.index == index)
+            return &profile;
+    return nullptr;
+}
+
+}  // namespace
+
+bool PdHasTrimUnitProfileMode(const std::list<PdTrimmingProfile>& profiles, unsigned short index,
+                              PdTrimmingMode_e mode)
+{
+    const PdTrimmingProfile* profile = FindProfile(profiles, index);
+    return profile != nullptr && profile->mode == static_cast<std::int32_t>(mode);
+}
+
+long long PdTrimUnitProfileModeOf(const PdConstrainedSetExParams& params, unsigned short index)
+{
+    if (params.m_printerData == nullptr)
+        return -1;
+    const PdTrimmingProfile* profile = FindProfile(params.m_printerData->m_trimmingProfiles, index);
+    return profile != nullptr ? profile->mode : -1;
+}

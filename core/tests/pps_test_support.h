@@ -1,0 +1,77 @@
+#pragma once
+// A record, optional installed options and device lists for tests of the page-specific entry
+// checks; entries are built in the test.
+
+#include <cstdio>
+#include <list>
+
+#include "core/constraints/vexa_printer_data.h"
+#include "core/definitions/feature_definitions.h"
+#include "core/definitions/page_size_table.h"
+#include "core/page_specific/pps_inner_checks.h"
+#include "core/record/core_defaults.h"
+#include "platform/custom_papers.h"
+
+#include <gtest/gtest.h>
+
+class PpsTest : public ::testing::Test {
+protected:
+    template <class Dt, class V>
+    void Put(V value)
+    {
+        m_record.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
+    }
+
+    static PdPpsEntry_t Entry(PdPPSPrintType_e type, PdPPSInputSlot_e slot = PdPPSInputSlot_Auto)
+    {
+        PdPpsEntry_t entry;
+        entry.value.printType = static_cast<std::uint8_t>(type);
+        entry.value.inputSlot = static_cast<std::uint8_t>(slot);
+        if (type != PdPPSPrintType_InsertBlankBeforeFstPage)
+            entry.ranges.push_back(PdPageRange(2));
+        return entry;
+    }
+
+    // Sets the entry to a standard size of its own, as the panel would.
+    static void GiveSize(PdPpsEntry_t& entry, PdPageSize_e size)
+    {
+        PdPageSizeData data;
+        data.pageSize = size;
+        const TlDimension extents = PdGetPaperSizeExtensions(size, 1000, PdGetPaperSizeAccuracy_Micrometres);
+        data.width = extents.width;
+        data.height = extents.height;
+        const char* code = gc_dfPageSize.options[size].languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
+        std::snprintf(data.name, sizeof(data.name), "%s", code);
+        entry.value.SetToNormalPageSize(&data);
+    }
+
+    const PdInstallableOptions* Options() const { return m_withOptions ? &m_options : nullptr; }
+    const PdPaperProfiles_t* Profiles() const { return m_withDevice ? &m_profiles : nullptr; }
+    const std::list<PdPageSizeData>* PageSizes() const { return m_withDevice ? &m_pageSizes : nullptr; }
+    const std::list<PdTrimmingProfile>* Trims() const { return m_withDevice ? &m_trims : nullptr; }
+
+    bool Inner(PdPpsEntry_t& entry, PdCheckPpsConstraints_e kind)
+    {
+        return PdCheckInnerPpsConstraints(m_record, Options(), Profiles(), PageSizes(), Trims(), entry, kind);
+    }
+
+    PdPpsCheckInputs Inputs() const { return PdPpsCheckInputs{m_record, Options(), Profiles(), PageSizes(), Trims()}; }
+
+    PdCoreData m_record{PdGetCoreDefaults()};
+    PdInstallableOptions m_options;
+    bool m_withOptions = false;
+    PdPaperProfiles_t m_profiles;
+    std::list<PdPageSizeData> m_pageSizes;
+    std::list<PdTrimmingProfile> m_trims;
+    PdColorProfiles_t m_colorProfiles;
+    PdAdditionalTrayData m_trayData;
+    std::list<PdTargetSettings> m_targetSettings;
+    bool m_withDevice = false;
+
+    VexaPrinterData View(PdConstraintsMode_e mode) const
+    {
+        return VexaPrinterData(m_pageSizes, m_profiles, m_colorProfiles, m_trims, mode,
+                               VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None,
+                               mode == PdConstraintsMode_Plix, m_trayData, m_targetSettings);
+    }
+};

@@ -1,0 +1,311 @@
+#pragma once
+// What the rule-setter tests share: a record driven through the public cascade with installed
+// options and a device-data view, value sets, the recorded seam calls and a watch on the checks a
+// setter makes while it is the running one.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <list>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/constraints/constrained_set.h"
+#include "core/constraints/seam_observer.h"
+#include "core/constraints/vexa_printer_data.h"
+#include "core/constraints/whole_job_checks.h"
+#include "core/definitions/definition_enums.h"
+#include "core/record/core_defaults.h"
+#include "core/tests/constraints_seam_recorder.h"
+#include "platform/custom_papers.h"
+
+#include <gtest/gtest.h>
+
+namespace pd_rule_test_detail {
+template <class Set, class... V, std::size_t... Filler>
+Set FillValueSet(std::index_sequence<Filler...>, V... values)
+{
+    return Set(values..., (static_cast<void>(Filler), nullptr)...);
+}
+}  // namespace pd_rule_test_detail
+
+// Features requested together in one value set, in slot order; the remaining slots are filler.
+template <class... Dt>
+PdMultiValsOf<Dt...> RuleValueSet(PdSlotValue_t<Dt>... values)
+{
+    using Set = PdMultiValsOf<Dt...>;
+    return pd_rule_test_detail::FillValueSet<Set>(std::make_index_sequence<Set::sc_slotCount - sizeof...(Dt)>{},
+                                                  values...);
+}
+
+inline bool IsListed(const std::list<PdDataTraitReference>& list, const PdDataTrait& trait)
+{
+    return std::find(list.begin(), list.end(), PdDataTraitReference(trait)) != list.end();
+}
+
+// The recorded seam calls of one name made on `record` itself; trials report their own copies.
+inline std::vector<SeamRecorder::Call> SeamCallsOn(const PdCoreData& record, const std::string& name)
+{
+    std::vector<SeamRecorder::Call> calls;
+    for (const SeamRecorder::Call& call : SeamRecorder::Calls())
+        if (call.record == &record && call.name == name)
+            calls.push_back(call);
+    return calls;
+}
+
+// The names of all recorded seam calls made on `record` itself, in order.
+inline std::vector<std::string> SeamCallNamesOn(const PdCoreData& record)
+{
+    std::vector<std::string> names;
+    for (const SeamRecorder::Call& call : SeamRecorder::Calls())
+        if (call.record == &record)
+            names.push_back(call.name);
+    return names;
+}
+
+// The paper-size constraints SetBestMatchingPaperSize was asked about on `record` itself.
+inline std::set<long long> BestSizeConstraintsOn(const PdCoreData& record)
+{
+    std::set<long long> constraints;
+    for (const SeamRecorder::Call& call : SeamCallsOn(record, "SetBestMatchingPaperSize"))
+        constraints.insert(call.constraint);
+    return constraints;
+}
+
+// The lists a device-data view refers to, owned here as the application would own them.
+struct RuleDeviceLists {
+    std::list<PdPageSizeData> pageSizes;
+    PdPaperProfiles_t paperProfiles;
+    PdColorProfiles_t colorProfiles;
+    std::list<PdTrimmingProfile> trimmingProfiles;
+    PdAdditionalTrayData additionalTrayData;
+    std::list<PdTargetSettings> targetSettings;
+
+    VexaPrinterData View(PdConstraintsMode_e mode) const
+    {
+        return VexaPrinterData(pageSizes, paperProfiles, colorProfiles, trimmingProfiles, mode,
+                               VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None,
+                               mode == PdConstraintsMode_Plix, additionalTrayData, targetSettings);
+    }
+
+    void AddTrimmingProfile(unsigned short index, int mode)
+    {
+        PdTrimmingProfile profile;
+        profile.index = index;
+        profile.mode = mode;
+        trimmingProfiles.push_back(profile);
+    }
+};
+
+// A record driven through the public cascade. Without Install the cascade runs without installed
+// options; with m_withDeviceData it sees a device-data view of m_lists in m_mode.
+class RuleSetterTest : public ::testing::Test {
+protected:
+    // Writes a value straight into the record, without the cascade.
+    template <class Dt, class V>
+    void Put(V value)
+    {
+        m_record.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
+    }
+
+    template <class Dt>
+    long long Get() const
+    {
+        return static_cast<long long>(m_record.Member<Dt>().Val());
+    }
+
+    // Installs a unit; from then on the cascade runs with installed options.
+    template <class Dt, class V>
+    void Install(V value)
+    {
+        m_withOptions = true;
+        m_options.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
+    }
+
+    void AddTrimmingProfile(unsigned short index, int mode) { m_lists.AddTrimmingProfile(index, mode); }
+
+    // A fresh default record on A4 paper, nothing changed and no seam calls; installed options stay.
+    void Reset()
+    {
+        m_record = PdGetCoreDefaults();
+        m_changed.clear();
+        SeamRecorder::Calls().clear();
+        Put<DtPageSize>(PdPageSize_A4);
+    }
+
+    // Reset, and without installed options.
+    void ResetWithoutOptions()
+    {
+        Reset();
+        m_options = PdInstallableOptions();
+        m_withOptions = false;
+    }
+
+    // One feature requested, with device data as m_withDeviceData and m_mode say.
+    template <class Dt, class V>
+    void Request(V value)
+    {
+        Run<Dt>(static_cast<typename Dt::ConstMember_t>(value), m_withDeviceData, m_mode);
+    }
+
+    // One feature requested in the given constraints mode; mode 0 runs without device data.
+    template <class Dt, class V>
+    void Request(V value, PdConstraintsMode_e mode)
+    {
+        Run<Dt>(static_cast<typename Dt::ConstMember_t>(value), mode != PdConstraintsMode_Normal, mode);
+    }
+
+    // Features requested together in one value set, in slot order.
+    template <class... Dt, class... V>
+    void RequestTogether(V... values)
+    {
+        static_assert(sizeof...(Dt) == sizeof...(V), "one value per feature");
+        Run<PdMultiValsOf<Dt...>>(RuleValueSet<Dt...>(static_cast<PdSlotValue_t<Dt>>(values)...), m_withDeviceData,
+                                  m_mode);
+    }
+
+    // As RequestTogether, in the given constraints mode; mode 0 runs without device data.
+    template <class... Dt, class... V>
+    void RequestTogetherIn(PdConstraintsMode_e mode, V... values)
+    {
+        static_assert(sizeof...(Dt) == sizeof...(V), "one value per feature");
+        Run<PdMultiValsOf<Dt...>>(RuleValueSet<Dt...>(static_cast<PdSlotValue_t<Dt>>(values)...),
+                                  mode != PdConstraintsMode_Normal, mode);
+    }
+
+    bool Lists(const PdDataTrait& trait) const { return IsListed(m_changed, trait); }
+
+    template <class Dt>
+    std::size_t ChangedCount() const
+    {
+        return static_cast<std::size_t>(
+            std::count(m_changed.begin(), m_changed.end(), PdDataTraitReference(m_record.Member<Dt>())));
+    }
+
+    // The seam calls of one name, on any record, as (value, constraint) pairs.
+    static std::list<std::pair<long long, long long>> SeamCalls(const char* name)
+    {
+        std::list<std::pair<long long, long long>> calls;
+        for (const SeamRecorder::Call& call : SeamRecorder::Calls())
+            if (call.name == name)
+                calls.emplace_back(call.value, call.constraint);
+        return calls;
+    }
+
+    static std::size_t SeamCallCount(const std::string& name)
+    {
+        return static_cast<std::size_t>(
+            std::count_if(SeamRecorder::Calls().begin(), SeamRecorder::Calls().end(),
+                          [&name](const SeamRecorder::Call& call) { return call.name == name; }));
+    }
+
+    bool RecordEquals(const PdCoreData& other) const
+    {
+        return std::memcmp(m_record.GetImage(), other.GetImage(), sizeof(PdCoreData)) == 0;
+    }
+
+    PdCoreData m_record{PdGetCoreDefaults()};
+    std::list<PdDataTraitReference> m_changed;
+    RuleDeviceLists m_lists;
+    bool m_withDeviceData = false;
+    PdConstraintsMode_e m_mode = PdConstraintsMode_Normal;
+    SeamRecorder m_seams;
+
+private:
+    template <class Dt, class Value>
+    void Run(const Value& value, bool withDeviceData, PdConstraintsMode_e mode)
+    {
+        const VexaPrinterData view = m_lists.View(mode);
+        PdConstrainedSet<Dt>(m_record, value, &m_changed, m_withOptions ? &m_options : nullptr,
+                             PdConstrainedSetFlags_None, withDeviceData ? &view : nullptr);
+    }
+
+    PdInstallableOptions m_options;
+    bool m_withOptions = false;
+};
+
+// The cover tests' start: plain A4 paper from the automatic tray; each Reset drops installed options.
+class CoverRuleTest : public RuleSetterTest {
+protected:
+    CoverRuleTest() { Reset(); }
+
+    void Reset()
+    {
+        ResetWithoutOptions();
+        Put<DtInputSlot>(PdInputSlot_Auto);
+    }
+};
+
+// The checks called while a given rule setter was the running one (its entry last on the touched
+// list), with how often a watched feature stood on the touched list and its value at that moment.
+// A setter's own end checks are told so from those of setters it nested and of trials.
+class RunningSetterChecks {
+public:
+    struct Call {
+        std::string name;
+        long long watchedValue;
+        long long watchedTouched;
+    };
+
+    template <class Running, class Watched = Running>
+    static RunningSetterChecks For(const PdCoreData& record)
+    {
+        return RunningSetterChecks(record.Member<Running>(), record.Member<Watched>(), [](const PdCoreData& r) {
+            return static_cast<long long>(r.Member<Watched>().Val());
+        });
+    }
+
+    ~RunningSetterChecks() { PdSetSeamObserver(nullptr); }
+    RunningSetterChecks(RunningSetterChecks&&) = delete;
+    RunningSetterChecks(const RunningSetterChecks&) = delete;
+    RunningSetterChecks& operator=(const RunningSetterChecks&) = delete;
+
+    const std::vector<Call>& Calls() const { return State().calls; }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const Call& call : State().calls)
+            names.push_back(call.name);
+        return names;
+    }
+
+private:
+    using Read_t = long long (*)(const PdCoreData& record);
+    struct Watch {
+        const PdDataTrait* running = nullptr;
+        const PdDataTrait* watched = nullptr;
+        Read_t read = nullptr;
+        std::vector<Call> calls;
+    };
+
+    RunningSetterChecks(const PdDataTrait& running, const PdDataTrait& watched, Read_t read)
+    {
+        State() = Watch{&running, &watched, read, {}};
+        PdSetSeamObserver(&Observe);
+    }
+
+    static Watch& State()
+    {
+        static Watch s_watch;
+        return s_watch;
+    }
+
+    static void Observe(const PdSeamCall& call)
+    {
+        const Watch& watch = State();
+        if (call.params == nullptr || call.record == nullptr || call.params->m_touched.empty() ||
+            call.params->m_touched.back() != PdDataTraitReference(*watch.running))
+            return;
+        const std::list<PdDataTraitReference>& touched = call.params->m_touched;
+        const long long count = std::count(touched.begin(), touched.end(), PdDataTraitReference(*watch.watched));
+        State().calls.push_back({call.name != nullptr ? call.name : "", watch.read(*call.record), count});
+    }
+};
+
+// A case name for table-driven tests.
+inline std::string RuleCase(int index)
+{
+    return "case " + std::to_string(index);
+}

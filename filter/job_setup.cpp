@@ -1,0 +1,59 @@
+#include "filter/job_setup.h"
+
+#include "core/constraints/constrained_set.h"
+#include "core/paper/platform_data_merge.h"
+#include "core/pjl/pjl_ticket.h"
+#include "core/postscript/job_settings_comments.h"
+#include "core/postscript/setup_code.h"
+#include "core/record/core_defaults.h"
+#include "core/special_defaults/special_default_settings.h"
+#include "core/verification/record_verification.h"
+#include "filter/filter_postscript_code.h"
+#include "filter/media_setup.h"
+#include "filter/record_intake.h"
+
+#include <cups/ppd.h>
+
+#include <list>
+#include <string>
+
+PdCoreData PdReadFilterRecord(const PdFilterJobOptions& job)
+{
+    PdCoreData record = PdGetCoreDefaults();
+    if (PdDecodeRecordPieces(job.recordPieces, record))
+        PdVerifyCoreData(record);
+    return record;
+}
+
+PdPpdCodes_t PdApplyFilterSettings(PdCoreData& record, const PdFilterJobOptions& job, ppd_file_s* ppd)
+{
+    std::list<PdDataTraitReference> changed;
+    PdUpdateSpecialDefaultSettings(record, nullptr, PdUpdateSpecialDefaultSettingSource_Reference, ppd, &changed);
+    PdPlatformData platform = PdMakeFilterPlatformData(record, job.orientation);
+    PdApplyMediaText(job.media, platform);
+    PlatformData2CoreData(&record, &platform, nullptr, ModificationHandling_KeepInputSlot, &changed);
+    PdPpdCodes_t pairs;
+    PdConvertToPpdCode(record, pairs, &changed);
+    return pairs;
+}
+
+FilterStreamCode PdMakeFilterStreamCode()
+{
+    FilterStreamCode code;
+    code.pjlCode = [](const PdCoreData& record, const std::string& jobName, const std::string& jobOwner) {
+        return PdGetPjlCode(record, jobName.c_str(), jobOwner.c_str(), nullptr, PdJobTicketLanguage_PostScript,
+                            PdSetupCodeMode_Filter);
+    };
+    code.commentsCode = [](const PdCoreData& record) { return PdGetCommentsCode(record); };
+    code.beginSetupCode = [](const PdCoreData& record) { return PdGetBeginSetupCode(record, PdSetupCodeMode_Filter); };
+    code.endSetupCode = [](const PdCoreData& record) { return PdGetEndSetupCode(record, PdSetupCodeMode_Filter); };
+    code.pageSetupCode = [](const PdCoreData& record, unsigned int page) {
+        return PdGetPageSetupCode(record, page, PdSetupCodeMode_Filter);
+    };
+    code.pageTrailerCode = [](const PdCoreData& record, unsigned int page) { return PdGetPageTrailerCode(record, page); };
+    code.trailerCode = [](const PdCoreData& record, unsigned int pages) { return PdGetTrailerCode(record, pages); };
+    code.setNumCopies = [](PdCoreData& record, unsigned short copies) {
+        PdConstrainedSet<DtNumCopies>(record, copies, nullptr, nullptr, PdConstrainedSetFlags_None, nullptr);
+    };
+    return code;
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour checks, -O0, no debug
+# information) and runs each on its seed corpus and regressions for a short fixed time. Any
+# finding (crash, leak, undefined behaviour, broken property, time-out, memory limit) fails.
+# PD_FUZZ_SECONDS sets the time per target (default 6; the replay test in the test build keeps
+# every seed and regression covered).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${PD_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+seconds="${PD_FUZZ_SECONDS:-6}"
+jobs=$(nproc)
+
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+# -O0: the instrumented, template-heavy core compiles several times faster than at -O1, and a
+# short CI run needs build time more than execution speed.
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0" \
+  -DPD_BUILD_FUZZERS=ON -DPD_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" --parallel "$jobs" --target pd_fuzzers
+
+targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake stream_pass http ps_comments)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=()
+for target in "${targets[@]}"; do
+  # New inputs go to a scratch folder: the corpus in the repository stays as committed.
+  mkdir -p "$work/$target"
+  cp "$root/tests/fuzz/regressions/$target"/* "$work/$target"/ 2>/dev/null || true
+  echo "run_fuzz: $target for ${seconds}s"
+  if ! (cd "$work" && env -u PRINTER TMPDIR="$work" "$build/tests/fuzz/pd_fuzz_$target" \
+          -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=131072 \
+          -print_final_stats=1 "$work/$target" "$root/tests/fuzz/corpus/$target" \
+          >"$work/$target.log" 2>&1); then
+    tail -n 60 "$work/$target.log"
+    cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* "$root/build/" 2>/dev/null || true
+    failed+=("$target")
+  else
+    grep -E '^stat::number_of_executed_units' "$work/$target.log" || true
+  fi
+done
+if [[ ${#failed[@]} -ne 0 ]]; then
+  echo "run_fuzz: findings in ${failed[*]} (inputs copied to $root/build/)"
+  exit 1
+fi
+echo "run_fuzz: no findings in ${#targets[@]} targets"

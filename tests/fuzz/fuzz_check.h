@@ -1,0 +1,36 @@
+#pragma once
+// The fuzz targets' bodies. Each takes one input and checks the properties its parser promises;
+// the libFuzzer entry of a target and the corpus replay test of the normal build call the same
+// function, so a finding reproduces in either.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Reports a broken property. In a fuzzer it aborts, so libFuzzer keeps the input; in the replay
+// test the failure is collected and reported for the file at hand.
+void PdFuzzFail(const char* file, int line, const char* condition);
+
+// What a failed property does: the default aborts; the replay test collects.
+using PdFuzzFailureHandler_t = void (*)(const std::string& message);
+void PdSetFuzzFailureHandler(PdFuzzFailureHandler_t handler);
+
+#define PD_FUZZ_REQUIRE(condition)                          \
+    do {                                                    \
+        if (!(condition)) {                                 \
+            PdFuzzFail(__FILE__, __LINE__, #condition);     \
+            return;                                         \
+        }                                                   \
+    } while (false)
+
+// One per target; the name of a target is its function's without "Check".
+void CheckSettingsText(const std::uint8_t* data, std::size_t size);
+void CheckPjl(const std::uint8_t* data, std::size_t size);
+void CheckSchema(const std::uint8_t* data, std::size_t size);
+void CheckCodecs(const std::uint8_t* data, std::size_t size);
+void CheckPageRanges(const std::uint8_t* data, std::size_t size);
+void CheckListCodecs(const std::uint8_t* data, std::size_t size);
+void CheckFilterIntake(const std::uint8_t* data, std::size_t size);
+void CheckStreamPass(const std::uint8_t* data, std::size_t size);
+void CheckHttp(const std::uint8_t* data, std::size_t size);
+void CheckPsComments(const std::uint8_t* data, std::size_t size);

@@ -1,0 +1,205 @@
+// Writes the seed corpus of every fuzz target from the project's own writers: settings text, job
+// tickets, schema descriptions with record images, encoded lists, job options and job-settings
+// comments. Run by hand when a writer's format changes:
+//   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
+#include "core/constraints/constrained_set.h"
+#include "core/pjl/pjl_ticket.h"
+#include "core/postscript/job_settings_comments.h"
+#include "core/ranges/forms_list_bytes.h"
+#include "core/ranges/page_range_bytes.h"
+#include "core/ranges/tray_list_bytes.h"
+#include "core/record/core_defaults.h"
+#include "core/schema/description_writer.h"
+#include "core/settings_text/settings_text_writer.h"
+#include "util/codecs/base64.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+std::string g_root;
+
+void Write(const std::string& target, const std::string& name, const std::string& bytes)
+{
+    const std::string path = g_root + "/" + target + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+}
+
+std::string Bytes(const unsigned char* data, std::size_t size)
+{
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+std::string Word(unsigned int value)
+{
+    return std::string{static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)};
+}
+
+// A record that differs from the default in a few common settings.
+PdCoreData BusyRecord()
+{
+    PdCoreData record = PdGetCoreDefaults();
+    PdConstrainedSet<DtNumCopies>(record, 3, nullptr, nullptr, PdConstrainedSetFlags_None, nullptr);
+    return record;
+}
+
+std::string ImageOf(const PdCoreData& record)
+{
+    return Bytes(record.GetImage(), sizeof(PdCoreData));
+}
+
+void SettingsText()
+{
+    Write("settings_text", "default_host", PdCoreData2String(PdGetCoreDefaults(), PdSettingsTextForHost));
+    Write("settings_text", "default_file", PdCoreData2String(PdGetCoreDefaults(), PdSettingsTextForFile));
+    Write("settings_text", "busy_host", PdCoreData2String(BusyRecord(), PdSettingsTextForHost));
+    Write("settings_text", "short", "NumCopies=2\nPageSize=A4\n");
+}
+
+void Pjl()
+{
+    const std::string ticket = PdGetPjlCode(BusyRecord(), "job", "user", "17", PdJobTicketLanguage_PostScript,
+                                            PdSetupCodeMode_Filter);
+    Write("pjl", "ticket_postscript", std::string(1, '\x01') + ticket);
+    Write("pjl", "ticket_jobfile", std::string(1, '\x11') +
+                                       PdGetPjlCode(PdGetCoreDefaults(), "job", "user", nullptr,
+                                                    PdJobTicketLanguage_Other, PdSetupCodeMode_JobFile));
+    Write("pjl", "job_header", std::string(1, '\x02') +
+                                   "\x1b%-12345X@PJL JOB NAME=\"a\"\r\n@PJL SET COPIES=2\r\n@PJL SET USERNAME=\"u\"\r\n"
+                                   "@PJL ENTER LANGUAGE=PDF\r\n%PDF-1.4\n");
+}
+
+void Schema()
+{
+    const PdCoreData& defaults = PdGetCoreDefaults();
+    const std::string text = PdGetCoreDataDescriptionText(defaults.GetVersion());
+    Write("schema", "this_build", std::string(1, '\0') + Word(static_cast<unsigned int>(text.size())) + text +
+                                      ImageOf(BusyRecord()));
+    // An older layout: the first entries only, and the image cut to match.
+    const std::string part = text.substr(0, text.find(' ', 400));
+    Write("schema", "fewer_features", std::string(1, '\0') + Word(static_cast<unsigned int>(part.size())) + part +
+                                          ImageOf(defaults).substr(0, 200));
+}
+
+void Codecs()
+{
+    const std::string sample = "The quick brown fox\0jumps";
+    const std::string base64 = TlBase64Encode(reinterpret_cast<const unsigned char*>(sample.data()), sample.size());
+    Write("codecs", "base64", Word(7) + base64);
+    Write("codecs", "base64_record", Word(100) + TlBase64Encode(PdGetCoreDefaults().GetImage(), 300));
+    Write("codecs", "hex", Word(3) + "00FFa1b2C3 d4");
+}
+
+void PageRanges()
+{
+    Write("page_ranges", "typed", std::string("\x01", 1) + Word(0) + Word(999) + "\x01" + "1-3,5,8-10");
+    Write("page_ranges", "limited", std::string("\x00", 1) + Word(20) + Word(50) + "\x02" + "10-1, 7,,30-");
+    PdPageRanges_t ranges{PdPageRange(1, 3), PdPageRange(5), PdPageRange(8, 10)};
+    std::vector<unsigned char> bytes(2 + 4 * ranges.size());
+    std::size_t position = 0;
+    PdWriteRangeToBuffer(ranges, bytes.data(), bytes.size(), position);
+    Write("page_ranges", "bytes", std::string("\x01", 1) + Word(0) + Word(999) + "\x01" + Bytes(bytes.data(), position));
+}
+
+void ListCodecs()
+{
+    PdTrayRanges_t trays;
+    trays.emplace_back(PdTrayData(), PdPageRanges_t{PdPageRange(2, 4)});
+    trays.emplace_back(PdTrayData(), PdPageRanges_t{PdPageRange(7), PdPageRange(9, 12)});
+    std::vector<unsigned char> bytes(2048);
+    PdEncodeFromList(trays, bytes.data(), bytes.size(), nullptr);
+    for (const char choices : {'\x00', '\x01', '\x02', '\x04'})
+        Write("list_codecs", std::string("trays_") + std::to_string(static_cast<int>(choices)),
+              std::string(1, choices) + Bytes(bytes.data(), bytes.size()));
+    PdFormRanges_t forms;
+    forms.emplace_back(3u, PdPageRanges_t{PdPageRange(1, 2)});
+    forms.emplace_back(0x01020304u, PdPageRanges_t{PdPageRange(5)});
+    std::vector<unsigned char> formBytes(64);
+    PdEncodeFromList(forms, formBytes.data(), formBytes.size(), nullptr);
+    Write("list_codecs", "forms", std::string(1, '\0') + Bytes(formBytes.data(), formBytes.size()));
+}
+
+// The record as the print dialog stores it: Base64 in pieces of 255 characters.
+std::string RecordOptions(const PdCoreData& record)
+{
+    const std::string text = TlBase64Encode(record.GetImage(), sizeof(PdCoreData));
+    std::string options;
+    for (std::size_t start = 0, n = 0; start < text.size(); start += 255, ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "S_PCD%04zu", n);
+        options += std::string(name) + "=" + text.substr(start, 255) + " ";
+    }
+    return options;
+}
+
+void FilterIntake()
+{
+    Write("filter_intake", "record", RecordOptions(BusyRecord()) + "media=A4 orientation-requested=4");
+    Write("filter_intake", "options_only", "media=Custom.200x300mm landscape job-name='a b' PMCopies=2 "
+                                           "PMJobOwner=u com.apple.print.PMOrientation=2");
+    Write("filter_intake", "letter", RecordOptions(PdGetCoreDefaults()) + "media=Letter,Tray1 orientation-requested=3");
+}
+
+std::string ReadSource(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void StreamPass(const std::string& sources)
+{
+    const char* jobs[] = {"filter/samples/sample_job.ps", "filter/tests/fixtures/embedded_document.ps",
+                          "filter/tests/fixtures/own_page_trailers.ps", "filter/tests/fixtures/two_pages.ps"};
+    int n = 0;
+    for (const char* job : jobs) {
+        const std::string text = ReadSource(sources + "/" + job);
+        Write("stream_pass", "job" + std::to_string(n) + "_plain", std::string("\x00\x00", 2) + text);
+        Write("stream_pass", "job" + std::to_string(n) + "_ppd_pairs", std::string("\x07\x10", 2) + text);
+        ++n;
+    }
+    Write("stream_pass", "setup_block", std::string("\x03\x00", 2) +
+                                            "%!PS-Adobe-3.0\n%%BeginSetup\n%%BeginFeature: *QXStaple None\n"
+                                            "<< >> setpagedevice\n%%EndFeature\n%%EndSetup\n%%Page: 1 1\nshowpage\n"
+                                            "%%Trailer\n%%EOF\n");
+}
+
+void Http()
+{
+    Write("http", "ok_length", std::string("\x00\x00\x10", 3) + "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n"
+                                                                  "Content-Type: text/xml\r\n\r\nhello tail");
+    Write("http", "continued", std::string("\x03\x00\x04", 3) + "HTTP/1.0 404 Not Found\r\nX-A: one\r\n two\r\n"
+                                                                  "X-A: three\r\n\r\nbody without length");
+}
+
+void PsComments()
+{
+    Write("ps_comments", "job_file", "%!PS-Adobe-3.0\n" + PdGetCommentsCode(BusyRecord()) +
+                                         "%%EndComments\n%%Page: 1 1\nshowpage\n%%EOF\n");
+    Write("ps_comments", "continuations", "%!PS\r%%TALMO-JobSettings: QUJD\r\n%%+ REVG\n\n%%+ R0g=\n");
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <corpus folder> <source root>\n", argv[0]);
+        return 2;
+    }
+    g_root = argv[1];
+    SettingsText();
+    Pjl();
+    Schema();
+    Codecs();
+    PageRanges();
+    ListCodecs();
+    FilterIntake();
+    StreamPass(argv[2]);
+    Http();
+    PsComments();
+    return 0;
+}
