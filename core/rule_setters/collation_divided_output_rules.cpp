@@ -2,6 +2,7 @@
 // needs sorted output, and divided output and its section size keep each other consistent.
 
 #include "core/constraints/rule_setter_registry.h"
+#include "core/rule_setters/nup_count_groups.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
 #include "core/rule_setters/value_rows.h"
@@ -12,7 +13,6 @@ constexpr PdChoiceMask_t sc_true = PdChoiceMask({1});
 constexpr PdChoiceMask_t sc_false = PdChoiceMask({0});
 constexpr PdChoiceMask_t sc_multiUpLayouts =
     PdChoiceMask({PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_CutInTwo});
-constexpr PdChoiceMask_t sc_multiUpCounts = PdChoiceRange(PdNUpCount_2, PdNUpCount_16Reverse);
 constexpr PdChoiceMask_t sc_multiFolds = PdChoiceMask({PdFold_MultiLetterFold, PdFold_MultiCenterFold});
 constexpr PdChoiceMask_t sc_perfectBindModes = PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1);
 constexpr PdChoiceMask_t sc_posterModes = PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided);
@@ -36,9 +36,7 @@ bool IsDivided(const PdCoreData& record)
 
 bool HasCutInTwoProfile(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
-    return params.m_printerData != nullptr &&
-           PdHasTrimUnitProfileMode(params.m_printerData->m_trimmingProfiles,
-                                    record.Member<DtTrimUnitProfileId>().Val(), PdTrimmingMode_CutInTwo);
+    return PdIsSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params, PdTrimmingMode_CutInTwo);
 }
 
 // Sets a touchable count Dt other than `value` to `value`.
@@ -55,7 +53,7 @@ void CollationRules(PdCoreData& record, PdConstrainedSetExParams& params)
     if (ValueOf<DtCollate>(record) != PdCollate_Group)
         return;
     PdSetWhenHolding<DtLayout>(record, params, sc_multiUpLayouts, PdLayout_None);
-    PdSetWhenHolding<DtNUpCount>(record, params, sc_multiUpCounts, PdNUpCount_1);
+    PdSetWhenHolding<DtNUpCount>(record, params, sc_nUpOtherThanOne, PdNUpCount_1);
     PdSetWhenHolding<DtFold>(record, params, sc_multiFolds, PdFold_None);
     PdSetWhenHolding<DtDivideOutput>(record, params, sc_true, PdDivideOutput_False);
     PdSetWhenHolding<DtFrontCoverTray>(record, params, sc_numberedTrays, PdFrontCoverTray_None);
@@ -90,9 +88,8 @@ void DivideOutputRules(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetWhenHolding<DtNTo1>(record, params, sc_false, PdNTo1_True);
     if (HasCutInTwoProfile(record, params) && IsDivided(record))
         PdSetWhenHolding<DtLayout>(record, params, PdChoiceMask({PdLayout_CutInTwo}), PdLayout_None);
-    if (IsDivided(record) && HasCutInTwoProfile(record, params) && params.IsTouchable<DtTrimUnitProfileId>(record))
-        ConstrainedSetExWrapper(record, record.Member<DtTrimUnitProfileId>(),
-                                static_cast<DtTrimUnitProfileId::ConstMember_t>(0), params);
+    if (IsDivided(record))
+        PdDropTrimProfileOfMode<DtTrimUnitProfileId>(record, params, PdTrimmingMode_CutInTwo);
 }
 
 void SectionSizeRules(PdCoreData& record, PdConstrainedSetExParams& params)

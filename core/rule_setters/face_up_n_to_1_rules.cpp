@@ -96,19 +96,12 @@ bool IsFoldDirection(const PdCoreData& record, PdFoldDirection_e direction)
     return ValueOf<DtFoldDirection>(record) == direction;
 }
 
-bool HasProfileMode(const PdCoreData& record, const PdConstrainedSetExParams& params, PdTrimmingMode_e mode)
-{
-    return params.m_printerData != nullptr &&
-           PdHasTrimUnitProfileMode(params.m_printerData->m_trimmingProfiles,
-                                    record.Member<DtTrimUnitProfileId>().Val(), mode);
-}
-
 // Only trimming that cuts the punched edge away lets face-up output keep its punching.
 bool FaceUpDropsPunching(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
-    return ValueOf<DtTrimUnitProfileId>(record) == 0 || HasProfileMode(record, params, PdTrimmingMode_Bypass) ||
-           HasProfileMode(record, params, PdTrimmingMode_Advanced) ||
-           HasProfileMode(record, params, PdTrimmingMode_CardCutting);
+    return ValueOf<DtTrimUnitProfileId>(record) == 0 ||
+           PdIsInMask(PdChoiceMask({PdTrimmingMode_Bypass, PdTrimmingMode_Advanced, PdTrimmingMode_CardCutting}),
+                      PdSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params));
 }
 
 void FaceUpRules(PdCoreData& record, PdConstrainedSetExParams& params)

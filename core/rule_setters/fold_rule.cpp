@@ -10,6 +10,7 @@
 #include "core/paper/final_page_size.h"
 #include "core/rule_setters/finishing_rule_steps.h"
 #include "core/rule_setters/fold_rule_tables.h"
+#include "core/rule_setters/follow_binding_side.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
 #include "core/rules/general_allowances.h"
@@ -235,16 +236,8 @@ PdFold_e FoldOf(const PdCoreData& record)
     return static_cast<PdFold_e>(record.Member<DtFold>().Val());
 }
 
-// Step 25: trim-unit profiles whose trimming mode does not go with the fold.
-template <class Dt>
-void DropProfileOfMode(PdCoreData& record, PdConstrainedSetExParams& params, PdTrimmingMode_e mode)
-{
-    if (params.m_printerData == nullptr || !params.IsTouchable<Dt>(record))
-        return;
-    if (PdHasTrimUnitProfileMode(params.m_printerData->m_trimmingProfiles, record.Member<Dt>().Val(), mode))
-        ConstrainedSetExWrapper(record, record.Member<Dt>(), static_cast<typename Dt::ConstMember_t>(0), params);
-}
-
+// Step 25: trim-unit profiles whose trimming mode does not go with the fold; each mode is tested
+// on the record as the previous drop left it.
 constexpr PdTrimmingMode_e sc_foldlessModes[] = {PdTrimmingMode_CutInTwo, PdTrimmingMode_CardCutting,
                                                  PdTrimmingMode_Advanced};
 constexpr PdTrimmingMode_e sc_unboundCoverModes[] = {PdTrimmingMode_SquareCut, PdTrimmingMode_CutInTwo,
@@ -254,52 +247,15 @@ void TrimUnitProfiles(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (const PdTrimmingMode_e mode : sc_foldlessModes)
         if (FoldOf(record) != PdFold_None)
-            DropProfileOfMode<DtTrimUnitProfileId>(record, params, mode);
+            PdDropTrimProfileOfMode<DtTrimUnitProfileId>(record, params, mode);
     for (const PdTrimmingMode_e mode : sc_foldlessModes)
         if (FoldOf(record) != PdFold_None)
-            DropProfileOfMode<DtTrimUnitCoverProfileId>(record, params, mode);
+            PdDropTrimProfileOfMode<DtTrimUnitCoverProfileId>(record, params, mode);
     // A squared-off cover needs the multi centre fold or perfect binding.
     for (const PdTrimmingMode_e mode : sc_unboundCoverModes)
         if (FoldOf(record) != PdFold_MultiCenterFold &&
             record.Member<DtPerfectBindMode>().Val() == PdPerfectBindMode_None)
-            DropProfileOfMode<DtTrimUnitCoverProfileId>(record, params, mode);
-}
-
-// Step 27: binding side and feed direction, when the finishing makes the binding side relevant.
-void SetBindingIfTouchable(PdCoreData& record, PdConstrainedSetExParams& params, PdBinding_e binding)
-{
-    if (params.IsTouchable<DtBinding>(record))
-        ConstrainedSetExWrapper(record, record.Member<DtBinding>(), static_cast<DtBinding::ConstMember_t>(binding),
-                                params);
-}
-
-void BindingSide(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    if (!PdIsBindingSideRelevant(static_cast<PdStaple_e>(record.Member<DtStaple>().Val()),
-                                 static_cast<PdPunch_e>(record.Member<DtPunch>().Val()), FoldOf(record)))
-        return;
-    // Taken once: the checks below compare against the sheet as the step found it.
-    const PdFinalPageSize finalPage = PdGetFinalPageSize(record);
-    const PdFeedDir_e feed = finalPage.feedDirection;
-    const PdOrientation_e orientation = finalPage.orientation;
-    if (record.Member<DtMainPaperProfileIndex>().Val() == 0) {
-        PdReleaseFeedAgainstBinding(record, params, finalPage);
-        return;
-    }
-    const bool sheetAlongTop = (feed == PdFeedDir_LongEdge && orientation == PdOrientation_Port) ||
-                               (feed == PdFeedDir_ShortEdge && orientation == PdOrientation_Land);
-    const bool sheetAlongSide = (feed == PdFeedDir_LongEdge && orientation == PdOrientation_Land) ||
-                                (feed == PdFeedDir_ShortEdge && orientation == PdOrientation_Port);
-    const PdInstallableOptions* const options = params.m_installableOptions;
-    if (sheetAlongTop && PdIsEqual<DtBinding>(record, options, PdBinding_Top))
-        SetBindingIfTouchable(record, params,
-                              PdGetBestOtherBindingSide(PdBinding_Top,
-                                                        static_cast<PdStaple_e>(record.Member<DtStaple>().Val()),
-                                                        static_cast<PdNUpCount_e>(record.Member<DtNUpCount>().Val()),
-                                                        static_cast<PdLayout_e>(record.Member<DtLayout>().Val())));
-    if (sheetAlongSide && (PdIsEqual<DtBinding>(record, options, PdBinding_Left) ||
-                           PdIsEqual<DtBinding>(record, options, PdBinding_Right)))
-        SetBindingIfTouchable(record, params, PdBinding_Top);
+            PdDropTrimProfileOfMode<DtTrimUnitCoverProfileId>(record, params, mode);
 }
 
 // Step 35: poster printing, ruled only in the plug-in modes.
@@ -370,7 +326,7 @@ constexpr PdRuleStep_t sc_foldSteps[] = {
     &FoldRows<sc_foldCreaseRows>,          // 24
     &TrimUnitProfiles,                     // 25
     &FoldRows<sc_binderMultiFolderRows>,   // 26
-    &BindingSide,                          // 27
+    &FollowBindingSide,                    // 27
     &FoldRows<sc_coverSlitRows>,           // 28
     &PdRunCreaseSideRows,                  // 29
     &FoldRows<sc_squareFoldRows>,          // 30

@@ -21,7 +21,9 @@ bool IsFedAcrossBinding(const PdFinalPageSize& sheet)
            (sheet.feedDirection == PdFeedDir_ShortEdge && sheet.orientation == PdOrientation_Port);
 }
 
-void MoveBindingWithProfile(PdCoreData& record, PdConstrainedSetExParams& params, const PdFinalPageSize& sheet)
+}  // namespace
+
+void PdMoveBindingAcrossFeed(PdCoreData& record, PdConstrainedSetExParams& params, const PdFinalPageSize& sheet)
 {
     if (!params.IsTouchable<DtBinding>(record))
         return;
@@ -32,12 +34,11 @@ void MoveBindingWithProfile(PdCoreData& record, PdConstrainedSetExParams& params
                                                               record.Member<DtNUpCount>().Enum(),
                                                               record.Member<DtLayout>().Enum()));
     } else if (IsFedAcrossBinding(sheet)) {
-        if (PdIsAny<DtBinding>(record, params, sc_choices<PdBinding_Left, PdBinding_Right>))
+        if (PdHoldsChoice<DtBinding>(record, PdChoiceMask({PdBinding_Left, PdBinding_Right}),
+                                     params.m_installableOptions))
             PdSetFeature<DtBinding>(record, params, PdBinding_Top);
     }
 }
-
-}  // namespace
 
 void FollowBindingSide(PdCoreData& record, PdConstrainedSetExParams& params)
 {
@@ -47,7 +48,7 @@ void FollowBindingSide(PdCoreData& record, PdConstrainedSetExParams& params)
     // Taken once: the steps below judge the sheet as it was before any of them changed the record.
     const PdFinalPageSize sheet = PdGetFinalPageSize(record);
     if (HasMainPaperProfile(record))
-        MoveBindingWithProfile(record, params, sheet);
+        PdMoveBindingAcrossFeed(record, params, sheet);
     else
         PdReleaseFeedAgainstBinding(record, params, sheet);
 }

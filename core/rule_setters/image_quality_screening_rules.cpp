@@ -2,16 +2,14 @@
 // screening mode and screen types, the image-processing switches, CIE colour and the PDF
 // interpreter. Forms stored with another resolution or screening mode are dropped.
 
-#include <array>
 #include <tuple>
 
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/rule_setter_frame.h"
 #include "core/constraints/whole_job_checks.h"
-#include "core/ranges/forms_list_bytes.h"
-#include "core/ranges/page_specific_count.h"
 #include "core/rule_setters/colour_rule_steps.h"
 #include "core/rule_setters/form_companion_rows.h"
+#include "core/rule_setters/form_drop_steps.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/shared_rule_procedures.h"
 #include "core/rule_setters/text_choice.h"
@@ -20,7 +18,6 @@ namespace {
 
 constexpr PdPaperSizeConstraint_e sc_imageAdjustmentPaper = static_cast<PdPaperSizeConstraint_e>(71);
 constexpr PdMediaDataConstraint_e sc_imageAdjustmentMedia = static_cast<PdMediaDataConstraint_e>(41);
-constexpr unsigned int sc_noForm = 0xFFFFFFFFu;
 
 template <class Dt, int value>
 bool IsValue(const PdCoreData& record, const PdConstrainedSetExParams& params)
@@ -30,33 +27,16 @@ bool IsValue(const PdCoreData& record, const PdConstrainedSetExParams& params)
 
 // A form whose stored companion (its resolution or screening mode) differs from the job's value is
 // dropped; the page-specific forms are emptied whole. Companions are compared as stored bytes.
-template <class Own, class Form, class Companion>
-void DropFormOnCompanion(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    if (record.Member<Form>().Val() != sc_noForm &&
-        record.Member<Companion>().Val() != record.Member<Own>().Val() && params.IsTouchable<Form>(record))
-        PdSetFeature<Form>(record, params, sc_noForm);
-}
-
-template <class Own, class Companion>
-void EmptyPageSpecificFormsOnCompanion(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    if (PdGetCount(record.Member<DtPageSpecificForms>()) == 0 ||
-        record.Member<Companion>().Val() == record.Member<Own>().Val() ||
-        !params.IsTouchable<DtPageSpecificForms>(record))
-        return;
-    std::array<unsigned char, DtPageSpecificForms::sc_count> empty{};
-    PdEncodeFromList(PdFormRanges_t(), empty.data(), empty.size(), nullptr);
-    PdSetFeature<DtPageSpecificForms>(record, params, empty.data());
-}
-
 template <class Own, class Companions>
 void DropFormsOnCompanions(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    DropFormOnCompanion<Own, DtJobForm, typename Companions::JobForm_t>(record, params);
-    DropFormOnCompanion<Own, DtAppend, typename Companions::Append_t>(record, params);
-    DropFormOnCompanion<Own, DtPrepend, typename Companions::Prepend_t>(record, params);
-    EmptyPageSpecificFormsOnCompanion<Own, typename Companions::PageSpecificForms_t>(record, params);
+    const auto differs = [&record](long long companion) {
+        return companion != static_cast<long long>(record.Member<Own>().Val());
+    };
+    PdDropFormByCompanion<DtJobForm, typename Companions::JobForm_t>(record, params, differs);
+    PdDropFormByCompanion<DtAppend, typename Companions::Append_t>(record, params, differs);
+    PdDropFormByCompanion<DtPrepend, typename Companions::Prepend_t>(record, params, differs);
+    PdDropPageSpecificFormsByCompanion<typename Companions::PageSpecificForms_t>(record, params, differs);
 }
 
 // Rules 6 to 13 for one adjustment mode: the page size follows constraint 71, the media follows
@@ -123,12 +103,12 @@ void RunScreeningModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
     std::apply(
         [&](auto... screenSwitch) {
             (PdReplaceStep<&IsValue<DtScreeningMode, PdScreeningMode_Custom>, decltype(screenSwitch),
-                           sc_choices<1>, 0>(record, params),
+                           PdChoiceMask({1}), 0>(record, params),
              ...);
         },
         ScreenSwitches_t());
     PdReplaceStep<&IsValue<DtScreeningMode, PdScreeningMode_Custom>, DtCompositeOverprint,
-                  sc_choices<PdCompositeOverprint_Quality>, PdCompositeOverprint_Off>(record, params);
+                  PdChoiceMask({PdCompositeOverprint_Quality}), PdCompositeOverprint_Off>(record, params);
     DropFormsOnCompanions<DtScreeningMode, PdFormScreeningModes>(record, params);
     if (PdIs<DtScreeningMode>(record, params, PdScreeningMode_Custom) &&
         !PdIsTextChoice<DtTargetSettings>(record, params, PdTargetSettings_None) &&
@@ -139,7 +119,7 @@ void RunScreeningModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 void RunScreenTypeImageRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdReplaceStep<&IsValue<DtScreenTypeImage, PdScreenTypeImage_Error>, DtScreenTypeTextGraphics,
-                  sc_choices<PdScreenTypeTextGraphics_Dot1, PdScreenTypeTextGraphics_Dot2>,
+                  PdChoiceMask({PdScreenTypeTextGraphics_Dot1, PdScreenTypeTextGraphics_Dot2}),
                   PdScreenTypeTextGraphics_SameAsImage>(record, params);
     if (PdIs<DtScreenTypeImage>(record, params, PdScreenTypeImage_Error) &&
         !PdIsTextChoice<DtToneCurveTextGraphics>(record, params, PdToneCurveTextGraphics_SameAsImage) &&
@@ -149,13 +129,13 @@ void RunScreenTypeImageRules(PdCoreData& record, PdConstrainedSetExParams& param
 
 bool IsScreenTypeTextGraphicsDot(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
-    return PdIsAny<DtScreenTypeTextGraphics>(record, params,
-                                             sc_choices<PdScreenTypeTextGraphics_Dot1, PdScreenTypeTextGraphics_Dot2>);
+    return PdHoldsChoice<DtScreenTypeTextGraphics>(
+        record, PdChoiceMask({PdScreenTypeTextGraphics_Dot1, PdScreenTypeTextGraphics_Dot2}), params.m_installableOptions);
 }
 
 void RunScreenTypeTextGraphicsRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdReplaceStep<&IsScreenTypeTextGraphicsDot, DtScreenTypeImage, sc_choices<PdScreenTypeImage_Error>,
+    PdReplaceStep<&IsScreenTypeTextGraphicsDot, DtScreenTypeImage, PdChoiceMask({PdScreenTypeImage_Error}),
                   PdScreenTypeImage_Dot1>(record, params);
 }
 
@@ -163,14 +143,14 @@ void RunScreenTypeTextGraphicsRules(PdCoreData& record, PdConstrainedSetExParams
 template <class Dt>
 void RunScreenSwitchRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdReplaceStep<&IsValue<Dt, 1>, DtScreeningMode, sc_choices<PdScreeningMode_Custom>, PdScreeningMode_Fixed>(record,
+    PdReplaceStep<&IsValue<Dt, 1>, DtScreeningMode, PdChoiceMask({PdScreeningMode_Custom}), PdScreeningMode_Fixed>(record,
                                                                                                              params);
 }
 
 void RunBlurPreventionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     RunScreenSwitchRules<DtBlurPrevention>(record, params);
-    PdReplaceStep<&IsValue<DtBlurPrevention, PdBlurPrevention_True>, DtColorMode, sc_choices<PdColorMode_GrayScale>,
+    PdReplaceStep<&IsValue<DtBlurPrevention, PdBlurPrevention_True>, DtColorMode, PdChoiceMask({PdColorMode_GrayScale}),
                   PdColorMode_Auto>(record, params);
 }
 
@@ -188,15 +168,15 @@ bool IsCieOn(const PdCoreData& record, const PdConstrainedSetExParams& params)
 
 void RunUseCieColorRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdReplaceStep<&IsCieOn, DtColorMode, sc_choices<PdColorMode_Auto>, PdColorMode_GrayScale>(record, params);
-    PdReplaceStep<&IsCieOn, DtColorMode, sc_choices<PdColorMode_Color>, PdColorMode_GrayScale>(record, params);
-    PdReplaceStep<&IsCieReleasingGrayScale, DtColorMode, sc_choices<PdColorMode_GrayScale>, PdColorMode_Auto>(record,
+    PdReplaceStep<&IsCieOn, DtColorMode, PdChoiceMask({PdColorMode_Auto}), PdColorMode_GrayScale>(record, params);
+    PdReplaceStep<&IsCieOn, DtColorMode, PdChoiceMask({PdColorMode_Color}), PdColorMode_GrayScale>(record, params);
+    PdReplaceStep<&IsCieReleasingGrayScale, DtColorMode, PdChoiceMask({PdColorMode_GrayScale}), PdColorMode_Auto>(record,
                                                                                                            params);
-    PdReplaceStep<&IsCieOn, DtSeparation, sc_choices<PdSeparation_True>, PdSeparation_False>(record, params);
+    PdReplaceStep<&IsCieOn, DtSeparation, PdChoiceMask({PdSeparation_True}), PdSeparation_False>(record, params);
     PdForEachChannelMapping([&](auto mapping) {
-        PdReplaceStep<&IsCieOn, decltype(mapping), sc_choices<1>, 0>(record, params);
+        PdReplaceStep<&IsCieOn, decltype(mapping), PdChoiceMask({1}), 0>(record, params);
     });
-    PdReplaceStep<&IsCieOn, DtColorManagement, sc_choices<PdColorManagement_UsePrinterDefault>,
+    PdReplaceStep<&IsCieOn, DtColorManagement, PdChoiceMask({PdColorManagement_UsePrinterDefault}),
                   PdColorManagement_Manual>(record, params);
 }
 
@@ -209,11 +189,11 @@ void RunPdfRipRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!PdIsPlixRuleMode(params))
         return;
-    PdReplaceStep<&IsPdfRipUsingApplications, DtColorMode, sc_choices<PdColorMode_GrayScale>, PdColorMode_Auto>(
+    PdReplaceStep<&IsPdfRipUsingApplications, DtColorMode, PdChoiceMask({PdColorMode_GrayScale}), PdColorMode_Auto>(
         record, params);
-    PdReplaceStep<&IsValue<DtPdfRip, PdPdfRip_Cpsi>, DtUsePdfVt2FilePath, sc_choices<PdUsePdfVt2FilePath_True>,
+    PdReplaceStep<&IsValue<DtPdfRip, PdPdfRip_Cpsi>, DtUsePdfVt2FilePath, PdChoiceMask({PdUsePdfVt2FilePath_True}),
                   PdUsePdfVt2FilePath_False>(record, params);
-    PdReplaceStep<&IsValue<DtPdfRip, PdPdfRip_Appe>, DtAddShowpage, sc_choices<PdAddShowpage_True>,
+    PdReplaceStep<&IsValue<DtPdfRip, PdPdfRip_Appe>, DtAddShowpage, PdChoiceMask({PdAddShowpage_True}),
                   PdAddShowpage_False>(record, params);
     // One decision: APPE unsets the text device link under overprint, CPSI fills an unset one.
     if (PdIs<DtCompositeOverprint>(record, params, PdCompositeOverprint_Off) ||

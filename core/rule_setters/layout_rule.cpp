@@ -6,6 +6,7 @@
 #include "core/constraints/rule_setter_frame.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"
+#include "core/rule_setters/follow_binding_side.h"
 #include "core/rule_setters/layout_reset_table.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/shared_rule_procedures.h"
@@ -324,36 +325,6 @@ void ResetPrependAndAppend(PdCoreData& record, PdConstrainedSetExParams& params,
     PdSetUnlessHolding<DtAppend>(record, params, sc_notSet32);
 }
 
-PdBinding_e BestOtherBindingSide(const PdCoreData& record, PdBinding_e binding)
-{
-    return PdGetBestOtherBindingSide(binding, static_cast<PdStaple_e>(record.Member<DtStaple>().Val()),
-                                     static_cast<PdNUpCount_e>(record.Member<DtNUpCount>().Val()), LayoutOf(record));
-}
-
-// The binding side against the paper feed of the final page.
-void FollowPaperFeed(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    if (!PdIsBindingSideRelevant(static_cast<PdStaple_e>(record.Member<DtStaple>().Val()),
-                                 static_cast<PdPunch_e>(record.Member<DtPunch>().Val()),
-                                 static_cast<PdFold_e>(record.Member<DtFold>().Val())))
-        return;
-    const PdFinalPageSize finalSize = PdGetFinalPageSize(record);
-    const bool longEdge = finalSize.feedDirection == PdFeedDir_LongEdge;
-    const bool shortEdge = finalSize.feedDirection == PdFeedDir_ShortEdge;
-    const bool portrait = finalSize.orientation == PdOrientation_Port;
-    const bool landscape = finalSize.orientation == PdOrientation_Land;
-
-    if (!HasMainPaperProfile(record)) {
-        PdReleaseFeedAgainstBinding(record, params, finalSize);
-        return;
-    }
-    if (((longEdge && portrait) || (shortEdge && landscape)) && PdIs<DtBinding>(record, params, PdBinding_Top) &&
-        params.IsTouchable<DtBinding>(record))
-        PdSetFeature<DtBinding>(record, params, BestOtherBindingSide(record, PdBinding_Top));
-    if ((longEdge && landscape) || (shortEdge && portrait))
-        PdSetWhenHolding<DtBinding>(record, params, PdChoiceMask({PdBinding_Left, PdBinding_Right}), PdBinding_Top);
-}
-
 void RunLayoutRules(PdCoreData& record, PdConstrainedSetExParams& params, unsigned int calledWith)
 {
     ApplyLayoutResets(record, params);
@@ -373,7 +344,7 @@ void RunLayoutRules(PdCoreData& record, PdConstrainedSetExParams& params, unsign
     ResetZoomAndStamps(record, params);
     EndPosterPrinting(record, params);
     ResetPrependAndAppend(record, params, calledWith);
-    FollowPaperFeed(record, params);
+    FollowBindingSide(record, params);
     PdTurnBindingToOrientation(record, params);
 
     CheckPageSizeConstraints(record, params);

@@ -3,6 +3,7 @@
 #include "core/constraints/whole_job_checks.h"
 #include "core/definitions/page_size_table.h"
 #include "core/paper/locale_defaults.h"
+#include "core/rule_setters/follow_binding_side.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rules/general_allowances.h"
 
@@ -29,31 +30,6 @@ void ClearGutterAndCreep(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdResetNumberStep<IsMultiUp, DtGutter, 0>(record, params);
     PdResetNumberStep<IsMultiUp, DtCreep, 0>(record, params);
-}
-
-// With a main paper profile the feed is the profile's: the binding moves instead.
-void FitBindingToFeed(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    if (!PdIsBindingSideRelevant(record.Member<DtStaple>().Enum(), record.Member<DtPunch>().Enum(),
-                                 record.Member<DtFold>().Enum()))
-        return;
-    const PdFinalPageSize finalPage = PdGetFinalPageSize(record);
-    if (PdIs<DtMainPaperProfileIndex>(record, params, 0)) {
-        PdReleaseFeedAgainstBinding(record, params, finalPage);
-        return;
-    }
-    const bool longEdge = finalPage.feedDirection == PdFeedDir_LongEdge;
-    const bool shortEdge = finalPage.feedDirection == PdFeedDir_ShortEdge;
-    const bool port = finalPage.orientation == PdOrientation_Port;
-    const bool land = finalPage.orientation == PdOrientation_Land;
-    if (((longEdge && port) || (shortEdge && land)) && params.IsTouchable<DtBinding>(record) &&
-        PdIs<DtBinding>(record, params, PdBinding_Top))
-        PdSetFeature<DtBinding>(record, params,
-                                PdGetBestOtherBindingSide(PdBinding_Top, record.Member<DtStaple>().Enum(),
-                                                          record.Member<DtNUpCount>().Enum(),
-                                                          record.Member<DtLayout>().Enum()));
-    if ((longEdge && land) || (shortEdge && port))
-        PdSetWhenHolding<DtBinding>(record, params, PdChoiceMask({PdBinding_Left, PdBinding_Right}), PdBinding_Top);
 }
 
 void CheckNUpEnd(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -83,7 +59,7 @@ constexpr PdRuleStep_t sc_nUpRules[] = {
                    PdPrintPosition_Middle>,
     &PdResetNumberStep<IsMultiUpBooklet, DtZoom, 100>,
     &PdTurnBindingToOrientation,
-    &FitBindingToFeed,
+    &FollowBindingSide,
     &CheckNUpEnd,
 };
 static_assert(sizeof(sc_nUpRules) / sizeof(sc_nUpRules[0]) == 17, "the n-up setter has 17 rules");

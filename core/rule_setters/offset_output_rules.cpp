@@ -92,15 +92,9 @@ void ClearSubTrayBins(PdCoreData& record, PdConstrainedSetExParams& params)
 template <class Offset>
 void DropUnoffsetTrimmingProfile(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    for (const PdTrimmingMode_e mode : sc_unoffsetTrimmingModes) {
-        if (!IsOn<Offset>(record) || params.m_printerData == nullptr ||
-            !params.IsTouchable<DtTrimUnitProfileId>(record))
-            continue;
-        if (PdHasTrimUnitProfileMode(params.m_printerData->m_trimmingProfiles,
-                                     record.Member<DtTrimUnitProfileId>().Val(), mode))
-            ConstrainedSetExWrapper(record, record.Member<DtTrimUnitProfileId>(),
-                                    static_cast<DtTrimUnitProfileId::ConstMember_t>(0), params);
-    }
+    for (const PdTrimmingMode_e mode : sc_unoffsetTrimmingModes)
+        if (IsOn<Offset>(record))
+            PdDropTrimProfileOfMode<DtTrimUnitProfileId>(record, params, mode);
 }
 
 // Feed direction, binding side, then the bin back to Auto when that alone keeps the final page

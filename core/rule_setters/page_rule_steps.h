@@ -36,16 +36,6 @@ inline bool PdIsPosterRuleMode(const PdConstrainedSetExParams& params)
 // Poster printing in any of its forms: Central, Partial, Divided or CentralDivided.
 constexpr PdChoiceMask_t sc_posterOn = PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided);
 
-// Spellings of the choice-set vocabulary (value_rows.h) still used by rule setters not yet moved.
-template <int... Values>
-constexpr PdChoiceMask_t sc_choices = PdChoiceMask({Values...});
-
-template <class Dt>
-bool PdIsAny(const PdCoreData& record, const PdConstrainedSetExParams& params, PdChoiceMask_t choices)
-{
-    return PdHoldsChoice<Dt>(record, choices, params.m_installableOptions);
-}
-
 template <class Dt, class V>
 bool PdIs(const PdCoreData& record, const PdConstrainedSetExParams& params, V value)
 {

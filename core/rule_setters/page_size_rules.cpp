@@ -9,17 +9,11 @@
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/record/trait_reference.h"
+#include "core/rule_setters/follow_binding_side.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rules/general_allowances.h"
 
 namespace {
-
-PdBinding_e BestOtherBindingSide(const PdCoreData& record, PdBinding_e binding)
-{
-    return PdGetBestOtherBindingSide(binding, static_cast<PdStaple_e>(record.Member<DtStaple>().Val()),
-                                     static_cast<PdNUpCount_e>(record.Member<DtNUpCount>().Val()),
-                                     static_cast<PdLayout_e>(record.Member<DtLayout>().Val()));
-}
 
 // A two-up repeat layout turned to the reading direction of an orientation.
 struct RepeatLayoutTurn {
@@ -41,34 +35,6 @@ void TurnRepeatLayouts(PdCoreData& record, PdConstrainedSetExParams& params)
         if (PdIs<DtOrientation>(record, params, turn.orientation))
             PdSetWhenHolding<DtLayout>(record, params, PdChoiceMask({turn.from}), turn.to);
     }
-}
-
-// The sheet's feed direction and orientation are taken once, before any of these rules acts.
-void KeepBindingAgainstFeedDir(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    if (!PdIsBindingSideRelevant(static_cast<PdStaple_e>(record.Member<DtStaple>().Val()),
-                                 static_cast<PdPunch_e>(record.Member<DtPunch>().Val()),
-                                 static_cast<PdFold_e>(record.Member<DtFold>().Val())))
-        return;
-    const PdFinalPageSize sheet = PdGetFinalPageSize(record);
-    const PdFeedDir_e feedDir = sheet.feedDirection;
-    const PdOrientation_e orientation = sheet.orientation;
-    const bool portrait = orientation == PdOrientation_Port;
-    const bool landscape = orientation == PdOrientation_Land;
-    const bool longEdge = feedDir == PdFeedDir_LongEdge;
-    const bool shortEdge = feedDir == PdFeedDir_ShortEdge;
-
-    if (HasMainPaperProfile(record)) {
-        // The profile's feed direction stays: the binding moves.
-        if ((longEdge && portrait) || (shortEdge && landscape)) {
-            if (params.IsTouchable<DtBinding>(record) && PdIs<DtBinding>(record, params, PdBinding_Top))
-                PdSetFeature<DtBinding>(record, params, BestOtherBindingSide(record, PdBinding_Top));
-        }
-        if ((longEdge && landscape) || (shortEdge && portrait))
-            PdSetWhenHolding<DtBinding>(record, params, PdChoiceMask({PdBinding_Left, PdBinding_Right}), PdBinding_Top);
-        return;
-    }
-    PdReleaseFeedAgainstBinding(record, params, sheet);
 }
 
 bool MainProfileHasPageSize(const PdCoreData& record)
@@ -111,7 +77,7 @@ void ConstrainedSetEx<DtOrientation>(PdCoreData& record, DtOrientation::ConstMem
     PdRunRuleSetterFrame<DtOrientation>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
         TurnRepeatLayouts(r, p);
         PdTurnBindingToOrientation(r, p);
-        KeepBindingAgainstFeedDir(r, p);
+        FollowBindingSide(r, p);
         CheckPageSizeConstraints(r, p);
     });
 }

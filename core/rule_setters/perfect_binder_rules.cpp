@@ -9,6 +9,7 @@
 
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/whole_job_checks.h"
+#include "core/rule_setters/cover_rule_steps.h"
 #include "core/rule_setters/perfect_binding_media_check.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
 #include "core/rule_setters/value_rows.h"
@@ -24,13 +25,6 @@ template <class Dt>
 long long Value(const PdCoreData& record)
 {
     return static_cast<long long>(record.Member<Dt>().Val());
-}
-
-template <class Dt>
-void SetIfTouchable(PdCoreData& record, PdConstrainedSetExParams& params, unsigned int value)
-{
-    if (params.IsTouchable<Dt>(record))
-        ConstrainedSetExWrapper(record, record.Member<Dt>(), static_cast<typename Dt::ConstMember_t>(value), params);
 }
 
 // Every cover tray from Tray1 to PITray2, each read afresh, so a cover moved on to a later tray is
@@ -125,7 +119,7 @@ template <class CoverTray>
 void ClearCoverTray(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (Value<CoverTray>(record) != 0)
-        SetIfTouchable<CoverTray>(record, params, 0);
+        PdSetIfTouchable<CoverTray>(record, params, 0);
 }
 
 void CoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -134,14 +128,9 @@ void CoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
         if (Value<DtPerfectBindTray>(record) == row.tray)
             PdSetWhenHolding<DtPerfectBindMode>(record, params, PdChoiceMask({row.mode}), PdPerfectBindMode_Blank);
 
-    for (const int tray : sc_trayNamingSquareCutRows) {
-        if (Value<DtPerfectBindTray>(record) == tray && params.IsTouchable<DtTrimUnitCoverProfileId>(record) &&
-            params.m_printerData != nullptr &&
-            PdTrimUnitProfileModeOf(params, record.Member<DtTrimUnitCoverProfileId>().Val()) ==
-                PdTrimmingMode_SquareCut)
-            ConstrainedSetExWrapper(record, record.Member<DtTrimUnitCoverProfileId>(),
-                                    DtTrimUnitCoverProfileId::ConstMember_t{0}, params);
-    }
+    for (const int tray : sc_trayNamingSquareCutRows)
+        if (Value<DtPerfectBindTray>(record) == tray)
+            PdDropTrimProfileOfMode<DtTrimUnitCoverProfileId>(record, params, PdTrimmingMode_SquareCut);
 
     CheckCoverMedia(record, params);
 
@@ -228,7 +217,7 @@ void CreaseRules(PdCoreData& record, PdConstrainedSetExParams& params)
     for (const int mode : {PdPerfectBindMode_Blank, PdPerfectBindMode_1In1Port, PdPerfectBindMode_1In1Land}) {
         if (isCrease(PdPerfectBindCrease_None) && Value<DtPerfectBindMode>(record) == mode &&
             record.Member<DtPerfectBindTrimSpine>().Val() != sc_defaultSpine)
-            SetIfTouchable<DtPerfectBindTrimSpine>(record, params, sc_defaultSpine);
+            PdSetIfTouchable<DtPerfectBindTrimSpine>(record, params, sc_defaultSpine);
     }
 
     CheckCoverMedia(record, params);
@@ -240,16 +229,16 @@ void PaperSizeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (Value<DtPerfectBindPaperSize>(record) != PdPerfectBindPaperSize_PaperProfile &&
         Value<DtPerfectBindPaperProfileIndex>(record) != 0)
-        SetIfTouchable<DtPerfectBindPaperProfileIndex>(record, params, 0);
+        PdSetIfTouchable<DtPerfectBindPaperProfileIndex>(record, params, 0);
 }
 
 void ProfileIndexRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     const bool profileChosen = Value<DtPerfectBindPaperProfileIndex>(record) != 0;
     if (profileChosen && Value<DtPerfectBindPaperSize>(record) != PdPerfectBindPaperSize_PaperProfile)
-        SetIfTouchable<DtPerfectBindPaperSize>(record, params, PdPerfectBindPaperSize_PaperProfile);
+        PdSetIfTouchable<DtPerfectBindPaperSize>(record, params, PdPerfectBindPaperSize_PaperProfile);
     if (!profileChosen && Value<DtPerfectBindPaperSize>(record) == PdPerfectBindPaperSize_PaperProfile)
-        SetIfTouchable<DtPerfectBindPaperSize>(record, params, PdPerfectBindPaperSize_CustomSize);
+        PdSetIfTouchable<DtPerfectBindPaperSize>(record, params, PdPerfectBindPaperSize_CustomSize);
     CheckMediaDataConstraints(record, params);
 }
 

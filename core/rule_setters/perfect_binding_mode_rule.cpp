@@ -8,6 +8,7 @@
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/whole_job_checks.h"
+#include "core/rule_setters/cover_rule_steps.h"
 #include "core/rule_setters/finishing_rule_steps.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/perfect_binding_media_check.h"
@@ -45,13 +46,6 @@ bool IsBindingOn(const PdCoreData& record)
 bool IsPrintedCover(const PdCoreData& record)
 {
     return PdIsInMask(sc_printedCoverModes, Mode(record));
-}
-
-template <class Dt>
-void SetIfTouchable(PdCoreData& record, PdConstrainedSetExParams& params, unsigned int value)
-{
-    if (params.IsTouchable<Dt>(record))
-        ConstrainedSetExWrapper(record, record.Member<Dt>(), static_cast<typename Dt::ConstMember_t>(value), params);
 }
 
 // Step 3: what binding switches off, in this order. ZFold stays.
@@ -138,7 +132,7 @@ void FitCovers(PdCoreData& record, PdConstrainedSetExParams& params)
          record.Member<DtBackCoverTray>().Val() != PdBackCoverTray_None ||
          record.Member<DtPIFrontCoverTray>().Val() != PdPIFrontCoverTray_None ||
          record.Member<DtPIBackCoverTray>().Val() != PdPIBackCoverTray_None))
-        SetIfTouchable<DtPerfectBindTray>(record, params, PdPerfectBindTray_PBTray);
+        PdSetIfTouchable<DtPerfectBindTray>(record, params, PdPerfectBindTray_PBTray);
     if (IsPrintedCover(record)) {
         PdSetWhenHolding<DtPIFrontCoverTray>(record, params, sc_piTrays, PdPIFrontCoverTray_None);
         PdSetWhenHolding<DtPIBackCoverTray>(record, params, sc_piTrays, PdPIBackCoverTray_None);
@@ -149,11 +143,11 @@ void FitCovers(PdCoreData& record, PdConstrainedSetExParams& params)
 void FitOutputAndLayout(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (IsBindingOn(record) && record.Member<DtOutputBin>().Val() != PdOutputBin_Auto)
-        SetIfTouchable<DtOutputBin>(record, params, PdOutputBin_Auto);
+        PdSetIfTouchable<DtOutputBin>(record, params, PdOutputBin_Auto);
     if (IsBindingOn(record) && record.Member<DtZoom>().Val() != sc_fullZoom)
-        SetIfTouchable<DtZoom>(record, params, sc_fullZoom);
+        PdSetIfTouchable<DtZoom>(record, params, sc_fullZoom);
     if (IsBindingOn(record) && record.Member<DtLayout>().Val() != PdLayout_None)
-        SetIfTouchable<DtLayout>(record, params, PdLayout_None);
+        PdSetIfTouchable<DtLayout>(record, params, PdLayout_None);
     if (Mode(record) == PdPerfectBindMode_Blank &&
         PdIsEqual<DtPostInserter>(record, params.m_installableOptions, PdPostInserter_ZV_220)) {
         PdSetWhenHolding<DtPIFrontCoverTray>(record, params, sc_piTrays, PdPIFrontCoverTray_None);
@@ -166,13 +160,13 @@ void FitBinderSettings(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     const bool off = !IsBindingOn(record);
     if (off && record.Member<DtPerfectBindTrimSpine>().Val() != sc_defaultSpine)
-        SetIfTouchable<DtPerfectBindTrimSpine>(record, params, sc_defaultSpine);
+        PdSetIfTouchable<DtPerfectBindTrimSpine>(record, params, sc_defaultSpine);
     if (PdIsInMask(PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_1In1Land), Mode(record)) &&
         record.Member<DtPerfectBindCrease>().Val() == PdPerfectBindCrease_None &&
         record.Member<DtPerfectBindTrimSpine>().Val() != sc_defaultSpine)
-        SetIfTouchable<DtPerfectBindTrimSpine>(record, params, sc_defaultSpine);
+        PdSetIfTouchable<DtPerfectBindTrimSpine>(record, params, sc_defaultSpine);
     if (!IsBindingOn(record) && record.Member<DtPerfectBindCrease>().Val() != PdPerfectBindCrease_None)
-        SetIfTouchable<DtPerfectBindCrease>(record, params, PdPerfectBindCrease_None);
+        PdSetIfTouchable<DtPerfectBindCrease>(record, params, PdPerfectBindCrease_None);
     if (!IsBindingOn(record))
         PdSetWhenHolding<DtPerfectBindSlit>(record, params, PdChoiceMask({PdPerfectBindSlit_True}),
                                             PdPerfectBindSlit_False);

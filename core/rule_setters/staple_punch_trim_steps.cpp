@@ -5,21 +5,12 @@
 
 namespace {
 
-template <class Dt>
-bool HasMode(const PdCoreData& record, const PdConstrainedSetExParams& params, PdTrimmingMode_e mode)
-{
-    return params.m_printerData != nullptr &&
-           PdHasTrimUnitProfileMode(params.m_printerData->m_trimmingProfiles,
-                                    static_cast<unsigned short>(record.Member<Dt>().Val()), mode);
-}
-
 // Each mode in turn; the profile is tested again after each, as its setter may have moved it.
 template <class Dt, std::size_t N>
 void DropProfileInModes(PdCoreData& record, PdConstrainedSetExParams& params, const PdTrimmingMode_e (&modes)[N])
 {
     for (const PdTrimmingMode_e mode : modes)
-        if (params.IsTouchable<Dt>(record) && HasMode<Dt>(record, params, mode))
-            PdSetFeature<Dt>(record, params, 0);
+        PdDropTrimProfileOfMode<Dt>(record, params, mode);
 }
 
 constexpr PdTrimmingMode_e sc_bodyModes[] = {PdTrimmingMode_CardCutting, PdTrimmingMode_Advanced};
@@ -30,7 +21,7 @@ constexpr PdTrimmingMode_e sc_coverModes[] = {PdTrimmingMode_CutInTwo, PdTrimmin
 
 bool PdIsBodyTrimmingMode(const PdCoreData& record, const PdConstrainedSetExParams& params, PdTrimmingMode_e mode)
 {
-    return HasMode<DtTrimUnitProfileId>(record, params, mode);
+    return PdIsSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params, mode);
 }
 
 void DropTrimmingProfilesAgainstFinishing(PdCoreData& record, PdConstrainedSetExParams& params)
