@@ -32,19 +32,23 @@ bool ApplyNamedPageSize(const std::string& item, PdPlatformData& platform)
     return false;
 }
 
-// A length of the custom-size item in micrometres; false for a unit the item may not carry.
+// A length of the custom-size item in micrometres; false for a unit the item may not carry. The
+// rounding saturates, so a length no paper has (hundreds of digits) ends past the bound the caller
+// checks instead of overflowing the conversion.
 bool ToMicrometres(double value, const std::string& unit, long long& micrometres)
 {
+    double micrometresPerUnit = 0;
     if (unit.empty())
-        micrometres = TlRound<long long>(value * 25400.0 / 72.0);
+        micrometresPerUnit = 25400.0 / 72.0;
     else if (unit == "in")
-        micrometres = static_cast<long long>(value * 25400.0 + 0.5);
+        micrometresPerUnit = 25400.0;
     else if (unit == "mm")
-        micrometres = static_cast<long long>(value * 1000.0 + 0.5);
+        micrometresPerUnit = 1000.0;
     else if (unit == "cm")
-        micrometres = static_cast<long long>(value * 10.0 * 1000.0 + 0.5);
+        micrometresPerUnit = 10000.0;
     else
         return false;  // the expression ignores case; the units do not
+    micrometres = TlRound<long long>(value * micrometresPerUnit);
     return true;
 }
 

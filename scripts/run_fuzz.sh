@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour checks, -O0, no debug
-# information) and runs each on its seed corpus and regressions for a short fixed time. Any
-# finding (crash, leak, undefined behaviour, broken property, time-out, memory limit) fails.
-# PD_FUZZ_SECONDS sets the time per target (default 6; the replay test in the test build keeps
-# every seed and regression covered).
+# information) and runs each on its seed corpus and regressions. Any finding (crash, leak,
+# undefined behaviour, broken property, time-out, memory limit) fails.
+# By default each target makes a fixed number of runs from a fixed seed (a few seconds each on
+# two cores), so a result repeats on every machine and a finding fails the change that brought
+# it, not a later one. PD_FUZZ_SECONDS=N explores instead: N seconds per target from a random
+# seed. The replay test in the test build keeps every seed and regression covered either way.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${PD_FUZZ_BUILD_DIR:-$root/build/fuzz}"
-seconds="${PD_FUZZ_SECONDS:-6}"
+seconds="${PD_FUZZ_SECONDS:-}"
 jobs=$(nproc)
 
 launcher=()
@@ -21,6 +23,11 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
   -DPD_BUILD_FUZZERS=ON -DPD_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs" --target pd_fuzzers
 
+# Target and its runs in the fixed mode, about five seconds each on one loaded core.
+declare -A fixed_runs=(
+  [settings_text]=150 [pjl]=300 [schema]=400 [codecs]=30000 [page_ranges]=100000
+  [list_codecs]=2000 [filter_intake]=100 [stream_pass]=200 [http]=150000 [ps_comments]=200
+)
 targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake stream_pass http ps_comments)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,9 +36,15 @@ for target in "${targets[@]}"; do
   # New inputs go to a scratch folder: the corpus in the repository stays as committed.
   mkdir -p "$work/$target"
   cp "$root/tests/fuzz/regressions/$target"/* "$work/$target"/ 2>/dev/null || true
-  echo "run_fuzz: $target for ${seconds}s"
+  if [[ -n "$seconds" ]]; then
+    budget=(-max_total_time="$seconds")
+    echo "run_fuzz: $target for ${seconds}s"
+  else
+    budget=(-seed=1 -runs="${fixed_runs[$target]}")
+    echo "run_fuzz: $target, ${fixed_runs[$target]} runs from seed 1"
+  fi
   if ! (cd "$work" && env -u PRINTER TMPDIR="$work" "$build/tests/fuzz/pd_fuzz_$target" \
-          -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=131072 \
+          "${budget[@]}" -rss_limit_mb=2048 -timeout=10 -max_len=131072 \
           -print_final_stats=1 "$work/$target" "$root/tests/fuzz/corpus/$target" \
           >"$work/$target.log" 2>&1); then
     tail -n 60 "$work/$target.log"

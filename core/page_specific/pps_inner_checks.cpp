@@ -18,6 +18,19 @@ namespace {
 
 constexpr std::uint16_t sc_mbtCountLimit = 250;
 
+// A value the options refuse and the sibling tried in its place.
+template <class Value>
+struct PdPpsSibling {
+    Value from;
+    Value to;
+};
+
+constexpr PdPpsSibling<PdPPSPunch_e> sc_punchSiblings[] = {{PdPPSPunch_3Holes, PdPPSPunch_4Holes},
+                                                            {PdPPSPunch_4Holes, PdPPSPunch_3Holes}};
+constexpr PdPpsSibling<PdPPSStaple_e> sc_stapleSiblings[] = {{PdPPSStaple_1StapleLeft, PdPPSStaple_1Staple},
+                                                              {PdPPSStaple_1StapleRight, PdPPSStaple_1Staple},
+                                                              {PdPPSStaple_1Staple, PdPPSStaple_1StapleLeft}};
+
 // One run of the inner checks: its inputs, the entry, the running kinds and its change flag.
 struct Run {
     const PdPpsCheckInputs& in;
@@ -92,6 +105,64 @@ struct Run {
                (PdPpsOption<DtPostInserter>(in.options) == PdPostInserter_ZV_220 ||
                 HasMultiFolderAndPelionIsInFront(in.options));
     }
+    // A staple or punch value the options do not allow falls back to the first sibling of its
+    // row that they do allow, else to same-as-body; without the unit at all, every value from
+    // the first real one on goes back to same-as-body.
+    template <class Value, std::size_t N>
+    void FallBackFromUnavailable(std::uint8_t PdTrayData::*field, bool unitAllowed, const std::list<Value>& unavailable,
+                                 const PdPpsSibling<Value> (&siblings)[N], Value firstReal, Value sameAsBody)
+    {
+        const std::uint8_t value = e().*field;
+        if (!unitAllowed) {
+            if (value >= firstReal)
+                Quiet(field, sameAsBody);
+            return;
+        }
+        if (!contains(unavailable, value))
+            return;
+        Value to = sameAsBody;
+        for (const PdPpsSibling<Value>& sibling : siblings)
+            if (sibling.from == value) {
+                if (!contains(unavailable, sibling.to))
+                    to = sibling.to;
+                break;
+            }
+        Quiet(field, to);
+    }
+
+    // With staples on the entry, a pair of staples and holes it cannot finish turns the other
+    // feature off (unless that feature's own check is running); without staples, finish
+    // stapling goes off.
+    void RepairStapleAndPunchClash(std::uint8_t PdTrayData::*other, std::uint8_t off, PdCheckPpsConstraints_e otherKind)
+    {
+        if (PdPpsStaples(record(), e())) {
+            if (!Running(otherKind) && StapleAndPunchClash()) {
+                e().*other = off;
+                changed = true;
+                Nested(otherKind);
+            }
+        } else if (e().finishStapling != PdPPSFinishStapling_Off) {
+            Repair(&PdTrayData::finishStapling, PdPPSFinishStapling_Off, PdCheckPps_FinishStapling);
+        }
+    }
+
+    // The sizes that staples and 3 or 4 holes together allow; both features test them.
+    void StaplesWithHolesSizeTests()
+    {
+        if (IsOneStaple()) {
+            if (PunchIs(PdPunch_3Holes))
+                SizeTest(31);
+            if (PunchIs(PdPunch_4Holes))
+                SizeTest(33);
+        }
+        if (IsTwoStaples()) {
+            if (PunchIs(PdPunch_3Holes))
+                SizeTest(32);
+            if (PunchIs(PdPunch_4Holes))
+                SizeTest(34);
+        }
+    }
+
     // The staple and punch pairs one entry cannot finish together (G2 and H2).
     bool StapleAndPunchClash() const
     {
@@ -321,30 +392,12 @@ void GroupG(Run& run)
     PdTrayData& e = run.e();
     const PdCoreData& record = run.record();
     const PdInstallableOptions* options = run.in.options;
-    if (PdIsPunchAllowed(options)) {
-        std::list<PdPPSPunch_e> unavailable;
-        if (options != nullptr)
-            PdGetInstallableOptionsConstrainedPunch(*options, unavailable);
-        if (contains(unavailable, e.punch)) {
-            std::uint8_t to = PdPPSPunch_SameAsBody;
-            if (e.punch == PdPPSPunch_3Holes && !contains(unavailable, PdPPSPunch_4Holes))
-                to = PdPPSPunch_4Holes;
-            else if (e.punch == PdPPSPunch_4Holes && !contains(unavailable, PdPPSPunch_3Holes))
-                to = PdPPSPunch_3Holes;
-            run.Quiet(&PdTrayData::punch, to);
-        }
-    } else if (e.punch >= PdPPSPunch_2Holes) {
-        run.Quiet(&PdTrayData::punch, PdPPSPunch_SameAsBody);
-    }
-    if (PdPpsStaples(record, e)) {
-        if (!run.Running(PdCheckPps_Staple) && run.StapleAndPunchClash()) {
-            e.staple = PdPpsStapleOffValue(record);
-            run.changed = true;
-            run.Nested(PdCheckPps_Staple);
-        }
-    } else if (e.finishStapling != PdPPSFinishStapling_Off) {
-        run.Repair(&PdTrayData::finishStapling, PdPPSFinishStapling_Off, PdCheckPps_FinishStapling);
-    }
+    std::list<PdPPSPunch_e> unavailable;
+    if (options != nullptr)
+        PdGetInstallableOptionsConstrainedPunch(*options, unavailable);
+    run.FallBackFromUnavailable(&PdTrayData::punch, PdIsPunchAllowed(options), unavailable, sc_punchSiblings,
+                                PdPPSPunch_2Holes, PdPPSPunch_SameAsBody);
+    run.RepairStapleAndPunchClash(&PdTrayData::staple, PdPpsStapleOffValue(record), PdCheckPps_Staple);
     if (run.PunchIsStreampunch() && run.PelionFeedsPostInserter() && e.IsPITray())
         run.Repair(&PdTrayData::inputSlot, PdPPSInputSlot_Auto, PdCheckPps_InputSlot);
     if (run.PunchIs(PdPunch_GBCDoubleStreampunch) && e.IsTab())
@@ -366,18 +419,7 @@ void GroupG(Run& run)
                 run.SizeTest(first + 2);
         }
     }
-    if (run.IsOneStaple()) {
-        if (run.PunchIs(PdPunch_3Holes))
-            run.SizeTest(31);
-        if (run.PunchIs(PdPunch_4Holes))
-            run.SizeTest(33);
-    }
-    if (run.IsTwoStaples()) {
-        if (run.PunchIs(PdPunch_3Holes))
-            run.SizeTest(32);
-        if (run.PunchIs(PdPunch_4Holes))
-            run.SizeTest(34);
-    }
+    run.StaplesWithHolesSizeTests();
     if (run.PunchIs(PdPunch_GBCStreampunch))
         run.SizeTest(38);
     if (run.PunchIs(PdPunch_GBCDoubleStreampunch))
@@ -392,49 +434,18 @@ void GroupG(Run& run)
 // Staple.
 void GroupH(Run& run)
 {
-    PdTrayData& e = run.e();
     const PdCoreData& record = run.record();
     const PdInstallableOptions* options = run.in.options;
-    if (PdIsStapleAllowed(options)) {
-        std::list<PdPPSStaple_e> unavailable;
-        if (options != nullptr)
-            PdGetInstallableOptionsConstrainedStaple(*options, record, unavailable);
-        if (contains(unavailable, e.staple)) {
-            std::uint8_t to = PdPPSStaple_SameAsBody;
-            if ((e.staple == PdPPSStaple_1StapleLeft || e.staple == PdPPSStaple_1StapleRight) &&
-                !contains(unavailable, PdPPSStaple_1Staple))
-                to = PdPPSStaple_1Staple;
-            else if (e.staple == PdPPSStaple_1Staple && !contains(unavailable, PdPPSStaple_1StapleLeft))
-                to = PdPPSStaple_1StapleLeft;
-            run.Quiet(&PdTrayData::staple, to);
-        }
-    } else if (e.staple >= PdPPSStaple_1StapleLeft) {
-        run.Quiet(&PdTrayData::staple, PdPPSStaple_SameAsBody);
-    }
-    if (PdPpsStaples(record, e)) {
-        if (!run.Running(PdCheckPps_Punch) && run.StapleAndPunchClash()) {
-            e.punch = PdPpsPunchOffValue(record);
-            run.changed = true;
-            run.Nested(PdCheckPps_Punch);
-        }
-    } else if (e.finishStapling != PdPPSFinishStapling_Off) {
-        run.Repair(&PdTrayData::finishStapling, PdPPSFinishStapling_Off, PdCheckPps_FinishStapling);
-    }
+    std::list<PdPPSStaple_e> unavailable;
+    if (options != nullptr)
+        PdGetInstallableOptionsConstrainedStaple(*options, record, unavailable);
+    run.FallBackFromUnavailable(&PdTrayData::staple, PdIsStapleAllowed(options), unavailable, sc_stapleSiblings,
+                                PdPPSStaple_1StapleLeft, PdPPSStaple_SameAsBody);
+    run.RepairStapleAndPunchClash(&PdTrayData::punch, PdPpsPunchOffValue(record), PdCheckPps_Punch);
     for (PdStaple_e staple : sc_staplesInTestOrder)
         if (run.StapleIs(staple))
             run.SizeTest(26);
-    if (run.IsOneStaple()) {
-        if (run.PunchIs(PdPunch_3Holes))
-            run.SizeTest(31);
-        if (run.PunchIs(PdPunch_4Holes))
-            run.SizeTest(33);
-    }
-    if (run.IsTwoStaples()) {
-        if (run.PunchIs(PdPunch_3Holes))
-            run.SizeTest(32);
-        if (run.PunchIs(PdPunch_4Holes))
-            run.SizeTest(34);
-    }
+    run.StaplesWithHolesSizeTests();
     if (PdPpsJob<DtFold>(record) == PdFold_ZFold)
         for (PdStaple_e staple : sc_staplesInTestOrder)
             if (run.StapleIs(staple))

@@ -37,6 +37,7 @@ TEST_F(MediaSetupTest, NamedAndCustomSizes)
         {"Custom.210x297MM", false, 0, 0, 0},              // the unit does not
         {"Custom.-10x297mm", false, 0, 0, 0},
         {"Custom.210x", false, 0, 0, 0},
+        {"Custom.200x39999999999999999999999999999999999999999999999999999999999999999900mm", false, 0, 0, 0},
         {"Letter", true, 19, 0, 0},
         {"Letter,Custom.210x297mm", true, 19, 0, 0},
         {"Bogus,,Custom.100x150mm", true, 26, 1000000, 1500000},
