@@ -3,6 +3,7 @@
 // application owns and fills them; the engine never changes them.
 
 #include <cstdint>
+#include <cstring>
 #include <list>
 
 #include "core/definitions/definition_enums.h"
@@ -20,16 +21,43 @@ struct PdTrimmingProfile {
     std::int32_t mode = 0;        // PdTrimmingMode_e; a device value outside 0 to 4 is held as 5
 };
 
-// One colour profile of the device, by name.
+// One colour profile of the device: what it may stand for, and its name.
 struct PdColorProfileData {
     static constexpr unsigned int sc_nameSize = 125;
 
+    enum ProfileType_e : std::int32_t {
+        ProfileType_None = 0,
+        ProfileType_RgbDeviceLink = 1,
+        ProfileType_RgbSource = 2,
+        ProfileType_CmykDeviceLink = 3,
+        ProfileType_CmykTarget = 4,
+        ProfileType_Printer = 5,
+        ProfileType_ToneCurve = 6,
+        ProfileType_AlternativeColorTable = 7,
+        ProfileType_SpotColorTable = 8,
+    };
+
+    ProfileType_e kind = ProfileType_None;
     char name[sc_nameSize] = {};
 };
 
 class PdColorProfiles_t : public std::list<PdColorProfileData> {
 public:
     using std::list<PdColorProfileData>::list;
+
+    // The first profile whose name is exactly `name` (letter case counts); null for a null name, a
+    // name no profile has, and never a profile whose stored name lacks its terminator.
+    const PdColorProfileData* find(const char* name) const
+    {
+        if (name == nullptr)
+            return nullptr;
+        for (const PdColorProfileData& profile : *this) {
+            const void* end = std::memchr(profile.name, '\0', sizeof profile.name);
+            if (end != nullptr && std::strcmp(profile.name, name) == 0)
+                return &profile;
+        }
+        return nullptr;
+    }
 };
 
 // One target-settings entry of the device, by name.

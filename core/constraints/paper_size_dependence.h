@@ -2,8 +2,8 @@
 // Whether resetting a finishing or media feature would change the job's final page size. The
 // trial sets the feature on a copy of the record in a trial of the running cascade and compares
 // the two final page sizes (custom sizes by their extents); the record and the cascade stay as
-// they were. IsConstrainedToPaperSize, which the rules call, does not run it yet: its answer is
-// true, so no caller gives up its feature for it. Each call is reported to the seam observer.
+// they were. Each call of IsConstrainedToPaperSize, which the rules call, is reported to the seam
+// observer.
 
 #include <list>
 #include <memory>
@@ -35,5 +35,5 @@ bool IsConstrainedToPaperSize(const PdCoreData& record, unsigned char value, con
     call.params = &params;
     call.value = value;
     PdReportSeamCall(call);
-    return true;
+    return PdDoesResetChangeFinalPageSize<Dt>(record, value, params);
 }

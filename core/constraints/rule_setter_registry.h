@@ -202,6 +202,16 @@ PD_RULE_SETTER(DtBlurPrevention)
 PD_RULE_SETTER(DtUseCieColor)
 PD_RULE_SETTER(DtPdfRip)
 
+// Automatic duplex adjustment, output method, user authentication, public user, account tracking
+// and the PDF processing options.
+PD_RULE_SETTER(DtAutoDuplexAdjustment)
+PD_RULE_SETTER(DtOutputMethod)
+PD_RULE_SETTER(DtUserAuthentication)
+PD_RULE_SETTER(DtUserAuthenticationPublic)
+PD_RULE_SETTER(DtAccountTrack)
+PD_RULE_SETTER(DtUsePdfVt2FilePath)
+PD_RULE_SETTER(DtAddShowpage)
+
 // Perfect binder, chapter mode, page-specific repeat mode and trays, tab fonts.
 PD_RULE_SETTER(DtPerfectBindTrimSpine)
 PD_RULE_SETTER(DtPerfectBindDuplex)
@@ -249,5 +259,51 @@ PD_RULE_SETTER(DtRGBSimulation)
 PD_RULE_SETTER(DtUseEmbeddedProfileRgb)
 PD_RULE_SETTER(DtUseEmbeddedProfileCmyk)
 PD_RULE_SETTER(DtPdfxOutputIntent)
+
+// Image shift, print position, cut marks and trim line.
+PD_RULE_SETTER(DtImageShiftType)
+PD_RULE_SETTER(DtPrintPosition)
+PD_RULE_SETTER(DtCutMarks)
+PD_RULE_SETTER(DtCutMarkScope)
+PD_RULE_SETTER(DtCutMarkDuplex)
+PD_RULE_SETTER(DtTrimLine)
+PD_RULE_SETTER(DtTrimUsePdfTrimBox)
+PD_RULE_SETTER(DtTrimLineColor)
+
+// Date stamp, page numbering and set numbering, copy protection.
+PD_RULE_SETTER(DtDateStamp)
+PD_RULE_SETTER(DtDatePosition)
+PD_RULE_SETTER(DtDatePrintOnOutside)
+PD_RULE_SETTER(DtDateColor)
+PD_RULE_SETTER(DtPageNumberingMode)
+PD_RULE_SETTER(DtPageNumberingPosition)
+PD_RULE_SETTER(DtPageNumberingPrintOnOutside)
+PD_RULE_SETTER(DtPageNumberingColor)
+PD_RULE_SETTER(DtSetNumberingMode)
+PD_RULE_SETTER(DtSetNumberingPosition)
+PD_RULE_SETTER(DtSetNumberingPrintOnOutside)
+PD_RULE_SETTER(DtSetNumberingColor)
+PD_RULE_SETTER(DtCopyProtection)
+
+// Job form, prepend, append and page-specific forms with their companions; form page count and
+// print pattern.
+PD_RULE_SETTER(DtJobForm)
+PD_RULE_SETTER(DtPrepend)
+PD_RULE_SETTER(DtAppend)
+PD_RULE_SETTER(DtPageSpecificForms)
+PD_RULE_SETTER(DtJobFormResolution)
+PD_RULE_SETTER(DtPrependResolution)
+PD_RULE_SETTER(DtAppendResolution)
+PD_RULE_SETTER(DtPageSpecificFormsResolution)
+PD_RULE_SETTER(DtJobFormScreeningMode)
+PD_RULE_SETTER(DtPrependScreeningMode)
+PD_RULE_SETTER(DtAppendScreeningMode)
+PD_RULE_SETTER(DtPageSpecificFormsScreeningMode)
+PD_RULE_SETTER(DtJobFormColorMode)
+PD_RULE_SETTER(DtPrependColorMode)
+PD_RULE_SETTER(DtAppendColorMode)
+PD_RULE_SETTER(DtPageSpecificFormsColorMode)
+PD_RULE_SETTER(DtJobFormPageCount)
+PD_RULE_SETTER(DtFormPrintPattern)
 
 #undef PD_RULE_SETTER

@@ -2,11 +2,13 @@
 
 #include "core/constraints/check_call_report.h"
 #include "core/constraints/media_check.h"
+#include "core/constraints/page_size_check.h"
 #include "core/page_specific/pps_constraints_check.h"
 
 void CheckPageSizeConstraints(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdReportCheckCall("CheckPageSizeConstraints", record, &params);
+    PdCheckWholeJobPageSize(record, params);
 }
 
 void CheckMediaDataConstraints(PdCoreData& record, PdConstrainedSetExParams& params)

@@ -1,6 +1,9 @@
 #include "core/constraints/whole_job_checks.h"
 
+#include <cstring>
 #include <list>
+#include <string>
+#include <vector>
 
 #include "core/constraints/paper_size_dependence.h"
 #include "core/record/core_defaults.h"
@@ -8,9 +11,8 @@
 
 #include <gtest/gtest.h>
 
-// The checks whose rules are still to come change nothing, but each call reaches the observer
-// with the record and cascade it was given. The crease and tab-font checks report their calls too
-// and find nothing to repair in the default record.
+// The default record gives the checks nothing to repair, and each call reaches the observer with
+// the record and cascade it was given.
 TEST(WholeJobChecks, ChecksChangeNothingAndReportTheirCalls)
 {
     SeamRecorder seams;
@@ -38,23 +40,46 @@ TEST(WholeJobChecks, ChecksChangeNothingAndReportTheirCalls)
     EXPECT_TRUE(params.m_touched.empty());
 }
 
-TEST(WholeJobChecks, FixedAnswersOfTheTestsStillToCome)
+// Dropping a staple or a tray's media keeps the default sheet. The trials run on copies; only
+// their own calls are reported on the record, which stays as it was.
+TEST(WholeJobChecks, TrialsAnswerOnCopiesAndReportOnTheRecord)
 {
     SeamRecorder seams;
     PdCoreData record(PdGetCoreDefaults());
+    record.Member<DtStaple>().Set(PdStaple_1Staple);
+    record.Member<DtMediaTypeTray3>().Set(PdMediaTypeTray3_Embossed);
+    const PdCoreData before = record;
     std::list<PdDataTraitReference> changed;
     const PdConstrainedSetExParams params(changed, nullptr, record);
 
-    EXPECT_TRUE(IsConstrainedToPaperSize<DtStaple>(record, 0, params));
-    EXPECT_TRUE(IsConstrainedToPaperSize<DtMediaTypeTray3>(record, 0, params));
+    EXPECT_FALSE(IsConstrainedToPaperSize<DtStaple>(record, 0, params));
+    EXPECT_FALSE(IsConstrainedToPaperSize<DtMediaTypeTray3>(record, 0, params));
     const std::list<PdDataTraitReference> touched = {record.Member<DtMediaTypeTray1>()};
     EXPECT_FALSE(MediaDataForCurrentTrayChanged(touched, record));
 
-    ASSERT_EQ(SeamRecorder::Calls().size(), 3u);
-    EXPECT_EQ(SeamRecorder::Calls()[0].name, "IsConstrainedToPaperSize");
-    EXPECT_EQ(SeamRecorder::Calls()[0].feature, "Staple");
-    EXPECT_EQ(SeamRecorder::Calls()[1].feature, "MediaTypeTray3");
-    EXPECT_EQ(SeamRecorder::Calls()[2].name, "MediaDataForCurrentTrayChanged");
+    std::vector<std::string> onRecord;
+    for (const SeamRecorder::Call& call : SeamRecorder::Calls())
+        if (call.record == &record)
+            onRecord.push_back(call.name + (call.feature.empty() ? "" : " " + call.feature));
+    EXPECT_EQ(onRecord, (std::vector<std::string>{"IsConstrainedToPaperSize Staple",
+                                                  "IsConstrainedToPaperSize MediaTypeTray3",
+                                                  "MediaDataForCurrentTrayChanged"}));
+    EXPECT_EQ(0, std::memcmp(before.GetImage(), record.GetImage(), sizeof(PdCoreData)));
+    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(params.m_touched.empty());
+}
+
+// A target size the job is printed on is part of the sheet: dropping it changes it.
+TEST(WholeJobChecks, TrialOfADroppedTargetSizeSeesTheSheetChange)
+{
+    PdCoreData record(PdGetCoreDefaults());
+    record.Member<DtPageSize>().Set(PdPageSize_A4);
+    record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_A3);
+    std::list<PdDataTraitReference> changed;
+    const PdConstrainedSetExParams params(changed, nullptr, record);
+    EXPECT_TRUE(IsConstrainedToPaperSize<DtTargetPaperSize>(record, 0, params));
+    EXPECT_EQ(record.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_A3);
+    EXPECT_TRUE(changed.empty());
 }
 
 TEST(WholeJobChecks, NothingIsReportedWithoutAnObserver)

@@ -78,6 +78,10 @@ protected:
         return PdIsTraitInTraits(m_changed, m_record.Member<Dt>());
     }
 
+    // A trimming profile feature Dt against the tables of the profiles' modes.
+    template <class Dt>
+    void CheckProfileFollowsItsModesTable();
+
     // The constraint of every best-size search the check started, in order.
     static std::list<long long> SearchedConstraints()
     {
@@ -267,6 +271,9 @@ TEST_F(PageSizeCheck, RefusedValuesFallBackToTheirFirstChoice)
         {"automatic image adjustment", PdPageSize_A5,
          [](PdCoreData& r) { r.Member<DtAutoImageAdjustment>().Set(PdAutoImageAdjustment_Position); },
          [](const PdCoreData& r) { return r.Member<DtAutoImageAdjustment>().Val() == PdAutoImageAdjustment_Off; }},
+        {"automatic position and gradation adjustment", PdPageSize_A5,
+         [](PdCoreData& r) { r.Member<DtAutoImageAdjustment>().Set(PdAutoImageAdjustment_PositionGradation); },
+         [](const PdCoreData& r) { return r.Member<DtAutoImageAdjustment>().Val() == PdAutoImageAdjustment_Off; }},
         {"envelope in the automatic tray", PdPageSize_A4,
          [](PdCoreData& r) { r.Member<DtMediaTypeAuto>().Set(PdMediaTypeAuto_Envelope); },
          [](const PdCoreData& r) { return r.Member<DtMediaTypeAuto>().Val() == PdMediaTypeAuto_NoSet; }},
@@ -344,6 +351,121 @@ TEST_F(PageSizeCheck, TrimmingProfileChoosesThePunchRows)
     }
 }
 
+template <class Dt>
+PdDataTraitReference TraitOf(const PdCoreData& record)
+{
+    return PdDataTraitReference(record.Member<Dt>());
+}
+
+// A feature requested in this cascade cannot fall back: the target size is sought with the
+// row's candidate sizes and table.
+TEST_F(PageSizeCheck, RequestedFeatureSeeksTheRowsSizes)
+{
+    const struct {
+        const char* name;
+        PdPageSize_e pageSize;
+        std::function<void(PdCoreData&)> use;
+        PdDataTraitReference (*requested)(const PdCoreData&);
+        PdBestSizeFlags_e sizes;
+        long long constraint;
+    } cases[] = {
+        {"staple", PdPageSize_A5, [](PdCoreData& r) { r.Member<DtStaple>().Set(PdStaple_1Staple); },
+         TraitOf<DtStaple>, BestSizeStandard, 26},
+        {"cut in two", PdPageSize_A4, [](PdCoreData& r) { r.Member<DtLayout>().Set(PdLayout_CutInTwo); },
+         TraitOf<DtLayout>, BestSizeLarge, 2},
+        {"postcard full bleed", PdPageSize_A4,
+         [](PdCoreData& r) { r.Member<DtPostcardFullBleed>().Set(PdPostcardFullBleed_True); },
+         TraitOf<DtPostcardFullBleed>, BestSizePostcard, 7},
+        {"envelope in the automatic tray", PdPageSize_A4,
+         [](PdCoreData& r) { r.Member<DtMediaTypeAuto>().Set(PdMediaTypeAuto_Envelope); },
+         TraitOf<DtMediaTypeAuto>, BestSizeCustom, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeamRecorder seams;
+        m_record = PdCoreData(PdGetCoreDefaults());
+        m_record.Member<DtPageSize>().Set(c.pageSize);
+        m_record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_Auto);
+        m_changed.clear();
+        m_fixed.clear();
+        c.use(m_record);
+        m_fixed.push_back(c.requested(m_record));
+        Run();
+        const SeamRecorder::Call* search = nullptr;
+        for (const SeamRecorder::Call& call : SeamRecorder::Calls())
+            if (search == nullptr && call.record == &m_record && call.name == "SetBestMatchingPaperSize")
+                search = &call;
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(search->value, c.sizes);
+        EXPECT_EQ(search->constraint, c.constraint);
+    }
+}
+
+// The body and the cover profile are each held to the table of their trimming mode, with device
+// data only. Tables: square cut (3) and advanced (6) allow A4 and refuse A6; cutting in two (4)
+// and card cutting (5) refuse A4.
+template <class Dt>
+void PageSizeCheck::CheckProfileFollowsItsModesTable()
+{
+    const struct {
+        const char* name;
+        bool deviceData;
+        bool requested;
+        unsigned short profile;
+        PdPageSize_e pageSize;
+        bool kept;
+        long long searched;  // the table of the size search, -1: none
+    } cases[] = {
+        {"square cut on A4", true, false, 1, PdPageSize_A4, true, -1},
+        {"square cut on A6", true, false, 1, PdPageSize_A6, false, -1},
+        {"cutting in two on A4", true, false, 2, PdPageSize_A4, false, -1},
+        {"card cutting on A4", true, false, 4, PdPageSize_A4, false, -1},
+        {"advanced on A4", true, false, 3, PdPageSize_A4, true, -1},
+        {"advanced on A6", true, false, 3, PdPageSize_A6, false, -1},
+        {"bypass on A6", true, false, 5, PdPageSize_A6, true, -1},
+        {"unreported profile on A6", true, false, 9, PdPageSize_A6, true, -1},
+        {"no device data", false, false, 2, PdPageSize_A4, true, -1},
+        {"requested, cutting in two on A4", true, true, 2, PdPageSize_A4, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeamRecorder seams;
+        m_record = PdCoreData(PdGetCoreDefaults());
+        m_record.Member<DtPageSize>().Set(c.pageSize);
+        m_record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_Auto);
+        m_record.Member<Dt>().SetVal(c.profile);
+        m_changed.clear();
+        m_fixed.clear();
+        if (c.requested)
+            Fix<Dt>();
+        m_withDeviceData = c.deviceData;
+        Run();
+        EXPECT_EQ(m_record.Member<Dt>().Val(), c.kept ? c.profile : 0);
+        const std::list<long long> searched = SearchedConstraints();
+        if (c.searched < 0)
+            EXPECT_TRUE(searched.empty());
+        else
+            EXPECT_EQ(searched.empty() ? -1 : searched.front(), c.searched);
+    }
+}
+
+TEST_F(PageSizeCheck, TrimmingProfilesFollowTheTableOfTheirMode)
+{
+    AddTrimmingProfile(1, PdTrimmingMode_SquareCut);
+    AddTrimmingProfile(2, PdTrimmingMode_CutInTwo);
+    AddTrimmingProfile(3, PdTrimmingMode_Advanced);
+    AddTrimmingProfile(4, PdTrimmingMode_CardCutting);
+    AddTrimmingProfile(5, PdTrimmingMode_Bypass);
+    {
+        SCOPED_TRACE("body profile");
+        CheckProfileFollowsItsModesTable<DtTrimUnitProfileId>();
+    }
+    {
+        SCOPED_TRACE("cover profile");
+        CheckProfileFollowsItsModesTable<DtTrimUnitCoverProfileId>();
+    }
+}
+
 class PaperSizeDependence : public ::testing::Test {
 protected:
     PaperSizeDependence() : m_record(PdGetCoreDefaults()), m_params(m_changed, nullptr, m_record) {}
@@ -374,7 +496,7 @@ TEST_F(PaperSizeDependence, ResetThatChangesTheSheetSize)
     EXPECT_TRUE(m_changed.empty());
 }
 
-// Two custom sheets of the same extents are the same sheet.
+// Two custom sheets of the same extents are the same sheet, also for the test the rules call.
 TEST_F(PaperSizeDependence, CustomSheetsCompareByExtents)
 {
     m_record.Member<DtPageSize>().Set(static_cast<PdPageSize_e>(26));
@@ -383,7 +505,9 @@ TEST_F(PaperSizeDependence, CustomSheetsCompareByExtents)
     m_record.Member<DtMediaTypeAuto>().Set(PdMediaTypeAuto_Plain);
     ASSERT_EQ(static_cast<unsigned int>(PdGetFinalPageSize(m_record).pageSize), 26u);
     EXPECT_FALSE(PdDoesResetChangeFinalPageSize<DtMediaTypeAuto>(m_record, 0, m_params));
+    EXPECT_FALSE(IsConstrainedToPaperSize<DtMediaTypeAuto>(m_record, 0, m_params));
     EXPECT_EQ(m_record.Member<DtMediaTypeAuto>().Val(), PdMediaTypeAuto_Plain);
+    EXPECT_TRUE(m_changed.empty());
 }
 
 }  // namespace

@@ -220,6 +220,8 @@ TEST_F(CollationOffsetRuleTest, DividedOutputGivesUpCutInTwoOnlyWithACutInTwoPro
     for (const auto& testCase : cases) {
         Reset();
         m_withDeviceData = testCase.deviceData;
+        // SRA3, which the cut-in-two layout's and profile's paper-size tables allow.
+        Put<DtPageSize>(PdPageSize_SRA3);
         Put<DtLayout>(PdLayout_CutInTwo);
         Put<DtTrimUnitProfileId>(testCase.profile);
         Request<DtDivideOutput>(PdDivideOutput_True);
@@ -286,13 +288,13 @@ TEST_F(CollationOffsetRuleTest, OffsetMainBinsFitThePageSizeToTheirTables)
         EXPECT_EQ(Get<DtOutputBin>(), testCase.bin);
         EXPECT_TRUE(SeamCalls("SetBestMatchingPaperSize").empty()) << testCase.bin;
 
-        // A6, which every one of the tables forbids: the bin stays while giving it up would change
-        // the final page size, and the target paper size is fitted to the bin's table.
+        // A6, which every one of the tables forbids: the target paper size is fitted to the bin's
+        // table, and the bin is given up since that keeps the final page size.
         Reset();
         Put<DtPageSize>(PdPageSize_A6);
         Put<DtOutputBin>(testCase.bin);
         Request<DtOffsetCopies>(PdOffsetCopies_True);
-        EXPECT_EQ(Get<DtOutputBin>(), testCase.bin);
+        EXPECT_EQ(Get<DtOutputBin>(), PdOutputBin_Auto) << testCase.bin;
         const auto binTrials = SeamCalls("IsConstrainedToPaperSize");
         ASSERT_FALSE(binTrials.empty()) << testCase.bin;
         EXPECT_EQ(binTrials.front().first, PdOutputBin_Auto);

@@ -105,8 +105,9 @@ TEST_F(FinishingRuleStepsTest, CallerStepRunsBeforeTheTargetSizeStep)
             names.push_back(call.name + (call.feature.empty() ? "" : " " + call.feature));
 
     EXPECT_EQ(names, (std::vector<std::string>{"IsConstrainedToPaperSize Staple", "SetBestMatchingPaperSize"}));
-    // Switching the staple off would change the page size, so it stays.
-    EXPECT_EQ(m_record.Member<DtStaple>().Val(), PdStaple_1StapleLeft);
+    // Switching the staple off keeps the sheet, so the staple goes; the sheet still fails the
+    // envelope sizes, so the target size is sought all the same.
+    EXPECT_EQ(m_record.Member<DtStaple>().Val(), PdStaple_None);
 }
 
 TEST_F(FinishingRuleStepsTest, MediaRepairLeavesAllowedMediaAlone)

@@ -462,6 +462,8 @@ TEST_F(FoldRuleTest, FoldTypesDropTrimProfilesOfCuttingModes)
     for (unsigned short profile = 2; profile <= 5; ++profile) {
         for (const int fold : {PdFold_None, PdFold_GateFold}) {
             Reset();
+            // SRA3, which the tables of every one of these profiles allow.
+            Put<DtPageSize>(PdPageSize_SRA3);
             Put<DtTrimUnitProfileId>(profile);
             Request<DtFold>(fold);
             const bool kept = fold == PdFold_None || profile == 5;
@@ -524,14 +526,13 @@ TEST_F(FoldRuleTest, StapledZFoldRunsItsFoldRowThenItsStapleRow)
         Put<DtStaple>(testCase.staple);
         Request<DtFold>(PdFold_ZFold);
 
+        // The staple row asks whether dropping the staple keeps the sheet; it does, so the staple
+        // goes and no target size is sought for the stapled Z-fold.
         const std::vector<long long> constraints = BestSizeConstraints();
-        const bool stapleConstraint = std::find(constraints.begin(), constraints.end(), 27) != constraints.end();
-        EXPECT_EQ(stapleConstraint, testCase.stapleRow) << testCase.staple;
+        EXPECT_EQ(std::find(constraints.begin(), constraints.end(), 27), constraints.end()) << testCase.staple;
         EXPECT_EQ(StapleTrials() > 0, testCase.stapleRow) << testCase.staple;
-        // The fold row, when it runs its target step at all, comes first.
-        if (stapleConstraint) {
-            EXPECT_EQ(constraints.back(), 27);
-        }
+        EXPECT_EQ(Get<DtStaple>(), PdStaple_None) << testCase.staple;
+        EXPECT_EQ(Get<DtFold>(), PdFold_ZFold) << testCase.staple;
     }
 }
 

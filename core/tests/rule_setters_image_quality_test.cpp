@@ -194,6 +194,8 @@ TEST_F(ImageQualityRuleTest, FormsMadeWithAnotherResolutionAreDropped)
     Put<DtAppendResolution>(PdResolution_1200dpi);
     Put<DtPrepend>(9);
     Put<DtPrependResolution>(PdResolution_600dpi);
+    // Made with the job's screen, so choosing the prepend leaves the screening mode alone.
+    Put<DtPrependScreeningMode>(PdScreeningMode_Fixed);
     Put<DtPageSpecificFormsResolution>(PdResolution_600dpi);
     PutPageSpecificForm();
     RequestTogether<DtResolution, DtPrepend>(PdResolution_1200dpi, 9u);

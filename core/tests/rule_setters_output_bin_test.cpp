@@ -103,6 +103,8 @@ TEST_F(OutputBinRuleTest, TrimmingProfilesSurviveOnlyTheirBins)
     for (unsigned short profile = 1; profile <= 4; ++profile) {
         for (int bin = PdOutputBin_Auto; bin <= PdOutputBin_TrimmerSub; ++bin) {
             Reset();
+            // Tabloid Extra, which the tables of every trimming mode and of every bin allow.
+            Put<DtPageSize>(PdPageSize_TabloidExtra);
             // Already a letter fold, so the sub tray of the multi folder leaves the fold's own rules out.
             Put<DtFold>(PdFold_LetterFold);
             Put<DtTrimUnitProfileId>(profile);
@@ -369,9 +371,8 @@ TEST_F(OutputBinRuleTest, OffsetOnTheStaplerTrayFitsItsPaperSizeTable)
 
     const auto trials = SeamCalls("IsConstrainedToPaperSize");
     EXPECT_FALSE(trials.empty());
-    const auto bestSizes = SeamCalls("SetBestMatchingPaperSize");
-    ASSERT_FALSE(bestSizes.empty());
-    EXPECT_EQ(bestSizes.front(), (std::pair<long long, long long>(BestSizeStandard, 8)));
-    // Switching the offset off would change the page size, so the offset stays.
-    EXPECT_EQ(Get<DtOffsetCopies>(), PdOffsetCopies_True);
+    // Switching the offset off keeps the sheet, so the offset goes and no target size is sought.
+    EXPECT_EQ(Get<DtOffsetCopies>(), PdOffsetCopies_False);
+    EXPECT_EQ(Get<DtOutputBin>(), PdOutputBin_StaplerMain);
+    EXPECT_TRUE(SeamCalls("SetBestMatchingPaperSize").empty());
 }

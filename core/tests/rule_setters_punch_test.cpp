@@ -336,8 +336,10 @@ TEST_F(PunchRuleTest, FaceUpStaysOnlyWithACuttingTrimmingProfile)
         {4, PdFaceUp_False, 0, 0}, {5, PdFaceUp_False, 0, 0},
     };
     m_withDeviceData = true;
+    // On SRA3, which the tables of every trimming mode allow.
     for (const auto& testCase : cases) {
         Reset();
+        Put<DtPageSize>(PdPageSize_SRA3);
         Put<DtTrimUnitProfileId>(testCase.profile);
         Put<DtFaceUp>(PdFaceUp_True);
         Request<DtPunch>(PdPunch_2Holes);
@@ -345,6 +347,7 @@ TEST_F(PunchRuleTest, FaceUpStaysOnlyWithACuttingTrimmingProfile)
         EXPECT_EQ(Get<DtTrimUnitProfileId>(), testCase.bodyProfile) << testCase.profile;
 
         Reset();
+        Put<DtPageSize>(PdPageSize_SRA3);
         Put<DtTrimUnitCoverProfileId>(testCase.profile);
         Request<DtPunch>(PdPunch_2Holes);
         EXPECT_EQ(Get<DtTrimUnitCoverProfileId>(), testCase.coverProfile) << testCase.profile;
@@ -388,20 +391,22 @@ TEST_F(PunchRuleTest, TheTrimmingProfileChoosesTheHoleTables)
     AddProfile(3, PdTrimmingMode_CutInTwo);
     m_withDeviceData = true;
 
+    // A6 fails every hole table; SRA3, which a cut-in-two profile needs, fails the uncut one.
     const struct {
         unsigned short profile;
         int layout;
+        PdPageSize_e pageSize;
         long long constraint;  // 0: no fit
         long long flags;
     } cases[] = {
-        {2, PdLayout_CutInTwo, 35, BestSizeLarge},
-        {2, PdLayout_None, 28, BestSizeStandard},
-        {3, PdLayout_CutInTwo, 0, 0},
-        {3, PdLayout_None, 0, 0},
+        {2, PdLayout_CutInTwo, PdPageSize_A6, 35, BestSizeLarge},
+        {2, PdLayout_None, PdPageSize_A6, 28, BestSizeStandard},
+        {3, PdLayout_CutInTwo, PdPageSize_SRA3, 0, 0},
+        {3, PdLayout_None, PdPageSize_SRA3, 0, 0},
     };
     for (const auto& testCase : cases) {
         Reset();
-        Put<DtPageSize>(PdPageSize_A6);
+        Put<DtPageSize>(testCase.pageSize);
         Put<DtTrimUnitProfileId>(testCase.profile);
         Put<DtLayout>(testCase.layout);
         // Requested together so that neither the layout nor the profile moves.
@@ -422,7 +427,7 @@ TEST_F(PunchRuleTest, HolesWithStaplesFitToTheCombinedTable)
     Install<DtPunchUnit>(PdPunchUnit_ZV_221_24);
 
     // B4 is refused in every direction with four holes and a corner staple: the staple may give
-    // way only if that keeps the page, then the target paper size is matched.
+    // way only if that keeps the page. It does, so the staple goes and no size is matched.
     Put<DtPageSize>(PdPageSize_B4);
     Put<DtBinding>(PdBinding_Left);
     Put<DtStaple>(PdStaple_1StapleLeft);
@@ -432,8 +437,9 @@ TEST_F(PunchRuleTest, HolesWithStaplesFitToTheCombinedTable)
         askedAboutStaple = askedAboutStaple || (call.name == "IsConstrainedToPaperSize" &&
                                                 call.feature == std::string(DtStaple::GetFeatureName()));
     EXPECT_TRUE(askedAboutStaple);
-    EXPECT_TRUE(MatchedTo(33, BestSizeStandard));
-    EXPECT_EQ(Get<DtStaple>(), PdStaple_1StapleLeft);
+    EXPECT_FALSE(MatchedTo(33, BestSizeStandard));
+    EXPECT_EQ(Get<DtStaple>(), PdStaple_None);
+    EXPECT_EQ(Get<DtPunch>(), PdPunch_4Holes);
 
     // A4 fed short edge first is refused with four holes and two staples: the binding side moves.
     Reset();

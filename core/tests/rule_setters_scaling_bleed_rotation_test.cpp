@@ -182,7 +182,14 @@ TEST_F(ScalingBleedRotationRulesTest, PostcardFullBleedExcludesNineFeatures)
         {
             {"adhesive binding", Put<DtLayout>(PdLayout_AdhBinding), Holds<DtLayout>(PdLayout_None)},
             {"booklet", Put<DtLayout>(PdLayout_Booklet), Holds<DtLayout>(PdLayout_None)},
-            {"2in1", Put<DtLayout>(PdLayout_2in1), Holds<DtLayout>(PdLayout_2in1)},
+            {"2in1 on the left",
+             [](PdCoreData& record) {
+                 record.Member<DtLayout>().SetVal(PdLayout_2in1);
+                 record.Member<DtPrintPosition>().SetVal(PdPrintPosition_Left);
+             },
+             Holds<DtLayout>(PdLayout_2in1)},
+            // The left position the bleed moves the page to takes every imposition away.
+            {"2in1 in the middle", Put<DtLayout>(PdLayout_2in1), Holds<DtLayout>(PdLayout_None)},
             {"duplex", Put<DtDuplex>(PdDuplex_True), Holds<DtDuplex>(PdDuplex_False)},
             {"punch", Put<DtPunch>(PdPunch_GBCDoubleStreampunch), Holds<DtPunch>(PdPunch_None)},
             {"staple", Put<DtStaple>(PdStaple_2StaplesNarrow), Holds<DtStaple>(PdStaple_None)},

@@ -159,10 +159,29 @@ TEST_F(SharedRuleProceduresTest, FitDoesNothingWhileTheCallersConditionFails)
     EXPECT_TRUE(SeamRecorder::Calls().empty());
 }
 
-// Whether switching the punch off alone would change the sheet is asked with the value 0; while
-// it would, the punch stays and the target paper size is replaced.
+// Whether switching the feature off alone would change the sheet is asked with the value 0.
+// Adhesive binding prints A4 pages on A3: dropping it would change the sheet, so rule 3 keeps it
+// and the target paper size is sought. Dropping the punch keeps the sheet, so the punch goes.
 TEST_F(SharedRuleProceduresTest, FitKeepsTheSwitchedOffFeatureWhileSwitchingItOffChangesThePageSize)
 {
+    m_record.Member<DtPageSize>().SetVal(PdPageSize_A4);
+    m_record.Member<DtLayout>().SetVal(PdLayout_AdhBinding);
+    ASSERT_EQ(PdGetFinalPageSize(m_record).pageSize, PdPageSize_A3);
+    RunAsCollateRule([](PdCoreData& r, PdConstrainedSetExParams& p) {
+        FitToPaperSizeConstraint(
+            r, p, [](const PdCoreData& record) { return record.Member<DtLayout>().Val() == PdLayout_AdhBinding; },
+            sc_a4Refused, BestSizeTab, PdSwitchedOffFeatureOf<DtLayout>());
+    });
+    bool askedForLayoutOff = false;
+    for (const SeamRecorder::Call& call : SeamCallsOn(m_record, "IsConstrainedToPaperSize"))
+        askedForLayoutOff = askedForLayoutOff || (call.feature == "Layout" && call.value == 0);
+    EXPECT_TRUE(askedForLayoutOff);
+    // The target-size rule runs only while the condition holds, that is while the layout stayed.
+    const auto bestSize = SeamCallsOn(m_record, "SetBestMatchingPaperSize");
+    ASSERT_EQ(bestSize.size(), 1u);
+    EXPECT_EQ(bestSize[0].value, BestSizeTab);
+
+    Reset();
     m_record.Member<DtPageSize>().SetVal(PdPageSize_A4);
     m_record.Member<DtPunch>().SetVal(PdPunch_2Holes);
     RunAsCollateRule([](PdCoreData& r, PdConstrainedSetExParams& p) {
@@ -170,14 +189,8 @@ TEST_F(SharedRuleProceduresTest, FitKeepsTheSwitchedOffFeatureWhileSwitchingItOf
             r, p, [](const PdCoreData& record) { return record.Member<DtPunch>().Val() == PdPunch_2Holes; },
             sc_a4Refused, BestSizeTab, PdSwitchedOffFeatureOf<DtPunch>());
     });
-    bool askedForPunchOff = false;
-    for (const SeamRecorder::Call& call : SeamCallsOn(m_record, "IsConstrainedToPaperSize"))
-        askedForPunchOff = askedForPunchOff || (call.feature == "Punch" && call.value == 0);
-    EXPECT_TRUE(askedForPunchOff);
-    EXPECT_EQ(m_record.Member<DtPunch>().Val(), PdPunch_2Holes);
-    const auto bestSize = SeamCallsOn(m_record, "SetBestMatchingPaperSize");
-    ASSERT_EQ(bestSize.size(), 1u);
-    EXPECT_EQ(bestSize[0].value, BestSizeTab);
+    EXPECT_EQ(m_record.Member<DtPunch>().Val(), PdPunch_None);
+    EXPECT_TRUE(SeamCallsOn(m_record, "SetBestMatchingPaperSize").empty());
 }
 
 // Once the feature the condition tests is off, the target-size rule no longer acts.

@@ -85,21 +85,26 @@ TEST_F(SlitRuleTest, PostInserterCoversGiveWayOnlyWithAPostInserter)
 
 TEST_F(SlitRuleTest, FourPositionStitchingIsHeldToTheTableOfTheSlit)
 {
-    // JIS-B4 passes the slitting table and fails both four-position tables.
+    // JIS-B4 fails both four-position tables; SRA3 fails only the one without slitting. Dropping the
+    // stitching keeps the sheet, so a refused stitching goes rather than the target size moving.
     const struct {
         int slit;
-        long long constraint;
-    } cases[] = {{PdSlit_Off, 20}, {PdSlit_All, 21}, {PdSlit_FirstOnly, 21}};
+        PdPageSize_e pageSize;
+        int stitch;
+    } cases[] = {
+        {PdSlit_Off, PdPageSize_B4, PdStitch_None},         {PdSlit_All, PdPageSize_B4, PdStitch_None},
+        {PdSlit_FirstOnly, PdPageSize_B4, PdStitch_None},   {PdSlit_Off, PdPageSize_SRA3, PdStitch_None},
+        {PdSlit_All, PdPageSize_SRA3, PdStitch_4Positions}, {PdSlit_FirstOnly, PdPageSize_SRA3, PdStitch_4Positions},
+    };
     for (const auto& testCase : cases) {
         Reset();
-        Put<DtPageSize>(PdPageSize_B4);
+        Put<DtPageSize>(testCase.pageSize);
         Put<DtFold>(PdFold_MultiCenterFold);
         Put<DtStitch>(PdStitch_4Positions);
         Request<DtSlit>(testCase.slit);
-        EXPECT_EQ(BestSizeConstraints(), std::set<long long>({testCase.constraint})) << testCase.slit;
-        // The trial answers that switching stitching off would change the page size: it stays.
-        EXPECT_EQ(Get<DtStitch>(), PdStitch_4Positions);
+        EXPECT_EQ(Get<DtStitch>(), testCase.stitch) << testCase.slit << " " << testCase.pageSize;
         EXPECT_EQ(Get<DtSlit>(), testCase.slit);
+        EXPECT_TRUE(BestSizeConstraints().empty()) << testCase.slit << " " << testCase.pageSize;
     }
 }
 

@@ -263,13 +263,16 @@ TEST_F(StapleRuleTest, TrimmingProfilesThatCutTheStackGiveWay)
         {1, true, true}, {2, true, true}, {3, true, false}, {4, false, false}, {5, false, false},
     };
     m_withDeviceData = true;
+    // On SRA3, which the tables of every trimming mode and of the cut-in-two layout allow.
     for (const auto& testCase : cases) {
         Reset();
+        Put<DtPageSize>(PdPageSize_SRA3);
         Put<DtTrimUnitProfileId>(testCase.profile);
         Request<DtStaple>(PdStaple_1StapleLeft);
         EXPECT_EQ(Get<DtTrimUnitProfileId>(), testCase.bodyKept ? testCase.profile : 0) << testCase.profile;
 
         Reset();
+        Put<DtPageSize>(PdPageSize_SRA3);
         Put<DtTrimUnitCoverProfileId>(testCase.profile);
         Request<DtStaple>(PdStaple_1StapleLeft);
         EXPECT_EQ(Get<DtTrimUnitCoverProfileId>(), testCase.coverKept ? testCase.profile : 0) << testCase.profile;
@@ -278,6 +281,7 @@ TEST_F(StapleRuleTest, TrimmingProfilesThatCutTheStackGiveWay)
     // The cut-in-two layout stays only with a profile that cuts.
     for (const auto& layoutCase : {std::make_pair(1, PdLayout_None), std::make_pair(2, PdLayout_CutInTwo)}) {
         Reset();
+        Put<DtPageSize>(PdPageSize_SRA3);
         Put<DtTrimUnitProfileId>(layoutCase.first);
         Put<DtLayout>(PdLayout_CutInTwo);
         Request<DtStaple>(PdStaple_2StaplesWide);
@@ -376,16 +380,18 @@ TEST_F(StapleRuleTest, StaplingFitsThePageToItsTables)
     EXPECT_TRUE(SeamCalls("SetBestMatchingPaperSize").empty());
 
     // With the Z-fold under an installed stapler the fold may give way only if that keeps the page.
+    // JIS-B4 passes the Z-fold's and the stapler's own tables and fails the stapled Z-fold's in
+    // every direction. Dropping the fold keeps the sheet, so the fold goes (by the page-size check
+    // of a nested change, or by the staple's own Z-fold row), and no size is sought for it.
     Install<DtStapler>(PdStapler_ZV_207);
     Reset();
-    Put<DtPageSize>(PdPageSize_A5);
+    Put<DtPageSize>(PdPageSize_B4);
     Put<DtFold>(PdFold_ZFold);
     Request<DtStaple>(PdStaple_1StapleLeft);
-    EXPECT_TRUE(SeamCalledFor("IsConstrainedToPaperSize", DtFold::GetFeatureName()));
-    const auto zFoldCalls = SeamCalls("SetBestMatchingPaperSize");
-    ASSERT_FALSE(zFoldCalls.empty());
-    EXPECT_EQ(zFoldCalls.front().second, 27);
-    EXPECT_EQ(Get<DtFold>(), PdFold_ZFold);
+    EXPECT_EQ(Get<DtFold>(), PdFold_None);
+    EXPECT_EQ(Get<DtStaple>(), PdStaple_1StapleLeft);
+    for (const auto& call : SeamCalls("SetBestMatchingPaperSize"))
+        EXPECT_NE(call.second, 27);
 }
 
 TEST_F(StapleRuleTest, StaplingWithHolesFitsToTheCombinedTable)
@@ -394,13 +400,12 @@ TEST_F(StapleRuleTest, StaplingWithHolesFitsToTheCombinedTable)
     Install<DtPunchUnit>(PdPunchUnit_ZV_221_23);
 
     // B4 is refused in every direction with a corner staple and three holes, never under
-    // stapling's own table: the holes may give way only if that keeps the page, then the target
-    // paper size is matched to the combined table.
+    // stapling's own table. The page-size check of a nested change already matches the target
+    // paper size to the combined table (the requested staple cannot fall back), so the holes stay.
     Put<DtPageSize>(PdPageSize_B4);
     Put<DtBinding>(PdBinding_Left);
     Put<DtPunch>(PdPunch_3Holes);
     Request<DtStaple>(PdStaple_1StapleLeft);
-    EXPECT_TRUE(SeamCalledFor("IsConstrainedToPaperSize", DtPunch::GetFeatureName()));
     const auto calls = SeamCalls("SetBestMatchingPaperSize");
     EXPECT_NE(std::find(calls.begin(), calls.end(), std::make_pair(static_cast<long long>(BestSizeStandard), 31LL)),
               calls.end());

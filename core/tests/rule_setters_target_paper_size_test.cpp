@@ -179,8 +179,9 @@ TEST_F(TargetPaperSizeRuleTest, ChecksThePageSizeBeforeAndThePageSpecificSetting
 }
 
 // Embossed paper in the selected slot: the slot's own paper-size table decides the fall-backs.
-// With the single ZV-219 paper source, the tables of Tray1 to Tray3 (54 to 56) refuse A5 fed long
-// edge first and A6 in any direction; those of Tray4 to Tray6 refuse nothing.
+// With the single ZV-219 paper source, the bypass tray's embossed table refuses Statement fed long
+// edge first, while its plain table allows it. The plain tables of Tray1 to Tray3 refuse A5 and A6
+// in every direction; those of Tray4 to Tray6 refuse nothing.
 class EmbossedSlotTest : public TargetPaperSizeRuleTest {
 protected:
     EmbossedSlotTest()
@@ -202,11 +203,12 @@ protected:
 
 TEST_F(EmbossedSlotTest, AFeedDirectionTheTableRefusesGoesBackToAuto)
 {
-    PutEmbossedPaperIn<DtMediaTypeTray2>(PdInputSlot_Tray2, PdFeedDir_LongEdge);
-    RequestTarget(PdTargetPaperSize_A5);
-    ASSERT_EQ(m_record.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_A5);
+    PutEmbossedPaperIn<DtMediaTypeMBT>(PdInputSlot_MBT, PdFeedDir_LongEdge);
+    RequestTarget(PdTargetPaperSize_Statement);
+    ASSERT_EQ(m_record.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_Statement);
     EXPECT_EQ(m_record.Member<DtFeedDir>().Val(), PdFeedDir_Auto);
-    EXPECT_EQ(m_record.Member<DtMediaTypeTray2>().Val(), PdMediaTypeAuto_Embossed);
+    EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_MBT);
+    EXPECT_EQ(m_record.Member<DtMediaTypeMBT>().Val(), PdMediaTypeAuto_Embossed);
 }
 
 TEST_F(EmbossedSlotTest, NothingMovesWhereTheSlotsTableAllowsTheSize)
@@ -218,32 +220,28 @@ TEST_F(EmbossedSlotTest, NothingMovesWhereTheSlotsTableAllowsTheSize)
 
 TEST_F(EmbossedSlotTest, EmbossedPaperInAnotherSlotChangesNothing)
 {
-    PutEmbossedPaperIn<DtMediaTypeTray2>(PdInputSlot_Tray1, PdFeedDir_LongEdge);
-    m_record.Member<DtPageSize>().SetVal(PdPageSize_A6);
+    PutEmbossedPaperIn<DtMediaTypeMBT>(PdInputSlot_Tray4, PdFeedDir_LongEdge);
+    m_record.Member<DtPageSize>().SetVal(PdPageSize_Statement);
     SeamRecorder recorder;
     RequestTarget(PdTargetPaperSize_Auto);
     EXPECT_EQ(m_record.Member<DtFeedDir>().Val(), PdFeedDir_LongEdge);
-    EXPECT_EQ(m_record.Member<DtMediaTypeTray2>().Val(), PdMediaTypeAuto_Embossed);
+    EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_Tray4);
+    EXPECT_EQ(m_record.Member<DtMediaTypeMBT>().Val(), PdMediaTypeAuto_Embossed);
     for (const SeamRecorder::Call& call : SeamRecorder::Calls())
         EXPECT_NE(call.name, "IsConstrainedToPaperSize") << call.feature;
 }
 
-// An A6 sheet (the document's size, no target) is refused in every direction: neither the feed
-// direction nor the binding side helps, so the tray's media type is offered up, and stays while
-// switching it would change the sheet.
-TEST_F(EmbossedSlotTest, TheMediaTypeIsTheLastFallBack)
+// An A6 sheet, which tray 2 cannot feed at all: the page-size check, which runs before the
+// embossed fall-backs, sends the job to the automatic tray, so the embossed paper of tray 2 no
+// longer counts and its media type is never offered up.
+TEST_F(EmbossedSlotTest, ASheetTheTrayCannotFeedLeavesTheTrayBeforeTheMediaTypeIsOfferedUp)
 {
     PutEmbossedPaperIn<DtMediaTypeTray2>(PdInputSlot_Tray2, PdFeedDir_Auto);
     m_record.Member<DtPageSize>().SetVal(PdPageSize_A6);
     SeamRecorder recorder;
     RequestTarget(PdTargetPaperSize_Auto);
-    const auto& calls = SeamRecorder::Calls();
-    const auto asked = std::find_if(calls.begin(), calls.end(), [](const SeamRecorder::Call& call) {
-        return call.name == "IsConstrainedToPaperSize";
-    });
-    ASSERT_NE(asked, calls.end());
-    EXPECT_EQ(asked->feature, "MediaTypeTray2");
-    EXPECT_EQ(asked->value, 0);
+    EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_Auto);
     EXPECT_EQ(m_record.Member<DtMediaTypeTray2>().Val(), PdMediaTypeAuto_Embossed);
-    EXPECT_EQ(m_record.Member<DtBinding>().Val(), PdGetCoreDefaults().Member<DtBinding>().Val());
+    for (const SeamRecorder::Call& call : SeamRecorder::Calls())
+        EXPECT_FALSE(call.record == &m_record && call.name == "IsConstrainedToPaperSize") << call.feature;
 }

@@ -67,8 +67,10 @@ TEST_F(TrimmingProfileRuleTest, NoneSwitchesOffFaceUpPunchingAndCutInTwoFinishin
     EXPECT_EQ(Get<DtFold>(), PdFold_CenterFold);
     EXPECT_EQ(Get<DtPerfectBindMode>(), PdPerfectBindMode_2In1);
 
-    // Face-down output, since face-down output itself ends cutting in two.
+    // Face-down output, since face-down output itself ends cutting in two; on Tabloid Extra, which
+    // the cut-in-two layout's table allows.
     m_record = PdGetCoreDefaults();
+    Put<DtPageSize>(PdPageSize_TabloidExtra);
     Put<DtTrimUnitProfileId>(sc_squareCut);
     PutFinishing();
     Put<DtFaceUp>(PdFaceUp_False);
@@ -117,11 +119,10 @@ TEST_F(TrimmingProfileRuleTest, CutInTwoKeepsFaceUpClearsItsRowsAndSkipsThePunch
         EXPECT_EQ(Get<DtDivideOutput>(), PdDivideOutput_False);
         EXPECT_EQ(Get<DtFold>(), PdFold_None);
         EXPECT_EQ(Get<DtOutputBin>(), PdOutputBin_Auto) << bin;
-        // Only the card-cutting and advanced modes clear these.
+        // Only the card-cutting and advanced modes clear these. (Staples and creases also answer to
+        // the page-size check, which holds them to their tables on the sheet the profile leads to.)
         EXPECT_EQ(Get<DtPunch>(), PdPunch_2Holes);
-        EXPECT_EQ(Get<DtStaple>(), PdStaple_2StaplesWide);
         EXPECT_EQ(Get<DtOffsetCopies>(), PdOffsetCopies_True);
-        EXPECT_EQ(Get<DtCrease>(), PdCrease_2Pieces);
         for (const long long punchTable : {28, 29, 30, 35, 36, 37})
             EXPECT_FALSE(BestSizeAskedFor(punchTable)) << punchTable;
         // The cut-in-two table refuses the default page size: a large target size is sought.
@@ -170,11 +171,11 @@ TEST_F(TrimmingProfileRuleTest, TheFirstProfileWithTheIndexDecides)
     Put<DtOutputBin>(PdOutputBin_TrimmerSub);
     Request<DtTrimUnitProfileId>(sc_twice);
 
-    // Cut in two, not card cutting.
+    // Cut in two, not card cutting. (The trimmer bin and the staples are then held by the
+    // page-size check to the tables of the larger sheet the profile seeks.)
     EXPECT_EQ(Get<DtDivideOutput>(), PdDivideOutput_False);
-    EXPECT_EQ(Get<DtOutputBin>(), PdOutputBin_TrimmerSub);
-    EXPECT_EQ(Get<DtStaple>(), PdStaple_2StaplesWide);
     EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_True);
+    EXPECT_EQ(Get<DtTrimUnitProfileId>(), sc_twice);
 }
 
 TEST_F(TrimmingProfileRuleTest, UnknownModeAndUnreportedIndexFireNoModeRule)
@@ -247,7 +248,12 @@ TEST_F(TrimmingProfileRuleTest, WithoutDeviceDataOnlyNoneActs)
     EXPECT_EQ(Get<DtDivideOutput>(), PdDivideOutput_True);
     EXPECT_EQ(Get<DtOutputBin>(), PdOutputBin_MultiFoldMain);
 
-    // Face-down output keeps the cut-in-two layout, whose staple and punch go.
+    // Face-down output keeps the cut-in-two layout, whose staple and punch go; on Tabloid Extra,
+    // which the layout's table allows.
+    m_record = PdGetCoreDefaults();
+    PutFinishing();
+    Put<DtFaceUp>(PdFaceUp_False);
+    Put<DtPageSize>(PdPageSize_TabloidExtra);
     Put<DtTrimUnitProfileId>(sc_cardCutting);
     Put<DtLayout>(PdLayout_CutInTwo);
     Put<DtStaple>(PdStaple_2StaplesWide);
