@@ -49,7 +49,7 @@ void ApplyChapterRows(const PdValueRow (&rows)[N], PdCoreData& record, PdConstra
 void ChapterModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ApplyChapterRows(sc_chapterRows, record, params);
-    if (PdIsPosterRuleMode(params))
+    if (PdIsPlixRuleMode(params))
         ApplyChapterRows(sc_posterRows, record, params);
 }
 

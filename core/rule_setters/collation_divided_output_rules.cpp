@@ -62,7 +62,7 @@ void CollationRules(PdCoreData& record, PdConstrainedSetExParams& params)
     PdSetWhenHolding<DtBackCoverTray>(record, params, sc_bypassTray, PdBackCoverTray_None);
     PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_perfectBindModes, PdPerfectBindMode_None);
     PdSetWhenHolding<DtSeparation>(record, params, sc_true, PdSeparation_False);
-    if (PdIsPosterRuleMode(params))
+    if (PdIsPlixRuleMode(params))
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterModes, PdPosterPrint_Off);
 }
 
@@ -79,7 +79,7 @@ void DivideOutputRules(PdCoreData& record, PdConstrainedSetExParams& params)
     // Divided sections are stapled, unless a multi fold takes the sheets.
     if (!PdIsInMask(sc_multiFolds, ValueOf<DtFold>(record)) && IsDivided(record))
         PdSetWhenHolding<DtStaple>(record, params, PdChoiceMask({PdStaple_None}), PdStaple_1Staple);
-    if (PdIsPosterRuleMode(params) && IsDivided(record))
+    if (PdIsPlixRuleMode(params) && IsDivided(record))
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterModes, PdPosterPrint_Off);
     if (ValueOf<DtDivideOutput>(record) == PdDivideOutput_False &&
         PdIsInMask(sc_multiFolds, ValueOf<DtFold>(record)) &&

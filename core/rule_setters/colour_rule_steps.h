@@ -22,11 +22,3 @@ void PdForEachChannelMapping(F&& f)
 // Five rules, each asking `condition` afresh: a touchable grey-scale colour mode goes back to
 // Auto, then each touchable mapping that is on is switched off.
 void PdReleaseColour(PdCoreData& record, PdConstrainedSetExParams& params, PdRuleTest_t condition);
-
-// The constraints modes in which the colour rules for the PDF interpreter apply (plug-in and
-// its extension).
-inline bool PdIsPlixRuleMode(const PdConstrainedSetExParams& params)
-{
-    const PdConstraintsMode_e mode = GetConstraintsMode(params);
-    return mode == PdConstraintsMode_Plix || mode == PdConstraintsMode_Extended;
-}

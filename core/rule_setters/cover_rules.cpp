@@ -48,7 +48,7 @@ void RunCoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
     for (const CoverRow& row : sc_coverTrayRows) {
         if (!PdHasCoverTray<Cover>(record))
             continue;
-        if (row.guard == CoverRowGuard_e::CoverInPosterMode && !PdIsPosterRuleMode(params))
+        if (row.guard == CoverRowGuard_e::CoverInPosterMode && !PdIsPlixRuleMode(params))
             continue;
         row.action(record, params, row.values, row.newValue);
     }

@@ -52,7 +52,7 @@ void FollowDuplexMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void PrintWholePoster(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIsPosterRuleMode(params))
+    if (!PdIsPlixRuleMode(params))
         return;
     for (const PdPosterPrint_e poster :
          {PdPosterPrint_Central, PdPosterPrint_Partial, PdPosterPrint_Divided, PdPosterPrint_CentralDivided}) {

@@ -261,7 +261,7 @@ void TrimUnitProfiles(PdCoreData& record, PdConstrainedSetExParams& params)
 // Step 35: poster printing, ruled only in the plug-in modes.
 void PosterPrint(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIsPosterRuleMode(params) || FoldOf(record) == PdFold_None)
+    if (!PdIsPlixRuleMode(params) || FoldOf(record) == PdFold_None)
         return;
     PdSetWhenHolding<DtPosterPrint>(record, params, PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided),
                                     PdPosterPrint_Off);

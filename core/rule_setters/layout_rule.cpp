@@ -313,7 +313,7 @@ void ResetZoomAndStamps(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void EndPosterPrinting(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (PdIsPosterRuleMode(params) && !IsLayout(record, PdLayout_None))
+    if (PdIsPlixRuleMode(params) && !IsLayout(record, PdLayout_None))
         PdSetUnlessHolding<DtPosterPrint>(record, params, PdPosterPrint_Off);
 }
 

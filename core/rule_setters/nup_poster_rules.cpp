@@ -181,7 +181,7 @@ void ConstrainedSetEx<DtPosterPrint>(PdCoreData& record, DtPosterPrint::ConstMem
                                      PdConstrainedSetExParams& params)
 {
     PdRunRuleSetterFrame<DtPosterPrint>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        if (PdIsPosterRuleMode(p))
+        if (PdIsPlixRuleMode(p))
             PdRunRuleSteps(sc_posterRules, r, p);
     });
 }

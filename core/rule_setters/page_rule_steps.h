@@ -26,13 +26,6 @@ void PdRunRuleSteps(const Step (&steps)[N], PdCoreData& record, PdConstrainedSet
         step(record, params, extra...);
 }
 
-// The modes in which poster printing is ruled (the plug-in mode and its extension).
-inline bool PdIsPosterRuleMode(const PdConstrainedSetExParams& params)
-{
-    const PdConstraintsMode_e mode = GetConstraintsMode(params);
-    return mode == PdConstraintsMode_Plix || mode == PdConstraintsMode_Extended;
-}
-
 // Poster printing in any of its forms: Central, Partial, Divided or CentralDivided.
 constexpr PdChoiceMask_t sc_posterOn = PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided);
 

@@ -179,7 +179,7 @@ void FitOtherFinishing(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetWhenHolding<DtCrease>(record, params, PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces), PdCrease_Off);
     if (IsBindingOn(record))
         PdSetWhenHolding<DtSlit>(record, params, PdChoiceMask({PdSlit_FirstOnly, PdSlit_All}), PdSlit_Off);
-    if (PdIsPosterRuleMode(params) && IsBindingOn(record))
+    if (PdIsPlixRuleMode(params) && IsBindingOn(record))
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterOn, PdPosterPrint_Off);
     if (IsBindingOn(record))
         PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(

@@ -171,7 +171,7 @@ bool GuardHolds(PiGuard_e guard, const PdCoreData& record, const PdConstrainedSe
     case PiGuard_e::PostInserterAndSaddle226:
         return HasPostInserter(record, options) &&
                PdIsEqual<DtSaddleStitcher>(record, options, PdSaddleStitcher_ZV_226);
-    case PiGuard_e::PosterMode: return PdIsPosterRuleMode(params);
+    case PiGuard_e::PosterMode: return PdIsPlixRuleMode(params);
     case PiGuard_e::MultiFolderAndRelayUnit3bInFront: return HasMultiFolderAndRelayUnit3bIsInFront(options);
     }
     return false;

@@ -37,7 +37,7 @@ void ConstrainedSetEx<DtPageRange>(PdCoreData& record, DtPageRange::ConstMember_
                                    PdConstrainedSetExParams& params)
 {
     PdRunRuleSetterFrame<DtPageRange>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        if (!PdIsPosterRuleMode(p))
+        if (!PdIsPlixRuleMode(p))
             return;
         if (PdIsEqual<DtPageRange>(r, nullptr, PdPageRange_FromTo) && PdIsEqual<DtDuplex>(r, nullptr, PdDuplex_True))
             PdSetWhenHolding<DtPosterPrint>(r, p, sc_posterOn, PdPosterPrint_Off);

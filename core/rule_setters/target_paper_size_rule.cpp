@@ -79,7 +79,7 @@ void ExcludeMixedSize(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void EndPosterPrinting(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIsPosterRuleMode(params))
+    if (!PdIsPlixRuleMode(params))
         return;
     if (PdIsEqual<DtTargetPaperSize>(record, nullptr, PdTargetPaperSize_Auto))
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterOn, PdPosterPrint_Off);

@@ -97,7 +97,7 @@ void SquareFoldRules(PdCoreData& record, PdConstrainedSetExParams& params)
     if (IsSquareFold(record))
         PdSetWhenHolding<DtStitch>(record, params, PdChoiceMask({PdStitch_None}), PdStitch_2Positions);
     DropTrimmerSub(record, params, &IsSquareFold);
-    if (PdIsPosterRuleMode(params)) {
+    if (PdIsPlixRuleMode(params)) {
         for (int poster = PdPosterPrint_Central; poster <= PdPosterPrint_CentralDivided; ++poster)
             if (IsSquareFold(record))
                 PdSetWhenHolding<DtPosterPrint>(record, params, PdChoiceMask({poster}), PdPosterPrint_Off);

@@ -9,14 +9,6 @@ class ColourManagementRuleTest : public RuleSetterTest {
 protected:
     ColourManagementRuleTest() { Reset(); }
 
-    // The stored text up to its terminator, bytes unconverted.
-    template <class Dt>
-    std::string Text() const
-    {
-        const char* text = m_record.Member<Dt>().Val();
-        return std::string(text, strnlen(text, Dt::sc_count));
-    }
-
     // RGB conversion by device links: all three links "DEVICE", no source profile, intents None.
     void PutRgbDeviceLink()
     {

@@ -11,30 +11,7 @@ namespace {
 class ColourModeRuleTest : public RuleSetterTest {
 protected:
     ColourModeRuleTest() { Reset(); }
-
-    // The stored text up to its terminator, bytes unconverted.
-    template <class Dt>
-    std::string Text() const
-    {
-        const char* text = m_record.Member<Dt>().Val();
-        return std::string(text, strnlen(text, Dt::sc_count));
-    }
-
-    void PutPageSpecificForm(unsigned int form)
-    {
-        PdFormRanges_t list;
-        PdRangeOf<unsigned int> entry;
-        entry.value = form;
-        entry.ranges.push_back(PdPageRange(1, 3));
-        list.push_back(entry);
-        unsigned char bytes[DtPageSpecificForms::sc_count] = {};
-        ASSERT_TRUE(PdEncodeFromList(list, bytes, sizeof bytes, nullptr));
-        m_record.Member<DtPageSpecificForms>().SetVal(bytes);
-        ASSERT_EQ(PdGetCount(m_record.Member<DtPageSpecificForms>()), 1);
-    }
 };
-
-constexpr unsigned int sc_noForm = 0xFFFFFFFFu;
 
 }  // namespace
 

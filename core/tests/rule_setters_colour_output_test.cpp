@@ -16,19 +16,6 @@ class ColourOutputRuleTest : public RuleSetterTest {
 protected:
     ColourOutputRuleTest() { Reset(); }
 
-    template <class Dt>
-    std::string Text() const
-    {
-        const char* text = m_record.Member<Dt>().Val();
-        return std::string(text, strnlen(text, Dt::sc_count));
-    }
-
-    template <class Dt>
-    void PutText(const char* text)
-    {
-        m_record.Member<Dt>().SetVal(text);
-    }
-
     // Grey-scale output with the cyan and black mappings on: what the colour release undoes.
     void PutGreyScaleWithMappings()
     {

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr long long sc_noForm = 0xFFFFFFFFll;
 constexpr unsigned int sc_chosenForm = 7;
 constexpr long long sc_colourForm = 1;
 constexpr long long sc_greyForm = 2;

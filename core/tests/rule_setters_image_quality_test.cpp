@@ -15,41 +15,9 @@
 
 namespace {
 
-constexpr long long sc_noForm = 0xFFFFFFFFll;
-
 class ImageQualityRuleTest : public RuleSetterTest {
 protected:
     ImageQualityRuleTest() { Reset(); }
-
-    template <class Dt>
-    std::string Text() const
-    {
-        const char* text = m_record.Member<Dt>().Val();
-        return std::string(text, strnlen(text, Dt::sc_count));
-    }
-
-    template <class Dt>
-    void PutText(const char* text)
-    {
-        m_record.Member<Dt>().SetVal(text);
-    }
-
-    // One page-specific form (form 3 on pages 2 to 4) stored in the record.
-    void PutPageSpecificForm()
-    {
-        PdFormRanges_t list;
-        list.emplace_back(3u, PdPageRanges_t{PdPageRange(2, 4)});
-        std::array<unsigned char, DtPageSpecificForms::sc_count> bytes{};
-        ASSERT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
-        m_record.Member<DtPageSpecificForms>().SetVal(bytes.data());
-        ASSERT_EQ(PdGetCount(m_record.Member<DtPageSpecificForms>()), 1u);
-    }
-
-    bool PageSpecificFormsAreEmptyBuffer() const
-    {
-        const std::array<unsigned char, DtPageSpecificForms::sc_count> zeros{};
-        return std::memcmp(m_record.Member<DtPageSpecificForms>().Val(), zeros.data(), zeros.size()) == 0;
-    }
 
     bool CalledOnRecord(const std::string& name) const { return !SeamCallsOn(m_record, name).empty(); }
 };

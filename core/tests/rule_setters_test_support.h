@@ -4,6 +4,7 @@
 // setter makes while it is the running one.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <list>
@@ -17,6 +18,8 @@
 #include "core/constraints/vexa_printer_data.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/definitions/definition_enums.h"
+#include "core/ranges/forms_list_bytes.h"
+#include "core/ranges/page_specific_count.h"
 #include "core/record/core_defaults.h"
 #include "core/tests/constraints_seam_recorder.h"
 #include "platform/custom_papers.h"
@@ -101,6 +104,9 @@ struct RuleDeviceLists {
 
 // A record driven through the public cascade. Without Install the cascade runs without installed
 // options; with m_withDeviceData it sees a device-data view of m_lists in m_mode.
+// "No form" in a form-number feature.
+constexpr long long sc_noForm = 0xFFFFFFFFll;
+
 class RuleSetterTest : public ::testing::Test {
 protected:
     // Writes a value straight into the record, without the cascade.
@@ -125,6 +131,40 @@ protected:
     }
 
     void AddTrimmingProfile(unsigned short index, int mode) { m_lists.AddTrimmingProfile(index, mode); }
+
+    // The stored text up to its terminator, bytes unconverted.
+    template <class Dt>
+    std::string Text() const
+    {
+        const char* text = m_record.Member<Dt>().Val();
+        return std::string(text, strnlen(text, Dt::sc_count));
+    }
+
+    template <class Dt>
+    void PutText(const char* text)
+    {
+        m_record.Member<Dt>().SetVal(text);
+    }
+
+    // One page-specific form (the given form on pages 2 to 4) stored in the record.
+    void PutPageSpecificForm(unsigned int form = 3)
+    {
+        PdFormRanges_t list;
+        list.emplace_back(form, PdPageRanges_t{PdPageRange(2, 4)});
+        std::array<unsigned char, DtPageSpecificForms::sc_count> bytes{};
+        ASSERT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
+        m_record.Member<DtPageSpecificForms>().SetVal(bytes.data());
+        ASSERT_EQ(PdGetCount(m_record.Member<DtPageSpecificForms>()), 1u);
+    }
+
+    unsigned short PageSpecificFormCount() const { return PdGetCount(m_record.Member<DtPageSpecificForms>()); }
+
+    // Emptied page-specific forms are all zero bytes, not a list with no entry.
+    bool PageSpecificFormsAreEmptyBuffer() const
+    {
+        const std::array<unsigned char, DtPageSpecificForms::sc_count> zeros{};
+        return std::memcmp(m_record.Member<DtPageSpecificForms>().Val(), zeros.data(), zeros.size()) == 0;
+    }
 
     // A fresh default record on A4 paper, nothing changed and no seam calls; installed options stay.
     void Reset()
