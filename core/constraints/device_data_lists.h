@@ -21,6 +21,17 @@ struct PdTrimmingProfile {
     std::int32_t mode = 0;        // PdTrimmingMode_e; a device value outside 0 to 4 is held as 5
 };
 
+// The first profile with the index; none for index 0, which selects no profile.
+inline const PdTrimmingProfile* PdFindTrimmingProfile(const std::list<PdTrimmingProfile>& profiles, unsigned int index)
+{
+    if (index == 0)
+        return nullptr;
+    for (const PdTrimmingProfile& profile : profiles)
+        if (profile.index == index)
+            return &profile;
+    return nullptr;
+}
+
 // One colour profile of the device: what it may stand for, and its name.
 struct PdColorProfileData {
     static constexpr unsigned int sc_nameSize = 125;

@@ -136,25 +136,16 @@ void AdjustPaperProfiles(const PdInstallableOptions& options, PdCoreData& record
     AdjustCoverProfile<PIBackCoverProfile>(options, record, changed, profiles, anyVisible);
 }
 
-const PdTrimmingProfile* FindTrimmingProfile(const std::list<PdTrimmingProfile>& profiles, unsigned int index)
-{
-    if (index == 0)
-        return nullptr;
-    for (const PdTrimmingProfile& profile : profiles)
-        if (profile.index == index)
-            return &profile;
-    return nullptr;
-}
-
 void AdjustTrimmingProfiles(const PdInstallableOptions& options, PdCoreData& record,
                             std::list<PdDataTraitReference>* changed, const std::list<PdTrimmingProfile>& profiles)
 {
     if (DiffersFromDefault<DtTrimUnitProfileId>(record) &&
-        FindTrimmingProfile(profiles, record.Member<DtTrimUnitProfileId>().Val()) == nullptr)
+        PdFindTrimmingProfile(profiles, record.Member<DtTrimUnitProfileId>().Val()) == nullptr)
         ResetToDefault<DtTrimUnitProfileId>(options, record, changed);
 
     if (DiffersFromDefault<DtTrimUnitCoverProfileId>(record)) {
-        const PdTrimmingProfile* cover = FindTrimmingProfile(profiles, record.Member<DtTrimUnitCoverProfileId>().Val());
+        const PdTrimmingProfile* cover =
+            PdFindTrimmingProfile(profiles, record.Member<DtTrimUnitCoverProfileId>().Val());
         if (cover == nullptr || !PdIsTrimUnitForCoverAllowed(static_cast<PdTrimmingMode_e>(cover->mode)))
             ResetToDefault<DtTrimUnitCoverProfileId>(options, record, changed);
     }

@@ -1,23 +1,9 @@
 #include "core/rule_setters/trim_unit_profile_mode.h"
 
-namespace {
-
-const PdTrimmingProfile* FindProfile(const std::list<PdTrimmingProfile>& profiles, unsigned short index)
-{
-    if (index == 0)
-        return nullptr;
-    for (const PdTrimmingProfile& profile : profiles)
-        if (profile.index == index)
-            return &profile;
-    return nullptr;
-}
-
-}  // namespace
-
 bool PdHasTrimUnitProfileMode(const std::list<PdTrimmingProfile>& profiles, unsigned short index,
                               PdTrimmingMode_e mode)
 {
-    const PdTrimmingProfile* profile = FindProfile(profiles, index);
+    const PdTrimmingProfile* profile = PdFindTrimmingProfile(profiles, index);
     return profile != nullptr && profile->mode == static_cast<std::int32_t>(mode);
 }
 
@@ -25,6 +11,6 @@ long long PdTrimUnitProfileModeOf(const PdConstrainedSetExParams& params, unsign
 {
     if (params.m_printerData == nullptr)
         return -1;
-    const PdTrimmingProfile* profile = FindProfile(params.m_printerData->m_trimmingProfiles, index);
+    const PdTrimmingProfile* profile = PdFindTrimmingProfile(params.m_printerData->m_trimmingProfiles, index);
     return profile != nullptr ? profile->mode : -1;
 }
