@@ -1,6 +1,7 @@
 #include "core/options/irrelevant_difference.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -117,13 +118,13 @@ using ParentAt_t = typename ParentAt<Offset, DtRGBConversion, DtCMYKConversion, 
 template <class Dt>
 constexpr bool HasColourDiffRow()
 {
-    return PdFindColourDiffRow(PdCoreDataMemberOf<Dt>::offset) != nullptr;
+    return PdFindColourDiffRow(PdCoreDataMemberOf<Dt>::offset) < std::size(sc_colourDiffRows);
 }
 
 template <class Dt>
 bool IsColourDiffIrrelevant(const PdCoreData& a, const PdCoreData& b, const PdColorManagementDefaults* defaults)
 {
-    constexpr PdColourDiffRow row = *PdFindColourDiffRow(PdCoreDataMemberOf<Dt>::offset);
+    constexpr PdColourDiffRow row = sc_colourDiffRows[PdFindColourDiffRow(PdCoreDataMemberOf<Dt>::offset)];
     if constexpr (row.rule == PdColourDiffRule_e::Dependent)
         return IsDependentDiffIrrelevant<Dt, row.when, ParentAt_t<row.parent>, row.required>(a, b, defaults);
     else

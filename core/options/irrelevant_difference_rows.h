@@ -114,13 +114,18 @@ inline constexpr PdColourDiffRow sc_colourDiffRows[] = {
     PdColourValueRow<DtRGBSimulation>(pd_colour_diff::sc_optional),
 };
 
-// The row of a feature, or null.
-constexpr const PdColourDiffRow* PdFindColourDiffRow(std::size_t feature)
+// The index of a feature's row, or the row count when it has none. An index rather than a
+// pointer: a compile-time comparison of a pointer into the table is not a constant expression
+// once the undefined-behaviour checks instrument it.
+constexpr std::size_t PdFindColourDiffRow(std::size_t feature)
 {
-    for (const PdColourDiffRow& row : sc_colourDiffRows)
+    std::size_t index = 0;
+    for (const PdColourDiffRow& row : sc_colourDiffRows) {
         if (row.feature == feature)
-            return &row;
-    return nullptr;
+            return index;
+        ++index;
+    }
+    return index;
 }
 
 namespace pd_colour_diff {
