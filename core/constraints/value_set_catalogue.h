@@ -33,7 +33,8 @@ PD_PAPER_PROFILE_GROUP(PIFrontCoverPaperProfile)
 PD_PAPER_PROFILE_GROUP(PIBackCoverPaperProfile)
 #undef PD_PAPER_PROFILE_GROUP
 
-// Groups 7 to 12: an unusable profile reset, size first and index last.
+// Groups 7 to 12: an unusable profile reset, size first and index last. The slot list stays
+// defined: clearing a profile family names its features in the same order.
 #define PD_PAPER_PROFILE_RESET_SLOTS(Prefix)                                                                  \
     Dt##Prefix##Size, Dt##Prefix##Height, Dt##Prefix##Width, Dt##Prefix##MediaPrepunched,                     \
         Dt##Prefix##CustomMediaColorName, Dt##Prefix##MediaColor, Dt##Prefix##MediaWeight, Dt##Prefix##MediaType, \
@@ -48,7 +49,6 @@ using PdPIFrontCoverPaperProfileResetMultiVals_t =
     PdMultiValsOf<PD_PAPER_PROFILE_RESET_SLOTS(PIFrontCoverPaperProfile)>;
 using PdPIBackCoverPaperProfileResetMultiVals_t =
     PdMultiValsOf<PD_PAPER_PROFILE_RESET_SLOTS(PIBackCoverPaperProfile)>;
-#undef PD_PAPER_PROFILE_RESET_SLOTS
 
 // 13, 14: a page size or a target paper size with its name, type and custom extents.
 using PdPageSizeMultiVals_t =

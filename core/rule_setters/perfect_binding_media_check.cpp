@@ -1,12 +1,8 @@
 #include "core/rule_setters/perfect_binding_media_check.h"
 
-#include <cstddef>
-#include <tuple>
-#include <type_traits>
-#include <utility>
-
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/paper/tray_media.h"
+#include "core/rule_setters/paper_profile_reset.h"
 #include "core/rule_setters/tray_media_descriptors.h"
 #include "core/rules/media_constraint.h"
 
@@ -14,56 +10,6 @@ namespace {
 
 constexpr PdMediaDataConstraint_e sc_coverWithCrease = static_cast<PdMediaDataConstraint_e>(34);
 constexpr PdMediaDataConstraint_e sc_coverWithoutCrease = static_cast<PdMediaDataConstraint_e>(35);
-
-template <class Dt>
-struct UnsetValue {
-    using Trait_t = Dt;
-    typename Dt::ConstMember_t value;
-};
-
-// The perfect-bind paper profile as none, in writing order: the index last, so that no setter
-// sees a profile still selected with its attributes half cleared.
-constexpr auto sc_unsetCoverProfile = std::make_tuple(
-    UnsetValue<DtPerfectBindPaperProfileSize>{26}, UnsetValue<DtPerfectBindPaperProfileHeight>{0},
-    UnsetValue<DtPerfectBindPaperProfileWidth>{0}, UnsetValue<DtPerfectBindPaperProfileMediaPrepunched>{2},
-    UnsetValue<DtPerfectBindPaperProfileCustomMediaColorName>{""}, UnsetValue<DtPerfectBindPaperProfileMediaColor>{14},
-    UnsetValue<DtPerfectBindPaperProfileMediaWeight>{14}, UnsetValue<DtPerfectBindPaperProfileMediaType>{8},
-    UnsetValue<DtPerfectBindPaperProfileFeedDir>{3}, UnsetValue<DtPerfectBindPaperProfileIndex>{0});
-constexpr std::size_t sc_coverProfileFeatureCount = std::tuple_size<decltype(sc_unsetCoverProfile)>::value;
-static_assert(sc_coverProfileFeatureCount == 10, "the perfect-bind paper profile has ten features");
-
-template <class Visit, std::size_t... K>
-void ForEachUnsetValue(Visit&& visit, std::index_sequence<K...>)
-{
-    (visit(std::get<K>(sc_unsetCoverProfile)), ...);
-}
-
-template <class Visit>
-void ForEachUnsetValue(Visit&& visit)
-{
-    ForEachUnsetValue(std::forward<Visit>(visit), std::make_index_sequence<sc_coverProfileFeatureCount>());
-}
-
-// A profile the running cascade is setting stays: it is cleared only when all ten features are
-// free, first directly and then through the setters.
-void ResetCoverProfile(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    bool everyFeatureTouchable = true;
-    ForEachUnsetValue([&](const auto& unset) {
-        using Dt = typename std::decay_t<decltype(unset)>::Trait_t;
-        everyFeatureTouchable = everyFeatureTouchable && params.IsTouchable<Dt>(record);
-    });
-    if (!everyFeatureTouchable)
-        return;
-    ForEachUnsetValue([&](const auto& unset) {
-        using Dt = typename std::decay_t<decltype(unset)>::Trait_t;
-        record.Member<Dt>().SetVal(unset.value);
-    });
-    ForEachUnsetValue([&](const auto& unset) {
-        using Dt = typename std::decay_t<decltype(unset)>::Trait_t;
-        ConstrainedSetExWrapper(record, record.Member<Dt>(), unset.value, params);
-    });
-}
 
 template <class Dt>
 void ClearIfSetAndTouchable(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -124,7 +70,7 @@ void CheckPerfectBindingMedia(PdCoreData& record, PdConstrainedSetExParams& para
 
     if (profileIndex != 0 && params.IsTouchable<DtPerfectBindPaperProfileIndex>(record) &&
         IsAllowed(trayMedia, constraint, params)) {
-        ResetCoverProfile(record, params);
+        PdResetPaperProfile<PD_PAPER_PROFILE_RESET_SLOTS(PerfectBindPaperProfile)>(record, params);
         return;
     }
 

@@ -1,54 +1,14 @@
 #include "core/rule_setters/shared_rule_procedures.h"
 
-#include <cstddef>
-#include <tuple>
-#include <utility>
-
 #include "core/constraints/paper_size_trials.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/paper/tray_media.h"
+#include "core/rule_setters/paper_profile_reset.h"
 #include "core/rules/feeding_direction.h"
 
 namespace {
-
-// One feature of the unset paper profile with the value it takes.
-template <class Dt>
-struct PdUnsetValue {
-    using Trait_t = Dt;
-    typename Dt::ConstMember_t value;
-};
-
-// The main paper profile as none, in the order it is written: the index last, so that its rule
-// setter finds the profile's attributes already unset.
-constexpr auto sc_unsetMainPaperProfile = std::make_tuple(
-    PdUnsetValue<DtMainPaperProfileSize>{26}, PdUnsetValue<DtMainPaperProfileHeight>{0},
-    PdUnsetValue<DtMainPaperProfileWidth>{0}, PdUnsetValue<DtMainPaperProfileMediaPrepunched>{2},
-    PdUnsetValue<DtMainPaperProfileCustomMediaColorName>{""}, PdUnsetValue<DtMainPaperProfileMediaColor>{14},
-    PdUnsetValue<DtMainPaperProfileMediaWeight>{14}, PdUnsetValue<DtMainPaperProfileMediaType>{8},
-    PdUnsetValue<DtMainPaperProfileFeedDir>{3}, PdUnsetValue<DtMainPaperProfileIndex>{0});
-constexpr std::size_t sc_mainPaperProfileFeatureCount = std::tuple_size<decltype(sc_unsetMainPaperProfile)>::value;
-static_assert(sc_mainPaperProfileFeatureCount == 10, "the main paper profile has ten features");
-
-using ProfileIndices_t = std::make_index_sequence<sc_mainPaperProfileFeatureCount>;
-
-// Asked from the index back to the size: the reverse of the writing order.
-template <std::size_t... K>
-bool IsEveryProfileFeatureTouchable(const PdCoreData& record, const PdConstrainedSetExParams& params,
-                                    std::index_sequence<K...>)
-{
-    constexpr std::size_t last = sc_mainPaperProfileFeatureCount - 1;
-    return (params.IsTouchable<typename std::tuple_element_t<last - K, decltype(sc_unsetMainPaperProfile)>::Trait_t>(
-                record) &&
-            ...);
-}
-
-template <class Visit, std::size_t... K>
-void ForEachUnsetProfileValue(Visit&& visit, std::index_sequence<K...>)
-{
-    (visit(std::get<K>(sc_unsetMainPaperProfile)), ...);
-}
 
 bool IsFinalPageSizeAllowed(const PdCoreData& record, const PdConstrainedSetExParams& params,
                             PdPaperSizeConstraint_e constraint)
@@ -158,22 +118,7 @@ void FitToPaperSizeConstraint(PdCoreData& record, PdConstrainedSetExParams& para
 
 void ResetMainPaperProfile(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    // A profile the running cascade is setting stays.
-    if (!IsEveryProfileFeatureTouchable(record, params, ProfileIndices_t()))
-        return;
-    // Written first without rules, so no rule below sees a half-cleared profile.
-    ForEachUnsetProfileValue(
-        [&](const auto& unset) {
-            using Dt = typename std::decay_t<decltype(unset)>::Trait_t;
-            record.Member<Dt>().SetVal(unset.value);
-        },
-        ProfileIndices_t());
-    ForEachUnsetProfileValue(
-        [&](const auto& unset) {
-            using Dt = typename std::decay_t<decltype(unset)>::Trait_t;
-            ConstrainedSetExWrapper(record, record.Member<Dt>(), unset.value, params);
-        },
-        ProfileIndices_t());
+    PdResetPaperProfile<PD_PAPER_PROFILE_RESET_SLOTS(MainPaperProfile)>(record, params);
 }
 
 void FallBackToAutoTray(PdCoreData& record, PdConstrainedSetExParams& params, PdMediaDataConstraint_e constraint)
