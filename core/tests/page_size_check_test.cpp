@@ -111,6 +111,76 @@ TEST_F(PageSizeCheck, PlainJobWithoutOptionsStaysAsItIs)
     EXPECT_TRUE(SearchedConstraints().empty());
 }
 
+// Before any pairing the check repairs full bleed, the print position and postcard full bleed
+// against the sheet directly: an A4 page on an A4 sheet leaves no room for a bleed or an
+// off-centre position, and is larger than a postcard; an A3 sheet has room for both.
+TEST_F(PageSizeCheck, SheetDependentFeaturesAreRepairedDirectly)
+{
+    struct Case {
+        const char* name;
+        PdTargetPaperSize_e target;
+        std::function<void(PdCoreData&)> put;
+        bool bleedsRequested;  // both bleed features requested in this cascade: no rule may change them
+        long long fullBleed;
+        long long printPosition;
+        long long postcardFullBleed;
+    };
+    const Case cases[] = {
+        {"full bleed on A4", PdTargetPaperSize_Auto,
+         [](PdCoreData& r) { r.Member<DtFullBleed>().Set(PdFullBleed_True); }, false, PdFullBleed_False,
+         PdPrintPosition_Middle, PdPostcardFullBleed_False},
+        {"full bleed on A3", PdTargetPaperSize_A3,
+         [](PdCoreData& r) { r.Member<DtFullBleed>().Set(PdFullBleed_True); }, false, PdFullBleed_True,
+         PdPrintPosition_Middle, PdPostcardFullBleed_False},
+        {"requested full bleed", PdTargetPaperSize_Auto,
+         [](PdCoreData& r) { r.Member<DtFullBleed>().Set(PdFullBleed_True); },
+         true, PdFullBleed_True, PdPrintPosition_Middle,
+         PdPostcardFullBleed_False},
+        {"left on A4", PdTargetPaperSize_Auto,
+         [](PdCoreData& r) { r.Member<DtPrintPosition>().Set(PdPrintPosition_Left); }, false, PdFullBleed_False,
+         PdPrintPosition_Middle, PdPostcardFullBleed_False},
+        {"left on A3", PdTargetPaperSize_A3,
+         [](PdCoreData& r) { r.Member<DtPrintPosition>().Set(PdPrintPosition_Left); }, false, PdFullBleed_False,
+         PdPrintPosition_Left, PdPostcardFullBleed_False},
+        // Postcard full bleed shelters the position until it gives way itself; the check that its
+        // setter runs then takes the position to the middle.
+        {"left with postcard bleed", PdTargetPaperSize_Auto,
+         [](PdCoreData& r) {
+             r.Member<DtPrintPosition>().Set(PdPrintPosition_Left);
+             r.Member<DtPostcardFullBleed>().Set(PdPostcardFullBleed_True);
+         },
+         false, PdFullBleed_False, PdPrintPosition_Middle, PdPostcardFullBleed_False},
+        // Requested, it keeps sheltering the position.
+        {"left with requested postcard bleed", PdTargetPaperSize_Auto,
+         [](PdCoreData& r) {
+             r.Member<DtPrintPosition>().Set(PdPrintPosition_Left);
+             r.Member<DtPostcardFullBleed>().Set(PdPostcardFullBleed_True);
+         },
+         true, PdFullBleed_False, PdPrintPosition_Left, PdPostcardFullBleed_True},
+        {"requested postcard bleed", PdTargetPaperSize_Auto,
+         [](PdCoreData& r) { r.Member<DtPostcardFullBleed>().Set(PdPostcardFullBleed_True); },
+         true, PdFullBleed_False, PdPrintPosition_Middle,
+         PdPostcardFullBleed_True},
+    };
+    for (const Case& c : cases) {
+        m_record = PdGetCoreDefaults();
+        m_record.Member<DtPageSize>().Set(PdPageSize_A4);
+        m_record.Member<DtTargetPaperSize>().Set(c.target);
+        m_record.Member<DtPrintPosition>().Set(PdPrintPosition_Middle);
+        m_fixed.clear();
+        m_changed.clear();
+        c.put(m_record);
+        if (c.bleedsRequested)
+            for (const PdDataTrait* trait : {static_cast<const PdDataTrait*>(&m_record.Member<DtFullBleed>()),
+                                             static_cast<const PdDataTrait*>(&m_record.Member<DtPostcardFullBleed>())})
+                m_fixed.push_back(PdDataTraitReference(*trait));
+        Run();
+        EXPECT_EQ(m_record.Member<DtFullBleed>().Val(), c.fullBleed) << c.name;
+        EXPECT_EQ(m_record.Member<DtPrintPosition>().Val(), c.printPosition) << c.name;
+        EXPECT_EQ(m_record.Member<DtPostcardFullBleed>().Val(), c.postcardFullBleed) << c.name;
+    }
+}
+
 // The tray's table refuses the sheet in one feed direction only: the direction gives way.
 TEST_F(PageSizeCheck, TrayKeptByFeedingAutomatically)
 {
