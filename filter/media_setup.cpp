@@ -74,12 +74,18 @@ bool ApplyCustomPageSize(const std::string& item, PdPlatformData& platform)
     if (widthMicrometres < 0 || heightMicrometres < 0 || widthMicrometres > 0xFFFFFFFFLL / 10 ||
         heightMicrometres > 0xFFFFFFFFLL / 10)
         return false;
-    platform.m_customPageSizeWidth.SetVal(TlConvertFactor(static_cast<unsigned int>(widthMicrometres),
-                                                          sc_micrometresPerMillimetre,
-                                                          DtCustomPageSizeWidth::GetFeatureData().unitValue));
-    platform.m_customPageSizeHeight.SetVal(TlConvertFactor(static_cast<unsigned int>(heightMicrometres),
-                                                           sc_micrometresPerMillimetre,
-                                                           DtCustomPageSizeHeight::GetFeatureData().unitValue));
+    const unsigned int recordWidth = TlConvertFactor(static_cast<unsigned int>(widthMicrometres),
+                                                     sc_micrometresPerMillimetre,
+                                                     DtCustomPageSizeWidth::GetFeatureData().unitValue);
+    const unsigned int recordHeight = TlConvertFactor(static_cast<unsigned int>(heightMicrometres),
+                                                      sc_micrometresPerMillimetre,
+                                                      DtCustomPageSizeHeight::GetFeatureData().unitValue);
+    // A side of no length is no paper either: the printer would be asked for a page it cannot
+    // image, and the record would be one that verification resets. The item matches nothing.
+    if (recordWidth == 0 || recordHeight == 0)
+        return false;
+    platform.m_customPageSizeWidth.SetVal(recordWidth);
+    platform.m_customPageSizeHeight.SetVal(recordHeight);
     platform.m_pageSize.SetVal(sc_customPageSize);
     return true;
 }

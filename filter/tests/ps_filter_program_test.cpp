@@ -191,6 +191,36 @@ TEST(PsFilterProgramTest, MediaSelectsNamedOrCustomSize)
     }
 }
 
+// The PJL job ticket of a run: every line from the first "@PJL" up to the change of language.
+std::string TicketOf(const std::string& output)
+{
+    const std::string::size_type start = output.find("@PJL");
+    const std::string::size_type end = output.find("@PJL ENTER LANGUAGE");
+    return start == std::string::npos || end == std::string::npos ? std::string() : output.substr(start, end - start);
+}
+
+TEST(PsFilterProgramTest, MediaOfNoWidthOrHeightMatchesNothing)
+{
+    // A side that converts to no length is no paper: the item fails like one that matches
+    // nothing, so the record keeps its page size (A4) or a later item is taken.
+    const FilterRun reference = PrintSample("media=A4");
+    ASSERT_EQ(reference.exitCode, 0);
+    for (const char* media : {"media=Custom.0x0", "media=Custom.-00x300mm", "media=Custom.0.0001x300mm"}) {
+        const FilterRun run = PrintSample(media);
+        ASSERT_EQ(run.exitCode, 0) << media;
+        EXPECT_TRUE(Contains(run.output, "/HiResPageSize [210000 297000] put")) << media;
+        EXPECT_TRUE(Contains(run.output, "/HiResPageSizePpdPt undef")) << media;
+        EXPECT_FALSE(Contains(run.output, "/HiResPageSize [0 ")) << media;
+        EXPECT_EQ(TicketOf(run.output), TicketOf(reference.output)) << media;
+    }
+
+    const FilterRun later = PrintSample("media=Custom.0x300mm,Custom.100x150mm");
+    ASSERT_EQ(later.exitCode, 0);
+    EXPECT_TRUE(Contains(later.output, "/HiResPageSize [100000 150000] put"));
+    EXPECT_TRUE(Contains(later.output, "/HiResPageSizePpdPt [283."));
+    EXPECT_FALSE(TicketOf(later.output).empty());
+}
+
 TEST(PsFilterProgramTest, QueueDefaultDuplexAppliesOnlyToRecordsNotYetCompleted)
 {
     // The sample PPD defaults to one-sided; the default record is two-sided.
