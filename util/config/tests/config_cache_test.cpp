@@ -9,7 +9,7 @@
 #include "util/config/config.h"
 #include "util/config/ini_file.h"
 #include "util/config/preference_folders.h"
-#include "util/config/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/record/installable_options.h"
 #include "util/config/preference_folders.h"
-#include "util/config/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "util/wx/base64_wx.h"
 
 namespace {
