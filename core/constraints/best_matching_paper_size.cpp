@@ -14,7 +14,7 @@
 #include "core/definitions/page_size_table.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/locale_defaults.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 #include "util/base/unit_scaling.h"
 #include "util/text/utf8_text.h"
 

@@ -12,7 +12,7 @@
 #include "core/ranges/page_range.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 
 // Which field of an entry changed, and so which rule groups run.
 enum PdCheckPpsConstraints_e : std::int32_t {

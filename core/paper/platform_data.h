@@ -4,7 +4,7 @@
 // member is the record trait of the same name and keeps its value exactly as the record does.
 
 #include "core/record/feature_traits.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 
 #include <cstdint>
 

@@ -11,7 +11,7 @@
 #include "core/paper/locale_defaults.h"
 #include "core/record/core_defaults.h"
 #include "core/tests/constraints_seam_recorder.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>
 

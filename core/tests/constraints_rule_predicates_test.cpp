@@ -9,7 +9,7 @@
 #include "core/definitions/feature_definitions.h"
 #include "core/record/core_defaults.h"
 #include "core/record/feature_list.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "core/definitions/page_size_table.h"
 #include "core/page_specific/pps_inner_checks.h"
 #include "core/record/core_defaults.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "core/rule_setters/layout_reset_table.h"
 #include "core/tests/constraints_seam_recorder.h"
 #include "core/tests/rule_setters_test_support.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>
 

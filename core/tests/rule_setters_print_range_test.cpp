@@ -2,7 +2,7 @@
 
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/vexa_printer_data.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_defaults.h"
 #include "core/tests/rule_setters_test_support.h"

@@ -2,7 +2,7 @@
 
 #include "core/definitions/tray_table.h"
 #include "core/paper/paper_profile_data.h"
-#include "platform/custom_papers.h"
+#include "core/paper/page_size_data.h"
 
 #include <cstring>
 #include <string>

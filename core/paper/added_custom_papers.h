@@ -2,6 +2,7 @@
 // Custom papers this process added to the system's list, so that the dialog can tell its own
 // additions from papers the user made elsewhere.
 
+#include "core/paper/page_size_data.h"
 #include "platform/custom_papers.h"
 
 // Writes the paper into the system's list and, when that succeeded, remembers it for the life of

@@ -1,4 +1,4 @@
-#include "util/config/added_custom_papers.h"
+#include "core/paper/added_custom_papers.h"
 
 #include <cstring>
 #include <vector>

@@ -1,0 +1,15 @@
+#pragma once
+// One paper of a paper list: the system's custom papers and the printer's paper lists.
+
+#include "core/record/feature_enums.h"
+
+#include <cstdint>
+
+struct PdPageSizeData {
+    std::uint32_t kind = 0;            // a choice of the page-size type: 0 not from the engine, 1 from it, 2 built in
+    PdPageSize_e pageSize = PdPageSize_e(0);  // 26 for a custom size
+    std::uint32_t height = 0;          // micrometres
+    std::uint32_t width = 0;           // micrometres
+    char name[128] = {};               // UTF-8, zero-terminated
+    std::uint32_t reserved = 0;
+};
