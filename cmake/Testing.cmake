@@ -1,35 +1,111 @@
-# pd_add_test(<name> SOURCES <files...> LIBS <targets...> [OWN_PROCESS <Suite.Case>...])
-# One GoogleTest executable. With PD_TEST_PER_CASE each test case becomes its own CTest test (one
-# process each: handy with ctest -R while working on a few cases); without it the executable is one
-# CTest test, which spares a sanitizer start-up per case and keeps the full run short. Cases named
-# under OWN_PROCESS depend on something decided once per process and always run alone.
+# pd_add_test(<name> SOURCES <files...> LIBS <targets...> [MAIN <library>] [PRECOMPILE <headers...>]
+#             [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
+#
+# One GoogleTest executable per library or folder group. Without PD_TEST_PER_CASE it becomes a few
+# CTest tests:
+#   <name>            every case that needs nothing of its own from the process;
+#   <name>.shuffled   the same cases once more in a random order (a case that depends on the one
+#                     before it fails here; the seed is printed);
+#   <name>.<label>    one per RERUN: the cases its filter selects, in a fresh process with the
+#                     environment (ENV) and the wrapper program (WRAPPER) they need: a pinned locale,
+#                     a first use of a once-only value, a private session bus.
+# The first two leave out every case a RERUN selects. A run that selects no case, or in which a case
+# skips, fails: a filter that has gone stale or a process that lacks what its cases need shows.
+#
+# With PD_TEST_PER_CASE every case is a CTest test of its own (handy with ctest -R while working on
+# a few cases); a RERUN's cases keep its environment, and a RERUN with a WRAPPER stays one test.
+#
+# MAIN names the library that provides main(): GoogleTest's by default; pd_test_main for programs
+# whose cases need the process pins of tests/support/process_pins.h. PRECOMPILE names headers
+# compiled once for the whole program (test programs only; production code keeps its includes).
 option(PD_TEST_PER_CASE "Run every GoogleTest case as its own CTest test" ON)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 include(GoogleTest)
 
+# A run that selected nothing or skipped a case is a failure, whatever GoogleTest's exit code says.
+set(PD_TEST_EMPTY_OR_SKIPPED "Running 0 tests from|\\[  SKIPPED \\] [0-9]+ test")
+
 function(pd_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;OWN_PROCESS" ${ARGN})
+  # Split the arguments into the program's own and one list per RERUN.
+  set(own)
+  set(reruns)
+  set(current "")
+  foreach(argument IN LISTS ARGN)
+    if(argument STREQUAL "RERUN")
+      if(NOT current STREQUAL "")
+        list(APPEND reruns "${current}")
+      endif()
+      set(current "RERUN")
+    elseif(current STREQUAL "")
+      list(APPEND own "${argument}")
+    else()
+      string(APPEND current "|${argument}")
+    endif()
+  endforeach()
+  if(NOT current STREQUAL "")
+    list(APPEND reruns "${current}")
+  endif()
+
+  cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LIBS;PRECOMPILE" ${own})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN GTest::gtest_main)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(PD_SANITIZE)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer_defaults.cpp)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads pd_build_flags)
-  if(PD_TEST_PER_CASE)
-    gtest_discover_tests(${name}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120)
-  else()
-    if(ARG_OWN_PROCESS)
-      list(JOIN ARG_OWN_PROCESS ":" alone)
-      add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${alone})
-      foreach(case IN LISTS ARG_OWN_PROCESS)
-        add_test(NAME ${name}.${case} COMMAND ${name} --gtest_filter=${case})
-        set_tests_properties(${name}.${case} PROPERTIES TIMEOUT 120)
-      endforeach()
-    else()
-      add_test(NAME ${name} COMMAND ${name})
-    endif()
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads
+    pd_build_flags)
+  if(ARG_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${ARG_PRECOMPILE})
   endif()
+
+  set(excluded)
+  set(labels)
+  foreach(rerun IN LISTS reruns)
+    string(REPLACE "|" ";" words "${rerun}")
+    list(POP_FRONT words keyword label)
+    cmake_parse_arguments(R "" "FILTER;WRAPPER" "ENV" ${words})
+    if(NOT label OR NOT R_FILTER OR R_FILTER MATCHES "-")
+      message(FATAL_ERROR "pd_add_test(${name}): RERUN needs a label and a positive FILTER")
+    endif()
+    list(APPEND excluded ${R_FILTER})
+    list(APPEND labels ${label})
+    set(filter_${label} "${R_FILTER}")
+    set(env_${label} "${R_ENV}")
+    set(wrapper_${label} "${R_WRAPPER}")
+  endforeach()
+  list(JOIN excluded ":" excluded)
+  set(main_filter "*")
+  if(excluded)
+    set(main_filter "-${excluded}")
+  endif()
+
+  if(PD_TEST_PER_CASE)
+    gtest_discover_tests(${name} TEST_FILTER "${main_filter}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    foreach(label IN LISTS labels)
+      if(wrapper_${label})
+        add_test(NAME ${name}.${label}
+          COMMAND ${wrapper_${label}} $<TARGET_FILE:${name}> --gtest_filter=${filter_${label}})
+        set_tests_properties(${name}.${label} PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}"
+          FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+      else()
+        gtest_discover_tests(${name} TEST_FILTER "${filter_${label}}" TEST_SUFFIX ".${label}" DISCOVERY_TIMEOUT 60
+          PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}")
+      endif()
+    endforeach()
+    return()
+  endif()
+
+  add_test(NAME ${name} COMMAND ${name} --gtest_filter=${main_filter})
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
+  set_tests_properties(${name} ${name}.shuffled PROPERTIES TIMEOUT 600
+    FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+  foreach(label IN LISTS labels)
+    add_test(NAME ${name}.${label}
+      COMMAND ${wrapper_${label}} $<TARGET_FILE:${name}> --gtest_filter=${filter_${label}})
+    set_tests_properties(${name}.${label} PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}"
+      FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+  endforeach()
 endfunction()

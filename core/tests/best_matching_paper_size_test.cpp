@@ -10,7 +10,7 @@
 #include "core/definitions/page_size_table.h"
 #include "core/paper/locale_defaults.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
+#include "tests/support/constraints_seam_recorder.h"
 #include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>

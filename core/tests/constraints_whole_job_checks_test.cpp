@@ -7,7 +7,7 @@
 
 #include "core/constraints/paper_size_dependence.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
+#include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The default record in a locale that does not measure in metric, with Japanese detected as the
-// user's language. Its own program: the locale defaults are decided once per process.
+// user's language: run in the process pinned to both, since the locale defaults are decided once
+// per process.
 
 #include "core/record/core_defaults.h"
 
@@ -8,34 +9,12 @@
 #include <string>
 
 #include "core/paper/locale_defaults.h"
-
-namespace {
-
-std::string UsMeasurementSystem()
-{
-    return "U.S.";
-}
-
-class JapaneseDetected : public PdLocalizationSource {
-public:
-    std::string LocalizeFeature(PdLanguage_e, unsigned long) const override { return std::string(); }
-    PdLanguage_e GetAutoDetectedLanguage() const override { return PdLanguage_Japanese; }
-};
-
-const JapaneseDetected sc_japanese;
-
-// Runs before any test asks for a default.
-const bool sc_localeInstalled = [] {
-    PdSetMeasurementSystemProvider(&UsMeasurementSystem);
-    PdInstallLocalizationSource(&sc_japanese);
-    return true;
-}();
-
-}  // namespace
+#include "tests/support/process_pins.h"
 
 TEST(CoreDefaultsImperial, LetterBasedDefaults)
 {
-    ASSERT_TRUE(sc_localeInstalled);
+    ASSERT_TRUE(PdGetTestPins().usMeasurement && PdGetTestPins().japaneseDetected)
+        << "run with PD_TEST_PINS=us,japanese";
     const PdCoreData& d = PdGetCoreDefaults();
     EXPECT_EQ(d.Member<DtPageSize>().Enum(), PdPageSize_Letter);
     EXPECT_EQ(d.Member<DtTrimLineSize>().Enum(), PdTrimLineSize_Letter);
@@ -58,7 +37,8 @@ TEST(CoreDefaultsImperial, LetterBasedDefaults)
 
 TEST(CoreDefaultsImperial, JapaneseDetectedGivesTheJapaneseTabFontOnlyInTheRecord)
 {
-    ASSERT_TRUE(sc_localeInstalled);
+    ASSERT_TRUE(PdGetTestPins().usMeasurement && PdGetTestPins().japaneseDetected)
+        << "run with PD_TEST_PINS=us,japanese";
     EXPECT_EQ(PdGetDefaultTabFont(static_cast<PdLanguage_e>(9)), "Ryumin-Light");
     const PdCoreData& d = PdGetCoreDefaults();
     EXPECT_STREQ(d.Member<DtTab1FontName>().Val(), "Ryumin-Light");

@@ -1,6 +1,6 @@
 // The default record in a metric locale with US English detected. The locale-dependent defaults
-// are decided once per process; the non-metric, Japanese case is its own test program
-// (core_defaults_imperial_test.cpp).
+// are decided once per process; the non-metric, Japanese case has its own run
+// (core_defaults_imperial_test.cpp, PD_TEST_PINS=us,japanese).
 
 #include "core/record/core_defaults.h"
 
@@ -15,14 +15,9 @@
 #include "core/paper/locale_defaults.h"
 #include "core/record/feature_list.h"
 #include "core/record/version_checksum.h"
+#include "tests/support/process_pins.h"
 
 namespace {
-
-// Runs before any test asks for a default, so the whole program sees a metric locale.
-const bool sc_metricLocale = [] {
-    PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
-    return true;
-}();
 
 template <class Dt>
 const unsigned char* BytesOf(const PdCoreData& record)
@@ -50,10 +45,10 @@ struct HasAllowInvalid<Dt, std::void_t<decltype(VerifyFeatureAndAllowInvalid(std
 
 }  // namespace
 
-// Run first in its own process by ctest: the threads race for the very first build.
+// Run alone in a fresh process (a run of its own): the threads race for the very first build.
 TEST(CoreDefaults, ConcurrentFirstCallersSeeOneCompleteRecord)
 {
-    ASSERT_TRUE(sc_metricLocale);
+    ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset";
     constexpr int sc_threads = 8;
     std::vector<std::vector<unsigned char>> seen(sc_threads);
     std::vector<const PdCoreData*> objects(sc_threads, nullptr);

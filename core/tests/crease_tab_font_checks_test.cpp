@@ -9,7 +9,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_defaults.h"
 #include "core/tabs/vertical_tab_font.h"
-#include "core/tests/constraints_seam_recorder.h"
+#include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// Built twice, once per measurement system, because the defaults are fixed for the life of the
-// process: PD_TEST_MEASUREMENT_SYSTEM names the system the locale reports.
+// Run once per measurement system, each in a fresh process: the defaults are fixed for the life of
+// the process, and the first use races between threads. The process pins name the system the
+// locale reports.
 #include "core/paper/locale_defaults.h"
 
 #include <gtest/gtest.h>
@@ -8,22 +9,18 @@
 #include <thread>
 #include <vector>
 
-#ifndef PD_TEST_MEASUREMENT_SYSTEM
-#error "PD_TEST_MEASUREMENT_SYSTEM must name the measurement system under test"
-#endif
+#include "tests/support/process_pins.h"
 
 namespace {
 
-const bool sc_metric = std::string(PD_TEST_MEASUREMENT_SYSTEM) == "Metric";
-
 std::string TestedSystem()
 {
-    return PD_TEST_MEASUREMENT_SYSTEM;
+    return PdGetPinnedMeasurementSystem();
 }
 
 std::string OppositeSystem()
 {
-    return sc_metric ? "U.S." : "Metric";
+    return PdGetTestPins().usMeasurement ? "Metric" : "U.S.";
 }
 
 }  // namespace
@@ -37,6 +34,7 @@ TEST(LocaleDefaults, FixedAndLocaleProvidersAnswerAKnownSystem)
 
 TEST(LocaleDefaults, DecidedOnceFromTheProvider)
 {
+    const bool metric = !PdGetTestPins().usMeasurement;
     PdSetMeasurementSystemProvider(&TestedSystem);
     std::vector<PdPageSize_e> pageSizes(8);
     std::vector<std::thread> threads;
@@ -45,11 +43,11 @@ TEST(LocaleDefaults, DecidedOnceFromTheProvider)
     for (std::thread& thread : threads)
         thread.join();
 
-    const PdMeasureUnit_e unit = sc_metric ? PdMeasureUnit_Metric : PdMeasureUnit_Imperial;
-    const PdPageSize_e pageSize = sc_metric ? PdPageSize_A4 : PdPageSize_Letter;
+    const PdMeasureUnit_e unit = metric ? PdMeasureUnit_Metric : PdMeasureUnit_Imperial;
+    const PdPageSize_e pageSize = metric ? PdPageSize_A4 : PdPageSize_Letter;
     EXPECT_EQ(PdGetDefaultMeasuringUnit(PdDefault_Default), unit);
-    EXPECT_EQ(static_cast<int>(unit), sc_metric ? 0 : 1);
-    EXPECT_EQ(static_cast<int>(pageSize), sc_metric ? 1 : 19);
+    EXPECT_EQ(static_cast<int>(unit), metric ? 0 : 1);
+    EXPECT_EQ(static_cast<int>(pageSize), metric ? 1 : 19);
     for (PdPageSize_e seen : pageSizes)
         EXPECT_EQ(seen, pageSize);
 

@@ -9,7 +9,7 @@
 #include "core/constraints/paper_size_dependence.h"
 #include "core/constraints/vexa_printer_data.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
+#include "tests/support/constraints_seam_recorder.h"
 #include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_authentication_lines.h"
 #include "core/pjl/pjl_password_cipher.h"
-#include "core/tests/pjl_handler_test_support.h"
+#include "tests/support/pjl_handler_test_support.h"
 #include "util/codecs/hex.h"
 
 using namespace pjl_test;

@@ -5,7 +5,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_colour_config.h"
 #include "core/pjl/pjl_parser.h"
-#include "core/tests/pjl_handler_test_support.h"
+#include "tests/support/pjl_handler_test_support.h"
 
 using namespace pjl_test;
 

@@ -1,6 +1,7 @@
 #include "core/paper/platform_data_merge.h"
 
 #include "core/paper/locale_defaults.h"
+#include "tests/support/process_pins.h"
 #include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,10 @@
 
 namespace {
 
-std::string Metric()
-{
-    return "Metric";
-}
-
 class PlatformDataMergeTest : public ::testing::Test {
 protected:
-    void SetUp() override { PdSetMeasurementSystemProvider(&Metric); }
+    // The main run of the program pins a metric locale.
+    void SetUp() override { ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset"; }
 
     template <class Dt>
     bool Changed(const PdCoreData& record, const std::list<PdDataTraitReference>& changed) const

@@ -2,6 +2,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/paper/locale_defaults.h"
+#include "tests/support/process_pins.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,10 @@
 
 namespace {
 
-std::string Metric()
-{
-    return "Metric";
-}
-
 class PlatformDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { PdSetMeasurementSystemProvider(&Metric); }
-    void TearDown() override { PdSetMeasurementSystemProvider(nullptr); }
+    // The main run of the program pins a metric locale.
+    void SetUp() override { ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset"; }
 };
 
 std::vector<unsigned char> Tail(const PdPlatformData& data)

@@ -6,8 +6,8 @@
 
 #include "core/constraints/whole_job_checks.h"
 #include "core/ranges/tray_list_bytes.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/pps_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/pps_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/page_specific/pps_inner_checks.h"
 
-#include "core/tests/pps_test_support.h"
+#include "tests/support/pps_test_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/page_specific/pps_media_check.h"
 #include "core/page_specific/pps_page_size_check.h"
 
-#include "core/tests/pps_test_support.h"
+#include "tests/support/pps_test_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/record/core_defaults.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 namespace {
 

@@ -13,33 +13,43 @@
 #include "core/record/core_defaults.h"
 #include "core/record/version_checksum.h"
 #include "core/verification/verification_rules.h"
+#include "tests/support/process_pins.h"
 
 namespace {
 
-// The locale is pinned before any default is built: by default the filter's fixed metric one
-// (default page size A4); a second program runs the same tests with a U.S. locale (Letter).
-#ifdef PD_TEST_US_LOCALE
-#define PD_VERIFY_SUITE RecordVerificationUsLocale
-std::string PinnedMeasurementSystem()
-{
-    return "U.S.";
-}
-constexpr unsigned char sc_defaultPageSize = PdPageSize_Letter;
-constexpr unsigned char sc_defaultTrimLineSize = 19;
-#else
-#define PD_VERIFY_SUITE RecordVerification
-std::string PinnedMeasurementSystem()
-{
-    return PdGetFixedMeasurementSystem();
-}
-constexpr unsigned char sc_defaultPageSize = PdPageSize_A4;
-constexpr unsigned char sc_defaultTrimLineSize = 1;
-#endif
+// Every case runs under both locales the record knows: RecordVerification in the main run (the
+// filter's fixed metric locale, A4) and RecordVerificationUsLocale in the run pinned to U.S. units
+// (Letter). A suite refuses to run in a process pinned to the other locale.
+class RecordVerification : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset"; }
+};
+class RecordVerificationUsLocale : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS=us"; }
+};
 
-const bool sc_localeInstalled = [] {
-    PdSetMeasurementSystemProvider(&PinnedMeasurementSystem);
-    return true;
-}();
+#define PD_VERIFY_TEST(Name)                      \
+    static void Name##Case();                     \
+    TEST_F(RecordVerification, Name)              \
+    {                                             \
+        Name##Case();                             \
+    }                                             \
+    TEST_F(RecordVerificationUsLocale, Name)      \
+    {                                             \
+        Name##Case();                             \
+    }                                             \
+    static void Name##Case()
+
+unsigned char DefaultPageSize()
+{
+    return PdGetTestPins().usMeasurement ? PdPageSize_Letter : PdPageSize_A4;
+}
+
+unsigned char DefaultTrimLineSize()
+{
+    return PdGetTestPins().usMeasurement ? 19 : 1;
+}
 
 class RecordingSink : public OutputHandler {
 public:
@@ -58,7 +68,6 @@ unsigned char* RawMember(PdCoreData& record)
 
 PdCoreData Defaults()
 {
-    EXPECT_TRUE(sc_localeInstalled);
     return PdGetCoreDefaults();
 }
 
@@ -74,7 +83,7 @@ std::string NotValid(const char* name)
 
 }  // namespace
 
-TEST(PD_VERIFY_SUITE, ForeignVersionWordGivesTheDefaultRecord)
+PD_VERIFY_TEST(ForeignVersionWordGivesTheDefaultRecord)
 {
     for (unsigned int bit = 0; bit < 32; ++bit) {
         PdCoreData record = Defaults();
@@ -91,7 +100,7 @@ TEST(PD_VERIFY_SUITE, ForeignVersionWordGivesTheDefaultRecord)
     }
 }
 
-TEST(PD_VERIFY_SUITE, ValidCurrentRecordComesBackUnchanged)
+PD_VERIFY_TEST(ValidCurrentRecordComesBackUnchanged)
 {
     PdCoreData record = Defaults();
     record.GetFavoriteSettingsData().SetIndex(3);
@@ -120,7 +129,7 @@ TEST(PD_VERIFY_SUITE, ValidCurrentRecordComesBackUnchanged)
     EXPECT_TRUE(SameImage(record, before));
 }
 
-TEST(PD_VERIFY_SUITE, CustomValuesSitOnePastTheListedSizes)
+PD_VERIFY_TEST(CustomValuesSitOnePastTheListedSizes)
 {
     EXPECT_EQ(gc_dfPageSize.optionCount, PdCustomSizeRule<DtPageSize>::sc_customValue);
     EXPECT_EQ(gc_dfTargetPaperSize.optionCount, PdCustomSizeRule<DtTargetPaperSize>::sc_customValue);
@@ -128,7 +137,7 @@ TEST(PD_VERIFY_SUITE, CustomValuesSitOnePastTheListedSizes)
     EXPECT_STREQ(gc_dfTrimLineSize.options[PdCustomSizeRule<DtTrimLineSize>::sc_customValue].name, "Custom");
 }
 
-TEST(PD_VERIFY_SUITE, RulesOfNamedFeatures)
+PD_VERIFY_TEST(RulesOfNamedFeatures)
 {
     static_assert(PdVerifyRuleOf<DtMediaTypeTray1>() == PdVerifyRule_e::IndexAllowingInvalid, "");
     static_assert(PdVerifyRuleOf<DtMediaPrepunchedPBTray>() == PdVerifyRule_e::IndexAllowingInvalid, "");
@@ -178,7 +187,7 @@ std::function<void(PdCoreData&)> StoreSize(unsigned char size, unsigned int widt
 
 }  // namespace
 
-TEST(PD_VERIFY_SUITE, StoredValueToVerifiedValue)
+PD_VERIFY_TEST(StoredValueToVerifiedValue)
 {
     const auto& width = gc_dfCustomPageSizeWidth;
     const auto& margin = gc_dfSlitMargin;
@@ -208,11 +217,11 @@ TEST(PD_VERIFY_SUITE, StoredValueToVerifiedValue)
         {"page size 26 with both dimensions", page26, Holds<DtPageSize>(26), true},
         {"page size 26, zero width",
          StoreSize<DtPageSize, DtCustomPageSizeWidth, DtCustomPageSizeHeight>(26, 0, 2000),
-         Holds<DtPageSize>(sc_defaultPageSize), false},
+         Holds<DtPageSize>(DefaultPageSize()), false},
         {"page size 26, zero height",
          StoreSize<DtPageSize, DtCustomPageSizeWidth, DtCustomPageSizeHeight>(26, 1000, 0),
-         Holds<DtPageSize>(sc_defaultPageSize), false},
-        {"page size 27", Store<DtPageSize>(27), Holds<DtPageSize>(sc_defaultPageSize), false},
+         Holds<DtPageSize>(DefaultPageSize()), false},
+        {"page size 27", Store<DtPageSize>(27), Holds<DtPageSize>(DefaultPageSize()), false},
         {"target size 27", Store<DtTargetPaperSize>(27), Holds<DtTargetPaperSize>(27), true},
         {"target size 28 with both dimensions",
          StoreSize<DtTargetPaperSize, DtCustomTargetPaperSizeWidth, DtCustomTargetPaperSizeHeight>(28, 1, 1),
@@ -226,10 +235,10 @@ TEST(PD_VERIFY_SUITE, StoredValueToVerifiedValue)
          Holds<DtTrimLineSize>(PdTrimLineSize_Custom), true},
         {"trim-line size Custom, zero width",
          StoreSize<DtTrimLineSize, DtTrimLineCustomPageSizeWidth, DtTrimLineCustomPageSizeHeight>(26, 0, 5),
-         Holds<DtTrimLineSize>(sc_defaultTrimLineSize), false},
+         Holds<DtTrimLineSize>(DefaultTrimLineSize()), false},
         {"trim-line size 30 with both dimensions",
          StoreSize<DtTrimLineSize, DtTrimLineCustomPageSizeWidth, DtTrimLineCustomPageSizeHeight>(30, 5, 5),
-         Holds<DtTrimLineSize>(sc_defaultTrimLineSize), false},
+         Holds<DtTrimLineSize>(DefaultTrimLineSize()), false},
         // Bounds, both inclusive; signed features compare signed.
         {"width at its maximum", Store<DtCustomPageSizeWidth>(width.maximum),
          Holds<DtCustomPageSizeWidth>(width.maximum), true},
@@ -266,7 +275,7 @@ TEST(PD_VERIFY_SUITE, StoredValueToVerifiedValue)
     }
 }
 
-TEST(PD_VERIFY_SUITE, CustomPageSizePassesBeforeItsWidthIsReset)
+PD_VERIFY_TEST(CustomPageSizePassesBeforeItsWidthIsReset)
 {
     PdCoreData record = Defaults();
     record.Member<DtPageSize>().SetVal(26);
@@ -281,7 +290,7 @@ TEST(PD_VERIFY_SUITE, CustomPageSizePassesBeforeItsWidthIsReset)
     EXPECT_EQ(sink.lines, std::vector<std::string>{NotValid("CustomPageSizeWidth")});
 }
 
-TEST(PD_VERIFY_SUITE, OverrunTextIsReplacedWhole)
+PD_VERIFY_TEST(OverrunTextIsReplacedWhole)
 {
     PdCoreData record = Defaults();
     unsigned char* text = RawMember<DtPdfVt2FilePath>(record);
@@ -300,7 +309,7 @@ TEST(PD_VERIFY_SUITE, OverrunTextIsReplacedWhole)
     EXPECT_TRUE(other.Member<DtTargetSettings>() == PdGetCoreDefaults().Member<DtTargetSettings>());
 }
 
-TEST(PD_VERIFY_SUITE, AllInvalidValuesResetInOnePassWithOneMessageEach)
+PD_VERIFY_TEST(AllInvalidValuesResetInOnePassWithOneMessageEach)
 {
     PdCoreData record = Defaults();
     record.Member<DtPageSize>().SetVal(200);
@@ -338,7 +347,7 @@ TEST(PD_VERIFY_SUITE, AllInvalidValuesResetInOnePassWithOneMessageEach)
     EXPECT_TRUE(SameImage(silent, record));
 }
 
-TEST(PD_VERIFY_SUITE, BaseSinkPrintsNothingAndTakesNulls)
+PD_VERIFY_TEST(BaseSinkPrintsNothingAndTakesNulls)
 {
     const OutputHandler sink;
     sink.Print("VerifyCoreDataEx: PdCoreData Version invalid", nullptr, nullptr);

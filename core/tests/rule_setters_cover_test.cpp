@@ -1,5 +1,5 @@
 #include "core/rule_setters/cover_descriptors.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "core/rule_setters/crease_rule_tables.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/paper/final_page_size.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/rule_setters_test_support.h"
 
 namespace {
 

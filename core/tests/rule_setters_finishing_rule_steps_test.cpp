@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

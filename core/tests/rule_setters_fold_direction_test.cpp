@@ -1,4 +1,4 @@
-#include "core/tests/rule_setters_finishing_output_support.h"
+#include "tests/support/rule_setters_finishing_output_support.h"
 
 #include <gtest/gtest.h>
 

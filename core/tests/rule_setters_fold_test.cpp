@@ -10,7 +10,7 @@
 #include "core/constraints/vexa_printer_data.h"
 #include "core/paper/final_page_size.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
+#include "tests/support/constraints_seam_recorder.h"
 #include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

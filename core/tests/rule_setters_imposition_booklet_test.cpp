@@ -1,4 +1,4 @@
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/constraints/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

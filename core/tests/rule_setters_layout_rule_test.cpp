@@ -10,8 +10,8 @@
 #include "core/paper/final_page_size.h"
 #include "core/record/core_defaults.h"
 #include "core/rule_setters/layout_reset_table.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/rule_setters_test_support.h"
 #include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "core/constraints/constrained_set.h"
 #include "core/definitions/definition_enums.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

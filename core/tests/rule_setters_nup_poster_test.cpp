@@ -2,7 +2,7 @@
 
 #include "core/paper/final_page_size.h"
 #include "core/paper/locale_defaults.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 namespace {
 
@@ -291,8 +291,9 @@ TEST_F(PosterRulesTest, WhatWasRequestedWithThePosterStays)
     EXPECT_EQ(Get<DtVerticalOverlap>(), 10000);
 }
 
-// The locale's default page size is decided once per process (each test runs in a process of its
-// own under CTest); a test finding it already decided otherwise cannot show its case.
+// The locale's default page size is decided once per process: the Letter case runs in the process
+// pinned to U.S. units, the A4 case in the main (metric) one; a test finding it already decided
+// otherwise cannot show its case.
 TEST(PosterTargetTest, WithoutATargetAPosterTakesLetterInInchLocales)
 {
     PdSetMeasurementSystemProvider(&UsMeasurement);

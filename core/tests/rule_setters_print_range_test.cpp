@@ -5,7 +5,7 @@
 #include "core/paper/page_size_data.h"
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/rule_setters/staple_punch_tables.h"
-#include "core/tests/rule_setters_finishing_output_support.h"
+#include "tests/support/rule_setters_finishing_output_support.h"
 
 #include <string>
 

@@ -9,8 +9,8 @@
 #include "core/paper/page_size_data.h"
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

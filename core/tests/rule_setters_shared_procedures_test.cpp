@@ -10,8 +10,8 @@
 #include "core/paper/tray_media.h"
 #include "core/record/core_defaults.h"
 #include "core/record/feature_list.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

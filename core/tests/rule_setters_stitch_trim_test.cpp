@@ -1,6 +1,6 @@
 #include <set>
 
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

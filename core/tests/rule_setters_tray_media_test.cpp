@@ -11,8 +11,8 @@
 #include "core/constraints/whole_job_checks.h"
 #include "core/record/core_defaults.h"
 #include "core/rule_setters/tray_media_descriptors.h"
-#include "core/tests/constraints_seam_recorder.h"
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The settings text reader where the default record starts with Letter. Its own program: the
-// locale default is decided once per process.
+// The settings text reader where the default record starts with Letter: run in the process pinned
+// to U.S. units, since the locale default is decided once per process.
 
 #include "core/settings_text/settings_text_reader.h"
 
@@ -9,24 +9,11 @@
 
 #include "core/paper/locale_defaults.h"
 #include "core/record/core_defaults.h"
-
-namespace {
-
-std::string UsMeasurementSystem()
-{
-    return "U.S.";
-}
-
-const bool sc_usLocale = [] {
-    PdSetMeasurementSystemProvider(&UsMeasurementSystem);
-    return true;
-}();
-
-}  // namespace
+#include "tests/support/process_pins.h"
 
 TEST(SettingsTextReaderLetter, UnknownPageSizeNameGivesTheDefinitionDefault)
 {
-    ASSERT_TRUE(sc_usLocale);
+    ASSERT_TRUE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS=us";
     ASSERT_EQ(PdGetCoreDefaults().Member<DtPageSize>().Enum(), PdPageSize_Letter);
 
     PdCoreData record;

@@ -19,13 +19,9 @@
 #include "core/settings_text/feature_value_text.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "core/verification/record_verification.h"
+#include "tests/support/process_pins.h"
 
 namespace {
-
-const bool sc_metricLocale = [] {
-    PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
-    return true;
-}();
 
 const std::string sc_marker = ".#*_\"//";
 
@@ -53,7 +49,7 @@ unsigned int StitchOf(const PdCoreData& r) { return r.Member<DtStitch>().Val(); 
 
 TEST(SettingsTextReader, EmptyTextGivesTheDefaultRecordAndReportsIncomplete)
 {
-    ASSERT_TRUE(sc_metricLocale);
+    ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset";
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtStaple>().SetVal(3);
     EXPECT_TRUE(PdString2CoreData(std::string(), record));

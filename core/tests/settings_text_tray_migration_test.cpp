@@ -13,13 +13,9 @@
 #include "core/record/core_defaults.h"
 #include "core/settings_text/settings_text_reader.h"
 #include "util/codecs/hex.h"
+#include "tests/support/process_pins.h"
 
 namespace {
-
-const bool sc_metricLocale = [] {
-    PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
-    return true;
-}();
 
 constexpr std::size_t sc_headerSize = 5;      // magic, version, count
 constexpr std::size_t sc_colourNameAt = 10;  // within an entry: five bytes, profile index, three media bytes
@@ -81,7 +77,7 @@ std::string Hex(const std::vector<unsigned char>& bytes)
 
 TEST(SettingsTextTrayMigration, RewritesAnOldTableInTheCurrentLayout)
 {
-    ASSERT_TRUE(sc_metricLocale);
+    ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset";
     const PdRangeOf<PdTrayData> entry = Entry("A4");
     const std::vector<unsigned char> old = OldTable(entry, 2);
     std::vector<unsigned char> target(sc_memberSize, 0xEE);

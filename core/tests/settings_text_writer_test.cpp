@@ -18,13 +18,9 @@
 #include "core/settings_text/enum_value_text.h"
 #include "core/settings_text/feature_value_text.h"
 #include "core/settings_text/settings_text_features.h"
+#include "tests/support/process_pins.h"
 
 namespace {
-
-const bool sc_metricLocale = [] {
-    PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
-    return true;
-}();
 
 const std::string sc_marker = ".#*_\"//";
 
@@ -86,7 +82,7 @@ protected:
 
 TEST_P(SettingsTextWriterRecords, Writes513LinesInRecordOrderWithLineFeedsOnly)
 {
-    ASSERT_TRUE(sc_metricLocale);
+    ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset";
     for (PdSettingsTextMode_e mode : {PdSettingsTextForHost, PdSettingsTextForFile}) {
         const std::string text = PdCoreData2String(Record(), mode);
         ASSERT_FALSE(text.empty());

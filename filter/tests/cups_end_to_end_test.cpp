@@ -34,13 +34,13 @@
 #include "core/record/feature_list.h"
 #include "core/record/feature_traits.h"
 #include "filter/tests/filter_test_records.h"
+#include "tests/support/private_cupsd.h"
 #include "util/codecs/base64.h"
 
 namespace {
 
 using Clock_t = std::chrono::steady_clock;
 
-const char sc_cupsd[] = "/usr/sbin/cupsd";
 const char sc_queue[] = "PdEndToEnd";
 const char sc_title[] = "End to end sample";
 
@@ -52,51 +52,17 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-bool WriteFile(const std::string& path, const std::string& text, mode_t mode = 0644)
+// The job as the backend kept it; empty when it did not arrive within the time.
+std::string Captured(const PdPrivateCupsd& scheduler, std::chrono::seconds wait)
 {
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << text;
-        if (!file)
-            return false;
+    const std::string path = scheduler.Root() + "/out/job.prn";
+    const auto end = Clock_t::now() + wait;
+    while (Clock_t::now() < end) {
+        if (std::ifstream(path, std::ios::binary))
+            return ReadFile(path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return chmod(path.c_str(), mode) == 0;
-}
-
-bool CopyFile(const std::string& from, const std::string& to, mode_t mode)
-{
-    return WriteFile(to, ReadFile(from), mode);
-}
-
-unsigned short FreeLoopbackPort()
-{
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    if (descriptor < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    unsigned short port = 0;
-    if (bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(descriptor);
-    return port;
-}
-
-bool Accepts(unsigned short port)
-{
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    if (descriptor < 0)
-        return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    const bool connected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(descriptor);
-    return connected;
+    return std::string();
 }
 
 // The queue's PPD: every keyword the driver knows, the default duplex and the filter line.
@@ -135,144 +101,6 @@ std::string MakePpd()
            "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n*PaperDimension Letter/Letter: \"612 792\"\n";
     return ppd;
 }
-
-class CupsScheduler {
-public:
-    ~CupsScheduler() { Stop(); }
-
-    // Empty on success, else why the scheduler could not be set up or started.
-    std::string Start()
-    {
-        char pattern[] = "/tmp/pd_cups_e2e_XXXXXX";
-        if (mkdtemp(pattern) == nullptr)
-            return "no temporary folder";
-        root = pattern;
-        chmod(root.c_str(), 0755);
-        for (const char* folder : {"/conf", "/conf/ppd", "/bin", "/bin/filter", "/bin/backend", "/spool", "/spool/tmp",
-                                   "/log", "/cache", "/state", "/out"}) {
-            if (mkdir((root + folder).c_str(), 0755) != 0)
-                return std::string("cannot create ") + folder;
-        }
-        chmod((root + "/spool/tmp").c_str(), 01777);
-        // The filter is copied so that the scheduler's ownership checks see a file of its own tree.
-        if (!CopyFile(PD_PS_FILTER_PATH, root + "/bin/filter/ps_filter", 0755) ||
-            !CopyFile(PD_PS_FILTER_HELPER_PATH, root + "/bin/filter/ps_filter_helper", 0755))
-            return "cannot copy the filter";
-        for (const char* folder : {"daemon", "notifier"})
-            symlink((std::string("/usr/lib/cups/") + folder).c_str(), (root + "/bin/" + folder).c_str());
-        const std::string backend = "#!/bin/sh\n"
-                                    "if [ $# -eq 0 ]; then echo 'direct pdcapture \"Unknown\" \"Capture\"'; exit 0; fi\n"
-                                    "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > '" + root + "/out/job.part' && "
-                                    "mv '" + root + "/out/job.part' '" + root + "/out/job.prn'\n";
-        // Owner-only permissions run the backend as root, so it may write the capture folder.
-        if (!WriteFile(root + "/bin/backend/pdcapture", backend, 0700))
-            return "cannot write the backend";
-
-        port = FreeLoopbackPort();
-        if (port == 0)
-            return "no free loopback port";
-        const std::string listen = "127.0.0.1:" + std::to_string(port);
-        WriteFile(root + "/conf/cupsd.conf",
-                  "Listen " + listen + "\nLogLevel debug\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
-                  "MaxJobTime 60\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
-        // Without root the scheduler runs everything as the caller, who must be its system group.
-        std::string identity;
-        if (getuid() != 0) {
-            const passwd* user = getpwuid(getuid());
-            const group* primary = getgrgid(getgid());
-            if (user != nullptr && primary != nullptr)
-                identity = std::string("User ") + user->pw_name + "\nGroup " + primary->gr_name + "\nSystemGroup " +
-                           primary->gr_name + "\n";
-        }
-        WriteFile(root + "/conf/cups-files.conf",
-                  identity + "ServerRoot " + root + "/conf\nServerBin " + root + "/bin\nDataDir /usr/share/cups\n"
-                  "RequestRoot " + root + "/spool\nTempDir " + root + "/spool/tmp\nCacheDir " + root + "/cache\n"
-                  "StateDir " + root + "/state\nAccessLog " + root + "/log/access_log\nErrorLog " + root +
-                  "/log/error_log\nPageLog " + root + "/log/page_log\nPrintcap " + root + "/state/printcap\nFileDevice No\n");
-        WriteFile(root + "/conf/printers.conf",
-                  std::string("<DefaultPrinter ") + sc_queue + ">\nInfo End to end\nDeviceURI pdcapture:/capture\n"
-                  "State Idle\nStateTime 0\nType 8388676\nAccepting Yes\nShared No\nJobSheets none none\n"
-                  "QuotaPeriod 0\nPageLimit 0\nKLimit 0\nOpPolicy default\nErrorPolicy abort-job\n</DefaultPrinter>\n",
-                  0600);
-        WriteFile(root + "/conf/ppd/" + sc_queue + ".ppd", MakePpd());
-
-        const std::string config = root + "/conf/cupsd.conf";
-        const std::string files = root + "/conf/cups-files.conf";
-        std::vector<std::string> arguments{sc_cupsd, "-f", "-c", config, "-s", files};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(&argument[0]);
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (root + "/log/stdout").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        char* environment[] = {nullptr};
-        const int result = posix_spawn(&pid, sc_cupsd, &actions, nullptr, argv.data(), environment);
-        posix_spawn_file_actions_destroy(&actions);
-        if (result != 0) {
-            pid = 0;
-            return "cupsd could not be started";
-        }
-        const auto end = Clock_t::now() + std::chrono::seconds(20);
-        while (Clock_t::now() < end) {
-            if (Accepts(port))
-                return std::string();
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = 0;
-                return "cupsd ended at start: " + Log();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return "cupsd did not listen within 20 s: " + Log();
-    }
-
-    void Stop()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            const auto end = Clock_t::now() + std::chrono::seconds(10);
-            int status = 0;
-            while (waitpid(pid, &status, WNOHANG) == 0 && Clock_t::now() < end)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (Clock_t::now() >= end) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-            }
-            pid = 0;
-        }
-        if (!root.empty() && std::getenv("PD_KEEP_E2E") == nullptr)
-            std::system(("rm -rf '" + root + "'").c_str());
-        root.clear();
-    }
-
-    std::string Log() const
-    {
-        const std::string log = ReadFile(root + "/log/error_log") + ReadFile(root + "/log/stdout");
-        return log.size() > 6000 ? log.substr(log.size() - 6000) : log;
-    }
-
-    // The captured job; empty when it did not arrive within the time.
-    std::string Captured(std::chrono::seconds wait) const
-    {
-        const auto end = Clock_t::now() + wait;
-        while (Clock_t::now() < end) {
-            std::ifstream file(root + "/out/job.prn", std::ios::binary);
-            if (file)
-                return ReadFile(root + "/out/job.prn");
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return std::string();
-    }
-
-    std::string root;
-    unsigned short port = 0;
-    pid_t pid = 0;
-};
 
 // The record sent with the job, as print settings pieces of at most 255 characters.
 int AddRecordPieces(const PdCoreData& record, int count, cups_option_t** options)
@@ -333,12 +161,18 @@ std::string DifferingFeatures(const PdCoreData& a, const PdCoreData& b)
 
 TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
 {
-    if (access(sc_cupsd, X_OK) != 0)
-        GTEST_SKIP() << "cupsd is not installed (package cups-daemon); the end-to-end test cannot run";
-    CupsScheduler scheduler;
-    const std::string problem = scheduler.Start();
-    if (!problem.empty())
-        GTEST_SKIP() << "the print scheduler cannot run here: " << problem;
+    PdPrivateCupsd scheduler;
+    PdPrivateCupsd::Setup setup;
+    setup.queues = {{sc_queue, "End to end", "pdcapture:/capture", MakePpd(), true}};
+    setup.filters = {PD_PS_FILTER_PATH, PD_PS_FILTER_HELPER_PATH};
+    // Keeps the bytes the scheduler sends to the printer.
+    setup.backends = {{"pdcapture", "#!/bin/sh\n"
+                                    "if [ $# -eq 0 ]; then echo 'direct pdcapture \"Unknown\" \"Capture\"'; exit 0; fi\n"
+                                    "mkdir -p '@ROOT@/out'\n"
+                                    "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > '@ROOT@/out/job.part' && "
+                                    "mv '@ROOT@/out/job.part' '@ROOT@/out/job.prn'\n"}};
+    std::string problem;
+    ASSERT_TRUE(scheduler.Start(setup, problem)) << "the print scheduler did not start: " << problem;
 
     // A tab sheet on page 2 and a target paper size, so the ticket, the comments, the page code and
     // the tab dictionary all show the record sent.
@@ -348,12 +182,12 @@ TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
     int count = cupsAddOption("copies", "2", 0, &options);
     count = AddRecordPieces(record, count, &options);
 
-    http_t* http = httpConnect2("127.0.0.1", scheduler.port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+    http_t* http = httpConnect2("127.0.0.1", scheduler.Port(), nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
     ASSERT_NE(http, nullptr);
     const std::string resource = std::string("/printers/") + sc_queue;
     ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 ("ipp://127.0.0.1:" + std::to_string(scheduler.port) + resource).c_str());
+                 ("ipp://127.0.0.1:" + std::to_string(scheduler.Port()) + resource).c_str());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, sc_title);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/postscript");
@@ -366,7 +200,7 @@ TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
     httpClose(http);
     ASSERT_GT(job, 0) << cupsLastErrorString() << "\n" << scheduler.Log();
 
-    const std::string out = scheduler.Captured(std::chrono::seconds(60));
+    const std::string out = Captured(scheduler, std::chrono::seconds(60));
     ASSERT_FALSE(out.empty()) << "no output captured\n" << scheduler.Log();
 
     // The PJL header with the ticket of this job.

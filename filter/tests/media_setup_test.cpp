@@ -1,6 +1,7 @@
 #include "filter/media_setup.h"
 
 #include "core/paper/locale_defaults.h"
+#include "tests/support/process_pins.h"
 #include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,10 @@
 
 namespace {
 
-std::string Metric()
-{
-    return "Metric";
-}
-
 class MediaSetupTest : public ::testing::Test {
 protected:
-    void SetUp() override { PdSetMeasurementSystemProvider(&Metric); }
+    // The main run of the program pins a metric locale.
+    void SetUp() override { ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset"; }
 };
 
 TEST_F(MediaSetupTest, NamedAndCustomSizes)

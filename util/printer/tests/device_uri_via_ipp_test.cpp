@@ -1,7 +1,7 @@
 #include "util/printer/device_uri_via_ipp.h"
 
 #include "util/printer/tests/fake_ipp_server.h"
-#include "util/printer/tests/private_cupsd.h"
+#include "tests/support/private_cupsd.h"
 
 #include <cups/cups.h>
 #include <cups/language.h>
@@ -104,7 +104,7 @@ TEST(DeviceUriViaIpp, WithoutAPortTheLibrarysIppPortIsUsed)
     FakeIppServer::Answer answer;
     answer.deviceUri = "socket://127.0.0.1";
     ASSERT_TRUE(server.Start(answer));
-    ippSetPort(server.Port());
+    const PdScopedIppPort port(server.Port());
     EXPECT_EQ(GetDeviceUriViaIpp("ipp://127.0.0.1/printers/Office"), "socket://127.0.0.1");
     EXPECT_EQ(server.Requests().size(), 1u);
 }

@@ -3,7 +3,7 @@
 #include "platform/net_service.h"
 #include "util/printer/dns_lookup.h"
 #include "util/printer/tests/fake_ipp_server.h"
-#include "util/printer/tests/private_cupsd.h"
+#include "tests/support/private_cupsd.h"
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ protected:
 
     FakeResolver m_resolver;
     FakeIppServer m_remote;
-    PrivateCupsd m_cupsd;
+    PdPrivateCupsd m_cupsd;
 };
 
 }  // namespace
@@ -129,13 +129,13 @@ TEST_F(PrinterHostNameTest, FollowsEachKindOfDeviceAddress)
         {"DnssdUnresolved", "dnssd://Unknown._ipp._tcp.local./", ""},
         {"DnssdNoAddress", "dnssd://Empty._ipp._tcp.local./", ""},
     };
-    std::vector<PrivateCupsd::Queue> queues;
+    PdPrivateCupsd::Setup setup;
     for (const Case& c : cases)
-        queues.push_back({c.queue, "", c.deviceUri});
+        setup.queues.push_back({c.queue, "", c.deviceUri});
     std::string error;
-    ASSERT_TRUE(m_cupsd.Start(queues, error)) << error;
+    ASSERT_TRUE(m_cupsd.Start(setup, error)) << error;
     // Also makes the server's port the library's IPP port.
-    cupsSetServer(m_cupsd.Server().c_str());
+    const PdScopedCupsServer server(m_cupsd.Server());
     const int cupsdPort = m_cupsd.Port();
 
     m_resolver.services = {

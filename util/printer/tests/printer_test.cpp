@@ -1,9 +1,11 @@
 #include "util/printer/printer.h"
 
-#include "util/printer/tests/private_cupsd.h"
+#include "tests/support/private_cupsd.h"
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -12,15 +14,20 @@ protected:
     void SetUp() override
     {
         std::string error;
-        ASSERT_TRUE(m_cupsd.Start({{"Office", "Office Printer on Floor 2", "socket://127.0.0.1"},
-                                   {"Plain", "", "socket://127.0.0.1"}},
-                                  error))
-            << error;
-        cupsSetServer(m_cupsd.Server().c_str());
+        PdPrivateCupsd::Setup setup;
+        setup.queues = {{"Office", "Office Printer on Floor 2", "socket://127.0.0.1"},
+                        {"Plain", "", "socket://127.0.0.1"}};
+        ASSERT_TRUE(m_cupsd.Start(setup, error)) << error;
+        m_server = std::make_unique<PdScopedCupsServer>(m_cupsd.Server());
     }
-    void TearDown() override { m_cupsd.Stop(); }
+    void TearDown() override
+    {
+        m_server.reset();
+        m_cupsd.Stop();
+    }
 
-    PrivateCupsd m_cupsd;
+    PdPrivateCupsd m_cupsd;
+    std::unique_ptr<PdScopedCupsServer> m_server;
 };
 
 }  // namespace

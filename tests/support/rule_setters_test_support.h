@@ -21,7 +21,7 @@
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
 #include "core/record/core_defaults.h"
-#include "core/tests/constraints_seam_recorder.h"
+#include "tests/support/constraints_seam_recorder.h"
 #include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>

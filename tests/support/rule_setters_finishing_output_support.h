@@ -1,7 +1,7 @@
 #pragma once
 // The finishing and output tests' start: the shared rule-test fixture with device data on.
 
-#include "core/tests/rule_setters_test_support.h"
+#include "tests/support/rule_setters_test_support.h"
 
 class FinishingOutputRuleTest : public RuleSetterTest {
 protected:

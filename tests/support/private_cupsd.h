@@ -1,0 +1,96 @@
+#pragma once
+// A print scheduler of the test's own: cupsd with its configuration, programs, state and spool in a
+// temporary folder, listening on a free loopback port only, stopped and removed with the object.
+// Its policy keeps every job value private: job options carry record pieces with passwords.
+
+#include <sys/types.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class PdPrivateCupsd {
+public:
+    struct Queue {
+        Queue(std::string name_, std::string info_, std::string deviceUri_, std::string ppd_ = std::string(),
+              bool isDefault_ = false)
+            : name(std::move(name_)), info(std::move(info_)), deviceUri(std::move(deviceUri_)), ppd(std::move(ppd_)),
+              isDefault(isDefault_)
+        {
+        }
+
+        std::string name;
+        std::string info;
+        // "@PORT@" is replaced by the server's port.
+        std::string deviceUri;
+        // The queue's PPD text; none when empty.
+        std::string ppd;
+        bool isDefault = false;
+    };
+    // A backend of the test's own: an executable script run for device URIs of its scheme. "@ROOT@"
+    // in the text is replaced by the server's folder.
+    struct Backend {
+        std::string scheme;
+        std::string script;
+    };
+    struct Setup {
+        std::vector<Queue> queues;
+        // Programs copied into the server's filter folder: the scheduler runs only filters that
+        // belong to its own tree.
+        std::vector<std::string> filters;
+        std::vector<Backend> backends;
+    };
+
+    PdPrivateCupsd() = default;
+    ~PdPrivateCupsd() { Stop(); }
+    PdPrivateCupsd(const PdPrivateCupsd&) = delete;
+    PdPrivateCupsd& operator=(const PdPrivateCupsd&) = delete;
+
+    // Writes the configuration, starts the server and waits (20 seconds at most) until it accepts
+    // connections. On failure `error` says why, with the end of the server's log.
+    bool Start(const Setup& setup, std::string& error);
+    // Leaves the folder in place when PD_KEEP_TEST_CUPSD is set, for a look at the logs.
+    void Stop();
+
+    int Port() const { return m_port; }
+    // "127.0.0.1:port", for cupsSetServer.
+    std::string Server() const;
+    // The server's folder; a test may keep files of its own there.
+    const std::string& Root() const { return m_root; }
+    // The end of the server's error log and output.
+    std::string Log() const;
+
+private:
+    std::string m_root;
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
+
+// Points the printing library at another server (and its port) for a scope, and puts back the
+// server and port it used before.
+class PdScopedCupsServer {
+public:
+    explicit PdScopedCupsServer(const std::string& server);
+    ~PdScopedCupsServer();
+    PdScopedCupsServer(const PdScopedCupsServer&) = delete;
+    PdScopedCupsServer& operator=(const PdScopedCupsServer&) = delete;
+
+private:
+    std::string m_previousServer;
+    int m_previousPort = 0;
+};
+
+// Sets the printing library's IPP port for a scope and puts back the one before.
+class PdScopedIppPort {
+public:
+    explicit PdScopedIppPort(int port);
+    ~PdScopedIppPort();
+    PdScopedIppPort(const PdScopedIppPort&) = delete;
+    PdScopedIppPort& operator=(const PdScopedIppPort&) = delete;
+
+private:
+    int m_previousPort = 0;
+};
+
+// A free TCP port on 127.0.0.1 at the time of the call; 0 when none could be had.
+int PickFreeLoopbackPort();
