@@ -1,4 +1,4 @@
-#include "util/gui/tests/gui_test_environment.h"
+#include "tests/support/gui/gui_test_environment.h"
 
 #include <fcntl.h>
 #include <poll.h>
