@@ -52,7 +52,7 @@ public:
         setenv("GTK_A11Y", "none", 1);
         setenv("GSETTINGS_BACKEND", "memory", 1);
         wxApp::SetInstance(std::make_unique<wxApp>().release());  // wxWidgets owns the application
-        static char name[] = "tl_util_gui_tests";
+        static char name[] = "pd_ui_tests";
         static char* argv[] = {name, nullptr};
         int argc = 1;
         if (!wxEntryStart(argc, argv)) {
