@@ -1,5 +1,10 @@
 #include "tests/support/gui/gui_test_environment.h"
 
+#include "tests/support/scoped_environment_variable.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_locales.h"
+
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +18,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +31,51 @@ extern char** environ;
 #endif
 
 namespace {
+
+// The fonts of the Debian package fonts-dejavu-core; fonts-dejavu-extra shares their folder and is
+// left out, so that a machine with it measures the same.
+const char sc_dejaVuFolder[] = "/usr/share/fonts/truetype/dejavu";
+const char* const sc_dejaVuFonts[] = {"DejaVuSans.ttf",     "DejaVuSans-Bold.ttf",  "DejaVuSerif.ttf",
+                                      "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"};
+
+// The generic names GTK and wxWidgets ask for, and the DejaVu family each stands for.
+const char* const sc_genericFamilies[][2] = {{"sans-serif", "DejaVu Sans"},
+                                             {"sans", "DejaVu Sans"},
+                                             {"serif", "DejaVu Serif"},
+                                             {"monospace", "DejaVu Sans Mono"}};
+
+// Only the DejaVu fonts, any unknown family falling back to DejaVu Sans, rendered as Debian's
+// defaults render them. The machine's own font configuration and cache are not read.
+std::string FontConfiguration(const std::string& cacheFolder)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n"
+                       "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                       "<fontconfig>\n";
+    text += std::string("  <dir>") + sc_dejaVuFolder + "</dir>\n";
+    text += "  <cachedir>" + cacheFolder + "</cachedir>\n";
+    text += "  <selectfont>\n"
+            "    <rejectfont><glob>*</glob></rejectfont>\n"
+            "    <acceptfont>\n";
+    for (const char* font : sc_dejaVuFonts)
+        text += std::string("      <glob>") + sc_dejaVuFolder + "/" + font + "</glob>\n";
+    text += "    </acceptfont>\n"
+            "  </selectfont>\n";
+    for (const auto& generic : sc_genericFamilies)
+        text += std::string("  <alias binding=\"same\"><family>") + generic[0] + "</family><prefer><family>" +
+                generic[1] + "</family></prefer></alias>\n";
+    text += R"(  <match target="pattern">
+    <edit name="family" mode="append_last"><string>DejaVu Sans</string></edit>
+  </match>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+  </match>
+</fontconfig>
+)";
+    return text;
+}
 
 void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
                   const wxString& message)
@@ -42,20 +94,23 @@ public:
         if (m_failed)
             return false;
         m_failed = true;
+        if (!FixAppearance())
+            return false;
         if (!StartXvfb()) {
             ADD_FAILURE() << "cannot start " << PD_XVFB_PATH;
             return false;
         }
         // No accessibility bus and no user settings store: neither exists here, and looking for
         // them costs a second per test.
-        setenv("NO_AT_BRIDGE", "1", 1);
-        setenv("GTK_A11Y", "none", 1);
-        setenv("GSETTINGS_BACKEND", "memory", 1);
+        Set("NO_AT_BRIDGE", "1");
+        Set("GTK_A11Y", "none");
+        Set("GSETTINGS_BACKEND", "memory");
         wxApp::SetInstance(std::make_unique<wxApp>().release());  // wxWidgets owns the application
-        static char name[] = "pd_ui_tests";
-        static char* argv[] = {name, nullptr};
+        // GTK may keep argv, so it lives as long as the process.
+        static std::string s_name = program_invocation_short_name;
+        static char* s_argv[] = {s_name.data(), nullptr};
         int argc = 1;
-        if (!wxEntryStart(argc, argv)) {
+        if (!wxEntryStart(argc, s_argv)) {
             ADD_FAILURE() << "wxWidgets did not start on " << std::getenv("DISPLAY");
             return false;
         }
@@ -71,9 +126,62 @@ public:
             wxEntryCleanup();
         m_started = false;
         StopXvfb();
+        while (!m_variables.empty())
+            m_variables.pop_back();
+        m_localePath.reset();
+        m_folder.reset();
     }
 
 private:
+    void Set(const char* name, const char* value)
+    {
+        m_variables.push_back(std::make_unique<ScopedEnvironmentVariable>(name, value));
+    }
+
+    // Everything that decides sizes and texts, set before GTK starts: fonts, theme, locales, and
+    // no settings of the user's or the machine's.
+    bool FixAppearance()
+    {
+        std::error_code error;
+        for (const char* font : sc_dejaVuFonts)
+            if (!std::filesystem::exists(std::string(sc_dejaVuFolder) + "/" + font, error)) {
+                ADD_FAILURE() << sc_dejaVuFolder << "/" << font << " is missing (Debian package fonts-dejavu-core)";
+                return false;
+            }
+        m_folder = std::make_unique<TempFolder>();
+        if (m_folder->Path().empty()) {
+            ADD_FAILURE() << "cannot create a temporary folder for the GUI tests";
+            return false;
+        }
+        const std::string fontConfiguration = m_folder->Path() + "/fonts.conf";
+        {
+            std::ofstream file(fontConfiguration, std::ios::binary | std::ios::trunc);
+            file << FontConfiguration(m_folder->Path() + "/fontconfig-cache");
+            if (!file.flush()) {
+                ADD_FAILURE() << "cannot write " << fontConfiguration;
+                return false;
+            }
+        }
+        m_localePath = std::make_unique<TestLocalePath>();
+        if (!m_localePath->IsSet()) {
+            ADD_FAILURE() << m_localePath->Failure();
+            return false;
+        }
+        Set("FONTCONFIG_FILE", fontConfiguration.c_str());
+        Set("GTK_THEME", "Adwaita");
+        // An empty folder in place of ~/.config, /etc/xdg and ~/.local/share: no settings.ini,
+        // gtk.css or theme of the user's or the machine's.
+        Set("XDG_CONFIG_HOME", m_folder->Path().c_str());
+        Set("XDG_CONFIG_DIRS", m_folder->Path().c_str());
+        Set("XDG_DATA_HOME", m_folder->Path().c_str());
+        // GTK would prefer a Wayland session the tests run in to their own X server, and scale to
+        // the user's display.
+        Set("GDK_BACKEND", "x11");
+        Set("GDK_SCALE", nullptr);
+        Set("GDK_DPI_SCALE", nullptr);
+        return true;
+    }
+
     // Xvfb picks a free display itself and reports its number on the pipe.
     bool StartXvfb()
     {
@@ -86,7 +194,7 @@ private:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         // No GL: loading it costs time and no test draws with it.
         std::vector<std::string> arguments = {PD_XVFB_PATH, "-displayfd", "3", "-nolisten", "tcp", "-extension",
-                                              "GLX", "-screen", "0", "1024x768x24"};
+                                              "GLX", "-screen", "0", "1280x1024x24"};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -115,7 +223,8 @@ private:
         if (display.find('\n') == std::string::npos)
             return false;
         display = ":" + display.substr(0, display.find('\n'));
-        return setenv("DISPLAY", display.c_str(), 1) == 0;
+        Set("DISPLAY", display.c_str());
+        return true;
     }
 
     void StopXvfb()
@@ -139,6 +248,11 @@ private:
     pid_t m_xvfb = -1;
     bool m_started = false;
     bool m_failed = false;
+    // fonts.conf with its font cache, and the empty settings folders.
+    std::unique_ptr<TempFolder> m_folder;
+    std::unique_ptr<TestLocalePath> m_localePath;
+    // Put back in reverse order at the end.
+    std::vector<std::unique_ptr<ScopedEnvironmentVariable>> m_variables;
 };
 
 // gtest owns registered environments; it tears this one down after the last test.
