@@ -3,10 +3,11 @@
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_defaults.h"
 
+#include "tests/support/test_locales.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -27,24 +28,6 @@ std::string Code(const PdCoreData& record)
     PostScriptGuard guard;
     guard.MakeGuard();
     return GetPageSizeCode(guard, record);
-}
-
-// Selects a numeric locale with a decimal comma, compiling one into a scratch folder when the
-// system has none installed.
-const char* SelectGermanNumericLocale()
-{
-    if (const char* name = std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        return name;
-    char folder[] = "/tmp/pd_locale_XXXXXX";
-    if (mkdtemp(folder) == nullptr)
-        return nullptr;
-    const std::string command = std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
-    const bool compiled = std::system(command.c_str()) == 0;
-    setenv("LOCPATH", folder, 1);
-    const char* name = compiled ? std::setlocale(LC_NUMERIC, "de_DE.UTF-8") : nullptr;
-    const int removed = std::system((std::string("rm -rf ") + folder).c_str());
-    static_cast<void>(removed);
-    return name;
 }
 
 const char sc_customA4Entries[] =
@@ -112,9 +95,13 @@ TEST(PageSizeCode, NupValues)
 
 TEST(PageSizeCode, PointsKeepTheDecimalPointInADecimalCommaLocale)
 {
-    if (SelectGermanNumericLocale() == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma can be had";
-    const std::string code = Code(PageRecord(26, 2100000, 2970000));
-    std::setlocale(LC_NUMERIC, "C");
+    std::string code;
+    {
+        const TestLocalePath localePath;
+        ASSERT_TRUE(localePath.IsSet()) << localePath.Failure();
+        const ScopedLocale german(LC_NUMERIC, "de_DE.UTF-8");
+        ASSERT_FALSE(german.Name().empty()) << "de_DE.UTF-8 was built but cannot be selected";
+        code = Code(PageRecord(26, 2100000, 2970000));
+    }
     EXPECT_NE(code.find(sc_customA4Entries), std::string::npos) << code;
 }

@@ -1,12 +1,11 @@
 #include "util/conversions/string_conversions.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/test_locales.h"
 
-#include <stdlib.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <clocale>
-#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -56,42 +55,20 @@ TEST(ConvertToString, KeepsEveryDigitOfAVeryLargeDouble)
     EXPECT_EQ(text.substr(text.size() - 3), ".00");
 }
 
-namespace {
-// Selects a numeric locale with a decimal comma, compiling one into a scratch folder when the
-// system has none installed.
-const char* SelectGermanNumericLocale()
-{
-    if (const char* name = std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        return name;
-    char folder[] = "/tmp/tl_locale_XXXXXX";
-    if (mkdtemp(folder) == nullptr)
-        return nullptr;
-    const std::string command = std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
-    const bool compiled = std::system(command.c_str()) == 0;
-    setenv("LOCPATH", folder, 1);
-    const char* name = compiled ? std::setlocale(LC_NUMERIC, "de_DE.UTF-8") : nullptr;
-    // The loaded locale stays mapped after its files are gone; a leftover folder does no harm.
-    const int removed = std::system((std::string("rm -rf ") + folder).c_str());
-    static_cast<void>(removed);
-    return name;
-}
-}  // namespace
-
 // Mode 2 and above convert in "C" without touching the locale of the process or other threads.
 TEST(ConvertToString, CLocaleModeIgnoresTheNumericLocaleInForce)
 {
-    const char* selected = SelectGermanNumericLocale();
-    if (selected == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma can be had";
-    const std::string german = selected;
+    const TestLocalePath localePath;
+    ASSERT_TRUE(localePath.IsSet()) << localePath.Failure();
+    const ScopedLocale german(LC_NUMERIC, "de_DE.UTF-8");
+    ASSERT_FALSE(german.Name().empty()) << "de_DE.UTF-8 was built but cannot be selected";
     EXPECT_EQ(TlConvertToString(1.5, 1, ConvertFloatToString_Default), "1,5");
     EXPECT_EQ(TlConvertToString(1.5, 1, ConvertFloatToString_CLocale), "1.5");
     double value = 0;
     EXPECT_TRUE(TlConvertFromString("2.25", value, static_cast<ConvertFloatToString_e>(3)));
     EXPECT_EQ(value, 2.25);
     EXPECT_FALSE(TlConvertFromString("2.25", value, ConvertFloatToString_Default));
-    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), german);
-    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), german.Name());
 }
 
 TEST(ConvertToString, DoubleConversionsRunOnManyThreads)

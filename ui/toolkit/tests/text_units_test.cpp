@@ -1,4 +1,4 @@
-#include "util/gui/text_units.h"
+#include "ui/toolkit/text_units.h"
 
 #include <gtest/gtest.h>
 

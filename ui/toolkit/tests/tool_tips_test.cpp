@@ -1,6 +1,6 @@
-#include "util/gui/tool_tips.h"
+#include "ui/toolkit/tool_tips.h"
 
-#include "util/gui/tests/gui_test_environment.h"
+#include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

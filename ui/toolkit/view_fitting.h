@@ -1,7 +1,7 @@
 #pragma once
 // Fitting a native view to its content, with the widths the maker's dialogs give buttons.
 
-#include "util/gui/native_view.h"
+#include "ui/toolkit/native_view.h"
 
 struct TlPointF {
     double x = 0;

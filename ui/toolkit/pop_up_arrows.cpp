@@ -1,4 +1,4 @@
-#include "util/gui/pop_up_arrows.h"
+#include "ui/toolkit/pop_up_arrows.h"
 
 #include <wx/dc.h>
 #include <wx/renderer.h>

@@ -1,4 +1,4 @@
-#include "util/gui/wrapable_base.h"
+#include "ui/toolkit/wrapable_base.h"
 
 #include <gtk/gtk.h>
 #include <wx/button.h>

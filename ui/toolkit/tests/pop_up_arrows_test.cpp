@@ -1,6 +1,6 @@
-#include "util/gui/pop_up_arrows.h"
+#include "ui/toolkit/pop_up_arrows.h"
 
-#include "util/gui/tests/gui_test_environment.h"
+#include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>

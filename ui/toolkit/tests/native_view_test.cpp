@@ -1,6 +1,6 @@
-#include "util/gui/native_view.h"
+#include "ui/toolkit/native_view.h"
 
-#include "util/gui/tests/gui_test_environment.h"
+#include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

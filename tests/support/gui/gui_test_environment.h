@@ -1,7 +1,9 @@
 #pragma once
 // GUI tests run against an X server of their own (Xvfb on a free display) with the wxWidgets
-// application initialised; both start with the first test that asks and stop after the last test.
-// A failed wxWidgets assertion fails the running test.
+// application initialised; both start with the first test that asks and stop after the last test
+// of the program. What decides sizes and texts is fixed so that they repeat on every machine: the
+// Adwaita theme, the DejaVu fonts alone, and the test locales (tests/support/test_locales.h) on
+// LOCPATH. A failed wxWidgets assertion fails the running test.
 
 #include <wx/frame.h>
 

@@ -1,4 +1,4 @@
-#include "util/gui/key_views.h"
+#include "ui/toolkit/key_views.h"
 
 #include <gtk/gtk.h>
 #include <wx/control.h>

@@ -1,4 +1,4 @@
-#include "util/gui/text_cells.h"
+#include "ui/toolkit/text_cells.h"
 
 #include <gtk/gtk.h>
 #include <wx/fontutil.h>

@@ -1,4 +1,4 @@
-#include "util/gui/tool_tips.h"
+#include "ui/toolkit/tool_tips.h"
 
 #include <gtk/gtk.h>
 #include <wx/menuitem.h>

@@ -1,6 +1,6 @@
-#include "util/gui/text_cells.h"
+#include "ui/toolkit/text_cells.h"
 
-#include "util/gui/tests/gui_test_environment.h"
+#include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>

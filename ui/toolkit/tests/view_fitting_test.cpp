@@ -1,6 +1,6 @@
-#include "util/gui/view_fitting.h"
+#include "ui/toolkit/view_fitting.h"
 
-#include "util/gui/tests/gui_test_environment.h"
+#include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

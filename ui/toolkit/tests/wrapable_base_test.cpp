@@ -1,6 +1,6 @@
-#include "util/gui/wrapable_base.h"
+#include "ui/toolkit/wrapable_base.h"
 
-#include "util/gui/tests/gui_test_environment.h"
+#include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

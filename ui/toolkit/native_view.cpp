@@ -1,4 +1,4 @@
-#include "util/gui/native_view.h"
+#include "ui/toolkit/native_view.h"
 
 #include <wx/control.h>
 #include <wx/stattext.h>

@@ -1,4 +1,4 @@
-#include "util/gui/view_fitting.h"
+#include "ui/toolkit/view_fitting.h"
 
 #include <gtk/gtk.h>
 #include <wx/button.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Text wrapping for button titles and view fitting, as the maker's dialog layouts call them.
 
-#include "util/gui/native_view.h"
-#include "util/gui/view_fitting.h"
+#include "ui/toolkit/native_view.h"
+#include "ui/toolkit/view_fitting.h"
 
 #include <wx/font.h>
 #include <wx/string.h>

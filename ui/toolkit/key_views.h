@@ -2,7 +2,7 @@
 // Keyboard focus and the keyboard (tab) order of controls. In the GTK port the order is that of
 // the controls among their siblings, so only siblings can be linked.
 
-#include "util/gui/native_view.h"
+#include "ui/toolkit/native_view.h"
 
 class wxControl;
 class wxTextCtrl;

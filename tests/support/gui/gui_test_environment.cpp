@@ -1,0 +1,276 @@
+#include "tests/support/gui/gui_test_environment.h"
+
+#include "tests/support/scoped_environment_variable.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_locales.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+#ifndef PD_XVFB_PATH
+#define PD_XVFB_PATH "/usr/bin/Xvfb"
+#endif
+
+namespace {
+
+// The fonts of the Debian package fonts-dejavu-core; fonts-dejavu-extra shares their folder and is
+// left out, so that a machine with it measures the same.
+const char sc_dejaVuFolder[] = "/usr/share/fonts/truetype/dejavu";
+const char* const sc_dejaVuFonts[] = {"DejaVuSans.ttf",     "DejaVuSans-Bold.ttf",  "DejaVuSerif.ttf",
+                                      "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"};
+
+// The generic names GTK and wxWidgets ask for, and the DejaVu family each stands for.
+const char* const sc_genericFamilies[][2] = {{"sans-serif", "DejaVu Sans"},
+                                             {"sans", "DejaVu Sans"},
+                                             {"serif", "DejaVu Serif"},
+                                             {"monospace", "DejaVu Sans Mono"}};
+
+// Only the DejaVu fonts, any unknown family falling back to DejaVu Sans, rendered as Debian's
+// defaults render them. The machine's own font configuration and cache are not read.
+std::string FontConfiguration(const std::string& cacheFolder)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n"
+                       "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                       "<fontconfig>\n";
+    text += std::string("  <dir>") + sc_dejaVuFolder + "</dir>\n";
+    text += "  <cachedir>" + cacheFolder + "</cachedir>\n";
+    text += "  <selectfont>\n"
+            "    <rejectfont><glob>*</glob></rejectfont>\n"
+            "    <acceptfont>\n";
+    for (const char* font : sc_dejaVuFonts)
+        text += std::string("      <glob>") + sc_dejaVuFolder + "/" + font + "</glob>\n";
+    text += "    </acceptfont>\n"
+            "  </selectfont>\n";
+    for (const auto& generic : sc_genericFamilies)
+        text += std::string("  <alias binding=\"same\"><family>") + generic[0] + "</family><prefer><family>" +
+                generic[1] + "</family></prefer></alias>\n";
+    text += R"(  <match target="pattern">
+    <edit name="family" mode="append_last"><string>DejaVu Sans</string></edit>
+  </match>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+  </match>
+</fontconfig>
+)";
+    return text;
+}
+
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "wxWidgets assertion in " << function.utf8_str().data() << ": " << condition.utf8_str().data() << " "
+        << message.utf8_str().data();
+}
+
+class GuiEnvironment : public ::testing::Environment {
+public:
+    bool Start()
+    {
+        if (m_started)
+            return true;
+        if (m_failed)
+            return false;
+        m_failed = true;
+        if (!FixAppearance())
+            return false;
+        if (!StartXvfb()) {
+            ADD_FAILURE() << "cannot start " << PD_XVFB_PATH;
+            return false;
+        }
+        // No accessibility bus and no user settings store: neither exists here, and looking for
+        // them costs a second per test.
+        Set("NO_AT_BRIDGE", "1");
+        Set("GTK_A11Y", "none");
+        Set("GSETTINGS_BACKEND", "memory");
+        wxApp::SetInstance(std::make_unique<wxApp>().release());  // wxWidgets owns the application
+        // GTK may keep argv, so it lives as long as the process.
+        static std::string s_name = program_invocation_short_name;
+        static char* s_argv[] = {s_name.data(), nullptr};
+        int argc = 1;
+        if (!wxEntryStart(argc, s_argv)) {
+            ADD_FAILURE() << "wxWidgets did not start on " << std::getenv("DISPLAY");
+            return false;
+        }
+        m_started = true;
+        m_failed = false;
+        wxSetAssertHandler(FailOnAssert);
+        return true;
+    }
+
+    void TearDown() override
+    {
+        if (m_started)
+            wxEntryCleanup();
+        m_started = false;
+        StopXvfb();
+        while (!m_variables.empty())
+            m_variables.pop_back();
+        m_localePath.reset();
+        m_folder.reset();
+    }
+
+private:
+    void Set(const char* name, const char* value)
+    {
+        m_variables.push_back(std::make_unique<ScopedEnvironmentVariable>(name, value));
+    }
+
+    // Everything that decides sizes and texts, set before GTK starts: fonts, theme, locales, and
+    // no settings of the user's or the machine's.
+    bool FixAppearance()
+    {
+        std::error_code error;
+        for (const char* font : sc_dejaVuFonts)
+            if (!std::filesystem::exists(std::string(sc_dejaVuFolder) + "/" + font, error)) {
+                ADD_FAILURE() << sc_dejaVuFolder << "/" << font << " is missing (Debian package fonts-dejavu-core)";
+                return false;
+            }
+        m_folder = std::make_unique<TempFolder>();
+        if (m_folder->Path().empty()) {
+            ADD_FAILURE() << "cannot create a temporary folder for the GUI tests";
+            return false;
+        }
+        const std::string fontConfiguration = m_folder->Path() + "/fonts.conf";
+        {
+            std::ofstream file(fontConfiguration, std::ios::binary | std::ios::trunc);
+            file << FontConfiguration(m_folder->Path() + "/fontconfig-cache");
+            if (!file.flush()) {
+                ADD_FAILURE() << "cannot write " << fontConfiguration;
+                return false;
+            }
+        }
+        m_localePath = std::make_unique<TestLocalePath>();
+        if (!m_localePath->IsSet()) {
+            ADD_FAILURE() << m_localePath->Failure();
+            return false;
+        }
+        Set("FONTCONFIG_FILE", fontConfiguration.c_str());
+        Set("GTK_THEME", "Adwaita");
+        // An empty folder in place of ~/.config, /etc/xdg and ~/.local/share: no settings.ini,
+        // gtk.css or theme of the user's or the machine's.
+        Set("XDG_CONFIG_HOME", m_folder->Path().c_str());
+        Set("XDG_CONFIG_DIRS", m_folder->Path().c_str());
+        Set("XDG_DATA_HOME", m_folder->Path().c_str());
+        // GTK would prefer a Wayland session the tests run in to their own X server, and scale to
+        // the user's display.
+        Set("GDK_BACKEND", "x11");
+        Set("GDK_SCALE", nullptr);
+        Set("GDK_DPI_SCALE", nullptr);
+        return true;
+    }
+
+    // Xvfb picks a free display itself and reports its number on the pipe.
+    bool StartXvfb()
+    {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);  // the child's copy is not close-on-exec
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // No GL: loading it costs time and no test draws with it.
+        std::vector<std::string> arguments = {PD_XVFB_PATH, "-displayfd", "3", "-nolisten", "tcp", "-extension",
+                                              "GLX", "-screen", "0", "1280x1024x24"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const bool spawned = posix_spawn(&m_xvfb, PD_XVFB_PATH, &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (!spawned) {
+            m_xvfb = -1;
+            close(fds[0]);
+            return false;
+        }
+        std::string display;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (display.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd ready{fds[0], POLLIN, 0};
+            if (poll(&ready, 1, 100) <= 0)
+                continue;
+            char chunk[16];
+            const ssize_t count = read(fds[0], chunk, sizeof chunk);
+            if (count <= 0)
+                break;
+            display.append(chunk, static_cast<std::size_t>(count));
+        }
+        close(fds[0]);
+        if (display.find('\n') == std::string::npos)
+            return false;
+        display = ":" + display.substr(0, display.find('\n'));
+        Set("DISPLAY", display.c_str());
+        return true;
+    }
+
+    void StopXvfb()
+    {
+        if (m_xvfb <= 0)
+            return;
+        kill(m_xvfb, SIGTERM);
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (waitpid(m_xvfb, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                kill(m_xvfb, SIGKILL);
+                waitpid(m_xvfb, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        m_xvfb = -1;
+    }
+
+    pid_t m_xvfb = -1;
+    bool m_started = false;
+    bool m_failed = false;
+    // fonts.conf with its font cache, and the empty settings folders.
+    std::unique_ptr<TempFolder> m_folder;
+    std::unique_ptr<TestLocalePath> m_localePath;
+    // Put back in reverse order at the end.
+    std::vector<std::unique_ptr<ScopedEnvironmentVariable>> m_variables;
+};
+
+// gtest owns registered environments; it tears this one down after the last test.
+GuiEnvironment* const s_guiEnvironment = static_cast<GuiEnvironment*>(
+    ::testing::AddGlobalTestEnvironment(std::make_unique<GuiEnvironment>().release()));
+
+}  // namespace
+
+bool StartGui()
+{
+    return s_guiEnvironment->Start();
+}
+
+std::unique_ptr<wxFrame> MakeTestFrame()
+{
+    if (!StartGui())
+        return nullptr;
+    auto frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(400, 300));
+    frame->Show();
+    return frame;
+}
