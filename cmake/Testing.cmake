@@ -1,5 +1,5 @@
 # pd_add_test(<name> SOURCES <files...> LIBS <targets...> [MAIN <library>] [PRECOMPILE <headers...>]
-#             [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
+#             [NO_MAIN_RUN] [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
 #
 # One GoogleTest executable per library or folder group. Without PD_TEST_PER_CASE it becomes a few
 # CTest tests:
@@ -9,8 +9,9 @@
 #   <name>.<label>    one per RERUN: the cases its filter selects, in a fresh process with the
 #                     environment (ENV) and the wrapper program (WRAPPER) they need: a pinned locale,
 #                     a first use of a once-only value, a private session bus.
-# The first two leave out every case a RERUN selects. A run that selects no case, or in which a case
-# skips, fails: a filter that has gone stale or a process that lacks what its cases need shows.
+# The first two leave out every case a RERUN selects; NO_MAIN_RUN drops them where the RERUNs select
+# every case. A run that selects no case, or in which a case skips, fails: a filter that has gone
+# stale or a process that lacks what its cases need shows.
 #
 # With PD_TEST_PER_CASE every case is a CTest test of its own (handy with ctest -R while working on
 # a few cases); a RERUN's cases keep its environment, and a RERUN with a WRAPPER stays one test.
@@ -47,7 +48,7 @@ function(pd_add_test name)
     list(APPEND reruns "${current}")
   endif()
 
-  cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LIBS;PRECOMPILE" ${own})
+  cmake_parse_arguments(ARG "NO_MAIN_RUN" "MAIN" "SOURCES;LIBS;PRECOMPILE" ${own})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
@@ -82,8 +83,17 @@ function(pd_add_test name)
     set(main_filter "-${excluded}")
   endif()
 
+  if(ARG_NO_MAIN_RUN)
+    # Every case must then be in some RERUN, or it would never run.
+    add_test(NAME ${name}.every_case_has_a_run
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DFILTERS=${excluded}"
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckRerunsCoverEveryCase.cmake)
+  endif()
+
   if(PD_TEST_PER_CASE)
-    gtest_discover_tests(${name} TEST_FILTER "${main_filter}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    if(NOT ARG_NO_MAIN_RUN)
+      gtest_discover_tests(${name} TEST_FILTER "${main_filter}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    endif()
     foreach(label IN LISTS labels)
       if(wrapper_${label})
         add_test(NAME ${name}.${label}
@@ -98,10 +108,12 @@ function(pd_add_test name)
     return()
   endif()
 
-  add_test(NAME ${name} COMMAND ${name} --gtest_filter=${main_filter})
-  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
-  set_tests_properties(${name} ${name}.shuffled PROPERTIES TIMEOUT 600
-    FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+  if(NOT ARG_NO_MAIN_RUN)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=${main_filter})
+    add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
+    set_tests_properties(${name} ${name}.shuffled PROPERTIES TIMEOUT 600
+      FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+  endif()
   foreach(label IN LISTS labels)
     add_test(NAME ${name}.${label}
       COMMAND ${wrapper_${label}} $<TARGET_FILE:${name}> --gtest_filter=${filter_${label}})

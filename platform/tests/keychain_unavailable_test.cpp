@@ -1,17 +1,16 @@
-#include <stdlib.h>
-
 #include <wx/string.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/keychain.h"
+#include "tests/support/scoped_environment_variable.h"
 
 namespace {
 
 // A session bus address that leads nowhere: there is no Secret Service to reach.
 class KeyChainUnavailableTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pd-test-bus", 1); }
+    ScopedEnvironmentVariable m_bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pd-test-bus"};
 };
 
 TEST_F(KeyChainUnavailableTest, EveryCallFailsAsNotAvailable)

@@ -1,6 +1,7 @@
 #include "platform/net_service.h"
 
 #include "platform/net_service_avahi.h"
+#include "tests/support/scoped_environment_variable.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(NetService, TxtValueByExactKey)
 TEST(NetService, AvahiResolverFailsAtOnceWithoutADaemon)
 {
     // A bus address that cannot exist: the client gives up before anything is sent.
-    ASSERT_EQ(setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/pd-test/system_bus_socket", 1), 0);
+    const ScopedEnvironmentVariable bus("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/pd-test/system_bus_socket");
     platform::AvahiNetServiceResolver resolver;
     platform::ResolvedNetService service;
     service.txtEntries.push_back("stale");

@@ -1,5 +1,5 @@
 // The values that are built once per process, first used by several threads at the same moment:
-// every thread sees the one value. Each test runs in a process of its own (one CTest test per
+// every thread sees the one value. Each test runs in a process of its own (a CTest run per
 // case), so the race is really the first use; the ThreadSanitizer build checks the accesses.
 #include "core/paper/locale_defaults.h"
 #include "core/record/core_defaults.h"
