@@ -2,7 +2,7 @@
 // an application setting; the core gives every other trait its lookup.
 
 #include "core/definitions/feature_definitions.h"
-#include "ui/app/printer_driver_app.h"
+#include "app_model/app_model.h"
 
 #define PD_APP_LOOKUP_App(Name) \
     const PrinterDriverApp::Dt##Name::Definition_t& PrinterDriverApp::Dt##Name::GetFeatureData() { return gc_df##Name; }

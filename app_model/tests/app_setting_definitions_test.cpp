@@ -1,5 +1,5 @@
 #include "core/definitions/feature_definitions.h"
-#include "ui/app/printer_driver_app.h"
+#include "app_model/app_model.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ constexpr unsigned long TextSize()
      IsEnumerated<PrinterDriverApp::Dt##Name>(), TextSize<PrinterDriverApp::Dt##Name>()},
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
 const AppSetting s_appSettings[] = {
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 };
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING

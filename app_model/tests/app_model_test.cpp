@@ -1,4 +1,4 @@
-#include "ui/app/printer_driver_app.h"
+#include "app_model/app_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/app/member_access.h"
+#include "app_model/member_access.h"
 
 #include <gtest/gtest.h>
 

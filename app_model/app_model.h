@@ -19,7 +19,7 @@ public:
 #define PD_APP_SETTING(Name, Kind, N) \
     PD_DECLARE_TRAIT(Name, PD_TRAIT_STORAGE(Name, Kind, N), PdDefinitionOf_t<PdKindCode_e::Kind>)
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
@@ -38,7 +38,7 @@ public:
 
 #define PD_APP_SETTING(Name, Kind, N)
 #define PD_APP_HOST_SETTING(Name, Kind, N) Dt##Name m_##Name;
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
     };
@@ -79,7 +79,7 @@ private:
     // The one-byte settings, consecutive in the order of app_settings.def.
 #define PD_APP_SETTING(Name, Kind, N) Dt##Name m_##Name;
 #define PD_APP_HOST_SETTING(Name, Kind, N)
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
     HostData m_hostData;
@@ -94,7 +94,7 @@ private:
         static constexpr PrinterDriverApp::Dt##Name PrinterDriverApp::HostData::*pointer =   \
             &PrinterDriverApp::HostData::m_##Name;                                           \
     };
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "core/record/member_access.h"
-#include "ui/app/printer_driver_app.h"
+#include "app_model/app_model.h"
 
 // The one-byte application settings and their getters.
 template <class Dt>
@@ -57,6 +57,6 @@ const Dt& PdMember(const PrinterDriverApp& app)
     static_assert(PdIsHostDataTrait<PrinterDriverApp::Dt##Name>::value &&              \
                       !PdIsAppSettingTrait<PrinterDriverApp::Dt##Name>::value,         \
                   "each host setting is read from the host data");
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
