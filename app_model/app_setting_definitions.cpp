@@ -5,7 +5,7 @@
 #include "app_model/app_model.h"
 
 #define PD_APP_LOOKUP_App(Name) \
-    const PrinterDriverApp::Dt##Name::Definition_t& PrinterDriverApp::Dt##Name::GetFeatureData() { return gc_df##Name; }
+    const Dt##Name::Definition_t& Dt##Name::GetFeatureData() { return gc_df##Name; }
 #define PD_APP_LOOKUP_Record(Name)
 #define PD_APP_LOOKUP_Option(Name)
 #define PD_APP_LOOKUP_OptionWithoutLookup(Name)

@@ -1,8 +1,8 @@
 #pragma once
-// PdMember through the application object: the features of the record and the installed options
-// read from the application's working record and options, the application-level features from
-// its one-byte settings or the queue's host data. The result refers into the application, so it
-// follows every later change there.
+// PdMember through the application model: the features of the record and the installed options
+// read from the model's working record and options, the application-level features from its
+// one-byte settings or the queue's host data. The result refers into the model, so it follows
+// every later change there.
 
 #include <type_traits>
 
@@ -13,10 +13,10 @@
 template <class Dt>
 struct PdAppSettingOf;
 
-#define PD_APP_SETTING_GETTER(Name, Getter)                                                            \
-    template <>                                                                                        \
-    struct PdAppSettingOf<PrinterDriverApp::Dt##Name> {                                                \
-        static const PrinterDriverApp::Dt##Name& Get(const PrinterDriverApp& app) { return app.Getter(); } \
+#define PD_APP_SETTING_GETTER(Name, Getter)                                            \
+    template <>                                                                        \
+    struct PdAppSettingOf<Dt##Name> {                                                  \
+        static const Dt##Name& Get(const PdAppModel& model) { return model.Getter(); } \
     };
 PD_APP_SETTING_GETTER(Language, GetCurrentLanguage)
 PD_APP_SETTING_GETTER(MeasureUnit, GetCurrentMeasureUnit)
@@ -39,23 +39,21 @@ template <class Dt>
 struct PdIsHostDataTrait<Dt, std::void_t<decltype(PdHostDataMemberOf<Dt>::pointer)>> : std::true_type {};
 
 template <class Dt>
-const Dt& PdMember(const PrinterDriverApp& app)
+const Dt& PdMember(const PdAppModel& model)
 {
     if constexpr (PdIsAppSettingTrait<Dt>::value)
-        return PdAppSettingOf<Dt>::Get(app);
+        return PdAppSettingOf<Dt>::Get(model);
     else if constexpr (PdIsHostDataTrait<Dt>::value)
-        return app.GetHostData().template Member<Dt>();
+        return model.GetHostData().template Member<Dt>();
     else
-        return PdMember<Dt>(app.GetCoreData(), app.GetInstallableOptions());
+        return PdMember<Dt>(model.GetCoreData(), model.GetInstallableOptions());
 }
 
-#define PD_APP_SETTING(Name, Kind, N)                                                  \
-    static_assert(PdIsAppSettingTrait<PrinterDriverApp::Dt##Name>::value &&           \
-                      !PdIsHostDataTrait<PrinterDriverApp::Dt##Name>::value,           \
+#define PD_APP_SETTING(Name, Kind, N)                                                          \
+    static_assert(PdIsAppSettingTrait<Dt##Name>::value && !PdIsHostDataTrait<Dt##Name>::value, \
                   "each one-byte setting is read through its getter");
-#define PD_APP_HOST_SETTING(Name, Kind, N)                                             \
-    static_assert(PdIsHostDataTrait<PrinterDriverApp::Dt##Name>::value &&              \
-                      !PdIsAppSettingTrait<PrinterDriverApp::Dt##Name>::value,         \
+#define PD_APP_HOST_SETTING(Name, Kind, N)                                                     \
+    static_assert(PdIsHostDataTrait<Dt##Name>::value && !PdIsAppSettingTrait<Dt##Name>::value, \
                   "each host setting is read from the host data");
 #include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING

@@ -16,25 +16,25 @@ std::ptrdiff_t OffsetIn(const void* holder, const void* field)
 
 TEST(PrinterDriverApp, GettersReturnTheHeldObjectsNotCopies)
 {
-    auto app = std::make_unique<PrinterDriverApp>();
-    const PrinterDriverApp& constApp = *app;
+    auto model = std::make_unique<PdAppModel>();
+    const PdAppModel& constModel = *model;
 
-    app->GetCoreData().Member<DtPageSize>().Set(PdPageSize_A3);
-    app->GetInstallableOptions().Member<DtStapler>().SetVal(1);
-    app->GetCurrentLanguage().Set(PdLanguage_German);
-    app->GetHostData().Member<PrinterDriverApp::DtManualPrinterIp>().Set("192.0.2.7");
+    model->GetCoreData().Member<DtPageSize>().Set(PdPageSize_A3);
+    model->GetInstallableOptions().Member<DtStapler>().SetVal(1);
+    model->GetCurrentLanguage().Set(PdLanguage_German);
+    model->GetHostData().Member<DtManualPrinterIp>().Set("192.0.2.7");
 
-    EXPECT_EQ(&constApp.GetCoreData(), &app->GetCoreData());
-    EXPECT_EQ(constApp.GetCoreData().Member<DtPageSize>().Enum(), PdPageSize_A3);
-    EXPECT_EQ(constApp.GetInstallableOptions().Member<DtStapler>().Val(), 1u);
-    EXPECT_EQ(constApp.GetCurrentLanguage().Enum(), PdLanguage_German);
-    EXPECT_STREQ(constApp.GetHostData().Member<PrinterDriverApp::DtManualPrinterIp>().Val(), "192.0.2.7");
+    EXPECT_EQ(&constModel.GetCoreData(), &model->GetCoreData());
+    EXPECT_EQ(constModel.GetCoreData().Member<DtPageSize>().Enum(), PdPageSize_A3);
+    EXPECT_EQ(constModel.GetInstallableOptions().Member<DtStapler>().Val(), 1u);
+    EXPECT_EQ(constModel.GetCurrentLanguage().Enum(), PdLanguage_German);
+    EXPECT_STREQ(constModel.GetHostData().Member<DtManualPrinterIp>().Val(), "192.0.2.7");
 }
 
 TEST(PrinterDriverApp, OneByteSettingsAreConsecutiveInTheirOrder)
 {
-    auto app = std::make_unique<PrinterDriverApp>();
-    const PrinterDriverApp& a = *app;
+    auto model = std::make_unique<PdAppModel>();
+    const PdAppModel& a = *model;
     const void* settings[] = {
         &a.GetCurrentLanguage(),     &a.GetCurrentMeasureUnit(), &a.GetKeyChain(),
         &a.GetSecurePrintPwDialog(), &a.GetAllowChangeUserName(), &a.GetAllowChangeAuthPw(),
@@ -46,36 +46,35 @@ TEST(PrinterDriverApp, OneByteSettingsAreConsecutiveInTheirOrder)
 
 TEST(PrinterDriverApp, HostDataFieldsFollowEachOtherInRecordOrder)
 {
-    using App = PrinterDriverApp;
-    const App::HostData host;
+    const PdAppModel::HostData host;
     struct Field {
         const void* address;
         std::ptrdiff_t offset;
     };
     const Field fields[] = {
-        {&host.Member<App::DtTargetRipMode>(), 0},
-        {&host.Member<App::DtManualPrinterIp>(), 1},
-        {&host.Member<App::DtSnmpV3EncryptionAlgorithm>(), 514},
-        {&host.Member<App::DtSnmpV3AuthenticationMethod>(), 515},
-        {&host.Member<App::DtSnmpV3ReadUserAuthPw>(), 516},
-        {&host.Member<App::DtSnmpV3ReadUserPrivPw>(), 549},
-        {&host.Member<App::DtSnmpV3SecurityLevel>(), 582},
-        {&host.Member<App::DtSnmpV3ContextName>(), 583},
-        {&host.Member<App::DtSnmpV3ReadUserName>(), 647},
-        {&host.Member<App::DtSnmpV12ReadCommunityName>(), 680},
-        {&host.Member<App::DtSnmpVersion>(), 696},
+        {&host.Member<DtTargetRipMode>(), 0},
+        {&host.Member<DtManualPrinterIp>(), 1},
+        {&host.Member<DtSnmpV3EncryptionAlgorithm>(), 514},
+        {&host.Member<DtSnmpV3AuthenticationMethod>(), 515},
+        {&host.Member<DtSnmpV3ReadUserAuthPw>(), 516},
+        {&host.Member<DtSnmpV3ReadUserPrivPw>(), 549},
+        {&host.Member<DtSnmpV3SecurityLevel>(), 582},
+        {&host.Member<DtSnmpV3ContextName>(), 583},
+        {&host.Member<DtSnmpV3ReadUserName>(), 647},
+        {&host.Member<DtSnmpV12ReadCommunityName>(), 680},
+        {&host.Member<DtSnmpVersion>(), 696},
     };
     for (const Field& field : fields)
         EXPECT_EQ(OffsetIn(&host, field.address), field.offset);
-    EXPECT_EQ(sizeof(App::HostData), 697u);
+    EXPECT_EQ(sizeof(PdAppModel::HostData), 697u);
 }
 
 TEST(PrinterDriverApp, HostDataTextsKeepTheirFieldSize)
 {
-    PrinterDriverApp::HostData host;
+    PdAppModel::HostData host;
     const char longCommunity[] = "a-community-name-longer-than-fifteen";
-    host.Member<PrinterDriverApp::DtSnmpV12ReadCommunityName>().Set(longCommunity);
-    EXPECT_STREQ(host.Member<PrinterDriverApp::DtSnmpV12ReadCommunityName>().Val(), "a-community-nam");
+    host.Member<DtSnmpV12ReadCommunityName>().Set(longCommunity);
+    EXPECT_STREQ(host.Member<DtSnmpV12ReadCommunityName>().Val(), "a-community-nam");
     // The neighbour behind the 16-byte field is untouched.
-    EXPECT_EQ(host.Member<PrinterDriverApp::DtSnmpVersion>().Val(), 0u);
+    EXPECT_EQ(host.Member<DtSnmpVersion>().Val(), 0u);
 }
