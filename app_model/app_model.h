@@ -45,7 +45,8 @@ public:
     };
 
     PdAppModel() = default;
-    // There is one model; what it holds is copied out through the getters.
+    // The program works on the one model PdGetAppModel() reaches; what it holds is copied out
+    // through the getters.
     PdAppModel(const PdAppModel&) = delete;
     PdAppModel& operator=(const PdAppModel&) = delete;
     ~PdAppModel() = default;
@@ -111,3 +112,12 @@ const Dt& PdAppModel::HostData::Member() const
 }
 
 static_assert(alignof(PdAppModel::HostData) == 1, "host-data fields pack back to back");
+
+// The model the program works on: one per process, made on first use, safely from any thread.
+PdAppModel& PdGetAppModel();
+
+// The test seam behind tests/support/scoped_app_model.h, not for program code: from now on
+// PdGetAppModel() reaches `model`, or the process-wide model again for nullptr. Returns what was
+// set before (nullptr for the process-wide model), so that a setter can put it back and setters
+// nest.
+PdAppModel* PdSetAppModelForTests(PdAppModel* model);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scoped_app_model.h"
+
 #include <cstddef>
 #include <memory>
 
@@ -77,4 +79,27 @@ TEST(PrinterDriverApp, HostDataTextsKeepTheirFieldSize)
     EXPECT_STREQ(host.Member<DtSnmpV12ReadCommunityName>().Val(), "a-community-nam");
     // The neighbour behind the 16-byte field is untouched.
     EXPECT_EQ(host.Member<DtSnmpVersion>().Val(), 0u);
+}
+
+TEST(PdGetAppModel, WithoutASetterEveryCallReachesTheSameModel)
+{
+    const PdAppModel* const first = &PdGetAppModel();
+    EXPECT_EQ(&PdGetAppModel(), first);
+}
+
+TEST(PdGetAppModel, ScopedSettersNestAndEachPutsBackTheModelBefore)
+{
+    const PdAppModel* const processModel = &PdGetAppModel();
+    auto outer = std::make_unique<PdAppModel>();
+    auto inner = std::make_unique<PdAppModel>();
+    {
+        const ScopedAppModel useOuter(*outer);
+        EXPECT_EQ(&PdGetAppModel(), outer.get());
+        {
+            const ScopedAppModel useInner(*inner);
+            EXPECT_EQ(&PdGetAppModel(), inner.get());
+        }
+        EXPECT_EQ(&PdGetAppModel(), outer.get());
+    }
+    EXPECT_EQ(&PdGetAppModel(), processModel);
 }
