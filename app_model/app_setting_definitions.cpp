@@ -2,10 +2,10 @@
 // an application setting; the core gives every other trait its lookup.
 
 #include "core/definitions/feature_definitions.h"
-#include "ui/app/printer_driver_app.h"
+#include "app_model/app_model.h"
 
 #define PD_APP_LOOKUP_App(Name) \
-    const PrinterDriverApp::Dt##Name::Definition_t& PrinterDriverApp::Dt##Name::GetFeatureData() { return gc_df##Name; }
+    const Dt##Name::Definition_t& Dt##Name::GetFeatureData() { return gc_df##Name; }
 #define PD_APP_LOOKUP_Record(Name)
 #define PD_APP_LOOKUP_Option(Name)
 #define PD_APP_LOOKUP_OptionWithoutLookup(Name)

@@ -1,9 +1,8 @@
 #pragma once
-// The settings application object, for now the plain holder of what the core reaches through it:
-// the working settings record, the printer's installed options, the one-byte application
-// settings and the per-queue host data. The application settings are traits nested here, listed
-// in app_settings.def; their definitions come from the rows of the definition tables that name
-// them as application settings.
+// The settings dialog's model, free of window code: the working settings record, the printer's
+// installed options, the one-byte application settings and the per-queue host data. The
+// application settings are traits listed in app_settings.def; their definitions come from the
+// rows of the definition tables that name them as application settings.
 
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/definition_records.h"
@@ -11,20 +10,22 @@
 #include "core/record/feature_traits.h"
 #include "core/record/installable_options.h"
 
-template <class Dt>
-struct PdHostDataMemberOf;
-
-class PrinterDriverApp {
-public:
+// The application settings' traits sit beside the record's: no record feature or installed option
+// has the name of an application setting, and a clash would not compile.
 #define PD_APP_SETTING(Name, Kind, N) \
     PD_DECLARE_TRAIT(Name, PD_TRAIT_STORAGE(Name, Kind, N), PdDefinitionOf_t<PdKindCode_e::Kind>)
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
+template <class Dt>
+struct PdHostDataMemberOf;
+
+class PdAppModel {
+public:
     // The host data of the queue: how the target device is found and how it is asked over SNMP.
-    // Fields are reached by trait class: host.Member<PrinterDriverApp::DtTargetRipMode>().
+    // Fields are reached by trait class: host.Member<DtTargetRipMode>().
     class HostData {
     public:
         template <class Dt>
@@ -38,16 +39,17 @@ public:
 
 #define PD_APP_SETTING(Name, Kind, N)
 #define PD_APP_HOST_SETTING(Name, Kind, N) Dt##Name m_##Name;
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
     };
 
-    PrinterDriverApp() = default;
-    // There is one application object; what it holds is copied out through the getters.
-    PrinterDriverApp(const PrinterDriverApp&) = delete;
-    PrinterDriverApp& operator=(const PrinterDriverApp&) = delete;
-    ~PrinterDriverApp() = default;
+    PdAppModel() = default;
+    // The program works on the one model PdGetAppModel() reaches; what it holds is copied out
+    // through the getters.
+    PdAppModel(const PdAppModel&) = delete;
+    PdAppModel& operator=(const PdAppModel&) = delete;
+    ~PdAppModel() = default;
 
     const PdCoreData& GetCoreData() const { return m_coreData; }
     PdCoreData& GetCoreData() { return m_coreData; }
@@ -79,7 +81,7 @@ private:
     // The one-byte settings, consecutive in the order of app_settings.def.
 #define PD_APP_SETTING(Name, Kind, N) Dt##Name m_##Name;
 #define PD_APP_HOST_SETTING(Name, Kind, N)
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
     HostData m_hostData;
@@ -88,26 +90,34 @@ private:
 // Where each field lives in the host data. Only host-data traits have one, so Member<> of any
 // other trait does not compile.
 #define PD_APP_SETTING(Name, Kind, N)
-#define PD_APP_HOST_SETTING(Name, Kind, N)                                                   \
-    template <>                                                                              \
-    struct PdHostDataMemberOf<PrinterDriverApp::Dt##Name> {                                  \
-        static constexpr PrinterDriverApp::Dt##Name PrinterDriverApp::HostData::*pointer =   \
-            &PrinterDriverApp::HostData::m_##Name;                                           \
+#define PD_APP_HOST_SETTING(Name, Kind, N)                                                          \
+    template <>                                                                                     \
+    struct PdHostDataMemberOf<Dt##Name> {                                                           \
+        static constexpr Dt##Name PdAppModel::HostData::*pointer = &PdAppModel::HostData::m_##Name; \
     };
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
 template <class Dt>
-Dt& PrinterDriverApp::HostData::Member()
+Dt& PdAppModel::HostData::Member()
 {
     return this->*PdHostDataMemberOf<Dt>::pointer;
 }
 
 template <class Dt>
-const Dt& PrinterDriverApp::HostData::Member() const
+const Dt& PdAppModel::HostData::Member() const
 {
     return this->*PdHostDataMemberOf<Dt>::pointer;
 }
 
-static_assert(alignof(PrinterDriverApp::HostData) == 1, "host-data fields pack back to back");
+static_assert(alignof(PdAppModel::HostData) == 1, "host-data fields pack back to back");
+
+// The model the program works on: one per process, made on first use, safely from any thread.
+PdAppModel& PdGetAppModel();
+
+// The test seam behind tests/support/scoped_app_model.h, not for program code: from now on
+// PdGetAppModel() reaches `model`, or the process-wide model again for nullptr. Returns what was
+// set before (nullptr for the process-wide model), so that a setter can put it back and setters
+// nest.
+PdAppModel* PdSetAppModelForTests(PdAppModel* model);

@@ -1,4 +1,4 @@
-#include "util/config/driver_config.h"
+#include "app_model/driver_config.h"
 
 #include <cstring>
 

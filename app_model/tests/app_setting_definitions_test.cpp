@@ -1,5 +1,5 @@
 #include "core/definitions/feature_definitions.h"
-#include "ui/app/printer_driver_app.h"
+#include "app_model/app_model.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +28,11 @@ constexpr unsigned long TextSize()
     return IsEnumerated<Dt>() ? 0 : sizeof(Dt);
 }
 
-#define PD_APP_SETTING(Name, Kind, N)                                                    \
-    {#Name, &PrinterDriverApp::Dt##Name::GetFeatureData(), &gc_df##Name,                 \
-     IsEnumerated<PrinterDriverApp::Dt##Name>(), TextSize<PrinterDriverApp::Dt##Name>()},
+#define PD_APP_SETTING(Name, Kind, N) \
+    {#Name, &Dt##Name::GetFeatureData(), &gc_df##Name, IsEnumerated<Dt##Name>(), TextSize<Dt##Name>()},
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
 const AppSetting s_appSettings[] = {
-#include "ui/app/app_settings.def"
+#include "app_model/app_settings.def"
 };
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
@@ -58,20 +57,20 @@ TEST(AppSettingDefinitions, ThirteenEnumeratedAndSixTexts)
     }
     EXPECT_EQ(enumerated, 13u);
     EXPECT_EQ(textSizes, (std::multiset<unsigned long>{16, 33, 33, 33, 64, 513}));
-    static_assert(sizeof(PrinterDriverApp::DtLanguage) == 1, "enumerated settings are one byte");
-    static_assert(std::is_same<PrinterDriverApp::DtManualPrinterIp::Definition_t, PdStringFeature>::value,
+    static_assert(sizeof(DtLanguage) == 1, "enumerated settings are one byte");
+    static_assert(std::is_same<DtManualPrinterIp::Definition_t, PdStringFeature>::value,
                   "text settings have text definitions");
 }
 
 TEST(AppSettingDefinitions, StoredValueIsAChoiceIndexOfTheDefinition)
 {
-    PrinterDriverApp::DtLanguage language;
+    DtLanguage language;
     language.Set(PdLanguage_Japanese);
     EXPECT_EQ(language.Val(), 8u);
-    EXPECT_STREQ(PrinterDriverApp::DtLanguage::GetFeatureData().options[language.Val()].name, "Japanese");
+    EXPECT_STREQ(DtLanguage::GetFeatureData().options[language.Val()].name, "Japanese");
 
-    PrinterDriverApp::DtSnmpV3SecurityLevel level;
-    const PdEnumFeature& levels = PrinterDriverApp::DtSnmpV3SecurityLevel::GetFeatureData();
+    DtSnmpV3SecurityLevel level;
+    const PdEnumFeature& levels = DtSnmpV3SecurityLevel::GetFeatureData();
     level.SetVal(levels.defaultIndex);
     EXPECT_EQ(level.Enum(), PdSnmpV3SecurityLevel_AuthPriv);
 }
