@@ -10,6 +10,12 @@ target_compile_options(pd_build_flags INTERFACE
 if(PD_WERROR)
   target_compile_options(pd_build_flags INTERFACE -Werror)
 endif()
+# Every library is position-independent, since the print-dialog panel and the settings dialog are
+# shared libraries that take them in; calls inside a library stay direct, as nothing interposes
+# our symbols. Executables choose for themselves (the filter starts faster without PIE).
+set(pd_type "$<TARGET_PROPERTY:TYPE>")
+set(pd_is_library "$<OR:$<STREQUAL:${pd_type},STATIC_LIBRARY>,$<STREQUAL:${pd_type},SHARED_LIBRARY>,$<STREQUAL:${pd_type},MODULE_LIBRARY>,$<STREQUAL:${pd_type},OBJECT_LIBRARY>>")
+target_compile_options(pd_build_flags INTERFACE "$<${pd_is_library}:-fPIC;-fno-semantic-interposition>")
 
 if(PD_SANITIZE)
   set(PD_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -16,10 +16,10 @@ fi
 # short CI run needs build time more than execution speed.
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0" \
-  -DPD_BUILD_TESTS=ON -DPD_SANITIZE=OFF -DPD_SANITIZE_THREAD=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" --parallel "$jobs" --target pd_first_use_race_tests tl_util_base_tests tl_config_tests
+  -DPD_BUILD_TESTS=ON -DPD_SANITIZE=OFF -DPD_SANITIZE_THREAD=ON -DPD_TEST_PER_CASE=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" --parallel "$jobs" --target pd_first_use_race_tests pd_shared_state_tests
 
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$root/scripts/tsan_suppressions.txt"
 cd "$build"
 ctest --output-on-failure --parallel "$jobs" --timeout 120 --no-tests=error \
-  -R '^(FirstUseRace\.|CriticalSection\.|ConfigCacheTest\.)'
+  -R '^(pd_first_use_race_tests|pd_shared_state_tests)(\.|$)'

@@ -30,15 +30,12 @@ public:
         unsigned char m_nameChecksum[4] = {};
     };
 
-    // All bytes zero: not yet a valid record (its version word is 0).
-    PdCoreData() { std::memset(static_cast<void*>(this), 0, sizeof(PdCoreData)); }
-    PdCoreData(const PdCoreData& other) { CopyImage(other); }
-    PdCoreData& operator=(const PdCoreData& other)
-    {
-        if (this != &other)
-            CopyImage(other);
-        return *this;
-    }
+    // All bytes zero: not yet a valid record (its version word is 0). Construction and copies are
+    // whole-image operations, defined once in core_data.cpp: written inline, every unit that makes a
+    // record would also generate the 513 member constructors they replace.
+    PdCoreData();
+    PdCoreData(const PdCoreData& other);
+    PdCoreData& operator=(const PdCoreData& other);
     ~PdCoreData() = default;
 
     unsigned int GetVersion() const { return m_version.Get(); }
@@ -57,11 +54,6 @@ public:
 private:
     template <class Dt>
     friend struct PdCoreDataMemberOf;
-
-    void CopyImage(const PdCoreData& other)
-    {
-        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(PdCoreData));
-    }
 
     pd_detail::BigEndianWord<unsigned int> m_version;
     FavoriteSettingsData m_favoriteSettings;

@@ -4,21 +4,16 @@
 // store keeps. Members are reached by trait class: options.Member<DtStapler>().
 
 #include <cstddef>
-#include <cstring>
 
 #include "core/record/feature_traits.h"
 
 class PdInstallableOptions {
 public:
-    // Every option at its first choice, and not yet configured.
-    PdInstallableOptions() { std::memset(static_cast<void*>(this), 0, sizeof(PdInstallableOptions)); }
-    PdInstallableOptions(const PdInstallableOptions& other) { CopyImage(other); }
-    PdInstallableOptions& operator=(const PdInstallableOptions& other)
-    {
-        if (this != &other)
-            CopyImage(other);
-        return *this;
-    }
+    // Every option at its first choice, and not yet configured. Whole-image operations, defined
+    // once in installable_options.cpp (as for the settings record).
+    PdInstallableOptions();
+    PdInstallableOptions(const PdInstallableOptions& other);
+    PdInstallableOptions& operator=(const PdInstallableOptions& other);
     ~PdInstallableOptions() = default;
 
     template <class Dt>
@@ -32,11 +27,6 @@ public:
 private:
     template <class Dt>
     friend struct PdInstallableOptionsMemberOf;
-
-    void CopyImage(const PdInstallableOptions& other)
-    {
-        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(PdInstallableOptions));
-    }
 
 #define PD_INSTALLABLE_OPTION(Name) Dt##Name m_##Name;
 #include "core/record/installable_options.def"
