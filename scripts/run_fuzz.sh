@@ -18,7 +18,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 # -O0: the instrumented, template-heavy core compiles several times faster than at -O1, and a
 # short CI run needs build time more than execution speed.
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0" \
   -DPD_BUILD_FUZZERS=ON -DPD_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs" --target pd_fuzzers

@@ -10,11 +10,12 @@ build="$root/build/test"
 # No optimisation and line tables only: the sanitizers still see everything, stack traces keep
 # their lines, and the template-heavy tests compile in a fraction of the time of -O2 -g (the
 # sanitizers' instrumentation is what costs, and it costs least unoptimised).
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
   -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON -DPD_TEST_PER_CASE=OFF
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
-# One CTest test per test executable: a sanitizer start-up per case would cost more than the cases.
+# One CTest test per run of a test program (its main run, a shuffled run, and the runs of the cases
+# that need a process of their own): a sanitizer start-up per case would cost more than the cases.
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --no-tests=error
 # Each fuzz target briefly on its corpus (clang, libFuzzer), then the tests of shared state under
 # ThreadSanitizer; each in a build tree of its own.

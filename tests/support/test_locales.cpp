@@ -120,10 +120,29 @@ struct BuiltLocales {
     }
 };
 
+// The locales the build compiled once for every test program (PD_TEST_LOCALE_DIR), when all of
+// them are there: compiling them costs seconds in each process that needs them.
+std::string PrebuiltLocaleFolder()
+{
+#ifdef PD_TEST_LOCALE_DIR
+    std::error_code ignored;
+    for (const char* source : sc_localeSources) {
+        if (!std::filesystem::exists(std::string(PD_TEST_LOCALE_DIR) + "/" + source + ".UTF-8/LC_CTYPE", ignored))
+            return std::string();
+    }
+    return PD_TEST_LOCALE_DIR;
+#else
+    return std::string();
+#endif
+}
+
 }  // namespace
 
 const TestLocaleFolder& GetTestLocaleFolder()
 {
+    static const TestLocaleFolder s_prebuilt{PrebuiltLocaleFolder(), std::string()};
+    if (!s_prebuilt.path.empty())
+        return s_prebuilt;
     static const BuiltLocales s_locales;
     return s_locales.result;
 }
