@@ -7,6 +7,11 @@
 add_library(pd_build_flags INTERFACE)
 target_compile_options(pd_build_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual)
+# GoogleTest's TYPED_TEST_SUITE leaves the variadic part of its macro empty, which clang's
+# -Wpedantic reports in every typed test.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(pd_build_flags INTERFACE -Wno-gnu-zero-variadic-macro-arguments)
+endif()
 if(PD_WERROR)
   target_compile_options(pd_build_flags INTERFACE -Werror)
 endif()

@@ -9,8 +9,10 @@ bash "$root/scripts/install_deps.sh"
 build="$root/build/test"
 # No optimisation and line tables only: the sanitizers still see everything, stack traces keep
 # their lines, and the template-heavy tests compile in a fraction of the time of -O2 -g (the
-# sanitizers' instrumentation is what costs, and it costs least unoptimised).
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
+# sanitizers' instrumentation is what costs, and it costs least unoptimised). clang, as in the fuzz
+# and ThreadSanitizer trees: it compiles the record's 513 traits in two thirds of GCC's time, and
+# its undefined-behaviour checks also see enumerations loaded with values they cannot hold.
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
   -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON -DPD_TEST_PER_CASE=OFF
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 
 // A row of the built-in text table; all ones means no text.
@@ -158,8 +159,12 @@ struct PdEnumFeature {
     PdEnumChoice options[sc_maxOptions] = {};
 };
 
-// Never defined: reaching it while a definition is built as a constant fails the build.
-void PdEnumDefinitionNeedsUpTo28ChoicesAndADefaultAmongThem();
+// Not constexpr: reaching it while a definition is built as a constant fails the build. A
+// definition built at run time (tests do) with too many choices stops the program.
+[[noreturn]] inline void PdEnumDefinitionNeedsUpTo28ChoicesAndADefaultAmongThem()
+{
+    std::abort();
+}
 
 // Builds an enumerated definition from its choices in index order. Used in constant
 // initialisers, so more than 28 choices or a default outside them fails to compile.

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr PdChoiceMask_t sc_creaseOn = PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces);
 constexpr PdChoiceMask_t sc_punches = PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch);
 constexpr PdChoiceMask_t sc_staples = PdChoiceRange(PdStaple_1StapleLeft, PdStaple_2StaplesNarrow);
 constexpr PdChoiceMask_t sc_perfectBindModes = PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1);

@@ -175,6 +175,7 @@ TEST(CoreData, ConstructionZeroesAndCopiesTheWholeImage)
     EXPECT_EQ(std::memcmp(copy.GetImage(), record.GetImage(), sizeof(PdCoreData)), 0);
     PdCoreData assigned;
     assigned = record;
-    assigned = assigned;
+    const PdCoreData& same = assigned;  // self-assignment through another name
+    assigned = same;
     EXPECT_EQ(std::memcmp(assigned.GetImage(), record.GetImage(), sizeof(PdCoreData)), 0);
 }

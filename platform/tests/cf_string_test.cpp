@@ -22,7 +22,7 @@ TEST(CfString, KeepsTheUtf8BytesAndCountsUtf16Units)
 TEST(CfString, RefusesMalformedUtf8)
 {
     const char* const cases[] = {
-        "a\x80" "b",           // stray continuation byte
+        "a\200b",              // stray continuation byte (0x80)
         "\xC0\x80",            // overlong NUL
         "\xE0\x80\xAF",        // overlong three-byte form
         "\xED\xA0\x80",        // surrogate

@@ -12,7 +12,9 @@ struct aes_context_st {
 };
 
 namespace TlAes {
-enum EncryptionMode_e { ECB_ENCRYPT = 0, CBC_ENCRYPT = 1, ECB_DECRYPT = 2, CBC_DECRYPT = 3 };
+// A fixed underlying type, so that a mode other than these four is a value to refuse, not
+// undefined behaviour.
+enum EncryptionMode_e : int { ECB_ENCRYPT = 0, CBC_ENCRYPT = 1, ECB_DECRYPT = 2, CBC_DECRYPT = 3 };
 constexpr std::size_t sc_blockSize = 16;
 constexpr std::size_t sc_keySize = 32;
 

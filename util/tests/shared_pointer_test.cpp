@@ -61,7 +61,8 @@ TEST(SharedPointer, AssignmentSharesAndReleases)
     second = first;
     EXPECT_EQ(b, 1);
     EXPECT_EQ(first.use_count(), 2);
-    second = second;
+    TlSharedPointer<Tracked>& same = second;  // self-assignment through another name
+    second = same;
     EXPECT_EQ(second.use_count(), 2);
     second = first;  // already shared: nothing is deleted
     EXPECT_EQ(a, 0);
@@ -70,7 +71,9 @@ TEST(SharedPointer, AssignmentSharesAndReleases)
 
 TEST(SharedPointer, ResetWithTheHeldPointerChangesNothing)
 {
+    // Both counters outlive the pointers: the owner deletes its second object as the test ends.
     int deletions = 0;
+    int other = 0;
     Tracked* object = new Tracked(deletions);
     TlSharedPointer<Tracked> owner(object);
     TlSharedPointer<Tracked> copy(owner);
@@ -78,7 +81,6 @@ TEST(SharedPointer, ResetWithTheHeldPointerChangesNothing)
     EXPECT_EQ(owner.use_count(), 2);
     EXPECT_EQ(deletions, 0);
 
-    int other = 0;
     owner.reset(new Tracked(other));
     EXPECT_EQ(owner.use_count(), 1);
     EXPECT_EQ(copy.use_count(), 1);
