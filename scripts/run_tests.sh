@@ -12,7 +12,7 @@ build="$root/build/test"
 # sanitizers' instrumentation is what costs, and it costs least unoptimised). clang, as in the fuzz
 # and ThreadSanitizer trees: it compiles the record's 513 traits in two thirds of GCC's time, and
 # its undefined-behaviour checks also see enumerations loaded with values they cannot hold.
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
   -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON -DPD_TEST_PER_CASE=OFF
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
