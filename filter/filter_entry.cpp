@@ -109,9 +109,15 @@ int PdRunPsFilter(int argc, const char* const* argv, std::FILE* input, std::FILE
     FilterFileSource source(input);
     FilterFileSink sink(output);
     const FilterStreamCode code = PdMakeFilterStreamCode();
-    if (PdRunStreamPass(source, sink, record, std::move(streamJob), code) != FilterStreamResult_e::Done) {
-        std::fprintf(errors, "ERROR: The print data could not be written completely; the job was not sent.\n");
-        return PdFilterExit_OutputFailed;
+    switch (PdRunStreamPass(source, sink, record, std::move(streamJob), code)) {
+    case FilterStreamResult_e::Done:
+        return PdFilterExit_Done;
+    case FilterStreamResult_e::InputFailed:
+        std::fprintf(errors, "ERROR: The print data could not be read completely; the job was cut short.\n");
+        return PdFilterExit_JobIncomplete;
+    case FilterStreamResult_e::OutputFailed:
+        break;
     }
-    return PdFilterExit_Done;
+    std::fprintf(errors, "ERROR: The print data could not be written completely; the job was not sent.\n");
+    return PdFilterExit_JobIncomplete;
 }

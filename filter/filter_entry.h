@@ -7,8 +7,9 @@
 // Exit codes of the program.
 enum PdFilterExit_e : int {
     PdFilterExit_Done = 0,
-    // The job did not reach the printer whole: standard output refused bytes.
-    PdFilterExit_OutputFailed = 1,
+    // The job did not reach the printer whole: it could not be read to its end, or standard output
+    // refused bytes.
+    PdFilterExit_JobIncomplete = 1,
     // Wrong arguments, no options or an input file that cannot be opened.
     PdFilterExit_BadInvocation = 2,
 };

@@ -101,7 +101,8 @@ void FilterInputReader::Fill()
         return;
     const long count = m_source.Read(m_buffer.get() + m_fill, m_size - m_fill);
     if (count <= 0) {
-        // A read error ends the input like its end does.
+        // A failed source is not asked again: what it might give later would follow a hole.
+        m_readFailed = count < 0;
         m_endOfInput = true;
         return;
     }

@@ -21,9 +21,13 @@ public:
 
     explicit FilterInputReader(FilterByteSource& source);
 
-    // The next line, valid until the next call; false when the input is used up. The bytes of a
-    // line longer than the limit go straight to `passThrough` and are never returned.
+    // The next line, valid until the next call; false when the input is used up or a read failed.
+    // The bytes of a line longer than the limit go straight to `passThrough` and are never returned.
+    // The bytes read before a failure come out as at the end of the input; nothing is read after it.
     bool ReadLine(FilterOutput& passThrough, FilterLine& line);
+
+    // A read failed: the input ended there, short of the job's end.
+    bool ReadFailed() const { return m_readFailed; }
 
     // The size of the read buffer, which bounds the memory a job takes.
     std::size_t Capacity() const { return m_size; }
@@ -43,4 +47,5 @@ private:
     std::size_t m_scanned = 0;   // bytes from m_position already known to hold no terminator
     bool m_passingLongLine = false;
     bool m_endOfInput = false;
+    bool m_readFailed = false;
 };

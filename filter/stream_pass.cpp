@@ -97,11 +97,16 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
             WriteLine(pending);
     }
 
+    // A job cut short by a read error is still closed, so the printer leaves the job's language
+    // and settings behind it.
     if (!pjl.empty()) {
         m_output.Write("\n", 1);
         m_output.Write(sc_universalExit, sizeof sc_universalExit - 1);
     }
-    return m_output.Finish() ? FilterStreamResult_e::Done : FilterStreamResult_e::OutputFailed;
+    const bool written = m_output.Finish();
+    if (reader.ReadFailed())
+        return FilterStreamResult_e::InputFailed;
+    return written ? FilterStreamResult_e::Done : FilterStreamResult_e::OutputFailed;
 }
 
 void StreamPass::Step(PendingLine& pending)

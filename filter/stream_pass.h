@@ -29,7 +29,10 @@ struct FilterStreamJob {
 enum class FilterStreamResult_e {
     Done,
     // The output refused bytes; the pass stopped there and the job did not reach the printer whole.
-    OutputFailed
+    OutputFailed,
+    // Reading the job failed; what was read went out, closed like a whole job, but the job did not
+    // reach the printer whole.
+    InputFailed
 };
 
 // Sets the copy count from the job's copies text, then streams the job from `input` to `output`.

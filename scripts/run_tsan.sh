@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests that touch shared state with ThreadSanitizer (clang, -O0, no debug
 # information) and runs them: the first use of every once-only value from several threads, the
-# lock type, and the configuration cache. Any report from the project's code fails; the
+# lock type, the configuration cache and the HTTP client's connects. Any report from the project's code fails; the
 # suppressions cover uninstrumented Debian libraries only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -14,6 +14,9 @@ struct ReadResult {
     std::vector<std::string> lines;
     std::string passedThrough;
     std::size_t capacity = 0;
+    bool failed = false;
+    // Once the reader has said the input is over, it keeps saying so.
+    bool staysOver = false;
 };
 
 ReadResult ReadAll(FilterByteSource& source)
@@ -30,6 +33,8 @@ ReadResult ReadAll(FilterByteSource& source)
     }
     if (reader.Capacity() > result.capacity)
         result.capacity = reader.Capacity();
+    result.failed = reader.ReadFailed();
+    result.staysOver = !reader.ReadLine(output, line) && reader.ReadFailed() == result.failed;
     result.passedThrough = sink.Text();
     return result;
 }
@@ -55,7 +60,10 @@ TEST_P(FilterInputReaderSplitTest, SplitsAtEveryTerminatorWhateverTheReadSizes)
     const SplitCase& c = GetParam();
     for (std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
         TestStringSource source(c.input, piece);
-        EXPECT_EQ(ReadAll(source).lines, c.lines) << "pieces of " << piece;
+        const ReadResult result = ReadAll(source);
+        EXPECT_EQ(result.lines, c.lines) << "pieces of " << piece;
+        EXPECT_FALSE(result.failed) << "pieces of " << piece;
+        EXPECT_TRUE(result.staysOver) << "pieces of " << piece;
     }
 }
 
@@ -70,10 +78,44 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"NulBytesStayInTheLine", std::string("a\0b\n", 4), {std::string("a\0b\n", 4)}}),
     [](const ::testing::TestParamInfo<SplitCase>& caseInfo) { return caseInfo.param.name; });
 
-TEST(FilterInputReaderTest, AReadErrorEndsTheInputWithTheBytesHeldAsTheLastLine)
+TEST(FilterInputReaderTest, AReadErrorEndsTheInputThereAndIsReported)
 {
-    TestStringSource source("one\ntwo", 0, true);
-    EXPECT_EQ(ReadAll(source).lines, (std::vector<std::string>{"one\n", "two"}));
+    // The bytes read before the error come out as they would at the end of the input, the part
+    // of a line included; the source is not asked again, though it would go on giving bytes.
+    struct Case {
+        std::size_t failAt;
+        std::vector<std::string> lines;
+    };
+    const std::string job = "one\ntwo\nthree";
+    const Case cases[] = {
+        {0, {}},
+        {2, {"on"}},
+        {4, {"one\n"}},
+        {6, {"one\n", "tw"}},
+        {job.size(), {"one\n", "two\n", "three"}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+            TestStringSource source(job, piece, c.failAt);
+            const ReadResult result = ReadAll(source);
+            EXPECT_EQ(result.lines, c.lines) << "error at " << c.failAt << ", pieces of " << piece;
+            EXPECT_TRUE(result.failed) << "error at " << c.failAt << ", pieces of " << piece;
+            EXPECT_TRUE(result.staysOver) << "error at " << c.failAt << ", pieces of " << piece;
+            EXPECT_EQ(source.ReadsAfterTheError(), 0) << "error at " << c.failAt << ", pieces of " << piece;
+        }
+    }
+}
+
+TEST(FilterInputReaderTest, AReadErrorInsideALongLineEndsItsPassThrough)
+{
+    const std::string longLine(FilterInputReader::sc_longLineLimit + 10, 'z');
+    const std::string job = "first\n" + longLine + "\nnext\n";
+    TestStringSource source(job, 65536, std::string("first\n").size() + longLine.size() - 2);
+    const ReadResult result = ReadAll(source);
+    EXPECT_EQ(result.lines, (std::vector<std::string>{"first\n"}));
+    EXPECT_EQ(result.passedThrough, longLine.substr(0, longLine.size() - 2));
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(source.ReadsAfterTheError(), 0);
 }
 
 TEST(FilterInputReaderTest, ALineOfExactlyTheLimitIsStillExamined)

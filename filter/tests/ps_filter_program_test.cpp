@@ -270,6 +270,27 @@ TEST(PsFilterProgramTest, ControlBytesOfTheJobNameNeverReachTheTicket)
     EXPECT_TRUE(Contains(run.output, "@PJL SET JOBNAME=\"a%-12345X\"\r\n"));
 }
 
+TEST(PsFilterProgramTest, AJobThatCannotBeReadFailsTheJob)
+{
+    // A folder opens like a file and fails on the first read, named as the job file or given as
+    // standard input. What was read (nothing) still goes out closed, as an empty job would.
+    const std::vector<std::string> arguments = {"1", "alice", "title", "1", "media=A4"};
+    std::vector<std::string> withEmptyFile = arguments;
+    withEmptyFile.push_back("/dev/null");
+    const FilterRun empty = RunFilter(withEmptyFile);
+    ASSERT_EQ(empty.exitCode, 0) << empty.errors;
+    EXPECT_FALSE(Contains(empty.errors, "ERROR:")) << empty.errors;
+    ASSERT_EQ(empty.output.rfind("\x1b%-12345X@PJL", 0), 0u);
+
+    std::vector<std::string> withFolder = arguments;
+    withFolder.push_back(sc_samples);
+    for (const FilterRun& run : {RunFilter(withFolder), RunFilter(arguments, sc_samplePpd, sc_samples)}) {
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.rfind("ERROR:", 0), 0u) << run.errors;
+        EXPECT_EQ(run.output, empty.output);
+    }
+}
+
 TEST(PsFilterProgramTest, AnOutputThatRefusesBytesFailsTheJob)
 {
     std::vector<std::string> args = {PD_PS_FILTER_PATH, "1", "alice", "title", "1", "media=A4", sc_sampleJob};

@@ -329,3 +329,22 @@ TEST(StreamPassTest, AFailingOutputEndsThePassWithAFailure)
     EXPECT_LE(sink.Text().size(), 100u);
     EXPECT_EQ(sink.Text(), RunPass(job).output.substr(0, sink.Text().size()));
 }
+
+TEST(StreamPassTest, AReadErrorEndsThePassWithAFailureAfterClosingWhatWasRead)
+{
+    // What was read before the error goes out as a job that ended there would, closing included.
+    const std::string job = "%!PS\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\nshowpage\n"
+                            "%%Page: 2 2\nshowpage\n%%Trailer\n%%EOF\n";
+    const std::size_t errorPositions[] = {0, job.find("%%BeginSetup") + 3, job.find("%%Page: 2"), job.size()};
+    for (std::size_t failAt : errorPositions) {
+        PdCoreData record = PdGetCoreDefaults();
+        TestStringSource source(job, 7, failAt);
+        FilterStringSink sink;
+        FilterStreamJob streamJob;
+        streamJob.jobName = "t";
+        EXPECT_EQ(PdRunStreamPass(source, sink, record, streamJob, TaggedCode()), FilterStreamResult_e::InputFailed)
+            << "error at " << failAt;
+        EXPECT_EQ(sink.Text(), RunPass(job.substr(0, failAt)).output) << "error at " << failAt;
+        EXPECT_EQ(source.ReadsAfterTheError(), 0) << "error at " << failAt;
+    }
+}

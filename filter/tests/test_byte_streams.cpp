@@ -8,9 +8,17 @@
 
 long TestStringSource::Read(char* buffer, std::size_t size)
 {
+    if (m_failed)
+        ++m_readsAfterTheError;
+    else if (m_position == m_failAt) {
+        m_failed = true;
+        return -1;
+    }
     std::size_t count = m_text.size() - m_position;
+    if (!m_failed && m_failAt != sc_never && count > m_failAt - m_position)
+        count = m_failAt - m_position;
     if (count == 0)
-        return m_failAtEnd ? -1 : 0;
+        return 0;
     if (m_piece != 0 && count > m_piece)
         count = m_piece;
     if (count > size)

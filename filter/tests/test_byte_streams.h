@@ -10,21 +10,29 @@
 
 struct ppd_file_s;
 
-// Hands out a text in pieces of at most `piece` bytes, then reports the end (or a read error).
+// Hands out a text in pieces of at most `piece` bytes, then reports the end. With `failAt`, the
+// read at that position reports an error once; the rest of the text follows if the reader asks
+// again, which it should not.
 class TestStringSource : public FilterByteSource {
 public:
-    explicit TestStringSource(std::string text, std::size_t piece = 0, bool failAtEnd = false)
-        : m_text(std::move(text)), m_piece(piece), m_failAtEnd(failAtEnd)
+    static constexpr std::size_t sc_never = std::string::npos;
+
+    explicit TestStringSource(std::string text, std::size_t piece = 0, std::size_t failAt = sc_never)
+        : m_text(std::move(text)), m_piece(piece), m_failAt(failAt)
     {
     }
 
     long Read(char* buffer, std::size_t size) override;
 
+    int ReadsAfterTheError() const { return m_readsAfterTheError; }
+
 private:
     std::string m_text;
     std::size_t m_piece;
-    bool m_failAtEnd;
+    std::size_t m_failAt;
     std::size_t m_position = 0;
+    bool m_failed = false;
+    int m_readsAfterTheError = 0;
 };
 
 // Accepts `limit` bytes, then refuses every write.

@@ -166,6 +166,11 @@ void StreamPass(const std::string& sources)
                                             "%!PS-Adobe-3.0\n%%BeginSetup\n%%BeginFeature: *QXStaple None\n"
                                             "<< >> setpagedevice\n%%EndFeature\n%%EndSetup\n%%Page: 1 1\nshowpage\n"
                                             "%%Trailer\n%%EOF\n");
+    // The same job with a read error after its bytes, read in pieces of five.
+    Write("stream_pass", "setup_block_read_error", std::string("\x13\x05", 2) +
+                                                       "%!PS-Adobe-3.0\n%%BeginSetup\n%%BeginFeature: *QXStaple None\n"
+                                                       "<< >> setpagedevice\n%%EndFeature\n%%EndSetup\n%%Page: 1 1\n"
+                                                       "showpage\n%%Trailer\n%%EOF\n");
 }
 
 void Http()

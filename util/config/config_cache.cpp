@@ -18,7 +18,9 @@
 
 namespace {
 
-TL_STATIC_CRITICAL_SECTION(ForConfig);
+// Held by every live TlConfig handle for its whole life, and while the cache is searched or pruned.
+TlCriticalSection::CreationWord s_nCriticalSectionForConfig{0};
+TlCriticalSection s_criticalSectionForConfig(&s_nCriticalSectionForConfig);
 
 // Style bits of a place: one local file, in the subfolder form, in the system-wide folder.
 constexpr long sc_styleLocalFile = 0x01;
@@ -134,14 +136,14 @@ bool IsUsable(const wxString& file)
 }  // namespace
 
 TlConfig::TlConfig(TlSharedPointer<wxConfigBase>& config, const wxString& rootPath)
-    : m_lockHolder(new TlCriticalSectionLocker(s_csForConfig)), m_sharedConfig(config), m_rootPath(rootPath)
+    : m_lockHolder(new TlCriticalSectionLocker(s_criticalSectionForConfig)), m_sharedConfig(config), m_rootPath(rootPath)
 {
     if (m_sharedConfig)
         m_sharedConfig->SetPath(TlJoinConfigPath(m_rootPath, wxString()));
 }
 
 TlConfig::TlConfig(wxConfigBase* config, const wxString& rootPath)
-    : m_lockHolder(new TlCriticalSectionLocker(s_csForConfig)), m_rootPath(rootPath), m_notOwned(true),
+    : m_lockHolder(new TlCriticalSectionLocker(s_criticalSectionForConfig)), m_rootPath(rootPath), m_notOwned(true),
       m_plainConfig(config)
 {
     if (m_plainConfig != nullptr)
@@ -153,7 +155,7 @@ TlConfig::~TlConfig()
     if (wxConfigBase* config = GetConfigPtr())
         config->Flush();
     if (m_sharedConfig && m_sharedConfig.use_count() == 2) {
-        TlCriticalSectionLocker lock(s_csForConfig);
+        TlCriticalSectionLocker lock(s_criticalSectionForConfig);
         auto& configs = CurrentConfigs();
         for (auto entry = configs.begin(); entry != configs.end();) {
             if (entry->second.get() == m_sharedConfig.get())
@@ -180,7 +182,7 @@ TlSharedPointer<TlConfig> TlConfig::GetLockedConfig(const wxString& appName, con
 TlSharedPointer<wxConfigBase> TlConfig::MakeGlobalOrLocalConfig(const wxString& appName, const wxString& vendorName,
                                                                 ConfigPlace_e place)
 {
-    TlCriticalSectionLocker lock(s_csForConfig);
+    TlCriticalSectionLocker lock(s_criticalSectionForConfig);
     const UniqueConfigData key{appName, vendorName, place};
     const auto cached = CurrentConfigs().find(key);
     if (cached != CurrentConfigs().end())

@@ -7,8 +7,13 @@
 #include "util/net/http_header_table.h"
 #include "util/net/http_response_head.h"
 #include "util/text/text_helpers.h"
+#include "util/threading/critical_section.h"
 
 namespace {
+// Connection set-ups (name lookup, connect, TLS handshake) run one at a time in the process, so
+// clients on several threads never dial the device side by side.
+TL_STATIC_CRITICAL_SECTION(GetRevision);
+
 const char* const sc_leadingHeaders[] = {"Host", "User-Agent", "Content-Length"};
 
 bool HasLineBreak(const std::string& text)
@@ -71,6 +76,7 @@ TlHttp::~TlHttp() = default;
 bool TlHttp::Connect(const std::string& host, unsigned short port, bool ssl, unsigned long connectTimeOutInMilliSecs,
                      unsigned long sendReceiveTimeOutInMilliSecs)
 {
+    TlCriticalSectionLocker lock(s_csGetRevision);
     TlHttpImpl& impl = *m_impl;
     impl.socket.reset();
     impl.statusCode = 0;

@@ -28,7 +28,8 @@ public:
     TlHttp& operator=(const TlHttp&) = delete;
 
     // Opens a new connection (the previous one is closed) and starts a fresh set of request
-    // headers holding Host and User-Agent.
+    // headers holding Host and User-Agent. Connects of all clients in the process take turns, so
+    // one that waits for its time-outs holds up the others.
     virtual bool Connect(const std::string& host, unsigned short port, bool ssl,
                          unsigned long connectTimeOutInMilliSecs, unsigned long sendReceiveTimeOutInMilliSecs);
     // Stores a request header; an existing name in any case keeps its spelling and gets the new

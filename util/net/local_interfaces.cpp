@@ -7,7 +7,8 @@
 #include "util/threading/critical_section.h"
 
 namespace {
-TL_STATIC_CRITICAL_SECTION(Ipv4Support);
+TlCriticalSection::CreationWord s_nLocalHostSupportsIpv4{0};
+TlCriticalSection s_localHostSupportsIpv4(&s_nLocalHostSupportsIpv4);
 std::atomic<bool> s_ipv4SupportKnown{false};
 bool s_ipv4Supported = false;
 
@@ -70,7 +71,7 @@ bool TlLocalHostSupportsIpv4()
 {
     if (s_ipv4SupportKnown.load(std::memory_order_acquire))
         return s_ipv4Supported;
-    TlCriticalSectionLocker lock(s_csIpv4Support);
+    TlCriticalSectionLocker lock(s_localHostSupportsIpv4);
     if (!s_ipv4SupportKnown.load(std::memory_order_relaxed)) {
         bool supported = false;
         for (const TlInterface& entry : TlGetLocalAddresses()) {

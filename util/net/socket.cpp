@@ -15,7 +15,7 @@
 #include "util/threading/critical_section.h"
 
 namespace {
-TL_STATIC_CRITICAL_SECTION(SocketUsers);
+TL_STATIC_CRITICAL_SECTION(SocketInitialization);
 long s_socketUsers = 0;
 
 #if defined(SOCK_CLOEXEC)
@@ -53,7 +53,7 @@ void StoreAddress(Address& stored, const Address* given, sa_family_t Address::*f
 
 void TlSocket::Initialize()
 {
-    TlCriticalSectionLocker lock(s_csSocketUsers);
+    TlCriticalSectionLocker lock(s_csSocketInitialization);
     if (s_socketUsers == 0)
         OPENSSL_init_ssl(0, nullptr);
     ++s_socketUsers;
@@ -61,7 +61,7 @@ void TlSocket::Initialize()
 
 void TlSocket::Uninitialize()
 {
-    TlCriticalSectionLocker lock(s_csSocketUsers);
+    TlCriticalSectionLocker lock(s_csSocketInitialization);
     // OpenSSL cannot be started again once cleaned up in a process, so it stays loaded.
     if (s_socketUsers > 0)
         --s_socketUsers;
@@ -69,7 +69,7 @@ void TlSocket::Uninitialize()
 
 long TlSocket::GetUserCount()
 {
-    TlCriticalSectionLocker lock(s_csSocketUsers);
+    TlCriticalSectionLocker lock(s_csSocketInitialization);
     return s_socketUsers;
 }
 

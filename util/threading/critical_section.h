@@ -3,7 +3,9 @@
 // word even when several threads construct lock objects over that word at the same time.
 //
 // Every lock is a static pair named s_cs<Name> and s_csn<Name>; TL_STATIC_CRITICAL_SECTION declares
-// both. The creation word is constant-initialised, so it reads 0 before any constructor runs.
+// both. The creation word is constant-initialised, so it reads 0 before any constructor runs. The
+// locks of the configuration store and of the local host's IPv4 support have names of their own
+// (s_criticalSectionForConfig, s_localHostSupportsIpv4) and declare their pair by hand, the same way.
 
 #include <pthread.h>
 

@@ -1,5 +1,7 @@
 // The stream pass over any job, with or without the small test PPD and pending PPD pairs: it
-// always finishes into a sink that takes everything, whatever the generators insert.
+// always finishes into a sink that takes everything, whatever the generators insert. A read error
+// after the job's bytes fails the pass without changing what it writes, and the source is not
+// asked again.
 #include "core/paper/locale_defaults.h"
 #include "core/record/core_defaults.h"
 #include "filter/byte_sink.h"
@@ -16,13 +18,19 @@
 namespace {
 class MemorySource : public FilterByteSource {
 public:
-    MemorySource(const std::uint8_t* data, std::size_t size, std::size_t piece)
-        : m_data(data), m_size(size), m_piece(piece)
+    MemorySource(const std::uint8_t* data, std::size_t size, std::size_t piece, bool failAtEnd)
+        : m_data(data), m_size(size), m_piece(piece), m_failAtEnd(failAtEnd)
     {
     }
     long Read(char* buffer, std::size_t size) override
     {
+        if (m_failed)
+            m_readAfterTheError = true;
         std::size_t count = m_size - m_position;
+        if (count == 0 && m_failAtEnd && !m_failed) {
+            m_failed = true;
+            return -1;
+        }
         if (count > size)
             count = size;
         if (m_piece != 0 && count > m_piece)
@@ -31,12 +39,16 @@ public:
         m_position += count;
         return static_cast<long>(count);
     }
+    bool ReadAfterTheError() const { return m_readAfterTheError; }
 
 private:
     const std::uint8_t* m_data;
     std::size_t m_size;
     std::size_t m_piece;
+    bool m_failAtEnd;
     std::size_t m_position = 0;
+    bool m_failed = false;
+    bool m_readAfterTheError = false;
 };
 
 // Opened once and kept for the whole run: the printing library's PPD reader is not under test.
@@ -63,9 +75,20 @@ void CheckStreamPass(const std::uint8_t* data, std::size_t size)
     if ((choices & 2) != 0)
         job.pendingPairs = {{"QXStaple", "1Staple(Left)"}, {"QXDuplex", "False"}};
 
-    PdCoreData record = PdGetCoreDefaults();
-    MemorySource source(input.Rest(), input.RestSize(), piece);
-    FilterStringSink sink;
+    const bool failAtEnd = (choices & 16) != 0;
     const FilterStreamCode code = (choices & 8) != 0 ? FilterStreamCode{} : PdMakeFilterStreamCode();
-    PD_FUZZ_REQUIRE(PdRunStreamPass(source, sink, record, std::move(job), code) == FilterStreamResult_e::Done);
+    FilterStringSink whole;
+    {
+        PdCoreData record = PdGetCoreDefaults();
+        MemorySource source(input.Rest(), input.RestSize(), piece, false);
+        PD_FUZZ_REQUIRE(PdRunStreamPass(source, whole, record, job, code) == FilterStreamResult_e::Done);
+    }
+    if (failAtEnd) {
+        PdCoreData record = PdGetCoreDefaults();
+        MemorySource source(input.Rest(), input.RestSize(), piece, true);
+        FilterStringSink cut;
+        PD_FUZZ_REQUIRE(PdRunStreamPass(source, cut, record, std::move(job), code) == FilterStreamResult_e::InputFailed);
+        PD_FUZZ_REQUIRE(!source.ReadAfterTheError());
+        PD_FUZZ_REQUIRE(cut.Text() == whole.Text());
+    }
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "util/net/tests/support/test_pki.h"
 #include "util/net/tests/support/test_server.h"
@@ -320,4 +322,51 @@ TEST(TlHttpTest, BodyStreamWithoutLengthReadsToTheEnd)
     EXPECT_EQ(stream->Read(buffer, sizeof buffer), 9u);
     EXPECT_EQ(std::string(buffer, 9), "all of it");
     EXPECT_NE(http.GetInputStream(), nullptr);
+}
+
+TEST(TlHttpTest, ConnectsFromTwoThreadsTakeTurns)
+{
+    // The first client's TLS handshake meets a plain server that stays silent for a while, so its
+    // Connect is held up there; the second client starts connecting meanwhile and has to wait.
+    std::atomic<bool> firstIsConnecting{false};
+    TestServer silent("127.0.0.1", [&firstIsConnecting](TestConnection& connection) {
+        firstIsConnecting.store(true);
+        connection.HoldOpen(500);
+    });
+    std::string request;
+    TestServer answering("127.0.0.1", Answer(sc_ok, &request));
+    ASSERT_TRUE(silent.IsListening());
+    ASSERT_TRUE(answering.IsListening());
+
+    std::atomic<int> finished{0};
+    int firstPlace = 0;
+    int secondPlace = 0;
+    bool firstConnected = true;
+    bool secondConnected = false;
+    bool secondRequested = false;
+    std::thread first([&] {
+        TlHttp http;
+        firstConnected = http.Connect("127.0.0.1", silent.Port(), true, 2000, 2000);
+        firstPlace = ++finished;
+    });
+    const auto giveUp = Clock::now() + std::chrono::seconds(5);
+    while (!firstIsConnecting.load() && Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(firstIsConnecting.load());
+    std::thread second([&] {
+        TlHttp http;
+        secondConnected = http.Connect("127.0.0.1", answering.Port(), false, 2000, 2000);
+        secondPlace = ++finished;
+        secondRequested = secondConnected && http.DoGetRequest("/");
+    });
+    first.join();
+    second.join();
+    answering.Join();
+
+    EXPECT_FALSE(firstConnected);
+    EXPECT_TRUE(secondConnected);
+    EXPECT_TRUE(secondRequested);
+    EXPECT_EQ(request.rfind("GET / HTTP/1.0\r\n", 0), 0u) << request;
+    EXPECT_EQ(firstPlace, 1);
+    EXPECT_EQ(secondPlace, 2);
 }
