@@ -31,11 +31,9 @@ public:
         template <class Record, class Dt>
         friend struct PdMemberOf;
 
-#define PD_APP_SETTING(Name, Kind, N)
 #define PD_APP_HOST_SETTING(Name, Kind, N) Dt##Name m_##Name;
 #include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
-#undef PD_APP_SETTING
     };
 
     PdAppModel() = default;
@@ -74,18 +72,14 @@ private:
     PdInstallableOptions m_installableOptions;
     // The one-byte settings, consecutive in the order of app_settings.def.
 #define PD_APP_SETTING(Name, Kind, N) Dt##Name m_##Name;
-#define PD_APP_HOST_SETTING(Name, Kind, N)
 #include "app_model/app_settings.def"
-#undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
     HostData m_hostData;
 };
 
-#define PD_APP_SETTING(Name, Kind, N)
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdAppModel::HostData, Name)
 #include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
-#undef PD_APP_SETTING
 
 template <class Dt>
 using PdHostDataMemberOf = PdMemberOf<PdAppModel::HostData, Dt>;

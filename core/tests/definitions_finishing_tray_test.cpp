@@ -22,12 +22,8 @@ struct TableEntry {
 #define PD_TEST_LOOKUP_Record(Name) &Dt##Name::GetFeatureData
 #define PD_TEST_LOOKUP_None(Name) nullptr
 #define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) {#Name, &gc_df##Name, PD_TEST_LOOKUP_##Where(Name)},
-#define PD_CHOICE(Name, Choice, TextId, Codes)
-#define PD_ENUM_END(Name)
 #define PD_ENUM_FEATURE_WITHOUT_CHOICES(Where, Name, Codes, Label) \
     {#Name, &gc_df##Name, PD_TEST_LOOKUP_##Where(Name)},
-#define PD_RANGE_FEATURE(...)
-#define PD_STRING_FEATURE(...)
 const TableEntry sc_finishing[] = {
 #include "core/definitions/tables/enum_finishing.def"
 };
@@ -37,11 +33,7 @@ const TableEntry sc_trayPaper[] = {
 #undef PD_TEST_LOOKUP_Record
 #undef PD_TEST_LOOKUP_None
 #undef PD_ENUM_FEATURE
-#undef PD_CHOICE
-#undef PD_ENUM_END
 #undef PD_ENUM_FEATURE_WITHOUT_CHOICES
-#undef PD_RANGE_FEATURE
-#undef PD_STRING_FEATURE
 
 std::vector<TableEntry> AllEntries()
 {

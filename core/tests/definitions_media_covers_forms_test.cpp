@@ -22,8 +22,6 @@ struct TableRow {
 #define PD_TRAIT_Record(Name) &Dt##Name::GetFeatureData()
 #define PD_TRAIT_None(Name) nullptr
 #define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) {#Name, &gc_df##Name, PD_TRAIT_##Where(Name)},
-#define PD_CHOICE(Name, Choice, TextId, Codes)
-#define PD_ENUM_END(Name)
 #define PD_ENUM_FEATURE_WITHOUT_CHOICES(Where, Name, Codes, Label) \
     {#Name, &gc_df##Name, PD_TRAIT_##Where(Name)},
 
@@ -40,8 +38,6 @@ const std::vector<TableRow> sc_pageSpecificMarksForms = {
 #undef PD_TRAIT_Record
 #undef PD_TRAIT_None
 #undef PD_ENUM_FEATURE
-#undef PD_CHOICE
-#undef PD_ENUM_END
 #undef PD_ENUM_FEATURE_WITHOUT_CHOICES
 
 struct TableTotals {

@@ -28,8 +28,6 @@ struct LookupCase {
 };
 
 #define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) {#Name, #Where, &gc_df##Name},
-#define PD_CHOICE(Name, Choice, TextId, Codes)
-#define PD_ENUM_END(Name)
 #define PD_ENUM_FEATURE_WITHOUT_CHOICES(Where, Name, Codes, Label) {#Name, #Where, &gc_df##Name},
 const std::vector<TableRow> sc_installableOptionRows = {
 #include "core/definitions/tables/enum_installable_options.def"
@@ -52,8 +50,6 @@ const std::vector<LookupCase> sc_lookupCases = {
 };
 #undef PD_ENUM_FEATURE
 #undef PD_ENUM_FEATURE_WITHOUT_CHOICES
-#undef PD_CHOICE
-#undef PD_ENUM_END
 
 const char* const sc_installedOptionTraits[] = {
 #define PD_INSTALLABLE_OPTION(Name) #Name,

@@ -16,11 +16,7 @@ struct Definition {
 
 // Each table expanded into the list of its definitions, in build order.
 #define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) {#Name, &gc_df##Name},
-#define PD_CHOICE(Name, Choice, TextId, Codes)
-#define PD_ENUM_END(Name)
 #define PD_ENUM_FEATURE_WITHOUT_CHOICES(Where, Name, Codes, Label) {#Name, &gc_df##Name},
-#define PD_RANGE_FEATURE(Where, Name, T, Codes, Label, Factor, Unit, Min, Max, Default, PpdValues, Options)
-#define PD_STRING_FEATURE(Where, Name, Codes, Label, Default)
 
 const std::vector<Definition> s_stampsAuthOutputTabs = {
 #include "core/definitions/tables/enum_stamps_auth_output_tabs.def"
@@ -61,11 +57,7 @@ std::vector<Lookup> RecordLookups()
 }
 
 #undef PD_ENUM_FEATURE
-#undef PD_CHOICE
-#undef PD_ENUM_END
 #undef PD_ENUM_FEATURE_WITHOUT_CHOICES
-#undef PD_RANGE_FEATURE
-#undef PD_STRING_FEATURE
 
 struct TableTotals {
     const char* table;
