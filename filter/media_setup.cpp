@@ -1,3 +1,4 @@
+#include "core/definitions/page_size_table.h"
 #include "filter/media_setup.h"
 
 #include "core/definitions/definition_records.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr unsigned int sc_customPageSize = 26;
 constexpr unsigned int sc_micrometresPerMillimetre = 1000;
 
 bool ApplyNamedPageSize(const std::string& item, PdPlatformData& platform)

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr unsigned int sc_maxCandidates = 4;
-constexpr unsigned int sc_customPageSize = 26;
 constexpr unsigned int sc_deviceLengthDenominator = 1000;  // device lengths are micrometres
 constexpr unsigned int sc_lastTrayWithData = 10;           // MBT; Auto and the rest have none
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "core/constraints/binding_feed_dir_comparison.h"
+#include "core/definitions/page_size_table.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/paper/final_page_size.h"
 
 namespace {
-constexpr unsigned int sc_customPageSize = 26;
 
 // Runs one rule setter on a copy of the record in a trial of the running cascade and compares.
 template <class Dt>

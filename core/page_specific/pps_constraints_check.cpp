@@ -1,3 +1,4 @@
+#include "core/definitions/tray_table.h"
 #include "core/page_specific/pps_constraints_check.h"
 
 #include <iterator>
@@ -368,7 +369,7 @@ void TargetSettingsTray(EntryCheck& c)
     if (c.MediaAllowed(PdMediaDataConstraint_ColorValidation) && c.e().inputSlot != PdPPSInputSlot_Auto)
         return;
     const PdInputSlot_e slot = PdGetFirstAvailableInputSlotForColorValidation(c.record, c.options());
-    if (static_cast<int>(slot) != 11)
+    if (slot != sc_noInputSlot)
         c.Set(&PdTrayData::inputSlot, slot, PdCheckPps_InputSlot);
 }
 

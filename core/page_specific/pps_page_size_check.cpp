@@ -16,7 +16,6 @@ namespace {
 using namespace pps_size_rows;
 
 constexpr PdFeedDir_e sc_feedAuto = static_cast<PdFeedDir_e>(0);
-constexpr PdPageSize_e sc_customSize = static_cast<PdPageSize_e>(26);
 
 bool IsAllowed(const PdFinalPageSize& size, unsigned int constraint, const PdInstallableOptions* options)
 {
@@ -204,7 +203,7 @@ void SetBestSizeBasedOn(const PdCoreData& record, const PdInstallableOptions* op
 
 TlDimension SafeGetPaperExtensions(const std::list<PdPageSizeData>* pageSizes, PdPageSize_e size)
 {
-    if (size == sc_customSize)
+    if (size == sc_customPageSize)
         return TlDimension(0, 0);
     if (pageSizes != nullptr) {
         for (const PdPageSizeData& element : *pageSizes)

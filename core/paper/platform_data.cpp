@@ -1,3 +1,4 @@
+#include "core/definitions/page_size_table.h"
 #include "core/paper/platform_data.h"
 
 #include "core/definitions/definition_records.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr unsigned int sc_micrometres = 1000;
-constexpr unsigned int sc_customPageSize = 26;
 
 // The custom sizes share the unit of their two range definitions.
 unsigned int CustomSizeUnit()

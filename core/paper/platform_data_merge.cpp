@@ -1,3 +1,4 @@
+#include "core/definitions/page_size_table.h"
 #include "core/paper/platform_data_merge.h"
 
 #include "core/constraints/constrained_set.h"
@@ -5,7 +6,6 @@
 
 namespace {
 
-constexpr unsigned char sc_customPageSize = 26;
 
 template <class Dt>
 void SetThroughEngine(PdCoreData& record, typename Dt::ConstMember_t value, const PdInstallableOptions* options,

@@ -1,3 +1,4 @@
+#include "core/definitions/page_size_table.h"
 #include "core/paper/tray_data.h"
 
 #include "core/definitions/feature_definitions.h"
@@ -8,7 +9,6 @@
 #include <cstring>
 
 namespace {
-constexpr std::uint8_t sc_noStandardSize = 26;
 constexpr std::uint32_t sc_lastFeedDirection = 2;  // ShortEdge
 
 // The first printer-language code of a PPSPaperSize choice; empty when it has none.
@@ -84,7 +84,7 @@ bool PdTrayData::IsPITray() const
 
 bool PdTrayData::IsPageSizeSameAsBody() const
 {
-    return pageSize == sc_noStandardSize && width == 0 && height == 0 && paperSizeCode == SameAsBodyPaperSizeCode();
+    return pageSize == sc_noPageSize && width == 0 && height == 0 && paperSizeCode == SameAsBodyPaperSizeCode();
 }
 
 bool PdTrayData::IsPageSizeByPaperProfile() const
@@ -92,7 +92,7 @@ bool PdTrayData::IsPageSizeByPaperProfile() const
     if (paperSizeCode != PaperProfilePaperSizeCode() || paperProfileIndex == 0)
         return false;
     // A profile without a size of its own cannot have given one.
-    return pageSize != sc_noStandardSize || (width != 0 && height != 0);
+    return pageSize != sc_noPageSize || (width != 0 && height != 0);
 }
 
 bool PdTrayData::IsPaperProfileWithNoPageSize() const
@@ -111,7 +111,7 @@ void PdTrayData::SetToPaperProfile(const PdPaperProfileData* profile)
     // A profile without a feed direction of its own (3) leaves the entry's choice to the printer.
     feedDirection =
         profile->feedDirection <= sc_lastFeedDirection ? static_cast<std::uint8_t>(profile->feedDirection) : 0;
-    const bool withoutPageSize = static_cast<unsigned int>(profile->pageSize) == sc_noStandardSize &&
+    const bool withoutPageSize = static_cast<unsigned int>(profile->pageSize) == sc_noPageSize &&
                                  profile->width == 0 && profile->height == 0;
     if (withoutPageSize)
         return;
@@ -125,7 +125,7 @@ void PdTrayData::SetPageSizeToSameAsBody(DeselectPaperProfile_e mode)
 {
     if (mode == DeselectPaperProfile_Deselect)
         SetToPaperProfile(nullptr);
-    pageSize = sc_noStandardSize;
+    pageSize = sc_noPageSize;
     paperSizeCode = SameAsBodyPaperSizeCode();
     width = 0;
     height = 0;

@@ -2,6 +2,7 @@
 // One page-specific entry (inserted sheet, print-type change or tab) and its tab settings.
 
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/page_size_table.h"
 #include "core/paper/media_data.h"
 #include "core/ranges/page_range.h"
 
@@ -73,7 +74,7 @@ struct PdTrayData {
     std::uint8_t inputSlot = 0;  // PdPPSInputSlot_e
     std::uint16_t multiInsertionCount = 0;
     std::string paperSizeCode;
-    std::uint8_t pageSize = 26;  // PdPageSize_e; 26: custom or none
+    std::uint8_t pageSize = sc_noPageSize;  // PdPageSize_e; with no width and height, no size
     std::uint32_t width = 0;  // micrometres
     std::uint32_t height = 0;
     std::uint16_t paperProfileIndex = 0;  // 0: none

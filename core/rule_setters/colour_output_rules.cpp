@@ -6,6 +6,7 @@
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/rule_setter_frame.h"
 #include "core/constraints/whole_job_checks.h"
+#include "core/definitions/tray_table.h"
 #include "core/paper/tray_media.h"
 #include "core/rule_setters/colour_rule_steps.h"
 #include "core/rule_setters/page_rule_steps.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr PdPaperSizeConstraint_e sc_colourValidationPaper = static_cast<PdPaperSizeConstraint_e>(70);
 constexpr PdMediaDataConstraint_e sc_colourValidationMedia = PdMediaDataConstraint_ColorValidation;
-constexpr PdInputSlot_e sc_noColourValidationSlot = static_cast<PdInputSlot_e>(11);
 
 // A rule setter's rules that only release the colour while `condition` holds.
 template <PdRuleTest_t condition>
@@ -159,7 +159,7 @@ void FollowColourValidationMedia(PdCoreData& record, PdConstrainedSetExParams& p
         return;
     }
     const PdInputSlot_e slot = PdGetFirstAvailableInputSlotForColorValidation(record, params.m_installableOptions);
-    if (slot != sc_noColourValidationSlot)
+    if (slot != sc_noInputSlot)
         PdSetFeature<DtInputSlot>(record, params, static_cast<DtInputSlot::ConstMember_t>(slot));
 }
 

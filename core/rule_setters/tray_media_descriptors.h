@@ -37,8 +37,6 @@ enum class PdTrayMediaStep_e : unsigned char {
 
 // Past the last choice: the post-inserter trays feed no input slot, the automatic tray is no
 // perfect-binding cover tray.
-constexpr PdInputSlot_e sc_noInputSlot = static_cast<PdInputSlot_e>(11);
-constexpr PdPerfectBindTray_e sc_noPerfectBindTray = static_cast<PdPerfectBindTray_e>(13);
 
 struct PdTrayMediaDescriptor {
     PdUniversalTray_e tray;

@@ -1,3 +1,4 @@
+#include "core/definitions/tray_table.h"
 #include "core/options/option_availability.h"
 #include "core/paper/tray_media.h"
 #include "core/rules/media_constraint.h"
@@ -43,9 +44,8 @@ bool PdIsMediaDataAllowed(const PdMediaData& media, PdMediaDataConstraint_e id, 
 PdInputSlot_e PdGetFirstAvailableInputSlotForColorValidation(const PdCoreData& record,
                                                              const PdInstallableOptions* options)
 {
-    const PdInputSlot_e none = static_cast<PdInputSlot_e>(11);
     if (options == nullptr)
-        return none;
+        return sc_noInputSlot;
     for (int slot = PdInputSlot_Auto; slot <= PdInputSlot_MBT; ++slot) {
         if (IsConstrainedToInstallableOptions<DtInputSlot>(static_cast<DtInputSlot::CoreData_t>(slot), *options))
             continue;
@@ -53,5 +53,5 @@ PdInputSlot_e PdGetFirstAvailableInputSlotForColorValidation(const PdCoreData& r
         if (PdIsMediaDataAllowed(media, PdMediaDataConstraint_ColorValidation, options))
             return static_cast<PdInputSlot_e>(slot);
     }
-    return none;
+    return sc_noInputSlot;
 }

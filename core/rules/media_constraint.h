@@ -42,7 +42,7 @@ const MediaDataConstraint* GetMediaDataConstraintsList(PdMediaDataConstraint_e i
 // False when an entry's every named field equals the media's (known) value.
 bool PdIsMediaDataAllowed(const PdMediaData& media, PdMediaDataConstraint_e id, const PdInstallableOptions* options);
 
-// The first provided slot (Auto first) whose media suits colour validation; 11 when none does
-// or no options are known.
+// The first provided slot (Auto first) whose media suits colour validation; sc_noInputSlot when
+// none does or no options are known.
 PdInputSlot_e PdGetFirstAvailableInputSlotForColorValidation(const PdCoreData& record,
                                                              const PdInstallableOptions* options);

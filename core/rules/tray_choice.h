@@ -14,8 +14,6 @@ enum GetFirstAvailablePostInserter_e : int {
     GetFirstAvailablePostInserter_PostInserterCover = 1,
 };
 
-constexpr PdPerfectBindTray_e sc_noPerfectBindTray = static_cast<PdPerfectBindTray_e>(13);
-
 // The preferred normal tray when it qualifies (fully known media the cover allows, provided by
 // the options), else the first that does; without one PBTray for blank covers, else no tray.
 PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(const PdCoreData& record, const PdInstallableOptions* options,
