@@ -1,11 +1,11 @@
 #include "filter/job_setup.h"
 
 #include "core/constraints/constrained_set.h"
+#include "core/defaults/core_defaults.h"
 #include "core/paper/platform_data_merge.h"
 #include "core/pjl/pjl_ticket.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/postscript/setup_code.h"
-#include "core/record/core_defaults.h"
 #include "core/special_defaults/special_default_settings.h"
 #include "core/verification/record_verification.h"
 #include "filter/filter_postscript_code.h"

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "core/definitions/definition_records.h"
 #include "core/record/core_data.h"
+#include "core/record/definition_records.h"
 #include "core/record/installable_options.h"
 #include "core/record/member_access.h"
 

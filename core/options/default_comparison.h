@@ -2,7 +2,7 @@
 // Whether a value is its feature's default, as the availability rules' "every value but the
 // default" clauses ask. The default is read from the definition record at every call.
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 #include "core/record/trait_storage.h"
 
 // Enumerated features (the 16-bit profile indexes included): the value against the default

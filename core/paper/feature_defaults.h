@@ -3,8 +3,8 @@
 // resolution, the binding that suits the final sheet, and the colour code of a colour choice.
 
 #include "core/definitions/definition_enums.h"
-#include "core/definitions/definition_records.h"
 #include "core/record/core_data.h"
+#include "core/record/definition_records.h"
 
 #include <string>
 

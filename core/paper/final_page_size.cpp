@@ -1,7 +1,7 @@
 #include "core/paper/final_page_size.h"
 
+#include "core/defaults/locale_defaults.h"
 #include "core/definitions/feature_definitions.h"
-#include "core/paper/locale_defaults.h"
 #include "core/record/feature_traits.h"
 #include "core/rules/general_allowances.h"
 #include "util/base/value_helpers.h"

@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
+#include "core/defaults/core_defaults.h"
 #include "core/paper/final_page_size.h"
 #include "core/record/feature_list.h"
-#include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
 

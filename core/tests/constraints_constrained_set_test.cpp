@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/constraints/value_set_catalogue.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "core/record/feature_list.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "core/constraints/constrained_set.h"
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/value_set_catalogue.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 
 #include <gtest/gtest.h>
 

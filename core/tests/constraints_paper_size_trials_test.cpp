@@ -3,7 +3,7 @@
 #include <cstring>
 #include <list>
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 
 #include <gtest/gtest.h>
 

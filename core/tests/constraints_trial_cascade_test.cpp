@@ -4,7 +4,7 @@
 #include <list>
 
 #include "core/constraints/constrained_set.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/constraints/paper_size_dependence.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>

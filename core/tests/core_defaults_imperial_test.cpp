@@ -2,13 +2,13 @@
 // user's language: run in the process pinned to both, since the locale defaults are decided once
 // per process.
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "tests/support/process_pins.h"
 
 TEST(CoreDefaultsImperial, LetterBasedDefaults)

@@ -2,7 +2,7 @@
 // are decided once per process; the non-metric, Japanese case has its own run
 // (core_defaults_imperial_test.cpp, PD_TEST_PINS=us,japanese).
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/record/feature_list.h"
-#include "core/record/version_checksum.h"
 #include "tests/support/process_pins.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 #include "core/tabs/vertical_tab_font.h"
 #include "tests/support/constraints_seam_recorder.h"
 

@@ -2,8 +2,8 @@
 #include "core/options/sub_unit_rules.h"
 #include "core/options/valid_configurations.h"
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 #include "util/threading/critical_section.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/page_size_table.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_list.h"
 
 #include <gtest/gtest.h>

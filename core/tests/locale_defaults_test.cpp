@@ -1,7 +1,7 @@
 // Run once per measurement system, each in a fresh process: the defaults are fixed for the life of
 // the process, and the first use races between threads. The process pins name the system the
 // locale reports.
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "core/constraints/constrained_set_params.h"
 #include "core/constraints/media_check_rows.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>

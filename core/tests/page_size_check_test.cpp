@@ -8,9 +8,9 @@
 
 #include "core/constraints/paper_size_dependence.h"
 #include "core/constraints/vexa_printer_data.h"
-#include "core/record/core_defaults.h"
-#include "tests/support/constraints_seam_recorder.h"
+#include "core/defaults/core_defaults.h"
 #include "core/paper/page_size_data.h"
+#include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>
 

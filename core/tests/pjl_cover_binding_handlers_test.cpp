@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_handlers.h"
 #include "core/ranges/page_range_bytes.h"
-#include "core/record/core_defaults.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_handlers.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_list.h"
 
 namespace {

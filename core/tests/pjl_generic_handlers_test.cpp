@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_ticket.h"
-#include "core/record/core_defaults.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/defaults/core_defaults.h"
 #include "core/pjl/pjl_handlers.h"
 #include "core/ranges/forms_lines.h"
-#include "core/record/core_defaults.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_handlers.h"
-#include "core/record/core_defaults.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_generic_handlers.h"
 #include "core/pjl/pjl_ticket.h"
-#include "core/record/core_defaults.h"
 
 namespace {
 

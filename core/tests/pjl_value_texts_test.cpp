@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/page_size_table.h"
-#include "core/record/core_defaults.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/paper/platform_data.h"
 
+#include "core/defaults/locale_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/paper/locale_defaults.h"
 #include "tests/support/process_pins.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/postscript/job_settings_comments.h"
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "core/schema/description_writer.h"
 #include "util/codecs/base64.h"
 

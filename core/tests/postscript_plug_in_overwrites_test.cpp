@@ -1,7 +1,7 @@
 #include "core/postscript/plug_in_overwrites.h"
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "core/postscript/ps_comment_reader.h"
 
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/definitions/definition_enums.h"
 #include "core/postscript/job_settings_comments.h"
-#include "core/record/core_defaults.h"
 #include "core/record/password_features.h"
-#include "core/record/version_checksum.h"
 #include "core/schema/description_writer.h"
 #include "util/codecs/base64.h"
 

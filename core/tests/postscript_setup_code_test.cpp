@@ -1,10 +1,10 @@
 #include "core/postscript/setup_code.h"
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/postscript/page_size_code.h"
 #include "core/postscript/tray_configuration_code.h"
 #include "core/postscript/version_string.h"
-#include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/postscript/tray_configuration_code.h"
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "core/defaults/version_checksum.h"
 #include "core/postscript/version_string.h"
-#include "core/record/version_checksum.h"
 
 #include <gtest/gtest.h>
 

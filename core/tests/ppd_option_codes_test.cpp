@@ -1,8 +1,8 @@
 #include "core/ppd/ppd_option_codes.h"
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_helpers.h"
 #include "core/definitions/feature_definitions.h"
-#include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "tests/support/rule_setters_test_support.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
-#include "core/record/version_checksum.h"
 #include "core/schema/description_writer.h"
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/definitions/feature_definitions.h"
-#include "core/paper/locale_defaults.h"
-#include "core/record/core_defaults.h"
-#include "core/record/version_checksum.h"
 #include "core/verification/verification_rules.h"
 #include "tests/support/process_pins.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/constraints/constrained_set.h"
+#include "core/defaults/core_defaults.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
-#include "core/record/core_defaults.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"
 

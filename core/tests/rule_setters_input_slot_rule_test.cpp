@@ -7,8 +7,8 @@
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/whole_job_checks.h"
+#include "core/defaults/core_defaults.h"
 #include "core/paper/final_page_size.h"
-#include "core/record/core_defaults.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"
 

@@ -7,12 +7,12 @@
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/vexa_printer_data.h"
 #include "core/constraints/whole_job_checks.h"
+#include "core/defaults/core_defaults.h"
 #include "core/paper/final_page_size.h"
-#include "core/record/core_defaults.h"
+#include "core/paper/page_size_data.h"
 #include "core/rule_setters/layout_reset_table.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"
-#include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>
 

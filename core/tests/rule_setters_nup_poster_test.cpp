@@ -1,7 +1,7 @@
 #include <cstring>
 
+#include "core/defaults/locale_defaults.h"
 #include "core/paper/final_page_size.h"
-#include "core/paper/locale_defaults.h"
 #include "tests/support/rule_setters_test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/constraints/constrained_set.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/constraints/constrained_set.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>

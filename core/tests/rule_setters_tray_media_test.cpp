@@ -9,7 +9,7 @@
 
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/whole_job_checks.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "core/rule_setters/tray_media_descriptors.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/paper/locale_defaults.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "tests/support/process_pins.h"
 
 TEST(SettingsTextReaderLetter, UnknownPageSizeNameGivesTheDefinitionDefault)

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/paper/locale_defaults.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/record/feature_list.h"
 #include "core/settings_text/enum_value_text.h"
 #include "core/settings_text/feature_value_text.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/ranges/tray_list_bytes.h"
-#include "core/record/core_defaults.h"
 #include "core/settings_text/settings_text_reader.h"
-#include "util/codecs/hex.h"
 #include "tests/support/process_pins.h"
+#include "util/codecs/hex.h"
 
 namespace {
 

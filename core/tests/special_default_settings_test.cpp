@@ -1,7 +1,7 @@
 #include "core/special_defaults/special_default_settings.h"
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 
 #include <cups/ppd.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/record/version_checksum.h"
+#include "core/defaults/version_checksum.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/definition_helpers.h"
-#include "core/definitions/definition_records.h"
 #include "core/localization/localization.h"
 #include "core/record/core_data.h"
+#include "core/record/definition_records.h"
 
 // The default record, built on the first call; every call returns the same object.
 const PdCoreData& PdGetCoreDefaults();
@@ -78,12 +78,12 @@ void GetCoreDefaultsArray(Dt& member)
 
 // Features with a fixed default other than their definition's.
 #define PD_DEFAULT_FIXED(Operation, Name, Value) void GetCoreDefaults##Operation(Dt##Name& member);
-#include "core/record/default_exceptions.def"
+#include "core/defaults/default_exceptions.def"
 #undef PD_DEFAULT_FIXED
 
 #define PD_DEFAULT_FIXED(Operation, Name, Value) +1
 static_assert(0
-#include "core/record/default_exceptions.def"
+#include "core/defaults/default_exceptions.def"
                   == 3 * 12 + 3 + 3 + 8 + 4,
               "index, target size and feed direction of 12 trays, and the 18 form settings");
 #undef PD_DEFAULT_FIXED
@@ -131,12 +131,12 @@ struct PdAllowsInvalidValue : std::false_type {};
 #define PD_ALLOWS_INVALID(Name) \
     template <>                 \
     struct PdAllowsInvalidValue<Dt##Name> : std::true_type {};
-#include "core/record/allow_invalid_features.def"
+#include "core/defaults/allow_invalid_features.def"
 #undef PD_ALLOWS_INVALID
 
 #define PD_ALLOWS_INVALID(Name) +1
 static_assert(0
-#include "core/record/allow_invalid_features.def"
+#include "core/defaults/allow_invalid_features.def"
                   == 53,
               "media type, weight, colour and prepunched of 13 trays, and the cover size");
 #undef PD_ALLOWS_INVALID

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 
 // What one feature contributes. The walk takes a list of these so that a changed vocabulary can
 // be checked without a second build.

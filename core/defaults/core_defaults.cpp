@@ -1,13 +1,13 @@
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 
 #include <atomic>
 #include <cstring>
 
+#include "core/defaults/locale_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"
-#include "core/paper/locale_defaults.h"
 #include "core/record/feature_list.h"
-#include "core/record/version_checksum.h"
 #include "util/base/value_helpers.h"
 #include "util/threading/critical_section.h"
 
@@ -115,7 +115,7 @@ void PdGetRecordDefault(DtTab2FontName& member)
     {                                                                                             \
         member.SetVal(static_cast<Dt##Name::CoreData_t>(Value));                                  \
     }
-#include "core/record/default_exceptions.def"
+#include "core/defaults/default_exceptions.def"
 #undef PD_DEFAULT_FIXED
 
 void GetCoreDefaultsEnum(DtPageSize& member)

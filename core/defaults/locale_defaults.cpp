@@ -1,4 +1,4 @@
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
 
 #include "util/threading/critical_section.h"
 
