@@ -9,9 +9,9 @@
 #include "core/constraints/page_size_check_rows.h"
 #include "core/constraints/paper_size_trials.h"
 #include "core/constraints/rule_predicates.h"
-#include "core/paper/feature_defaults.h"
 #include "core/paper/final_page_size.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
+#include "core/rules/feature_defaults.h"
 #include "core/rules/size_allowances.h"
 #include "core/rules/unit_order_predicates.h"
 

@@ -6,13 +6,13 @@
 #include <list>
 #include <vector>
 
-#include "core/constraints/device_data_lists.h"
+#include "core/paper/device_data_lists.h"
+#include "core/paper/page_size_data.h"
 #include "core/paper/paper_profile_data.h"
-#include "core/paper/tray_data.h"
 #include "core/ranges/page_range.h"
+#include "core/ranges/tray_data.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
-#include "core/paper/page_size_data.h"
 
 // Which field of an entry changed, and so which rule groups run.
 enum PdCheckPpsConstraints_e : std::int32_t {

@@ -1,9 +1,9 @@
 // The rule setters of two-sided printing and of the binding side.
 
 #include "core/constraints/whole_job_checks.h"
+#include "core/paper/final_page_size.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/shared_rule_procedures.h"
-#include "core/rules/general_allowances.h"
 
 namespace {
 

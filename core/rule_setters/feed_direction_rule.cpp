@@ -8,7 +8,6 @@
 #include "core/rule_setters/follow_binding_side.h"
 #include "core/rule_setters/shared_rule_procedures.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/general_allowances.h"
 
 namespace {
 

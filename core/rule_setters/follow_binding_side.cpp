@@ -3,7 +3,6 @@
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/rule_setters/page_rule_steps.h"
-#include "core/rules/general_allowances.h"
 
 namespace {
 

@@ -20,15 +20,6 @@ bool PdPPSPrintTypes_t::Contains(PdPPSPrintType_e type) const
     return CountCompare(type, sc_typeCount) && m_types.test(static_cast<std::size_t>(type));
 }
 
-bool PdIsBindingSideRelevant(PdStaple_e staple, PdPunch_e punch, PdFold_e fold)
-{
-    const bool twoStaples = staple == PdStaple_2StaplesWide || staple == PdStaple_2StaplesNormal ||
-                            staple == PdStaple_2StaplesNarrow;
-    const bool oneStaple =
-        staple == PdStaple_1StapleLeft || staple == PdStaple_1StapleRight || staple == PdStaple_1Staple;
-    return twoStaples || punch != PdPunch_None || (fold == PdFold_ZFold && oneStaple);
-}
-
 bool PdArePerPageSettingsGenerallyAllowed(const PdCoreData& record)
 {
     const unsigned int layout = record.Member<DtLayout>().Val();

@@ -1,6 +1,5 @@
 #pragma once
-// Whether the binding side matters for the finishing, and which page-specific settings, tabs and
-// print types a record allows in general.
+// Which page-specific settings, tabs and print types a record allows in general.
 
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_data.h"
@@ -25,8 +24,6 @@ private:
     std::bitset<sc_typeCount> m_types;
 };
 
-// Two staples across, a punch, or a Z-fold with one staple.
-bool PdIsBindingSideRelevant(PdStaple_e staple, PdPunch_e punch, PdFold_e fold);
 bool PdArePerPageSettingsGenerallyAllowed(const PdCoreData& record);
 // Tabs are disabled by any layout or n-up count.
 bool PdAreTabsDisabled(const PdCoreData& record);

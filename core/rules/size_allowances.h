@@ -2,8 +2,8 @@
 // Whether full bleed, a print position and postcard full bleed fit the final sheet. Constraints
 // mode 1 (the plug-in mode) lets every size through.
 
-#include "core/constraints/vexa_printer_data.h"
 #include "core/paper/final_page_size.h"
+#include "core/paper/vexa_printer_data.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 

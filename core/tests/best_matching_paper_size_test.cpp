@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/constraints/vexa_printer_data.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/definitions/page_size_table.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/vexa_printer_data.h"
 #include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>

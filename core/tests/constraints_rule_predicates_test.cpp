@@ -5,10 +5,10 @@
 
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/constraints_mode.h"
-#include "core/constraints/vexa_printer_data.h"
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/vexa_printer_data.h"
 #include "core/record/feature_list.h"
 
 #include <gtest/gtest.h>

@@ -14,18 +14,6 @@ PdCoreData TabFriendlyRecord()
 
 }  // namespace
 
-TEST(GeneralAllowances, BindingSideRelevance)
-{
-    EXPECT_FALSE(PdIsBindingSideRelevant(PdStaple_None, PdPunch_None, PdFold_None));
-    for (PdStaple_e staple : {PdStaple_2StaplesWide, PdStaple_2StaplesNormal, PdStaple_2StaplesNarrow})
-        EXPECT_TRUE(PdIsBindingSideRelevant(staple, PdPunch_None, PdFold_None)) << staple;
-    EXPECT_FALSE(PdIsBindingSideRelevant(PdStaple_1StapleLeft, PdPunch_None, PdFold_None));
-    EXPECT_TRUE(PdIsBindingSideRelevant(PdStaple_None, PdPunch_2Holes, PdFold_None));
-    EXPECT_TRUE(PdIsBindingSideRelevant(PdStaple_1Staple, PdPunch_None, PdFold_ZFold));
-    EXPECT_FALSE(PdIsBindingSideRelevant(PdStaple_None, PdPunch_None, PdFold_ZFold));
-    EXPECT_FALSE(PdIsBindingSideRelevant(PdStaple_1Staple, PdPunch_None, PdFold_CenterFold));
-}
-
 TEST(GeneralAllowances, PerPageSettingsNeedAPlainLayoutAndSorting)
 {
     PdCoreData record = TabFriendlyRecord();

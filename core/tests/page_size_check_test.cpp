@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/constraints/paper_size_dependence.h"
-#include "core/constraints/vexa_printer_data.h"
 #include "core/defaults/core_defaults.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/vexa_printer_data.h"
 #include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/constraints/constrained_set.h"
-#include "core/constraints/vexa_printer_data.h"
 #include "core/defaults/core_defaults.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/vexa_printer_data.h"
 #include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>

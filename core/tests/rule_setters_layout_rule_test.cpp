@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/constraints/constrained_set.h"
-#include "core/constraints/vexa_printer_data.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/defaults/core_defaults.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/vexa_printer_data.h"
 #include "core/rule_setters/layout_reset_table.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"

@@ -15,11 +15,11 @@
 
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/seam_observer.h"
-#include "core/constraints/vexa_printer_data.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/vexa_printer_data.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
 #include "tests/support/constraints_seam_recorder.h"

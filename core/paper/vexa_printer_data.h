@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <list>
 
-#include "core/constraints/device_data_lists.h"
+#include "core/paper/device_data_lists.h"
 
 // Mode 1 is stored while the application runs as a plug-in (PLIX); rules test 2 only with 1.
 enum PdConstraintsMode_e : std::int32_t {

@@ -1,9 +1,9 @@
-#include "core/paper/tray_data.h"
+#include "core/ranges/tray_data.h"
 
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/tray_table.h"
-#include "core/paper/paper_profile_data.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/paper_profile_data.h"
 
 #include <cstring>
 

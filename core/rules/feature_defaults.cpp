@@ -1,4 +1,4 @@
-#include "core/paper/feature_defaults.h"
+#include "core/rules/feature_defaults.h"
 
 #include "core/definitions/definition_helpers.h"
 #include "core/definitions/feature_definitions.h"
