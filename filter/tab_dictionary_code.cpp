@@ -5,12 +5,12 @@
 #include <random>
 #include <vector>
 
+#include "core/allowances/feature_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/definition_helpers.h"
 #include "core/definitions/page_size_table.h"
 #include "core/ranges/corrected_tray_list.h"
 #include "core/record/feature_traits.h"
-#include "core/rules/feature_defaults.h"
 #include "core/tabs/tab_fonts.h"
 #include "filter/tab_font_code.h"
 #include "util/base/unit_scaling.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "core/allowances/page_size_allowance.h"
 #include "core/constraints/constrained_set_params.h"
-#include "core/constraints/page_size_allowance.h"
 #include "core/definitions/definition_enums.h"
 
 // The candidate lists; a selector, not a set of bits.

@@ -2,7 +2,7 @@
 // Whether a trial that set the feed direction or the binding side changed nothing else of the job,
 // and whether the trial's final page size passes a paper-size constraint.
 
-#include "core/constraints/page_size_allowance.h"
+#include "core/allowances/page_size_allowance.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 

@@ -2,4 +2,4 @@
 // Whether the installed options forbid one value of a feature. The engine reaches the
 // availability rules only through this header.
 
-#include "core/options/option_availability.h"
+#include "core/allowances/option_availability.h"

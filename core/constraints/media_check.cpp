@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "core/allowances/media_constraint.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/media_check_rows.h"
 #include "core/constraints/rule_predicates.h"
@@ -9,9 +10,8 @@
 #include "core/paper/tray_media.h"
 #include "core/rule_setters/perfect_binding_media_check.h"
 #include "core/rule_setters/shared_rule_procedures.h"
-#include "core/rule_setters/trim_unit_profile_mode.h"
 #include "core/rule_setters/tray_media_descriptors.h"
-#include "core/rules/media_constraint.h"
+#include "core/rule_setters/trim_unit_profile_mode.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
+#include "core/allowances/media_constraint.h"
 #include "core/definitions/definition_enums.h"
-#include "core/rules/media_constraint.h"
 
 // The features the rows test or repair, as X(name of the Dt trait without its prefix).
 #define PD_MEDIA_CHECK_FEATURES(X) \

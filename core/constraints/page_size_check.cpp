@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/allowances/feature_defaults.h"
+#include "core/allowances/size_allowances.h"
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/constraints_mode.h"
 #include "core/constraints/installable_options_constraint.h"
@@ -11,9 +14,6 @@
 #include "core/constraints/rule_predicates.h"
 #include "core/paper/final_page_size.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
-#include "core/rules/feature_defaults.h"
-#include "core/rules/size_allowances.h"
-#include "core/rules/unit_order_predicates.h"
 
 namespace {
 

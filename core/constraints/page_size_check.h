@@ -3,9 +3,9 @@
 // tested against its paper-size table, and a failing pairing is repaired inside the running
 // cascade by feed direction, binding side, dropping the value or a better target paper size.
 
+#include "core/allowances/page_size_allowance.h"
 #include "core/constraints/best_matching_paper_size.h"
 #include "core/constraints/constrained_set_params.h"
-#include "core/constraints/page_size_allowance.h"
 
 // The four direct repairs, the pairings, the trimming-profile steps (device data only), the
 // envelope and embossed media steps and the last rows, in that order.

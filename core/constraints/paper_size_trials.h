@@ -3,8 +3,8 @@
 // let the final page size pass a paper-size constraint, and whether the sheet size or the paper
 // direction is already fixed in the running cascade. No test changes the record or the cascade.
 
+#include "core/allowances/page_size_allowance.h"
 #include "core/constraints/constrained_set_params.h"
-#include "core/constraints/page_size_allowance.h"
 #include "core/definitions/definition_enums.h"
 
 bool IsFeedDirAllowed(const PdCoreData& record, PdFeedDir_e feedDir, const PdConstrainedSetExParams& params,

@@ -5,10 +5,10 @@
 
 #include <list>
 
+#include "core/allowances/page_size_allowance.h"
 #include "core/constraints/best_matching_paper_size.h"
 #include "core/constraints/constrained_set_params.h"
 #include "core/constraints/crease_fold_check.h"
-#include "core/constraints/page_size_allowance.h"
 #include "core/constraints/tab_font_check.h"
 
 void CheckPageSizeConstraints(PdCoreData& record, PdConstrainedSetExParams& params);

@@ -1,5 +1,5 @@
+#include "core/allowances/option_availability.h"
 #include "core/defaults/core_defaults.h"
-#include "core/options/option_availability.h"
 #include "core/options/record_adjustment_steps.h"
 #include "core/record/feature_list.h"
 

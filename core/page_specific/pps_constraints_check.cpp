@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "core/allowances/general_allowances.h"
+#include "core/allowances/media_constraint.h"
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/constraints_mode.h"
 #include "core/constraints/rule_predicates.h"
@@ -10,9 +13,6 @@
 #include "core/paper/tray_media.h"
 #include "core/ranges/page_specific_entry.h"
 #include "core/ranges/tray_list_bytes.h"
-#include "core/rules/general_allowances.h"
-#include "core/rules/media_constraint.h"
-#include "core/rules/unit_order_predicates.h"
 #include "util/memory/buffers.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // page-specific choices are the job's shifted by one: 0 same as body, 1 none), whether it prints,
 // on which sides, and the post-inserter slot.
 
+#include "core/allowances/tray_choice.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/tray_table.h"
 #include "core/page_specific/pps_check_kinds.h"
-#include "core/rules/tray_choice.h"
 
 template <class Dt>
 long long PdPpsJob(const PdCoreData& record)

@@ -2,17 +2,17 @@
 
 #include <cstring>
 
+#include "core/allowances/finishing_allowances.h"
+#include "core/allowances/option_availability.h"
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/definitions/page_size_table.h"
-#include "core/options/option_availability.h"
 #include "core/page_specific/pps_entry_terms.h"
 #include "core/page_specific/pps_media_check.h"
 #include "core/page_specific/pps_page_size_check.h"
 #include "core/paper/tray_media.h"
 #include "core/ranges/page_specific_entry.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
-#include "core/rules/finishing_allowances.h"
-#include "core/rules/unit_order_predicates.h"
 
 namespace {
 

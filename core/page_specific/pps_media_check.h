@@ -3,8 +3,8 @@
 // constraint tables, each repaired by dropping the profile, else the automatic tray, else the
 // finishing.
 
+#include "core/allowances/media_constraint.h"
 #include "core/page_specific/pps_check_kinds.h"
-#include "core/rules/media_constraint.h"
 
 // The twelve rows; false without a running kind.
 bool CheckPpsMediaDataConstraints(const PdPpsCheckInputs& in, PdPpsEntry_t& entry, PdPpsRunningKinds_t& running);

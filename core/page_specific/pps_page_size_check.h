@@ -2,7 +2,7 @@
 // The page-size tests of one page-specific entry: its final sheet against the paper-size
 // constraint tables of its finishing, trays and feed direction, with the repairs.
 
-#include "core/constraints/page_size_allowance.h"
+#include "core/allowances/page_size_allowance.h"
 #include "core/page_specific/pps_check_kinds.h"
 #include "util/base/dimension.h"
 

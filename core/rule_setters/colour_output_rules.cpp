@@ -3,6 +3,7 @@
 // The options keep grey-scale output, the two-colour mappings and overprint consistent; the
 // target settings prepare a job for colour validation or give it up.
 
+#include "core/allowances/media_constraint.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/rule_setter_frame.h"
 #include "core/constraints/whole_job_checks.h"
@@ -11,7 +12,6 @@
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/shared_rule_procedures.h"
 #include "core/rule_setters/text_choice.h"
-#include "core/rules/media_constraint.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // constraint, paper-profile kind, whether the tray setter ends with the page-specific check).
 // Every cover rule is written once over a descriptor.
 
+#include "core/allowances/media_constraint.h"
 #include "core/definitions/definition_enums.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/record/core_data.h"
-#include "core/rules/media_constraint.h"
 
 // The cover's paper profile: index, size and the size's extents and feed direction.
 template <class Index, class Size, class Width, class Height, class FeedDir>

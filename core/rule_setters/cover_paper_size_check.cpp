@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/allowances/paper_size_constraint.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/paper/final_page_size.h"
-#include "core/rules/paper_size_constraint.h"
 
 bool PdIsCoverProfileSizeUnavailable(const PdCoreData& record, const PdInstallableOptions* options,
                                      PdUniversalTray_e tray, PdPageSize_e profileSize, unsigned int profileWidth,

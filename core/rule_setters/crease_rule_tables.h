@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/allowances/media_constraint.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/definitions/definition_enums.h"
 #include "core/rule_setters/finishing_rule_steps.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/media_constraint.h"
 
 // A feature's current value, read from the record or, for an installed option, from the installed
 // options; -1 for an installed option when the cascade has none, which matches no row.

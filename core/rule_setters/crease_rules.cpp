@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/crease_fold_check.h"
 #include "core/constraints/rule_setter_registry.h"
 #include "core/constraints/whole_job_checks.h"
@@ -11,7 +12,6 @@
 #include "core/rule_setters/finishing_rule_steps.h"
 #include "core/rule_setters/fold_rule_tables.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
-#include "core/rules/unit_order_predicates.h"
 #include "util/base/unit_scaling.h"
 #include "util/base/value_helpers.h"
 

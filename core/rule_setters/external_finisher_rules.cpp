@@ -2,11 +2,11 @@
 // delivery through one in the middle of it. Each clears the finishing the printer's own units would
 // do to the sheets on their way out; switching a mode off leaves the finisher's bin.
 
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/rule_setter_registry.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/unit_order_predicates.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "core/allowances/general_allowances.h"
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/rule_setter_registry.h"
 #include "core/constraints/whole_job_checks.h"
@@ -13,8 +15,6 @@
 #include "core/rule_setters/follow_binding_side.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
-#include "core/rules/general_allowances.h"
-#include "core/rules/unit_order_predicates.h"
 
 namespace {
 

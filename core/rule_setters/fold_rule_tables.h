@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "core/constraints/page_size_allowance.h"
+#include "core/allowances/media_constraint.h"
+#include "core/allowances/page_size_allowance.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/definitions/definition_enums.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/media_constraint.h"
 
 // Fold-type sets.
 inline constexpr PdChoiceMask_t sc_foldTypesAll = PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold);

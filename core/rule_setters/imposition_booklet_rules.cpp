@@ -1,9 +1,9 @@
 // The rule setters of booklet-like imposition: quality, gutter, creep and its unit, booklet
 // splitting and mixed page sizes. Each moves a layout that cannot carry it to Booklet.
 
+#include "core/allowances/size_allowances.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/rule_setters/page_rule_steps.h"
-#include "core/rules/size_allowances.h"
 
 namespace {
 

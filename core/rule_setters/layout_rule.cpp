@@ -1,5 +1,6 @@
 // The page layout's rule setter: a layout excludes or forces many job features, and cut-in-two
 // must fit the paper-size and media tables.
+#include "core/allowances/general_allowances.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/constraints_mode.h"
 #include "core/constraints/rule_predicates.h"
@@ -11,7 +12,6 @@
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/shared_rule_procedures.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
-#include "core/rules/general_allowances.h"
 
 namespace {
 

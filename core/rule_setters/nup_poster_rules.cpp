@@ -1,11 +1,11 @@
 // The rule setters of n-up printing, poster printing and the two poster overlaps.
 
+#include "core/allowances/general_allowances.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/definitions/page_size_table.h"
 #include "core/rule_setters/follow_binding_side.h"
 #include "core/rule_setters/page_rule_steps.h"
-#include "core/rules/general_allowances.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <initializer_list>
 
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/rule_setter_registry.h"
 #include "core/rule_setters/shared_rule_procedures.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/unit_order_predicates.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // repeat layouts and the binding side follow the orientation, the target paper size follows the
 // profile, and a profile that brings its page size brings its feed direction too.
 
+#include "core/allowances/general_allowances.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/whole_job_checks.h"
@@ -11,7 +12,6 @@
 #include "core/record/trait_reference.h"
 #include "core/rule_setters/follow_binding_side.h"
 #include "core/rule_setters/page_rule_steps.h"
-#include "core/rules/general_allowances.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/allowances/media_constraint.h"
+#include "core/allowances/option_availability.h"
+#include "core/allowances/page_size_allowance.h"
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/constraints_mode.h"
-#include "core/constraints/page_size_allowance.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/tray_table.h"
-#include "core/options/option_availability.h"
 #include "core/page_specific/pps_entry_terms.h"
 #include "core/ranges/page_specific_entry.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/media_constraint.h"
-#include "core/rules/unit_order_predicates.h"
 
 // One entry being applied to the job.
 struct PdPpsTrayRowContext {

@@ -2,11 +2,11 @@
 // every job-wide option that one of its entries contradicts give way. The list itself is only
 // read here; its repair is the page-specific check's.
 
+#include "core/allowances/general_allowances.h"
 #include "core/constraints/rule_setter_registry.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "core/rule_setters/page_specific_trays_rows.h"
-#include "core/rules/general_allowances.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <list>
 
+#include "core/allowances/tray_choice.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/rule_setters/cover_rule_steps.h"
 #include "core/rule_setters/perfect_binding_media_check.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/tray_choice.h"
 #include "util/base/value_helpers.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "core/rule_setters/perfect_binding_media_check.h"
 
+#include "core/allowances/media_constraint.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/paper/tray_media.h"
 #include "core/rule_setters/paper_profile_reset.h"
 #include "core/rule_setters/tray_media_descriptors.h"
-#include "core/rules/media_constraint.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <cstddef>
 
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/rule_setters/cover_rule_steps.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/unit_order_predicates.h"
 
 namespace {
 

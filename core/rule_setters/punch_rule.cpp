@@ -3,6 +3,7 @@
 // holes moves, binding side and feed direction follow the punched edge, the page is fitted to the
 // punching tables and the media to the punch value's media table, or punching gives itself up.
 
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/rule_setter_registry.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/rule_setters/follow_binding_side.h"
@@ -10,7 +11,6 @@
 #include "core/rule_setters/shared_rule_procedures.h"
 #include "core/rule_setters/staple_punch_tables.h"
 #include "core/rule_setters/staple_punch_trim_steps.h"
-#include "core/rules/unit_order_predicates.h"
 
 namespace {
 

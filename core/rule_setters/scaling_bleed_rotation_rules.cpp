@@ -3,6 +3,7 @@
 // their rules are exclusions (while the feature is on, another feature at one of some values goes
 // to its neutral value), kept as ordered step lists.
 
+#include "core/allowances/size_allowances.h"
 #include "core/constraints/constrained_set_wrappers.h"
 #include "core/constraints/constraints_mode.h"
 #include "core/constraints/rule_predicates.h"
@@ -10,7 +11,6 @@
 #include "core/paper/final_page_size.h"
 #include "core/rule_setters/page_rule_steps.h"
 #include "core/rule_setters/shared_rule_procedures.h"
-#include "core/rules/size_allowances.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "core/rule_setters/shared_rule_procedures.h"
 
+#include "core/allowances/feeding_direction.h"
 #include "core/constraints/paper_size_trials.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/paper/tray_media.h"
 #include "core/rule_setters/paper_profile_reset.h"
-#include "core/rules/feeding_direction.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <functional>
 
+#include "core/allowances/media_constraint.h"
+#include "core/allowances/page_size_allowance.h"
 #include "core/constraints/constrained_set_params.h"
-#include "core/constraints/page_size_allowance.h"
 #include "core/constraints/whole_job_checks.h"
-#include "core/rules/media_constraint.h"
 
 // A caller's extra condition, evaluated afresh before each rule of a procedure (for instance that
 // the punch still holds two holes).

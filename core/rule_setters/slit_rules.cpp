@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/allowances/unit_order_predicates.h"
 #include "core/constraints/rule_setter_registry.h"
 #include "core/constraints/whole_job_checks.h"
 #include "core/rule_setters/crease_rule_tables.h"
 #include "core/rule_setters/finishing_rule_steps.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/unit_order_predicates.h"
 #include "util/base/unit_scaling.h"
 #include "util/base/value_helpers.h"
 

@@ -5,11 +5,11 @@
 
 #include <cstddef>
 
+#include "core/allowances/media_constraint.h"
+#include "core/allowances/page_size_allowance.h"
 #include "core/constraints/best_matching_paper_size.h"
-#include "core/constraints/page_size_allowance.h"
 #include "core/definitions/definition_enums.h"
 #include "core/rule_setters/value_rows.h"
-#include "core/rules/media_constraint.h"
 
 // Exclusion rows keyed on the value of Dt, read afresh for each row: every row sees the record as
 // the rows before it left it.

@@ -1,8 +1,8 @@
 // The body and cover trim-unit profiles: finishing that the profile's trimming mode excludes is
 // switched off, page size and media follow the mode's constraint tables, or the profile gives way.
 
+#include "core/allowances/option_availability.h"
 #include "core/constraints/rule_setter_registry.h"
-#include "core/options/option_availability.h"
 #include "core/rule_setters/shared_rule_procedures.h"
 #include "core/rule_setters/trim_unit_profile_mode.h"
 #include "core/rule_setters/value_rows.h"

@@ -1,4 +1,4 @@
-#include "core/rules/feature_defaults.h"
+#include "core/allowances/feature_defaults.h"
 
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"

@@ -1,4 +1,4 @@
-#include "core/rules/feeding_direction.h"
+#include "core/allowances/feeding_direction.h"
 
 #include <gtest/gtest.h>
 

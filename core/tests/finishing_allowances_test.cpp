@@ -1,4 +1,4 @@
-#include "core/rules/finishing_allowances.h"
+#include "core/allowances/finishing_allowances.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/rules/general_allowances.h"
+#include "core/allowances/general_allowances.h"
 
 #include <gtest/gtest.h>
 

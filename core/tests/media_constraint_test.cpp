@@ -1,4 +1,4 @@
-#include "core/rules/media_constraint.h"
+#include "core/allowances/media_constraint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/options/option_availability.h"
+#include "core/allowances/option_availability.h"
 
 #include <gtest/gtest.h>
 

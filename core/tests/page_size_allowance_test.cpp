@@ -1,6 +1,6 @@
-#include "core/constraints/page_size_allowance.h"
+#include "core/allowances/page_size_allowance.h"
 
-#include "core/rules/paper_size_constraint.h"
+#include "core/allowances/paper_size_constraint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/rules/size_allowances.h"
+#include "core/allowances/size_allowances.h"
 
 #include <gtest/gtest.h>
 

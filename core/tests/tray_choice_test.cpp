@@ -1,4 +1,4 @@
-#include "core/rules/tray_choice.h"
+#include "core/allowances/tray_choice.h"
 
 #include <gtest/gtest.h>
 

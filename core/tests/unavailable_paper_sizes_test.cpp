@@ -1,4 +1,4 @@
-#include "core/rules/paper_size_constraint.h"
+#include "core/allowances/paper_size_constraint.h"
 
 #include <gtest/gtest.h>
 

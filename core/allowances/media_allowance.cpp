@@ -1,6 +1,6 @@
-#include "core/options/option_availability.h"
+#include "core/allowances/media_constraint.h"
+#include "core/allowances/option_availability.h"
 #include "core/paper/tray_media.h"
-#include "core/rules/media_constraint.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "core/constraints/page_size_allowance.h"
+#include "core/allowances/page_size_allowance.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/page_size_table.h"
 #include "core/definitions/tray_table.h"

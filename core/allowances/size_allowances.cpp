@@ -1,8 +1,8 @@
-#include "core/rules/size_allowances.h"
+#include "core/allowances/size_allowances.h"
 
+#include "core/allowances/option_availability.h"
+#include "core/allowances/paper_size_constraint.h"
 #include "core/definitions/page_size_table.h"
-#include "core/options/option_availability.h"
-#include "core/rules/paper_size_constraint.h"
 #include "util/base/unit_scaling.h"
 #include "util/base/value_helpers.h"
 

@@ -1,10 +1,10 @@
-#include "core/rules/feature_defaults.h"
+#include "core/allowances/feature_defaults.h"
 
+#include "core/allowances/feeding_direction.h"
 #include "core/definitions/definition_helpers.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/paper/final_page_size.h"
 #include "core/record/feature_traits.h"
-#include "core/rules/feeding_direction.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "core/constraints/page_size_allowance.h"
+#include "core/allowances/page_size_allowance.h"
 
+#include "core/allowances/feeding_direction.h"
+#include "core/allowances/paper_size_constraint.h"
 #include "core/definitions/page_size_table.h"
-#include "core/rules/feeding_direction.h"
-#include "core/rules/paper_size_constraint.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/options/tray_availability.h"
+#include "core/allowances/tray_availability.h"
 
-#include "core/options/option_condition.h"
+#include "core/allowances/option_condition.h"
 
 namespace {
 

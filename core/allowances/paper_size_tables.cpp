@@ -1,8 +1,8 @@
 // Which target sizes each condition cannot produce, per table id and installed options.
+#include "core/allowances/constraint_table_rows.h"
+#include "core/allowances/option_selection.h"
+#include "core/allowances/paper_size_constraint.h"
 #include "core/definitions/page_size_table.h"
-#include "core/rules/constraint_table_rows.h"
-#include "core/rules/option_selection.h"
-#include "core/rules/paper_size_constraint.h"
 #include "util/base/unit_scaling.h"
 
 #include <cstddef>

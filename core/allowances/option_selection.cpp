@@ -1,4 +1,4 @@
-#include "core/rules/option_selection.h"
+#include "core/allowances/option_selection.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "core/rules/unit_order_predicates.h"
+#include "core/allowances/unit_order_predicates.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
-#include "core/rules/tray_choice.h"
+#include "core/allowances/tray_choice.h"
 
-#include "core/options/option_availability.h"
+#include "core/allowances/media_constraint.h"
+#include "core/allowances/option_availability.h"
 #include "core/paper/tray_media.h"
-#include "core/rules/media_constraint.h"
 
 PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(const PdCoreData& record, const PdInstallableOptions* options,
                                                    PdPerfectBindTray_e preferred, bool withCrease)

@@ -1,6 +1,6 @@
-#include "core/rules/finishing_allowances.h"
+#include "core/allowances/finishing_allowances.h"
 
-#include "core/options/option_availability.h"
+#include "core/allowances/option_availability.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/options/option_condition.h"
+#include "core/allowances/option_condition.h"
 
 #include "core/definitions/definition_helpers.h"
 

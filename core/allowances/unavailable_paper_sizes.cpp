@@ -1,6 +1,6 @@
 // The sizes a tray, or every available tray, cannot feed.
-#include "core/options/option_availability.h"
-#include "core/rules/paper_size_constraint.h"
+#include "core/allowances/option_availability.h"
+#include "core/allowances/paper_size_constraint.h"
 
 #include <map>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "core/options/option_condition.h"
+#include "core/allowances/option_condition.h"
 #include "core/record/core_data.h"
 
 enum class PdValueSetKind_e {

@@ -1,7 +1,7 @@
 // Which media each condition cannot take, per table id and installed options.
-#include "core/rules/media_constraint.h"
-#include "core/rules/constraint_table_rows.h"
-#include "core/rules/option_selection.h"
+#include "core/allowances/constraint_table_rows.h"
+#include "core/allowances/media_constraint.h"
+#include "core/allowances/option_selection.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
-#include "core/rules/feeding_direction.h"
+#include "core/allowances/feeding_direction.h"
 
+#include "core/allowances/paper_size_constraint.h"
 #include "core/definitions/page_size_table.h"
-#include "core/rules/paper_size_constraint.h"
 
 PdAllowedFeedDirs_t PdGetTableFeedingDirection(PdPageSize_e pageSize, bool perPageSetting)
 {

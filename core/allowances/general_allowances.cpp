@@ -1,4 +1,4 @@
-#include "core/rules/general_allowances.h"
+#include "core/allowances/general_allowances.h"
 
 #include "core/definitions/definition_helpers.h"
 #include "core/paper/tray_media.h"

@@ -5,9 +5,9 @@
 
 #include <type_traits>
 
-#include "core/options/availability_rules.h"
-#include "core/options/default_comparison.h"
-#include "core/options/tray_availability.h"
+#include "core/allowances/availability_rules.h"
+#include "core/allowances/default_comparison.h"
+#include "core/allowances/tray_availability.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 
