@@ -1,8 +1,8 @@
 #include "filter/job_setup.h"
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
-#include "core/paper/platform_data_merge.h"
+#include "core/engine/constrained_set.h"
+#include "core/page_setup/platform_data_merge.h"
 #include "core/pjl/pjl_ticket.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/postscript/setup_code.h"

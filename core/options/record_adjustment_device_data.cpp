@@ -1,6 +1,6 @@
 #include "core/allowances/finishing_allowances.h"
-#include "core/constraints/value_set_catalogue.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/value_set_catalogue.h"
 #include "core/options/record_adjustment_steps.h"
 #include "core/paper/paper_profile_helpers.h"
 

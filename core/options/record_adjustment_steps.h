@@ -5,7 +5,7 @@
 
 #include <list>
 
-#include "core/constraints/constrained_set.h"
+#include "core/engine/constrained_set.h"
 #include "core/paper/vexa_printer_data.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"

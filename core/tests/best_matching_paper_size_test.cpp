@@ -1,4 +1,4 @@
-#include "core/constraints/best_matching_paper_size.h"
+#include "core/procedures/best_matching_paper_size.h"
 
 #include <cstring>
 #include <iterator>

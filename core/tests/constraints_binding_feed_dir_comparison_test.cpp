@@ -1,4 +1,4 @@
-#include "core/constraints/binding_feed_dir_comparison.h"
+#include "core/engine/binding_feed_dir_comparison.h"
 
 #include <type_traits>
 

@@ -1,10 +1,10 @@
-#include "core/constraints/constrained_set.h"
+#include "core/engine/constrained_set.h"
 
 #include <string>
 #include <vector>
 
-#include "core/constraints/value_set_catalogue.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/value_set_catalogue.h"
 #include "core/record/feature_list.h"
 
 #include <gtest/gtest.h>

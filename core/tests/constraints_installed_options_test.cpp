@@ -1,6 +1,6 @@
 // The cascade against the installed options: a value the options forbid is never stored.
 
-#include "core/constraints/constrained_set.h"
+#include "core/engine/constrained_set.h"
 
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"

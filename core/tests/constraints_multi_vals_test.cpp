@@ -1,4 +1,4 @@
-#include "core/constraints/multi_vals.h"
+#include "core/engine/multi_vals.h"
 
 #include <cstddef>
 #include <list>
@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
-#include "core/constraints/value_set_catalogue.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
+#include "core/engine/value_set_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/constraints/paper_size_trials.h"
+#include "core/engine/paper_size_trials.h"
 
 #include <cstring>
 #include <list>

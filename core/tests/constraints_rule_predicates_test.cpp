@@ -1,12 +1,12 @@
-#include "core/constraints/rule_predicates.h"
+#include "core/engine/rule_predicates.h"
 
 #include <list>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
-#include "core/constraints/constraints_mode.h"
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/feature_definitions.h"
+#include "core/engine/constrained_set.h"
+#include "core/engine/constraints_mode.h"
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
 #include "core/record/feature_list.h"

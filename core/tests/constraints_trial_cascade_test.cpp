@@ -1,10 +1,10 @@
-#include "core/constraints/trial_cascade.h"
+#include "core/engine/trial_cascade.h"
 
 #include <cstring>
 #include <list>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 
 #include <gtest/gtest.h>
 

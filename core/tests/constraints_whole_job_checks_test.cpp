@@ -1,12 +1,12 @@
-#include "core/constraints/whole_job_checks.h"
+#include "core/engine/whole_job_checks.h"
 
 #include <cstring>
 #include <list>
 #include <string>
 #include <vector>
 
-#include "core/constraints/paper_size_dependence.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/paper_size_dependence.h"
 #include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/constraints/crease_fold_check.h"
-#include "core/constraints/tab_font_check.h"
+#include "core/procedures/crease_fold_check.h"
+#include "core/procedures/tab_font_check.h"
 
 #include <cstring>
 #include <list>

@@ -1,4 +1,4 @@
-#include "core/constraints/media_check.h"
+#include "core/checks/media_check.h"
 
 #include <cstring>
 #include <functional>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/constraints/constrained_set_params.h"
-#include "core/constraints/media_check_rows.h"
+#include "core/checks/media_check_rows.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set_params.h"
 #include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>

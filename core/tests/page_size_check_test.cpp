@@ -1,4 +1,4 @@
-#include "core/constraints/page_size_check.h"
+#include "core/checks/page_size_check.h"
 
 #include <cstring>
 #include <functional>
@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/constraints/paper_size_dependence.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/paper_size_dependence.h"
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
 #include "tests/support/constraints_seam_recorder.h"

@@ -1,4 +1,4 @@
-#include "core/paper/platform_data_merge.h"
+#include "core/page_setup/platform_data_merge.h"
 
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"

@@ -1,10 +1,10 @@
-#include "core/page_specific/pps_constraints_check.h"
+#include "core/checks/pps_constraints_check.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "core/constraints/whole_job_checks.h"
+#include "core/engine/whole_job_checks.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/pps_test_support.h"

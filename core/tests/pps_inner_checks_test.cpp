@@ -1,4 +1,4 @@
-#include "core/page_specific/pps_inner_checks.h"
+#include "core/checks/pps_inner_checks.h"
 
 #include "tests/support/pps_test_support.h"
 

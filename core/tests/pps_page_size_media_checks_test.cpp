@@ -1,5 +1,5 @@
-#include "core/page_specific/pps_media_check.h"
-#include "core/page_specific/pps_page_size_check.h"
+#include "core/checks/pps_media_check.h"
+#include "core/checks/pps_page_size_check.h"
 
 #include "tests/support/pps_test_support.h"
 

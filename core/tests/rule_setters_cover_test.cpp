@@ -1,4 +1,4 @@
-#include "core/rule_setters/cover_descriptors.h"
+#include "core/setters/cover_descriptors.h"
 #include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "core/rule_setters/crease_rule_tables.h"
+#include "core/setters/crease_rule_tables.h"
 #include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/constraints/constrained_set_wrappers.h"
+#include "core/engine/constrained_set_wrappers.h"
 #include "core/paper/final_page_size.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"

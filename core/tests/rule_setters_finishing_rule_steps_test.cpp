@@ -1,4 +1,4 @@
-#include "core/rule_setters/finishing_rule_steps.h"
+#include "core/setters/finishing_rule_steps.h"
 
 #include <list>
 #include <string>

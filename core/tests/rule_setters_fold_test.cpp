@@ -1,4 +1,4 @@
-#include "core/rule_setters/fold_rule_tables.h"
+#include "core/setters/fold_rule_tables.h"
 #include <algorithm>
 #include <cstddef>
 #include <list>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"

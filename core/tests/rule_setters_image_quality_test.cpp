@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
 #include "tests/support/constraints_seam_recorder.h"

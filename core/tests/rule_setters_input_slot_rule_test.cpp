@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
-#include "core/constraints/rule_predicates.h"
-#include "core/constraints/whole_job_checks.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
+#include "core/engine/rule_predicates.h"
+#include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"

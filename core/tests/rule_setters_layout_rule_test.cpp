@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
-#include "core/constraints/whole_job_checks.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
+#include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
-#include "core/rule_setters/layout_reset_table.h"
+#include "core/setters/layout_reset_table.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"
 

@@ -1,8 +1,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
 #include "core/definitions/definition_enums.h"
+#include "core/engine/constrained_set.h"
 #include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>

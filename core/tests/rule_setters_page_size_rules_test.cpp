@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"

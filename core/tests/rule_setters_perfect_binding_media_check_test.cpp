@@ -1,4 +1,4 @@
-#include "core/rule_setters/perfect_binding_media_check.h"
+#include "core/procedures/perfect_binding_media_check.h"
 
 #include <cstddef>
 #include <functional>
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"
 

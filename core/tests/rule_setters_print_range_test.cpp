@@ -1,8 +1,8 @@
 #include <list>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
+#include "core/engine/constrained_set.h"
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
 #include "tests/support/rule_setters_test_support.h"

@@ -1,12 +1,12 @@
-#include "core/rule_setters/shared_rule_procedures.h"
+#include "core/procedures/shared_rule_procedures.h"
 
 #include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/paper/tray_media.h"
 #include "core/record/feature_list.h"

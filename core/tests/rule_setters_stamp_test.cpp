@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <string>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "tests/support/rule_setters_test_support.h"
 
 #include <gtest/gtest.h>

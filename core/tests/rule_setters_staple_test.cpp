@@ -1,5 +1,5 @@
-#include "core/constraints/constrained_set_wrappers.h"
-#include "core/rule_setters/staple_punch_tables.h"
+#include "core/engine/constrained_set_wrappers.h"
+#include "core/setters/staple_punch_tables.h"
 #include "tests/support/rule_setters_finishing_output_support.h"
 
 #include <algorithm>

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
-#include "core/constraints/whole_job_checks.h"
 #include "core/defaults/core_defaults.h"
-#include "core/rule_setters/tray_media_descriptors.h"
+#include "core/engine/constrained_set.h"
+#include "core/engine/whole_job_checks.h"
+#include "core/procedures/tray_media_descriptors.h"
 #include "tests/support/constraints_seam_recorder.h"
 #include "tests/support/rule_setters_test_support.h"
 

@@ -26,9 +26,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
+#include "core/engine/constrained_set.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/ppd/known_ppd_options.h"
 #include "core/record/feature_list.h"

@@ -2,8 +2,8 @@
 // tickets, schema descriptions with record images, encoded lists, job options and job-settings
 // comments. Run by hand when a writer's format changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
-#include "core/constraints/constrained_set.h"
 #include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "core/pjl/pjl_ticket.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/ranges/forms_list_bytes.h"

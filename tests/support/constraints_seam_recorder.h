@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/constraints/seam_observer.h"
+#include "core/engine/seam_observer.h"
 
 class SeamRecorder {
 public:

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
-#include "core/constraints/seam_observer.h"
-#include "core/constraints/whole_job_checks.h"
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
+#include "core/engine/constrained_set.h"
+#include "core/engine/seam_observer.h"
+#include "core/engine/whole_job_checks.h"
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
 #include "core/ranges/forms_list_bytes.h"
