@@ -10,7 +10,7 @@
 #include "core/allowances/media_constraint.h"
 #include "core/allowances/page_size_allowance.h"
 #include "core/engine/constrained_set_params.h"
-#include "core/engine/whole_job_checks.h"
+#include "core/procedures/best_matching_paper_size.h"
 
 // A caller's extra condition, evaluated afresh before each rule of a procedure (for instance that
 // the punch still holds two holes).

@@ -7,6 +7,7 @@
 #include "core/engine/rule_predicates.h"
 #include "core/engine/rule_setter_registry.h"
 #include "core/engine/whole_job_checks.h"
+#include "core/procedures/crease_fold_check.h"
 #include "core/procedures/trim_unit_profile_mode.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/finishing_rule_steps.h"

@@ -10,6 +10,7 @@
 #include "core/engine/rule_setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
+#include "core/procedures/crease_fold_check.h"
 #include "core/procedures/trim_unit_profile_mode.h"
 #include "core/setters/finishing_rule_steps.h"
 #include "core/setters/fold_rule_tables.h"

@@ -7,6 +7,7 @@
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/rule_predicates.h"
 #include "core/engine/rule_setter_frame.h"
+#include "core/engine/whole_job_checks.h"
 #include "core/procedures/shared_rule_procedures.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/engine/constraints_mode.h"
 #include "core/engine/rule_predicates.h"
 #include "core/engine/rule_setter_frame.h"
+#include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/procedures/shared_rule_procedures.h"

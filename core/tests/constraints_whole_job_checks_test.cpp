@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/allowances/page_size_allowance.h"
 #include "core/defaults/core_defaults.h"
 #include "core/engine/paper_size_dependence.h"
+#include "core/procedures/crease_fold_check.h"
+#include "core/procedures/tab_font_check.h"
 #include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>

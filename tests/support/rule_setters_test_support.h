@@ -20,6 +20,7 @@
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
+#include "core/procedures/best_matching_paper_size.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
 #include "tests/support/constraints_seam_recorder.h"
