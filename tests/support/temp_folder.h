@@ -12,8 +12,9 @@ class TempFolder {
 public:
     TempFolder()
     {
-        char pattern[] = "/tmp/tl_config_test.XXXXXX";
-        if (::mkdtemp(pattern) != nullptr)
+        const char* tmp = ::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/pd_test.XXXXXX";
+        if (::mkdtemp(pattern.data()) != nullptr)
             m_path = pattern;
     }
     ~TempFolder()

@@ -9,6 +9,7 @@
 #include "util/config/preference_folders.h"
 #include "util/net/socket.h"
 #include "util/threading/critical_section.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,27 +49,6 @@ void RaceOnce(const std::function<void(int)>& work)
         thread.join();
 }
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/pd_first_use.XXXXXX";
-        if (::mkdtemp(pattern) != nullptr)
-            m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 }  // namespace
 
 TEST(FirstUseRace, DefaultRecordIsBuiltOnce)
