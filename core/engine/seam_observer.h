@@ -1,6 +1,6 @@
 #pragma once
-// The checks and tests whose rules are not in place yet answer fixed values; each reports its
-// call here so that tests can see that and how the engine called it.
+// The whole-job checks and the paper-size dependence test report each call here, so that tests
+// can see that and how a setter called them.
 
 #include <cstdint>
 
