@@ -5,8 +5,8 @@
 // rows of the definition tables that name them as application settings.
 
 #include "core/definitions/definition_enums.h"
-#include "core/definitions/definition_records.h"
 #include "core/record/core_data.h"
+#include "core/record/definition_records.h"
 #include "core/record/feature_traits.h"
 #include "core/record/installable_options.h"
 

@@ -1,6 +1,6 @@
 #include "filter/media_setup.h"
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 #include "util/base/unit_scaling.h"
 #include "util/base/value_helpers.h"
 #include "util/conversions/string_conversions.h"

@@ -1,7 +1,7 @@
 #include "core/paper/platform_data.h"
 
-#include "core/definitions/definition_records.h"
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
+#include "core/record/definition_records.h"
 #include "util/base/unit_scaling.h"
 #include "util/text/utf8_converter.h"
 #include "util/text/utf8_text.h"
