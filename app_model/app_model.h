@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "core/definitions/definition_enums.h"
-#include "core/definitions/definition_records.h"
 #include "core/record/core_data.h"
+#include "core/record/definition_records.h"
 #include "core/record/feature_traits.h"
 #include "core/record/fixed_record.h"
 #include "core/record/installable_options.h"

@@ -4,7 +4,7 @@
 // directly.
 
 #include "core/definitions/definition_enums.h"
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 
 #define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) extern const PdEnumFeature gc_df##Name;
 #define PD_ENUM_FEATURE_WITHOUT_CHOICES(Where, Name, Codes, Label) extern const PdEnumFeature gc_df##Name;

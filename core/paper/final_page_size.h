@@ -67,6 +67,10 @@ void CalculatePageSizeFromLayout(PdLayout_e layout, PdPageSize_e pageSize, const
 
 PdOrientation_e PdGetFinalOrientation(PdLayout_e layout, PdNUpCount_e nUpCount, PdOrientation_e orientation);
 
+// Whether the binding side matters for the finishing: two staples across, a punch, or a Z-fold
+// with one staple.
+bool PdIsBindingSideRelevant(PdStaple_e staple, PdPunch_e punch, PdFold_e fold);
+
 // The side for a second binding.
 PdBinding_e PdGetBestOtherBindingSide(PdBinding_e binding, PdStaple_e staple, PdNUpCount_e nUpCount,
                                       PdLayout_e layout);

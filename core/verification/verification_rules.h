@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/page_size_table.h"
 #include "core/record/core_data.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_list.h"
 
 enum class PdVerifyRule_e {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/record/core_data.h"
-#include "core/record/core_defaults.h"
 #include "filter/filter_input_reader.h"
 #include "filter/tests/test_byte_streams.h"
 
