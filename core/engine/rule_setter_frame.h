@@ -3,6 +3,7 @@
 // (and closing checks) as a callable; the trivial setter of a feature without rules stores and
 // compares only.
 
+#include <type_traits>
 #include <utility>
 
 #include "core/engine/constrained_set_params.h"
@@ -40,3 +41,28 @@ void PdTrivialRuleSetter(PdCoreData& record, typename Dt::ConstMember_t value, P
 {
     PdStoreAndTrackChange<Dt>(record, value, params);
 }
+
+// Runs a setter's runner: either the rules the frame runs, called as runner(record, params), or a
+// whole setter of the feature's own signature, called as runner(record, value, params), that runs
+// the frame itself.
+template <class Dt, class Runner>
+void PdRunSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params,
+                 Runner&& runner)
+{
+    if constexpr (std::is_invocable_v<Runner&, PdCoreData&, typename Dt::ConstMember_t, PdConstrainedSetExParams&>) {
+        runner(record, value, params);
+    } else {
+        static_assert(std::is_invocable_v<Runner&, PdCoreData&, PdConstrainedSetExParams&>,
+                      "a setter's runner takes (record, params) as rules or (record, value, params) as a whole setter");
+        PdRunRuleSetterFrame<Dt>(record, value, params, std::forward<Runner>(runner));
+    }
+}
+
+// Defines the rule setter that Dt's line in rule_setter_registry.h declares, from its runner (see
+// PdRunSetter), e.g. PD_SETTER(DtFold, &FoldRules). The runner may hold commas.
+#define PD_SETTER(Dt, ...)                                                                                     \
+    template <>                                                                                                \
+    void ConstrainedSetEx<Dt>(PdCoreData & record, Dt::ConstMember_t value, PdConstrainedSetExParams & params) \
+    {                                                                                                          \
+        PdRunSetter<Dt>(record, value, params, __VA_ARGS__);                                                   \
+    }

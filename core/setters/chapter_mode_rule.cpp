@@ -55,9 +55,4 @@ void ChapterModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtChapterMode>(PdCoreData& record, DtChapterMode::ConstMember_t value,
-                                     PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtChapterMode>(record, value, params, &ChapterModeRules);
-}
+PD_SETTER(DtChapterMode, &ChapterModeRules)

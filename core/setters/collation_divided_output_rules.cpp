@@ -101,22 +101,6 @@ void SectionSizeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtCollate>(PdCoreData& record, DtCollate::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtCollate>(record, value, params, &CollationRules);
-}
-
-template <>
-void ConstrainedSetEx<DtDivideOutput>(PdCoreData& record, DtDivideOutput::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtDivideOutput>(record, value, params, &DivideOutputRules);
-}
-
-template <>
-void ConstrainedSetEx<DtDivideOutputPages>(PdCoreData& record, DtDivideOutputPages::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtDivideOutputPages>(record, value, params, &SectionSizeRules);
-}
+PD_SETTER(DtCollate, &CollationRules)
+PD_SETTER(DtDivideOutput, &DivideOutputRules)
+PD_SETTER(DtDivideOutputPages, &SectionSizeRules)

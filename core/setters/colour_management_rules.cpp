@@ -414,38 +414,26 @@ void PdfxOutputIntentRules(PdCoreData& record, PdConstrainedSetExParams& params)
 }  // namespace
 
 // Every setter here is its feature's frame around the rules above; none runs a closing check.
-#define PD_COLOUR_MANAGEMENT_SETTER(Dt, Rules)                                                                   \
-    template <>                                                                                                \
-    void ConstrainedSetEx<Dt>(PdCoreData & record, Dt::ConstMember_t value, PdConstrainedSetExParams & params) \
-    {                                                                                                          \
-        PdRunRuleSetterFrame<Dt>(record, value, params, Rules);                                                \
-    }
-
-PD_COLOUR_MANAGEMENT_SETTER(DtColorManagement, &ColorManagementRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBConversion, &RgbConversionRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBDeviceLinkProfileImage,
-                            (&RgbDeviceLinkRules<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileText,
-                                                 DtRGBDeviceLinkProfileGraphics>))
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBDeviceLinkProfileGraphics,
-                            (&RgbDeviceLinkRules<DtRGBDeviceLinkProfileGraphics, DtRGBDeviceLinkProfileText,
-                                                 DtRGBDeviceLinkProfileImage>))
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBDeviceLinkProfileText,
-                            (&RgbDeviceLinkRules<DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileImage,
-                                                 DtRGBDeviceLinkProfileGraphics>))
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBSourceProfile, &RgbSourceProfileRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBRenderingIntentImage, &RgbRenderingIntentRules<DtRGBRenderingIntentImage>)
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBRenderingIntentGraphics, &RgbRenderingIntentRules<DtRGBRenderingIntentGraphics>)
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBRenderingIntentText, &RgbRenderingIntentRules<DtRGBRenderingIntentText>)
-PD_COLOUR_MANAGEMENT_SETTER(DtCMYKConversion, &CmykConversionRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtCMYKDeviceLinkProfileImage, &CmykDeviceLinkRules<DtCMYKDeviceLinkProfileImage>)
-PD_COLOUR_MANAGEMENT_SETTER(DtCMYKDeviceLinkProfileGraphics, &CmykDeviceLinkRules<DtCMYKDeviceLinkProfileGraphics>)
-PD_COLOUR_MANAGEMENT_SETTER(DtCMYKDeviceLinkProfileText, &CmykTextDeviceLinkRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtCMYKSimulationProfile, &CmykSimulationProfileRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtPaperSimulation, &PaperSimulationRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtDestinationProfile, &DestinationProfileRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtRGBSimulation, &RgbSimulationRules)
-PD_COLOUR_MANAGEMENT_SETTER(DtUseEmbeddedProfileRgb, &UseEmbeddedProfileRules<DtUseEmbeddedProfileRgb>)
-PD_COLOUR_MANAGEMENT_SETTER(DtUseEmbeddedProfileCmyk, &UseEmbeddedProfileRules<DtUseEmbeddedProfileCmyk>)
-PD_COLOUR_MANAGEMENT_SETTER(DtPdfxOutputIntent, &PdfxOutputIntentRules)
-
-#undef PD_COLOUR_MANAGEMENT_SETTER
+PD_SETTER(DtColorManagement, &ColorManagementRules)
+PD_SETTER(DtRGBConversion, &RgbConversionRules)
+PD_SETTER(DtRGBDeviceLinkProfileImage,
+          &RgbDeviceLinkRules<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileGraphics>)
+PD_SETTER(DtRGBDeviceLinkProfileGraphics,
+          &RgbDeviceLinkRules<DtRGBDeviceLinkProfileGraphics, DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileImage>)
+PD_SETTER(DtRGBDeviceLinkProfileText,
+          &RgbDeviceLinkRules<DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics>)
+PD_SETTER(DtRGBSourceProfile, &RgbSourceProfileRules)
+PD_SETTER(DtRGBRenderingIntentImage, &RgbRenderingIntentRules<DtRGBRenderingIntentImage>)
+PD_SETTER(DtRGBRenderingIntentGraphics, &RgbRenderingIntentRules<DtRGBRenderingIntentGraphics>)
+PD_SETTER(DtRGBRenderingIntentText, &RgbRenderingIntentRules<DtRGBRenderingIntentText>)
+PD_SETTER(DtCMYKConversion, &CmykConversionRules)
+PD_SETTER(DtCMYKDeviceLinkProfileImage, &CmykDeviceLinkRules<DtCMYKDeviceLinkProfileImage>)
+PD_SETTER(DtCMYKDeviceLinkProfileGraphics, &CmykDeviceLinkRules<DtCMYKDeviceLinkProfileGraphics>)
+PD_SETTER(DtCMYKDeviceLinkProfileText, &CmykTextDeviceLinkRules)
+PD_SETTER(DtCMYKSimulationProfile, &CmykSimulationProfileRules)
+PD_SETTER(DtPaperSimulation, &PaperSimulationRules)
+PD_SETTER(DtDestinationProfile, &DestinationProfileRules)
+PD_SETTER(DtRGBSimulation, &RgbSimulationRules)
+PD_SETTER(DtUseEmbeddedProfileRgb, &UseEmbeddedProfileRules<DtUseEmbeddedProfileRgb>)
+PD_SETTER(DtUseEmbeddedProfileCmyk, &UseEmbeddedProfileRules<DtUseEmbeddedProfileCmyk>)
+PD_SETTER(DtPdfxOutputIntent, &PdfxOutputIntentRules)

@@ -37,57 +37,11 @@ void SideItemRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtColorMode>(PdCoreData& record, DtColorMode::ConstMember_t value,
-                                   PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtColorMode>(record, value, params, &ColorModeRules);
-}
-
-template <>
-void ConstrainedSetEx<DtCyanMapping>(PdCoreData& record, DtCyanMapping::ConstMember_t value,
-                                     PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtCyanMapping>(record, value, params, &ChannelMappingRules<DtCyanMapping>);
-}
-
-template <>
-void ConstrainedSetEx<DtMagentaMapping>(PdCoreData& record, DtMagentaMapping::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtMagentaMapping>(record, value, params, &ChannelMappingRules<DtMagentaMapping>);
-}
-
-template <>
-void ConstrainedSetEx<DtYellowMapping>(PdCoreData& record, DtYellowMapping::ConstMember_t value,
-                                       PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtYellowMapping>(record, value, params, &ChannelMappingRules<DtYellowMapping>);
-}
-
-template <>
-void ConstrainedSetEx<DtBlackMapping>(PdCoreData& record, DtBlackMapping::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtBlackMapping>(record, value, params, &ChannelMappingRules<DtBlackMapping>);
-}
-
-template <>
-void ConstrainedSetEx<DtSeparation>(PdCoreData& record, DtSeparation::ConstMember_t value,
-                                    PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtSeparation>(record, value, params, &SeparationRules);
-}
-
-template <>
-void ConstrainedSetEx<DtColorPatch>(PdCoreData& record, DtColorPatch::ConstMember_t value,
-                                    PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtColorPatch>(record, value, params, &SideItemRules<DtColorPatch, DtJobInfo>);
-}
-
-template <>
-void ConstrainedSetEx<DtJobInfo>(PdCoreData& record, DtJobInfo::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtJobInfo>(record, value, params, &SideItemRules<DtJobInfo, DtColorPatch>);
-}
+PD_SETTER(DtColorMode, &ColorModeRules)
+PD_SETTER(DtCyanMapping, &ChannelMappingRules<DtCyanMapping>)
+PD_SETTER(DtMagentaMapping, &ChannelMappingRules<DtMagentaMapping>)
+PD_SETTER(DtYellowMapping, &ChannelMappingRules<DtYellowMapping>)
+PD_SETTER(DtBlackMapping, &ChannelMappingRules<DtBlackMapping>)
+PD_SETTER(DtSeparation, &SeparationRules)
+PD_SETTER(DtColorPatch, &SideItemRules<DtColorPatch, DtJobInfo>)
+PD_SETTER(DtJobInfo, &SideItemRules<DtJobInfo, DtColorPatch>)

@@ -186,92 +186,17 @@ void NoRules(PdCoreData&, PdConstrainedSetExParams&)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtUseColorDefaultOptionalSettings>(PdCoreData& record,
-                                                         DtUseColorDefaultOptionalSettings::ConstMember_t value,
-                                                         PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtUseColorDefaultOptionalSettings>(
-        record, value, params,
-        &ReleaseColourRules<&IsValue<DtUseColorDefaultOptionalSettings, PdUseColorDefaultOptionalSettings_True>>);
-}
-
-template <>
-void ConstrainedSetEx<DtToneCurveImage>(PdCoreData& record, DtToneCurveImage::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtToneCurveImage>(record, value, params, &NoRules);
-}
-
-template <>
-void ConstrainedSetEx<DtToneCurveTextGraphics>(PdCoreData& record, DtToneCurveTextGraphics::ConstMember_t value,
-                                               PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtToneCurveTextGraphics>(record, value, params, &RunToneCurveTextGraphicsRules);
-}
-
-template <>
-void ConstrainedSetEx<DtPureBlack>(PdCoreData& record, DtPureBlack::ConstMember_t value,
-                                   PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPureBlack>(record, value, params, &RunPureBlackRules);
-}
-
-template <>
-void ConstrainedSetEx<DtGrayReplacementRgb>(PdCoreData& record, DtGrayReplacementRgb::ConstMember_t value,
-                                            PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtGrayReplacementRgb>(record, value, params, &RunGrayReplacementRules<DtGrayReplacementRgb>);
-}
-
-template <>
-void ConstrainedSetEx<DtGrayReplacementCmyk>(PdCoreData& record, DtGrayReplacementCmyk::ConstMember_t value,
-                                             PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtGrayReplacementCmyk>(record, value, params,
-                                                &RunGrayReplacementRules<DtGrayReplacementCmyk>);
-}
-
-template <>
-void ConstrainedSetEx<DtBlackOverprint>(PdCoreData& record, DtBlackOverprint::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtBlackOverprint>(record, value, params, &RunBlackOverprintRules);
-}
-
-template <>
-void ConstrainedSetEx<DtCompositeOverprint>(PdCoreData& record, DtCompositeOverprint::ConstMember_t value,
-                                            PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtCompositeOverprint>(record, value, params, &RunCompositeOverprintRules);
-}
-
-template <>
-void ConstrainedSetEx<DtSpotColor>(PdCoreData& record, DtSpotColor::ConstMember_t value,
-                                   PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtSpotColor>(record, value, params, &RunSpotColorRules);
-}
-
-template <>
-void ConstrainedSetEx<DtSpotColorTable>(PdCoreData& record, DtSpotColorTable::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtSpotColorTable>(record, value, params, &RunSpotColorTableRules);
-}
-
-template <>
-void ConstrainedSetEx<DtAlternativeColorTable>(PdCoreData& record, DtAlternativeColorTable::ConstMember_t value,
-                                               PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtAlternativeColorTable>(
-        record, value, params,
-        &ReleaseColourRules<&IsNotTextChoice<DtAlternativeColorTable, PdAlternativeColorTable_NoSet>>);
-}
-
-template <>
-void ConstrainedSetEx<DtTargetSettings>(PdCoreData& record, DtTargetSettings::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtTargetSettings>(record, value, params, &RunTargetSettingsRules);
-}
+PD_SETTER(DtUseColorDefaultOptionalSettings,
+          &ReleaseColourRules<&IsValue<DtUseColorDefaultOptionalSettings, PdUseColorDefaultOptionalSettings_True>>)
+PD_SETTER(DtToneCurveImage, &NoRules)
+PD_SETTER(DtToneCurveTextGraphics, &RunToneCurveTextGraphicsRules)
+PD_SETTER(DtPureBlack, &RunPureBlackRules)
+PD_SETTER(DtGrayReplacementRgb, &RunGrayReplacementRules<DtGrayReplacementRgb>)
+PD_SETTER(DtGrayReplacementCmyk, &RunGrayReplacementRules<DtGrayReplacementCmyk>)
+PD_SETTER(DtBlackOverprint, &RunBlackOverprintRules)
+PD_SETTER(DtCompositeOverprint, &RunCompositeOverprintRules)
+PD_SETTER(DtSpotColor, &RunSpotColorRules)
+PD_SETTER(DtSpotColorTable, &RunSpotColorTableRules)
+PD_SETTER(DtAlternativeColorTable,
+          &ReleaseColourRules<&IsNotTextChoice<DtAlternativeColorTable, PdAlternativeColorTable_NoSet>>)
+PD_SETTER(DtTargetSettings, &RunTargetSettingsRules)

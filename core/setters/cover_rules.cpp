@@ -95,46 +95,15 @@ void RunCoverPrintedRules(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetIfTouchable<Sheets>(record, params, 1);
 }
 
-template <class Dt, void (*Rules)(PdCoreData&, PdConstrainedSetExParams&)>
-void RunSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<Dt>(record, value, params, Rules);
-}
-
 }  // namespace
 
-#define PD_COVER_SETTERS(Side, Cover)                                                                                \
-    template <>                                                                                                      \
-    void ConstrainedSetEx<Dt##Side##CoverTray>(PdCoreData & record, Dt##Side##CoverTray::ConstMember_t value,        \
-                                               PdConstrainedSetExParams & params)                                    \
-    {                                                                                                                \
-        RunSetter<Dt##Side##CoverTray, &RunCoverTrayRules<Cover>>(record, value, params);                            \
-    }                                                                                                                \
-    template <>                                                                                                      \
-    void ConstrainedSetEx<Dt##Side##Sheets>(PdCoreData & record, Dt##Side##Sheets::ConstMember_t value,              \
-                                            PdConstrainedSetExParams & params)                                       \
-    {                                                                                                                \
-        RunSetter<Dt##Side##Sheets, &RunCoverSheetsRules<Cover>>(record, value, params);                             \
-    }                                                                                                                \
-    template <>                                                                                                      \
-    void ConstrainedSetEx<Dt##Side##CoverPrinted>(PdCoreData & record, Dt##Side##CoverPrinted::ConstMember_t value,  \
-                                                  PdConstrainedSetExParams & params)                                 \
-    {                                                                                                                \
-        RunSetter<Dt##Side##CoverPrinted, &RunCoverPrintedRules<Cover>>(record, value, params);                      \
-    }                                                                                                                \
-    template <>                                                                                                      \
-    void ConstrainedSetEx<Dt##Side##CoverPaperProfileIndex>(                                                         \
-        PdCoreData & record, Dt##Side##CoverPaperProfileIndex::ConstMember_t value, PdConstrainedSetExParams & params) \
-    {                                                                                                                \
-        PdRunCoverProfileIndexSetter<Cover>(record, value, params);                                                  \
-    }                                                                                                                \
-    template <>                                                                                                      \
-    void ConstrainedSetEx<Dt##Side##CoverPaperProfileSize>(                                                          \
-        PdCoreData & record, Dt##Side##CoverPaperProfileSize::ConstMember_t value, PdConstrainedSetExParams & params)  \
-    {                                                                                                                \
-        PdRunCoverProfileSizeSetter<Cover>(record, value, params);                                                   \
-    }
-
-PD_COVER_SETTERS(Front, PdFrontCover)
-PD_COVER_SETTERS(Back, PdBackCover)
-#undef PD_COVER_SETTERS
+PD_SETTER(DtFrontCoverTray, &RunCoverTrayRules<PdFrontCover>)
+PD_SETTER(DtFrontSheets, &RunCoverSheetsRules<PdFrontCover>)
+PD_SETTER(DtFrontCoverPrinted, &RunCoverPrintedRules<PdFrontCover>)
+PD_SETTER(DtFrontCoverPaperProfileIndex, &PdRunCoverProfileIndexSetter<PdFrontCover>)
+PD_SETTER(DtFrontCoverPaperProfileSize, &PdRunCoverProfileSizeSetter<PdFrontCover>)
+PD_SETTER(DtBackCoverTray, &RunCoverTrayRules<PdBackCover>)
+PD_SETTER(DtBackSheets, &RunCoverSheetsRules<PdBackCover>)
+PD_SETTER(DtBackCoverPrinted, &RunCoverPrintedRules<PdBackCover>)
+PD_SETTER(DtBackCoverPaperProfileIndex, &PdRunCoverProfileIndexSetter<PdBackCover>)
+PD_SETTER(DtBackCoverPaperProfileSize, &PdRunCoverProfileSizeSetter<PdBackCover>)

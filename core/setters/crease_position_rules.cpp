@@ -70,37 +70,8 @@ void RunCreasePositionSetter(PdCoreData& record, typename Dt::ConstMember_t valu
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtCreaseSide>(PdCoreData& record, DtCreaseSide::ConstMember_t value,
-                                    PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtCreaseSide>(record, value, params, &CreaseSideRules);
-}
-
-template <>
-void ConstrainedSetEx<DtCreasePosition1Value>(PdCoreData& record, DtCreasePosition1Value::ConstMember_t value,
-                                              PdConstrainedSetExParams& params)
-{
-    RunCreasePositionSetter<DtCreasePosition1Value, 0>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtCreasePosition2Value>(PdCoreData& record, DtCreasePosition2Value::ConstMember_t value,
-                                              PdConstrainedSetExParams& params)
-{
-    RunCreasePositionSetter<DtCreasePosition2Value, 1>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtCreasePosition3Value>(PdCoreData& record, DtCreasePosition3Value::ConstMember_t value,
-                                              PdConstrainedSetExParams& params)
-{
-    RunCreasePositionSetter<DtCreasePosition3Value, 2>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtCreasePosition4Value>(PdCoreData& record, DtCreasePosition4Value::ConstMember_t value,
-                                              PdConstrainedSetExParams& params)
-{
-    RunCreasePositionSetter<DtCreasePosition4Value, 3>(record, value, params);
-}
+PD_SETTER(DtCreaseSide, &CreaseSideRules)
+PD_SETTER(DtCreasePosition1Value, &RunCreasePositionSetter<DtCreasePosition1Value, 0>)
+PD_SETTER(DtCreasePosition2Value, &RunCreasePositionSetter<DtCreasePosition2Value, 1>)
+PD_SETTER(DtCreasePosition3Value, &RunCreasePositionSetter<DtCreasePosition3Value, 2>)
+PD_SETTER(DtCreasePosition4Value, &RunCreasePositionSetter<DtCreasePosition4Value, 3>)

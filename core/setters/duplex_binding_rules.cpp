@@ -189,13 +189,7 @@ static_assert(sizeof(sc_bindingRules) / sizeof(sc_bindingRules[0]) == 6, "the bi
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtDuplex>(PdCoreData& record, DtDuplex::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtDuplex>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdRunRuleSteps(sc_duplexRules, r, p);
-    });
-}
+PD_SETTER(DtDuplex, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_duplexRules, r, p); })
 
 template <>
 void ConstrainedSetEx<DtBinding>(PdCoreData& record, DtBinding::ConstMember_t value, PdConstrainedSetExParams& params)

@@ -111,17 +111,5 @@ void MiddleModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtThirdPartyFinisherMode>(PdCoreData& record, DtThirdPartyFinisherMode::ConstMember_t value,
-                                                PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtThirdPartyFinisherMode>(record, value, params, &TerminalModeRules);
-}
-
-template <>
-void ConstrainedSetEx<DtThirdPartyFinisherMiddleMode>(PdCoreData& record,
-                                                      DtThirdPartyFinisherMiddleMode::ConstMember_t value,
-                                                      PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtThirdPartyFinisherMiddleMode>(record, value, params, &MiddleModeRules);
-}
+PD_SETTER(DtThirdPartyFinisherMode, &TerminalModeRules)
+PD_SETTER(DtThirdPartyFinisherMiddleMode, &MiddleModeRules)

@@ -193,14 +193,5 @@ void NTo1Rules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtFaceUp>(PdCoreData& record, DtFaceUp::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtFaceUp>(record, value, params, &FaceUpRules);
-}
-
-template <>
-void ConstrainedSetEx<DtNTo1>(PdCoreData& record, DtNTo1::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtNTo1>(record, value, params, &NTo1Rules);
-}
+PD_SETTER(DtFaceUp, &FaceUpRules)
+PD_SETTER(DtNTo1, &NTo1Rules)

@@ -54,8 +54,4 @@ void FeedDirectionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtFeedDir>(PdCoreData& record, DtFeedDir::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtFeedDir>(record, value, params, &FeedDirectionRules);
-}
+PD_SETTER(DtFeedDir, &FeedDirectionRules)

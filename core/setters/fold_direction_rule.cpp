@@ -49,9 +49,4 @@ void FoldDirectionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtFoldDirection>(PdCoreData& record, DtFoldDirection::ConstMember_t value,
-                                       PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtFoldDirection>(record, value, params, &FoldDirectionRules);
-}
+PD_SETTER(DtFoldDirection, &FoldDirectionRules)

@@ -352,8 +352,4 @@ void FoldRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtFold>(PdCoreData& record, DtFold::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtFold>(record, value, params, &FoldRules);
-}
+PD_SETTER(DtFold, &FoldRules)

@@ -148,42 +148,22 @@ void RunFormPrintPatternRules(PdCoreData& record, PdConstrainedSetExParams& para
 
 }  // namespace
 
-#define PD_FORM_FAMILY_SETTER(Dt)                                                                               \
-    template <>                                                                                                 \
-    void ConstrainedSetEx<Dt>(PdCoreData & record, Dt::ConstMember_t value, PdConstrainedSetExParams & params) \
-    {                                                                                                           \
-        PdRunRuleSetterFrame<Dt>(record, value, params, &RunFormFamilyRules<Dt>);                             \
-    }
+PD_SETTER(DtJobForm, &RunFormFamilyRules<DtJobForm>)
+PD_SETTER(DtPrepend, &RunFormFamilyRules<DtPrepend>)
+PD_SETTER(DtAppend, &RunFormFamilyRules<DtAppend>)
+PD_SETTER(DtPageSpecificForms, &RunFormFamilyRules<DtPageSpecificForms>)
+PD_SETTER(DtJobFormResolution, &RunFormFamilyRules<DtJobFormResolution>)
+PD_SETTER(DtPrependResolution, &RunFormFamilyRules<DtPrependResolution>)
+PD_SETTER(DtAppendResolution, &RunFormFamilyRules<DtAppendResolution>)
+PD_SETTER(DtPageSpecificFormsResolution, &RunFormFamilyRules<DtPageSpecificFormsResolution>)
+PD_SETTER(DtJobFormScreeningMode, &RunFormFamilyRules<DtJobFormScreeningMode>)
+PD_SETTER(DtPrependScreeningMode, &RunFormFamilyRules<DtPrependScreeningMode>)
+PD_SETTER(DtAppendScreeningMode, &RunFormFamilyRules<DtAppendScreeningMode>)
+PD_SETTER(DtPageSpecificFormsScreeningMode, &RunFormFamilyRules<DtPageSpecificFormsScreeningMode>)
+PD_SETTER(DtJobFormColorMode, &RunFormFamilyRules<DtJobFormColorMode>)
+PD_SETTER(DtPrependColorMode, &RunFormFamilyRules<DtPrependColorMode>)
+PD_SETTER(DtAppendColorMode, &RunFormFamilyRules<DtAppendColorMode>)
+PD_SETTER(DtPageSpecificFormsColorMode, &RunFormFamilyRules<DtPageSpecificFormsColorMode>)
 
-PD_FORM_FAMILY_SETTER(DtJobForm)
-PD_FORM_FAMILY_SETTER(DtPrepend)
-PD_FORM_FAMILY_SETTER(DtAppend)
-PD_FORM_FAMILY_SETTER(DtPageSpecificForms)
-PD_FORM_FAMILY_SETTER(DtJobFormResolution)
-PD_FORM_FAMILY_SETTER(DtPrependResolution)
-PD_FORM_FAMILY_SETTER(DtAppendResolution)
-PD_FORM_FAMILY_SETTER(DtPageSpecificFormsResolution)
-PD_FORM_FAMILY_SETTER(DtJobFormScreeningMode)
-PD_FORM_FAMILY_SETTER(DtPrependScreeningMode)
-PD_FORM_FAMILY_SETTER(DtAppendScreeningMode)
-PD_FORM_FAMILY_SETTER(DtPageSpecificFormsScreeningMode)
-PD_FORM_FAMILY_SETTER(DtJobFormColorMode)
-PD_FORM_FAMILY_SETTER(DtPrependColorMode)
-PD_FORM_FAMILY_SETTER(DtAppendColorMode)
-PD_FORM_FAMILY_SETTER(DtPageSpecificFormsColorMode)
-
-#undef PD_FORM_FAMILY_SETTER
-
-template <>
-void ConstrainedSetEx<DtJobFormPageCount>(PdCoreData& record, DtJobFormPageCount::ConstMember_t value,
-                                          PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtJobFormPageCount>(record, value, params, &RunJobFormPageCountRules);
-}
-
-template <>
-void ConstrainedSetEx<DtFormPrintPattern>(PdCoreData& record, DtFormPrintPattern::ConstMember_t value,
-                                          PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtFormPrintPattern>(record, value, params, &RunFormPrintPatternRules);
-}
+PD_SETTER(DtJobFormPageCount, &RunJobFormPageCountRules)
+PD_SETTER(DtFormPrintPattern, &RunFormPrintPatternRules)

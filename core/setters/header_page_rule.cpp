@@ -20,9 +20,4 @@ void RunHeaderPageRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtHeaderPage>(PdCoreData& record, DtHeaderPage::ConstMember_t value,
-                                    PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtHeaderPage>(record, value, params, &RunHeaderPageRules);
-}
+PD_SETTER(DtHeaderPage, &RunHeaderPageRules)

@@ -210,91 +210,16 @@ void RunPdfRipRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtAutoImageAdjustment>(PdCoreData& record, DtAutoImageAdjustment::ConstMember_t value,
-                                             PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtAutoImageAdjustment>(record, value, params, &RunAutoImageAdjustmentRules);
-}
-
-template <>
-void ConstrainedSetEx<DtZektColorPatchPosition>(PdCoreData& record, DtZektColorPatchPosition::ConstMember_t value,
-                                                PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtZektColorPatchPosition>(record, value, params, &RunZektColorPatchPositionRules);
-}
-
-template <>
-void ConstrainedSetEx<DtResolution>(PdCoreData& record, DtResolution::ConstMember_t value,
-                                    PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtResolution>(record, value, params, &RunResolutionRules);
-}
-
-template <>
-void ConstrainedSetEx<DtScreeningMode>(PdCoreData& record, DtScreeningMode::ConstMember_t value,
-                                       PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtScreeningMode>(record, value, params, &RunScreeningModeRules);
-}
-
-template <>
-void ConstrainedSetEx<DtScreenTypeImage>(PdCoreData& record, DtScreenTypeImage::ConstMember_t value,
-                                         PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtScreenTypeImage>(record, value, params, &RunScreenTypeImageRules);
-}
-
-template <>
-void ConstrainedSetEx<DtScreenTypeTextGraphics>(PdCoreData& record, DtScreenTypeTextGraphics::ConstMember_t value,
-                                                PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtScreenTypeTextGraphics>(record, value, params, &RunScreenTypeTextGraphicsRules);
-}
-
-template <>
-void ConstrainedSetEx<DtThinning>(PdCoreData& record, DtThinning::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtThinning>(record, value, params, &RunScreenSwitchRules<DtThinning>);
-}
-
-template <>
-void ConstrainedSetEx<DtSmoothing>(PdCoreData& record, DtSmoothing::ConstMember_t value,
-                                   PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtSmoothing>(record, value, params, &RunScreenSwitchRules<DtSmoothing>);
-}
-
-template <>
-void ConstrainedSetEx<DtEnhancement>(PdCoreData& record, DtEnhancement::ConstMember_t value,
-                                     PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtEnhancement>(record, value, params, &RunScreenSwitchRules<DtEnhancement>);
-}
-
-template <>
-void ConstrainedSetEx<DtAutoTrapping>(PdCoreData& record, DtAutoTrapping::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtAutoTrapping>(record, value, params, &RunScreenSwitchRules<DtAutoTrapping>);
-}
-
-template <>
-void ConstrainedSetEx<DtBlurPrevention>(PdCoreData& record, DtBlurPrevention::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtBlurPrevention>(record, value, params, &RunBlurPreventionRules);
-}
-
-template <>
-void ConstrainedSetEx<DtUseCieColor>(PdCoreData& record, DtUseCieColor::ConstMember_t value,
-                                     PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtUseCieColor>(record, value, params, &RunUseCieColorRules);
-}
-
-template <>
-void ConstrainedSetEx<DtPdfRip>(PdCoreData& record, DtPdfRip::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPdfRip>(record, value, params, &RunPdfRipRules);
-}
+PD_SETTER(DtAutoImageAdjustment, &RunAutoImageAdjustmentRules)
+PD_SETTER(DtZektColorPatchPosition, &RunZektColorPatchPositionRules)
+PD_SETTER(DtResolution, &RunResolutionRules)
+PD_SETTER(DtScreeningMode, &RunScreeningModeRules)
+PD_SETTER(DtScreenTypeImage, &RunScreenTypeImageRules)
+PD_SETTER(DtScreenTypeTextGraphics, &RunScreenTypeTextGraphicsRules)
+PD_SETTER(DtThinning, &RunScreenSwitchRules<DtThinning>)
+PD_SETTER(DtSmoothing, &RunScreenSwitchRules<DtSmoothing>)
+PD_SETTER(DtEnhancement, &RunScreenSwitchRules<DtEnhancement>)
+PD_SETTER(DtAutoTrapping, &RunScreenSwitchRules<DtAutoTrapping>)
+PD_SETTER(DtBlurPrevention, &RunBlurPreventionRules)
+PD_SETTER(DtUseCieColor, &RunUseCieColorRules)
+PD_SETTER(DtPdfRip, &RunPdfRipRules)

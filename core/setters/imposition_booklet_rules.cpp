@@ -170,59 +170,18 @@ constexpr PdRuleStep_t sc_mixedSizeRules[] = {
     &PdReplaceStep<IsMixedSize, DtBookletSplitting, PdChoiceMask({PdBookletSplitting_True}), PdBookletSplitting_False>,
 };
 
-template <class Dt, std::size_t N>
-void RunImpositionSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params,
-                         const PdRuleStep_t (&rules)[N])
+template <const auto& Steps>
+void RunImpositionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<Dt>(record, value, params,
-                             [&rules](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(rules, r, p); });
+    PdRunRuleSteps(Steps, record, params);
 }
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtImposQuality>(PdCoreData& record, DtImposQuality::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    RunImpositionSetter<DtImposQuality>(record, value, params, sc_imposQualityRules);
-}
-
-template <>
-void ConstrainedSetEx<DtGutter>(PdCoreData& record, DtGutter::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    RunImpositionSetter<DtGutter>(record, value, params, sc_gutterRules);
-}
-
-template <>
-void ConstrainedSetEx<DtCreepInputUnit>(PdCoreData& record, DtCreepInputUnit::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    RunImpositionSetter<DtCreepInputUnit>(record, value, params, sc_creepInputUnitRules);
-}
-
-template <>
-void ConstrainedSetEx<DtCreep>(PdCoreData& record, DtCreep::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    RunImpositionSetter<DtCreep>(record, value, params, sc_creepRules);
-}
-
-template <>
-void ConstrainedSetEx<DtBookletSplitting>(PdCoreData& record, DtBookletSplitting::ConstMember_t value,
-                                          PdConstrainedSetExParams& params)
-{
-    RunImpositionSetter<DtBookletSplitting>(record, value, params, sc_bookletSplittingRules);
-}
-
-template <>
-void ConstrainedSetEx<DtBookletSplittingPages>(PdCoreData& record, DtBookletSplittingPages::ConstMember_t value,
-                                               PdConstrainedSetExParams& params)
-{
-    RunImpositionSetter<DtBookletSplittingPages>(record, value, params, sc_bookletSplittingPagesRules);
-}
-
-template <>
-void ConstrainedSetEx<DtMixedSize>(PdCoreData& record, DtMixedSize::ConstMember_t value,
-                                   PdConstrainedSetExParams& params)
-{
-    RunImpositionSetter<DtMixedSize>(record, value, params, sc_mixedSizeRules);
-}
+PD_SETTER(DtImposQuality, &RunImpositionRules<sc_imposQualityRules>)
+PD_SETTER(DtGutter, &RunImpositionRules<sc_gutterRules>)
+PD_SETTER(DtCreepInputUnit, &RunImpositionRules<sc_creepInputUnitRules>)
+PD_SETTER(DtCreep, &RunImpositionRules<sc_creepRules>)
+PD_SETTER(DtBookletSplitting, &RunImpositionRules<sc_bookletSplittingRules>)
+PD_SETTER(DtBookletSplittingPages, &RunImpositionRules<sc_bookletSplittingPagesRules>)
+PD_SETTER(DtMixedSize, &RunImpositionRules<sc_mixedSizeRules>)

@@ -162,56 +162,11 @@ void RunMarkRuleSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdC
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtImageShiftType>(PdCoreData& record, DtImageShiftType::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    RunMarkRuleSetter<DtImageShiftType>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtPrintPosition>(PdCoreData& record, DtPrintPosition::ConstMember_t value,
-                                       PdConstrainedSetExParams& params)
-{
-    RunMarkRuleSetter<DtPrintPosition>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtCutMarks>(PdCoreData& record, DtCutMarks::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    RunMarkRuleSetter<DtCutMarks>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtCutMarkScope>(PdCoreData& record, DtCutMarkScope::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    RunMarkRuleSetter<DtCutMarkScope>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtCutMarkDuplex>(PdCoreData& record, DtCutMarkDuplex::ConstMember_t value,
-                                       PdConstrainedSetExParams& params)
-{
-    RunMarkRuleSetter<DtCutMarkDuplex>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtTrimLine>(PdCoreData& record, DtTrimLine::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    RunMarkRuleSetter<DtTrimLine>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtTrimUsePdfTrimBox>(PdCoreData& record, DtTrimUsePdfTrimBox::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    RunMarkRuleSetter<DtTrimUsePdfTrimBox>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtTrimLineColor>(PdCoreData& record, DtTrimLineColor::ConstMember_t value,
-                                       PdConstrainedSetExParams& params)
-{
-    RunMarkRuleSetter<DtTrimLineColor>(record, value, params);
-}
+PD_SETTER(DtImageShiftType, &RunMarkRuleSetter<DtImageShiftType>)
+PD_SETTER(DtPrintPosition, &RunMarkRuleSetter<DtPrintPosition>)
+PD_SETTER(DtCutMarks, &RunMarkRuleSetter<DtCutMarks>)
+PD_SETTER(DtCutMarkScope, &RunMarkRuleSetter<DtCutMarkScope>)
+PD_SETTER(DtCutMarkDuplex, &RunMarkRuleSetter<DtCutMarkDuplex>)
+PD_SETTER(DtTrimLine, &RunMarkRuleSetter<DtTrimLine>)
+PD_SETTER(DtTrimUsePdfTrimBox, &RunMarkRuleSetter<DtTrimUsePdfTrimBox>)
+PD_SETTER(DtTrimLineColor, &RunMarkRuleSetter<DtTrimLineColor>)

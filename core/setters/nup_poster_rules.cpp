@@ -167,13 +167,7 @@ bool HasVerticalOverlap(const PdCoreData& record, const PdConstrainedSetExParams
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtNUpCount>(PdCoreData& record, DtNUpCount::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtNUpCount>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdRunRuleSteps(sc_nUpRules, r, p);
-    });
-}
+PD_SETTER(DtNUpCount, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_nUpRules, r, p); })
 
 // Poster printing is ruled only in the plug-in modes; otherwise the value is stored alone.
 template <>
@@ -186,25 +180,12 @@ void ConstrainedSetEx<DtPosterPrint>(PdCoreData& record, DtPosterPrint::ConstMem
     });
 }
 
-template <>
-void ConstrainedSetEx<DtHorizontalOverlap>(PdCoreData& record, DtHorizontalOverlap::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtHorizontalOverlap>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdReplaceStep<HasHorizontalOverlap, DtPosterPrint,
-                      PdChoiceMask({PdPosterPrint_Off, PdPosterPrint_Central, PdPosterPrint_Partial}),
-                      PdPosterPrint_Divided>(r, p);
-    });
-}
-
-template <>
-void ConstrainedSetEx<DtVerticalOverlap>(PdCoreData& record, DtVerticalOverlap::ConstMember_t value,
-                                         PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtVerticalOverlap>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdReplaceStep<HasVerticalOverlap, DtPosterPrint,
-                      PdChoiceMask({PdPosterPrint_Off, PdPosterPrint_Central, PdPosterPrint_Partial,
-                                    PdPosterPrint_CentralDivided}),
-                      PdPosterPrint_Divided>(r, p);
-    });
-}
+PD_SETTER(DtHorizontalOverlap,
+          &PdReplaceStep<HasHorizontalOverlap, DtPosterPrint,
+                         PdChoiceMask({PdPosterPrint_Off, PdPosterPrint_Central, PdPosterPrint_Partial}),
+                         PdPosterPrint_Divided>)
+PD_SETTER(DtVerticalOverlap,
+          &PdReplaceStep<HasVerticalOverlap, DtPosterPrint,
+                         PdChoiceMask({PdPosterPrint_Off, PdPosterPrint_Central, PdPosterPrint_Partial,
+                                       PdPosterPrint_CentralDivided}),
+                         PdPosterPrint_Divided>)

@@ -182,31 +182,9 @@ void OffsetPagesCountRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtOffsetCopies>(PdCoreData& record, DtOffsetCopies::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtOffsetCopies>(record, value, params, &OffsetCopiesRules);
-}
-
-template <>
-void ConstrainedSetEx<DtOffsetPages>(PdCoreData& record, DtOffsetPages::ConstMember_t value,
-                                     PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtOffsetPages>(record, value, params, &OffsetPagesRules);
-}
+PD_SETTER(DtOffsetCopies, &OffsetCopiesRules)
+PD_SETTER(DtOffsetPages, &OffsetPagesRules)
 
 // Counts are stored as given; the record's verification keeps them in range.
-template <>
-void ConstrainedSetEx<DtOffsetCopiesCount>(PdCoreData& record, DtOffsetCopiesCount::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtOffsetCopiesCount>(record, value, params, &OffsetCopiesCountRules);
-}
-
-template <>
-void ConstrainedSetEx<DtOffsetPagesCount>(PdCoreData& record, DtOffsetPagesCount::ConstMember_t value,
-                                          PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtOffsetPagesCount>(record, value, params, &OffsetPagesCountRules);
-}
+PD_SETTER(DtOffsetCopiesCount, &OffsetCopiesCountRules)
+PD_SETTER(DtOffsetPagesCount, &OffsetPagesCountRules)

@@ -359,9 +359,4 @@ void OutputBinRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtOutputBin>(PdCoreData& record, DtOutputBin::ConstMember_t value,
-                                   PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtOutputBin>(record, value, params, &OutputBinRules);
-}
+PD_SETTER(DtOutputBin, &OutputBinRules)

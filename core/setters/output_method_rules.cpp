@@ -137,56 +137,10 @@ void RunOwnRows(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtAutoDuplexAdjustment>(PdCoreData& record, DtAutoDuplexAdjustment::ConstMember_t value,
-                                              PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtAutoDuplexAdjustment>(record, value, params, &RunAutoDuplexAdjustmentRules);
-}
-
-template <>
-void ConstrainedSetEx<DtOutputMethod>(PdCoreData& record, DtOutputMethod::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtOutputMethod>(record, value, params, &RunOutputMethodRules);
-}
-
-template <>
-void ConstrainedSetEx<DtUserAuthentication>(PdCoreData& record, DtUserAuthentication::ConstMember_t value,
-                                            PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtUserAuthentication>(record, value, params,
-                                               &RunOwnRows<DtUserAuthentication, sc_userAuthenticationRows>);
-}
-
-template <>
-void ConstrainedSetEx<DtUserAuthenticationPublic>(PdCoreData& record,
-                                                  DtUserAuthenticationPublic::ConstMember_t value,
-                                                  PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtUserAuthenticationPublic>(record, value, params,
-                                                     &RunOwnRows<DtUserAuthenticationPublic, sc_publicUserRows>);
-}
-
-template <>
-void ConstrainedSetEx<DtAccountTrack>(PdCoreData& record, DtAccountTrack::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtAccountTrack>(record, value, params, &RunOwnRows<DtAccountTrack, sc_accountTrackRows>);
-}
-
-template <>
-void ConstrainedSetEx<DtUsePdfVt2FilePath>(PdCoreData& record, DtUsePdfVt2FilePath::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtUsePdfVt2FilePath>(
-        record, value, params, &RunOwnRows<DtUsePdfVt2FilePath, sc_pdfVt2FilePathRows, &PdIsPlixRuleMode>);
-}
-
-template <>
-void ConstrainedSetEx<DtAddShowpage>(PdCoreData& record, DtAddShowpage::ConstMember_t value,
-                                     PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtAddShowpage>(record, value, params,
-                                        &RunOwnRows<DtAddShowpage, sc_addShowpageRows, &PdIsPlixRuleMode>);
-}
+PD_SETTER(DtAutoDuplexAdjustment, &RunAutoDuplexAdjustmentRules)
+PD_SETTER(DtOutputMethod, &RunOutputMethodRules)
+PD_SETTER(DtUserAuthentication, &RunOwnRows<DtUserAuthentication, sc_userAuthenticationRows>)
+PD_SETTER(DtUserAuthenticationPublic, &RunOwnRows<DtUserAuthenticationPublic, sc_publicUserRows>)
+PD_SETTER(DtAccountTrack, &RunOwnRows<DtAccountTrack, sc_accountTrackRows>)
+PD_SETTER(DtUsePdfVt2FilePath, &RunOwnRows<DtUsePdfVt2FilePath, sc_pdfVt2FilePathRows, &PdIsPlixRuleMode>)
+PD_SETTER(DtAddShowpage, &RunOwnRows<DtAddShowpage, sc_addShowpageRows, &PdIsPlixRuleMode>)

@@ -62,13 +62,7 @@ void TargetPaperSizeFollowsProfile(PdCoreData& record, PdConstrainedSetExParams&
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtPageSize>(PdCoreData& record, DtPageSize::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPageSize>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        CheckPageSizeConstraints(r, p);
-    });
-}
+PD_SETTER(DtPageSize, &CheckPageSizeConstraints)
 
 template <>
 void ConstrainedSetEx<DtOrientation>(PdCoreData& record, DtOrientation::ConstMember_t value,

@@ -50,16 +50,5 @@ void PageSpecificTraysRules(PdCoreData& record, PdConstrainedSetExParams& params
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtPageSpecificRepeatMode>(PdCoreData& record, DtPageSpecificRepeatMode::ConstMember_t value,
-                                                PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPageSpecificRepeatMode>(record, value, params, &CheckPpsConstraints);
-}
-
-template <>
-void ConstrainedSetEx<DtPageSpecificTrays>(PdCoreData& record, DtPageSpecificTrays::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPageSpecificTrays>(record, value, params, &PageSpecificTraysRules);
-}
+PD_SETTER(DtPageSpecificRepeatMode, &CheckPpsConstraints)
+PD_SETTER(DtPageSpecificTrays, &PageSpecificTraysRules)

@@ -244,19 +244,8 @@ void ProfileIndexRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& record, DtPerfectBindTrimSpine::ConstMember_t value,
-                                              PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPerfectBindTrimSpine>(record, value, params, &TrimSpineRules);
-}
-
-template <>
-void ConstrainedSetEx<DtPerfectBindDuplex>(PdCoreData& record, DtPerfectBindDuplex::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPerfectBindDuplex>(record, value, params, &DuplexRules);
-}
+PD_SETTER(DtPerfectBindTrimSpine, &TrimSpineRules)
+PD_SETTER(DtPerfectBindDuplex, &DuplexRules)
 
 template <>
 void ConstrainedSetEx<DtPerfectBindTray>(PdCoreData& record, DtPerfectBindTray::ConstMember_t value,
@@ -265,47 +254,11 @@ void ConstrainedSetEx<DtPerfectBindTray>(PdCoreData& record, DtPerfectBindTray::
     PdRunRuleSetterFrame<DtPerfectBindTray>(record, ChooseCoverTray(record, params, value), params, &CoverTrayRules);
 }
 
-template <>
-void ConstrainedSetEx<DtPerfectBindSlit>(PdCoreData& record, DtPerfectBindSlit::ConstMember_t value,
-                                         PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPerfectBindSlit>(record, value, params, &SlitRules);
-}
-
-template <>
-void ConstrainedSetEx<DtPerfectBindSlitPositionTop>(PdCoreData& record,
-                                                    DtPerfectBindSlitPositionTop::ConstMember_t value,
-                                                    PdConstrainedSetExParams& params)
-{
-    RunSlitPositionSetter<DtPerfectBindSlitPositionTop, DtPerfectBindSlitPositionBottom>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtPerfectBindSlitPositionBottom>(PdCoreData& record,
-                                                       DtPerfectBindSlitPositionBottom::ConstMember_t value,
-                                                       PdConstrainedSetExParams& params)
-{
-    RunSlitPositionSetter<DtPerfectBindSlitPositionBottom, DtPerfectBindSlitPositionTop>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtPerfectBindCrease>(PdCoreData& record, DtPerfectBindCrease::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPerfectBindCrease>(record, value, params, &CreaseRules);
-}
-
-template <>
-void ConstrainedSetEx<DtPerfectBindPaperSize>(PdCoreData& record, DtPerfectBindPaperSize::ConstMember_t value,
-                                              PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPerfectBindPaperSize>(record, value, params, &PaperSizeRules);
-}
-
-template <>
-void ConstrainedSetEx<DtPerfectBindPaperProfileIndex>(PdCoreData& record,
-                                                      DtPerfectBindPaperProfileIndex::ConstMember_t value,
-                                                      PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPerfectBindPaperProfileIndex>(record, value, params, &ProfileIndexRules);
-}
+PD_SETTER(DtPerfectBindSlit, &SlitRules)
+PD_SETTER(DtPerfectBindSlitPositionTop,
+          &RunSlitPositionSetter<DtPerfectBindSlitPositionTop, DtPerfectBindSlitPositionBottom>)
+PD_SETTER(DtPerfectBindSlitPositionBottom,
+          &RunSlitPositionSetter<DtPerfectBindSlitPositionBottom, DtPerfectBindSlitPositionTop>)
+PD_SETTER(DtPerfectBindCrease, &CreaseRules)
+PD_SETTER(DtPerfectBindPaperSize, &PaperSizeRules)
+PD_SETTER(DtPerfectBindPaperProfileIndex, &ProfileIndexRules)

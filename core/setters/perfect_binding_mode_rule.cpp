@@ -225,9 +225,4 @@ void RunPerfectBindModeRules(PdCoreData& record, PdConstrainedSetExParams& param
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtPerfectBindMode>(PdCoreData& record, DtPerfectBindMode::ConstMember_t value,
-                                         PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPerfectBindMode>(record, value, params, &RunPerfectBindModeRules);
-}
+PD_SETTER(DtPerfectBindMode, &RunPerfectBindModeRules)

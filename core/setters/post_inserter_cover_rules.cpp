@@ -207,42 +207,13 @@ void RunPiCoverSheetsRules(PdCoreData& record, PdConstrainedSetExParams& params)
     PdSelectCoverTrayFor<Cover>(record, params, record.Member<typename Cover::Sheets_t>().Val() != 1);
 }
 
-template <class Dt, void (*Rules)(PdCoreData&, PdConstrainedSetExParams&)>
-void RunSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<Dt>(record, value, params, Rules);
-}
-
 }  // namespace
 
-#define PD_PI_COVER_SETTERS(Side, Cover)                                                                            \
-    template <>                                                                                                     \
-    void ConstrainedSetEx<DtPI##Side##CoverTray>(PdCoreData & record, DtPI##Side##CoverTray::ConstMember_t value,   \
-                                                 PdConstrainedSetExParams & params)                                 \
-    {                                                                                                               \
-        RunSetter<DtPI##Side##CoverTray, &RunPiCoverTrayRules<Cover>>(record, value, params);                       \
-    }                                                                                                               \
-    template <>                                                                                                     \
-    void ConstrainedSetEx<DtPI##Side##Sheets>(PdCoreData & record, DtPI##Side##Sheets::ConstMember_t value,         \
-                                              PdConstrainedSetExParams & params)                                    \
-    {                                                                                                               \
-        RunSetter<DtPI##Side##Sheets, &RunPiCoverSheetsRules<Cover>>(record, value, params);                        \
-    }                                                                                                               \
-    template <>                                                                                                     \
-    void ConstrainedSetEx<DtPI##Side##CoverPaperProfileIndex>(                                                      \
-        PdCoreData & record, DtPI##Side##CoverPaperProfileIndex::ConstMember_t value,                               \
-        PdConstrainedSetExParams & params)                                                                          \
-    {                                                                                                               \
-        PdRunCoverProfileIndexSetter<Cover>(record, value, params);                                                 \
-    }                                                                                                               \
-    template <>                                                                                                     \
-    void ConstrainedSetEx<DtPI##Side##CoverPaperProfileSize>(                                                       \
-        PdCoreData & record, DtPI##Side##CoverPaperProfileSize::ConstMember_t value,                                \
-        PdConstrainedSetExParams & params)                                                                          \
-    {                                                                                                               \
-        PdRunCoverProfileSizeSetter<Cover>(record, value, params);                                                  \
-    }
-
-PD_PI_COVER_SETTERS(Front, PdPostInserterFrontCover)
-PD_PI_COVER_SETTERS(Back, PdPostInserterBackCover)
-#undef PD_PI_COVER_SETTERS
+PD_SETTER(DtPIFrontCoverTray, &RunPiCoverTrayRules<PdPostInserterFrontCover>)
+PD_SETTER(DtPIFrontSheets, &RunPiCoverSheetsRules<PdPostInserterFrontCover>)
+PD_SETTER(DtPIFrontCoverPaperProfileIndex, &PdRunCoverProfileIndexSetter<PdPostInserterFrontCover>)
+PD_SETTER(DtPIFrontCoverPaperProfileSize, &PdRunCoverProfileSizeSetter<PdPostInserterFrontCover>)
+PD_SETTER(DtPIBackCoverTray, &RunPiCoverTrayRules<PdPostInserterBackCover>)
+PD_SETTER(DtPIBackSheets, &RunPiCoverSheetsRules<PdPostInserterBackCover>)
+PD_SETTER(DtPIBackCoverPaperProfileIndex, &PdRunCoverProfileIndexSetter<PdPostInserterBackCover>)
+PD_SETTER(DtPIBackCoverPaperProfileSize, &PdRunCoverProfileSizeSetter<PdPostInserterBackCover>)

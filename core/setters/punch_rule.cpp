@@ -239,8 +239,4 @@ void PunchRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtPunch>(PdCoreData& record, DtPunch::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtPunch>(record, value, params, &PunchRules);
-}
+PD_SETTER(DtPunch, &PunchRules)

@@ -149,14 +149,7 @@ void ConstrainedSetEx<DtZoom>(PdCoreData& record, DtZoom::ConstMember_t value, P
     });
 }
 
-template <>
-void ConstrainedSetEx<DtFullBleed>(PdCoreData& record, DtFullBleed::ConstMember_t value,
-                                   PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtFullBleed>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdRunRuleSteps(sc_fullBleedRules, r, p);
-    });
-}
+PD_SETTER(DtFullBleed, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_fullBleedRules, r, p); })
 
 template <>
 void ConstrainedSetEx<DtPostcardFullBleed>(PdCoreData& record, DtPostcardFullBleed::ConstMember_t value,
@@ -170,21 +163,7 @@ void ConstrainedSetEx<DtPostcardFullBleed>(PdCoreData& record, DtPostcardFullBle
     });
 }
 
-template <>
-void ConstrainedSetEx<DtRotate180>(PdCoreData& record, DtRotate180::ConstMember_t value,
-                                   PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtRotate180>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdRunRuleSteps(sc_rotate180Rules, r, p);
-    });
-}
+PD_SETTER(DtRotate180, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_rotate180Rules, r, p); })
 
-template <>
-void ConstrainedSetEx<DtBookletBlankInsertion>(PdCoreData& record, DtBookletBlankInsertion::ConstMember_t value,
-                                               PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtBookletBlankInsertion>(record, value, params,
-                                                  [](PdCoreData& r, PdConstrainedSetExParams& p) {
-                                                      PdRunRuleSteps(sc_blankInsertionRules, r, p);
-                                                  });
-}
+PD_SETTER(DtBookletBlankInsertion,
+          [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_blankInsertionRules, r, p); })

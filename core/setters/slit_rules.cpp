@@ -216,22 +216,6 @@ void RunSlitPositionSetter(PdCoreData& record, typename Dt::ConstMember_t value,
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtSlit>(PdCoreData& record, DtSlit::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtSlit>(record, value, params, &SlitRules);
-}
-
-template <>
-void ConstrainedSetEx<DtSlitPositionTop>(PdCoreData& record, DtSlitPositionTop::ConstMember_t value,
-                                         PdConstrainedSetExParams& params)
-{
-    RunSlitPositionSetter<DtSlitPositionTop, DtSlitPositionBottom>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtSlitPositionBottom>(PdCoreData& record, DtSlitPositionBottom::ConstMember_t value,
-                                            PdConstrainedSetExParams& params)
-{
-    RunSlitPositionSetter<DtSlitPositionBottom, DtSlitPositionTop>(record, value, params);
-}
+PD_SETTER(DtSlit, &SlitRules)
+PD_SETTER(DtSlitPositionTop, &RunSlitPositionSetter<DtSlitPositionTop, DtSlitPositionBottom>)
+PD_SETTER(DtSlitPositionBottom, &RunSlitPositionSetter<DtSlitPositionBottom, DtSlitPositionTop>)

@@ -275,31 +275,17 @@ void RunCopyProtectionRules(PdCoreData& record, PdConstrainedSetExParams& params
 
 }  // namespace
 
-#define PD_STAMP_SETTER(Dt)                                                                                     \
-    template <>                                                                                                 \
-    void ConstrainedSetEx<Dt>(PdCoreData & record, Dt::ConstMember_t value, PdConstrainedSetExParams & params) \
-    {                                                                                                           \
-        RunStampSetter<Dt>(record, value, params);                                                              \
-    }
+PD_SETTER(DtDateStamp, &RunStampSetter<DtDateStamp>)
+PD_SETTER(DtDatePosition, &RunStampSetter<DtDatePosition>)
+PD_SETTER(DtDatePrintOnOutside, &RunStampSetter<DtDatePrintOnOutside>)
+PD_SETTER(DtDateColor, &RunStampSetter<DtDateColor>)
+PD_SETTER(DtPageNumberingMode, &RunStampSetter<DtPageNumberingMode>)
+PD_SETTER(DtPageNumberingPosition, &RunStampSetter<DtPageNumberingPosition>)
+PD_SETTER(DtPageNumberingPrintOnOutside, &RunStampSetter<DtPageNumberingPrintOnOutside>)
+PD_SETTER(DtPageNumberingColor, &RunStampSetter<DtPageNumberingColor>)
+PD_SETTER(DtSetNumberingMode, &RunStampSetter<DtSetNumberingMode>)
+PD_SETTER(DtSetNumberingPosition, &RunStampSetter<DtSetNumberingPosition>)
+PD_SETTER(DtSetNumberingPrintOnOutside, &RunStampSetter<DtSetNumberingPrintOnOutside>)
+PD_SETTER(DtSetNumberingColor, &RunStampSetter<DtSetNumberingColor>)
 
-PD_STAMP_SETTER(DtDateStamp)
-PD_STAMP_SETTER(DtDatePosition)
-PD_STAMP_SETTER(DtDatePrintOnOutside)
-PD_STAMP_SETTER(DtDateColor)
-PD_STAMP_SETTER(DtPageNumberingMode)
-PD_STAMP_SETTER(DtPageNumberingPosition)
-PD_STAMP_SETTER(DtPageNumberingPrintOnOutside)
-PD_STAMP_SETTER(DtPageNumberingColor)
-PD_STAMP_SETTER(DtSetNumberingMode)
-PD_STAMP_SETTER(DtSetNumberingPosition)
-PD_STAMP_SETTER(DtSetNumberingPrintOnOutside)
-PD_STAMP_SETTER(DtSetNumberingColor)
-
-#undef PD_STAMP_SETTER
-
-template <>
-void ConstrainedSetEx<DtCopyProtection>(PdCoreData& record, DtCopyProtection::ConstMember_t value,
-                                        PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtCopyProtection>(record, value, params, &RunCopyProtectionRules);
-}
+PD_SETTER(DtCopyProtection, &RunCopyProtectionRules)

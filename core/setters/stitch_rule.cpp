@@ -67,8 +67,4 @@ void StitchRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtStitch>(PdCoreData& record, DtStitch::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtStitch>(record, value, params, &StitchRules);
-}
+PD_SETTER(DtStitch, &StitchRules)

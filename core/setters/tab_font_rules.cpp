@@ -14,30 +14,7 @@ void RunTabFontSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdCo
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtTab1FontName>(PdCoreData& record, DtTab1FontName::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    RunTabFontSetter<DtTab1FontName>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtTab2FontName>(PdCoreData& record, DtTab2FontName::ConstMember_t value,
-                                      PdConstrainedSetExParams& params)
-{
-    RunTabFontSetter<DtTab2FontName>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtTab1Orientation>(PdCoreData& record, DtTab1Orientation::ConstMember_t value,
-                                         PdConstrainedSetExParams& params)
-{
-    RunTabFontSetter<DtTab1Orientation>(record, value, params);
-}
-
-template <>
-void ConstrainedSetEx<DtTab2Orientation>(PdCoreData& record, DtTab2Orientation::ConstMember_t value,
-                                         PdConstrainedSetExParams& params)
-{
-    RunTabFontSetter<DtTab2Orientation>(record, value, params);
-}
+PD_SETTER(DtTab1FontName, &RunTabFontSetter<DtTab1FontName>)
+PD_SETTER(DtTab2FontName, &RunTabFontSetter<DtTab2FontName>)
+PD_SETTER(DtTab1Orientation, &RunTabFontSetter<DtTab1Orientation>)
+PD_SETTER(DtTab2Orientation, &RunTabFontSetter<DtTab2Orientation>)

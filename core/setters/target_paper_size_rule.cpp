@@ -94,11 +94,5 @@ static_assert(sizeof(sc_targetPaperSizeRules) / sizeof(sc_targetPaperSizeRules[0
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtTargetPaperSize>(PdCoreData& record, DtTargetPaperSize::ConstMember_t value,
-                                         PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtTargetPaperSize>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdRunRuleSteps(sc_targetPaperSizeRules, r, p);
-    });
-}
+PD_SETTER(DtTargetPaperSize,
+          [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_targetPaperSizeRules, r, p); })

@@ -110,13 +110,11 @@ PD_MEDIA_FEATURES(Auto)
 
 }  // namespace
 
-#define PD_MEDIA_SETTER(Stem, Suffix, Descriptor, Setter)                                                         \
-    template <>                                                                                                 \
-    void ConstrainedSetEx<DtMedia##Stem##Suffix>(PdCoreData & record, DtMedia##Stem##Suffix::ConstMember_t value, \
-                                                 PdConstrainedSetExParams & params)                             \
-    {                                                                                                           \
-        RunTrayMediaSetter<Media##Suffix##_t, DtMedia##Stem##Suffix>(record, value, params, Descriptor, Setter);  \
-    }
+#define PD_MEDIA_SETTER(Stem, Suffix, Descriptor, Setter)                                                    \
+    PD_SETTER(DtMedia##Stem##Suffix,                                                                         \
+              [](PdCoreData& r, DtMedia##Stem##Suffix::ConstMember_t v, PdConstrainedSetExParams& p) {       \
+                  RunTrayMediaSetter<Media##Suffix##_t, DtMedia##Stem##Suffix>(r, v, p, Descriptor, Setter); \
+              })
 
 #define PD_MEDIA_SETTERS(Suffix, Descriptor)                                   \
     PD_MEDIA_SETTER(Type, Suffix, Descriptor, PdTrayMediaSetter_Type)          \

@@ -120,22 +120,6 @@ void SquareFoldStrengthRules(PdCoreData& record, PdConstrainedSetExParams& param
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtTrim>(PdCoreData& record, DtTrim::ConstMember_t value, PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtTrim>(record, value, params, &TrimRules);
-}
-
-template <>
-void ConstrainedSetEx<DtSquareFold>(PdCoreData& record, DtSquareFold::ConstMember_t value,
-                                    PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtSquareFold>(record, value, params, &SquareFoldRules);
-}
-
-template <>
-void ConstrainedSetEx<DtSquareFoldStrength>(PdCoreData& record, DtSquareFoldStrength::ConstMember_t value,
-                                            PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtSquareFoldStrength>(record, value, params, &SquareFoldStrengthRules);
-}
+PD_SETTER(DtTrim, &TrimRules)
+PD_SETTER(DtSquareFold, &SquareFoldRules)
+PD_SETTER(DtSquareFoldStrength, &SquareFoldStrengthRules)

@@ -191,16 +191,5 @@ void CoverProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-template <>
-void ConstrainedSetEx<DtTrimUnitProfileId>(PdCoreData& record, DtTrimUnitProfileId::ConstMember_t value,
-                                           PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtTrimUnitProfileId>(record, value, params, &BodyProfileRules);
-}
-
-template <>
-void ConstrainedSetEx<DtTrimUnitCoverProfileId>(PdCoreData& record, DtTrimUnitCoverProfileId::ConstMember_t value,
-                                                PdConstrainedSetExParams& params)
-{
-    PdRunRuleSetterFrame<DtTrimUnitCoverProfileId>(record, value, params, &CoverProfileRules);
-}
+PD_SETTER(DtTrimUnitProfileId, &BodyProfileRules)
+PD_SETTER(DtTrimUnitCoverProfileId, &CoverProfileRules)
