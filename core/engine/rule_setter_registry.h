@@ -6,9 +6,10 @@
 // (tests/boundaries/core_floors.sh) verifies that the named unit defines the setter.
 //
 // To give a feature its rules, add one line PD_RULE_SETTER(DtName, "core/setters/<unit>.cpp") and
-// define in that unit
+// define the setter in that unit with one line PD_SETTER(DtName, &Runner) (rule_setter_frame.h);
+// only a setter that must act before or around the frame writes out
 //   template <> void ConstrainedSetEx<DtName>(PdCoreData&, DtName::ConstMember_t, PdConstrainedSetExParams&)
-// with PdRunRuleSetterFrame (rule_setter_frame.h).
+// with PdRunRuleSetterFrame.
 
 #include <type_traits>
 
