@@ -36,6 +36,15 @@ constexpr bool PdIsInMask(PdChoiceMask_t mask, long long choice)
     return choice >= 0 && choice < 32 && (mask & (PdChoiceMask_t{1} << choice)) != 0;
 }
 
+// How many choices the mask holds.
+constexpr std::size_t PdChoiceCount(PdChoiceMask_t mask)
+{
+    std::size_t count = 0;
+    for (; mask != 0; mask &= mask - 1)
+        ++count;
+    return count;
+}
+
 // Whether Dt holds one of `values`: a choice or number of the record by its stored index; an
 // installed option (from `options`, never without them) or a text with choices through PdIsEqual.
 template <class Dt>

@@ -10,6 +10,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/engine/rule_predicates.h"
 #include "core/procedures/value_rows.h"
+#include "core/record/table_walks.h"
 #include "core/setters/finishing_rule_steps.h"
 
 // A feature's current value, read from the record or, for an installed option, from the installed
@@ -200,15 +201,9 @@ inline constexpr PdCreaseMediaCheckRow sc_creaseMediaCheckRows[] = {
 };
 static_assert(sizeof(sc_creaseMediaCheckRows) / sizeof(sc_creaseMediaCheckRows[0]) == 7, "seven media-check rows");
 
-constexpr std::size_t PdCountMediaChecks()
-{
-    std::size_t count = 0;
-    for (const PdCreaseMediaCheckRow& row : sc_creaseMediaCheckRows)
-        for (int value = 0; value < 32; ++value)
-            count += PdIsInMask(row.creaseValues, value) ? 1 : 0;
-    return count;
-}
-static_assert(PdCountMediaChecks() == 22, "the seven rows make 22 media checks");
+static_assert(PdSumOver(sc_creaseMediaCheckRows,
+                        [](const PdCreaseMediaCheckRow& row) { return PdChoiceCount(row.creaseValues); }) == 22,
+              "the seven rows make 22 media checks");
 
 // The crease side keeps crease, fold and fold direction in a combination the creaser can press.
 inline constexpr PdFeatureRuleRow sc_creaseSideRuleRows[] = {
