@@ -75,6 +75,29 @@ bool PdSetWhenHolding(PdCoreData& record, PdConstrainedSetExParams& params, PdCh
 
 using PdRowAction_t = bool (*)(PdCoreData& record, PdConstrainedSetExParams& params, PdChoiceMask_t values,
                                unsigned int newValue);
+// The change a rule row states: "a touchable F holding one of `from` becomes `to`", written
+// PdHolding<F>(from).Becomes(to) after the row's key, as in PdWhile(tests...).Then(change).
+struct PdRowChange {
+    PdRowAction_t set = nullptr;  // PdSetWhenHolding<F>
+    PdChoiceMask_t from = 0;
+    unsigned int to = 0;
+
+    bool Apply(PdCoreData& record, PdConstrainedSetExParams& params) const { return set(record, params, from, to); }
+};
+
+template <class Dt>
+struct PdHoldingChoices {
+    PdChoiceMask_t from;
+
+    constexpr PdRowChange Becomes(unsigned int to) const { return {&PdSetWhenHolding<Dt>, from, to}; }
+};
+
+template <class Dt>
+constexpr PdHoldingChoices<Dt> PdHolding(PdChoiceMask_t from)
+{
+    return {from};
+}
+
 // A row's extra condition on the installed options and the record; null: none.
 using PdRowCondition_t = bool (*)(const PdCoreData& record, const PdInstallableOptions* options);
 
