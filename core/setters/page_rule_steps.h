@@ -41,12 +41,13 @@ void PdSetFeature(PdCoreData& record, PdConstrainedSetExParams& params, typename
     ConstrainedSetExWrapper(record, record.Member<Dt>(), value, params);
 }
 
-// While `test` holds, a touchable Dt at one of `from` becomes `to`; acts at most once.
+// While `test` holds, a touchable Dt at one of `from` becomes `to`; acts at most once. The rule
+// rows' change as a step of its own, for the step lists of the page-feature setters.
 template <PdRuleTest_t test, class Dt, PdChoiceMask_t from, unsigned int to>
 void PdReplaceStep(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (test(record, params))
-        PdSetWhenHolding<Dt>(record, params, from, to);
+        PdHolding<Dt>(from).Becomes(to).Apply(record, params);
 }
 
 // A touchable Dt holding anything but `value` becomes `value`.
