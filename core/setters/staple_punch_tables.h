@@ -22,7 +22,7 @@ void PdApplyRowsOf(const PdValueRow (&rows)[N], PdCoreData& record, PdConstraine
             continue;
         if (row.condition != nullptr && !row.condition(record, params.m_installableOptions))
             continue;
-        row.action(record, params, row.values, row.newValue);
+        row.change.Apply(record, params);
     }
 }
 
