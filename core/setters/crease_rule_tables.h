@@ -67,10 +67,10 @@ struct PdRowWhile {
 };
 
 template <class... Tests>
-constexpr PdRowWhile PdWhile(Tests... tests)
+constexpr PdRowWhile PdWhile(const PdRowTest& first, const Tests&... rest)
 {
-    static_assert(sizeof...(Tests) >= 1 && sizeof...(Tests) <= PdRowKey::sc_maxTests, "one to five tests");
-    return {{{tests...}}};
+    static_assert(sizeof...(Tests) < PdRowKey::sc_maxTests, "one to five tests");
+    return {{{first, rest...}}};
 }
 
 // Runs the rows in order; each sees the record as the rows before it left it.

@@ -37,7 +37,7 @@ void DirectionRows(PdCoreData& record, PdConstrainedSetExParams& params)
     PdRunKeyedRows<DtFoldDirection>(Rows, record, params);
 }
 
-constexpr PdRuleStep_t sc_foldDirectionSteps[] = {
+constexpr PdRuleStep sc_foldDirectionSteps[] = {
     &DirectionRows<sc_outsideOnlyFoldRows>,
     &PdRunFoldFaceUpRows,
     &PdRunCreaseSideRows,

@@ -319,7 +319,7 @@ void FitMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 // Steps 1 to 38, in their fixed order.
-constexpr PdRuleStep_t sc_foldSteps[] = {
+constexpr PdRuleStep sc_foldSteps[] = {
     &FoldRows<sc_directionRows>,           // 1
     &FoldRows<sc_adhBindingRows>,          // 2
     &FoldRows<sc_bookletRows>,             // 3
