@@ -47,24 +47,6 @@ constexpr bool PdRowsCoverEveryIdOnceInOrder(const Row (&rows)[N], int lastId)
     return next == lastId + 1;
 }
 
-template <class Row, std::size_t N>
-constexpr std::size_t PdCountRowsWithVariants(const Row (&rows)[N])
-{
-    std::size_t count = 0;
-    for (const Row& row : rows)
-        count += row.variantCount > 0 ? 1 : 0;
-    return count;
-}
-
-template <class Row, std::size_t N>
-constexpr std::size_t PdCountVariants(const Row (&rows)[N])
-{
-    std::size_t count = 0;
-    for (const Row& row : rows)
-        count += row.variantCount;
-    return count;
-}
-
 // Without installed options the last variant applies, so it must be the unconditional one.
 template <class Row, std::size_t N, class Condition>
 constexpr bool PdEveryVariantListEndsWith(const Row (&rows)[N], Condition always)

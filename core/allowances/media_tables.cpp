@@ -2,6 +2,7 @@
 #include "core/allowances/constraint_table_rows.h"
 #include "core/allowances/media_constraint.h"
 #include "core/allowances/option_selection.h"
+#include "core/record/table_walks.h"
 
 #include <cstddef>
 
@@ -109,8 +110,10 @@ constexpr bool EveryTableNamesOneFieldPerEntry()
 
 static_assert(sc_rowCount == 40, "the id table has 40 lines");
 static_assert(PdRowsCoverEveryIdOnceInOrder(sc_rows, PdMediaDataConstraint_Last), "the lines cover ids 0 to 42 once, in order");
-static_assert(PdCountRowsWithVariants(sc_rows) == 11, "11 lines choose by installed options");
-static_assert(PdCountVariants(sc_rows) == 23, "those lines hold 23 variants");
+static_assert(PdCountIf(sc_rows, [](const Row& row) { return row.variantCount > 0; }) == 11,
+              "11 lines choose by installed options");
+static_assert(PdSumOver(sc_rows, [](const Row& row) { return row.variantCount; }) == 23,
+              "those lines hold 23 variants");
 static_assert(PdEveryVariantListEndsWith(sc_rows, Test::Always), "without options the last variant applies");
 static_assert(EveryTableNamesOneFieldPerEntry(), "every rule names one field");
 

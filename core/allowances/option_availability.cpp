@@ -5,14 +5,8 @@
 
 namespace {
 
-template <class... Dt>
-constexpr std::size_t CountFeaturesWithRule(PdTraitList<Dt...>*)
-{
-    return ((PdHasAvailabilityRule(PdCoreDataMemberOf<Dt>::offset) ? std::size_t{1} : std::size_t{0}) + ... +
-            std::size_t{0});
-}
-
-constexpr std::size_t sc_featuresWithRule = CountFeaturesWithRule(static_cast<PdCoreDataFeatures_t*>(nullptr));
+constexpr std::size_t sc_featuresWithRule = PdCountFeaturesIf(
+    [](auto tag) { return PdHasAvailabilityRule(PdCoreDataMemberOf<typename decltype(tag)::Trait_t>::offset); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/allowances/option_selection.h"
 #include "core/allowances/paper_size_constraint.h"
 #include "core/definitions/page_size_table.h"
+#include "core/record/table_walks.h"
 #include "util/base/unit_scaling.h"
 
 #include <cstddef>
@@ -205,8 +206,10 @@ constexpr std::size_t sc_rowCount = sizeof(sc_rows) / sizeof(sc_rows[0]);
 
 static_assert(sc_rowCount == 58, "the id table has 58 lines");
 static_assert(PdRowsCoverEveryIdOnceInOrder(sc_rows, PdPaperSizeConstraint_Last), "the lines cover ids 0 to 72 once, in order");
-static_assert(PdCountRowsWithVariants(sc_rows) == 23, "23 lines choose by installed options");
-static_assert(PdCountVariants(sc_rows) == 63, "those lines hold 63 variants");
+static_assert(PdCountIf(sc_rows, [](const Row& row) { return row.variantCount > 0; }) == 23,
+              "23 lines choose by installed options");
+static_assert(PdSumOver(sc_rows, [](const Row& row) { return row.variantCount; }) == 63,
+              "those lines hold 63 variants");
 static_assert(PdEveryVariantListEndsWith(sc_rows, Test::Always), "without options the last variant applies");
 
 const Entry* PostcardFullBleedTable()

@@ -7,6 +7,7 @@
 
 #include "core/allowances/media_constraint.h"
 #include "core/definitions/definition_enums.h"
+#include "core/record/table_walks.h"
 
 // The features the rows test or repair, as X(name of the Dt trait without its prefix).
 #define PD_MEDIA_CHECK_FEATURES(X) \
@@ -252,10 +253,8 @@ constexpr bool RowUsesConstraint(const PdMediaCheckRow& row, int constraint)
 constexpr bool EveryConstraintIsUsed()
 {
     for (int constraint = PdMediaDataConstraint_First; constraint <= PdMediaDataConstraint_Last; ++constraint) {
-        bool used = false;
-        for (const PdMediaCheckRow& row : sc_mediaCheckRows)
-            used = used || RowUsesConstraint(row, constraint);
-        if (!used)
+        const auto usesIt = [constraint](const PdMediaCheckRow& row) { return RowUsesConstraint(row, constraint); };
+        if (PdCountIf(sc_mediaCheckRows, usesIt) == 0)
             return false;
     }
     return true;
@@ -275,10 +274,7 @@ constexpr bool EveryRepairRowIsComplete()
 
 constexpr std::size_t CountSteps(S step)
 {
-    std::size_t count = 0;
-    for (const PdMediaCheckRow& row : sc_mediaCheckRows)
-        count += row.step == step ? 1 : 0;
-    return count;
+    return PdCountIf(sc_mediaCheckRows, [step](const PdMediaCheckRow& row) { return row.step == step; });
 }
 
 }  // namespace pd_media_check_rows

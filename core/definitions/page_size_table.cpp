@@ -1,5 +1,6 @@
 #include "core/definitions/page_size_table.h"
 
+#include "core/record/table_walks.h"
 #include "util/base/value_helpers.h"
 
 #include <iterator>
@@ -93,11 +94,7 @@ TlDimension GetCustomSizeLimit(CustomLimit_e limit, unsigned int unitDenominator
 
 const PDLPageSize2Size* FindPageSizeDataFor(PdPageSize_e pageSize)
 {
-    for (const PDLPageSize2Size& row : pageSize2SizeMap) {
-        if (row.pageSize == pageSize)
-            return &row;
-    }
-    return nullptr;
+    return PdFindIf(pageSize2SizeMap, [pageSize](const PDLPageSize2Size& row) { return row.pageSize == pageSize; });
 }
 
 PdPaperRegion_e PdGetPaperRegion(PdPageSize_e pageSize)

@@ -8,6 +8,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_data.h"
+#include "core/record/table_walks.h"
 
 enum class PdColourDiffRule_e {
     Value,           // equal values, or a value equal to the printer's default where that is in force
@@ -114,35 +115,22 @@ inline constexpr PdColourDiffRow sc_colourDiffRows[] = {
     PdColourValueRow<DtRGBSimulation>(pd_colour_diff::sc_optional),
 };
 
-// The index of a feature's row, or the row count when it has none. An index rather than a
-// pointer: a compile-time comparison of a pointer into the table is not a constant expression
-// once the undefined-behaviour checks instrument it.
+// The index of a feature's row, or the row count when it has none; an index, so that the
+// comparison compiles as a constant expression (see PdFindIndexIf).
 constexpr std::size_t PdFindColourDiffRow(std::size_t feature)
 {
-    std::size_t index = 0;
-    for (const PdColourDiffRow& row : sc_colourDiffRows) {
-        if (row.feature == feature)
-            return index;
-        ++index;
-    }
-    return index;
+    return PdFindIndexIf(sc_colourDiffRows, [feature](const PdColourDiffRow& row) { return row.feature == feature; });
 }
 
 namespace pd_colour_diff {
 constexpr std::size_t CountRows(PdColourDiffRule_e rule)
 {
-    std::size_t count = 0;
-    for (const PdColourDiffRow& row : sc_colourDiffRows)
-        count += row.rule == rule ? 1 : 0;
-    return count;
+    return PdCountIf(sc_colourDiffRows, [rule](const PdColourDiffRow& row) { return row.rule == rule; });
 }
 
 constexpr std::size_t CountRows(PdColourSwitch_e when)
 {
-    std::size_t count = 0;
-    for (const PdColourDiffRow& row : sc_colourDiffRows)
-        count += row.when == when ? 1 : 0;
-    return count;
+    return PdCountIf(sc_colourDiffRows, [when](const PdColourDiffRow& row) { return row.when == when; });
 }
 
 constexpr bool IsInRecordOrder()

@@ -11,14 +11,9 @@ namespace {
 template <class Dt>
 constexpr bool sc_hasAvailabilityRule = PdHasAvailabilityRule(PdCoreDataMemberOf<Dt>::offset);
 
-template <class... Dt>
-constexpr std::size_t CountFeaturesWithRules(PdTraitList<Dt...>)
-{
-    return (std::size_t{sc_hasAvailabilityRule<Dt>} + ...);
-}
-
 static_assert(PdCoreDataFeatures_t::sc_count == 513, "the record's features");
-static_assert(CountFeaturesWithRules(PdCoreDataFeatures_t{}) == 513 - 435,
+static_assert(PdCountFeaturesIf([](auto tag) { return sc_hasAvailabilityRule<typename decltype(tag)::Trait_t>; }) ==
+                  513 - 435,
               "435 features are available with any options, so only 78 can be set back");
 
 // A feature the options forbid goes back to the value its rule offers in its place, else to its

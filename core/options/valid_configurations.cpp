@@ -164,16 +164,11 @@ constexpr void ForEachGeneratedEntry(Emit&& emit)
     }
 }
 
-struct Counter {
-    std::size_t count = 0;
-    constexpr void operator()(const PdValidCombination&) { ++count; }
-};
-
 constexpr std::size_t CountGeneratedEntries()
 {
-    Counter counter;
-    ForEachGeneratedEntry(counter);
-    return counter.count;
+    std::size_t count = 0;
+    ForEachGeneratedEntry([&count](const PdValidCombination&) { ++count; });
+    return count;
 }
 static_assert(CountGeneratedEntries() + 1 == sc_validCombinationCount, "617 entries with the empty printer");
 

@@ -4,6 +4,7 @@
 
 #include "core/pjl/pjl_handlers.h"
 #include "core/record/feature_list.h"
+#include "core/record/table_walks.h"
 
 namespace {
 
@@ -56,10 +57,7 @@ constexpr std::array<PdPjlSlot, sc_pjlSlotCount> sc_slots = MakeSlots(PdCoreData
 
 constexpr std::size_t CountSlots(PdPjlSlotKind_e kind, PdPjlHandler_e handler)
 {
-    std::size_t count = 0;
-    for (const PdPjlSlot& slot : sc_slots)
-        count += slot.kind == kind && slot.handler == handler ? 1 : 0;
-    return count;
+    return PdCountIf(sc_slots, [=](const PdPjlSlot& slot) { return slot.kind == kind && slot.handler == handler; });
 }
 
 constexpr std::size_t CountSlots(PdPjlSlotKind_e kind)
@@ -70,10 +68,8 @@ constexpr std::size_t CountSlots(PdPjlSlotKind_e kind)
 
 constexpr std::size_t CountSpecialSlots(PdPjlHandlerGroup_e group)
 {
-    std::size_t count = 0;
-    for (const PdPjlSlot& slot : sc_slots)
-        count += slot.kind == PdPjlSlotKind_e::Special && slot.group == group ? 1 : 0;
-    return count;
+    return PdCountIf(sc_slots,
+                     [group](const PdPjlSlot& slot) { return slot.kind == PdPjlSlotKind_e::Special && slot.group == group; });
 }
 
 static_assert(PdCoreDataFeatures_t::sc_count == sc_pjlSlotCount + 4, "four members have no slot of their own");

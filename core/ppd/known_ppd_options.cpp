@@ -20,13 +20,8 @@ constexpr bool IsVisited()
     return Dt::sc_storageKind == PdStorageKind_e::Range || PdHasEnumeratedPpdDefinition<Dt>();
 }
 
-template <class... Dt>
-constexpr std::size_t CountVisited(PdTraitList<Dt...>*)
-{
-    return (std::size_t{0} + ... + (IsVisited<Dt>() ? 1 : 0));
-}
-
-static_assert(CountVisited(static_cast<PdCoreDataFeatures_t*>(nullptr)) == sc_knownPpdOptionsVisits,
+static_assert(PdCountFeaturesIf([](auto tag) { return IsVisited<typename decltype(tag)::Trait_t>(); }) ==
+                  sc_knownPpdOptionsVisits,
               "every enumerated and numeric feature and the 14 texts with choices");
 
 // Enumerated features and texts with choices, each under every PPD definition it writes.

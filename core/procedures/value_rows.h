@@ -1,7 +1,8 @@
 #pragma once
 // The rule setters' one vocabulary of choice sets: a set of choice indices is a bit mask, and
 // "a touchable feature at one of these values becomes W" is PdSetWhenHolding. Rule rows as data
-// ("while the key, a trimming mode or an output bin, is one of these ...") are walked by one loop.
+// ("while the key, a trimming mode or an output bin, is one of these ...") are written in one
+// grammar of named builders and walked by one loop.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,15 @@ constexpr bool PdIsInMask(PdChoiceMask_t mask, long long choice)
     return choice >= 0 && choice < 32 && (mask & (PdChoiceMask_t{1} << choice)) != 0;
 }
 
+// How many choices the mask holds.
+constexpr std::size_t PdChoiceCount(PdChoiceMask_t mask)
+{
+    std::size_t count = 0;
+    for (; mask != 0; mask &= mask - 1)
+        ++count;
+    return count;
+}
+
 // Whether Dt holds one of `values`: a choice or number of the record by its stored index; an
 // installed option (from `options`, never without them) or a text with choices through PdIsEqual.
 template <class Dt>
@@ -66,16 +76,53 @@ bool PdSetWhenHolding(PdCoreData& record, PdConstrainedSetExParams& params, PdCh
 
 using PdRowAction_t = bool (*)(PdCoreData& record, PdConstrainedSetExParams& params, PdChoiceMask_t values,
                                unsigned int newValue);
+// The change every rule row states: "a touchable F holding one of `from` becomes `to`", written
+// PdHolding<F>(from).Becomes(to) after the row's key, as in PdWhileKey(keys).Then(change).
+struct PdRowChange {
+    PdRowAction_t set = nullptr;  // PdSetWhenHolding<F>
+    PdChoiceMask_t from = 0;
+    unsigned int to = 0;
+
+    bool Apply(PdCoreData& record, PdConstrainedSetExParams& params) const { return set(record, params, from, to); }
+};
+
+template <class Dt>
+struct PdHoldingChoices {
+    PdChoiceMask_t from;
+
+    constexpr PdRowChange Becomes(unsigned int to) const { return {&PdSetWhenHolding<Dt>, from, to}; }
+};
+
+template <class Dt>
+constexpr PdHoldingChoices<Dt> PdHolding(PdChoiceMask_t from)
+{
+    return {from};
+}
+
 // A row's extra condition on the installed options and the record; null: none.
 using PdRowCondition_t = bool (*)(const PdCoreData& record, const PdInstallableOptions* options);
 
+// "While the key feature holds one of `keys`, a touchable F holding one of M becomes V, when the
+// condition holds", written PdWhileKey(keys).Then(PdHolding<F>(M).Becomes(V)), ending with
+// .When(condition) for a row with a condition.
 struct PdValueRow {
-    PdRowAction_t action;  // PdSetWhenHolding<Dt>
-    PdChoiceMask_t values;
-    unsigned int newValue;
     PdChoiceMask_t keys;
+    PdRowChange change;
     PdRowCondition_t condition = nullptr;
+
+    constexpr PdValueRow When(PdRowCondition_t holds) const { return {keys, change, holds}; }
 };
+
+struct PdValueRowWhile {
+    PdChoiceMask_t keys;
+
+    constexpr PdValueRow Then(const PdRowChange& change) const { return {keys, change}; }
+};
+
+constexpr PdValueRowWhile PdWhileKey(PdChoiceMask_t keys)
+{
+    return {keys};
+}
 
 // Applies the rows in their order for `key`; each row acts at most once.
 template <std::size_t N>
@@ -87,6 +134,6 @@ void PdApplyValueRows(const PdValueRow (&rows)[N], long long key, PdCoreData& re
             continue;
         if (row.condition != nullptr && !row.condition(record, params.m_installableOptions))
             continue;
-        row.action(record, params, row.values, row.newValue);
+        row.change.Apply(record, params);
     }
 }

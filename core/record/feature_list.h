@@ -42,6 +42,22 @@ using PdCoreDataFeatures_t = pd_detail::CoreDataFeatureList;
 // Every member of the installed-options record, in record order.
 using PdInstallableOptionFeatures_t = pd_detail::InstallableOptionList;
 
+namespace pd_detail {
+template <class... Dt, class Pred>
+constexpr std::size_t CountFeaturesIf(PdTraitList<Dt...>*, Pred& holds)
+{
+    return (std::size_t{0} + ... + (holds(PdTraitTag<Dt>{}) ? std::size_t{1} : std::size_t{0}));
+}
+}  // namespace pd_detail
+
+// How many features of List `holds(tag)` is true for, asked with each feature's PdTraitTag;
+// constexpr when the predicate is.
+template <class List = PdCoreDataFeatures_t, class Pred>
+constexpr std::size_t PdCountFeaturesIf(Pred holds)
+{
+    return pd_detail::CountFeaturesIf(static_cast<List*>(nullptr), holds);
+}
+
 // Calls visitor(member) for each member of the record, in record order.
 template <class Record, class Visitor>
 void PdForEachFeature(Record& record, Visitor&& visitor)

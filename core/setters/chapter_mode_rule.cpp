@@ -11,29 +11,30 @@ constexpr PdChoiceMask_t sc_on = PdChoiceMask({PdChapterMode_True});
 
 // Rows 1 to 11, one layout each, then the job options; keyed by the chapter mode.
 constexpr PdValueRow sc_chapterRows[] = {
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_2in1}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_4in1Horizontal}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_4in1Vertical}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_2Repeat}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_2RepeatReverseLeft}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_2RepeatReverseRight}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_2RepeatReverseTop}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_2RepeatReverseBottom}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_4Repeat}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_8Repeat}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_CutInTwo}), PdLayout_None, sc_on},
-    {&PdSetWhenHolding<DtSeparation>, PdChoiceMask({PdSeparation_True}), PdSeparation_False, sc_on},
-    {&PdSetWhenHolding<DtDuplex>, PdChoiceMask({PdDuplex_False}), PdDuplex_True, sc_on},
-    {&PdSetWhenHolding<DtFaceUp>, PdChoiceMask({PdFaceUp_True}), PdFaceUp_False, sc_on},
-    {&PdSetWhenHolding<DtNTo1>, PdChoiceMask({PdNTo1_True}), PdNTo1_False, sc_on},
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_2in1})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_4in1Horizontal})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_4in1Vertical})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_2Repeat})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_2RepeatReverseLeft})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_2RepeatReverseRight})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_2RepeatReverseTop})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_2RepeatReverseBottom})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_4Repeat})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_8Repeat})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_CutInTwo})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtSeparation>(PdChoiceMask({PdSeparation_True})).Becomes(PdSeparation_False)),
+    PdWhileKey(sc_on).Then(PdHolding<DtDuplex>(PdChoiceMask({PdDuplex_False})).Becomes(PdDuplex_True)),
+    PdWhileKey(sc_on).Then(PdHolding<DtFaceUp>(PdChoiceMask({PdFaceUp_True})).Becomes(PdFaceUp_False)),
+    PdWhileKey(sc_on).Then(PdHolding<DtNTo1>(PdChoiceMask({PdNTo1_True})).Becomes(PdNTo1_False)),
 };
 static_assert(sizeof(sc_chapterRows) / sizeof(sc_chapterRows[0]) == 15, "rows 1 to 15");
 
 constexpr PdValueRow sc_posterRows[] = {
-    {&PdSetWhenHolding<DtPosterPrint>, PdChoiceMask({PdPosterPrint_Central}), PdPosterPrint_Off, sc_on},
-    {&PdSetWhenHolding<DtPosterPrint>, PdChoiceMask({PdPosterPrint_Partial}), PdPosterPrint_Off, sc_on},
-    {&PdSetWhenHolding<DtPosterPrint>, PdChoiceMask({PdPosterPrint_Divided}), PdPosterPrint_Off, sc_on},
-    {&PdSetWhenHolding<DtPosterPrint>, PdChoiceMask({PdPosterPrint_CentralDivided}), PdPosterPrint_Off, sc_on},
+    PdWhileKey(sc_on).Then(PdHolding<DtPosterPrint>(PdChoiceMask({PdPosterPrint_Central})).Becomes(PdPosterPrint_Off)),
+    PdWhileKey(sc_on).Then(PdHolding<DtPosterPrint>(PdChoiceMask({PdPosterPrint_Partial})).Becomes(PdPosterPrint_Off)),
+    PdWhileKey(sc_on).Then(PdHolding<DtPosterPrint>(PdChoiceMask({PdPosterPrint_Divided})).Becomes(PdPosterPrint_Off)),
+    PdWhileKey(sc_on)
+        .Then(PdHolding<DtPosterPrint>(PdChoiceMask({PdPosterPrint_CentralDivided})).Becomes(PdPosterPrint_Off)),
 };
 static_assert(sizeof(sc_posterRows) / sizeof(sc_posterRows[0]) == 4, "rows 16 to 19");
 
@@ -43,7 +44,7 @@ void ApplyChapterRows(const PdValueRow (&rows)[N], PdCoreData& record, PdConstra
 {
     for (const PdValueRow& row : rows)
         if (PdIsInMask(row.keys, static_cast<long long>(record.Member<DtChapterMode>().Val())))
-            row.action(record, params, row.values, row.newValue);
+            row.change.Apply(record, params);
 }
 
 void ChapterModeRules(PdCoreData& record, PdConstrainedSetExParams& params)

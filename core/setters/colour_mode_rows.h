@@ -63,52 +63,62 @@ constexpr PdRuleTest_t sc_color = &PdGuardIs<DtColorMode, PdColorMode_Color>;
 constexpr PdOrderedChoices sc_on = PdInOrder({sc_true});
 
 inline constexpr PdColourRow sc_colorModeRows[] = {
-    {1, sc_grayScale, &PdSetEachInOrder<DtColorManagement>, PdInOrder({PdColorManagement_UsePrinterDefault}),
-     PdColorManagement_Manual},
-    {2, sc_grayScale, &PdSetEachInOrder<DtUseColorDefaultOptionalSettings>, sc_on, sc_false},
-    {3, sc_grayScale, &PdSetEachInOrder<DtDateColor>, sc_stampColours, PdDateColor_Black},
-    {4, sc_grayScale, &PdSetEachInOrder<DtPageNumberingColor>, sc_stampColours, PdPageNumberingColor_Black},
-    {5, sc_grayScale, &PdSetEachInOrder<DtSetNumberingColor>, sc_stampColours, PdSetNumberingColor_Black},
-    {6, sc_grayScale, &PdSetEachInOrder<DtTrimLineColor>,
-     PdInOrder({PdTrimLineColor_Cyan, PdTrimLineColor_Magenta, PdTrimLineColor_Yellow}), PdTrimLineColor_Black},
-    {7, sc_auto, &PdSetEachInOrder<DtSeparation>, sc_on, sc_false},
-    {8, sc_grayScale, &PdSetEachInOrder<DtSeparation>, sc_on, sc_false},
-    {9, sc_grayScale, &PdSetEachInOrder<DtRGBConversion>,
-     PdInOrder({PdRGBConversion_DeviceLink, PdRGBConversion_Source}),
-     PdRGBConversion_Off},
-    {10, sc_grayScale, &PdSetEachInOrder<DtRGBSimulation>, sc_on, sc_false},
-    {11, sc_grayScale, &PdSetEachInOrder<DtCMYKConversion>,
-     PdInOrder({PdCMYKConversion_DeviceLink, PdCMYKConversion_Simulation}), PdCMYKConversion_Off},
-    {12, sc_grayScale, &PdSetEachInOrder<DtPaperSimulation>, sc_on, sc_false},
-    {13, sc_grayScale, &PdSetEachInOrder<DtBlackOverprint>, sc_on, sc_false},
-    {14, sc_grayScale, &PdSetEachInOrder<DtCompositeOverprint>,
-     PdInOrder({PdCompositeOverprint_Speed, PdCompositeOverprint_Quality}), PdCompositeOverprint_Off},
-    {15, sc_grayScale, &PdSetEachInOrder<DtSpotColor>, sc_on, sc_false},
-    {16, sc_grayScale, &PdSetEachInOrder<DtUseEmbeddedProfileRgb>, sc_on, sc_false},
-    {17, sc_grayScale, &PdSetEachInOrder<DtUseEmbeddedProfileCmyk>, sc_on, sc_false},
-    {18, sc_grayScale, &PdSetEachInOrder<DtGrayReplacementRgb>, PdInOrder({PdGrayReplacementRgb_All}),
-     PdGrayReplacementRgb_Off},
-    {19, sc_grayScale, &PdSetEachInOrder<DtGrayReplacementCmyk>, PdInOrder({PdGrayReplacementCmyk_All}),
-     PdGrayReplacementCmyk_Off},
-    {20, sc_grayScale, &PdSetEachInOrder<DtGrayReplacementRgb>, PdInOrder({PdGrayReplacementRgb_TextGraphics}),
-     PdGrayReplacementRgb_Off},
-    {21, sc_grayScale, &PdSetEachInOrder<DtGrayReplacementCmyk>, PdInOrder({PdGrayReplacementCmyk_TextGraphics}),
-     PdGrayReplacementCmyk_Off},
-    {22, sc_grayScale, &PdSetUnlessChoice<DtAlternativeColorTable>, {}, PdAlternativeColorTable_NoSet},
-    {23, sc_auto, &PdSetEachInOrder<DtUseCieColor>, sc_on, sc_false},
-    {24, sc_color, &PdSetEachInOrder<DtUseCieColor>, sc_on, sc_false},
-    {25, &GrayScaleNeedsCieColor, &PdSetEachInOrder<DtUseCieColor>, PdInOrder({sc_false}), sc_true},
-    {26, sc_grayScale, &PdSetEachInOrder<DtBlurPrevention>, sc_on, sc_false},
-    {27, sc_grayScale, &PdSetEachInOrder<DtCyanMapping>, sc_on, sc_false},
-    {27, sc_grayScale, &PdSetEachInOrder<DtMagentaMapping>, sc_on, sc_false},
-    {27, sc_grayScale, &PdSetEachInOrder<DtYellowMapping>, sc_on, sc_false},
-    {27, sc_grayScale, &PdSetEachInOrder<DtBlackMapping>, sc_on, sc_false},
-    {28, sc_grayScale, &PdSetEachInOrder<DtPdfxOutputIntent>, sc_on, sc_false},
-    {29, sc_grayScale, &PdSetUnlessChoice<DtDestinationProfile>, {}, PdDestinationProfile_NoSet},
-    {30, &PdAlways, &DropForm<DtJobForm, DtJobFormColorMode>, {}, 0},
-    {31, &PdAlways, &DropForm<DtAppend, DtAppendColorMode>, {}, 0},
-    {32, &PdAlways, &DropForm<DtPrepend, DtPrependColorMode>, {}, 0},
-    {33, &PdAlways, &DropPageSpecificForms, {}, 0},
+    PdRule(1).While(sc_grayScale)
+        .Then(PdHolding<DtColorManagement>(PdInOrder({PdColorManagement_UsePrinterDefault}))
+                  .Becomes(PdColorManagement_Manual)),
+    PdRule(2).While(sc_grayScale).Then(PdHolding<DtUseColorDefaultOptionalSettings>(sc_on).Becomes(sc_false)),
+    PdRule(3).While(sc_grayScale).Then(PdHolding<DtDateColor>(sc_stampColours).Becomes(PdDateColor_Black)),
+    PdRule(4).While(sc_grayScale)
+        .Then(PdHolding<DtPageNumberingColor>(sc_stampColours).Becomes(PdPageNumberingColor_Black)),
+    PdRule(5).While(sc_grayScale)
+        .Then(PdHolding<DtSetNumberingColor>(sc_stampColours).Becomes(PdSetNumberingColor_Black)),
+    PdRule(6).While(sc_grayScale)
+        .Then(PdHolding<DtTrimLineColor>(PdInOrder({PdTrimLineColor_Cyan, PdTrimLineColor_Magenta,
+                                                    PdTrimLineColor_Yellow}))
+                  .Becomes(PdTrimLineColor_Black)),
+    PdRule(7).While(sc_auto).Then(PdHolding<DtSeparation>(sc_on).Becomes(sc_false)),
+    PdRule(8).While(sc_grayScale).Then(PdHolding<DtSeparation>(sc_on).Becomes(sc_false)),
+    PdRule(9).While(sc_grayScale)
+        .Then(PdHolding<DtRGBConversion>(PdInOrder({PdRGBConversion_DeviceLink, PdRGBConversion_Source}))
+                  .Becomes(PdRGBConversion_Off)),
+    PdRule(10).While(sc_grayScale).Then(PdHolding<DtRGBSimulation>(sc_on).Becomes(sc_false)),
+    PdRule(11).While(sc_grayScale)
+        .Then(PdHolding<DtCMYKConversion>(PdInOrder({PdCMYKConversion_DeviceLink, PdCMYKConversion_Simulation}))
+                  .Becomes(PdCMYKConversion_Off)),
+    PdRule(12).While(sc_grayScale).Then(PdHolding<DtPaperSimulation>(sc_on).Becomes(sc_false)),
+    PdRule(13).While(sc_grayScale).Then(PdHolding<DtBlackOverprint>(sc_on).Becomes(sc_false)),
+    PdRule(14).While(sc_grayScale)
+        .Then(PdHolding<DtCompositeOverprint>(PdInOrder({PdCompositeOverprint_Speed, PdCompositeOverprint_Quality}))
+                  .Becomes(PdCompositeOverprint_Off)),
+    PdRule(15).While(sc_grayScale).Then(PdHolding<DtSpotColor>(sc_on).Becomes(sc_false)),
+    PdRule(16).While(sc_grayScale).Then(PdHolding<DtUseEmbeddedProfileRgb>(sc_on).Becomes(sc_false)),
+    PdRule(17).While(sc_grayScale).Then(PdHolding<DtUseEmbeddedProfileCmyk>(sc_on).Becomes(sc_false)),
+    PdRule(18).While(sc_grayScale)
+        .Then(PdHolding<DtGrayReplacementRgb>(PdInOrder({PdGrayReplacementRgb_All})).Becomes(PdGrayReplacementRgb_Off)),
+    PdRule(19).While(sc_grayScale)
+        .Then(PdHolding<DtGrayReplacementCmyk>(PdInOrder({PdGrayReplacementCmyk_All}))
+                  .Becomes(PdGrayReplacementCmyk_Off)),
+    PdRule(20).While(sc_grayScale)
+        .Then(PdHolding<DtGrayReplacementRgb>(PdInOrder({PdGrayReplacementRgb_TextGraphics}))
+                  .Becomes(PdGrayReplacementRgb_Off)),
+    PdRule(21).While(sc_grayScale)
+        .Then(PdHolding<DtGrayReplacementCmyk>(PdInOrder({PdGrayReplacementCmyk_TextGraphics}))
+                  .Becomes(PdGrayReplacementCmyk_Off)),
+    PdRule(22).While(sc_grayScale).Then(PdBecomesChoice<DtAlternativeColorTable>(PdAlternativeColorTable_NoSet)),
+    PdRule(23).While(sc_auto).Then(PdHolding<DtUseCieColor>(sc_on).Becomes(sc_false)),
+    PdRule(24).While(sc_color).Then(PdHolding<DtUseCieColor>(sc_on).Becomes(sc_false)),
+    PdRule(25).While(&GrayScaleNeedsCieColor).Then(PdHolding<DtUseCieColor>(PdInOrder({sc_false})).Becomes(sc_true)),
+    PdRule(26).While(sc_grayScale).Then(PdHolding<DtBlurPrevention>(sc_on).Becomes(sc_false)),
+    PdRule(27).While(sc_grayScale).Then(PdHolding<DtCyanMapping>(sc_on).Becomes(sc_false)),
+    PdRule(27).While(sc_grayScale).Then(PdHolding<DtMagentaMapping>(sc_on).Becomes(sc_false)),
+    PdRule(27).While(sc_grayScale).Then(PdHolding<DtYellowMapping>(sc_on).Becomes(sc_false)),
+    PdRule(27).While(sc_grayScale).Then(PdHolding<DtBlackMapping>(sc_on).Becomes(sc_false)),
+    PdRule(28).While(sc_grayScale).Then(PdHolding<DtPdfxOutputIntent>(sc_on).Becomes(sc_false)),
+    PdRule(29).While(sc_grayScale).Then(PdBecomesChoice<DtDestinationProfile>(PdDestinationProfile_NoSet)),
+    PdRule(30).While(&PdAlways).Then(PdRunsStep(&DropForm<DtJobForm, DtJobFormColorMode>)),
+    PdRule(31).While(&PdAlways).Then(PdRunsStep(&DropForm<DtAppend, DtAppendColorMode>)),
+    PdRule(32).While(&PdAlways).Then(PdRunsStep(&DropForm<DtPrepend, DtPrependColorMode>)),
+    PdRule(33).While(&PdAlways).Then(PdRunsStep(&DropPageSpecificForms)),
 };
 static_assert(PdNumbersRules(sc_colorModeRows, 33), "the colour mode has 33 rules");
 
@@ -124,34 +134,42 @@ bool MappingOnWithPureBlack(const PdCoreData& record, const PdConstrainedSetExPa
 
 template <class Mapping>
 inline constexpr PdColourRow sc_channelMappingRows[] = {
-    {1, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtColorManagement>,
-     PdInOrder({PdColorManagement_UsePrinterDefault}), PdColorManagement_Manual},
-    {2, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtUseColorDefaultOptionalSettings>, sc_on, sc_false},
-    {3, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtUseCieColor>, sc_on, sc_false},
-    {4, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtColorMode>, PdInOrder({PdColorMode_GrayScale}), PdColorMode_Auto},
-    {5, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtRGBConversion>,
-     PdInOrder({PdRGBConversion_DeviceLink, PdRGBConversion_Source}), PdRGBConversion_Off},
-    {6, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtRGBSimulation>, sc_on, sc_false},
-    {7, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtCMYKConversion>,
-     PdInOrder({PdCMYKConversion_DeviceLink, PdCMYKConversion_Simulation}), PdCMYKConversion_Off},
-    {8, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtPaperSimulation>, sc_on, sc_false},
-    {9, &MappingOnWithPureBlack<Mapping, PdPureBlack_Text>, &PdSetEachInOrder<DtBlackOverprint>, PdInOrder({sc_false}),
-     sc_true},
-    {10, &MappingOnWithPureBlack<Mapping, PdPureBlack_TextGraphics>, &PdSetEachInOrder<DtBlackOverprint>,
-     PdInOrder({sc_false}), sc_true},
-    {11, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtSpotColor>, sc_on, sc_false},
-    {12, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtUseEmbeddedProfileRgb>, sc_on, sc_false},
-    {13, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtUseEmbeddedProfileCmyk>, sc_on, sc_false},
-    {14, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtGrayReplacementRgb>, PdInOrder({PdGrayReplacementRgb_All}),
-     PdGrayReplacementRgb_Off},
-    {14, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtGrayReplacementCmyk>, PdInOrder({PdGrayReplacementCmyk_All}),
-     PdGrayReplacementCmyk_Off},
-    {14, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtGrayReplacementRgb>,
-     PdInOrder({PdGrayReplacementRgb_TextGraphics}), PdGrayReplacementRgb_Off},
-    {14, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtGrayReplacementCmyk>,
-     PdInOrder({PdGrayReplacementCmyk_TextGraphics}), PdGrayReplacementCmyk_Off},
-    {15, sc_mappingOn<Mapping>, &PdSetEachInOrder<DtPdfxOutputIntent>, sc_on, sc_false},
-    {16, sc_mappingOn<Mapping>, &PdSetUnlessChoice<DtAlternativeColorTable>, {}, PdAlternativeColorTable_NoSet},
+    PdRule(1).While(sc_mappingOn<Mapping>)
+        .Then(PdHolding<DtColorManagement>(PdInOrder({PdColorManagement_UsePrinterDefault}))
+                  .Becomes(PdColorManagement_Manual)),
+    PdRule(2).While(sc_mappingOn<Mapping>).Then(PdHolding<DtUseColorDefaultOptionalSettings>(sc_on).Becomes(sc_false)),
+    PdRule(3).While(sc_mappingOn<Mapping>).Then(PdHolding<DtUseCieColor>(sc_on).Becomes(sc_false)),
+    PdRule(4).While(sc_mappingOn<Mapping>)
+        .Then(PdHolding<DtColorMode>(PdInOrder({PdColorMode_GrayScale})).Becomes(PdColorMode_Auto)),
+    PdRule(5).While(sc_mappingOn<Mapping>)
+        .Then(PdHolding<DtRGBConversion>(PdInOrder({PdRGBConversion_DeviceLink, PdRGBConversion_Source}))
+                  .Becomes(PdRGBConversion_Off)),
+    PdRule(6).While(sc_mappingOn<Mapping>).Then(PdHolding<DtRGBSimulation>(sc_on).Becomes(sc_false)),
+    PdRule(7).While(sc_mappingOn<Mapping>)
+        .Then(PdHolding<DtCMYKConversion>(PdInOrder({PdCMYKConversion_DeviceLink, PdCMYKConversion_Simulation}))
+                  .Becomes(PdCMYKConversion_Off)),
+    PdRule(8).While(sc_mappingOn<Mapping>).Then(PdHolding<DtPaperSimulation>(sc_on).Becomes(sc_false)),
+    PdRule(9).While(&MappingOnWithPureBlack<Mapping, PdPureBlack_Text>)
+        .Then(PdHolding<DtBlackOverprint>(PdInOrder({sc_false})).Becomes(sc_true)),
+    PdRule(10).While(&MappingOnWithPureBlack<Mapping, PdPureBlack_TextGraphics>)
+        .Then(PdHolding<DtBlackOverprint>(PdInOrder({sc_false})).Becomes(sc_true)),
+    PdRule(11).While(sc_mappingOn<Mapping>).Then(PdHolding<DtSpotColor>(sc_on).Becomes(sc_false)),
+    PdRule(12).While(sc_mappingOn<Mapping>).Then(PdHolding<DtUseEmbeddedProfileRgb>(sc_on).Becomes(sc_false)),
+    PdRule(13).While(sc_mappingOn<Mapping>).Then(PdHolding<DtUseEmbeddedProfileCmyk>(sc_on).Becomes(sc_false)),
+    PdRule(14).While(sc_mappingOn<Mapping>)
+        .Then(PdHolding<DtGrayReplacementRgb>(PdInOrder({PdGrayReplacementRgb_All})).Becomes(PdGrayReplacementRgb_Off)),
+    PdRule(14).While(sc_mappingOn<Mapping>)
+        .Then(PdHolding<DtGrayReplacementCmyk>(PdInOrder({PdGrayReplacementCmyk_All}))
+                  .Becomes(PdGrayReplacementCmyk_Off)),
+    PdRule(14).While(sc_mappingOn<Mapping>)
+        .Then(PdHolding<DtGrayReplacementRgb>(PdInOrder({PdGrayReplacementRgb_TextGraphics}))
+                  .Becomes(PdGrayReplacementRgb_Off)),
+    PdRule(14).While(sc_mappingOn<Mapping>)
+        .Then(PdHolding<DtGrayReplacementCmyk>(PdInOrder({PdGrayReplacementCmyk_TextGraphics}))
+                  .Becomes(PdGrayReplacementCmyk_Off)),
+    PdRule(15).While(sc_mappingOn<Mapping>).Then(PdHolding<DtPdfxOutputIntent>(sc_on).Becomes(sc_false)),
+    PdRule(16).While(sc_mappingOn<Mapping>)
+        .Then(PdBecomesChoice<DtAlternativeColorTable>(PdAlternativeColorTable_NoSet)),
 };
 static_assert(PdNumbersRules(sc_channelMappingRows<DtCyanMapping>, 16), "a channel mapping has 16 rules");
 
@@ -162,31 +180,35 @@ static_assert(int{PdFrontCoverTray_Tray1} == 1 && int{PdFrontCoverTray_MBT} == 1
               "the cover trays number Tray1 to Tray9 and MBT as 1 to 10");
 
 inline constexpr PdColourRow sc_separationRows[] = {
-    {1, sc_separationOn, &PdSetEachInOrder<DtLayout>, PdInOrder({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
-     PdLayout_None},
-    {2, sc_separationOn, &PdSetEachInOrder<DtDuplex>, sc_on, PdDuplex_False},
-    {3, sc_separationOn, &PdSetEachInOrder<DtFold>,
-     PdInOrder({PdFold_CenterFold, PdFold_ZFold, PdFold_LetterFold, PdFold_ZigZag, PdFold_DoubleParallel,
-                PdFold_GateFold, PdFold_MultiCenterFold, PdFold_MultiLetterFold}),
-     PdFold_None},
-    {4, sc_separationOn, &PdSetEachInOrder<DtPIFrontCoverTray>,
-     PdInOrder({PdPIFrontCoverTray_PITray1, PdPIFrontCoverTray_PITray2}),
-     PdPIFrontCoverTray_None},
-    {5, sc_separationOn, &PdSetEachInOrder<DtPIBackCoverTray>,
-     PdInOrder({PdPIBackCoverTray_PITray1, PdPIBackCoverTray_PITray2}),
-     PdPIBackCoverTray_None},
-    {6, sc_separationOn, &PdSetEachInOrder<DtFrontCoverTray>, sc_coverTrays, PdFrontCoverTray_None},
-    {7, sc_separationOn, &PdSetEachInOrder<DtBackCoverTray>, sc_coverTrays, PdBackCoverTray_None},
-    {8, sc_separationOn, &PdSetEachInOrder<DtChapterMode>, sc_on, sc_false},
-    {9, sc_separationOn, &PdSetEachInOrder<DtDivideOutput>, sc_on, sc_false},
-    {10, sc_separationOn, &PdSetEachInOrder<DtPerfectBindMode>,
-     PdInOrder({PdPerfectBindMode_Blank, PdPerfectBindMode_1In1Port, PdPerfectBindMode_1In1Land,
-                PdPerfectBindMode_2In1, PdPerfectBindMode_3In1}),
-     PdPerfectBindMode_None},
-    {11, sc_separationOn, &PdSetEachInOrder<DtColorMode>, PdInOrder({PdColorMode_Auto}), PdColorMode_Color},
-    {12, sc_separationOn, &PdSetEachInOrder<DtColorMode>, PdInOrder({PdColorMode_GrayScale}), PdColorMode_Color},
-    {13, sc_separationOn, &PdSetEachInOrder<DtUseCieColor>, sc_on, sc_false},
-    {14, sc_separationOn, &PdSetEachInOrder<DtCollate>, PdInOrder({PdCollate_Group}), PdCollate_Sort},
+    PdRule(1).While(sc_separationOn)
+        .Then(PdHolding<DtLayout>(PdInOrder({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})).Becomes(PdLayout_None)),
+    PdRule(2).While(sc_separationOn).Then(PdHolding<DtDuplex>(sc_on).Becomes(PdDuplex_False)),
+    PdRule(3).While(sc_separationOn)
+        .Then(PdHolding<DtFold>(PdInOrder({PdFold_CenterFold, PdFold_ZFold, PdFold_LetterFold, PdFold_ZigZag,
+                                           PdFold_DoubleParallel, PdFold_GateFold, PdFold_MultiCenterFold,
+                                           PdFold_MultiLetterFold}))
+                  .Becomes(PdFold_None)),
+    PdRule(4).While(sc_separationOn)
+        .Then(PdHolding<DtPIFrontCoverTray>(PdInOrder({PdPIFrontCoverTray_PITray1, PdPIFrontCoverTray_PITray2}))
+                  .Becomes(PdPIFrontCoverTray_None)),
+    PdRule(5).While(sc_separationOn)
+        .Then(PdHolding<DtPIBackCoverTray>(PdInOrder({PdPIBackCoverTray_PITray1, PdPIBackCoverTray_PITray2}))
+                  .Becomes(PdPIBackCoverTray_None)),
+    PdRule(6).While(sc_separationOn).Then(PdHolding<DtFrontCoverTray>(sc_coverTrays).Becomes(PdFrontCoverTray_None)),
+    PdRule(7).While(sc_separationOn).Then(PdHolding<DtBackCoverTray>(sc_coverTrays).Becomes(PdBackCoverTray_None)),
+    PdRule(8).While(sc_separationOn).Then(PdHolding<DtChapterMode>(sc_on).Becomes(sc_false)),
+    PdRule(9).While(sc_separationOn).Then(PdHolding<DtDivideOutput>(sc_on).Becomes(sc_false)),
+    PdRule(10).While(sc_separationOn)
+        .Then(PdHolding<DtPerfectBindMode>(PdInOrder({PdPerfectBindMode_Blank, PdPerfectBindMode_1In1Port,
+                                                      PdPerfectBindMode_1In1Land, PdPerfectBindMode_2In1,
+                                                      PdPerfectBindMode_3In1}))
+                  .Becomes(PdPerfectBindMode_None)),
+    PdRule(11).While(sc_separationOn)
+        .Then(PdHolding<DtColorMode>(PdInOrder({PdColorMode_Auto})).Becomes(PdColorMode_Color)),
+    PdRule(12).While(sc_separationOn)
+        .Then(PdHolding<DtColorMode>(PdInOrder({PdColorMode_GrayScale})).Becomes(PdColorMode_Color)),
+    PdRule(13).While(sc_separationOn).Then(PdHolding<DtUseCieColor>(sc_on).Becomes(sc_false)),
+    PdRule(14).While(sc_separationOn).Then(PdHolding<DtCollate>(PdInOrder({PdCollate_Group})).Becomes(PdCollate_Sort)),
 };
 static_assert(PdNumbersRules(sc_separationRows, 14), "separation output has 14 rules");
 static_assert(int{PdLayout_CutInTwo} == 13, "the layouts separation resets are the choices 1 to 13");
@@ -206,14 +228,18 @@ constexpr PdChoiceMask_t sc_placed = PdChoiceMask(
 
 template <class P, class Q>
 inline constexpr PdColourRow sc_sideItemRows[] = {
-    {1, &PdGuardIs<P, PdColorPatch_Left>, &PdSetEachInOrder<Q>, PdInOrder({PdColorPatch_Left}), PdColorPatch_Off},
-    {2, &PdGuardIs<P, PdColorPatch_Right>, &PdSetEachInOrder<Q>, PdInOrder({PdColorPatch_Right}), PdColorPatch_Off},
-    {3, &PdGuardIs<P, PdColorPatch_Top>, &PdSetEachInOrder<Q>, PdInOrder({PdColorPatch_Top}), PdColorPatch_Off},
-    {4, &PdGuardIs<P, PdColorPatch_Bottom>, &PdSetEachInOrder<Q>, PdInOrder({PdColorPatch_Bottom}), PdColorPatch_Off},
-    {5, &PdGuardIsAny<P, sc_placed>, &PdSetEachInOrder<DtPrintPosition>, PdInOrder({PdPrintPosition_Left}),
-     PdPrintPosition_Middle},
-    {6, &PdGuardIsAny<P, sc_placed>, &PdSetEachInOrder<DtPrintPosition>, PdInOrder({PdPrintPosition_Right}),
-     PdPrintPosition_Middle},
+    PdRule(1).While(&PdGuardIs<P, PdColorPatch_Left>)
+        .Then(PdHolding<Q>(PdInOrder({PdColorPatch_Left})).Becomes(PdColorPatch_Off)),
+    PdRule(2).While(&PdGuardIs<P, PdColorPatch_Right>)
+        .Then(PdHolding<Q>(PdInOrder({PdColorPatch_Right})).Becomes(PdColorPatch_Off)),
+    PdRule(3).While(&PdGuardIs<P, PdColorPatch_Top>)
+        .Then(PdHolding<Q>(PdInOrder({PdColorPatch_Top})).Becomes(PdColorPatch_Off)),
+    PdRule(4).While(&PdGuardIs<P, PdColorPatch_Bottom>)
+        .Then(PdHolding<Q>(PdInOrder({PdColorPatch_Bottom})).Becomes(PdColorPatch_Off)),
+    PdRule(5).While(&PdGuardIsAny<P, sc_placed>)
+        .Then(PdHolding<DtPrintPosition>(PdInOrder({PdPrintPosition_Left})).Becomes(PdPrintPosition_Middle)),
+    PdRule(6).While(&PdGuardIsAny<P, sc_placed>)
+        .Then(PdHolding<DtPrintPosition>(PdInOrder({PdPrintPosition_Right})).Becomes(PdPrintPosition_Middle)),
 };
 static_assert(PdNumbersRules(sc_sideItemRows<DtColorPatch, DtJobInfo>, 6),
               "colour bar and colour-settings information have 6 rules");

@@ -1,8 +1,10 @@
 #pragma once
-// Colour rules as data. One row is "while the guard holds, a touchable feature at each of these
-// values in turn is set to another value" (one rule per value, in the order given), or "a
-// touchable text feature not at a choice is set to that choice", or a step of its own. Each row
-// carries the number of its rule, so a transcribed table is checked against its rule count.
+// Colour rules as data, in the rule rows' grammar. One row is "while the guard holds, a touchable
+// feature holding one of these values becomes another" (one rule per value, in the order given),
+// or "a touchable text feature not at a choice becomes that choice", or a step of its own:
+// PdRule(n).While(guard).Then(PdHolding<F>(PdInOrder({...})).Becomes(V)), or .Then with
+// PdBecomesChoice<F>(V) or PdRunsStep(step). Each row carries the number of its rule, so a
+// transcribed table is checked against its rule count.
 
 #include <cstddef>
 #include <initializer_list>
@@ -53,6 +55,60 @@ void PdSetUnlessChoice(PdCoreData& record, PdConstrainedSetExParams& params, con
 {
     if (row.guard(record, params) && params.IsTouchable<Dt>(record) && !PdIs<Dt>(record, params, row.to))
         PdSetChoice<Dt>(record, params, row.to);
+}
+
+// What a colour row does once its guard holds, with the values it reads.
+struct PdColourChange {
+    PdColourRowStep_t step = nullptr;
+    PdOrderedChoices from;
+    unsigned int to = 0;
+};
+
+template <class Dt>
+struct PdHoldingInOrder {
+    PdOrderedChoices from;
+
+    constexpr PdColourChange Becomes(unsigned int to) const { return {&PdSetEachInOrder<Dt>, from, to}; }
+};
+
+// Dt holding one of `from`, one rule per value in the order given.
+template <class Dt>
+constexpr PdHoldingInOrder<Dt> PdHolding(const PdOrderedChoices& from)
+{
+    return {from};
+}
+
+// A touchable text feature Dt not at choice `to` becomes that choice.
+template <class Dt>
+constexpr PdColourChange PdBecomesChoice(unsigned int to)
+{
+    return {&PdSetUnlessChoice<Dt>, {}, to};
+}
+
+constexpr PdColourChange PdRunsStep(PdColourRowStep_t step)
+{
+    return {step, {}, 0};
+}
+
+struct PdColourRuleWhile {
+    int rule;
+    PdRuleTest_t guard;
+
+    constexpr PdColourRow Then(const PdColourChange& change) const
+    {
+        return {rule, guard, change.step, change.from, change.to};
+    }
+};
+
+struct PdColourRule {
+    int rule;
+
+    constexpr PdColourRuleWhile While(PdRuleTest_t guard) const { return {rule, guard}; }
+};
+
+constexpr PdColourRule PdRule(int rule)
+{
+    return {rule};
 }
 
 template <std::size_t N>

@@ -10,6 +10,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/engine/rule_predicates.h"
 #include "core/procedures/value_rows.h"
+#include "core/record/table_walks.h"
 #include "core/setters/finishing_rule_steps.h"
 
 // A feature's current value, read from the record or, for an installed option, from the installed
@@ -35,27 +36,41 @@ struct PdRowTest {
     PdChoiceMask_t values = 0;
 };
 
-inline constexpr std::size_t sc_maxRowTests = 5;
+// A row's key: tests that must all hold, up to five.
+struct PdRowKey {
+    static constexpr std::size_t sc_maxTests = 5;
+    PdRowTest tests[sc_maxTests];
 
-// When every test holds: a touchable target holding one of `from` is set to `to`
-// (PdSetWhenHolding<Dt>).
-struct PdFeatureRuleRow {
-    PdRowTest tests[sc_maxRowTests];
-    PdRowAction_t set;
-    PdChoiceMask_t from;
-    unsigned int to;
+    bool Holds(const PdCoreData& record, const PdInstallableOptions* options) const
+    {
+        for (const PdRowTest& test : tests) {
+            if (test.read == nullptr)
+                break;
+            if (!PdIsInMask(test.values, test.read(record, options)))
+                return false;
+        }
+        return true;
+    }
 };
 
-inline bool PdRowTestsHold(const PdRowTest (&tests)[sc_maxRowTests], const PdCoreData& record,
-                           const PdInstallableOptions* options)
+// "While every test of the key holds, a touchable F holding one of M becomes V", written
+// PdWhile(tests...).Then(PdHolding<F>(M).Becomes(V)).
+struct PdFeatureRuleRow {
+    PdRowKey key;
+    PdRowChange change;
+};
+
+struct PdRowWhile {
+    PdRowKey key;
+
+    constexpr PdFeatureRuleRow Then(const PdRowChange& change) const { return {key, change}; }
+};
+
+template <class... Tests>
+constexpr PdRowWhile PdWhile(const PdRowTest& first, const Tests&... rest)
 {
-    for (const PdRowTest& test : tests) {
-        if (test.read == nullptr)
-            break;
-        if (!PdIsInMask(test.values, test.read(record, options)))
-            return false;
-    }
-    return true;
+    static_assert(sizeof...(Tests) < PdRowKey::sc_maxTests, "one to five tests");
+    return {{{first, rest...}}};
 }
 
 // Runs the rows in order; each sees the record as the rows before it left it.
@@ -63,8 +78,8 @@ template <std::size_t N>
 void PdApplyFeatureRules(const PdFeatureRuleRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (const PdFeatureRuleRow& row : rows)
-        if (PdRowTestsHold(row.tests, record, params.m_installableOptions))
-            row.set(record, params, row.from, row.to);
+        if (row.key.Holds(record, params.m_installableOptions))
+            row.change.Apply(record, params);
 }
 
 namespace pd_crease_rows {
@@ -107,55 +122,55 @@ constexpr PdChoiceMask_t sc_creaseOff = One(PdCrease_Off);
 // Multi folds against the crease count: one crease goes with the multi centre fold, two with the
 // multi letter fold, two with the multi centre fold only on a device without the two-crease limit.
 inline constexpr PdFeatureRuleRow sc_creaseMultiFoldRows[] = {
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)),
-      pd_crease_rows::No2Crease(PdNo2CreaseConstraints_None)},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiCenterFold), PdFold_None},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_3Pieces))},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiCenterFold), PdFold_None},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_4Pieces))},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiCenterFold), PdFold_None},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece))},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiLetterFold), PdFold_None},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_3Pieces))},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiLetterFold), PdFold_None},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_4Pieces))},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiLetterFold), PdFold_None},
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)),
+            pd_crease_rows::No2Crease(PdNo2CreaseConstraints_None))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_3Pieces)))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_4Pieces)))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece)))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiLetterFold)).Becomes(PdFold_None)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_3Pieces)))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiLetterFold)).Becomes(PdFold_None)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_4Pieces)))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiLetterFold)).Becomes(PdFold_None)),
 };
 static_assert(sizeof(sc_creaseMultiFoldRows) / sizeof(sc_creaseMultiFoldRows[0]) == 6, "six multi-fold rows");
 
 // An inward multi fold is delivered N-to-1 when creased, else divided when delivered face up.
 inline constexpr PdFeatureRuleRow sc_creaseOutputOrderRows[] = {
-    {{pd_crease_rows::Crease(pd_crease_rows::sc_creaseOn), pd_crease_rows::Fold(PdFold_MultiLetterFold),
-      pd_crease_rows::Direction(PdFoldDirection_Inside)},
-     &PdSetWhenHolding<DtNTo1>, pd_crease_rows::One(PdNTo1_False), PdNTo1_True},
-    {{pd_crease_rows::Crease(pd_crease_rows::sc_creaseOn), pd_crease_rows::Fold(PdFold_MultiCenterFold),
-      pd_crease_rows::Direction(PdFoldDirection_Inside)},
-     &PdSetWhenHolding<DtNTo1>, pd_crease_rows::One(PdNTo1_False), PdNTo1_True},
-    {{pd_crease_rows::Crease(pd_crease_rows::sc_creaseOff), pd_crease_rows::Fold(PdFold_MultiLetterFold),
-      pd_crease_rows::Direction(PdFoldDirection_Inside), pd_crease_rows::Is(&PdRowRead<DtFaceUp>, PdFaceUp_True),
-      pd_crease_rows::Is(&PdRowRead<DtNTo1>, PdNTo1_False)},
-     &PdSetWhenHolding<DtDivideOutput>, pd_crease_rows::One(PdDivideOutput_False), PdDivideOutput_True},
-    {{pd_crease_rows::Crease(pd_crease_rows::sc_creaseOff), pd_crease_rows::Fold(PdFold_MultiCenterFold),
-      pd_crease_rows::Direction(PdFoldDirection_Inside), pd_crease_rows::Is(&PdRowRead<DtFaceUp>, PdFaceUp_True),
-      pd_crease_rows::Is(&PdRowRead<DtNTo1>, PdNTo1_False)},
-     &PdSetWhenHolding<DtDivideOutput>, pd_crease_rows::One(PdDivideOutput_False), PdDivideOutput_True},
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::sc_creaseOn), pd_crease_rows::Fold(PdFold_MultiLetterFold),
+            pd_crease_rows::Direction(PdFoldDirection_Inside))
+        .Then(PdHolding<DtNTo1>(pd_crease_rows::One(PdNTo1_False)).Becomes(PdNTo1_True)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::sc_creaseOn), pd_crease_rows::Fold(PdFold_MultiCenterFold),
+            pd_crease_rows::Direction(PdFoldDirection_Inside))
+        .Then(PdHolding<DtNTo1>(pd_crease_rows::One(PdNTo1_False)).Becomes(PdNTo1_True)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::sc_creaseOff), pd_crease_rows::Fold(PdFold_MultiLetterFold),
+            pd_crease_rows::Direction(PdFoldDirection_Inside), pd_crease_rows::Is(&PdRowRead<DtFaceUp>, PdFaceUp_True),
+            pd_crease_rows::Is(&PdRowRead<DtNTo1>, PdNTo1_False))
+        .Then(PdHolding<DtDivideOutput>(pd_crease_rows::One(PdDivideOutput_False)).Becomes(PdDivideOutput_True)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::sc_creaseOff), pd_crease_rows::Fold(PdFold_MultiCenterFold),
+            pd_crease_rows::Direction(PdFoldDirection_Inside), pd_crease_rows::Is(&PdRowRead<DtFaceUp>, PdFaceUp_True),
+            pd_crease_rows::Is(&PdRowRead<DtNTo1>, PdNTo1_False))
+        .Then(PdHolding<DtDivideOutput>(pd_crease_rows::One(PdDivideOutput_False)).Becomes(PdDivideOutput_True)),
 };
 static_assert(sizeof(sc_creaseOutputOrderRows) / sizeof(sc_creaseOutputOrderRows[0]) == 4, "four output-order rows");
 
 // Square folding against the crease count and the two-crease device flag.
 inline constexpr PdFeatureRuleRow sc_creaseSquareFoldRows[] = {
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece))},
-     &PdSetWhenHolding<DtSquareFold>, pd_crease_rows::One(PdSquareFold_True), PdSquareFold_False},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)),
-      pd_crease_rows::No2Crease(PdNo2CreaseConstraints_None)},
-     &PdSetWhenHolding<DtSquareFold>, pd_crease_rows::One(PdSquareFold_True), PdSquareFold_False},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)), pd_crease_rows::Fold(PdFold_MultiCenterFold),
-      pd_crease_rows::No2Crease(PdNo2CreaseConstraints_Installed)},
-     &PdSetWhenHolding<DtSquareFold>, pd_crease_rows::One(PdSquareFold_False), PdSquareFold_True},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_3Pieces))},
-     &PdSetWhenHolding<DtSquareFold>, pd_crease_rows::One(PdSquareFold_True), PdSquareFold_False},
-    {{pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_4Pieces))},
-     &PdSetWhenHolding<DtSquareFold>, pd_crease_rows::One(PdSquareFold_True), PdSquareFold_False},
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece)))
+        .Then(PdHolding<DtSquareFold>(pd_crease_rows::One(PdSquareFold_True)).Becomes(PdSquareFold_False)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)),
+            pd_crease_rows::No2Crease(PdNo2CreaseConstraints_None))
+        .Then(PdHolding<DtSquareFold>(pd_crease_rows::One(PdSquareFold_True)).Becomes(PdSquareFold_False)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)), pd_crease_rows::Fold(PdFold_MultiCenterFold),
+            pd_crease_rows::No2Crease(PdNo2CreaseConstraints_Installed))
+        .Then(PdHolding<DtSquareFold>(pd_crease_rows::One(PdSquareFold_False)).Becomes(PdSquareFold_True)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_3Pieces)))
+        .Then(PdHolding<DtSquareFold>(pd_crease_rows::One(PdSquareFold_True)).Becomes(PdSquareFold_False)),
+    PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_4Pieces)))
+        .Then(PdHolding<DtSquareFold>(pd_crease_rows::One(PdSquareFold_True)).Becomes(PdSquareFold_False)),
 };
 static_assert(sizeof(sc_creaseSquareFoldRows) / sizeof(sc_creaseSquareFoldRows[0]) == 5, "five square-fold rows");
 
@@ -200,47 +215,41 @@ inline constexpr PdCreaseMediaCheckRow sc_creaseMediaCheckRows[] = {
 };
 static_assert(sizeof(sc_creaseMediaCheckRows) / sizeof(sc_creaseMediaCheckRows[0]) == 7, "seven media-check rows");
 
-constexpr std::size_t PdCountMediaChecks()
-{
-    std::size_t count = 0;
-    for (const PdCreaseMediaCheckRow& row : sc_creaseMediaCheckRows)
-        for (int value = 0; value < 32; ++value)
-            count += PdIsInMask(row.creaseValues, value) ? 1 : 0;
-    return count;
-}
-static_assert(PdCountMediaChecks() == 22, "the seven rows make 22 media checks");
+static_assert(PdSumOver(sc_creaseMediaCheckRows,
+                        [](const PdCreaseMediaCheckRow& row) { return PdChoiceCount(row.creaseValues); }) == 22,
+              "the seven rows make 22 media checks");
 
 // The crease side keeps crease, fold and fold direction in a combination the creaser can press.
 inline constexpr PdFeatureRuleRow sc_creaseSideRuleRows[] = {
-    {{pd_crease_rows::Side(PdCreaseSide_Front)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::sc_creaseOff, PdCrease_1Piece},
-    {{pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Inside),
-      pd_crease_rows::Fold(PdFold_MultiCenterFold)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::sc_creaseOff, PdCrease_1Piece},
-    {{pd_crease_rows::Side(PdCreaseSide_Back), pd_crease_rows::Fold(PdFold_MultiCenterFold),
-      pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece))},
-     &PdSetWhenHolding<DtFoldDirection>, pd_crease_rows::One(PdFoldDirection_Inside), PdFoldDirection_Outside},
-    {{pd_crease_rows::Side(PdCreaseSide_Back), pd_crease_rows::Fold(PdFold_MultiCenterFold),
-      pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces))},
-     &PdSetWhenHolding<DtFoldDirection>, pd_crease_rows::One(PdFoldDirection_Inside), PdFoldDirection_Outside},
-    {{pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Outside),
-      pd_crease_rows::Crease(pd_crease_rows::sc_creaseOff)},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiCenterFold), PdFold_None},
-    {{pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Outside),
-      pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece))},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiCenterFold), PdFold_None},
-    {{pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Inside),
-      pd_crease_rows::Fold(PdFold_MultiLetterFold)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::sc_creaseOff, PdCrease_2Pieces},
-    {{pd_crease_rows::Side(PdCreaseSide_Back), pd_crease_rows::Direction(PdFoldDirection_Inside),
-      pd_crease_rows::Fold(PdFold_MultiLetterFold)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::One(PdCrease_2Pieces), PdCrease_Off},
-    {{pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Outside),
-      pd_crease_rows::Crease(pd_crease_rows::sc_creaseOff)},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiLetterFold), PdFold_None},
-    {{pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Outside),
-      pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces))},
-     &PdSetWhenHolding<DtFold>, pd_crease_rows::One(PdFold_MultiLetterFold), PdFold_None},
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Front))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::sc_creaseOff).Becomes(PdCrease_1Piece)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Inside),
+            pd_crease_rows::Fold(PdFold_MultiCenterFold))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::sc_creaseOff).Becomes(PdCrease_1Piece)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Back), pd_crease_rows::Fold(PdFold_MultiCenterFold),
+            pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece)))
+        .Then(PdHolding<DtFoldDirection>(pd_crease_rows::One(PdFoldDirection_Inside)).Becomes(PdFoldDirection_Outside)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Back), pd_crease_rows::Fold(PdFold_MultiCenterFold),
+            pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)))
+        .Then(PdHolding<DtFoldDirection>(pd_crease_rows::One(PdFoldDirection_Inside)).Becomes(PdFoldDirection_Outside)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Outside),
+            pd_crease_rows::Crease(pd_crease_rows::sc_creaseOff))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Outside),
+            pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece)))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Inside),
+            pd_crease_rows::Fold(PdFold_MultiLetterFold))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::sc_creaseOff).Becomes(PdCrease_2Pieces)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Back), pd_crease_rows::Direction(PdFoldDirection_Inside),
+            pd_crease_rows::Fold(PdFold_MultiLetterFold))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::One(PdCrease_2Pieces)).Becomes(PdCrease_Off)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Outside),
+            pd_crease_rows::Crease(pd_crease_rows::sc_creaseOff))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiLetterFold)).Becomes(PdFold_None)),
+    PdWhile(pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Outside),
+            pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)))
+        .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiLetterFold)).Becomes(PdFold_None)),
 };
 static_assert(sizeof(sc_creaseSideRuleRows) / sizeof(sc_creaseSideRuleRows[0]) == 10, "ten crease-side rows");
 

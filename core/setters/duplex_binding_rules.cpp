@@ -62,16 +62,20 @@ void PrintWholePoster(PdCoreData& record, PdConstrainedSetExParams& params)
     }
 }
 
-constexpr PdRuleStep_t sc_duplexRules[] = {
-    &PdReplaceStep<IsDuplexOff, DtLayout, PdChoiceMask({PdLayout_Booklet}), PdLayout_None>,
-    &PdReplaceStep<IsDuplexOff, DtLayout, PdChoiceMask({PdLayout_AdhBinding}), PdLayout_None>,
-    &PdReplaceStep<IsDuplexOn, DtSeparation, PdChoiceMask({PdSeparation_True}), PdSeparation_False>,
-    &PdReplaceStep<IsDuplexOff, DtImageShiftType, PdChoiceMask({PdImageShiftType_SeparateFrontBack}),
-                   PdImageShiftType_AllEqual>,
-    &PdReplaceStep<IsDuplexOff, DtChapterMode, PdChoiceMask({PdChapterMode_True}), PdChapterMode_False>,
-    &PdReplaceStep<IsDuplexOn, DtPostcardFullBleed, PdChoiceMask({PdPostcardFullBleed_True}),
-                   PdPostcardFullBleed_False>,
-    &PdReplaceStep<IsDuplexOff, DtCutMarkDuplex, PdChoiceMask({PdCutMarkDuplex_OnlyFront}), PdCutMarkDuplex_BothSides>,
+constexpr PdRuleStep sc_duplexRules[] = {
+    PdWhile(IsDuplexOff).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_Booklet})).Becomes(PdLayout_None)),
+    PdWhile(IsDuplexOff).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})).Becomes(PdLayout_None)),
+    PdWhile(IsDuplexOn).Then(PdHolding<DtSeparation>(PdChoiceMask({PdSeparation_True})).Becomes(PdSeparation_False)),
+    PdWhile(IsDuplexOff)
+        .Then(PdHolding<DtImageShiftType>(PdChoiceMask({PdImageShiftType_SeparateFrontBack}))
+                  .Becomes(PdImageShiftType_AllEqual)),
+    PdWhile(IsDuplexOff)
+        .Then(PdHolding<DtChapterMode>(PdChoiceMask({PdChapterMode_True})).Becomes(PdChapterMode_False)),
+    PdWhile(IsDuplexOn)
+        .Then(PdHolding<DtPostcardFullBleed>(PdChoiceMask({PdPostcardFullBleed_True}))
+                  .Becomes(PdPostcardFullBleed_False)),
+    PdWhile(IsDuplexOff)
+        .Then(PdHolding<DtCutMarkDuplex>(PdChoiceMask({PdCutMarkDuplex_OnlyFront})).Becomes(PdCutMarkDuplex_BothSides)),
     &ReleaseRelaySubBin,
     &FollowFaceDownMedia,
     &FollowDuplexPaperSize,

@@ -14,18 +14,21 @@ constexpr PdChoiceMask_t sc_inside = PdChoiceMask({PdFoldDirection_Inside});
 
 // The folds that need the outside direction with the current layout, keyed by the direction.
 constexpr PdValueRow sc_outsideOnlyFoldRows[] = {
-    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_MultiCenterFold}), PdFold_None, sc_inside,
-     &pd_fold_rows::IsBooklet},
-    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_CenterFold}), PdFold_None, sc_inside,
-     &pd_fold_rows::IsAdhBinding},
-    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_MultiLetterFold}), PdFold_None, sc_inside,
-     &pd_fold_rows::IsMultiPageLayout},
+    PdWhileKey(sc_inside)
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_MultiCenterFold})).Becomes(PdFold_None))
+        .When(&pd_fold_rows::IsBooklet),
+    PdWhileKey(sc_inside)
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold})).Becomes(PdFold_None))
+        .When(&pd_fold_rows::IsAdhBinding),
+    PdWhileKey(sc_inside)
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_MultiLetterFold})).Becomes(PdFold_None))
+        .When(&pd_fold_rows::IsMultiPageLayout),
 };
 
 // Stitching is not folded inward.
 constexpr PdValueRow sc_stitchRows[] = {
-    {&PdSetWhenHolding<DtStitch>, PdChoiceMask({PdStitch_2Positions, PdStitch_4Positions}), PdStitch_None,
-     sc_inside},
+    PdWhileKey(sc_inside)
+        .Then(PdHolding<DtStitch>(PdChoiceMask({PdStitch_2Positions, PdStitch_4Positions})).Becomes(PdStitch_None)),
 };
 
 template <const auto& Rows>
@@ -34,7 +37,7 @@ void DirectionRows(PdCoreData& record, PdConstrainedSetExParams& params)
     PdRunKeyedRows<DtFoldDirection>(Rows, record, params);
 }
 
-constexpr PdRuleStep_t sc_foldDirectionSteps[] = {
+constexpr PdRuleStep sc_foldDirectionSteps[] = {
     &DirectionRows<sc_outsideOnlyFoldRows>,
     &PdRunFoldFaceUpRows,
     &PdRunCreaseSideRows,

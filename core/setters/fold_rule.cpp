@@ -100,130 +100,149 @@ bool HasMultiFolderBeforeRelayUnit3b(const PdCoreData&, const PdInstallableOptio
 
 // Steps 1 to 5: layout and fold direction.
 constexpr PdValueRow sc_directionRows[] = {
-    {&PdSetWhenHolding<DtFoldDirection>, PdChoiceMask({PdFoldDirection_Outside}), PdFoldDirection_Inside,
-     PdChoiceMask({PdFold_None})},
+    PdWhileKey(PdChoiceMask({PdFold_None}))
+        .Then(PdHolding<DtFoldDirection>(PdChoiceMask({PdFoldDirection_Outside})).Becomes(PdFoldDirection_Inside)),
 };
 constexpr PdValueRow sc_adhBindingRows[] = {
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_AdhBinding}), PdLayout_None,
-     sc_foldTypesAll & ~PdChoiceMask({PdFold_CenterFold})},
-    {&PdSetWhenHolding<DtFoldDirection>, PdChoiceMask({PdFoldDirection_Inside}), PdFoldDirection_Outside,
-     PdChoiceMask({PdFold_CenterFold}), &pd_fold_rows::IsAdhBinding},
+    PdWhileKey(sc_foldTypesAll & ~PdChoiceMask({PdFold_CenterFold}))
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})).Becomes(PdLayout_None)),
+    PdWhileKey(PdChoiceMask({PdFold_CenterFold}))
+        .Then(PdHolding<DtFoldDirection>(PdChoiceMask({PdFoldDirection_Inside})).Becomes(PdFoldDirection_Outside))
+        .When(&pd_fold_rows::IsAdhBinding),
 };
 constexpr PdValueRow sc_bookletRows[] = {
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_Booklet}), PdLayout_None,
-     sc_foldTypesAll & ~PdChoiceMask({PdFold_CenterFold, PdFold_MultiCenterFold})},
-    {&PdSetWhenHolding<DtFoldDirection>, PdChoiceMask({PdFoldDirection_Inside}), PdFoldDirection_Outside,
-     PdChoiceMask({PdFold_MultiCenterFold}), &pd_fold_rows::IsBooklet},
+    PdWhileKey(sc_foldTypesAll & ~PdChoiceMask({PdFold_CenterFold, PdFold_MultiCenterFold}))
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_Booklet})).Becomes(PdLayout_None)),
+    PdWhileKey(PdChoiceMask({PdFold_MultiCenterFold}))
+        .Then(PdHolding<DtFoldDirection>(PdChoiceMask({PdFoldDirection_Inside})).Becomes(PdFoldDirection_Outside))
+        .When(&pd_fold_rows::IsBooklet),
 };
 constexpr PdValueRow sc_multiPageLayoutRows[] = {
-    {&PdSetWhenHolding<DtFoldDirection>, PdChoiceMask({PdFoldDirection_Inside}), PdFoldDirection_Outside,
-     PdChoiceMask({PdFold_MultiLetterFold}), &pd_fold_rows::IsMultiPageLayout},
+    PdWhileKey(PdChoiceMask({PdFold_MultiLetterFold}))
+        .Then(PdHolding<DtFoldDirection>(PdChoiceMask({PdFoldDirection_Inside})).Becomes(PdFoldDirection_Outside))
+        .When(&pd_fold_rows::IsMultiPageLayout),
 };
 constexpr PdValueRow sc_cutInTwoRows[] = {
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_CutInTwo}), PdLayout_None,
-     PdChoiceMask({PdFold_MultiCenterFold})},
+    PdWhileKey(PdChoiceMask({PdFold_MultiCenterFold}))
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_CutInTwo})).Becomes(PdLayout_None)),
 };
 
 // Steps 6 to 9: full bleed, separation, collation and divided output.
 constexpr PdValueRow sc_postcardRows[] = {
-    {&PdSetWhenHolding<DtPostcardFullBleed>, sc_true, PdPostcardFullBleed_False, sc_foldTypesAll},
+    PdWhileKey(sc_foldTypesAll).Then(PdHolding<DtPostcardFullBleed>(sc_true).Becomes(PdPostcardFullBleed_False)),
 };
 constexpr PdValueRow sc_separationRows[] = {
-    {&PdSetWhenHolding<DtSeparation>, sc_true, PdSeparation_False, sc_foldTypesAll},
+    PdWhileKey(sc_foldTypesAll).Then(PdHolding<DtSeparation>(sc_true).Becomes(PdSeparation_False)),
 };
 constexpr PdValueRow sc_collateRows[] = {
-    {&PdSetWhenHolding<DtCollate>, PdChoiceMask({PdCollate_Group}), PdCollate_Sort, sc_foldTypesMulti},
+    PdWhileKey(sc_foldTypesMulti).Then(PdHolding<DtCollate>(PdChoiceMask({PdCollate_Group})).Becomes(PdCollate_Sort)),
 };
 constexpr PdValueRow sc_divideOutputRows[] = {
-    {&PdSetWhenHolding<DtDivideOutput>, sc_true, PdDivideOutput_False,
-     PdChoiceRange(PdFold_None, PdFold_MultiCenterFold) & ~sc_foldTypesMulti, &IsUnstapled},
+    PdWhileKey(PdChoiceRange(PdFold_None, PdFold_MultiCenterFold) & ~sc_foldTypesMulti)
+        .Then(PdHolding<DtDivideOutput>(sc_true).Becomes(PdDivideOutput_False)).When(&IsUnstapled),
 };
 
 // Steps 10 and 12 to 17: stapling, trimming, stitching, offset output and N-to-1 order.
 constexpr PdValueRow sc_stapleRows[] = {
-    {&PdSetWhenHolding<DtStaple>, PdChoiceRange(PdStaple_1StapleLeft, PdStaple_2StaplesNarrow), PdStaple_None,
-     sc_everyFoldTypeButZ},
+    PdWhileKey(sc_everyFoldTypeButZ)
+        .Then(PdHolding<DtStaple>(PdChoiceRange(PdStaple_1StapleLeft, PdStaple_2StaplesNarrow)).Becomes(PdStaple_None)),
 };
 constexpr PdValueRow sc_trimRows[] = {
-    {&PdSetWhenHolding<DtTrim>, sc_true, PdTrim_False, sc_everyFoldButMultiCenter},
+    PdWhileKey(sc_everyFoldButMultiCenter).Then(PdHolding<DtTrim>(sc_true).Becomes(PdTrim_False)),
 };
 constexpr PdValueRow sc_stitchRows[] = {
-    {&PdSetWhenHolding<DtStitch>, PdChoiceMask({PdStitch_2Positions, PdStitch_4Positions}), PdStitch_None,
-     sc_everyFoldButMultiCenter},
+    PdWhileKey(sc_everyFoldButMultiCenter)
+        .Then(PdHolding<DtStitch>(PdChoiceMask({PdStitch_2Positions, PdStitch_4Positions})).Becomes(PdStitch_None)),
 };
 constexpr PdValueRow sc_offsetRows[] = {
-    {&PdSetWhenHolding<DtOffsetCopies>, sc_true, PdOffsetCopies_False,
-     sc_foldTypesAll & ~sc_centerAndZ},
+    PdWhileKey(sc_foldTypesAll & ~sc_centerAndZ).Then(PdHolding<DtOffsetCopies>(sc_true).Becomes(PdOffsetCopies_False)),
 };
 constexpr PdValueRow sc_nTo1Rows[] = {
-    {&PdSetWhenHolding<DtNTo1>, sc_true, PdNTo1_False, sc_centerAndZ},
+    PdWhileKey(sc_centerAndZ).Then(PdHolding<DtNTo1>(sc_true).Becomes(PdNTo1_False)),
 };
 constexpr PdValueRow sc_zFoldOffsetRows[] = {
-    {&PdSetWhenHolding<DtOffsetCopies>, sc_true, PdOffsetCopies_False, sc_foldTypeZ, &HasOptionsWithoutStapler},
+    PdWhileKey(sc_foldTypeZ)
+        .Then(PdHolding<DtOffsetCopies>(sc_true).Becomes(PdOffsetCopies_False)).When(&HasOptionsWithoutStapler),
 };
 constexpr PdValueRow sc_multiFolderNTo1Rows[] = {
-    {&PdSetWhenHolding<DtNTo1>, sc_true, PdNTo1_False, PdChoiceMask({PdFold_LetterFold}), &HasMultiFolder23},
-    {&PdSetWhenHolding<DtNTo1>, sc_true, PdNTo1_False, PdChoiceMask({PdFold_LetterFold}), &HasMultiFolder24},
-    {&PdSetWhenHolding<DtNTo1>, sc_true, PdNTo1_False, sc_threeFolds},
+    PdWhileKey(PdChoiceMask({PdFold_LetterFold}))
+        .Then(PdHolding<DtNTo1>(sc_true).Becomes(PdNTo1_False)).When(&HasMultiFolder23),
+    PdWhileKey(PdChoiceMask({PdFold_LetterFold}))
+        .Then(PdHolding<DtNTo1>(sc_true).Becomes(PdNTo1_False)).When(&HasMultiFolder24),
+    PdWhileKey(sc_threeFolds).Then(PdHolding<DtNTo1>(sc_true).Becomes(PdNTo1_False)),
 };
 
 // Steps 19 to 21 and 23: face up with ZFold, perfect binding, binder bin.
 constexpr PdValueRow sc_zFoldFaceUpRows[] = {
-    {&PdSetWhenHolding<DtFaceUp>, PdChoiceMask({PdFaceUp_True}), PdFaceUp_False, sc_foldTypeZ},
+    PdWhileKey(sc_foldTypeZ).Then(PdHolding<DtFaceUp>(PdChoiceMask({PdFaceUp_True})).Becomes(PdFaceUp_False)),
 };
 constexpr PdValueRow sc_perfectBindRows[] = {
-    {&PdSetWhenHolding<DtPerfectBindMode>, PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1),
-     PdPerfectBindMode_None, sc_everyFoldTypeButZ},
+    PdWhileKey(sc_everyFoldTypeButZ)
+        .Then(PdHolding<DtPerfectBindMode>(PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1))
+                  .Becomes(PdPerfectBindMode_None)),
 };
 constexpr PdValueRow sc_zFoldPerfectBindRows[] = {
-    {&PdSetWhenHolding<DtPerfectBindCrease>,
-     PdChoiceMask({PdPerfectBindCrease_Spine, PdPerfectBindCrease_Gutter, PdPerfectBindCrease_Both}),
-     PdPerfectBindCrease_None, sc_foldTypeZ},
-    {&PdSetWhenHolding<DtPerfectBindSlit>, sc_true, PdPerfectBindSlit_False, sc_foldTypeZ},
+    PdWhileKey(sc_foldTypeZ)
+        .Then(PdHolding<DtPerfectBindCrease>(PdChoiceMask({PdPerfectBindCrease_Spine, PdPerfectBindCrease_Gutter,
+                                                           PdPerfectBindCrease_Both}))
+                  .Becomes(PdPerfectBindCrease_None)),
+    PdWhileKey(sc_foldTypeZ).Then(PdHolding<DtPerfectBindSlit>(sc_true).Becomes(PdPerfectBindSlit_False)),
 };
 constexpr PdChoiceMask_t sc_binderBin = PdChoiceMask({PdOutputBin_BinderSub});
 constexpr PdValueRow sc_binderStackerRows[] = {
-    {&PdSetWhenHolding<DtOutputBin>, sc_binderBin, PdOutputBin_Auto, sc_foldTypesSingleSheet, &MayHaveStacker},
-    {&PdSetWhenHolding<DtOutputBin>, sc_binderBin, PdOutputBin_Auto, sc_foldTypesSingleSheet, &HasSaddleStitcher224},
-    {&PdSetWhenHolding<DtOutputBin>, sc_binderBin, PdOutputBin_Auto, sc_foldTypesSingleSheet, &HasSaddleStitcher226},
+    PdWhileKey(sc_foldTypesSingleSheet)
+        .Then(PdHolding<DtOutputBin>(sc_binderBin).Becomes(PdOutputBin_Auto)).When(&MayHaveStacker),
+    PdWhileKey(sc_foldTypesSingleSheet)
+        .Then(PdHolding<DtOutputBin>(sc_binderBin).Becomes(PdOutputBin_Auto)).When(&HasSaddleStitcher224),
+    PdWhileKey(sc_foldTypesSingleSheet)
+        .Then(PdHolding<DtOutputBin>(sc_binderBin).Becomes(PdOutputBin_Auto)).When(&HasSaddleStitcher226),
 };
 
 // Steps 26, 28 and 30 to 34 and 36: binder bin, slitting, square fold, post-inserter covers,
 // external finisher modes, the relay unit's bin.
 constexpr PdValueRow sc_binderMultiFolderRows[] = {
-    {&PdSetWhenHolding<DtOutputBin>, sc_binderBin, PdOutputBin_Auto, sc_foldTypesSingleSheet,
-     &BinderCannotTakeSheetFolds},
+    PdWhileKey(sc_foldTypesSingleSheet)
+        .Then(PdHolding<DtOutputBin>(sc_binderBin).Becomes(PdOutputBin_Auto)).When(&BinderCannotTakeSheetFolds),
 };
 constexpr PdValueRow sc_coverSlitRows[] = {
-    {&PdSetWhenHolding<DtSlit>, PdChoiceMask({PdSlit_FirstOnly}), PdSlit_Off, PdChoiceMask({PdFold_MultiLetterFold})},
+    PdWhileKey(PdChoiceMask({PdFold_MultiLetterFold}))
+        .Then(PdHolding<DtSlit>(PdChoiceMask({PdSlit_FirstOnly})).Becomes(PdSlit_Off)),
 };
 constexpr PdValueRow sc_squareFoldRows[] = {
-    {&PdSetWhenHolding<DtSquareFold>, PdChoiceMask({PdSquareFold_False}), PdSquareFold_True,
-     PdChoiceMask({PdFold_MultiCenterFold}), &HasTwoCreasesSquareFolded},
+    PdWhileKey(PdChoiceMask({PdFold_MultiCenterFold}))
+        .Then(PdHolding<DtSquareFold>(PdChoiceMask({PdSquareFold_False})).Becomes(PdSquareFold_True))
+        .When(&HasTwoCreasesSquareFolded),
 };
 constexpr PdValueRow sc_slitRows[] = {
-    {&PdSetWhenHolding<DtSlit>, PdChoiceMask({PdSlit_All, PdSlit_FirstOnly}), PdSlit_Off, sc_foldsOpenToSlitting},
+    PdWhileKey(sc_foldsOpenToSlitting)
+        .Then(PdHolding<DtSlit>(PdChoiceMask({PdSlit_All, PdSlit_FirstOnly})).Becomes(PdSlit_Off)),
 };
 constexpr PdValueRow sc_coverTrayRows[] = {
-    {&PdSetWhenHolding<DtPIFrontCoverTray>, sc_piTrays, PdPIFrontCoverTray_None, sc_foldTypesMulti,
-     &HasPostInserterAndSaddleStitcher224},
-    {&PdSetWhenHolding<DtPIBackCoverTray>, sc_piTrays, PdPIBackCoverTray_None, sc_foldTypesMulti,
-     &HasPostInserterAndSaddleStitcher224},
-    {&PdSetWhenHolding<DtPIFrontCoverTray>, sc_piTrays, PdPIFrontCoverTray_None, sc_foldTypesMulti,
-     &HasPostInserterAndSaddleStitcher226},
-    {&PdSetWhenHolding<DtPIBackCoverTray>, sc_piTrays, PdPIBackCoverTray_None, sc_foldTypesMulti,
-     &HasPostInserterAndSaddleStitcher226},
+    PdWhileKey(sc_foldTypesMulti)
+        .Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None))
+        .When(&HasPostInserterAndSaddleStitcher224),
+    PdWhileKey(sc_foldTypesMulti)
+        .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None))
+        .When(&HasPostInserterAndSaddleStitcher224),
+    PdWhileKey(sc_foldTypesMulti)
+        .Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None))
+        .When(&HasPostInserterAndSaddleStitcher226),
+    PdWhileKey(sc_foldTypesMulti)
+        .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None))
+        .When(&HasPostInserterAndSaddleStitcher226),
 };
 constexpr PdValueRow sc_finisherModeRows[] = {
-    {&PdSetWhenHolding<DtThirdPartyFinisherMode>, sc_true, PdThirdPartyFinisherMode_False, sc_foldsOpenToSlitting},
+    PdWhileKey(sc_foldsOpenToSlitting)
+        .Then(PdHolding<DtThirdPartyFinisherMode>(sc_true).Becomes(PdThirdPartyFinisherMode_False)),
 };
 constexpr PdValueRow sc_finisherMiddleModeRows[] = {
-    {&PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_true, PdThirdPartyFinisherMiddleMode_False,
-     sc_foldTypesAll},
+    PdWhileKey(sc_foldTypesAll)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
 };
 constexpr PdValueRow sc_relayUnitRows[] = {
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_RelayUnit3BSub}), PdOutputBin_Auto, sc_centerAndZ,
-     &HasMultiFolderBeforeRelayUnit3b},
+    PdWhileKey(sc_centerAndZ)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3BSub})).Becomes(PdOutputBin_Auto))
+        .When(&HasMultiFolderBeforeRelayUnit3b),
 };
 
 template <const auto& Rows>
@@ -300,7 +319,7 @@ void FitMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 // Steps 1 to 38, in their fixed order.
-constexpr PdRuleStep_t sc_foldSteps[] = {
+constexpr PdRuleStep sc_foldSteps[] = {
     &FoldRows<sc_directionRows>,           // 1
     &FoldRows<sc_adhBindingRows>,          // 2
     &FoldRows<sc_bookletRows>,             // 3

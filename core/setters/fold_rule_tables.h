@@ -30,7 +30,7 @@ void PdRunKeyedRows(const PdValueRow (&rows)[N], PdCoreData& record, PdConstrain
             continue;
         if (row.condition != nullptr && !row.condition(record, params.m_installableOptions))
             continue;
-        row.action(record, params, row.values, row.newValue);
+        row.change.Apply(record, params);
     }
 }
 
@@ -97,77 +97,91 @@ inline constexpr PdChoiceMask_t sc_faceUp = PdChoiceMask({PdFaceUp_True});
 // Punching each fold type cannot keep; a ZFold keeps the hole punches, and the single stream
 // punch unless the external finisher sits behind the multi folder.
 inline constexpr PdValueRow sc_foldPunchRows[] = {
-    {&PdSetWhenHolding<DtPunch>, PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch), PdPunch_None,
-     PdChoiceMask({PdFold_CenterFold})},
-    {&PdSetWhenHolding<DtPunch>, PdChoiceRange(PdPunch_2Holes, PdPunch_GBCStreampunch), PdPunch_None,
-     PdChoiceMask({PdFold_LetterFold})},
-    {&PdSetWhenHolding<DtPunch>, PdChoiceMask({PdPunch_GBCStreampunch}), PdPunch_None, sc_foldTypeZ,
-     &pd_fold_rows::IsThirdPartyFinisherBehindMultiFolder},
-    {&PdSetWhenHolding<DtPunch>, PdChoiceMask({PdPunch_GBCDoubleStreampunch}), PdPunch_None,
-     PdChoiceMask({PdFold_LetterFold})},
-    {&PdSetWhenHolding<DtPunch>, PdChoiceMask({PdPunch_GBCDoubleStreampunch}), PdPunch_None, sc_foldTypeZ},
-    {&PdSetWhenHolding<DtPunch>, PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch), PdPunch_None,
-     PdChoiceMask({PdFold_ZigZag, PdFold_DoubleParallel, PdFold_GateFold}) | sc_foldTypesMulti},
+    PdWhileKey(PdChoiceMask({PdFold_CenterFold}))
+        .Then(PdHolding<DtPunch>(PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch)).Becomes(PdPunch_None)),
+    PdWhileKey(PdChoiceMask({PdFold_LetterFold}))
+        .Then(PdHolding<DtPunch>(PdChoiceRange(PdPunch_2Holes, PdPunch_GBCStreampunch)).Becomes(PdPunch_None)),
+    PdWhileKey(sc_foldTypeZ)
+        .Then(PdHolding<DtPunch>(PdChoiceMask({PdPunch_GBCStreampunch})).Becomes(PdPunch_None))
+        .When(&pd_fold_rows::IsThirdPartyFinisherBehindMultiFolder),
+    PdWhileKey(PdChoiceMask({PdFold_LetterFold}))
+        .Then(PdHolding<DtPunch>(PdChoiceMask({PdPunch_GBCDoubleStreampunch})).Becomes(PdPunch_None)),
+    PdWhileKey(sc_foldTypeZ)
+        .Then(PdHolding<DtPunch>(PdChoiceMask({PdPunch_GBCDoubleStreampunch})).Becomes(PdPunch_None)),
+    PdWhileKey(PdChoiceMask({PdFold_ZigZag, PdFold_DoubleParallel, PdFold_GateFold}) | sc_foldTypesMulti)
+        .Then(PdHolding<DtPunch>(PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch)).Becomes(PdPunch_None)),
 };
 static_assert(sizeof(sc_foldPunchRows) / sizeof(sc_foldPunchRows[0]) == 6, "six punch rows");
 
 // Face-up output, N-to-1 order and divided output by fold direction, keyed by the fold type.
 inline constexpr PdValueRow sc_foldFaceUpRows[] = {
-    {&PdSetWhenHolding<DtFaceUp>, pd_fold_rows::sc_faceDown, PdFaceUp_True, sc_foldTypesSingleSheet,
-     &pd_fold_rows::IsInside},
-    {&PdSetWhenHolding<DtFaceUp>, pd_fold_rows::sc_faceDown, PdFaceUp_True, PdChoiceMask({PdFold_MultiLetterFold}),
-     &pd_fold_rows::IsInside},
-    {&PdSetWhenHolding<DtFaceUp>, pd_fold_rows::sc_faceUp, PdFaceUp_False, PdChoiceMask({PdFold_MultiLetterFold}),
-     &pd_fold_rows::IsOutside},
-    {&PdSetWhenHolding<DtFaceUp>, pd_fold_rows::sc_faceDown, PdFaceUp_True, PdChoiceMask({PdFold_MultiCenterFold}),
-     &pd_fold_rows::IsInside},
-    {&PdSetWhenHolding<DtFaceUp>, pd_fold_rows::sc_faceUp, PdFaceUp_False, PdChoiceMask({PdFold_MultiCenterFold}),
-     &pd_fold_rows::IsOutside},
-    {&PdSetWhenHolding<DtNTo1>, PdChoiceMask({PdNTo1_True}), PdNTo1_False, sc_foldTypesMulti, &pd_fold_rows::IsOutside},
-    {&PdSetWhenHolding<DtNTo1>, PdChoiceMask({PdNTo1_False}), PdNTo1_True, sc_foldTypesMulti,
-     &pd_fold_rows::IsInsideCreased},
-    {&PdSetWhenHolding<DtDivideOutput>, PdChoiceMask({PdDivideOutput_False}), PdDivideOutput_True, sc_foldTypesMulti,
-     &pd_fold_rows::IsInsideUncreasedFaceUpInOrder},
-    {&PdSetWhenHolding<DtFaceUp>, pd_fold_rows::sc_faceUp, PdFaceUp_False, sc_foldTypesSingleSheet,
-     &pd_fold_rows::IsOutside},
+    PdWhileKey(sc_foldTypesSingleSheet)
+        .Then(PdHolding<DtFaceUp>(pd_fold_rows::sc_faceDown).Becomes(PdFaceUp_True)).When(&pd_fold_rows::IsInside),
+    PdWhileKey(PdChoiceMask({PdFold_MultiLetterFold}))
+        .Then(PdHolding<DtFaceUp>(pd_fold_rows::sc_faceDown).Becomes(PdFaceUp_True)).When(&pd_fold_rows::IsInside),
+    PdWhileKey(PdChoiceMask({PdFold_MultiLetterFold}))
+        .Then(PdHolding<DtFaceUp>(pd_fold_rows::sc_faceUp).Becomes(PdFaceUp_False)).When(&pd_fold_rows::IsOutside),
+    PdWhileKey(PdChoiceMask({PdFold_MultiCenterFold}))
+        .Then(PdHolding<DtFaceUp>(pd_fold_rows::sc_faceDown).Becomes(PdFaceUp_True)).When(&pd_fold_rows::IsInside),
+    PdWhileKey(PdChoiceMask({PdFold_MultiCenterFold}))
+        .Then(PdHolding<DtFaceUp>(pd_fold_rows::sc_faceUp).Becomes(PdFaceUp_False)).When(&pd_fold_rows::IsOutside),
+    PdWhileKey(sc_foldTypesMulti)
+        .Then(PdHolding<DtNTo1>(PdChoiceMask({PdNTo1_True})).Becomes(PdNTo1_False)).When(&pd_fold_rows::IsOutside),
+    PdWhileKey(sc_foldTypesMulti)
+        .Then(PdHolding<DtNTo1>(PdChoiceMask({PdNTo1_False})).Becomes(PdNTo1_True))
+        .When(&pd_fold_rows::IsInsideCreased),
+    PdWhileKey(sc_foldTypesMulti)
+        .Then(PdHolding<DtDivideOutput>(PdChoiceMask({PdDivideOutput_False})).Becomes(PdDivideOutput_True))
+        .When(&pd_fold_rows::IsInsideUncreasedFaceUpInOrder),
+    PdWhileKey(sc_foldTypesSingleSheet)
+        .Then(PdHolding<DtFaceUp>(pd_fold_rows::sc_faceUp).Becomes(PdFaceUp_False)).When(&pd_fold_rows::IsOutside),
 };
 static_assert(sizeof(sc_foldFaceUpRows) / sizeof(sc_foldFaceUpRows[0]) == 9, "nine face-up rows");
 
 // The output bins each fold type cannot deliver to; they go back to Auto.
 inline constexpr PdValueRow sc_foldOutputBinRows[] = {
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_MultiFoldSub}), PdOutputBin_Auto,
-     PdChoiceMask({PdFold_None})},
-    {&PdSetWhenHolding<DtOutputBin>,
-     PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker2Main,
-                   PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub}),
-     PdOutputBin_Auto, PdChoiceMask({PdFold_CenterFold, PdFold_ZFold})},
-    {&PdSetWhenHolding<DtOutputBin>,
-     PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub,
-                   PdOutputBin_Stacker2Main, PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub, PdOutputBin_StaplerMain,
-                   PdOutputBin_StaplerSub, PdOutputBin_OpenStacker, PdOutputBin_TrimmerSub,
-                   PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}),
-     PdOutputBin_Auto, PdChoiceMask({PdFold_LetterFold, PdFold_ZigZag, PdFold_DoubleParallel, PdFold_GateFold})},
-    {&PdSetWhenHolding<DtOutputBin>,
-     PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub,
-                   PdOutputBin_Stacker2Main, PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub, PdOutputBin_StaplerMain,
-                   PdOutputBin_StaplerSub, PdOutputBin_MultiFoldSub, PdOutputBin_BinderSub, PdOutputBin_OpenStacker,
-                   PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}),
-     PdOutputBin_Auto, sc_foldTypesMulti},
+    PdWhileKey(PdChoiceMask({PdFold_None}))
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_MultiFoldSub})).Becomes(PdOutputBin_Auto)),
+    PdWhileKey(PdChoiceMask({PdFold_CenterFold, PdFold_ZFold}))
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main,
+                                                   PdOutputBin_Stacker2Main, PdOutputBin_MultiFoldSub,
+                                                   PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub}))
+                  .Becomes(PdOutputBin_Auto)),
+    PdWhileKey(PdChoiceMask({PdFold_LetterFold, PdFold_ZigZag, PdFold_DoubleParallel, PdFold_GateFold}))
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main,
+                                                   PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
+                                                   PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub,
+                                                   PdOutputBin_StaplerMain, PdOutputBin_StaplerSub,
+                                                   PdOutputBin_OpenStacker, PdOutputBin_TrimmerSub,
+                                                   PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}))
+                  .Becomes(PdOutputBin_Auto)),
+    PdWhileKey(sc_foldTypesMulti)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main,
+                                                   PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
+                                                   PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub,
+                                                   PdOutputBin_StaplerMain, PdOutputBin_StaplerSub,
+                                                   PdOutputBin_MultiFoldSub, PdOutputBin_BinderSub,
+                                                   PdOutputBin_OpenStacker, PdOutputBin_TrimmerSub,
+                                                   PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}))
+                  .Becomes(PdOutputBin_Auto)),
 };
 static_assert(sizeof(sc_foldOutputBinRows) / sizeof(sc_foldOutputBinRows[0]) == 4, "four output-bin rows");
 
 // The creases each fold type cannot take; without a fold, booklets take no single crease.
 inline constexpr PdValueRow sc_foldCreaseRows[] = {
-    {&PdSetWhenHolding<DtCrease>, PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces), PdCrease_Off,
-     sc_foldTypesAll & ~sc_foldTypesMulti},
-    {&PdSetWhenHolding<DtCrease>, PdChoiceMask({PdCrease_2Pieces}), PdCrease_Off,
-     PdChoiceMask({PdFold_MultiCenterFold}), &pd_fold_rows::HasNoSecondCreaseUnit},
-    {&PdSetWhenHolding<DtCrease>, PdChoiceMask({PdCrease_3Pieces, PdCrease_4Pieces}), PdCrease_Off,
-     PdChoiceMask({PdFold_MultiCenterFold})},
-    {&PdSetWhenHolding<DtCrease>, PdChoiceMask({PdCrease_1Piece, PdCrease_3Pieces, PdCrease_4Pieces}), PdCrease_Off,
-     PdChoiceMask({PdFold_MultiLetterFold})},
-    {&PdSetWhenHolding<DtCrease>, PdChoiceMask({PdCrease_1Piece}), PdCrease_Off, PdChoiceMask({PdFold_None}),
-     &pd_fold_rows::IsBooklet},
+    PdWhileKey(sc_foldTypesAll & ~sc_foldTypesMulti)
+        .Then(PdHolding<DtCrease>(PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces)).Becomes(PdCrease_Off)),
+    PdWhileKey(PdChoiceMask({PdFold_MultiCenterFold}))
+        .Then(PdHolding<DtCrease>(PdChoiceMask({PdCrease_2Pieces})).Becomes(PdCrease_Off))
+        .When(&pd_fold_rows::HasNoSecondCreaseUnit),
+    PdWhileKey(PdChoiceMask({PdFold_MultiCenterFold}))
+        .Then(PdHolding<DtCrease>(PdChoiceMask({PdCrease_3Pieces, PdCrease_4Pieces})).Becomes(PdCrease_Off)),
+    PdWhileKey(PdChoiceMask({PdFold_MultiLetterFold}))
+        .Then(PdHolding<DtCrease>(PdChoiceMask({PdCrease_1Piece, PdCrease_3Pieces, PdCrease_4Pieces}))
+                  .Becomes(PdCrease_Off)),
+    PdWhileKey(PdChoiceMask({PdFold_None}))
+        .Then(PdHolding<DtCrease>(PdChoiceMask({PdCrease_1Piece})).Becomes(PdCrease_Off))
+        .When(&pd_fold_rows::IsBooklet),
 };
 static_assert(sizeof(sc_foldCreaseRows) / sizeof(sc_foldCreaseRows[0]) == 5, "five crease rows");
 

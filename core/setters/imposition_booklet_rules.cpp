@@ -34,13 +34,14 @@ void DropUnfitFullBleed(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetFeature<DtFullBleed>(record, params, PdFullBleed_False);
 }
 
-constexpr PdRuleStep_t sc_imposQualityRules[] = {
-    &PdReplaceStep<IsHighQuality, DtLayout,
-                   PdChoiceMask({PdLayout_None, PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_2Repeat,
-                                 PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo}),
-                   PdLayout_Booklet>,
+constexpr PdRuleStep sc_imposQualityRules[] = {
+    PdWhile(IsHighQuality)
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_None, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
+                                                PdLayout_2Repeat, PdLayout_4Repeat, PdLayout_8Repeat,
+                                                PdLayout_CutInTwo}))
+                  .Becomes(PdLayout_Booklet)),
     &PdResetNumberStep<IsNormalQuality2in1, DtGutter, 0>,
-    &PdReplaceStep<IsHighQuality, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
+    PdWhile(IsHighQuality).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     &DropUnfitFullBleed,
     &CheckPpsConstraints,
 };
@@ -59,13 +60,15 @@ bool HasGutterAtNormalQuality(const PdCoreData& record, const PdConstrainedSetEx
 
 // A gutter stays with AdhBinding, Booklet, high-quality 2in1, the repeat and reverse-repeat layouts
 // and CutInTwo.
-constexpr PdRuleStep_t sc_gutterRules[] = {
-    &PdReplaceStep<HasGutter, DtLayout, PdChoiceMask({PdLayout_None}), PdLayout_Booklet>,
-    &PdReplaceStep<HasGutterAtNormalQuality, DtLayout, PdChoiceMask({PdLayout_2in1}), PdLayout_Booklet>,
-    &PdReplaceStep<HasGutter, DtLayout,
-                   PdChoiceMask({PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_4Repeat, PdLayout_8Repeat}),
-                   PdLayout_Booklet>,
-    &PdReplaceStep<HasGutter, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
+constexpr PdRuleStep sc_gutterRules[] = {
+    PdWhile(HasGutter).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_None})).Becomes(PdLayout_Booklet)),
+    PdWhile(HasGutterAtNormalQuality)
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_2in1})).Becomes(PdLayout_Booklet)),
+    PdWhile(HasGutter)
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_4Repeat,
+                                                PdLayout_8Repeat}))
+                  .Becomes(PdLayout_Booklet)),
+    PdWhile(HasGutter).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
 };
 
 // --- Creep and its unit -------------------------------------------------------------------------
@@ -106,15 +109,15 @@ void WidenUnitToCreep(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetFeature<DtCreepInputUnit>(record, params, PdCreepInputUnit_AllSheets);
 }
 
-constexpr PdRuleStep_t sc_creepInputUnitRules[] = {
-    &PdReplaceStep<IsAllSheets, DtLayout, sc_layoutsButBooklet, PdLayout_Booklet>,
-    &PdReplaceStep<IsAllSheets, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
+constexpr PdRuleStep sc_creepInputUnitRules[] = {
+    PdWhile(IsAllSheets).Then(PdHolding<DtLayout>(sc_layoutsButBooklet).Becomes(PdLayout_Booklet)),
+    PdWhile(IsAllSheets).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     &ClampCreepToUnit,
 };
 
-constexpr PdRuleStep_t sc_creepRules[] = {
-    &PdReplaceStep<HasCreep, DtLayout, sc_layoutsButBooklet, PdLayout_Booklet>,
-    &PdReplaceStep<HasCreep, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
+constexpr PdRuleStep sc_creepRules[] = {
+    PdWhile(HasCreep).Then(PdHolding<DtLayout>(sc_layoutsButBooklet).Becomes(PdLayout_Booklet)),
+    PdWhile(HasCreep).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     &WidenUnitToCreep,
 };
 
@@ -135,19 +138,21 @@ bool HasSplittingPages(const PdCoreData& record, const PdConstrainedSetExParams&
     return !PdIs<DtBookletSplittingPages>(record, params, 1);
 }
 
-constexpr PdRuleStep_t sc_bookletSplittingRules[] = {
-    &PdReplaceStep<IsSplitting, DtLayout, sc_layoutsButBooklet, PdLayout_Booklet>,
-    &PdReplaceStep<IsSplitting, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
-    &PdReplaceStep<IsSplitting, DtMixedSize, PdChoiceMask({PdMixedSize_True}), PdMixedSize_False>,
-    &PdReplaceStep<IsSplitting, DtBookletBlankInsertion, PdChoiceMask({PdBookletBlankInsertion_True}),
-                   PdBookletBlankInsertion_False>,
+constexpr PdRuleStep sc_bookletSplittingRules[] = {
+    PdWhile(IsSplitting).Then(PdHolding<DtLayout>(sc_layoutsButBooklet).Becomes(PdLayout_Booklet)),
+    PdWhile(IsSplitting).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
+    PdWhile(IsSplitting).Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),
+    PdWhile(IsSplitting)
+        .Then(PdHolding<DtBookletBlankInsertion>(PdChoiceMask({PdBookletBlankInsertion_True}))
+                  .Becomes(PdBookletBlankInsertion_False)),
     &PdResetNumberStep<IsNotSplitting, DtBookletSplittingPages, 1>,
-    &PdReplaceStep<IsSplitting, DtOutputMethod, PdChoiceMask({PdOutputMethod_SaveInUBAndP}), PdOutputMethod_Print>,
+    PdWhile(IsSplitting)
+        .Then(PdHolding<DtOutputMethod>(PdChoiceMask({PdOutputMethod_SaveInUBAndP})).Becomes(PdOutputMethod_Print)),
 };
 
-constexpr PdRuleStep_t sc_bookletSplittingPagesRules[] = {
-    &PdReplaceStep<HasSplittingPages, DtBookletSplitting, PdChoiceMask({PdBookletSplitting_False}),
-                   PdBookletSplitting_True>,
+constexpr PdRuleStep sc_bookletSplittingPagesRules[] = {
+    PdWhile(HasSplittingPages)
+        .Then(PdHolding<DtBookletSplitting>(PdChoiceMask({PdBookletSplitting_False})).Becomes(PdBookletSplitting_True)),
 };
 
 // --- Mixed size ---------------------------------------------------------------------------------
@@ -160,14 +165,17 @@ bool IsMixedSize(const PdCoreData& record, const PdConstrainedSetExParams& param
 // Every target value but Auto is a size here, the one past the last choice included.
 constexpr PdChoiceMask_t sc_targetSizes = PdChoiceRange(1, 28);
 
-constexpr PdRuleStep_t sc_mixedSizeRules[] = {
-    &PdReplaceStep<IsMixedSize, DtLayout, sc_allLayouts & ~PdChoiceMask({PdLayout_AdhBinding, PdLayout_Booklet}),
-                   PdLayout_Booklet>,
-    &PdReplaceStep<IsMixedSize, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
-    &PdReplaceStep<IsMixedSize, DtTargetPaperSize, sc_targetSizes, PdTargetPaperSize_Auto>,
-    &PdReplaceStep<IsMixedSize, DtBookletBlankInsertion, PdChoiceMask({PdBookletBlankInsertion_True}),
-                   PdBookletBlankInsertion_False>,
-    &PdReplaceStep<IsMixedSize, DtBookletSplitting, PdChoiceMask({PdBookletSplitting_True}), PdBookletSplitting_False>,
+constexpr PdRuleStep sc_mixedSizeRules[] = {
+    PdWhile(IsMixedSize)
+        .Then(PdHolding<DtLayout>(sc_allLayouts & ~PdChoiceMask({PdLayout_AdhBinding, PdLayout_Booklet}))
+                  .Becomes(PdLayout_Booklet)),
+    PdWhile(IsMixedSize).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
+    PdWhile(IsMixedSize).Then(PdHolding<DtTargetPaperSize>(sc_targetSizes).Becomes(PdTargetPaperSize_Auto)),
+    PdWhile(IsMixedSize)
+        .Then(PdHolding<DtBookletBlankInsertion>(PdChoiceMask({PdBookletBlankInsertion_True}))
+                  .Becomes(PdBookletBlankInsertion_False)),
+    PdWhile(IsMixedSize)
+        .Then(PdHolding<DtBookletSplitting>(PdChoiceMask({PdBookletSplitting_True})).Becomes(PdBookletSplitting_False)),
 };
 
 template <const auto& Steps>

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/definitions/definition_enums.h"
+#include "core/record/table_walks.h"
 
 enum class PdLayoutReset_e : unsigned char {
     // The named resets.
@@ -83,6 +84,14 @@ struct PdLayoutResetRow {
             ++count;
         return count;
     }
+
+    constexpr bool Names(unsigned int layout) const
+    {
+        for (std::size_t k = 0; k < layoutCount && k < sc_maxLayouts; ++k)
+            if (static_cast<unsigned int>(layouts[k]) == layout)
+                return true;
+        return false;
+    }
 };
 
 namespace pd_layout_table {
@@ -140,25 +149,13 @@ constexpr bool IsWellFormed()
     return true;
 }
 
-// How many rows name the layout.
-constexpr std::size_t RowsOf(int layout)
-{
-    std::size_t count = 0;
-    for (const PdLayoutResetRow& row : sc_layoutResetRows)
-        for (std::size_t k = 0; k < row.layoutCount; ++k)
-            count += static_cast<int>(row.layouts[k]) == layout ? 1 : 0;
-    return count;
-}
-
+// The rows name fourteen layouts in all, so a layout named twice leaves another out.
 constexpr bool EveryLayoutInExactlyOneRow()
 {
-    std::size_t total = 0;
-    for (const PdLayoutResetRow& row : sc_layoutResetRows)
-        total += row.layoutCount;
-    if (total != sc_layoutCount)
+    if (PdSumOver(sc_layoutResetRows, [](const PdLayoutResetRow& row) { return row.layoutCount; }) != sc_layoutCount)
         return false;
-    for (int layout = 0; layout < static_cast<int>(sc_layoutCount); ++layout)
-        if (RowsOf(layout) != 1)
+    for (unsigned int layout = 0; layout < sc_layoutCount; ++layout)
+        if (PdCountIf(sc_layoutResetRows, [layout](const PdLayoutResetRow& row) { return row.Names(layout); }) != 1)
             return false;
     return true;
 }
@@ -189,9 +186,6 @@ static_assert(sc_namedLayoutResetCount == 20 && NamedResetsUsed() == 20, "twenty
 // The row of a layout; null for a value outside the fourteen layouts.
 constexpr const PdLayoutResetRow* PdGetLayoutResetRow(unsigned int layout)
 {
-    for (const PdLayoutResetRow& row : pd_layout_table::sc_layoutResetRows)
-        for (std::size_t k = 0; k < row.layoutCount; ++k)
-            if (static_cast<unsigned int>(row.layouts[k]) == layout)
-                return &row;
-    return nullptr;
+    return PdFindIf(pd_layout_table::sc_layoutResetRows,
+                    [layout](const PdLayoutResetRow& row) { return row.Names(layout); });
 }

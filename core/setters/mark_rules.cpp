@@ -54,9 +54,9 @@ struct MarkRules;
 template <>
 struct MarkRules<DtImageShiftType> {
     // Shifting back pages apart needs back pages; no shift clears every length left behind.
-    static constexpr PdRuleStep_t sc_steps[] = {
-        &PdReplaceStep<&Holds<DtImageShiftType, PdChoiceMask({PdImageShiftType_SeparateFrontBack})>, DtDuplex,
-                       PdChoiceMask({PdDuplex_False}), PdDuplex_True>,
+    static constexpr PdRuleStep sc_steps[] = {
+        PdWhile(&Holds<DtImageShiftType, PdChoiceMask({PdImageShiftType_SeparateFrontBack})>)
+            .Then(PdHolding<DtDuplex>(PdChoiceMask({PdDuplex_False})).Becomes(PdDuplex_True)),
         &PdResetNumberStep<sc_shiftOff, DtHorizontalShiftBack, 0>,
         &PdResetNumberStep<sc_shiftOff, DtVerticalShiftBack, 0>,
         &PdResetNumberStep<sc_shiftOff, DtHorizontalShift, 0>,
@@ -68,81 +68,85 @@ template <>
 struct MarkRules<DtPrintPosition> {
     // The left and right positions exclude the same features; the position cannot change while
     // its own rules run, so one step serves both. Postcard full bleed stays only on the left.
-    static constexpr PdRuleStep_t sc_steps[] = {
-        &PdReplaceStep<sc_sidePosition, DtLayout, sc_anyLayout, PdLayout_None>,
-        &PdReplaceStep<&Holds<DtPrintPosition, PdChoiceMask({PdPrintPosition_Right, PdPrintPosition_Middle})>,
-                       DtPostcardFullBleed, PdChoiceMask({PdPostcardFullBleed_True}), PdPostcardFullBleed_False>,
-        &PdReplaceStep<sc_sidePosition, DtJobInfo, PdChoiceRange(PdJobInfo_Left, PdJobInfo_ControllerDefault),
-                       PdJobInfo_Off>,
-        &PdReplaceStep<sc_sidePosition, DtColorPatch, PdChoiceRange(PdColorPatch_Left, PdColorPatch_ControllerDefault),
-                       PdColorPatch_Off>,
-        &PdReplaceStep<sc_sidePosition, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
+    static constexpr PdRuleStep sc_steps[] = {
+        PdWhile(sc_sidePosition).Then(PdHolding<DtLayout>(sc_anyLayout).Becomes(PdLayout_None)),
+        PdWhile(&Holds<DtPrintPosition, PdChoiceMask({PdPrintPosition_Right, PdPrintPosition_Middle})>)
+            .Then(PdHolding<DtPostcardFullBleed>(PdChoiceMask({PdPostcardFullBleed_True}))
+                      .Becomes(PdPostcardFullBleed_False)),
+        PdWhile(sc_sidePosition)
+            .Then(PdHolding<DtJobInfo>(PdChoiceRange(PdJobInfo_Left, PdJobInfo_ControllerDefault))
+                      .Becomes(PdJobInfo_Off)),
+        PdWhile(sc_sidePosition)
+            .Then(PdHolding<DtColorPatch>(PdChoiceRange(PdColorPatch_Left, PdColorPatch_ControllerDefault))
+                      .Becomes(PdColorPatch_Off)),
+        PdWhile(sc_sidePosition).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     };
 };
 
 template <>
 struct MarkRules<DtCutMarks> {
-    static constexpr PdRuleStep_t sc_steps[] = {
-        &PdReplaceStep<&Both<sc_marks, &Holds<DtNUpCount, sc_nUpOtherThanOne>>, DtCutMarkScope,
-                       PdChoiceMask({PdCutMarkScope_PerPage}), PdCutMarkScope_PerSheet>,
-        &PdReplaceStep<sc_marks, DtSetNumberingMode, sc_numberingOn, PdSetNumberingMode_Off>,
-        &PdReplaceStep<sc_marks, DtTrimLine, sc_lineOn, PdTrimLine_Off>,
-        &PdReplaceStep<&InPlixMode<sc_marks>, DtPosterPrint, sc_posterOn, PdPosterPrint_Off>,
+    static constexpr PdRuleStep sc_steps[] = {
+        PdWhile(&Both<sc_marks, &Holds<DtNUpCount, sc_nUpOtherThanOne>>)
+            .Then(PdHolding<DtCutMarkScope>(PdChoiceMask({PdCutMarkScope_PerPage})).Becomes(PdCutMarkScope_PerSheet)),
+        PdWhile(sc_marks).Then(PdHolding<DtSetNumberingMode>(sc_numberingOn).Becomes(PdSetNumberingMode_Off)),
+        PdWhile(sc_marks).Then(PdHolding<DtTrimLine>(sc_lineOn).Becomes(PdTrimLine_Off)),
+        PdWhile(&InPlixMode<sc_marks>).Then(PdHolding<DtPosterPrint>(sc_posterOn).Becomes(PdPosterPrint_Off)),
     };
 };
 
 template <>
 struct MarkRules<DtCutMarkScope> {
     // Marks around every page of a multi-up sheet are asked for: the sheet gives up its pages.
-    static constexpr PdRuleStep_t sc_steps[] = {
-        &PdReplaceStep<&Both<&Holds<DtCutMarkScope, PdChoiceMask({PdCutMarkScope_PerPage})>, sc_marks>, DtNUpCount,
-                       sc_nUpOtherThanOne, PdNUpCount_1>,
+    static constexpr PdRuleStep sc_steps[] = {
+        PdWhile(&Both<&Holds<DtCutMarkScope, PdChoiceMask({PdCutMarkScope_PerPage})>, sc_marks>)
+            .Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     };
 };
 
 template <>
 struct MarkRules<DtCutMarkDuplex> {
     // Marks on the front side only are a choice of two-sided printing.
-    static constexpr PdRuleStep_t sc_steps[] = {
-        &PdReplaceStep<&Holds<DtCutMarkDuplex, PdChoiceMask({PdCutMarkDuplex_OnlyFront})>, DtDuplex,
-                       PdChoiceMask({PdDuplex_False}), PdDuplex_True>,
+    static constexpr PdRuleStep sc_steps[] = {
+        PdWhile(&Holds<DtCutMarkDuplex, PdChoiceMask({PdCutMarkDuplex_OnlyFront})>)
+            .Then(PdHolding<DtDuplex>(PdChoiceMask({PdDuplex_False})).Becomes(PdDuplex_True)),
     };
 };
 
 template <>
 struct MarkRules<DtTrimLine> {
     // A trim line is drawn around one unscaled page per sheet.
-    static constexpr PdRuleStep_t sc_steps[] = {
-        &PdReplaceStep<&InPlixMode<&Holds<DtTrimLine, PdChoiceMask({PdTrimLine_Off})>>, DtTrimUsePdfTrimBox,
-                       PdChoiceMask({PdTrimUsePdfTrimBox_True}), PdTrimUsePdfTrimBox_False>,
-        &PdReplaceStep<sc_line, DtCutMarks, sc_marksOn, PdCutMarks_Off>,
-        &PdReplaceStep<sc_line, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
-        &PdReplaceStep<sc_line, DtScaleToFit, PdChoiceMask({PdScaleToFit_True}), PdScaleToFit_False>,
+    static constexpr PdRuleStep sc_steps[] = {
+        PdWhile(&InPlixMode<&Holds<DtTrimLine, PdChoiceMask({PdTrimLine_Off})>>)
+            .Then(PdHolding<DtTrimUsePdfTrimBox>(PdChoiceMask({PdTrimUsePdfTrimBox_True}))
+                      .Becomes(PdTrimUsePdfTrimBox_False)),
+        PdWhile(sc_line).Then(PdHolding<DtCutMarks>(sc_marksOn).Becomes(PdCutMarks_Off)),
+        PdWhile(sc_line).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
+        PdWhile(sc_line).Then(PdHolding<DtScaleToFit>(PdChoiceMask({PdScaleToFit_True})).Becomes(PdScaleToFit_False)),
         &PdResetNumberStep<sc_line, DtZoom, 100>,
-        &PdReplaceStep<sc_line, DtSetNumberingMode, sc_numberingOn, PdSetNumberingMode_Off>,
+        PdWhile(sc_line).Then(PdHolding<DtSetNumberingMode>(sc_numberingOn).Becomes(PdSetNumberingMode_Off)),
     };
 };
 
 template <>
 struct MarkRules<DtTrimUsePdfTrimBox> {
     // The trim box is drawn as a trim line.
-    static constexpr PdRuleStep_t sc_steps[] = {
-        &PdReplaceStep<&InPlixMode<&Holds<DtTrimUsePdfTrimBox, PdChoiceMask({PdTrimUsePdfTrimBox_True})>>, DtTrimLine,
-                       PdChoiceMask({PdTrimLine_Off}), PdTrimLine_SolidLine>,
+    static constexpr PdRuleStep sc_steps[] = {
+        PdWhile(&InPlixMode<&Holds<DtTrimUsePdfTrimBox, PdChoiceMask({PdTrimUsePdfTrimBox_True})>>)
+            .Then(PdHolding<DtTrimLine>(PdChoiceMask({PdTrimLine_Off})).Becomes(PdTrimLine_SolidLine)),
     };
 };
 
 template <>
 struct MarkRules<DtTrimLineColor> {
     // Only a black line can be printed in grey scale.
-    static constexpr PdRuleStep_t sc_steps[] = {
-        &PdReplaceStep<&Holds<DtTrimLineColor, sc_colouredLine>, DtColorMode, PdChoiceMask({PdColorMode_GrayScale}),
-                       PdColorMode_Auto>,
+    static constexpr PdRuleStep sc_steps[] = {
+        PdWhile(&Holds<DtTrimLineColor, sc_colouredLine>)
+            .Then(PdHolding<DtColorMode>(PdChoiceMask({PdColorMode_GrayScale})).Becomes(PdColorMode_Auto)),
     };
 };
 
 template <class Dt>
-constexpr std::size_t sc_stepCount = sizeof(MarkRules<Dt>::sc_steps) / sizeof(PdRuleStep_t);
+constexpr std::size_t sc_stepCount = sizeof(MarkRules<Dt>::sc_steps) / sizeof(PdRuleStep);
 
 // Paired rules (left and right position, both numbering modes, both line styles, the three
 // colours) share one step each.

@@ -38,25 +38,35 @@ void CheckNUpEnd(PdCoreData& record, PdConstrainedSetExParams& params)
     CheckPpsConstraints(record, params);
 }
 
-constexpr PdRuleStep_t sc_nUpRules[] = {
-    &PdReplaceStep<IsMultiUp, DtLayout,
-                   PdChoiceRange(PdLayout_AdhBinding, PdLayout_CutInTwo) & ~PdChoiceMask({PdLayout_Booklet}),
-                   PdLayout_None>,
-    &PdReplaceStep<IsMultiUp, DtBookletSplitting, PdChoiceMask({PdBookletSplitting_True}), PdBookletSplitting_False>,
-    &PdReplaceStep<IsMultiUp, DtMixedSize, PdChoiceMask({PdMixedSize_True}), PdMixedSize_False>,
-    &PdReplaceStep<IsMultiUp, DtCollate, PdChoiceMask({PdCollate_Group}), PdCollate_Sort>,
-    &PdReplaceStep<IsMultiUpWithCutMarks, DtCutMarkScope, PdChoiceMask({PdCutMarkScope_PerPage}),
-                   PdCutMarkScope_PerSheet>,
-    &PdReplaceStep<IsMultiUp, DtTrimLine, PdChoiceMask({PdTrimLine_SolidLine, PdTrimLine_BrokenLine}), PdTrimLine_Off>,
-    &PdReplaceStep<IsMultiUp, DtImposQuality, PdChoiceMask({PdImposQuality_High}), PdImposQuality_Normal>,
-    &PdReplaceStep<IsMultiUp, DtBookletBlankInsertion, PdChoiceMask({PdBookletBlankInsertion_True}),
-                   PdBookletBlankInsertion_False>,
-    &PdReplaceStep<IsMultiUpBooklet, DtFullBleed, PdChoiceMask({PdFullBleed_True}), PdFullBleed_False>,
-    &PdReplaceStep<IsMultiUpBooklet, DtScaleToFit, PdChoiceMask({PdScaleToFit_True}), PdScaleToFit_False>,
+constexpr PdRuleStep sc_nUpRules[] = {
+    PdWhile(IsMultiUp)
+        .Then(PdHolding<DtLayout>(PdChoiceRange(PdLayout_AdhBinding, PdLayout_CutInTwo) &
+                                  ~PdChoiceMask({PdLayout_Booklet}))
+                  .Becomes(PdLayout_None)),
+    PdWhile(IsMultiUp)
+        .Then(PdHolding<DtBookletSplitting>(PdChoiceMask({PdBookletSplitting_True})).Becomes(PdBookletSplitting_False)),
+    PdWhile(IsMultiUp).Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),
+    PdWhile(IsMultiUp).Then(PdHolding<DtCollate>(PdChoiceMask({PdCollate_Group})).Becomes(PdCollate_Sort)),
+    PdWhile(IsMultiUpWithCutMarks)
+        .Then(PdHolding<DtCutMarkScope>(PdChoiceMask({PdCutMarkScope_PerPage})).Becomes(PdCutMarkScope_PerSheet)),
+    PdWhile(IsMultiUp)
+        .Then(PdHolding<DtTrimLine>(PdChoiceMask({PdTrimLine_SolidLine, PdTrimLine_BrokenLine}))
+                  .Becomes(PdTrimLine_Off)),
+    PdWhile(IsMultiUp)
+        .Then(PdHolding<DtImposQuality>(PdChoiceMask({PdImposQuality_High})).Becomes(PdImposQuality_Normal)),
+    PdWhile(IsMultiUp)
+        .Then(PdHolding<DtBookletBlankInsertion>(PdChoiceMask({PdBookletBlankInsertion_True}))
+                  .Becomes(PdBookletBlankInsertion_False)),
+    PdWhile(IsMultiUpBooklet).Then(PdHolding<DtFullBleed>(PdChoiceMask({PdFullBleed_True})).Becomes(PdFullBleed_False)),
+    PdWhile(IsMultiUpBooklet)
+        .Then(PdHolding<DtScaleToFit>(PdChoiceMask({PdScaleToFit_True})).Becomes(PdScaleToFit_False)),
     &ClearGutterAndCreep,
-    &PdReplaceStep<IsMultiUp, DtCreepInputUnit, PdChoiceMask({PdCreepInputUnit_AllSheets}), PdCreepInputUnit_PerSheet>,
-    &PdReplaceStep<IsMultiUp, DtPrintPosition, PdChoiceMask({PdPrintPosition_Left, PdPrintPosition_Right}),
-                   PdPrintPosition_Middle>,
+    PdWhile(IsMultiUp)
+        .Then(PdHolding<DtCreepInputUnit>(PdChoiceMask({PdCreepInputUnit_AllSheets}))
+                  .Becomes(PdCreepInputUnit_PerSheet)),
+    PdWhile(IsMultiUp)
+        .Then(PdHolding<DtPrintPosition>(PdChoiceMask({PdPrintPosition_Left, PdPrintPosition_Right}))
+                  .Becomes(PdPrintPosition_Middle)),
     &PdResetNumberStep<IsMultiUpBooklet, DtZoom, 100>,
     &PdTurnBindingToOrientation,
     &FollowBindingSide,
@@ -72,24 +82,33 @@ bool IsPosterOn(const PdCoreData& record, const PdConstrainedSetExParams&)
 }
 
 // What a poster cannot be combined with; each touchable feature is switched off.
-constexpr PdRuleStep_t sc_posterExclusions[] = {
-    &PdReplaceStep<IsPosterOn, DtLayout, PdChoiceRange(PdLayout_AdhBinding, PdLayout_CutInTwo), PdLayout_None>,
-    &PdReplaceStep<IsPosterOn, DtDivideOutput, PdChoiceMask({PdDivideOutput_True}), PdDivideOutput_False>,
-    &PdReplaceStep<IsPosterOn, DtFold, PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold), PdFold_None>,
-    &PdReplaceStep<IsPosterOn, DtSquareFold, PdChoiceMask({PdSquareFold_True}), PdSquareFold_False>,
-    &PdReplaceStep<IsPosterOn, DtCollate, PdChoiceMask({PdCollate_Group}), PdCollate_Sort>,
-    &PdReplaceStep<IsPosterOn, DtPIFrontCoverTray,
-                   PdChoiceMask({PdPIFrontCoverTray_PITray1, PdPIFrontCoverTray_PITray2}), PdPIFrontCoverTray_None>,
-    &PdReplaceStep<IsPosterOn, DtFrontCoverTray, PdChoiceRange(PdFrontCoverTray_Tray1, PdFrontCoverTray_MBT),
-                   PdFrontCoverTray_None>,
-    &PdReplaceStep<IsPosterOn, DtBackCoverTray, PdChoiceRange(PdBackCoverTray_Tray1, PdBackCoverTray_MBT),
-                   PdBackCoverTray_None>,
-    &PdReplaceStep<IsPosterOn, DtPIBackCoverTray, PdChoiceMask({PdPIBackCoverTray_PITray1, PdPIBackCoverTray_PITray2}),
-                   PdPIBackCoverTray_None>,
-    &PdReplaceStep<IsPosterOn, DtPerfectBindMode, PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1),
-                   PdPerfectBindMode_None>,
-    &PdReplaceStep<IsPosterOn, DtChapterMode, PdChoiceMask({PdChapterMode_True}), PdChapterMode_False>,
-    &PdReplaceStep<IsPosterOn, DtCutMarks, PdChoiceRange(PdCutMarks_Corner, PdCutMarks_CornerCenter), PdCutMarks_Off>,
+constexpr PdRuleStep sc_posterExclusions[] = {
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtLayout>(PdChoiceRange(PdLayout_AdhBinding, PdLayout_CutInTwo)).Becomes(PdLayout_None)),
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtDivideOutput>(PdChoiceMask({PdDivideOutput_True})).Becomes(PdDivideOutput_False)),
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtFold>(PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhile(IsPosterOn).Then(PdHolding<DtSquareFold>(PdChoiceMask({PdSquareFold_True})).Becomes(PdSquareFold_False)),
+    PdWhile(IsPosterOn).Then(PdHolding<DtCollate>(PdChoiceMask({PdCollate_Group})).Becomes(PdCollate_Sort)),
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtPIFrontCoverTray>(PdChoiceMask({PdPIFrontCoverTray_PITray1, PdPIFrontCoverTray_PITray2}))
+                  .Becomes(PdPIFrontCoverTray_None)),
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtFrontCoverTray>(PdChoiceRange(PdFrontCoverTray_Tray1, PdFrontCoverTray_MBT))
+                  .Becomes(PdFrontCoverTray_None)),
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtBackCoverTray>(PdChoiceRange(PdBackCoverTray_Tray1, PdBackCoverTray_MBT))
+                  .Becomes(PdBackCoverTray_None)),
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtPIBackCoverTray>(PdChoiceMask({PdPIBackCoverTray_PITray1, PdPIBackCoverTray_PITray2}))
+                  .Becomes(PdPIBackCoverTray_None)),
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtPerfectBindMode>(PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1))
+                  .Becomes(PdPerfectBindMode_None)),
+    PdWhile(IsPosterOn).Then(PdHolding<DtChapterMode>(PdChoiceMask({PdChapterMode_True})).Becomes(PdChapterMode_False)),
+    PdWhile(IsPosterOn)
+        .Then(PdHolding<DtCutMarks>(PdChoiceRange(PdCutMarks_Corner, PdCutMarks_CornerCenter)).Becomes(PdCutMarks_Off)),
 };
 static_assert(sizeof(sc_posterExclusions) / sizeof(sc_posterExclusions[0]) == 12, "a poster excludes 12 features");
 
@@ -148,7 +167,7 @@ void PrintWholeDuplexPoster(PdCoreData& record, PdConstrainedSetExParams& params
         PdSetFeature<DtPageRange>(record, params, PdPageRange_All);
 }
 
-constexpr PdRuleStep_t sc_posterRules[] = {
+constexpr PdRuleStep sc_posterRules[] = {
     &ExcludeFromPoster, &ChoosePosterTarget, &ClearUnusedOverlaps, &PrintWholeDuplexPoster, &CheckPpsConstraints,
 };
 static_assert(sizeof(sc_posterRules) / sizeof(sc_posterRules[0]) == 5, "the poster setter has 5 rules");

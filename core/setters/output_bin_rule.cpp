@@ -107,68 +107,79 @@ bool IsSimplex(const PdCoreData& record, const PdInstallableOptions*)
 
 // Stapling, divided output, slitting, creasing, the duplex adjustment and punching.
 constexpr PdValueRow sc_finishingRows[] = {
-    {&PdSetWhenHolding<DtStaple>, sc_staples, PdStaple_None,
-     Bins({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
-           PdOutputBin_Stacker2Sub, PdOutputBin_MultiFoldSub, PdOutputBin_SaddleSub, PdOutputBin_StaplerSub,
-           PdOutputBin_BinderSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub})},
-    {&PdSetWhenHolding<DtDivideOutput>, sc_true, PdDivideOutput_False, sc_trimmer},
-    {&PdSetWhenHolding<DtSlit>, sc_slits, PdSlit_Off, sc_noSlitBins},
-    {&PdSetWhenHolding<DtCrease>, sc_creases, PdCrease_Off, sc_noSlitBins},
-    {&PdSetWhenHolding<DtAutoDuplexAdjustment>, sc_true, PdAutoDuplexAdjustment_False, sc_relay3A},
+    PdWhileKey(Bins({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub,
+                     PdOutputBin_Stacker2Main, PdOutputBin_Stacker2Sub, PdOutputBin_MultiFoldSub, PdOutputBin_SaddleSub,
+                     PdOutputBin_StaplerSub, PdOutputBin_BinderSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub,
+                     PdOutputBin_RelayUnit3BSub}))
+        .Then(PdHolding<DtStaple>(sc_staples).Becomes(PdStaple_None)),
+    PdWhileKey(sc_trimmer).Then(PdHolding<DtDivideOutput>(sc_true).Becomes(PdDivideOutput_False)),
+    PdWhileKey(sc_noSlitBins).Then(PdHolding<DtSlit>(sc_slits).Becomes(PdSlit_Off)),
+    PdWhileKey(sc_noSlitBins).Then(PdHolding<DtCrease>(sc_creases).Becomes(PdCrease_Off)),
+    PdWhileKey(sc_relay3A).Then(PdHolding<DtAutoDuplexAdjustment>(sc_true).Becomes(PdAutoDuplexAdjustment_False)),
     // Hole punching by the installed punching unit.
-    {&PdSetWhenHolding<DtPunch>, sc_holePunches, PdPunch_None, sc_trimmer | sc_relay3A, &HasHolePunchingMultiFolder},
-    {&PdSetWhenHolding<DtPunch>, sc_holePunches, PdPunch_None, sc_relay3B,
-     &HasHolePunchingMultiFolderBeforeRelayUnit3b},
-    {&PdSetWhenHolding<DtPunch>, sc_holePunches, PdPunch_None,
-     Bins({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
-           PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub, PdOutputBin_BinderSub, PdOutputBin_TrimmerSub,
-           PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}),
-     &HasOnlyPunchKit},
-    {&PdSetWhenHolding<DtPunch>, sc_streamPunches, PdPunch_None, Bins({PdOutputBin_SaddleSub}),
-     &UnitOrder<&HasSaddleStitcherInFrontOfPelion>},
-    {&PdSetWhenHolding<DtPunch>, sc_streamPunches, PdPunch_None,
-     Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}), &UnitOrder<&HasStacker1TrayInFrontOfPelion>},
-    {&PdSetWhenHolding<DtPunch>, sc_streamPunches, PdPunch_None,
-     Bins({PdOutputBin_RelayUnit3ASub, PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub})},
+    PdWhileKey(sc_trimmer | sc_relay3A)
+        .Then(PdHolding<DtPunch>(sc_holePunches).Becomes(PdPunch_None)).When(&HasHolePunchingMultiFolder),
+    PdWhileKey(sc_relay3B)
+        .Then(PdHolding<DtPunch>(sc_holePunches).Becomes(PdPunch_None))
+        .When(&HasHolePunchingMultiFolderBeforeRelayUnit3b),
+    PdWhileKey(Bins({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub,
+                     PdOutputBin_Stacker2Main, PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub, PdOutputBin_BinderSub,
+                     PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}))
+        .Then(PdHolding<DtPunch>(sc_holePunches).Becomes(PdPunch_None)).When(&HasOnlyPunchKit),
+    PdWhileKey(Bins({PdOutputBin_SaddleSub}))
+        .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
+        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+    PdWhileKey(Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
+        .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
+        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+    PdWhileKey(Bins({PdOutputBin_RelayUnit3ASub, PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub}))
+        .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None)),
 };
 
 // The folds each bin cannot deliver; the multi folder's sub tray only takes letter folds.
 constexpr PdValueRow sc_foldRows[] = {
-    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_CenterFold, PdFold_ZFold}), PdFold_None,
-     Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker2Main})},
-    {&PdSetWhenHolding<DtFold>, PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold), PdFold_None,
-     Bins({PdOutputBin_StackerAuto})},
-    {&PdSetWhenHolding<DtFold>, sc_sheetFolds, PdFold_None,
-     Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main, PdOutputBin_Stacker2Sub,
-           PdOutputBin_SaddleSub, PdOutputBin_StaplerMain, PdOutputBin_StaplerSub})},
-    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_LetterFold, PdFold_ZigZag, PdFold_DoubleParallel, PdFold_GateFold}),
-     PdFold_None, Bins({PdOutputBin_OpenStacker})},
-    {&PdSetWhenHolding<DtFold>,
-     PdChoiceMask({PdFold_None, PdFold_CenterFold, PdFold_ZFold, PdFold_MultiLetterFold, PdFold_MultiCenterFold}),
-     PdFold_LetterFold, Bins({PdOutputBin_MultiFoldSub})},
-    {&PdSetWhenHolding<DtFold>, sc_multiFolds, PdFold_None, Bins({PdOutputBin_BinderSub, PdOutputBin_OpenStacker})},
-    {&PdSetWhenHolding<DtFold>, PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold), PdFold_None,
-     sc_trimmer | sc_relay3A},
-    {&PdSetWhenHolding<DtFold>, sc_sheetFolds, PdFold_None, sc_relay3B},
+    PdWhileKey(Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker2Main}))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold, PdFold_ZFold})).Becomes(PdFold_None)),
+    PdWhileKey(Bins({PdOutputBin_StackerAuto}))
+        .Then(PdHolding<DtFold>(PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhileKey(Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
+                     PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub, PdOutputBin_StaplerMain, PdOutputBin_StaplerSub}))
+        .Then(PdHolding<DtFold>(sc_sheetFolds).Becomes(PdFold_None)),
+    PdWhileKey(Bins({PdOutputBin_OpenStacker}))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_LetterFold, PdFold_ZigZag, PdFold_DoubleParallel,
+                                              PdFold_GateFold}))
+                  .Becomes(PdFold_None)),
+    PdWhileKey(Bins({PdOutputBin_MultiFoldSub}))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_None, PdFold_CenterFold, PdFold_ZFold, PdFold_MultiLetterFold,
+                                              PdFold_MultiCenterFold}))
+                  .Becomes(PdFold_LetterFold)),
+    PdWhileKey(Bins({PdOutputBin_BinderSub, PdOutputBin_OpenStacker}))
+        .Then(PdHolding<DtFold>(sc_multiFolds).Becomes(PdFold_None)),
+    PdWhileKey(sc_trimmer | sc_relay3A)
+        .Then(PdHolding<DtFold>(PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhileKey(sc_relay3B).Then(PdHolding<DtFold>(sc_sheetFolds).Becomes(PdFold_None)),
 };
 static_assert(sizeof(sc_foldRows) / sizeof(sc_foldRows[0]) == 8, "the fold table has 8 rows");
 
 // Binder folds, stitching and trimming, perfect binding and offset output.
 constexpr PdValueRow sc_bindingRows[] = {
-    {&PdSetWhenHolding<DtFold>, sc_binderFolds, PdFold_None, sc_binder, &BinderFoldsGoToStackerOrSaddle},
-    {&PdSetWhenHolding<DtFold>, sc_binderFolds, PdFold_None, sc_binder, &BinderCannotFoldSheets},
-    {&PdSetWhenHolding<DtStitch>, PdChoiceMask({PdStitch_2Positions, PdStitch_4Positions}), PdStitch_None, sc_trimmer},
-    {&PdSetWhenHolding<DtTrim>, sc_true, PdTrim_False, sc_trimmer},
-    {&PdSetWhenHolding<DtSquareFold>, sc_true, PdSquareFold_False, sc_trimmer},
-    {&PdSetWhenHolding<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_None, sc_everyBinButAuto},
-    {&PdSetWhenHolding<DtOffsetPages>, sc_true, PdOffsetPages_False,
-     Bins({PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Sub, PdOutputBin_MultiFoldSub, PdOutputBin_SaddleSub,
-           PdOutputBin_StaplerSub, PdOutputBin_BinderSub, PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub,
-           PdOutputBin_TrimmerSub})},
-    {&PdSetWhenHolding<DtOffsetCopies>, sc_true, PdOffsetCopies_False,
-     Bins({PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Sub, PdOutputBin_MultiFoldSub, PdOutputBin_SaddleSub,
-           PdOutputBin_StaplerSub, PdOutputBin_BinderSub, PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub,
-           PdOutputBin_TrimmerSub})},
+    PdWhileKey(sc_binder)
+        .Then(PdHolding<DtFold>(sc_binderFolds).Becomes(PdFold_None)).When(&BinderFoldsGoToStackerOrSaddle),
+    PdWhileKey(sc_binder).Then(PdHolding<DtFold>(sc_binderFolds).Becomes(PdFold_None)).When(&BinderCannotFoldSheets),
+    PdWhileKey(sc_trimmer)
+        .Then(PdHolding<DtStitch>(PdChoiceMask({PdStitch_2Positions, PdStitch_4Positions})).Becomes(PdStitch_None)),
+    PdWhileKey(sc_trimmer).Then(PdHolding<DtTrim>(sc_true).Becomes(PdTrim_False)),
+    PdWhileKey(sc_trimmer).Then(PdHolding<DtSquareFold>(sc_true).Becomes(PdSquareFold_False)),
+    PdWhileKey(sc_everyBinButAuto)
+        .Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
+    PdWhileKey(Bins({PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Sub, PdOutputBin_MultiFoldSub, PdOutputBin_SaddleSub,
+                     PdOutputBin_StaplerSub, PdOutputBin_BinderSub, PdOutputBin_RelayUnit3ASub,
+                     PdOutputBin_RelayUnit3BSub, PdOutputBin_TrimmerSub}))
+        .Then(PdHolding<DtOffsetPages>(sc_true).Becomes(PdOffsetPages_False)),
+    PdWhileKey(Bins({PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Sub, PdOutputBin_MultiFoldSub, PdOutputBin_SaddleSub,
+                     PdOutputBin_StaplerSub, PdOutputBin_BinderSub, PdOutputBin_RelayUnit3ASub,
+                     PdOutputBin_RelayUnit3BSub, PdOutputBin_TrimmerSub}))
+        .Then(PdHolding<DtOffsetCopies>(sc_true).Becomes(PdOffsetCopies_False)),
 };
 
 // The post-inserter cover trays per bin; a starred bin needs the post inserter installed.
@@ -194,18 +205,19 @@ static_assert(sizeof(sc_backCoverBins) / sizeof(sc_backCoverBins[0]) == 10, "ten
 
 // Perfect-binding cover finishing and the external finisher's modes.
 constexpr PdValueRow sc_coverAndFinisherRows[] = {
-    {&PdSetWhenHolding<DtPerfectBindCrease>,
-     PdChoiceMask({PdPerfectBindCrease_Spine, PdPerfectBindCrease_Gutter, PdPerfectBindCrease_Both}),
-     PdPerfectBindCrease_None, sc_trimmer},
-    {&PdSetWhenHolding<DtPerfectBindSlit>, sc_true, PdPerfectBindSlit_False, sc_trimmer},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMode>, sc_true, PdThirdPartyFinisherMode_False,
-     Bins({PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub})},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_true, PdThirdPartyFinisherMiddleMode_False,
-     Bins({PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub})},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMode>, sc_false, PdThirdPartyFinisherMode_True,
-     Bins({PdOutputBin_ThirdPartyFinisher})},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_false, PdThirdPartyFinisherMiddleMode_True,
-     Bins({PdOutputBin_ThirdPartyFinisherMiddle})},
+    PdWhileKey(sc_trimmer)
+        .Then(PdHolding<DtPerfectBindCrease>(PdChoiceMask({PdPerfectBindCrease_Spine, PdPerfectBindCrease_Gutter,
+                                                           PdPerfectBindCrease_Both}))
+                  .Becomes(PdPerfectBindCrease_None)),
+    PdWhileKey(sc_trimmer).Then(PdHolding<DtPerfectBindSlit>(sc_true).Becomes(PdPerfectBindSlit_False)),
+    PdWhileKey(Bins({PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub}))
+        .Then(PdHolding<DtThirdPartyFinisherMode>(sc_true).Becomes(PdThirdPartyFinisherMode_False)),
+    PdWhileKey(Bins({PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub}))
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
+    PdWhileKey(Bins({PdOutputBin_ThirdPartyFinisher}))
+        .Then(PdHolding<DtThirdPartyFinisherMode>(sc_false).Becomes(PdThirdPartyFinisherMode_True)),
+    PdWhileKey(Bins({PdOutputBin_ThirdPartyFinisherMiddle}))
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_false).Becomes(PdThirdPartyFinisherMiddleMode_True)),
 };
 
 // The trimming modes each bin cannot take.
@@ -225,27 +237,38 @@ static_assert(sizeof(sc_trimmingModeBins) / sizeof(sc_trimmingModeBins[0]) == 4,
 // What the units behind the relay units and the multi-hole punch cannot pass on, and the relay
 // unit's own sub tray.
 constexpr PdValueRow sc_unitOrderRows[] = {
-    {&PdSetWhenHolding<DtPunch>, sc_streamPunches, PdPunch_None, sc_relay3B,
-     &UnitOrder<&HasPelionAndRelayUnit3bIsInFront>},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_true, PdThirdPartyFinisherMiddleMode_False, sc_relay3B,
-     &UnitOrder<&HasExtFinisherMiddleAndRelayUnit3bInFront>},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_true, PdThirdPartyFinisherMiddleMode_False,
-     Bins({PdOutputBin_SaddleSub}), &UnitOrder<&HasSaddleStitcherInFrontOfPelion>},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_true, PdThirdPartyFinisherMiddleMode_False,
-     Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}), &UnitOrder<&HasStacker1TrayInFrontOfPelion>},
-    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_CenterFold, PdFold_ZFold}), PdFold_None, sc_relay3B,
-     &UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>},
-    {&PdSetWhenHolding<DtPIFrontCoverTray>, sc_piTrays, PdPIFrontCoverTray_None, sc_relay3B,
-     &UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>},
-    {&PdSetWhenHolding<DtPIBackCoverTray>, sc_piTrays, PdPIBackCoverTray_None, sc_relay3B,
-     &UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>},
-    {&PdSetWhenHolding<DtSlit>, sc_slits, PdSlit_Off, sc_relay3B, &UnitOrder<&HasSaddleStitcherAndRelayUnit3bIsInFront>},
-    {&PdSetWhenHolding<DtCrease>, sc_creases, PdCrease_Off, sc_relay3B,
-     &UnitOrder<&HasSaddleStitcherAndRelayUnit3bIsInFront>},
-    {&PdSetWhenHolding<DtAutoImageAdjustment>,
-     PdChoiceMask({PdAutoImageAdjustment_Position, PdAutoImageAdjustment_PositionGradation}), PdAutoImageAdjustment_Off,
-     sc_relay3A},
-    {&PdSetWhenHolding<DtFaceUp>, sc_false, PdFaceUp_True, sc_relay3A, &IsSimplex},
+    PdWhileKey(sc_relay3B)
+        .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
+        .When(&UnitOrder<&HasPelionAndRelayUnit3bIsInFront>),
+    PdWhileKey(sc_relay3B)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
+        .When(&UnitOrder<&HasExtFinisherMiddleAndRelayUnit3bInFront>),
+    PdWhileKey(Bins({PdOutputBin_SaddleSub}))
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
+        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+    PdWhileKey(Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
+        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+    PdWhileKey(sc_relay3B)
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold, PdFold_ZFold})).Becomes(PdFold_None))
+        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+    PdWhileKey(sc_relay3B)
+        .Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None))
+        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+    PdWhileKey(sc_relay3B)
+        .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None))
+        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+    PdWhileKey(sc_relay3B)
+        .Then(PdHolding<DtSlit>(sc_slits).Becomes(PdSlit_Off))
+        .When(&UnitOrder<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
+    PdWhileKey(sc_relay3B)
+        .Then(PdHolding<DtCrease>(sc_creases).Becomes(PdCrease_Off))
+        .When(&UnitOrder<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
+    PdWhileKey(sc_relay3A)
+        .Then(PdHolding<DtAutoImageAdjustment>(PdChoiceMask({PdAutoImageAdjustment_Position,
+                                                             PdAutoImageAdjustment_PositionGradation}))
+                  .Becomes(PdAutoImageAdjustment_Off)),
+    PdWhileKey(sc_relay3A).Then(PdHolding<DtFaceUp>(sc_false).Becomes(PdFaceUp_True)).When(&IsSimplex),
 };
 
 // The bins whose paper-size tables the final page size must pass; rows with an offset feature

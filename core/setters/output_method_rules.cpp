@@ -69,13 +69,16 @@ void DropForm(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Keyed by the output method.
 constexpr PdValueRow sc_outputMethodRows[] = {
-    {&PdSetWhenHolding<DtCopyProtection>, sc_true, PdCopyProtection_False, PdChoiceMask({PdOutputMethod_Form})},
-    {&PdSetWhenHolding<DtBookletSplitting>, sc_true, PdBookletSplitting_False,
-     PdChoiceMask({PdOutputMethod_SaveInUBAndP})},
-    {&PdSetWhenHolding<DtUserAuthentication>, PdChoiceMask({PdUserAuthentication_ExternalServer}),
-     PdUserAuthentication_MainBody, sc_holdingMethods},
-    {&PdSetWhenHolding<DtUserAuthentication>, PdChoiceMask({PdUserAuthentication_RelayServer}),
-     PdUserAuthentication_MainBody, sc_holdingMethods},
+    PdWhileKey(PdChoiceMask({PdOutputMethod_Form}))
+        .Then(PdHolding<DtCopyProtection>(sc_true).Becomes(PdCopyProtection_False)),
+    PdWhileKey(PdChoiceMask({PdOutputMethod_SaveInUBAndP}))
+        .Then(PdHolding<DtBookletSplitting>(sc_true).Becomes(PdBookletSplitting_False)),
+    PdWhileKey(sc_holdingMethods)
+        .Then(PdHolding<DtUserAuthentication>(PdChoiceMask({PdUserAuthentication_ExternalServer}))
+                  .Becomes(PdUserAuthentication_MainBody)),
+    PdWhileKey(sc_holdingMethods)
+        .Then(PdHolding<DtUserAuthentication>(PdChoiceMask({PdUserAuthentication_RelayServer}))
+                  .Becomes(PdUserAuthentication_MainBody)),
 };
 
 void RunOutputMethodRules(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -92,34 +95,36 @@ void RunOutputMethodRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Keyed by the user authentication.
 constexpr PdValueRow sc_userAuthenticationRows[] = {
-    {&PdSetWhenHolding<DtUserAuthenticationPublic>, sc_true, PdUserAuthenticationPublic_False,
-     PdChoiceMask({PdUserAuthentication_Off})},
-    {&PdSetWhenHolding<DtAccountTrack>, sc_true, PdAccountTrack_False,
-     PdChoiceMask({PdUserAuthentication_RelayServer})},
-    {&PdSetWhenHolding<DtOutputMethod>, sc_holdingMethods, PdOutputMethod_Print,
-     PdChoiceMask({PdUserAuthentication_ExternalServer})},
-    {&PdSetWhenHolding<DtOutputMethod>, sc_holdingMethods, PdOutputMethod_Print,
-     PdChoiceMask({PdUserAuthentication_RelayServer})},
+    PdWhileKey(PdChoiceMask({PdUserAuthentication_Off}))
+        .Then(PdHolding<DtUserAuthenticationPublic>(sc_true).Becomes(PdUserAuthenticationPublic_False)),
+    PdWhileKey(PdChoiceMask({PdUserAuthentication_RelayServer}))
+        .Then(PdHolding<DtAccountTrack>(sc_true).Becomes(PdAccountTrack_False)),
+    PdWhileKey(PdChoiceMask({PdUserAuthentication_ExternalServer}))
+        .Then(PdHolding<DtOutputMethod>(sc_holdingMethods).Becomes(PdOutputMethod_Print)),
+    PdWhileKey(PdChoiceMask({PdUserAuthentication_RelayServer}))
+        .Then(PdHolding<DtOutputMethod>(sc_holdingMethods).Becomes(PdOutputMethod_Print)),
 };
 
 // Keyed by the public-user switch.
 constexpr PdValueRow sc_publicUserRows[] = {
-    {&PdSetWhenHolding<DtUserAuthentication>, PdChoiceMask({PdUserAuthentication_Off}), PdUserAuthentication_MainBody,
-     sc_true},
+    PdWhileKey(sc_true)
+        .Then(PdHolding<DtUserAuthentication>(PdChoiceMask({PdUserAuthentication_Off}))
+                  .Becomes(PdUserAuthentication_MainBody)),
 };
 
 // Keyed by account tracking, which the relay server does not support.
 constexpr PdValueRow sc_accountTrackRows[] = {
-    {&PdSetWhenHolding<DtUserAuthentication>, PdChoiceMask({PdUserAuthentication_RelayServer}),
-     PdUserAuthentication_Off, sc_true},
+    PdWhileKey(sc_true)
+        .Then(PdHolding<DtUserAuthentication>(PdChoiceMask({PdUserAuthentication_RelayServer}))
+                  .Becomes(PdUserAuthentication_Off)),
 };
 
 // Keyed by each PDF option: external PDF/VT-2 files need APPE, an added showpage needs CPSI.
 constexpr PdValueRow sc_pdfVt2FilePathRows[] = {
-    {&PdSetWhenHolding<DtPdfRip>, PdChoiceMask({PdPdfRip_Cpsi}), PdPdfRip_Appe, sc_true},
+    PdWhileKey(sc_true).Then(PdHolding<DtPdfRip>(PdChoiceMask({PdPdfRip_Cpsi})).Becomes(PdPdfRip_Appe)),
 };
 constexpr PdValueRow sc_addShowpageRows[] = {
-    {&PdSetWhenHolding<DtPdfRip>, PdChoiceMask({PdPdfRip_Appe}), PdPdfRip_Cpsi, sc_true},
+    PdWhileKey(sc_true).Then(PdHolding<DtPdfRip>(PdChoiceMask({PdPdfRip_Appe})).Becomes(PdPdfRip_Cpsi)),
 };
 
 bool InEveryMode(const PdConstrainedSetExParams&)

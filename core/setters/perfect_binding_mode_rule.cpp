@@ -50,19 +50,23 @@ bool IsPrintedCover(const PdCoreData& record)
 
 // Step 3: what binding switches off, in this order. ZFold stays.
 constexpr PdValueRow sc_bindingSwitchOffRows[] = {
-    {&PdSetWhenHolding<DtFaceUp>, PdChoiceMask({PdFaceUp_True}), PdFaceUp_False, sc_bindingModes},
-    {&PdSetWhenHolding<DtCollate>, PdChoiceMask({PdCollate_Group}), PdCollate_Sort, sc_bindingModes},
-    {&PdSetWhenHolding<DtOffsetCopies>, PdChoiceMask({PdOffsetCopies_True}), PdOffsetCopies_False, sc_bindingModes},
-    {&PdSetWhenHolding<DtSeparation>, PdChoiceMask({PdSeparation_True}), PdSeparation_False, sc_bindingModes},
-    {&PdSetWhenHolding<DtScaleToFit>, PdChoiceMask({PdScaleToFit_True}), PdScaleToFit_False, sc_bindingModes},
-    {&PdSetWhenHolding<DtStaple>, PdChoiceRange(PdStaple_1StapleLeft, PdStaple_2StaplesNarrow), PdStaple_None,
-     sc_bindingModes},
-    {&PdSetWhenHolding<DtPunch>, PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch), PdPunch_None,
-     sc_bindingModes},
-    {&PdSetWhenHolding<DtFold>,
-     PdChoiceMask({PdFold_CenterFold, PdFold_LetterFold, PdFold_ZigZag, PdFold_DoubleParallel, PdFold_GateFold,
-                   PdFold_MultiLetterFold, PdFold_MultiCenterFold}),
-     PdFold_None, sc_bindingModes},
+    PdWhileKey(sc_bindingModes).Then(PdHolding<DtFaceUp>(PdChoiceMask({PdFaceUp_True})).Becomes(PdFaceUp_False)),
+    PdWhileKey(sc_bindingModes).Then(PdHolding<DtCollate>(PdChoiceMask({PdCollate_Group})).Becomes(PdCollate_Sort)),
+    PdWhileKey(sc_bindingModes)
+        .Then(PdHolding<DtOffsetCopies>(PdChoiceMask({PdOffsetCopies_True})).Becomes(PdOffsetCopies_False)),
+    PdWhileKey(sc_bindingModes)
+        .Then(PdHolding<DtSeparation>(PdChoiceMask({PdSeparation_True})).Becomes(PdSeparation_False)),
+    PdWhileKey(sc_bindingModes)
+        .Then(PdHolding<DtScaleToFit>(PdChoiceMask({PdScaleToFit_True})).Becomes(PdScaleToFit_False)),
+    PdWhileKey(sc_bindingModes)
+        .Then(PdHolding<DtStaple>(PdChoiceRange(PdStaple_1StapleLeft, PdStaple_2StaplesNarrow)).Becomes(PdStaple_None)),
+    PdWhileKey(sc_bindingModes)
+        .Then(PdHolding<DtPunch>(PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch)).Becomes(PdPunch_None)),
+    PdWhileKey(sc_bindingModes)
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold, PdFold_LetterFold, PdFold_ZigZag,
+                                              PdFold_DoubleParallel, PdFold_GateFold, PdFold_MultiLetterFold,
+                                              PdFold_MultiCenterFold}))
+                  .Becomes(PdFold_None)),
 };
 static_assert(sizeof(sc_bindingSwitchOffRows) / sizeof(sc_bindingSwitchOffRows[0]) == 8, "rows 3a to 3h");
 
@@ -212,7 +216,7 @@ void RunPerfectBindModeRules(PdCoreData& record, PdConstrainedSetExParams& param
     FitBinder(record, params);
     for (const PdValueRow& row : sc_bindingSwitchOffRows)
         if (PdIsInMask(row.keys, Mode(record)))
-            row.action(record, params, row.values, row.newValue);
+            row.change.Apply(record, params);
     FitCovers(record, params);
     FitOutputAndLayout(record, params);
     FitBinderSettings(record, params);

@@ -10,6 +10,7 @@
 #include "core/engine/rule_predicates.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/value_rows.h"
+#include "core/record/table_walks.h"
 #include "core/setters/cover_rule_steps.h"
 #include "core/setters/page_rule_steps.h"
 
@@ -138,15 +139,11 @@ constexpr PiCoverRow sc_piCoverRowsAfter[] = {
 };
 #undef PD_PI_BIN_ROW
 
-// The Part's rows, one per tray and value, from a table whose rows may name both trays.
+// The rows counted one per tray and value, from a table whose rows may name both trays.
 template <std::size_t N>
 constexpr std::size_t CountTrayRows(const PiCoverRow (&rows)[N])
 {
-    std::size_t count = 0;
-    for (const PiCoverRow& row : rows)
-        count += (PdIsInMask(row.trays, PdPIFrontCoverTray_PITray1) ? 1 : 0) +
-                 (PdIsInMask(row.trays, PdPIFrontCoverTray_PITray2) ? 1 : 0);
-    return count;
+    return PdSumOver(rows, [](const PiCoverRow& row) { return PdChoiceCount(row.trays & sc_piTrays); });
 }
 static_assert(CountTrayRows(sc_piCoverRowsBefore) == 24, "steps 1 to 8: 2 + 2 + 2 + 8 + 4 + 2 + 2 + 2 rows");
 static_assert(CountTrayRows(sc_piCoverRowsAfter) == 58, "steps 12 to 19: 8 + 8 + 4 + 24 + 8 + 2 + 2 + 2 rows");

@@ -71,73 +71,94 @@ bool HasOnlyPunchKit(const PdCoreData& record, const PdInstallableOptions* optio
 // Booklets, adhesive binding, full bleed, stapling the units cannot combine with the holes,
 // folds and n-to-1 output.
 constexpr PdValueRow sc_layoutStapleFoldRows[] = {
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_Booklet}), PdLayout_None, sc_anyPunchValue},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_AdhBinding}), PdLayout_None, sc_anyPunchValue},
-    {&PdSetWhenHolding<DtPostcardFullBleed>, sc_true, PdPostcardFullBleed_False, sc_anyPunchValue},
+    PdWhileKey(sc_anyPunchValue).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_Booklet})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_anyPunchValue).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_anyPunchValue).Then(PdHolding<DtPostcardFullBleed>(sc_true).Becomes(PdPostcardFullBleed_False)),
     // The four-hole kit leaves room for two staples only at the wide spacing.
-    {&PdSetWhenHolding<DtStaple>, PdChoiceMask({PdStaple_2StaplesNarrow}), PdStaple_2StaplesWide,
-     PdChoiceMask({PdPunch_4Holes}), &HasStaplerAndFourHolePunchKit},
-    {&PdSetWhenHolding<DtStaple>, PdChoiceMask({PdStaple_2StaplesNormal}), PdStaple_2StaplesWide,
-     PdChoiceMask({PdPunch_4Holes}), &HasStaplerAndFourHolePunchKit},
-    {&PdSetWhenHolding<DtStaple>, sc_twoStapleValues, PdStaple_None, sc_gbcStreampunch},
-    {&PdSetWhenHolding<DtStaple>, sc_anyStapleValue, PdStaple_None, sc_gbcDoubleStreampunch},
-    {&PdSetWhenHolding<DtFold>,
-     PdChoiceMask({PdFold_CenterFold, PdFold_LetterFold, PdFold_ZigZag, PdFold_DoubleParallel, PdFold_GateFold,
-                   PdFold_MultiLetterFold, PdFold_MultiCenterFold}),
-     PdFold_None, sc_anyPunchValue},
+    PdWhileKey(PdChoiceMask({PdPunch_4Holes}))
+        .Then(PdHolding<DtStaple>(PdChoiceMask({PdStaple_2StaplesNarrow})).Becomes(PdStaple_2StaplesWide))
+        .When(&HasStaplerAndFourHolePunchKit),
+    PdWhileKey(PdChoiceMask({PdPunch_4Holes}))
+        .Then(PdHolding<DtStaple>(PdChoiceMask({PdStaple_2StaplesNormal})).Becomes(PdStaple_2StaplesWide))
+        .When(&HasStaplerAndFourHolePunchKit),
+    PdWhileKey(sc_gbcStreampunch).Then(PdHolding<DtStaple>(sc_twoStapleValues).Becomes(PdStaple_None)),
+    PdWhileKey(sc_gbcDoubleStreampunch).Then(PdHolding<DtStaple>(sc_anyStapleValue).Becomes(PdStaple_None)),
+    PdWhileKey(sc_anyPunchValue)
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold, PdFold_LetterFold, PdFold_ZigZag,
+                                              PdFold_DoubleParallel, PdFold_GateFold, PdFold_MultiLetterFold,
+                                              PdFold_MultiCenterFold}))
+                  .Becomes(PdFold_None)),
     // The Z-fold stays with holes.
-    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_ZFold}), PdFold_None, sc_gbcDoubleStreampunch},
-    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_ZFold}), PdFold_None, sc_gbcStreampunch,
-     &HasFinisherBehindMultiFolder},
-    {&PdSetWhenHolding<DtNTo1>, sc_true, PdNTo1_False, sc_anyPunchValue},
+    PdWhileKey(sc_gbcDoubleStreampunch).Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZFold})).Becomes(PdFold_None)),
+    PdWhileKey(sc_gbcStreampunch)
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZFold})).Becomes(PdFold_None)).When(&HasFinisherBehindMultiFolder),
+    PdWhileKey(sc_anyPunchValue).Then(PdHolding<DtNTo1>(sc_true).Becomes(PdNTo1_False)),
 };
 static_assert(sizeof(sc_layoutStapleFoldRows) / sizeof(sc_layoutStapleFoldRows[0]) == 11,
               "rules 1 to 6 have 11 rows");
 
 // Perfect binding, output bins and cover trays by value and installed unit, slitting, creasing.
 constexpr PdValueRow sc_bindingAndBinRows[] = {
-    {&PdSetWhenHolding<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_None,
-     sc_holePunchValues | sc_gbcStreampunch},
-    {&PdSetWhenHolding<DtOutputBin>, sc_gbcLostBins, PdOutputBin_Auto, sc_gbcStreampunch},
-    {&PdSetWhenHolding<DtPIFrontCoverTray>, sc_piTrays, PdPIFrontCoverTray_None, sc_gbcPunchValues,
-     &CoversPassMultiHolePunch},
-    {&PdSetWhenHolding<DtPIBackCoverTray>, sc_piTrays, PdPIBackCoverTray_None, sc_gbcPunchValues,
-     &CoversPassMultiHolePunch},
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_SaddleSub}), PdOutputBin_Auto, sc_gbcStreampunch,
-     &UnitOrder<&HasSaddleStitcherInFrontOfPelion>},
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}),
-     PdOutputBin_Auto, sc_gbcStreampunch, &UnitOrder<&HasStacker1TrayInFrontOfPelion>},
-    {&PdSetWhenHolding<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_None, sc_gbcDoubleStreampunch},
-    {&PdSetWhenHolding<DtOutputBin>, sc_gbcLostBins, PdOutputBin_Auto, sc_gbcDoubleStreampunch},
-    {&PdSetWhenHolding<DtSlit>, PdChoiceMask({PdSlit_All, PdSlit_FirstOnly}), PdSlit_Off, sc_anyPunchValue},
-    {&PdSetWhenHolding<DtCrease>, PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces), PdCrease_Off, sc_anyPunchValue},
+    PdWhileKey(sc_holePunchValues | sc_gbcStreampunch)
+        .Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
+    PdWhileKey(sc_gbcStreampunch).Then(PdHolding<DtOutputBin>(sc_gbcLostBins).Becomes(PdOutputBin_Auto)),
+    PdWhileKey(sc_gbcPunchValues)
+        .Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None))
+        .When(&CoversPassMultiHolePunch),
+    PdWhileKey(sc_gbcPunchValues)
+        .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None)).When(&CoversPassMultiHolePunch),
+    PdWhileKey(sc_gbcStreampunch)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_SaddleSub})).Becomes(PdOutputBin_Auto))
+        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+    PdWhileKey(sc_gbcStreampunch)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
+                  .Becomes(PdOutputBin_Auto))
+        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+    PdWhileKey(sc_gbcDoubleStreampunch)
+        .Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
+    PdWhileKey(sc_gbcDoubleStreampunch).Then(PdHolding<DtOutputBin>(sc_gbcLostBins).Becomes(PdOutputBin_Auto)),
+    PdWhileKey(sc_anyPunchValue)
+        .Then(PdHolding<DtSlit>(PdChoiceMask({PdSlit_All, PdSlit_FirstOnly})).Becomes(PdSlit_Off)),
+    PdWhileKey(sc_anyPunchValue)
+        .Then(PdHolding<DtCrease>(PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces)).Becomes(PdCrease_Off)),
     // Hole values reach only the bins the installed multi-folder or punch kit passes paper to.
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub}),
-     PdOutputBin_Auto, sc_holePunchValues, &HasHolePunchingMultiFolder},
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_RelayUnit3BSub}), PdOutputBin_Auto, sc_holePunchValues,
-     &HasMultiFolderBeforeRelayUnit3b},
-    {&PdSetWhenHolding<DtOutputBin>,
-     PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
-                   PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub, PdOutputBin_BinderSub, PdOutputBin_TrimmerSub,
-                   PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}),
-     PdOutputBin_Auto, sc_holePunchValues, &HasOnlyPunchKit},
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_SaddleSub}), PdOutputBin_Auto, sc_gbcDoubleStreampunch,
-     &UnitOrder<&HasSaddleStitcherInFrontOfPelion>},
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}),
-     PdOutputBin_Auto, sc_gbcDoubleStreampunch, &UnitOrder<&HasStacker1TrayInFrontOfPelion>},
+    PdWhileKey(sc_holePunchValues)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub}))
+                  .Becomes(PdOutputBin_Auto))
+        .When(&HasHolePunchingMultiFolder),
+    PdWhileKey(sc_holePunchValues)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3BSub})).Becomes(PdOutputBin_Auto))
+        .When(&HasMultiFolderBeforeRelayUnit3b),
+    PdWhileKey(sc_holePunchValues)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main,
+                                                   PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
+                                                   PdOutputBin_Stacker2Sub, PdOutputBin_SaddleSub,
+                                                   PdOutputBin_BinderSub, PdOutputBin_TrimmerSub,
+                                                   PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}))
+                  .Becomes(PdOutputBin_Auto))
+        .When(&HasOnlyPunchKit),
+    PdWhileKey(sc_gbcDoubleStreampunch)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_SaddleSub})).Becomes(PdOutputBin_Auto))
+        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+    PdWhileKey(sc_gbcDoubleStreampunch)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
+                  .Becomes(PdOutputBin_Auto))
+        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
 };
 static_assert(sizeof(sc_bindingAndBinRows) / sizeof(sc_bindingAndBinRows[0]) == 15, "rules 8 to 16 have 15 rows");
 
 // External in-line finishing: the terminal mode survives the multi-hole punch, the middle one not.
 constexpr PdValueRow sc_externalFinisherRows[] = {
-    {&PdSetWhenHolding<DtThirdPartyFinisherMode>, sc_true, PdThirdPartyFinisherMode_False, sc_holePunchValues},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_true, PdThirdPartyFinisherMiddleMode_False,
-     sc_anyPunchValue},
+    PdWhileKey(sc_holePunchValues)
+        .Then(PdHolding<DtThirdPartyFinisherMode>(sc_true).Becomes(PdThirdPartyFinisherMode_False)),
+    PdWhileKey(sc_anyPunchValue)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
 };
 
 constexpr PdValueRow sc_relayUnitRows[] = {
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceMask({PdOutputBin_RelayUnit3BSub}), PdOutputBin_Auto, sc_gbcPunchValues,
-     &UnitOrder<&HasPelionAndRelayUnit3bIsInFront>},
+    PdWhileKey(sc_gbcPunchValues)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3BSub})).Becomes(PdOutputBin_Auto))
+        .When(&UnitOrder<&HasPelionAndRelayUnit3bIsInFront>),
 };
 
 long long PunchOf(const PdCoreData& record)

@@ -60,58 +60,69 @@ bool IsBookletAnd(const PdCoreData& record, const PdConstrainedSetExParams& para
 
 // What any scaling (scale to fit, or a zoom other than 100) excludes, in this order.
 template <PdRuleTest_t isScaled>
-constexpr PdRuleStep_t sc_scalingRules[] = {
-    &PdReplaceStep<&IsBookletAnd<isScaled>, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
-    &PdReplaceStep<isScaled, DtLayout, PdChoiceMask({PdLayout_CutInTwo}), PdLayout_None>,
-    &PdReplaceStep<isScaled, DtTrimLine, PdChoiceMask({PdTrimLine_SolidLine, PdTrimLine_BrokenLine}), PdTrimLine_Off>,
-    &PdReplaceStep<isScaled, DtPerfectBindMode, PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1),
-                   PdPerfectBindMode_None>,
+constexpr PdRuleStep sc_scalingRules[] = {
+    PdWhile(&IsBookletAnd<isScaled>).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
+    PdWhile(isScaled).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_CutInTwo})).Becomes(PdLayout_None)),
+    PdWhile(isScaled)
+        .Then(PdHolding<DtTrimLine>(PdChoiceMask({PdTrimLine_SolidLine, PdTrimLine_BrokenLine}))
+                  .Becomes(PdTrimLine_Off)),
+    PdWhile(isScaled)
+        .Then(PdHolding<DtPerfectBindMode>(PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1))
+                  .Becomes(PdPerfectBindMode_None)),
 };
-static_assert(sizeof(sc_scalingRules<&IsZoomed>) / sizeof(PdRuleStep_t) == 4, "n-up, cut in two, trim line, binding");
+static_assert(sizeof(sc_scalingRules<&IsZoomed>) / sizeof(PdRuleStep) == 4, "n-up, cut in two, trim line, binding");
 
-constexpr PdRuleStep_t sc_fullBleedRules[] = {
-    &PdReplaceStep<&IsFullBleed, DtScaleToFit, PdChoiceMask({PdScaleToFit_True}), PdScaleToFit_False>,
-    &PdReplaceStep<&IsBookletAnd<&IsFullBleed>, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
+constexpr PdRuleStep sc_fullBleedRules[] = {
+    PdWhile(&IsFullBleed).Then(PdHolding<DtScaleToFit>(PdChoiceMask({PdScaleToFit_True})).Becomes(PdScaleToFit_False)),
+    PdWhile(&IsBookletAnd<&IsFullBleed>).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
 };
-static_assert(sizeof(sc_fullBleedRules) / sizeof(PdRuleStep_t) == 2, "full bleed has two rules");
+static_assert(sizeof(sc_fullBleedRules) / sizeof(PdRuleStep) == 2, "full bleed has two rules");
 
-constexpr PdRuleStep_t sc_postcardFullBleedExclusions[] = {
-    &PdReplaceStep<&IsPostcardFullBleed, DtLayout, PdChoiceMask({PdLayout_AdhBinding, PdLayout_Booklet}),
-                   PdLayout_None>,
-    &PdReplaceStep<&IsPostcardFullBleed, DtDuplex, PdChoiceMask({PdDuplex_True}), PdDuplex_False>,
-    &PdReplaceStep<&IsPostcardFullBleed, DtPunch, PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch),
-                   PdPunch_None>,
-    &PdReplaceStep<&IsPostcardFullBleed, DtStaple, PdChoiceRange(PdStaple_1StapleLeft, PdStaple_2StaplesNarrow),
-                   PdStaple_None>,
-    &PdReplaceStep<&IsPostcardFullBleed, DtFold, PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold), PdFold_None>,
-    &PdReplaceStep<&IsPostcardFullBleed, DtOffsetCopies, PdChoiceMask({PdOffsetCopies_True}), PdOffsetCopies_False>,
-    &PdReplaceStep<&IsPostcardFullBleed, DtPIFrontCoverTray,
-                   PdChoiceMask({PdPIFrontCoverTray_PITray1, PdPIFrontCoverTray_PITray2}), PdPIFrontCoverTray_None>,
-    &PdReplaceStep<&IsPostcardFullBleed, DtPIBackCoverTray,
-                   PdChoiceMask({PdPIBackCoverTray_PITray1, PdPIBackCoverTray_PITray2}), PdPIBackCoverTray_None>,
-    &PdReplaceStep<&IsPostcardFullBleed, DtPrintPosition, PdChoiceMask({PdPrintPosition_Middle, PdPrintPosition_Right}),
-                   PdPrintPosition_Left>,
+constexpr PdRuleStep sc_postcardFullBleedExclusions[] = {
+    PdWhile(&IsPostcardFullBleed)
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding, PdLayout_Booklet})).Becomes(PdLayout_None)),
+    PdWhile(&IsPostcardFullBleed).Then(PdHolding<DtDuplex>(PdChoiceMask({PdDuplex_True})).Becomes(PdDuplex_False)),
+    PdWhile(&IsPostcardFullBleed)
+        .Then(PdHolding<DtPunch>(PdChoiceRange(PdPunch_2Holes, PdPunch_GBCDoubleStreampunch)).Becomes(PdPunch_None)),
+    PdWhile(&IsPostcardFullBleed)
+        .Then(PdHolding<DtStaple>(PdChoiceRange(PdStaple_1StapleLeft, PdStaple_2StaplesNarrow)).Becomes(PdStaple_None)),
+    PdWhile(&IsPostcardFullBleed)
+        .Then(PdHolding<DtFold>(PdChoiceRange(PdFold_CenterFold, PdFold_MultiCenterFold)).Becomes(PdFold_None)),
+    PdWhile(&IsPostcardFullBleed)
+        .Then(PdHolding<DtOffsetCopies>(PdChoiceMask({PdOffsetCopies_True})).Becomes(PdOffsetCopies_False)),
+    PdWhile(&IsPostcardFullBleed)
+        .Then(PdHolding<DtPIFrontCoverTray>(PdChoiceMask({PdPIFrontCoverTray_PITray1, PdPIFrontCoverTray_PITray2}))
+                  .Becomes(PdPIFrontCoverTray_None)),
+    PdWhile(&IsPostcardFullBleed)
+        .Then(PdHolding<DtPIBackCoverTray>(PdChoiceMask({PdPIBackCoverTray_PITray1, PdPIBackCoverTray_PITray2}))
+                  .Becomes(PdPIBackCoverTray_None)),
+    PdWhile(&IsPostcardFullBleed)
+        .Then(PdHolding<DtPrintPosition>(PdChoiceMask({PdPrintPosition_Middle, PdPrintPosition_Right}))
+                  .Becomes(PdPrintPosition_Left)),
 };
-static_assert(sizeof(sc_postcardFullBleedExclusions) / sizeof(PdRuleStep_t) == 9, "postcard full bleed excludes nine");
+static_assert(sizeof(sc_postcardFullBleedExclusions) / sizeof(PdRuleStep) == 9, "postcard full bleed excludes nine");
 
-constexpr PdRuleStep_t sc_rotate180Rules[] = {
-    &PdReplaceStep<&IsRotate180, DtThirdPartyFinisherMode, PdChoiceMask({PdThirdPartyFinisherMode_True}),
-                   PdThirdPartyFinisherMode_False>,
-    &PdReplaceStep<&IsRotate180, DtThirdPartyFinisherMiddleMode, PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}),
-                   PdThirdPartyFinisherMiddleMode_False>,
+constexpr PdRuleStep sc_rotate180Rules[] = {
+    PdWhile(&IsRotate180)
+        .Then(PdHolding<DtThirdPartyFinisherMode>(PdChoiceMask({PdThirdPartyFinisherMode_True}))
+                  .Becomes(PdThirdPartyFinisherMode_False)),
+    PdWhile(&IsRotate180)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}))
+                  .Becomes(PdThirdPartyFinisherMiddleMode_False)),
 };
-static_assert(sizeof(sc_rotate180Rules) / sizeof(PdRuleStep_t) == 2, "rotation ends both finisher modes");
+static_assert(sizeof(sc_rotate180Rules) / sizeof(PdRuleStep) == 2, "rotation ends both finisher modes");
 
-constexpr PdRuleStep_t sc_blankInsertionRules[] = {
-    &PdReplaceStep<&IsBlankInsertion, DtLayout,
-                   PdChoiceRange(PdLayout_None, PdLayout_CutInTwo) & ~PdChoiceMask({PdLayout_Booklet}),
-                   PdLayout_Booklet>,
-    &PdReplaceStep<&IsBlankInsertion, DtNUpCount, sc_nUpOtherThanOne, PdNUpCount_1>,
-    &PdReplaceStep<&IsBlankInsertion, DtMixedSize, PdChoiceMask({PdMixedSize_True}), PdMixedSize_False>,
-    &PdReplaceStep<&IsBlankInsertion, DtBookletSplitting, PdChoiceMask({PdBookletSplitting_True}),
-                   PdBookletSplitting_False>,
+constexpr PdRuleStep sc_blankInsertionRules[] = {
+    PdWhile(&IsBlankInsertion)
+        .Then(PdHolding<DtLayout>(PdChoiceRange(PdLayout_None, PdLayout_CutInTwo) & ~PdChoiceMask({PdLayout_Booklet}))
+                  .Becomes(PdLayout_Booklet)),
+    PdWhile(&IsBlankInsertion).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
+    PdWhile(&IsBlankInsertion)
+        .Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),
+    PdWhile(&IsBlankInsertion)
+        .Then(PdHolding<DtBookletSplitting>(PdChoiceMask({PdBookletSplitting_True})).Becomes(PdBookletSplitting_False)),
 };
-static_assert(sizeof(sc_blankInsertionRules) / sizeof(PdRuleStep_t) == 4, "blank insertion has four rules");
+static_assert(sizeof(sc_blankInsertionRules) / sizeof(PdRuleStep) == 4, "blank insertion has four rules");
 
 // The postcard full-bleed paper-size table.
 constexpr PdPaperSizeConstraint_e sc_postcardFullBleedConstraint = static_cast<PdPaperSizeConstraint_e>(7);

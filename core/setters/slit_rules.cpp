@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "core/allowances/unit_order_predicates.h"
 #include "core/engine/rule_setter_registry.h"
@@ -114,14 +115,9 @@ constexpr SlitRow sc_relayUnit3bRows[] = {
     Bin(F, PdOutputBin_RelayUnit3BSub),
 };
 
-template <std::size_t N>
-constexpr std::size_t CountOf(const SlitRow (&)[N])
-{
-    return N;
-}
-static_assert(CountOf(sc_punchRows) == 10 && CountOf(sc_stapleRows) == 12 && CountOf(sc_foldRows) == 13 &&
-                  CountOf(sc_perfectBindRows) == 10 && CountOf(sc_outputBinRows) == 14 &&
-                  CountOf(sc_postInserterRows) == 8,
+static_assert(std::size(sc_punchRows) == 10 && std::size(sc_stapleRows) == 12 && std::size(sc_foldRows) == 13 &&
+                  std::size(sc_perfectBindRows) == 10 && std::size(sc_outputBinRows) == 14 &&
+                  std::size(sc_postInserterRows) == 8,
               "the slit steps 1 to 6 hold 10, 12, 13, 10, 14 and 8 tests");
 
 bool IsSlit(const PdCoreData& record, int slit)

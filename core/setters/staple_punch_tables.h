@@ -10,6 +10,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/procedures/best_matching_paper_size.h"
 #include "core/procedures/value_rows.h"
+#include "core/record/table_walks.h"
 
 // Exclusion rows keyed on the value of Dt, read afresh for each row: every row sees the record as
 // the rows before it left it.
@@ -21,7 +22,7 @@ void PdApplyRowsOf(const PdValueRow (&rows)[N], PdCoreData& record, PdConstraine
             continue;
         if (row.condition != nullptr && !row.condition(record, params.m_installableOptions))
             continue;
-        row.action(record, params, row.values, row.newValue);
+        row.change.Apply(record, params);
     }
 }
 
@@ -70,11 +71,9 @@ static_assert(sc_stapleConstraintCount == 6, "stapling has six constraint rows")
 constexpr const PdStapleConstraintRow* PdFindStapleConstraint(PdStapleFit_e fit, long long staple,
                                                               PdPunch_e punch = PdPunch_None)
 {
-    for (const PdStapleConstraintRow& row : sc_stapleConstraints)
-        if (row.fit == fit && PdIsInMask(row.staples, staple) &&
-            (fit != PdStapleFit_e::WithPunch || row.punch == punch))
-            return &row;
-    return nullptr;
+    return PdFindIf(sc_stapleConstraints, [=](const PdStapleConstraintRow& row) {
+        return row.fit == fit && PdIsInMask(row.staples, staple) && (fit != PdStapleFit_e::WithPunch || row.punch == punch);
+    });
 }
 
 struct PdPunchConstraintRow {
@@ -102,8 +101,5 @@ static_assert(sc_punchConstraintCount == 5, "each punch value has one constraint
 // The row of a punch value; null for None and for a value past the last choice.
 constexpr const PdPunchConstraintRow* PdFindPunchConstraint(long long punch)
 {
-    for (const PdPunchConstraintRow& row : sc_punchConstraints)
-        if (row.punch == punch)
-            return &row;
-    return nullptr;
+    return PdFindIf(sc_punchConstraints, [punch](const PdPunchConstraintRow& row) { return row.punch == punch; });
 }

@@ -31,42 +31,52 @@ bool HasStaplerAndFourHolePunchKit(const PdCoreData& record, const PdInstallable
 
 // Booklets and adhesive binding; corner staples need the top binding (first half).
 constexpr PdValueRow sc_layoutAndCornerRows[] = {
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_Booklet}), PdLayout_None, sc_anyStapleValue},
-    {&PdSetWhenHolding<DtLayout>, PdChoiceMask({PdLayout_AdhBinding}), PdLayout_None, sc_anyStapleValue},
-    {&PdSetWhenHolding<DtBinding>, PdChoiceMask({PdBinding_Right}), PdBinding_Top, sc_1StapleLeft},
-    {&PdSetWhenHolding<DtBinding>, PdChoiceMask({PdBinding_Left}), PdBinding_Top, sc_1StapleRight},
+    PdWhileKey(sc_anyStapleValue).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_Booklet})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_anyStapleValue).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})).Becomes(PdLayout_None)),
+    PdWhileKey(sc_1StapleLeft).Then(PdHolding<DtBinding>(PdChoiceMask({PdBinding_Right})).Becomes(PdBinding_Top)),
+    PdWhileKey(sc_1StapleRight).Then(PdHolding<DtBinding>(PdChoiceMask({PdBinding_Left})).Becomes(PdBinding_Top)),
 };
 
 // What stapling (or its absence) excludes, in rule order.
 constexpr PdValueRow sc_exclusionRows[] = {
-    {&PdSetWhenHolding<DtDivideOutput>, sc_true, PdDivideOutput_False, sc_none, &IsFoldNotMultiFold},
-    {&PdSetWhenHolding<DtBinding>, PdChoiceMask({PdBinding_Left}), PdBinding_Top, sc_1StapleLeft},
-    {&PdSetWhenHolding<DtBinding>, PdChoiceMask({PdBinding_Right}), PdBinding_Top, sc_1StapleRight},
-    {&PdSetWhenHolding<DtPostcardFullBleed>, sc_true, PdPostcardFullBleed_False, sc_anyStapleValue},
+    PdWhileKey(sc_none)
+        .Then(PdHolding<DtDivideOutput>(sc_true).Becomes(PdDivideOutput_False)).When(&IsFoldNotMultiFold),
+    PdWhileKey(sc_1StapleLeft).Then(PdHolding<DtBinding>(PdChoiceMask({PdBinding_Left})).Becomes(PdBinding_Top)),
+    PdWhileKey(sc_1StapleRight).Then(PdHolding<DtBinding>(PdChoiceMask({PdBinding_Right})).Becomes(PdBinding_Top)),
+    PdWhileKey(sc_anyStapleValue).Then(PdHolding<DtPostcardFullBleed>(sc_true).Becomes(PdPostcardFullBleed_False)),
     // The four-hole kit cannot punch beside two narrow or normal staples; wide ones leave room.
-    {&PdSetWhenHolding<DtPunch>, PdChoiceMask({PdPunch_4Holes}), PdPunch_None,
-     PdChoiceMask({PdStaple_2StaplesNarrow, PdStaple_2StaplesNormal}), &HasStaplerAndFourHolePunchKit},
-    {&PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_true, PdThirdPartyFinisherMiddleMode_False,
-     sc_anyStapleValue},
-    {&PdSetWhenHolding<DtPunch>, PdChoiceMask({PdPunch_GBCStreampunch}), PdPunch_None, sc_twoStapleValues},
-    {&PdSetWhenHolding<DtPunch>, PdChoiceMask({PdPunch_GBCDoubleStreampunch}), PdPunch_None, sc_anyStapleValue},
+    PdWhileKey(PdChoiceMask({PdStaple_2StaplesNarrow, PdStaple_2StaplesNormal}))
+        .Then(PdHolding<DtPunch>(PdChoiceMask({PdPunch_4Holes})).Becomes(PdPunch_None))
+        .When(&HasStaplerAndFourHolePunchKit),
+    PdWhileKey(sc_anyStapleValue)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
+    PdWhileKey(sc_twoStapleValues)
+        .Then(PdHolding<DtPunch>(PdChoiceMask({PdPunch_GBCStreampunch})).Becomes(PdPunch_None)),
+    PdWhileKey(sc_anyStapleValue)
+        .Then(PdHolding<DtPunch>(PdChoiceMask({PdPunch_GBCDoubleStreampunch})).Becomes(PdPunch_None)),
     // The Z-fold stays; its sizes are fitted below.
-    {&PdSetWhenHolding<DtFold>,
-     PdChoiceMask({PdFold_CenterFold, PdFold_LetterFold, PdFold_ZigZag, PdFold_DoubleParallel, PdFold_GateFold,
-                   PdFold_MultiLetterFold, PdFold_MultiCenterFold}),
-     PdFold_None, sc_anyStapleValue},
-    {&PdSetWhenHolding<DtNTo1>, sc_true, PdNTo1_False, sc_anyStapleValue},
-    {&PdSetWhenHolding<DtPerfectBindMode>, PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1),
-     PdPerfectBindMode_None, sc_anyStapleValue},
+    PdWhileKey(sc_anyStapleValue)
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold, PdFold_LetterFold, PdFold_ZigZag,
+                                              PdFold_DoubleParallel, PdFold_GateFold, PdFold_MultiLetterFold,
+                                              PdFold_MultiCenterFold}))
+                  .Becomes(PdFold_None)),
+    PdWhileKey(sc_anyStapleValue).Then(PdHolding<DtNTo1>(sc_true).Becomes(PdNTo1_False)),
+    PdWhileKey(sc_anyStapleValue)
+        .Then(PdHolding<DtPerfectBindMode>(PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1))
+                  .Becomes(PdPerfectBindMode_None)),
     // Bins the stapler does not deliver to.
-    {&PdSetWhenHolding<DtOutputBin>,
-     PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
-                   PdOutputBin_Stacker2Sub, PdOutputBin_MultiFoldSub, PdOutputBin_SaddleSub, PdOutputBin_StaplerSub,
-                   PdOutputBin_BinderSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub,
-                   PdOutputBin_RelayUnit3BSub}),
-     PdOutputBin_Auto, sc_anyStapleValue},
-    {&PdSetWhenHolding<DtCrease>, PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces), PdCrease_Off, sc_anyStapleValue},
-    {&PdSetWhenHolding<DtSlit>, PdChoiceMask({PdSlit_All, PdSlit_FirstOnly}), PdSlit_Off, sc_anyStapleValue},
+    PdWhileKey(sc_anyStapleValue)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_StackerAuto, PdOutputBin_Stacker1Main,
+                                                   PdOutputBin_Stacker1Sub, PdOutputBin_Stacker2Main,
+                                                   PdOutputBin_Stacker2Sub, PdOutputBin_MultiFoldSub,
+                                                   PdOutputBin_SaddleSub, PdOutputBin_StaplerSub, PdOutputBin_BinderSub,
+                                                   PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub,
+                                                   PdOutputBin_RelayUnit3BSub}))
+                  .Becomes(PdOutputBin_Auto)),
+    PdWhileKey(sc_anyStapleValue)
+        .Then(PdHolding<DtCrease>(PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces)).Becomes(PdCrease_Off)),
+    PdWhileKey(sc_anyStapleValue)
+        .Then(PdHolding<DtSlit>(PdChoiceMask({PdSlit_All, PdSlit_FirstOnly})).Becomes(PdSlit_Off)),
 };
 static_assert(sizeof(sc_exclusionRows) / sizeof(sc_exclusionRows[0]) == 14, "rules 4 to 15 have 14 rows");
 

@@ -86,7 +86,7 @@ void EndPosterPrinting(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterOn, PdPosterPrint_Off);
 }
 
-constexpr PdRuleStep_t sc_targetPaperSizeRules[] = {
+constexpr PdRuleStep sc_targetPaperSizeRules[] = {
     &DropMainPaperProfile, &CheckPageSizeConstraints, &FitEmbossedPaper,
     &ExcludeMixedSize,     &EndPosterPrinting,        &CheckPpsConstraints,
 };

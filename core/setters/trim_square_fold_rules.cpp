@@ -23,18 +23,18 @@ constexpr PdChoiceMask_t sc_strengthsOtherThanNormal =
 // The crease counts square folding cannot take, and two creases of a multi centre fold that need
 // square folding on a device without the two-crease limit.
 constexpr PdFeatureRuleRow sc_squareFoldCreaseRows[] = {
-    {{pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::One(PdCrease_1Piece), PdCrease_Off},
-    {{pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True),
-      pd_crease_rows::No2Crease(PdNo2CreaseConstraints_None)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::One(PdCrease_2Pieces), PdCrease_Off},
-    {{pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_False), pd_crease_rows::Fold(PdFold_MultiCenterFold),
-      pd_crease_rows::No2Crease(PdNo2CreaseConstraints_Installed)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::One(PdCrease_2Pieces), PdCrease_Off},
-    {{pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::One(PdCrease_3Pieces), PdCrease_Off},
-    {{pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True)},
-     &PdSetWhenHolding<DtCrease>, pd_crease_rows::One(PdCrease_4Pieces), PdCrease_Off},
+    PdWhile(pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::One(PdCrease_1Piece)).Becomes(PdCrease_Off)),
+    PdWhile(pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True),
+            pd_crease_rows::No2Crease(PdNo2CreaseConstraints_None))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::One(PdCrease_2Pieces)).Becomes(PdCrease_Off)),
+    PdWhile(pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_False),
+            pd_crease_rows::Fold(PdFold_MultiCenterFold), pd_crease_rows::No2Crease(PdNo2CreaseConstraints_Installed))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::One(PdCrease_2Pieces)).Becomes(PdCrease_Off)),
+    PdWhile(pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::One(PdCrease_3Pieces)).Becomes(PdCrease_Off)),
+    PdWhile(pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True))
+        .Then(PdHolding<DtCrease>(pd_crease_rows::One(PdCrease_4Pieces)).Becomes(PdCrease_Off)),
 };
 static_assert(sizeof(sc_squareFoldCreaseRows) / sizeof(sc_squareFoldCreaseRows[0]) == 5, "five crease steps");
 

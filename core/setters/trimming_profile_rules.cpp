@@ -24,39 +24,44 @@ constexpr PdChoiceMask_t sc_advanced = PdChoiceMask({PdTrimmingMode_Advanced});
 
 // What the body profile's mode switches off, in this order.
 constexpr PdValueRow sc_bodyClearingRows[] = {
-    {&PdSetWhenHolding<DtDivideOutput>, sc_true, PdDivideOutput_False, sc_cutInTwo},
-    {&PdSetWhenHolding<DtPunch>, sc_allPunches, PdPunch_None, sc_cardCutting | sc_advanced},
-    {&PdSetWhenHolding<DtFold>, sc_allFolds, PdFold_None, sc_cutInTwo | sc_cardCutting | sc_advanced},
-    {&PdSetWhenHolding<DtOutputBin>,
-     PdChoiceMask({PdOutputBin_MultiFoldMain, PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}),
-     PdOutputBin_Auto, sc_squareCut | sc_cutInTwo},
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceRange(PdOutputBin_StackerAuto, PdOutputBin_TrimmerSub), PdOutputBin_Auto,
-     sc_cardCutting},
-    {&PdSetWhenHolding<DtOutputBin>, PdChoiceRange(PdOutputBin_StackerAuto, PdOutputBin_RelayUnit3BSub),
-     PdOutputBin_Auto, sc_advanced},
-    {&PdSetWhenHolding<DtOffsetCopies>, sc_true, PdOffsetCopies_False, sc_cardCutting | sc_advanced},
-    {&PdSetWhenHolding<DtOffsetPages>, sc_true, PdOffsetPages_False, sc_cardCutting | sc_advanced},
-    {&PdSetWhenHolding<DtCrease>, sc_allCreases, PdCrease_Off, sc_cardCutting | sc_advanced},
-    {&PdSetWhenHolding<DtPerfectBindMode>, sc_allPerfectBindModes, PdPerfectBindMode_None,
-     sc_cardCutting | sc_advanced},
+    PdWhileKey(sc_cutInTwo).Then(PdHolding<DtDivideOutput>(sc_true).Becomes(PdDivideOutput_False)),
+    PdWhileKey(sc_cardCutting | sc_advanced).Then(PdHolding<DtPunch>(sc_allPunches).Becomes(PdPunch_None)),
+    PdWhileKey(sc_cutInTwo | sc_cardCutting | sc_advanced).Then(PdHolding<DtFold>(sc_allFolds).Becomes(PdFold_None)),
+    PdWhileKey(sc_squareCut | sc_cutInTwo)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_MultiFoldMain, PdOutputBin_RelayUnit3ASub,
+                                                   PdOutputBin_RelayUnit3BSub}))
+                  .Becomes(PdOutputBin_Auto)),
+    PdWhileKey(sc_cardCutting)
+        .Then(PdHolding<DtOutputBin>(PdChoiceRange(PdOutputBin_StackerAuto, PdOutputBin_TrimmerSub))
+                  .Becomes(PdOutputBin_Auto)),
+    PdWhileKey(sc_advanced)
+        .Then(PdHolding<DtOutputBin>(PdChoiceRange(PdOutputBin_StackerAuto, PdOutputBin_RelayUnit3BSub))
+                  .Becomes(PdOutputBin_Auto)),
+    PdWhileKey(sc_cardCutting | sc_advanced).Then(PdHolding<DtOffsetCopies>(sc_true).Becomes(PdOffsetCopies_False)),
+    PdWhileKey(sc_cardCutting | sc_advanced).Then(PdHolding<DtOffsetPages>(sc_true).Becomes(PdOffsetPages_False)),
+    PdWhileKey(sc_cardCutting | sc_advanced).Then(PdHolding<DtCrease>(sc_allCreases).Becomes(PdCrease_Off)),
+    PdWhileKey(sc_cardCutting | sc_advanced)
+        .Then(PdHolding<DtPerfectBindMode>(sc_allPerfectBindModes).Becomes(PdPerfectBindMode_None)),
 };
 static_assert(sizeof(sc_bodyClearingRows) / sizeof(sc_bodyClearingRows[0]) == 10, "the body clearing table has 10 rows");
 
 // The cover profile's clearing before and after its fold or perfect-binding choice.
 constexpr PdValueRow sc_coverClearingRowsBefore[] = {
-    {&PdSetWhenHolding<DtPunch>, sc_allPunches, PdPunch_None, sc_cutInTwo | sc_cardCutting | sc_advanced},
-    {&PdSetWhenHolding<DtFold>, sc_allFolds, PdFold_None, sc_cutInTwo | sc_cardCutting | sc_advanced},
+    PdWhileKey(sc_cutInTwo | sc_cardCutting | sc_advanced)
+        .Then(PdHolding<DtPunch>(sc_allPunches).Becomes(PdPunch_None)),
+    PdWhileKey(sc_cutInTwo | sc_cardCutting | sc_advanced).Then(PdHolding<DtFold>(sc_allFolds).Becomes(PdFold_None)),
 };
 static_assert(sizeof(sc_coverClearingRowsBefore) / sizeof(sc_coverClearingRowsBefore[0]) == 2,
               "the cover's first clearing table has 2 rows");
 
 constexpr PdValueRow sc_coverClearingRowsAfter[] = {
-    {&PdSetWhenHolding<DtCrease>, sc_allCreases, PdCrease_Off, sc_cardCutting | sc_advanced},
-    {&PdSetWhenHolding<DtPerfectBindMode>, sc_allPerfectBindModes, PdPerfectBindMode_None,
-     sc_cutInTwo | sc_cardCutting | sc_advanced},
-    {&PdSetWhenHolding<DtPerfectBindTray>,
-     PdChoiceMask({PdPerfectBindTray_PITray1, PdPerfectBindTray_PITray2, PdPerfectBindTray_PBTray}),
-     PdPerfectBindTray_Tray1, sc_squareCut},
+    PdWhileKey(sc_cardCutting | sc_advanced).Then(PdHolding<DtCrease>(sc_allCreases).Becomes(PdCrease_Off)),
+    PdWhileKey(sc_cutInTwo | sc_cardCutting | sc_advanced)
+        .Then(PdHolding<DtPerfectBindMode>(sc_allPerfectBindModes).Becomes(PdPerfectBindMode_None)),
+    PdWhileKey(sc_squareCut)
+        .Then(PdHolding<DtPerfectBindTray>(PdChoiceMask({PdPerfectBindTray_PITray1, PdPerfectBindTray_PITray2,
+                                                         PdPerfectBindTray_PBTray}))
+                  .Becomes(PdPerfectBindTray_Tray1)),
 };
 static_assert(sizeof(sc_coverClearingRowsAfter) / sizeof(sc_coverClearingRowsAfter[0]) == 3,
               "the cover's second clearing table has 3 rows");

@@ -1,6 +1,7 @@
 #include "core/settings_text/settings_text_features.h"
 
 #include "core/record/feature_list.h"
+#include "core/record/table_walks.h"
 #include "core/settings_text/feature_value_text.h"
 
 namespace {
@@ -36,9 +37,5 @@ const PdSettingsTextFeatures_t& PdGetSettingsTextFeatures()
 
 const PdSettingsTextFeature* PdFindSettingsTextFeature(const std::string& key)
 {
-    for (const PdSettingsTextFeature& feature : sc_features) {
-        if (key == feature.name)
-            return &feature;
-    }
-    return nullptr;
+    return PdFindIf(sc_features, [&key](const PdSettingsTextFeature& feature) { return key == feature.name; });
 }

@@ -81,16 +81,8 @@ constexpr PdVerifyRule_e PdVerifyRuleOf()
     }
 }
 
-namespace pd_detail {
-template <class... Dt>
-constexpr std::size_t CountVerifyRule(PdTraitList<Dt...>*, PdVerifyRule_e rule)
-{
-    return ((PdVerifyRuleOf<Dt>() == rule ? std::size_t{1} : std::size_t{0}) + ... + std::size_t{0});
-}
-}  // namespace pd_detail
-
 // How many features of the settings record verification checks by `rule`.
 constexpr std::size_t PdCountVerifyRule(PdVerifyRule_e rule)
 {
-    return pd_detail::CountVerifyRule(static_cast<PdCoreDataFeatures_t*>(nullptr), rule);
+    return PdCountFeaturesIf([rule](auto tag) { return PdVerifyRuleOf<typename decltype(tag)::Trait_t>() == rule; });
 }
