@@ -23,6 +23,7 @@
 #include "core/procedures/best_matching_paper_size.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
+#include "core/ranges/tray_list_bytes.h"
 #include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,32 @@ protected:
         ASSERT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
         m_record.Member<DtPageSpecificForms>().SetVal(bytes.data());
         ASSERT_EQ(PdGetCount(m_record.Member<DtPageSpecificForms>()), 1u);
+    }
+
+    // One page-specific tray entry (single-sided from Tray2 on page 2) in a job of high imposition
+    // quality, which prints every page as the body does: the page-specific check, when it runs on
+    // the record, turns the entry's print type to the body's. The entry's print type afterwards
+    // shows whether the check ran.
+    void PutPageSpecificTrayToRepair()
+    {
+        Put<DtImposQuality>(PdImposQuality_High);
+        PdRangeOf<PdTrayData> entry;
+        entry.value.printType = PdPPSPrintType_PrintSingleSided;
+        entry.value.inputSlot = PdPPSInputSlot_Tray2;
+        entry.ranges.push_back(PdPageRange(2));
+        std::array<unsigned char, DtPageSpecificTrays::sc_count> bytes{};
+        ASSERT_TRUE(PdEncodeFromList(PdTrayRanges_t{entry}, bytes.data(), bytes.size(), nullptr));
+        m_record.Member<DtPageSpecificTrays>().SetVal(bytes.data());
+    }
+
+    // Whether the one page-specific tray entry now prints as the body does; false for a list of
+    // another count.
+    bool PageSpecificTrayRepaired() const
+    {
+        PdTrayRanges_t list;
+        return PdDecodeToList(m_record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_count, list, false,
+                              false) &&
+               list.size() == 1 && list.front().value.printType == PdPPSPrintType_SameAsBody;
     }
 
     unsigned short PageSpecificFormCount() const { return PdGetCount(m_record.Member<DtPageSpecificForms>()); }

@@ -23,8 +23,6 @@ protected:
         Put<DtCyanMapping>(PdCyanMapping_True);
         Put<DtBlackMapping>(PdBlackMapping_True);
     }
-
-    bool CalledOnRecord(const std::string& name) const { return !SeamCallsOn(m_record, name).empty(); }
 };
 
 struct RuleCaseSteps {
@@ -266,12 +264,13 @@ TEST_F(ColourOutputRuleTest, TargetSettingsPrepareTheJob)
     Put<DtInputSlot>(PdInputSlot_Auto);
     Put<DtAutoDuplexAdjustment>(PdAutoDuplexAdjustment_True);
     Put<DtScreeningMode>(PdScreeningMode_Custom);
+    PutPageSpecificTrayToRepair();
     Request<DtTargetSettings>("Proof");
     EXPECT_EQ(Text<DtTargetSettings>(), "Proof");
     EXPECT_EQ(Get<DtInputSlot>(), PdInputSlot_Tray1);
     EXPECT_EQ(Get<DtAutoDuplexAdjustment>(), PdAutoDuplexAdjustment_False);
     EXPECT_EQ(Get<DtScreeningMode>(), PdScreeningMode_Fixed);
-    EXPECT_TRUE(CalledOnRecord("CheckPpsConstraints"));
+    EXPECT_TRUE(PageSpecificTrayRepaired());
 }
 
 TEST_F(ColourOutputRuleTest, TargetSettingsOffTriggerOnlyTheClosingCheck)
@@ -284,7 +283,9 @@ TEST_F(ColourOutputRuleTest, TargetSettingsOffTriggerOnlyTheClosingCheck)
     EXPECT_EQ(Get<DtInputSlot>(), PdInputSlot_Auto);
     EXPECT_EQ(Get<DtAutoDuplexAdjustment>(), PdAutoDuplexAdjustment_True);
     EXPECT_EQ(BestSizeConstraintsOn(m_record).count(70), 0u);
-    EXPECT_TRUE(CalledOnRecord("CheckPpsConstraints"));
+    // On this envelope job the page-specific check leaves a page-specific entry as it is, so
+    // that it ran shows only on the call.
+    EXPECT_FALSE(SeamCallsOn(m_record, "CheckPpsConstraints").empty());
 }
 
 TEST_F(ColourOutputRuleTest, TargetSettingsFitThePageSizeToColourValidation)

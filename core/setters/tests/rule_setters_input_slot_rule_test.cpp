@@ -59,7 +59,12 @@ using Requests = std::vector<std::pair<long long, long long>>;
 TEST_F(InputSlotRuleTest, MediaCheckRunsFirstAndOnce)
 {
     m_record.Member<DtMediaTypeTray2>().SetVal(PdMediaTypeTray2_Envelope);
+    m_record.Member<DtLayout>().SetVal(PdLayout_CutInTwo);
     Request(PdInputSlot_Tray2);
+    // The requested tray stays; the layout its envelopes refuse gives way.
+    EXPECT_EQ(m_record.Member<DtLayout>().Val(), PdLayout_None);
+    // That the media check comes before the input slot's own rules, and only once, is what the
+    // record cannot show.
     ASSERT_FALSE(SeamRecorder::Calls().empty());
     EXPECT_EQ(SeamRecorder::Calls().front().name, "CheckMediaDataConstraints");
     EXPECT_EQ(CallsOf("CheckMediaDataConstraints").size(), 1u);

@@ -34,9 +34,13 @@ TEST_F(OutputBinRuleTest, AutoChangesNothingButTheBin)
     PdCoreData expected = m_record;
     expected.Member<DtOutputBin>().SetVal(PdOutputBin_Auto);
     Request<DtOutputBin>(PdOutputBin_Auto);
-
     EXPECT_TRUE(RecordEquals(expected));
-    EXPECT_EQ(SeamCalls("CheckPpsConstraints").size(), 1u);
+
+    // It still ends with the page-specific check.
+    Reset();
+    PutPageSpecificTrayToRepair();
+    Request<DtOutputBin>(PdOutputBin_Auto);
+    EXPECT_TRUE(PageSpecificTrayRepaired());
 }
 
 TEST_F(OutputBinRuleTest, MultiFolderSubTrayOnlyTakesLetterFolds)
