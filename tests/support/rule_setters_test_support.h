@@ -70,7 +70,9 @@ inline std::vector<std::string> SeamCallNamesOn(const PdCoreData& record)
     return names;
 }
 
-// The paper-size constraints SetBestMatchingPaperSize was asked about on `record` itself.
+// The paper-size constraints SetBestMatchingPaperSize was asked about on `record` itself. Which
+// table a rule asks the fit for is the rule's own data, and a fit that finds nothing better leaves
+// no mark on the record, so rule tests read the request from the call report.
 inline std::set<long long> BestSizeConstraintsOn(const PdCoreData& record)
 {
     std::set<long long> constraints;

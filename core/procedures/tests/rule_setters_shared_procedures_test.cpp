@@ -24,6 +24,9 @@ using MainProfileFeatures =
                 DtMainPaperProfileMediaColor, DtMainPaperProfileMediaWeight, DtMainPaperProfileMediaType,
                 DtMainPaperProfileFeedDir, DtMainPaperProfileIndex>;
 
+// The procedures hand a table and flags to the best-size fit and run trials on copies: whether and
+// how they asked is read from the calls, since a fit that finds nothing better and a trial leave no
+// mark on the record.
 class SharedRuleProceduresTest : public RuleSetterTest {
 protected:
     // One cascade requesting `values`: the rule setter of Caller runs `rules` in the frame every

@@ -100,7 +100,8 @@ TEST_F(DuplexRulesTest, MediaForOneSideOnlyKeepsARequestedDuplexWhileTheTrayMayM
     EXPECT_EQ(Get<DtMediaTypeTray1>(), PdMediaTypeTray1_Envelope);
 }
 
-// Tab paper cannot be printed on both sides: the target size is matched against the duplex table.
+// Tab paper cannot be printed on both sides: the target size is matched against the duplex table,
+// which, being the rule's own data, is read from the call.
 TEST_F(DuplexRulesTest, TwoSidedPrintingLetsTheTargetSizeFollowTheDuplexTable)
 {
     const auto isDuplexMatch = [this](const SeamRecorder::Call& call) {

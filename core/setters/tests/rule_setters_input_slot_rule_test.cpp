@@ -36,6 +36,8 @@ protected:
     std::vector<SeamRecorder::Call> CallsOf(const std::string& name) const { return SeamCallsOn(m_record, name); }
 
     // (flags, constraint) of every best-size request on the record.
+    // The flags and table of a best-size request are the rule's own data; a fit that finds
+    // nothing better leaves no mark on the record.
     std::vector<std::pair<long long, long long>> BestSizeRequests() const
     {
         std::vector<std::pair<long long, long long>> requests;

@@ -373,6 +373,7 @@ TEST_F(OutputBinRuleTest, OffsetOnTheStaplerTrayFitsItsPaperSizeTable)
     Put<DtOffsetCopies>(PdOffsetCopies_True);
     Request<DtOutputBin>(PdOutputBin_StaplerMain);
 
+    // The trial runs on a copy and leaves no mark: only its call shows it was asked.
     const auto trials = SeamCalls("IsConstrainedToPaperSize");
     EXPECT_FALSE(trials.empty());
     // Switching the offset off keeps the sheet, so the offset goes and no target size is sought.
