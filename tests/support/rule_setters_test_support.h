@@ -161,7 +161,7 @@ protected:
         ASSERT_EQ(PdGetCount(m_record.Member<DtPageSpecificForms>()), 1u);
     }
 
-    // One page-specific tray entry (single-sided from Tray2 on page 2) in a job of high imposition
+    // One page-specific tray entry (two-sided from Tray2 on page 2) in a job of high imposition
     // quality, which prints every page as the body does: the page-specific check, when it runs on
     // the record, turns the entry's print type to the body's. The entry's print type afterwards
     // shows whether the check ran.
@@ -169,7 +169,7 @@ protected:
     {
         Put<DtImposQuality>(PdImposQuality_High);
         PdRangeOf<PdTrayData> entry;
-        entry.value.printType = PdPPSPrintType_PrintSingleSided;
+        entry.value.printType = PdPPSPrintType_PrintDoubleSided;
         entry.value.inputSlot = PdPPSInputSlot_Tray2;
         entry.ranges.push_back(PdPageRange(2));
         std::array<unsigned char, DtPageSpecificTrays::sc_count> bytes{};
@@ -177,15 +177,19 @@ protected:
         m_record.Member<DtPageSpecificTrays>().SetVal(bytes.data());
     }
 
-    // Whether the one page-specific tray entry now prints as the body does; false for a list of
-    // another count.
-    bool PageSpecificTrayRepaired() const
+    // The print type of the one page-specific tray entry; -1 for a list of another count.
+    long long PageSpecificTrayPrintType() const
     {
         PdTrayRanges_t list;
-        return PdDecodeToList(m_record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_count, list, false,
-                              false) &&
-               list.size() == 1 && list.front().value.printType == PdPPSPrintType_SameAsBody;
+        if (!PdDecodeToList(m_record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_count, list, false,
+                            false) ||
+            list.size() != 1)
+            return -1;
+        return list.front().value.printType;
     }
+
+    // Whether the one page-specific tray entry now prints as the body does.
+    bool PageSpecificTrayRepaired() const { return PageSpecificTrayPrintType() == PdPPSPrintType_SameAsBody; }
 
     unsigned short PageSpecificFormCount() const { return PdGetCount(m_record.Member<DtPageSpecificForms>()); }
 

@@ -279,13 +279,13 @@ TEST_F(ColourOutputRuleTest, TargetSettingsOffTriggerOnlyTheClosingCheck)
     Put<DtAutoDuplexAdjustment>(PdAutoDuplexAdjustment_True);
     Put<DtPageSize>(PdPageSize_A5);
     Put<DtMediaTypeAuto>(PdMediaTypeAuto_Envelope);
+    PutPageSpecificTrayToRepair();
     Request<DtTargetSettings>("OFF");
     EXPECT_EQ(Get<DtInputSlot>(), PdInputSlot_Auto);
     EXPECT_EQ(Get<DtAutoDuplexAdjustment>(), PdAutoDuplexAdjustment_True);
     EXPECT_EQ(BestSizeConstraintsOn(m_record).count(70), 0u);
-    // On this envelope job the page-specific check leaves a page-specific entry as it is, so
-    // that it ran shows only on the call.
-    EXPECT_FALSE(SeamCallsOn(m_record, "CheckPpsConstraints").empty());
+    // The closing check: on envelopes a page-specific entry cannot print, only insert a blank sheet.
+    EXPECT_EQ(PageSpecificTrayPrintType(), PdPPSPrintType_InsertBlankSheet);
 }
 
 TEST_F(ColourOutputRuleTest, TargetSettingsFitThePageSizeToColourValidation)

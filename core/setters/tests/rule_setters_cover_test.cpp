@@ -377,7 +377,7 @@ TEST_F(CoverRulesTest, OnlyTheFrontCoverEndsWithThePageSpecificCheck)
     Reset();
     PutPageSpecificTrayToRepair();
     Request<DtBackCoverTray>(PdBackCoverTray_Tray2);
-    EXPECT_FALSE(PageSpecificTrayRepaired());
+    EXPECT_EQ(PageSpecificTrayPrintType(), PdPPSPrintType_PrintDoubleSided);
 }
 
 TEST_F(CoverRulesTest, FrontCoverRunsThePageSpecificCheckInEveryRun)

@@ -216,7 +216,7 @@ TEST_F(FaceUpNTo1RuleTest, FaceUpBeginsWithTheCreaseCheckAndEndsWithThePageSpeci
     Reset();
     PutPageSpecificTrayToRepair();
     Request<DtNTo1>(PdNTo1_True);
-    EXPECT_FALSE(PageSpecificTrayRepaired());
+    EXPECT_EQ(PageSpecificTrayPrintType(), PdPPSPrintType_PrintDoubleSided);
     // ...but the crease check: a crease on the front with face-up output cannot take N to 1, and
     // the crease side and face up give way.
     Reset();
