@@ -82,16 +82,26 @@ TEST_F(FaceUpNTo1RuleTest, LeavingNTo1WithABookletLayoutTurnsFaceUpOff)
         Request<DtNTo1>(PdNTo1_False);
         EXPECT_EQ(Get<DtFaceUp>(), testCase.expectedFaceUp) << testCase.layout;
     }
-    // The face-up setter ran for False: its checks are the only page-specific one of the change,
-    // and the second crease check. The binding layout shuts the page-specific list, and no crease
-    // is set, so neither check has anything to repair: only the calls show the nested run.
+    // The face-up setter ran for False, nested: it ends with the page-specific check (N to 1
+    // alone runs none)...
+    Reset();
+    Put<DtLayout>(PdLayout_Booklet);
+    Put<DtFaceUp>(PdFaceUp_True);
+    Put<DtNTo1>(PdNTo1_True);
+    PutPageSpecificTrayToRepair();
+    Request<DtNTo1>(PdNTo1_False);
+    EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
+    EXPECT_TRUE(PageSpecificTrayRepaired());
+    // ...and begins with the crease check, which finds a front crease that face-down output
+    // without N to 1 cannot take and, with face up and N to 1 both being set, drops the crease.
     Reset();
     Put<DtLayout>(PdLayout_AdhBinding);
     Put<DtFaceUp>(PdFaceUp_True);
     Put<DtNTo1>(PdNTo1_True);
+    Put<DtCrease>(PdCrease_1Piece);
     Request<DtNTo1>(PdNTo1_False);
-    EXPECT_EQ(SeamCalls("CheckPpsConstraints").size(), 1u);
-    EXPECT_EQ(SeamCalls("CheckCreaseNTo1FoldFaceUpConstraints").size(), 2u);
+    EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
+    EXPECT_EQ(Get<DtCrease>(), PdCrease_Off);
 }
 
 TEST_F(FaceUpNTo1RuleTest, FaceUpKeepsPunchingOnlyBehindACuttingProfile)
