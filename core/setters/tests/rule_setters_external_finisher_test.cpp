@@ -223,7 +223,15 @@ TEST_F(ExternalFinisherRuleTest, MiddleModeTurnsFaceUpOffThroughItsSetter)
     RequestMode(true, true);
     EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
     // The face-up setter's closing check, then the middle mode's: both see face up off and repair
-    // alike, so only their count shows that the face-up setter ran.
+    // alike, so only their count shows the nested one.
     EXPECT_EQ(SeamCalls("CheckPpsConstraints").size(), 2u);
-    EXPECT_EQ(SeamCalls("CheckCreaseNTo1FoldFaceUpConstraints").size(), 1u);
+
+    // Face-down output cannot cut in two: a rule of the face-up setter, which the middle mode ran.
+    Reset();
+    Put<DtFaceUp>(PdFaceUp_True);
+    Put<DtCreaseSide>(PdCreaseSide_Front);
+    Put<DtLayout>(PdLayout_CutInTwo);
+    RequestMode(true, true);
+    EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
+    EXPECT_EQ(Get<DtLayout>(), PdLayout_None);
 }
