@@ -35,9 +35,8 @@ protected:
     // The seam calls made on the record itself (trials run on copies), by name.
     std::vector<SeamRecorder::Call> CallsOf(const std::string& name) const { return SeamCallsOn(m_record, name); }
 
-    // (flags, constraint) of every best-size request on the record.
-    // The flags and table of a best-size request are the rule's own data; a fit that finds
-    // nothing better leaves no mark on the record.
+    // (flags, constraint) of every best-size request on the record: the rule's own data, and a
+    // fit that finds nothing better leaves no mark on the record.
     std::vector<std::pair<long long, long long>> BestSizeRequests() const
     {
         std::vector<std::pair<long long, long long>> requests;
