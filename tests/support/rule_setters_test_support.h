@@ -23,6 +23,7 @@
 #include "core/procedures/best_matching_paper_size.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
+#include "core/ranges/tray_list_bytes.h"
 #include "tests/support/constraints_seam_recorder.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,9 @@ inline std::vector<std::string> SeamCallNamesOn(const PdCoreData& record)
     return names;
 }
 
-// The paper-size constraints SetBestMatchingPaperSize was asked about on `record` itself.
+// The paper-size constraints SetBestMatchingPaperSize was asked about on `record` itself. Which
+// table a rule asks the fit for is the rule's own data, and a fit that finds nothing better leaves
+// no mark on the record, so rule tests read the request from the call report.
 inline std::set<long long> BestSizeConstraintsOn(const PdCoreData& record)
 {
     std::set<long long> constraints;
@@ -157,6 +160,36 @@ protected:
         m_record.Member<DtPageSpecificForms>().SetVal(bytes.data());
         ASSERT_EQ(PdGetCount(m_record.Member<DtPageSpecificForms>()), 1u);
     }
+
+    // One page-specific tray entry (two-sided from Tray2 on page 2) in a job of high imposition
+    // quality, which prints every page as the body does: the page-specific check, when it runs on
+    // the record, turns the entry's print type to the body's. The entry's print type afterwards
+    // shows whether the check ran.
+    void PutPageSpecificTrayToRepair()
+    {
+        Put<DtImposQuality>(PdImposQuality_High);
+        PdRangeOf<PdTrayData> entry;
+        entry.value.printType = PdPPSPrintType_PrintDoubleSided;
+        entry.value.inputSlot = PdPPSInputSlot_Tray2;
+        entry.ranges.push_back(PdPageRange(2));
+        std::array<unsigned char, DtPageSpecificTrays::sc_count> bytes{};
+        ASSERT_TRUE(PdEncodeFromList(PdTrayRanges_t{entry}, bytes.data(), bytes.size(), nullptr));
+        m_record.Member<DtPageSpecificTrays>().SetVal(bytes.data());
+    }
+
+    // The print type of the one page-specific tray entry; -1 for a list of another count.
+    long long PageSpecificTrayPrintType() const
+    {
+        PdTrayRanges_t list;
+        if (!PdDecodeToList(m_record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_count, list, false,
+                            false) ||
+            list.size() != 1)
+            return -1;
+        return list.front().value.printType;
+    }
+
+    // Whether the one page-specific tray entry now prints as the body does.
+    bool PageSpecificTrayRepaired() const { return PageSpecificTrayPrintType() == PdPPSPrintType_SameAsBody; }
 
     unsigned short PageSpecificFormCount() const { return PdGetCount(m_record.Member<DtPageSpecificForms>()); }
 

@@ -191,6 +191,7 @@ TEST(BestMatchingPaperSize, SetsTheChoiceAndReportsItsCall)
     PdConstrainedSetExParams params(changed, nullptr, record);
     SetBestMatchingPaperSize(record, params, BestSizeStandard, Table(20));
     EXPECT_EQ(record.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_A3);
+    // The report itself is under test: the rule tests read their requests from it.
     ASSERT_FALSE(SeamRecorder::Calls().empty());
     const SeamRecorder::Call& call = SeamRecorder::Calls().front();
     EXPECT_EQ(call.name, "SetBestMatchingPaperSize");

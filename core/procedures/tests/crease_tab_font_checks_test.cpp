@@ -152,6 +152,7 @@ TEST(CreaseCheck, TwoChangesComeInTheirOrderAndTheCallIsReported)
     const std::vector<PdDataTraitReference> expected = {PdDataTraitReference(record.Member<DtFaceUp>()),
                                                         PdDataTraitReference(record.Member<DtNTo1>())};
     EXPECT_EQ(order, expected);
+    // The report itself is under test: the rule tests read the check's calls from it.
     ASSERT_FALSE(SeamRecorder::Calls().empty());
     EXPECT_EQ(SeamRecorder::Calls().front().name, "CheckCreaseNTo1FoldFaceUpConstraints");
     EXPECT_EQ(SeamRecorder::Calls().front().record, &record);

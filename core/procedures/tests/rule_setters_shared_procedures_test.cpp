@@ -24,6 +24,9 @@ using MainProfileFeatures =
                 DtMainPaperProfileMediaColor, DtMainPaperProfileMediaWeight, DtMainPaperProfileMediaType,
                 DtMainPaperProfileFeedDir, DtMainPaperProfileIndex>;
 
+// The procedures hand a table and flags to the best-size fit and run trials on copies: whether and
+// how they asked is read from the calls, since a fit that finds nothing better and a trial leave no
+// mark on the record.
 class SharedRuleProceduresTest : public RuleSetterTest {
 protected:
     // One cascade requesting `values`: the rule setter of Caller runs `rules` in the frame every
@@ -246,7 +249,6 @@ TEST_F(SharedRuleProceduresTest, RejectedProfileMediaDropsTheProfileWhenTheTrayM
     RunAsRuleOf<DtLayout>(RuleValueSet<DtLayout>(PdLayout_CutInTwo), [](PdCoreData& r, PdConstrainedSetExParams& p) {
         FollowMediaConstraint<DtLayout>(r, p, PdLayout_None, sc_envelopeOrPrepunchedRefused);
     });
-    EXPECT_EQ(SeamCallsOn(m_record, "MediaDataForCurrentTrayChanged").size(), 1u);
     EXPECT_EQ(m_record.Member<DtLayout>().Val(), PdLayout_CutInTwo);
     EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_Tray1);
     EXPECT_FALSE(HasMainPaperProfile(m_record));
@@ -258,6 +260,24 @@ TEST_F(SharedRuleProceduresTest, RejectedProfileMediaDropsTheProfileWhenTheTrayM
     // The tray's media is the job's now.
     EXPECT_EQ(PdGetCurrentMediaData(m_record, GetCurrentMediaDataMode_ProfileFirst),
               PdGetMediaData(PdUniversalTray_Tray1, m_record));
+}
+
+// The tray's media was set in the same change: the tray stays as asked, so the rule's own choice
+// gives way and the profile stays.
+TEST_F(SharedRuleProceduresTest, RejectedProfileMediaWithTheTraysMediaRequestedGivesTheChoiceUp)
+{
+    SelectMainProfileWithPageSize();
+    m_record.Member<DtMainPaperProfileMediaType>().SetVal(PdMediaTypeAuto_Envelope);
+    m_record.Member<DtInputSlot>().SetVal(PdInputSlot_Tray1);
+    const auto values = RuleValueSet<DtMediaTypeTray1, DtLayout>(PdMediaTypeTray1_Plain, PdLayout_CutInTwo);
+    RunAsRuleOf<DtLayout>(values, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+        FollowMediaConstraint<DtLayout>(r, p, PdLayout_None, sc_envelopeOrPrepunchedRefused);
+    });
+    EXPECT_EQ(m_record.Member<DtLayout>().Val(), PdLayout_None);
+    EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_Tray1);
+    EXPECT_EQ(m_record.Member<DtMediaTypeTray1>().Val(), PdMediaTypeTray1_Plain);
+    EXPECT_TRUE(HasMainPaperProfile(m_record));
+    EXPECT_EQ(m_record.Member<DtMainPaperProfileMediaType>().Val(), PdMediaTypeAuto_Envelope);
 }
 
 TEST_F(SharedRuleProceduresTest, ProfileStaysWhileTheCascadeSetsOneOfItsFeatures)

@@ -295,6 +295,7 @@ TEST_F(CollationOffsetRuleTest, OffsetMainBinsFitThePageSizeToTheirTables)
         Put<DtOutputBin>(testCase.bin);
         Request<DtOffsetCopies>(PdOffsetCopies_True);
         EXPECT_EQ(Get<DtOutputBin>(), PdOutputBin_Auto) << testCase.bin;
+        // The trial runs on a copy and the table is the rule's own data: both read from the calls.
         const auto binTrials = SeamCalls("IsConstrainedToPaperSize");
         ASSERT_FALSE(binTrials.empty()) << testCase.bin;
         EXPECT_EQ(binTrials.front().first, PdOutputBin_Auto);

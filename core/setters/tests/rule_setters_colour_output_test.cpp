@@ -23,8 +23,6 @@ protected:
         Put<DtCyanMapping>(PdCyanMapping_True);
         Put<DtBlackMapping>(PdBlackMapping_True);
     }
-
-    bool CalledOnRecord(const std::string& name) const { return !SeamCallsOn(m_record, name).empty(); }
 };
 
 struct RuleCaseSteps {
@@ -266,12 +264,13 @@ TEST_F(ColourOutputRuleTest, TargetSettingsPrepareTheJob)
     Put<DtInputSlot>(PdInputSlot_Auto);
     Put<DtAutoDuplexAdjustment>(PdAutoDuplexAdjustment_True);
     Put<DtScreeningMode>(PdScreeningMode_Custom);
+    PutPageSpecificTrayToRepair();
     Request<DtTargetSettings>("Proof");
     EXPECT_EQ(Text<DtTargetSettings>(), "Proof");
     EXPECT_EQ(Get<DtInputSlot>(), PdInputSlot_Tray1);
     EXPECT_EQ(Get<DtAutoDuplexAdjustment>(), PdAutoDuplexAdjustment_False);
     EXPECT_EQ(Get<DtScreeningMode>(), PdScreeningMode_Fixed);
-    EXPECT_TRUE(CalledOnRecord("CheckPpsConstraints"));
+    EXPECT_TRUE(PageSpecificTrayRepaired());
 }
 
 TEST_F(ColourOutputRuleTest, TargetSettingsOffTriggerOnlyTheClosingCheck)
@@ -280,11 +279,13 @@ TEST_F(ColourOutputRuleTest, TargetSettingsOffTriggerOnlyTheClosingCheck)
     Put<DtAutoDuplexAdjustment>(PdAutoDuplexAdjustment_True);
     Put<DtPageSize>(PdPageSize_A5);
     Put<DtMediaTypeAuto>(PdMediaTypeAuto_Envelope);
+    PutPageSpecificTrayToRepair();
     Request<DtTargetSettings>("OFF");
     EXPECT_EQ(Get<DtInputSlot>(), PdInputSlot_Auto);
     EXPECT_EQ(Get<DtAutoDuplexAdjustment>(), PdAutoDuplexAdjustment_True);
     EXPECT_EQ(BestSizeConstraintsOn(m_record).count(70), 0u);
-    EXPECT_TRUE(CalledOnRecord("CheckPpsConstraints"));
+    // The closing check: on envelopes a page-specific entry cannot print, only insert a blank sheet.
+    EXPECT_EQ(PageSpecificTrayPrintType(), PdPPSPrintType_InsertBlankSheet);
 }
 
 TEST_F(ColourOutputRuleTest, TargetSettingsFitThePageSizeToColourValidation)

@@ -370,17 +370,21 @@ TYPED_TEST(CoverTwinTest, ProfileIndexWithoutTraySelectsTray1)
 // The page-specific check reads the front cover tray only.
 TEST_F(CoverRulesTest, OnlyTheFrontCoverEndsWithThePageSpecificCheck)
 {
+    PutPageSpecificTrayToRepair();
     Request<DtFrontCoverTray>(PdFrontCoverTray_Tray2);
-    EXPECT_EQ(SeamCallCount("CheckPpsConstraints"), 1u);
+    EXPECT_TRUE(PageSpecificTrayRepaired());
 
     Reset();
+    PutPageSpecificTrayToRepair();
     Request<DtBackCoverTray>(PdBackCoverTray_Tray2);
-    EXPECT_EQ(SeamCallCount("CheckPpsConstraints"), 0u);
+    EXPECT_EQ(PageSpecificTrayPrintType(), PdPPSPrintType_PrintDoubleSided);
 }
 
 TEST_F(CoverRulesTest, FrontCoverRunsThePageSpecificCheckInEveryRun)
 {
-    // The same change re-enters either setter once; what else runs is the same for both.
+    // The same change re-enters either setter once; what else runs is the same for both. The
+    // check repairs the same way however often it runs, so only its count tells every run from
+    // one: the count is what is pinned here.
     const auto countChecks = [this](bool front) {
         Reset();
         Put<DtMediaTypeTray1>(PdMediaTypeTray1_Envelope);

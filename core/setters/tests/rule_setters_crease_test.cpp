@@ -200,12 +200,9 @@ TEST_F(CreaseRuleTest, EveryRequestEndsWithThePageSpecificCheck)
 {
     for (int crease = PdCrease_Off; crease <= PdCrease_4Pieces; ++crease) {
         Reset();
-        SeamRecorder::Calls().clear();
+        PutPageSpecificTrayToRepair();
         Request<DtCrease>(crease);
-        std::size_t own = 0;
-        for (const SeamRecorder::Call& call : SeamRecorder::Calls())
-            own += call.name == "CheckPpsConstraints" && call.record == &m_record ? 1 : 0;
-        EXPECT_GE(own, 1u) << crease;
+        EXPECT_TRUE(PageSpecificTrayRepaired()) << crease;
     }
 }
 

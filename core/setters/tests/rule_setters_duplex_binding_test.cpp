@@ -86,18 +86,22 @@ TEST_F(DuplexRulesTest, MediaForOneSideOnlyKeepsARequestedDuplexWhileTheTrayMayM
     Put<DtDuplex>(PdDuplex_False);
     Put<DtInputSlot>(PdInputSlot_Tray1);
     Put<DtMediaTypeTray1>(PdMediaTypeTray1_Envelope);
-    SeamRecorder recorder;
     Request<DtDuplex>(PdDuplex_True);
     EXPECT_EQ(Get<DtDuplex>(), PdDuplex_True);
     EXPECT_NE(Get<DtInputSlot>(), PdInputSlot_Tray1);
-    // Whether the tray's media is being set decided that the tray moves.
-    const std::vector<SeamRecorder::Call>& calls = SeamRecorder::Calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [this](const SeamRecorder::Call& call) {
-        return call.name == "MediaDataForCurrentTrayChanged" && call.record == &m_record;
-    }));
+
+    // With the tray's media set in the same change the tray stays, and two-sided printing gives way.
+    Put<DtDuplex>(PdDuplex_False);
+    Put<DtInputSlot>(PdInputSlot_Tray1);
+    Put<DtMediaTypeTray1>(PdMediaTypeTray1_Plain);
+    // Two-sided printing first, so that its setter runs before the tray media's own.
+    RequestTogether<DtDuplex, DtMediaTypeTray1>(PdDuplex_True, PdMediaTypeTray1_Envelope);
+    EXPECT_EQ(Get<DtDuplex>(), PdDuplex_False);
+    EXPECT_EQ(Get<DtMediaTypeTray1>(), PdMediaTypeTray1_Envelope);
 }
 
-// Tab paper cannot be printed on both sides: the target size is matched against the duplex table.
+// Tab paper cannot be printed on both sides: the target size is matched against the duplex table,
+// which, being the rule's own data, is read from the call.
 TEST_F(DuplexRulesTest, TwoSidedPrintingLetsTheTargetSizeFollowTheDuplexTable)
 {
     const auto isDuplexMatch = [this](const SeamRecorder::Call& call) {

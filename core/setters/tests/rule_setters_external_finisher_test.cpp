@@ -200,11 +200,13 @@ TEST_F(ExternalFinisherRuleTest, BothModesEndWithThePageSpecificCheck)
     for (const bool middle : {false, true}) {
         for (const bool on : {false, true}) {
             Reset();
+            PutPageSpecificTrayToRepair();
             const PdCoreData before = m_record;
             RequestMode(middle, on);
-            EXPECT_EQ(SeamCalls("CheckPpsConstraints").size(), 1u) << middle << " " << on;
-            // Nothing applied: only the mode itself changed.
+            EXPECT_TRUE(PageSpecificTrayRepaired()) << middle << " " << on;
+            // Nothing else applied: only the mode itself changed.
             PdCoreData expected = before;
+            expected.Member<DtPageSpecificTrays>().SetVal(m_record.Member<DtPageSpecificTrays>().Val());
             if (middle)
                 expected.Member<DtThirdPartyFinisherMiddleMode>().SetVal(on ? 1 : 0);
             else
@@ -220,7 +222,16 @@ TEST_F(ExternalFinisherRuleTest, MiddleModeTurnsFaceUpOffThroughItsSetter)
     Put<DtCreaseSide>(PdCreaseSide_Front);
     RequestMode(true, true);
     EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
-    // The face-up setter's closing check, then the middle mode's.
+    // The face-up setter's closing check, then the middle mode's: both see face up off and repair
+    // alike, so only their count shows the nested one.
     EXPECT_EQ(SeamCalls("CheckPpsConstraints").size(), 2u);
-    EXPECT_EQ(SeamCalls("CheckCreaseNTo1FoldFaceUpConstraints").size(), 1u);
+
+    // Face-down output cannot cut in two: a rule of the face-up setter, which the middle mode ran.
+    Reset();
+    Put<DtFaceUp>(PdFaceUp_True);
+    Put<DtCreaseSide>(PdCreaseSide_Front);
+    Put<DtLayout>(PdLayout_CutInTwo);
+    RequestMode(true, true);
+    EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
+    EXPECT_EQ(Get<DtLayout>(), PdLayout_None);
 }

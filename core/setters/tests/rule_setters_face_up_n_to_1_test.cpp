@@ -82,15 +82,26 @@ TEST_F(FaceUpNTo1RuleTest, LeavingNTo1WithABookletLayoutTurnsFaceUpOff)
         Request<DtNTo1>(PdNTo1_False);
         EXPECT_EQ(Get<DtFaceUp>(), testCase.expectedFaceUp) << testCase.layout;
     }
-    // The face-up setter ran for False: its checks are the only page-specific one of the change,
-    // and the second crease check.
+    // The face-up setter ran for False, nested: it ends with the page-specific check (N to 1
+    // alone runs none)...
+    Reset();
+    Put<DtLayout>(PdLayout_Booklet);
+    Put<DtFaceUp>(PdFaceUp_True);
+    Put<DtNTo1>(PdNTo1_True);
+    PutPageSpecificTrayToRepair();
+    Request<DtNTo1>(PdNTo1_False);
+    EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
+    EXPECT_TRUE(PageSpecificTrayRepaired());
+    // ...and begins with the crease check, which finds a front crease that face-down output
+    // without N to 1 cannot take and, with face up and N to 1 both being set, drops the crease.
     Reset();
     Put<DtLayout>(PdLayout_AdhBinding);
     Put<DtFaceUp>(PdFaceUp_True);
     Put<DtNTo1>(PdNTo1_True);
+    Put<DtCrease>(PdCrease_1Piece);
     Request<DtNTo1>(PdNTo1_False);
-    EXPECT_EQ(SeamCalls("CheckPpsConstraints").size(), 1u);
-    EXPECT_EQ(SeamCalls("CheckCreaseNTo1FoldFaceUpConstraints").size(), 2u);
+    EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
+    EXPECT_EQ(Get<DtCrease>(), PdCrease_Off);
 }
 
 TEST_F(FaceUpNTo1RuleTest, FaceUpKeepsPunchingOnlyBehindACuttingProfile)
@@ -204,17 +215,28 @@ TEST_F(FaceUpNTo1RuleTest, FaceUpBeginsWithTheCreaseCheckAndEndsWithThePageSpeci
     for (const int faceUp : {PdFaceUp_True, PdFaceUp_False}) {
         Reset();
         Request<DtFaceUp>(faceUp);
+        // The order of the two checks is the behaviour here; the record cannot show it, as
+        // neither check finds anything to repair after the other.
         EXPECT_EQ(SeamCalls("CheckCreaseNTo1FoldFaceUpConstraints").size(), 1u) << faceUp;
         ASSERT_EQ(SeamCalls("CheckPpsConstraints").size(), 1u) << faceUp;
-        // Crease check first, page-specific check last.
         EXPECT_EQ(SeamRecorder::Calls().front().name, "CheckCreaseNTo1FoldFaceUpConstraints");
         EXPECT_EQ(SeamRecorder::Calls().back().name, "CheckPpsConstraints");
     }
-    // N-to-1 order runs the crease check only.
+    // N-to-1 order runs no page-specific check of its own...
     Reset();
+    PutPageSpecificTrayToRepair();
     Request<DtNTo1>(PdNTo1_True);
-    EXPECT_EQ(SeamCalls("CheckCreaseNTo1FoldFaceUpConstraints").size(), 1u);
-    EXPECT_TRUE(SeamCalls("CheckPpsConstraints").empty());
+    EXPECT_EQ(PageSpecificTrayPrintType(), PdPPSPrintType_PrintDoubleSided);
+    // ...but the crease check: a crease on the front with face-up output cannot take N to 1, and
+    // the crease side and face up give way.
+    Reset();
+    Put<DtCrease>(PdCrease_1Piece);
+    Put<DtFaceUp>(PdFaceUp_True);
+    Request<DtNTo1>(PdNTo1_True);
+    EXPECT_EQ(Get<DtNTo1>(), PdNTo1_True);
+    EXPECT_EQ(Get<DtCreaseSide>(), PdCreaseSide_Back);
+    EXPECT_EQ(Get<DtFaceUp>(), PdFaceUp_False);
+    EXPECT_EQ(Get<DtCrease>(), PdCrease_1Piece);
 }
 
 TEST_F(FaceUpNTo1RuleTest, FaceDownSimplexOnHeavyMediaWithARelayUnit)

@@ -113,10 +113,9 @@ TEST_F(FeedDirectionRuleTest, AProfileStaysWhenItAgreesHasNoSizeOrIsFixed)
 
 TEST_F(FeedDirectionRuleTest, EndsWithThePageSizeCheck)
 {
+    // An A4 page on an A4 sheet leaves no room for an off-centre position: the check centres it.
+    Put<DtPrintPosition>(PdPrintPosition_Left);
     Request<DtFeedDir>(PdFeedDir_LongEdge);
-    bool checked = false;
-    for (const SeamRecorder::Call& call : SeamRecorder::Calls())
-        checked = checked || (call.name == "CheckPageSizeConstraints" && call.record == &m_record);
-    EXPECT_TRUE(checked);
+    EXPECT_EQ(Get<DtPrintPosition>(), PdPrintPosition_Middle);
     EXPECT_EQ(Get<DtFeedDir>(), PdFeedDir_LongEdge);
 }

@@ -37,6 +37,8 @@ protected:
         m_params.m_touched.push_back(PdDataTraitReference(m_record.Member<Dt>()));
     }
 
+    // The steps hand their table and flags to the best-size fit and their trials run on copies: what
+    // the steps pass on, and in which order, is read from the calls.
     std::vector<SeamRecorder::Call> CallsOf(const std::string& name) const { return SeamCallsOn(m_record, name); }
 
     void RepairMedia()
@@ -134,11 +136,24 @@ TEST_F(FinishingRuleStepsTest, UntouchedProfileIsDroppedForTheTrayMedia)
     RepairMedia();
     // The feature stays; the tray's own media now applies.
     EXPECT_EQ(m_record.Member<DtMediaColorPBTray>().Val(), PdMediaColorPBTray_Blue);
-    EXPECT_FALSE(CallsOf("MediaDataForCurrentTrayChanged").empty());
     EXPECT_EQ(m_record.Member<DtMainPaperProfileIndex>().Val(), 0);
     EXPECT_EQ(m_record.Member<DtMainPaperProfileSize>().Val(), 26);
     EXPECT_EQ(m_record.Member<DtMainPaperProfileMediaType>().Val(), 8);
     EXPECT_EQ(m_record.Member<DtMainPaperProfileMediaWeight>().Val(), 14);
+    EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_Tray1);
+}
+
+// The selected tray's media being set in the same change holds the tray as it is: the feature
+// gives way, and the profile stays.
+TEST_F(FinishingRuleStepsTest, FeatureGivesWayWhileTheSelectedTraysMediaIsBeingSet)
+{
+    SelectEnvelopeProfile();
+    Fix<DtMediaColorPBTray>();
+    Fix<DtMediaTypeTray1>();
+    RepairMedia();
+    EXPECT_EQ(m_record.Member<DtMediaColorPBTray>().Val(), PdMediaColorPBTray_NoSet);
+    EXPECT_EQ(m_record.Member<DtMainPaperProfileIndex>().Val(), 5);
+    EXPECT_EQ(m_record.Member<DtMainPaperProfileMediaType>().Val(), PdMediaTypeAuto_Envelope);
     EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_Tray1);
 }
 

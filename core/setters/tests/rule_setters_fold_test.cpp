@@ -106,6 +106,8 @@ protected:
         return calls;
     }
 
+    // The table of a best-size request is the fold's own data; a staple trial runs on a copy and
+    // leaves no mark. Both are read from the calls.
     std::vector<long long> BestSizeConstraints() const
     {
         std::vector<long long> constraints;
@@ -194,6 +196,7 @@ TEST_F(FoldRuleTest, FrameChecksBeforeTheStepsAndClosesWithPageSizeThenPps)
 {
     Request<DtFold>(PdFold_CenterFold);
 
+    // The order of the checks is the behaviour here; the record shows only where they end.
     const std::vector<SeamRecorder::Call> calls = CallsOnRecord();
     ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(calls.front().name, "CheckCreaseNTo1FoldFaceUpConstraints");
@@ -581,7 +584,8 @@ TEST_F(FoldRuleTest, FoldRequestedWithTrayOfRejectedMediaEndsNoneAndCreaseRowsSt
         EXPECT_EQ(Get<DtFold>(), PdFold_None) << testCase.saddleStitcher226;
         EXPECT_EQ(Get<DtInputSlot>(), PdInputSlot_Tray1) << testCase.saddleStitcher226;
         EXPECT_EQ(Get<DtCrease>(), testCase.crease) << testCase.saddleStitcher226;
-        // The nested run with None closes as the outer one does.
+        // The nested run with None closes as the outer one does. Both checks see the fold off and
+        // repair alike, so only their count shows the nested one.
         std::size_t closings = 0;
         for (const SeamRecorder::Call& call : CallsOnRecord())
             closings += call.name == "CheckPageSizeConstraints" ? 1 : 0;

@@ -89,16 +89,20 @@ TEST_F(HeaderPageRuleTest, HeaderPageGivesWayToMainPaperChosenInTheSameChange)
     EXPECT_EQ(Get<DtMediaTypeTray2>(), PdMediaTypeTray2_Envelope);
 }
 
-TEST_F(HeaderPageRuleTest, RepairAsksWhetherTheSelectedTraysMediaIsBeingSet)
+TEST_F(HeaderPageRuleTest, HeaderPageGivesWayToTheSelectedTraysMediaSetInTheSameChange)
 {
-    PutEnvelopeMainPaper();
-    Request<DtHeaderPage>(PdHeaderPage_Auto);
-    EXPECT_GE(SeamCallCount("MediaDataForCurrentTrayChanged"), 1u);
+    Put<DtInputSlot>(PdInputSlot_Tray2);
+    // The header page first, so that its setter runs before the tray media's own.
+    RequestTogether<DtHeaderPage, DtMediaTypeTray2>(PdHeaderPage_Auto, PdMediaTypeTray2_Envelope);
+    EXPECT_EQ(Get<DtHeaderPage>(), PdHeaderPage_None);
+    EXPECT_EQ(Get<DtMediaTypeTray2>(), PdMediaTypeTray2_Envelope);
 
     // Plain main paper needs no repair.
     Reset();
+    PdCoreData expected = m_record;
+    expected.Member<DtHeaderPage>().SetVal(PdHeaderPage_Auto);
     Request<DtHeaderPage>(PdHeaderPage_Auto);
-    EXPECT_EQ(SeamCallCount("MediaDataForCurrentTrayChanged"), 0u);
+    EXPECT_TRUE(RecordEquals(expected));
 }
 
 TEST_F(HeaderPageRuleTest, MainPaperProfileIsClearedOnlyWhenNoPartOfItIsBeingSet)

@@ -18,8 +18,6 @@ namespace {
 class ImageQualityRuleTest : public RuleSetterTest {
 protected:
     ImageQualityRuleTest() { Reset(); }
-
-    bool CalledOnRecord(const std::string& name) const { return !SeamCallsOn(m_record, name).empty(); }
 };
 
 struct StepCase {
@@ -99,10 +97,11 @@ TEST_F(ImageQualityRuleTest, AdjustmentSwitchesDuplexAdjustmentAndRelayBinOff)
         Reset();
         Put<DtAutoDuplexAdjustment>(PdAutoDuplexAdjustment_True);
         Put<DtOutputBin>(PdOutputBin_RelayUnit3ASub);
+        PutPageSpecificTrayToRepair();
         Request<DtAutoImageAdjustment>(c.adjustment);
         EXPECT_EQ(Get<DtAutoDuplexAdjustment>(), c.duplexAdjustment);
         EXPECT_EQ(Get<DtOutputBin>(), c.outputBin);
-        EXPECT_TRUE(CalledOnRecord("CheckPpsConstraints"));
+        EXPECT_TRUE(PageSpecificTrayRepaired());
     }
 }
 

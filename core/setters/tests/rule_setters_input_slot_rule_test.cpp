@@ -35,7 +35,8 @@ protected:
     // The seam calls made on the record itself (trials run on copies), by name.
     std::vector<SeamRecorder::Call> CallsOf(const std::string& name) const { return SeamCallsOn(m_record, name); }
 
-    // (flags, constraint) of every best-size request on the record.
+    // (flags, constraint) of every best-size request on the record: the rule's own data, and a
+    // fit that finds nothing better leaves no mark on the record.
     std::vector<std::pair<long long, long long>> BestSizeRequests() const
     {
         std::vector<std::pair<long long, long long>> requests;
@@ -59,7 +60,12 @@ using Requests = std::vector<std::pair<long long, long long>>;
 TEST_F(InputSlotRuleTest, MediaCheckRunsFirstAndOnce)
 {
     m_record.Member<DtMediaTypeTray2>().SetVal(PdMediaTypeTray2_Envelope);
+    m_record.Member<DtLayout>().SetVal(PdLayout_CutInTwo);
     Request(PdInputSlot_Tray2);
+    // The requested tray stays; the layout its envelopes refuse gives way.
+    EXPECT_EQ(m_record.Member<DtLayout>().Val(), PdLayout_None);
+    // That the media check comes before the input slot's own rules, and only once, is what the
+    // record cannot show.
     ASSERT_FALSE(SeamRecorder::Calls().empty());
     EXPECT_EQ(SeamRecorder::Calls().front().name, "CheckMediaDataConstraints");
     EXPECT_EQ(CallsOf("CheckMediaDataConstraints").size(), 1u);

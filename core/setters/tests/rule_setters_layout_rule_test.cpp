@@ -40,9 +40,11 @@ protected:
             PdConstrainedSetFlags_None, nullptr);
     }
 
-    // Names of the seam calls made on the record itself (trials run on copies).
+    // Names of the seam calls made on the record itself (trials run on copies): the order of the
+    // closing checks is the behaviour where these are read.
     std::vector<std::string> CallNames() const { return SeamCallNamesOn(m_record); }
 
+    // The flags and table of a best-size request are the layout's own data.
     Requests BestSizeRequests() const
     {
         Requests requests;

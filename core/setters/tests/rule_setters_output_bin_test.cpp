@@ -34,9 +34,13 @@ TEST_F(OutputBinRuleTest, AutoChangesNothingButTheBin)
     PdCoreData expected = m_record;
     expected.Member<DtOutputBin>().SetVal(PdOutputBin_Auto);
     Request<DtOutputBin>(PdOutputBin_Auto);
-
     EXPECT_TRUE(RecordEquals(expected));
-    EXPECT_EQ(SeamCalls("CheckPpsConstraints").size(), 1u);
+
+    // It still ends with the page-specific check.
+    Reset();
+    PutPageSpecificTrayToRepair();
+    Request<DtOutputBin>(PdOutputBin_Auto);
+    EXPECT_TRUE(PageSpecificTrayRepaired());
 }
 
 TEST_F(OutputBinRuleTest, MultiFolderSubTrayOnlyTakesLetterFolds)
@@ -369,6 +373,7 @@ TEST_F(OutputBinRuleTest, OffsetOnTheStaplerTrayFitsItsPaperSizeTable)
     Put<DtOffsetCopies>(PdOffsetCopies_True);
     Request<DtOutputBin>(PdOutputBin_StaplerMain);
 
+    // The trial runs on a copy and leaves no mark: only its call shows it was asked.
     const auto trials = SeamCalls("IsConstrainedToPaperSize");
     EXPECT_FALSE(trials.empty());
     // Switching the offset off keeps the sheet, so the offset goes and no target size is sought.

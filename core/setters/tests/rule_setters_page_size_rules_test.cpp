@@ -27,11 +27,16 @@ TEST_F(PageSizeRulesTest, PageSizeRunsOnlyThePageSizeCheck)
     m_record.Member<DtPageSize>().SetVal(PdPageSize_A4);
     Request<DtPageSize>(PdPageSize_A3);
     EXPECT_EQ(m_record.Member<DtPageSize>().Val(), PdPageSize_A3);
-    const std::vector<std::string> calls = SeamCallNamesOn(m_record);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front(), "CheckPageSizeConstraints");
     for (const PdDataTraitReference& entry : m_changed)
         EXPECT_EQ(entry, PdDataTraitReference(m_record.Member<DtPageSize>()));
+
+    // Back to A4, an off-centre position no longer has room: the page-size check centres it.
+    Reset();
+    m_record.Member<DtPageSize>().SetVal(PdPageSize_A3);
+    m_record.Member<DtPrintPosition>().SetVal(PdPrintPosition_Left);
+    Request<DtPageSize>(PdPageSize_A4);
+    EXPECT_EQ(m_record.Member<DtPrintPosition>().Val(), PdPrintPosition_Middle);
+    EXPECT_TRUE(IsListed(m_changed, m_record.Member<DtPrintPosition>()));
 }
 
 // Each repeat layout turns to the reading direction of the orientation, and back.
@@ -195,6 +200,7 @@ TEST_F(PageSizeRulesTest, MainProfileSwitchesTheTargetPaperSize)
 TEST_F(PageSizeRulesTest, MainProfileEndsWithTheMediaThenThePpsCheck)
 {
     Request<DtMainPaperProfileIndex>(5);
+    // The order of the checks is the behaviour here; the record shows only where they end.
     const std::vector<std::string> calls = SeamCallNamesOn(m_record);
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[calls.size() - 2], "CheckMediaDataConstraints");

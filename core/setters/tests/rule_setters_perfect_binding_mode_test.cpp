@@ -255,7 +255,8 @@ TEST_F(PerfectBindModeRuleTest, UnsuitableBookBlockPaperChosenInTheSameChangeSwi
     EXPECT_EQ(Get<DtInputSlot>(), PdInputSlot_Tray2);
     EXPECT_EQ(Get<DtPerfectBindTray>(), PdPerfectBindTray_Tray3);
     EXPECT_EQ(Get<DtMediaTypeTray1>(), PdMediaTypeTray1_Envelope);
-    // The nested run with None closes with the check as well.
+    // The nested run with None closes with the check as well. Both runs see binding off, and the
+    // check repairs alike however often it runs, so only the count shows the nested one.
     EXPECT_GE(SeamCallCount("CheckPpsConstraints"), 2u);
 }
 
@@ -318,9 +319,10 @@ TEST_F(PerfectBindModeRuleTest, BinderTrayIsNeverChecked)
 TEST_F(PerfectBindModeRuleTest, SwitchingOffStillEndsWithThePageSpecificCheck)
 {
     Put<DtPerfectBindMode>(PdPerfectBindMode_Blank);
+    PutPageSpecificTrayToRepair();
     Request<DtPerfectBindMode>(PdPerfectBindMode_None);
     EXPECT_EQ(Get<DtPerfectBindMode>(), PdPerfectBindMode_None);
-    EXPECT_EQ(SeamCallCount("CheckPpsConstraints"), 1u);
+    EXPECT_TRUE(PageSpecificTrayRepaired());
 }
 
 TEST_F(PerfectBindModeRuleTest, UnsuitableCoverProfileGivesWayToTheTraysPaperUnlessItIsBeingSet)

@@ -264,11 +264,13 @@ TYPED_TEST(PiCoverTwinTest, UnfeedableProfileLosesItsIndexInTheTraySetterAndItsT
 
 TEST_F(PiCoverRulesTest, BothTraySettersEndWithThePageSpecificCheck)
 {
+    PutPageSpecificTrayToRepair();
     Request<DtPIFrontCoverTray>(PdPIFrontCoverTray_PITray1);
-    EXPECT_EQ(SeamCallCount("CheckPpsConstraints"), 1u);
+    EXPECT_TRUE(PageSpecificTrayRepaired());
     Reset();
+    PutPageSpecificTrayToRepair();
     Request<DtPIBackCoverTray>(PdPIBackCoverTray_PITray1);
-    EXPECT_EQ(SeamCallCount("CheckPpsConstraints"), 1u);
+    EXPECT_TRUE(PageSpecificTrayRepaired());
 }
 
 TEST_F(PiCoverRulesTest, PosterPrintingIsSwitchedOffOnlyInThePlugInMode)

@@ -24,6 +24,8 @@ protected:
         Put<DtPageSize>(PdPageSize_A4);
     }
 
+    // Which table and flags the punch rules ask the best-size fit for is their own data: read
+    // from the call.
     static bool MatchedTo(long long constraint, long long flags)
     {
         for (const auto& call : SeamCalls("SetBestMatchingPaperSize"))
@@ -432,6 +434,7 @@ TEST_F(PunchRuleTest, HolesWithStaplesFitToTheCombinedTable)
     Put<DtBinding>(PdBinding_Left);
     Put<DtStaple>(PdStaple_1StapleLeft);
     Request<DtPunch>(PdPunch_4Holes);
+    // The trial runs on a copy and leaves no mark: only its call shows it was asked.
     bool askedAboutStaple = false;
     for (const SeamRecorder::Call& call : SeamRecorder::Calls())
         askedAboutStaple = askedAboutStaple || (call.name == "IsConstrainedToPaperSize" &&

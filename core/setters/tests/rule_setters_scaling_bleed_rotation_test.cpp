@@ -213,6 +213,7 @@ TEST_F(ScalingBleedRotationRulesTest, PostcardFullBleedOffOnlyChecksThePageSize)
     SeamRecorder recorder;
     Request<DtPostcardFullBleed>(PdPostcardFullBleed_False);
     EXPECT_EQ(0, std::memcmp(before.GetImage(), m_record.GetImage(), sizeof(PdCoreData)));
+    // That no other check runs is the behaviour here: with nothing to repair, only the calls show it.
     const auto& calls = SeamRecorder::Calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls.front().name, "CheckPageSizeConstraints");
@@ -224,6 +225,7 @@ TEST_F(ScalingBleedRotationRulesTest, PostcardFullBleedFitsThePostcardTable)
 {
     SeamRecorder recorder;
     Request<DtPostcardFullBleed>(PdPostcardFullBleed_True);
+    // The table, the flags and the order after the check are the rule's own data: read from the calls.
     const auto& calls = SeamRecorder::Calls();
     const auto isOwnCall = [this](const SeamRecorder::Call& call) { return call.record == &m_record; };
     const auto check = std::find_if(calls.begin(), calls.end(), [&](const SeamRecorder::Call& call) {
@@ -245,6 +247,8 @@ TEST_F(ScalingBleedRotationRulesTest, PostcardFullBleedWaitsForATargetSizeSetInT
                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     SeamRecorder recorder;
     PdConstrainedSet<Group>(m_record, values, &m_changed, nullptr, PdConstrainedSetFlags_None, nullptr);
+    EXPECT_EQ(m_record.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_A4);
+    // A fit could not move the requested size either: only the calls show it was not sought.
     for (const SeamRecorder::Call& call : SeamRecorder::Calls())
         EXPECT_NE(call.name, "SetBestMatchingPaperSize");
 }

@@ -15,8 +15,6 @@ protected:
         Reset();
     }
 
-    std::size_t OwnCalls(const char* name) const { return SeamCallsOn(m_record, name).size(); }
-
     std::set<long long> BestSizeConstraints() const { return BestSizeConstraintsOn(m_record); }
 };
 
@@ -113,8 +111,9 @@ TEST_F(SlitRuleTest, EveryCallEndsWithThePageSpecificCheck)
     for (int slit = PdSlit_Off; slit <= PdSlit_FirstOnly; ++slit) {
         Reset();
         Put<DtSlit>(slit);
+        PutPageSpecificTrayToRepair();
         Request<DtSlit>(slit);
-        EXPECT_EQ(OwnCalls("CheckPpsConstraints"), 1u) << slit;
+        EXPECT_TRUE(PageSpecificTrayRepaired()) << slit;
     }
 }
 

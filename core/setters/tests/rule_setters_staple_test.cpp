@@ -35,6 +35,7 @@ protected:
         PdConstrainedSetWrapper<DtStaple>(m_record, static_cast<DtStaple::ConstMember_t>(staple), params);
     }
 
+    // Which feature a trial or check was asked about; a trial leaves the record as it was.
     static bool SeamCalledFor(const char* name, const char* feature)
     {
         for (const SeamRecorder::Call& call : SeamRecorder::Calls())
@@ -456,6 +457,7 @@ TEST_F(StapleRuleTest, StaplingGivesUpMediaItCannotTakeWhenTheTrayIsFixed)
 TEST_F(StapleRuleTest, EndsWithThePageSizeAndPageSpecificChecks)
 {
     Request<DtStaple>(PdStaple_1StapleLeft);
+    // The order of the checks is the behaviour here; the record shows only where they end.
     std::list<std::string> checks;
     for (const SeamRecorder::Call& call : SeamRecorder::Calls())
         if (call.name == "CheckPageSizeConstraints" || call.name == "CheckPpsConstraints" ||

@@ -169,6 +169,7 @@ TEST_F(TargetPaperSizeRuleTest, ChecksThePageSizeBeforeAndThePageSpecificSetting
 {
     SeamRecorder recorder;
     RequestTarget(PdTargetPaperSize_A3);
+    // The order of the checks is the behaviour here; the record shows only where they end.
     std::vector<std::string> checks;
     for (const SeamRecorder::Call& call : SeamRecorder::Calls())
         if (call.record == &m_record && (call.name == "CheckPageSizeConstraints" || call.name == "CheckPpsConstraints"))
@@ -227,6 +228,7 @@ TEST_F(EmbossedSlotTest, EmbossedPaperInAnotherSlotChangesNothing)
     EXPECT_EQ(m_record.Member<DtFeedDir>().Val(), PdFeedDir_LongEdge);
     EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_Tray4);
     EXPECT_EQ(m_record.Member<DtMediaTypeMBT>().Val(), PdMediaTypeAuto_Embossed);
+    // A trial runs on a copy and leaves no mark: only the calls show none was made.
     for (const SeamRecorder::Call& call : SeamRecorder::Calls())
         EXPECT_NE(call.name, "IsConstrainedToPaperSize") << call.feature;
 }
@@ -242,6 +244,7 @@ TEST_F(EmbossedSlotTest, ASheetTheTrayCannotFeedLeavesTheTrayBeforeTheMediaTypeI
     RequestTarget(PdTargetPaperSize_Auto);
     EXPECT_EQ(m_record.Member<DtInputSlot>().Val(), PdInputSlot_Auto);
     EXPECT_EQ(m_record.Member<DtMediaTypeTray2>().Val(), PdMediaTypeAuto_Embossed);
+    // A trial runs on a copy and leaves no mark: only the calls show none was made.
     for (const SeamRecorder::Call& call : SeamRecorder::Calls())
         EXPECT_FALSE(call.record == &m_record && call.name == "IsConstrainedToPaperSize") << call.feature;
 }

@@ -39,7 +39,9 @@ protected:
         PdConstrainedSetWrapper<Dt>(m_record, static_cast<typename Dt::ConstMember_t>(value), params);
     }
 
-    // The whole-job checks and best-size calls on the record itself (trials run on copies).
+    // The whole-job checks and best-size calls on the record itself (trials run on copies). Which
+    // of them a tray's media setter runs, and in which order, is what these tests pin; the record
+    // shows only where they end.
     std::vector<std::string> Seams() const
     {
         std::vector<std::string> names;
@@ -51,6 +53,7 @@ protected:
         return names;
     }
 
+    // The flags and table of a best-size request are the rule's own data.
     std::vector<SeamRecorder::Call> BestSizeCalls() const { return SeamCallsOn(m_record, "SetBestMatchingPaperSize"); }
 };
 

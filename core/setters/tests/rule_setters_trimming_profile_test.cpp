@@ -43,6 +43,7 @@ protected:
         Put<DtPerfectBindMode>(PdPerfectBindMode_2In1);
     }
 
+    // Which table the rules ask the best-size fit for is their own data: read from the call.
     bool BestSizeAskedFor(long long constraint) const
     {
         for (const auto& call : SeamCalls("SetBestMatchingPaperSize"))
