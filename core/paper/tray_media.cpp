@@ -52,10 +52,10 @@ PdMediaData PdGetPaperProfileMediaData(const PdCoreData& record, PaperProfileTyp
     switch (type) {
     case PaperProfileType_Main: return PD_PROFILE_MEDIA(Main);
     case PaperProfileType_PerfectBindCover: return PD_PROFILE_MEDIA(PerfectBind);
-    case PaperProfileType_PIFrontCover: return PD_PROFILE_MEDIA(PIFrontCover);
-    case PaperProfileType_FrontCover: return PD_PROFILE_MEDIA(FrontCover);
-    case PaperProfileType_BackCover: return PD_PROFILE_MEDIA(BackCover);
-    case PaperProfileType_PIBackCover: return PD_PROFILE_MEDIA(PIBackCover);
+#define PD_COVER_PROFILE_MEDIA(Y, Prefix, Side, Printing) \
+    case PaperProfileType_##Prefix##Cover: return PD_PROFILE_MEDIA(Prefix##Cover);
+        PD_COVER_FAMILY_ROWS(PD_COVER_PROFILE_MEDIA, _)
+#undef PD_COVER_PROFILE_MEDIA
     default: return PdMediaData();
     }
 }
