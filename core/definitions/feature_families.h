@@ -46,7 +46,7 @@ enum class PdTrayKind_e : unsigned char {
 // The trays with features of their own (PaperProfileIndex…, TargetPaperSize…, FeedDir…, the
 // media features and WeightUnit…), in universal tray order, as
 // X(Y, suffix of the feature names, universal tray, input slot that feeds from it, kind); the
-// rows hand Y through to X untouched.
+// rows hand Y through to X untouched, so that X can pass on a macro of its caller's.
 #define PD_TRAY_FAMILY_ROWS(X, Y)                                                     \
     X(Y, Tray1, PdUniversalTray_Tray1, PdInputSlot_Tray1, Standard)                   \
     X(Y, Tray2, PdUniversalTray_Tray2, PdInputSlot_Tray2, Standard)                   \
