@@ -2,11 +2,13 @@
 // The option-availability matrix as data: each row forbids a set of a feature's values while a
 // condition on the installed options holds. A feature without rows finds every value available.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
 #include "core/allowances/option_condition.h"
+#include "core/definitions/feature_families.h"
 #include "core/record/core_data.h"
 
 enum class PdValueSetKind_e {
@@ -78,8 +80,9 @@ constexpr PdOptionTest sc_withoutBinder = PdWhen<DtBinder>(PdBinder_None);
 
 }  // namespace pd_availability
 
-// The rows, in the order of the features in the settings record's topics.
-inline constexpr PdAvailabilityRow sc_availabilityRules[] = {
+// The rows, in the order of the features in the settings record's topics: the rows before the
+// trays' own, the rows of each tray of the tray family, the rows after.
+inline constexpr PdAvailabilityRow sc_availabilityRulesBeforeTrays[] = {
     // Trays and paper.
     PdForbid<DtInputSlot>(PdTrays(PdInputSlot_Tray1)),
     PdForbid<DtHeaderPage>(PdTrays(PdHeaderPage_Tray1)),
@@ -96,68 +99,13 @@ inline constexpr PdAvailabilityRow sc_availabilityRules[] = {
                                 PdAnyOf(PdWhen<DtPaperSources>(PdPaperSources_ZV_219), pd_availability::sc_pelion)),
     PdForbid<DtPostcardFullBleed>(PdAllButDefault(), PdWhen<DtPostcardFullBleedBit>(PdPostcardFullBleedBit_None)),
 
-    // Media weight and media type of the trays.
+    // Media weight of the automatic tray; the trays' own rows follow from the tray family.
     PdForbid<DtMediaWeightAuto>(PdChoices(PdMediaWeightAuto_Thin, PdMediaWeightAuto_Thick10, PdMediaWeightAuto_Thick11),
                                 pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray7>(
-        PdChoices(PdMediaWeightTray7_Thin, PdMediaWeightTray7_Thick10, PdMediaWeightTray7_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray8>(
-        PdChoices(PdMediaWeightTray8_Thin, PdMediaWeightTray8_Thick10, PdMediaWeightTray8_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray9>(
-        PdChoices(PdMediaWeightTray9_Thin, PdMediaWeightTray9_Thick10, PdMediaWeightTray9_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray1>(
-        PdChoices(PdMediaWeightTray1_Thin, PdMediaWeightTray1_Thick10, PdMediaWeightTray1_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray1>(PdChoices(PdMediaWeightTray1_Thick11),
-                                 PdWhen<DtPaperSources>(PdPaperSources_ZV_219, PdPaperSources_ZV_219_ZV_211)),
-    PdForbid<DtMediaWeightTray2>(
-        PdChoices(PdMediaWeightTray2_Thin, PdMediaWeightTray2_Thick10, PdMediaWeightTray2_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray2>(PdChoices(PdMediaWeightTray2_Thick11),
-                                 PdWhen<DtPaperSources>(PdPaperSources_ZV_219, PdPaperSources_ZV_219_ZV_211)),
-    PdForbid<DtMediaWeightTray3>(
-        PdChoices(PdMediaWeightTray3_Thin, PdMediaWeightTray3_Thick10, PdMediaWeightTray3_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray3>(PdChoices(PdMediaWeightTray3_Thick11),
-                                 PdWhen<DtPaperSources>(PdPaperSources_ZV_219, PdPaperSources_ZV_219_ZV_211)),
-    PdForbid<DtMediaWeightTray4>(
-        PdChoices(PdMediaWeightTray4_Thin, PdMediaWeightTray4_Thick10, PdMediaWeightTray4_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray4>(PdChoices(PdMediaWeightTray4_Thick11),
-                                 PdWhen<DtPaperSources>(PdPaperSources_ZV_217_219, PdPaperSources_ZV_217_219_ZV_211,
-                                                        PdPaperSources_ZV_218_219, PdPaperSources_ZV_218_219_ZV_211)),
-    PdForbid<DtMediaWeightTray5>(
-        PdChoices(PdMediaWeightTray5_Thin, PdMediaWeightTray5_Thick10, PdMediaWeightTray5_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray5>(PdChoices(PdMediaWeightTray5_Thick11),
-                                 PdWhen<DtPaperSources>(PdPaperSources_ZV_217_219, PdPaperSources_ZV_217_219_ZV_211,
-                                                        PdPaperSources_ZV_218_219, PdPaperSources_ZV_218_219_ZV_211)),
-    PdForbid<DtMediaWeightTray6>(
-        PdChoices(PdMediaWeightTray6_Thin, PdMediaWeightTray6_Thick10, PdMediaWeightTray6_Thick11),
-        pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightTray6>(PdChoices(PdMediaWeightTray6_Thick11),
-                                 PdWhen<DtPaperSources>(PdPaperSources_ZV_217_219, PdPaperSources_ZV_217_219_ZV_211,
-                                                        PdPaperSources_ZV_218_219, PdPaperSources_ZV_218_219_ZV_211)),
-    PdForbid<DtMediaWeightMBT>(PdChoices(PdMediaWeightMBT_Thin, PdMediaWeightMBT_Thick10, PdMediaWeightMBT_Thick11),
-                               pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightMBT>(
-        PdChoices(PdMediaWeightMBT_Thick10, PdMediaWeightMBT_Thick11),
-        PdWhen<DtPaperSources>(PdPaperSources_ZV_217_ZV_211, PdPaperSources_ZV_217_217_ZV_211,
-                               PdPaperSources_ZV_217_217_217_ZV_211, PdPaperSources_ZV_217_219_ZV_211,
-                               PdPaperSources_ZV_218_217_ZV_211, PdPaperSources_ZV_218_217_217_ZV_211,
-                               PdPaperSources_ZV_218_219_ZV_211, PdPaperSources_ZV_219_ZV_211)),
-    PdForbid<DtMediaWeightPITray1>(PdChoices(PdMediaWeightPITray1_Thin), pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightPITray1>(
-        PdChoices(PdMediaWeightPITray1_Thick9, PdMediaWeightPITray1_Thick10, PdMediaWeightPITray1_Thick11)),
-    PdForbid<DtMediaWeightPITray2>(PdChoices(PdMediaWeightPITray2_Thin), pd_availability::sc_pelion),
-    PdForbid<DtMediaWeightPITray2>(
-        PdChoices(PdMediaWeightPITray2_Thick9, PdMediaWeightPITray2_Thick10, PdMediaWeightPITray2_Thick11)),
-    PdForbid<DtMediaTypePITray1>(PdChoices(PdMediaTypePITray1_Envelope, PdMediaTypePITray1_Embossed)),
-    PdForbid<DtMediaTypePITray2>(PdChoices(PdMediaTypePITray2_Envelope, PdMediaTypePITray2_Embossed)),
+};
 
+// The rows after the trays' own.
+inline constexpr PdAvailabilityRow sc_availabilityRulesAfterTrays[] = {
     // Output, stapling, punching and offset.
     PdForbid<DtOutputBin>(PdAllButDefault(), PdWhen<DtRelayUnit>(PdRelayUnit_None)),
     PdForbid<DtOutputBin>(PdChoices(PdOutputBin_StackerAuto, PdOutputBin_Stacker2Main, PdOutputBin_Stacker2Sub),
@@ -287,7 +235,101 @@ inline constexpr PdAvailabilityRow sc_availabilityRules[] = {
     PdForbid<DtPdfVt2FilePath>(PdAllButDefault(), pd_availability::sc_appeNotInstalled),
 };
 
-constexpr std::size_t sc_availabilityRuleRows = sizeof(sc_availabilityRules) / sizeof(sc_availabilityRules[0]);
+namespace pd_availability {
+
+// Three trays to a paper feed unit: a ZV-219 unit in the first place (Tray1 to Tray3) or in the
+// second (Tray4 to Tray6) cannot feed the heaviest paper; the third unit (Tray7 to Tray9) is
+// never a ZV-219.
+constexpr PdOptionCondition sc_zv219HoldsTray1To3 =
+    PdWhen<DtPaperSources>(PdPaperSources_ZV_219, PdPaperSources_ZV_219_ZV_211);
+constexpr PdOptionCondition sc_zv219HoldsTray4To6 =
+    PdWhen<DtPaperSources>(PdPaperSources_ZV_217_219, PdPaperSources_ZV_217_219_ZV_211, PdPaperSources_ZV_218_219,
+                           PdPaperSources_ZV_218_219_ZV_211);
+// The paper sources with the bypass tray unit ZV-211.
+constexpr PdOptionCondition sc_withBypassUnit = PdWhen<DtPaperSources>(
+    PdPaperSources_ZV_217_ZV_211, PdPaperSources_ZV_217_217_ZV_211, PdPaperSources_ZV_217_217_217_ZV_211,
+    PdPaperSources_ZV_217_219_ZV_211, PdPaperSources_ZV_218_217_ZV_211, PdPaperSources_ZV_218_217_217_ZV_211,
+    PdPaperSources_ZV_218_219_ZV_211, PdPaperSources_ZV_219_ZV_211);
+
+struct TrayRows {
+    static constexpr std::size_t sc_capacity = 3;
+    PdAvailabilityRow rows[sc_capacity] = {};
+    std::size_t count = 0;
+};
+
+// A tray's rows on its media weight and type; every tray numbers its media choices as the
+// automatic tray does.
+template <class Tray>
+constexpr TrayRows RowsOfTray()
+{
+    using Weight = typename Tray::MediaWeight;
+    TrayRows r;
+    if (Tray::sc_kind == PdTrayKind_e::PostInserter) {
+        r.rows[r.count++] = PdForbid<Weight>(PdChoices(PdMediaWeightAuto_Thin), sc_pelion);
+        r.rows[r.count++] =
+            PdForbid<Weight>(PdChoices(PdMediaWeightAuto_Thick9, PdMediaWeightAuto_Thick10, PdMediaWeightAuto_Thick11));
+        r.rows[r.count++] =
+            PdForbid<typename Tray::MediaType>(PdChoices(PdMediaTypeAuto_Envelope, PdMediaTypeAuto_Embossed));
+        return r;
+    }
+    r.rows[r.count++] = PdForbid<Weight>(
+        PdChoices(PdMediaWeightAuto_Thin, PdMediaWeightAuto_Thick10, PdMediaWeightAuto_Thick11), sc_pelion);
+    if (Tray::sc_kind == PdTrayKind_e::Bypass)
+        r.rows[r.count++] =
+            PdForbid<Weight>(PdChoices(PdMediaWeightAuto_Thick10, PdMediaWeightAuto_Thick11), sc_withBypassUnit);
+    else if (Tray::sc_key <= PdUniversalTray_Tray3)
+        r.rows[r.count++] = PdForbid<Weight>(PdChoices(PdMediaWeightAuto_Thick11), sc_zv219HoldsTray1To3);
+    else if (Tray::sc_key <= PdUniversalTray_Tray6)
+        r.rows[r.count++] = PdForbid<Weight>(PdChoices(PdMediaWeightAuto_Thick11), sc_zv219HoldsTray4To6);
+    return r;
+}
+
+template <class Family>
+struct TrayFamilyRows;
+
+template <class... Trays>
+struct TrayFamilyRows<PdFamily<Trays...>> {
+    static constexpr std::size_t sc_count = (RowsOfTray<Trays>().count + ... + std::size_t{0});
+
+    template <std::size_t Before, std::size_t After>
+    static constexpr std::array<PdAvailabilityRow, Before + sc_count + After> Join(
+        const PdAvailabilityRow (&before)[Before], const PdAvailabilityRow (&after)[After])
+    {
+        std::array<PdAvailabilityRow, Before + sc_count + After> all{};
+        std::size_t n = 0;
+        for (const PdAvailabilityRow& row : before)
+            all[n++] = row;
+        const TrayRows trays[] = {RowsOfTray<Trays>()...};
+        for (const TrayRows& tray : trays)
+            for (std::size_t i = 0; i < tray.count; ++i)
+                all[n++] = tray.rows[i];
+        for (const PdAvailabilityRow& row : after)
+            all[n++] = row;
+        return all;
+    }
+};
+
+#define PD_CHECK_TRAY_MEDIA_NUMBERING(Suffix, Tray)                                               \
+    static_assert(static_cast<int>(PdMediaWeight##Suffix##_Thin) == PdMediaWeightAuto_Thin &&     \
+                      static_cast<int>(PdMediaWeight##Suffix##_Thick9) == PdMediaWeightAuto_Thick9 && \
+                      static_cast<int>(PdMediaWeight##Suffix##_Thick10) == PdMediaWeightAuto_Thick10 && \
+                      static_cast<int>(PdMediaWeight##Suffix##_Thick11) == PdMediaWeightAuto_Thick11 && \
+                      static_cast<int>(PdMediaType##Suffix##_Envelope) == PdMediaTypeAuto_Envelope && \
+                      static_cast<int>(PdMediaType##Suffix##_Embossed) == PdMediaTypeAuto_Embossed,  \
+                  "the media choices of " #Suffix " are numbered as the automatic tray's");
+PD_FOR_EACH_MEDIA_TRAY(PD_CHECK_TRAY_MEDIA_NUMBERING)
+#undef PD_CHECK_TRAY_MEDIA_NUMBERING
+
+}  // namespace pd_availability
+
+inline constexpr auto sc_availabilityRules = pd_availability::TrayFamilyRows<PdTrays_t>::Join(
+    sc_availabilityRulesBeforeTrays, sc_availabilityRulesAfterTrays);
+
+constexpr std::size_t sc_availabilityRuleRows = sc_availabilityRules.size();
+
+static_assert(pd_availability::TrayFamilyRows<PdTrays_t>::sc_count == 23,
+              "two weight rows for Tray1 to Tray6 and MBT, one for Tray7 to Tray9, three for each post-inserter tray");
+static_assert(sc_availabilityRuleRows == 108, "108 rows in all");
 
 // Whether any row names the feature at this record offset.
 constexpr bool PdHasAvailabilityRule(std::size_t feature)

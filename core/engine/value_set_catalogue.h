@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "core/definitions/feature_families.h"
 #include "core/engine/multi_vals.h"
 
 template <class... T>
@@ -116,18 +117,22 @@ using PdDeviceLinkProfilesMultiVals_t =
 template <class DtAttribute, class DtProfileIndex>
 using PdTrayMediaMultiVals_t = PdMultiValsOf<DtAttribute, DtProfileIndex>;
 
-#define PD_TRAY_MEDIA_GROUPS(Tray)                                                  \
-    PdTrayMediaMultiVals_t<DtMediaType##Tray, DtPaperProfileIndex##Tray>,           \
+// The groups of every tray of the tray family, in its order; each row puts a comma before its
+// groups, and the list drops the leading placeholder.
+template <class First, class... T>
+struct PdValueSetTypeListAfterFirst {
+    using type = PdValueSetTypeList<T...>;
+};
+
+#define PD_TRAY_MEDIA_GROUPS(Tray, UniversalTray)                                   \
+    , PdTrayMediaMultiVals_t<DtMediaType##Tray, DtPaperProfileIndex##Tray>,         \
         PdTrayMediaMultiVals_t<DtMediaWeight##Tray, DtPaperProfileIndex##Tray>,     \
         PdTrayMediaMultiVals_t<DtWeightUnit##Tray, DtPaperProfileIndex##Tray>,      \
         PdTrayMediaMultiVals_t<DtMediaColor##Tray, DtPaperProfileIndex##Tray>,      \
         PdTrayMediaMultiVals_t<DtMediaPrepunched##Tray, DtPaperProfileIndex##Tray>, \
         PdTrayMediaMultiVals_t<DtCustomMediaColorName##Tray, DtPaperProfileIndex##Tray>
 using PdTrayMediaValueSets_t =
-    PdValueSetTypeList<PD_TRAY_MEDIA_GROUPS(Tray1), PD_TRAY_MEDIA_GROUPS(Tray2), PD_TRAY_MEDIA_GROUPS(Tray3),
-                       PD_TRAY_MEDIA_GROUPS(Tray4), PD_TRAY_MEDIA_GROUPS(Tray5), PD_TRAY_MEDIA_GROUPS(Tray6),
-                       PD_TRAY_MEDIA_GROUPS(Tray7), PD_TRAY_MEDIA_GROUPS(Tray8), PD_TRAY_MEDIA_GROUPS(Tray9),
-                       PD_TRAY_MEDIA_GROUPS(MBT), PD_TRAY_MEDIA_GROUPS(PITray1), PD_TRAY_MEDIA_GROUPS(PITray2)>;
+    PdValueSetTypeListAfterFirst<void PD_FOR_EACH_MEDIA_TRAY(PD_TRAY_MEDIA_GROUPS)>::type;
 #undef PD_TRAY_MEDIA_GROUPS
 
 // Groups 1 to 30, in catalogue order.

@@ -1,10 +1,10 @@
 #include "core/allowances/option_availability.h"
 #include "core/defaults/core_defaults.h"
+#include "core/definitions/feature_families.h"
 #include "core/options/record_adjustment_steps.h"
 #include "core/record/feature_list.h"
 
 #include <cstddef>
-#include <tuple>
 
 namespace {
 
@@ -42,22 +42,6 @@ void AdjustFeaturesToOptions(const PdInstallableOptions& options, PdCoreData& re
     });
 }
 
-// A tray's four media features, in the order they are set, under the input slot that names it.
-template <PdInputSlot_e Slot, class Type, class Weight, class Color, class Prepunched>
-struct TrayMedia {
-    static constexpr PdInputSlot_e sc_slot = Slot;
-    using Features_t = PdTraitList<Type, Weight, Color, Prepunched>;
-};
-
-#define PD_TRAY_MEDIA(Tray) \
-    TrayMedia<PdInputSlot_##Tray, DtMediaType##Tray, DtMediaWeight##Tray, DtMediaColor##Tray, DtMediaPrepunched##Tray>
-using TrayMediaList_t =
-    std::tuple<PD_TRAY_MEDIA(Tray1), PD_TRAY_MEDIA(Tray2), PD_TRAY_MEDIA(Tray3), PD_TRAY_MEDIA(Tray4),
-               PD_TRAY_MEDIA(Tray5), PD_TRAY_MEDIA(Tray6), PD_TRAY_MEDIA(Tray7), PD_TRAY_MEDIA(Tray8),
-               PD_TRAY_MEDIA(Tray9), PD_TRAY_MEDIA(MBT)>;
-#undef PD_TRAY_MEDIA
-static_assert(std::tuple_size<TrayMediaList_t>::value == 10, "Tray1 to Tray9 and the bypass tray");
-
 // A tray that is not there gets the value one past the choices, which tells every reader that
 // nothing is set; a tray that is there again gets a real choice back.
 template <class Dt>
@@ -71,15 +55,24 @@ void AdjustTrayMediaFeature(bool unusable, PdCoreData& record, std::list<PdDataT
         PdConstrainedSet<Dt>(record, target, changed, nullptr, PdConstrainedSetFlags_Verification, nullptr);
 }
 
+// A tray's four media features, in the order they are set, follow the input slot that names it;
+// the post inserter's trays, which no input slot names, are left alone.
 template <class Tray>
 void AdjustTrayMedia(const PdInstallableOptions& options, PdCoreData& record,
                      std::list<PdDataTraitReference>* changed)
 {
-    const bool unusable = IsConstrainedToInstallableOptions<DtInputSlot>(
-        static_cast<DtInputSlot::CoreData_t>(Tray::sc_slot), options);
-    Tray::Features_t::ForEach([&](auto tag) {
-        AdjustTrayMediaFeature<typename decltype(tag)::Trait_t>(unusable, record, changed);
-    });
+    if constexpr (Tray::sc_inputSlot != sc_noInputSlot) {
+        const bool unusable = IsConstrainedToInstallableOptions<DtInputSlot>(
+            static_cast<DtInputSlot::CoreData_t>(Tray::sc_inputSlot), options);
+        AdjustTrayMediaFeature<typename Tray::MediaType>(unusable, record, changed);
+        AdjustTrayMediaFeature<typename Tray::MediaWeight>(unusable, record, changed);
+        AdjustTrayMediaFeature<typename Tray::MediaColor>(unusable, record, changed);
+        AdjustTrayMediaFeature<typename Tray::MediaPrepunched>(unusable, record, changed);
+    } else {
+        static_cast<void>(options);
+        static_cast<void>(record);
+        static_cast<void>(changed);
+    }
 }
 
 template <class Dt, class E>
@@ -121,7 +114,6 @@ void PdAdjustToInstalledOptions(const PdInstallableOptions& options, PdCoreData&
                                 std::list<PdDataTraitReference>* changed)
 {
     AdjustFeaturesToOptions(options, record, changed);
-    std::apply([&](auto... tray) { (AdjustTrayMedia<decltype(tray)>(options, record, changed), ...); },
-               TrayMediaList_t{});
+    PdForEachMember(PdTrays_t{}, [&](auto tray) { AdjustTrayMedia<decltype(tray)>(options, record, changed); });
     SetValuesTheOptionsForce(options, record, changed);
 }

@@ -1,6 +1,7 @@
 #include "core/paper/paper_profile_helpers.h"
 
 #include "core/definitions/feature_definitions.h"
+#include "core/definitions/feature_families.h"
 #include "core/definitions/page_size_table.h"
 #include "core/record/feature_traits.h"
 
@@ -105,21 +106,11 @@ bool GetPaperProfileData(const PdCoreData& record, const PdPaperProfiles_t& prof
 {
     if (profile != nullptr)
         *profile = nullptr;
-    switch (tray) {
-    case PdUniversalTray_Tray1: return FindTrayProfile<DtPaperProfileIndexTray1>(record, profiles, profile);
-    case PdUniversalTray_Tray2: return FindTrayProfile<DtPaperProfileIndexTray2>(record, profiles, profile);
-    case PdUniversalTray_Tray3: return FindTrayProfile<DtPaperProfileIndexTray3>(record, profiles, profile);
-    case PdUniversalTray_Tray4: return FindTrayProfile<DtPaperProfileIndexTray4>(record, profiles, profile);
-    case PdUniversalTray_Tray5: return FindTrayProfile<DtPaperProfileIndexTray5>(record, profiles, profile);
-    case PdUniversalTray_Tray6: return FindTrayProfile<DtPaperProfileIndexTray6>(record, profiles, profile);
-    case PdUniversalTray_Tray7: return FindTrayProfile<DtPaperProfileIndexTray7>(record, profiles, profile);
-    case PdUniversalTray_Tray8: return FindTrayProfile<DtPaperProfileIndexTray8>(record, profiles, profile);
-    case PdUniversalTray_Tray9: return FindTrayProfile<DtPaperProfileIndexTray9>(record, profiles, profile);
-    case PdUniversalTray_MBT: return FindTrayProfile<DtPaperProfileIndexMBT>(record, profiles, profile);
-    case PdUniversalTray_PITray1: return FindTrayProfile<DtPaperProfileIndexPITray1>(record, profiles, profile);
-    case PdUniversalTray_PITray2: return FindTrayProfile<DtPaperProfileIndexPITray2>(record, profiles, profile);
-    default: return false;
-    }
+    bool found = false;
+    PdVisitMember(PdTrays_t{}, tray, [&](auto member) {
+        found = FindTrayProfile<typename decltype(member)::PaperProfileIndex>(record, profiles, profile);
+    });
+    return found;
 }
 
 PdPaperProfileData GetPaperProfileUnsetData()

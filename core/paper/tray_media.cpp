@@ -1,20 +1,21 @@
 #include "core/paper/tray_media.h"
 
+#include "core/definitions/feature_families.h"
 #include "core/record/feature_traits.h"
 
 #include <string>
 
 namespace {
 
-template <class Type, class Weight, class Color, class Name, class Prepunched, class Unit>
+template <class Tray>
 PdMediaData ReadTrayMedia(const PdCoreData& record)
 {
-    return PdMediaData(static_cast<PdMediaTypeAuto_e>(record.Member<Type>().Val()),
-                       static_cast<PdMediaWeightAuto_e>(record.Member<Weight>().Val()),
-                       static_cast<PdMediaColorAuto_e>(record.Member<Color>().Val()),
-                       std::string(record.Member<Name>().Val()),
-                       static_cast<PdMediaPrepunchedAuto_e>(record.Member<Prepunched>().Val()),
-                       static_cast<PdWeightUnitAuto_e>(record.Member<Unit>().Val()));
+    return PdMediaData(static_cast<PdMediaTypeAuto_e>(record.Member<typename Tray::MediaType>().Val()),
+                       static_cast<PdMediaWeightAuto_e>(record.Member<typename Tray::MediaWeight>().Val()),
+                       static_cast<PdMediaColorAuto_e>(record.Member<typename Tray::MediaColor>().Val()),
+                       std::string(record.Member<typename Tray::CustomMediaColorName>().Val()),
+                       static_cast<PdMediaPrepunchedAuto_e>(record.Member<typename Tray::MediaPrepunched>().Val()),
+                       static_cast<PdWeightUnitAuto_e>(record.Member<typename Tray::WeightUnit>().Val()));
 }
 
 template <class Index, class Type, class Weight, class Color, class Name, class Prepunched>
@@ -32,30 +33,14 @@ PdMediaData ReadProfileMedia(const PdCoreData& record)
 
 }  // namespace
 
-#define PD_TRAY_MEDIA(Suffix)                                                                              \
-    ReadTrayMedia<DtMediaType##Suffix, DtMediaWeight##Suffix, DtMediaColor##Suffix,                        \
-                  DtCustomMediaColorName##Suffix, DtMediaPrepunched##Suffix, DtWeightUnit##Suffix>(record)
-
 PdMediaData PdGetMediaData(PdUniversalTray_e tray, const PdCoreData& record)
 {
-    switch (tray) {
-    case PdUniversalTray_Tray1: return PD_TRAY_MEDIA(Tray1);
-    case PdUniversalTray_Tray2: return PD_TRAY_MEDIA(Tray2);
-    case PdUniversalTray_Tray3: return PD_TRAY_MEDIA(Tray3);
-    case PdUniversalTray_Tray4: return PD_TRAY_MEDIA(Tray4);
-    case PdUniversalTray_Tray5: return PD_TRAY_MEDIA(Tray5);
-    case PdUniversalTray_Tray6: return PD_TRAY_MEDIA(Tray6);
-    case PdUniversalTray_Tray7: return PD_TRAY_MEDIA(Tray7);
-    case PdUniversalTray_Tray8: return PD_TRAY_MEDIA(Tray8);
-    case PdUniversalTray_Tray9: return PD_TRAY_MEDIA(Tray9);
-    case PdUniversalTray_MBT: return PD_TRAY_MEDIA(MBT);
-    case PdUniversalTray_PITray1: return PD_TRAY_MEDIA(PITray1);
-    case PdUniversalTray_PITray2: return PD_TRAY_MEDIA(PITray2);
-    default: return PD_TRAY_MEDIA(Auto);
-    }
+    PdMediaData media;
+    const bool found = PdVisitMember(PdTrays_t{}, tray, [&](auto member) {
+        media = ReadTrayMedia<decltype(member)>(record);
+    });
+    return found ? media : ReadTrayMedia<PdTray<PdUniversalTray_Auto>>(record);
 }
-
-#undef PD_TRAY_MEDIA
 
 #define PD_PROFILE_MEDIA(Prefix)                                                                          \
     ReadProfileMedia<Dt##Prefix##PaperProfileIndex, Dt##Prefix##PaperProfileMediaType,                     \
@@ -67,10 +52,10 @@ PdMediaData PdGetPaperProfileMediaData(const PdCoreData& record, PaperProfileTyp
     switch (type) {
     case PaperProfileType_Main: return PD_PROFILE_MEDIA(Main);
     case PaperProfileType_PerfectBindCover: return PD_PROFILE_MEDIA(PerfectBind);
-    case PaperProfileType_PIFrontCover: return PD_PROFILE_MEDIA(PIFrontCover);
-    case PaperProfileType_FrontCover: return PD_PROFILE_MEDIA(FrontCover);
-    case PaperProfileType_BackCover: return PD_PROFILE_MEDIA(BackCover);
-    case PaperProfileType_PIBackCover: return PD_PROFILE_MEDIA(PIBackCover);
+#define PD_COVER_PROFILE_MEDIA(Y, Prefix, Side, Printing) \
+    case PaperProfileType_##Prefix##Cover: return PD_PROFILE_MEDIA(Prefix##Cover);
+        PD_COVER_FAMILY_ROWS(PD_COVER_PROFILE_MEDIA, _)
+#undef PD_COVER_PROFILE_MEDIA
     default: return PdMediaData();
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/definitions/feature_families.h"
 #include "core/definitions/page_size_table.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/pjl/pjl_line.h"
@@ -53,11 +54,11 @@ std::string TabText(unsigned int numberOfTabs)
 
 std::string TabFieldText(PdTPPSTabType_e tabType, const PdCoreData& record)
 {
-    switch (tabType) {
-    case PdTPPSTabType_Tab1: return TabText(record.Member<DtTab1NumOfTabs>().Val());
-    case PdTPPSTabType_Tab2: return TabText(record.Member<DtTab2NumOfTabs>().Val());
-    default: return "NONE";
-    }
+    std::string text = "NONE";
+    PdVisitMember(PdTabSets_t{}, tabType, [&](auto tabSet) {
+        text = TabText(record.Member<typename decltype(tabSet)::NumOfTabs>().Val());
+    });
+    return text;
 }
 
 const char* StapleText(PdPPSStaple_e staple, const PdCoreData& record)
@@ -95,16 +96,21 @@ bool IsPaperSizeCodeSameAsBody(const PdTrayData& tray)
 // The tab paper of the tab type as a page size; no size for an unknown tab type.
 PdPageSize_e TabPageSize(const PdCoreData& record, unsigned int tabType)
 {
-    if (tabType == PdTPPSTabType_Tab1)
-        return PdTabXPageSizeToPageSize(record.Member<DtTab1PageSize>().Enum());
-    if (tabType == PdTPPSTabType_Tab2)
-        return PdTabXPageSizeToPageSize(record.Member<DtTab2PageSize>().Enum());
-    return sc_noPageSize;
+    PdPageSize_e size = sc_noPageSize;
+    PdVisitMember(PdTabSets_t{}, static_cast<PdTPPSTabType_e>(tabType), [&](auto tabSet) {
+        size = PdTabXPageSizeToPageSize(record.Member<typename decltype(tabSet)::PageSize>().Enum());
+    });
+    return size;
+}
+
+bool IsTabSet(unsigned int tabType)
+{
+    return PdVisitMember(PdTabSets_t{}, static_cast<PdTPPSTabType_e>(tabType), [](auto) {});
 }
 
 std::string PaperText(const PdCoreData& record, const PdTrayData& tray)
 {
-    if (tray.IsTab() && (tray.tab.tabType == PdTPPSTabType_Tab1 || tray.tab.tabType == PdTPPSTabType_Tab2))
+    if (tray.IsTab() && IsTabSet(tray.tab.tabType))
         return GetPageSizeText(TabPageSize(record, tray.tab.tabType));
     if (IsPaperSizeCodeSameAsBody(tray))
         return "THRU";
@@ -121,13 +127,13 @@ PdFeedDir_e FeedDirection(const PdCoreData& record, const PdTrayData& tray)
     return static_cast<PdFeedDir_e>(tray.feedDirection);
 }
 
-// "<tray>,<paper>,TAB[n]" of a tab type's paper.
-template <class TrayTrait, class SizeTrait, class CountTrait>
+// "<tray>,<paper>,TAB[n]" of a tab set's paper.
+template <class TabSet>
 std::string TabDescription(const PdCoreData& record)
 {
-    return GetTrayText(PdConvertTray(record.Member<TrayTrait>().Enum())) + "," +
-           GetPageSizeText(PdTabXPageSizeToPageSize(record.Member<SizeTrait>().Enum())) + "," +
-           TabText(record.Member<CountTrait>().Val());
+    return GetTrayText(PdConvertTray(record.Member<typename TabSet::Tray>().Enum())) + "," +
+           GetPageSizeText(PdTabXPageSizeToPageSize(record.Member<typename TabSet::PageSize>().Enum())) + "," +
+           TabText(record.Member<typename TabSet::NumOfTabs>().Val());
 }
 
 }  // namespace
@@ -270,10 +276,13 @@ std::string AddPpsLines(const PdCoreData& record, const std::list<std::string>& 
                                 GetCustomMediaColorName(universalTray, record, media), AddPJLLine_AlwaysQuote);
         ++number;
         if (tray.IsTab()) {
-            if (tray.tab.tabType == PdTPPSTabType_Tab2 && tab2Text.empty())
-                tab2Text = TabDescription<DtTab2Tray, DtTab2PageSize, DtTab2NumOfTabs>(record);
-            else if (tray.tab.tabType == PdTPPSTabType_Tab1 && tab1Text.empty())
-                tab1Text = TabDescription<DtTab1Tray, DtTab1PageSize, DtTab1NumOfTabs>(record);
+            std::string* const tabTexts[PdTabSets_t::sc_count] = {&tab1Text, &tab2Text};
+            PdVisitMember(PdTabSets_t{}, static_cast<PdTPPSTabType_e>(tray.tab.tabType), [&](auto tabSet) {
+                using TabSet = decltype(tabSet);
+                std::string& text = *tabTexts[TabSet::sc_key];
+                if (text.empty())
+                    text = TabDescription<TabSet>(record);
+            });
         }
     }
     return lines;

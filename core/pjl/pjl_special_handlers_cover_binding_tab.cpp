@@ -2,6 +2,7 @@
 // write; none of these features is read back from a ticket.
 
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/feature_families.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/paper/tray_media.h"
@@ -10,6 +11,8 @@
 #include "core/pjl/pjl_page_specific_lines.h"
 #include "core/pjl/pjl_value_texts.h"
 #include "core/ranges/page_range_bytes.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -27,80 +30,31 @@ std::string CustomSize(const std::string& width, const std::string& height)
 PdTargetPaperSize_e TrayTargetPaperSize(PdUniversalTray_e tray, const PdCoreData& record)
 {
     unsigned int size = 0;
-    switch (tray) {
-    case PdUniversalTray_Tray1: size = record.Member<DtTargetPaperSizeTray1>().Val(); break;
-    case PdUniversalTray_Tray2: size = record.Member<DtTargetPaperSizeTray2>().Val(); break;
-    case PdUniversalTray_Tray3: size = record.Member<DtTargetPaperSizeTray3>().Val(); break;
-    case PdUniversalTray_Tray4: size = record.Member<DtTargetPaperSizeTray4>().Val(); break;
-    case PdUniversalTray_Tray5: size = record.Member<DtTargetPaperSizeTray5>().Val(); break;
-    case PdUniversalTray_Tray6: size = record.Member<DtTargetPaperSizeTray6>().Val(); break;
-    case PdUniversalTray_Tray7: size = record.Member<DtTargetPaperSizeTray7>().Val(); break;
-    case PdUniversalTray_Tray8: size = record.Member<DtTargetPaperSizeTray8>().Val(); break;
-    case PdUniversalTray_Tray9: size = record.Member<DtTargetPaperSizeTray9>().Val(); break;
-    case PdUniversalTray_MBT: size = record.Member<DtTargetPaperSizeMBT>().Val(); break;
-    case PdUniversalTray_PITray1: size = record.Member<DtTargetPaperSizePITray1>().Val(); break;
-    case PdUniversalTray_PITray2: size = record.Member<DtTargetPaperSizePITray2>().Val(); break;
-    default: break;
-    }
+    PdVisitMember(PdTrays_t{}, tray, [&](auto member) {
+        size = record.Member<typename decltype(member)::TargetPaperSize>().Val();
+    });
     return static_cast<PdTargetPaperSize_e>(size);
 }
 
-// What tells the four covers apart; the rest of their lines is written once, by WriteCover.
-#define PD_COVER_FEATURES(Prefix)                                                            \
-    using Index = Dt##Prefix##CoverPaperProfileIndex;                                        \
-    using Size = Dt##Prefix##CoverPaperProfileSize;                                          \
-    using Width = Dt##Prefix##CoverPaperProfileWidth;                                        \
-    using Height = Dt##Prefix##CoverPaperProfileHeight;                                      \
-    using FeedDir = Dt##Prefix##CoverPaperProfileFeedDir;                                    \
-    static constexpr PaperProfileFeatures_e sc_group = PaperProfileFeatures_##Prefix##Cover; \
-    static constexpr PaperProfileType_e sc_media = PaperProfileType_##Prefix##Cover;
-
-struct FrontCover {
-    using Tray = DtFrontCoverTray;
-    using Sheets = DtFrontSheets;
-    PD_COVER_FEATURES(Front)
-    static constexpr unsigned int sc_number = 1;
-    static constexpr const char* sc_pageTag = "F";
+// What the job ticket adds to a cover of the family: its number is its place in the family
+// from 1, and a cover never printed on is a blank sheet.
+template <class Cover, PaperProfileFeatures_e Group, PaperProfileType_e Media>
+struct PjlCover : Cover {
+    static constexpr PaperProfileFeatures_e sc_group = Group;
+    static constexpr PaperProfileType_e sc_media = Media;
+    static constexpr unsigned int sc_number = static_cast<unsigned int>(Cover::sc_key) + 1;
+    static constexpr const char* sc_pageTag = Cover::sc_side == PdCoverSide_e::Front ? "F" : "B";
     static PdPPSPrintType_e PrintType(const PdCoreData& record)
     {
-        return record.Member<DtFrontCoverPrinted>() == PdFrontCoverPrinted_False ? PdPPSPrintType_InsertBlankSheet
-                                                                                 : PdPPSPrintType_SameAsBody;
+        if constexpr (std::is_void_v<typename Cover::Printed>) {
+            static_cast<void>(record);
+            return PdPPSPrintType_InsertBlankSheet;
+        } else {
+            return record.Member<typename Cover::Printed>() == Cover::sc_blankValue ? PdPPSPrintType_InsertBlankSheet
+                                                                                    : PdPPSPrintType_SameAsBody;
+        }
     }
 };
-
-struct BackCover {
-    using Tray = DtBackCoverTray;
-    using Sheets = DtBackSheets;
-    PD_COVER_FEATURES(Back)
-    static constexpr unsigned int sc_number = 2;
-    static constexpr const char* sc_pageTag = "B";
-    static PdPPSPrintType_e PrintType(const PdCoreData& record)
-    {
-        return record.Member<DtBackCoverPrinted>() == PdBackCoverPrinted_False ? PdPPSPrintType_InsertBlankSheet
-                                                                               : PdPPSPrintType_SameAsBody;
-    }
-};
-
-// The post inserter only adds sheets that are never printed on.
-struct PIFrontCover {
-    using Tray = DtPIFrontCoverTray;
-    using Sheets = DtPIFrontSheets;
-    PD_COVER_FEATURES(PIFront)
-    static constexpr unsigned int sc_number = 3;
-    static constexpr const char* sc_pageTag = "F";
-    static PdPPSPrintType_e PrintType(const PdCoreData&) { return PdPPSPrintType_InsertBlankSheet; }
-};
-
-struct PIBackCover {
-    using Tray = DtPIBackCoverTray;
-    using Sheets = DtPIBackSheets;
-    PD_COVER_FEATURES(PIBack)
-    static constexpr unsigned int sc_number = 4;
-    static constexpr const char* sc_pageTag = "B";
-    static PdPPSPrintType_e PrintType(const PdCoreData&) { return PdPPSPrintType_InsertBlankSheet; }
-};
-
-#undef PD_COVER_FEATURES
 
 // A cover is one numbered page-specific setting under the cover's own number.
 template <class Cover>
@@ -116,7 +70,7 @@ void WriteCover(const PjlParser* parser, PdCoreData* target, std::string* output
         return;
     const PdUniversalTray_e tray = PdConvertTray(record.Member<typename Cover::Tray>().Enum());
     const unsigned int n = Cover::sc_number;
-    const unsigned int profile = record.Member<typename Cover::Index>().Val();
+    const unsigned int profile = record.Member<typename Cover::PaperProfileIndex>().Val();
     const bool withoutPageSize = PdIsPaperProfileWithoutPageSize(Cover::sc_group, record);
 
     PdPageSize_e size = sc_noPageSize;
@@ -125,9 +79,9 @@ void WriteCover(const PjlParser* parser, PdCoreData* target, std::string* output
     if (profile != 0) {
         *output += AddPJLLine(PdNumberedPjlKey("PPSPAPERPROFILEID", n), TlConvertToString(profile),
                               AddPJLLine_QuoteWhenNeeded);
-        size = static_cast<PdPageSize_e>(record.Member<typename Cover::Size>().Val());
-        width = PdPjlNumber<typename Cover::Width>(record);
-        height = PdPjlNumber<typename Cover::Height>(record);
+        size = static_cast<PdPageSize_e>(record.Member<typename Cover::PaperProfileSize>().Val());
+        width = PdPjlNumber<typename Cover::PaperProfileWidth>(record);
+        height = PdPjlNumber<typename Cover::PaperProfileHeight>(record);
     } else {
         const PdFinalPageSize finalSize = PdGetFinalPageSize(record);
         size = finalSize.pageSize;
@@ -142,7 +96,8 @@ void WriteCover(const PjlParser* parser, PdCoreData* target, std::string* output
         *output +=
             AddPJLLine(PdNumberedPjlKey("PPSCUSTOMPAPER", n), CustomSize(width, height), AddPJLLine_QuoteWhenNeeded);
     const PdFeedDir_e feedDirection =
-        profile != 0 ? static_cast<PdFeedDir_e>(record.Member<typename Cover::FeedDir>().Val()) : PdFeedDir_Auto;
+        profile != 0 ? static_cast<PdFeedDir_e>(record.Member<typename Cover::PaperProfileFeedDir>().Val())
+                     : PdFeedDir_Auto;
     *output +=
         AddPJLLine(PdNumberedPjlKey("PPSFEEDDIRECTION", n), GetFeedDirText(feedDirection), AddPJLLine_QuoteWhenNeeded);
 
@@ -198,37 +153,18 @@ void HandlePjlCodeSingle<DtHeaderPage>(const PjlParser* parser, PdCoreData* targ
         *output += AddPJLLine("HEADERPAGETRAY", code, AddPJLLine_QuoteWhenNeeded);
 }
 
-template <>
-void HandlePjlCodeSingle<DtPIFrontCoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                             const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
-                                             PdSetupCodeMode_e /*mode*/)
-{
-    WriteCover<PIFrontCover>(parser, target, output, source);
-}
-
-template <>
-void HandlePjlCodeSingle<DtFrontCoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                           const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
-                                           PdSetupCodeMode_e /*mode*/)
-{
-    WriteCover<FrontCover>(parser, target, output, source);
-}
-
-template <>
-void HandlePjlCodeSingle<DtBackCoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                          const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
-                                          PdSetupCodeMode_e /*mode*/)
-{
-    WriteCover<BackCover>(parser, target, output, source);
-}
-
-template <>
-void HandlePjlCodeSingle<DtPIBackCoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                            const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
-                                            PdSetupCodeMode_e /*mode*/)
-{
-    WriteCover<PIBackCover>(parser, target, output, source);
-}
+// Each cover's tray feature writes the cover's lines.
+#define PD_PJL_COVER_HANDLER(Y, Prefix, Side, Printing)                                                          \
+    template <>                                                                                               \
+    void HandlePjlCodeSingle<Dt##Prefix##CoverTray>(const PjlParser* parser, PdCoreData* target, std::string* output, \
+                                                    const PdCoreData* source, PdJobTicketLanguage_e /*language*/, \
+                                                    PdSetupCodeMode_e /*mode*/)                               \
+    {                                                                                                         \
+        WriteCover<PjlCover<PdCover<PdCover_##Prefix>, PaperProfileFeatures_##Prefix##Cover,                  \
+                            PaperProfileType_##Prefix##Cover>>(parser, target, output, source);               \
+    }
+PD_COVER_FAMILY_ROWS(PD_PJL_COVER_HANDLER, _)
+#undef PD_PJL_COVER_HANDLER
 
 template <>
 void HandlePjlCodeSingle<DtPerfectBindTray>(const PjlParser* parser, PdCoreData* target, std::string* output,

@@ -1,6 +1,7 @@
 // The page-specific tray and forms lines. Both only write: page-specific settings are never read
 // back from a ticket.
 
+#include "core/definitions/feature_families.h"
 #include "core/pjl/pjl_handlers.h"
 #include "core/pjl/pjl_page_specific_lines.h"
 #include "core/ranges/corrected_tray_list.h"
@@ -13,16 +14,17 @@ bool IsWriting(const PjlParser* parser, PdCoreData* target, std::string* output,
     return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
 }
 
-// Numbers 1 to 4 belong to the covers that are set, 5 to an insertion before the first page.
+// Numbers 1 to 4 belong to the covers that are set, in cover family order, 5 to an insertion
+// before the first page.
+static_assert(sc_nPerPageSetBeforeFirstPageNumber == PdCovers_t::sc_count + 1, "the number after the covers'");
 unsigned int SkipReservedNumbers(const PdCoreData& record, unsigned int number, bool beforeFirstPage)
 {
-    const bool reserved[] = {
-        record.Member<DtFrontCoverTray>().Val() != 0,
-        record.Member<DtBackCoverTray>().Val() != 0,
-        record.Member<DtPIFrontCoverTray>().Val() != 0,
-        record.Member<DtPIBackCoverTray>().Val() != 0,
-        beforeFirstPage,
-    };
+    bool reserved[PdCovers_t::sc_count + 1] = {};
+    PdForEachMember(PdCovers_t{}, [&](auto cover) {
+        using Cover = decltype(cover);
+        reserved[Cover::sc_key] = record.Member<typename Cover::Tray>().Val() != 0;
+    });
+    reserved[PdCovers_t::sc_count] = beforeFirstPage;
     while (number >= 1 && number <= sizeof reserved / sizeof reserved[0] && reserved[number - 1])
         ++number;
     return number;

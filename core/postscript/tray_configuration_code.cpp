@@ -2,6 +2,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/definition_helpers.h"
+#include "core/definitions/feature_families.h"
 
 namespace {
 
@@ -57,24 +58,20 @@ std::string PdGetTrayConfigurationValue(const PdCoreData& record)
                 DtMainPaperProfileCustomMediaColorName, DtMainPaperProfileMediaPrepunched>(record);
 
     std::string value = "\r\n<<\r\n";
-    // Auto (slot 0) is no tray of the dictionary, so only Tray1 to Tray9 and MBT can feed the profile.
-#define PD_PS_TRAY_LINE(Tray)                                                                              \
-    value += TrayLine<DtMediaType##Tray, DtMediaWeight##Tray, DtMediaColor##Tray, DtMediaPrepunched##Tray>( \
-        #Tray, hasMainProfile && mainSlot == PdInputSlot_##Tray                                             \
-                   ? profileMedia                                                                           \
-                   : MediaOf<DtMediaType##Tray, DtMediaWeight##Tray, DtMediaColor##Tray,                    \
-                             DtCustomMediaColorName##Tray, DtMediaPrepunched##Tray>(record));
-    PD_PS_TRAY_LINE(Tray1)
-    PD_PS_TRAY_LINE(Tray2)
-    PD_PS_TRAY_LINE(Tray3)
-    PD_PS_TRAY_LINE(Tray4)
-    PD_PS_TRAY_LINE(Tray5)
-    PD_PS_TRAY_LINE(Tray6)
-    PD_PS_TRAY_LINE(Tray7)
-    PD_PS_TRAY_LINE(Tray8)
-    PD_PS_TRAY_LINE(Tray9)
-    PD_PS_TRAY_LINE(MBT)
-#undef PD_PS_TRAY_LINE
+    // Auto (slot 0) is no tray of the dictionary, and no input slot feeds from the post inserter's
+    // trays, so only Tray1 to Tray9 and MBT can feed the profile.
+    PdForEachMember(PdTrays_t{}, [&](auto member) {
+        using Tray = decltype(member);
+        if constexpr (Tray::sc_inputSlot != sc_noInputSlot) {
+            value += TrayLine<typename Tray::MediaType, typename Tray::MediaWeight, typename Tray::MediaColor,
+                              typename Tray::MediaPrepunched>(
+                Tray::sc_name, hasMainProfile && mainSlot == static_cast<unsigned int>(Tray::sc_inputSlot)
+                                   ? profileMedia
+                                   : MediaOf<typename Tray::MediaType, typename Tray::MediaWeight,
+                                             typename Tray::MediaColor, typename Tray::CustomMediaColorName,
+                                             typename Tray::MediaPrepunched>(record));
+        }
+    });
     value += ">>";
     return value;
 }

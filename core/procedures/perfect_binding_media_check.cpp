@@ -1,6 +1,7 @@
 #include "core/procedures/perfect_binding_media_check.h"
 
 #include "core/allowances/media_constraint.h"
+#include "core/definitions/feature_families.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/paper/tray_media.h"
 #include "core/procedures/paper_profile_reset.h"
@@ -19,27 +20,15 @@ void ClearIfSetAndTouchable(PdCoreData& record, PdConstrainedSetExParams& params
 }
 
 // The feature whose setter runs the check is on the touched list and keeps its value.
-template <class Type, class Weight, class Color, class Prepunched>
-void ResetTrayMedia(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    ClearIfSetAndTouchable<Type>(record, params);
-    ClearIfSetAndTouchable<Weight>(record, params);
-    ClearIfSetAndTouchable<Color>(record, params);
-    ClearIfSetAndTouchable<Prepunched>(record, params);
-}
-
 void ResetTrayMedia(PdCoreData& record, PdConstrainedSetExParams& params, PdUniversalTray_e tray)
 {
-    switch (tray) {
-#define PD_RESET_TRAY_MEDIA(Suffix, Tray)                                                                           \
-    case Tray:                                                                                                      \
-        ResetTrayMedia<DtMediaType##Suffix, DtMediaWeight##Suffix, DtMediaColor##Suffix, DtMediaPrepunched##Suffix>( \
-            record, params);                                                                                        \
-        break;
-        PD_FOR_EACH_MEDIA_TRAY(PD_RESET_TRAY_MEDIA)
-#undef PD_RESET_TRAY_MEDIA
-    default: break;
-    }
+    PdVisitMember(PdTrays_t{}, tray, [&](auto member) {
+        using Tray = decltype(member);
+        ClearIfSetAndTouchable<typename Tray::MediaType>(record, params);
+        ClearIfSetAndTouchable<typename Tray::MediaWeight>(record, params);
+        ClearIfSetAndTouchable<typename Tray::MediaColor>(record, params);
+        ClearIfSetAndTouchable<typename Tray::MediaPrepunched>(record, params);
+    });
 }
 
 bool IsAllowed(const PdMediaData& media, PdMediaDataConstraint_e constraint, const PdConstrainedSetExParams& params)

@@ -2,11 +2,12 @@
 // The paper trays whose media type, weight and prepunched flag have rule setters: per tray the
 // input slot that feeds from it, its universal tray number, the perfect-binding cover tray that
 // names it and the cover tray perfect binding moves to when it refuses the tray's media; and the
-// order in which each setter runs its steps. One row per tray, in universal tray order.
+// order in which each setter runs its steps. The rows are built from the tray family.
 
 #include <cstddef>
 
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/feature_families.h"
 #include "core/definitions/tray_table.h"
 
 // The step orders: Tray1 to Tray9, the bypass tray, the post-inserter trays, the automatic tray.
@@ -49,38 +50,40 @@ struct PdTrayMediaDescriptor {
     constexpr bool IsCoverTray() const { return coverTray != sc_noPerfectBindTray; }
 };
 
-// The trays with media rules as X(suffix of the feature names, universal tray): the one list
-// from which the setters and the media resets are generated.
-#define PD_FOR_EACH_MEDIA_TRAY(X) \
-    X(Tray1, PdUniversalTray_Tray1)   \
-    X(Tray2, PdUniversalTray_Tray2)   \
-    X(Tray3, PdUniversalTray_Tray3)   \
-    X(Tray4, PdUniversalTray_Tray4)   \
-    X(Tray5, PdUniversalTray_Tray5)   \
-    X(Tray6, PdUniversalTray_Tray6)   \
-    X(Tray7, PdUniversalTray_Tray7)   \
-    X(Tray8, PdUniversalTray_Tray8)   \
-    X(Tray9, PdUniversalTray_Tray9)   \
-    X(MBT, PdUniversalTray_MBT)       \
-    X(PITray1, PdUniversalTray_PITray1) \
-    X(PITray2, PdUniversalTray_PITray2)
+// The setters' step order of each kind of tray.
+constexpr PdTrayMediaOrder_e PdTrayMediaOrderOf(PdTrayKind_e kind)
+{
+    switch (kind) {
+    case PdTrayKind_e::Standard: return PdTrayMediaOrder_Standard;
+    case PdTrayKind_e::Bypass: return PdTrayMediaOrder_Mbt;
+    case PdTrayKind_e::PostInserter: return PdTrayMediaOrder_PostInserter;
+    }
+    return PdTrayMediaOrder_Standard;
+}
 
-// One row per tray: universal tray, input slot, cover-tray choice naming it, fallback, order.
-constexpr PdTrayMediaDescriptor sc_mediaTrays[] = {
-    {PdUniversalTray_Tray1, PdInputSlot_Tray1, PdPerfectBindTray_Tray1, PdPerfectBindTray_Tray2, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_Tray2, PdInputSlot_Tray2, PdPerfectBindTray_Tray2, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_Tray3, PdInputSlot_Tray3, PdPerfectBindTray_Tray3, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_Tray4, PdInputSlot_Tray4, PdPerfectBindTray_Tray4, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_Tray5, PdInputSlot_Tray5, PdPerfectBindTray_Tray5, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_Tray6, PdInputSlot_Tray6, PdPerfectBindTray_Tray6, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_Tray7, PdInputSlot_Tray7, PdPerfectBindTray_Tray7, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_Tray8, PdInputSlot_Tray8, PdPerfectBindTray_Tray8, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_Tray9, PdInputSlot_Tray9, PdPerfectBindTray_Tray9, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Standard},
-    {PdUniversalTray_MBT, PdInputSlot_MBT, PdPerfectBindTray_MBT, PdPerfectBindTray_Tray1, PdTrayMediaOrder_Mbt},
-    {PdUniversalTray_PITray1, sc_noInputSlot, PdPerfectBindTray_PITray1, PdPerfectBindTray_Tray1, PdTrayMediaOrder_PostInserter},
-    {PdUniversalTray_PITray2, sc_noInputSlot, PdPerfectBindTray_PITray2, PdPerfectBindTray_Tray1, PdTrayMediaOrder_PostInserter},
+// A tray's row: when the perfect binder refuses the tray's media, the cover leaves Tray1 for
+// Tray2 and any other tray for Tray1.
+template <class Tray>
+constexpr PdTrayMediaDescriptor PdMakeTrayMediaDescriptor()
+{
+    return {Tray::sc_key, Tray::sc_inputSlot, Tray::sc_coverTray,
+            Tray::sc_key == PdUniversalTray_Tray1 ? PdPerfectBindTray_Tray2 : PdPerfectBindTray_Tray1,
+            PdTrayMediaOrderOf(Tray::sc_kind)};
+}
+
+namespace pd_detail {
+template <class Family>
+struct MediaTrayRows;
+
+template <class... Trays>
+struct MediaTrayRows<PdFamily<Trays...>> {
+    static constexpr PdTrayMediaDescriptor sc_rows[] = {PdMakeTrayMediaDescriptor<Trays>()...};
 };
-constexpr std::size_t sc_mediaTrayCount = sizeof(sc_mediaTrays) / sizeof(sc_mediaTrays[0]);
+}  // namespace pd_detail
+
+// One row per tray of the tray family, in its order.
+inline constexpr const auto& sc_mediaTrays = pd_detail::MediaTrayRows<PdTrays_t>::sc_rows;
+constexpr std::size_t sc_mediaTrayCount = PdTrays_t::sc_count;
 
 // The automatic tray: the media that applies while the input slot is Auto.
 constexpr PdTrayMediaDescriptor sc_automaticMediaTray = {PdUniversalTray_Auto, PdInputSlot_Auto, sc_noPerfectBindTray,

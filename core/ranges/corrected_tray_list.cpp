@@ -1,6 +1,7 @@
 #include "core/ranges/corrected_tray_list.h"
 
 #include "core/allowances/general_allowances.h"
+#include "core/definitions/feature_families.h"
 #include "core/paper/tray_media.h"
 #include "util/base/value_helpers.h"
 
@@ -294,26 +295,14 @@ PdPPSInputSlot_e GetTabInputSlot(const PdCoreData& record, PdTPPSTabType_e tabTy
 {
     static_assert(PdPPSInputSlot_Tray1 == PdTab1Tray_Tray1 + 1 && PdPPSInputSlot_MBT == PdTab1Tray_MBT + 1 &&
                       PdPPSInputSlot_MBT == PdTab2Tray_MBT + 1,
-                  "tab trays are the page-specific slots one lower");
-    unsigned int tray = 0;
-    unsigned int last = 0;
-    if (tabType == PdTPPSTabType_Tab1)
-    {
-        tray = record.Member<DtTab1Tray>().Val();
-        last = PdTab1Tray_MBT;
-    }
-    else if (tabType == PdTPPSTabType_Tab2)
-    {
-        tray = record.Member<DtTab2Tray>().Val();
-        last = PdTab2Tray_MBT;
-    }
-    else
-    {
-        return PdPPSInputSlot_Tray1;
-    }
-    if (tray > last)
-        return PdPPSInputSlot_Tray1;
-    return static_cast<PdPPSInputSlot_e>(tray + 1);
+                  "tab trays are the page-specific slots one lower, MBT the last of both tab sets");
+    PdPPSInputSlot_e slot = PdPPSInputSlot_Tray1;
+    PdVisitMember(PdTabSets_t{}, tabType, [&](auto tabSet) {
+        const unsigned int tray = record.Member<typename decltype(tabSet)::Tray>().Val();
+        if (tray <= static_cast<unsigned int>(PdTab1Tray_MBT))
+            slot = static_cast<PdPPSInputSlot_e>(tray + 1);
+    });
+    return slot;
 }
 
 namespace
