@@ -15,9 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "tests/jobs/generated_jobs.h"
 
 namespace {
 struct Settings {
@@ -27,48 +28,6 @@ struct Settings {
     std::size_t smallMegabytes = 20;
     int runs = 5;
 };
-
-// One page: text, a nested embedded document with its own pages, a binary block and a long line.
-void AppendPage(std::string& job, unsigned int page, std::mt19937& random)
-{
-    job += "%%Page: " + std::to_string(page) + " " + std::to_string(page) + "\n";
-    job += "%%BeginPageSetup\n/pagesave save def\n%%EndPageSetup\n";
-    for (int line = 0; line < 40; ++line)
-        job += "72 " + std::to_string(700 - line * 15) + " moveto (Line " + std::to_string(line) +
-               " of the generated page, long enough to look like real text output) show\n";
-    job += "%%BeginDocument: inner.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n"
-           "%%BeginDocument: innermost.eps\n%%Page: 1 1\n0 0 moveto 100 100 lineto stroke\n%%EndDocument\n"
-           "%%Page: 1 1\nnewpath 10 10 moveto 90 90 lineto stroke\n%%EndDocument\n";
-    const std::size_t binary = 4096;
-    job += "%%BeginBinary: " + std::to_string(binary) + "\n";
-    for (std::size_t i = 0; i < binary; ++i)
-        job += static_cast<char>(random() & 0xFF);
-    job += "\n%%EndBinary\n";
-    job += "<";
-    static const char sc_digits[] = "0123456789ABCDEF";
-    for (int i = 0; i < 16384; ++i)
-        job += sc_digits[random() & 0xF];
-    job += "> pop\n";
-    job += "pagesave restore\nshowpage\n";
-}
-
-std::string MakeJob(std::size_t bytes)
-{
-    std::mt19937 random(43);
-    std::string job = "%!PS-Adobe-3.0\n%%Creator: generated\n%%Title: throughput\n%%Pages: (atend)\n"
-                      "%%DocumentMedia: A4 595 842 0 () ()\n%%EndComments\n"
-                      "%%BeginProlog\n/bd { bind def } bind def\n%%EndProlog\n"
-                      "%%BeginSetup\n"
-                      "%%BeginFeature: *PageSize A4\n<< /PageSize [595 842] >> setpagedevice\n%%EndFeature\n"
-                      "%%BeginFeature: *QXDuplex False\n<< /Duplex false >> setpagedevice\n%%EndFeature\n"
-                      "%%BeginFeature: *QXStaple None\n%%EndFeature\n"
-                      "%%EndSetup\n";
-    unsigned int page = 0;
-    while (job.size() < bytes)
-        AppendPage(job, ++page, random);
-    job += "%%Trailer\n%%Pages: " + std::to_string(page) + "\n%%EOF\n";
-    return job;
-}
 
 struct Run {
     double seconds = 0;
@@ -183,7 +142,7 @@ int main(int argc, char** argv)
     std::printf("%-10s %-10s %10s %10s %10s %10s %14s %8s %8s\n", "job", "program", "median s", "MB/s", "cpu s",
                 "MB/cpu s", "peak RSS KiB", "ratio", "cpu ratio");
     for (const std::size_t megabytes : {settings.smallMegabytes, settings.smallMegabytes * 10}) {
-        std::string job = MakeJob(megabytes * 1024 * 1024);
+        std::string job = PdMakeBlockJob(megabytes * 1024 * 1024);
         const std::string path = std::string(folder) + "/job.ps";
         std::FILE* file = std::fopen(path.c_str(), "wb");
         if (file == nullptr || std::fwrite(job.data(), 1, job.size(), file) != job.size()) {
