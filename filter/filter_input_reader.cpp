@@ -35,7 +35,7 @@ bool FilterInputReader::ReadLine(FilterOutput& passThrough, FilterLine& line)
             m_scanned = 0;
             if (m_passingLongLine) {
                 // The tail of an over-long line, terminator included, goes out unexamined.
-                passThrough.Write(start, length);
+                passThrough.WriteInPlace(start, length);
                 m_passingLongLine = false;
                 continue;
             }
@@ -45,13 +45,14 @@ bool FilterInputReader::ReadLine(FilterOutput& passThrough, FilterLine& line)
         }
         m_scanned = held;
         if (m_passingLongLine && held != 0) {
-            passThrough.Write(start, held);
+            passThrough.WriteInPlace(start, held);
             m_position = m_fill;
             m_scanned = 0;
         }
         if (m_endOfInput) {
             if (m_position == m_fill) {
                 m_passingLongLine = false;
+                passThrough.Release();
                 return false;
             }
             line.data = start;
@@ -60,9 +61,11 @@ bool FilterInputReader::ReadLine(FilterOutput& passThrough, FilterLine& line)
             m_scanned = 0;
             return true;
         }
+        passThrough.Release();
         Compact();
         if (!m_passingLongLine && m_fill > sc_longLineLimit) {
-            passThrough.Write(m_buffer.get(), m_fill);
+            passThrough.WriteInPlace(m_buffer.get(), m_fill);
+            passThrough.Release();
             m_fill = 0;
             m_scanned = 0;
             m_passingLongLine = true;
@@ -88,7 +91,8 @@ void FilterInputReader::Grow()
     // Only a partial line that fills the whole buffer makes it grow, so short lines never do.
     if (m_fill < m_size)
         return;
-    std::unique_ptr<char[]> bigger = std::make_unique<char[]>(m_size + sc_growthStep);
+    // Left uninitialised: a short job touches only the pages it reads into.
+    std::unique_ptr<char[]> bigger(new char[m_size + sc_growthStep]);
     if (m_fill != 0)
         std::memcpy(bigger.get(), m_buffer.get(), m_fill);
     m_buffer = std::move(bigger);

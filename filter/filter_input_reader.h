@@ -24,6 +24,8 @@ public:
     // The next line, valid until the next call; false when the input is used up or a read failed.
     // The bytes of a line longer than the limit go straight to `passThrough` and are never returned.
     // The bytes read before a failure come out as at the end of the input; nothing is read after it.
+    // What `passThrough` keeps in place of the lines handed out stays valid too: the reader
+    // releases it before it moves or frees them, and at the end of the input.
     bool ReadLine(FilterOutput& passThrough, FilterLine& line);
 
     // A read failed: the input ended there, short of the job's end.

@@ -91,6 +91,13 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
     FilterInputReader reader(input);
     PendingLine pending;
     while (!m_output.Failed() && reader.ReadLine(m_output, pending.line)) {
+        if (pending.line.data[0] != '%') {
+            // Every comment and block marker starts with "%": the line goes out as it is, unless
+            // it is inside a block being replaced.
+            if (m_openBlock >= sc_dscBlockMarkerCount || !m_replacing)
+                m_output.WriteInPlace(pending.line.data, pending.line.length);
+            continue;
+        }
         pending.done = false;
         Step(pending);
         if (!pending.done)
@@ -232,7 +239,7 @@ void StreamPass::ClosePage()
 
 void StreamPass::WriteLine(PendingLine& pending)
 {
-    m_output.Write(pending.line.data, pending.line.length);
+    m_output.WriteInPlace(pending.line.data, pending.line.length);
     pending.done = true;
 }
 

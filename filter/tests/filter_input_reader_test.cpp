@@ -160,3 +160,30 @@ TEST(FilterInputReaderTest, ManyShortLinesKeepTheBufferAtOneStep)
     EXPECT_EQ(result.lines.size(), 200000u);
     EXPECT_EQ(result.capacity, FilterInputReader::sc_growthStep);
 }
+
+TEST(FilterInputReaderTest, WhatTheOutputKeepsInPlaceStaysValidUntilTheReaderMovesIt)
+{
+    // Every line kept in place and gathered without limit: only the reader's releases, before it
+    // moves, refills or grows its buffer, send them. Lines straddle several refills, one line is
+    // too long to examine and another runs to the end of the input.
+    std::string job;
+    for (int i = 0; job.size() < 3 * FilterInputReader::sc_growthStep; ++i)
+        job += "0 0 moveto (" + std::to_string(i) + ") show\n" + (i % 5 == 0 ? "\r" : "");
+    job += std::string(FilterInputReader::sc_longLineLimit + FilterInputReader::sc_growthStep + 7, 'x') + "\r\n";
+    for (int i = 0; i < 1000; ++i)
+        job += "stroke\n";
+    job += "no terminator";
+    for (std::size_t piece : {std::size_t{0}, std::size_t{65536}, std::size_t{99991}}) {
+        TestStringSource source(job, piece);
+        TestGatheringSink sink(std::string::npos);
+        FilterOutput output(sink);
+        FilterInputReader reader(source);
+        FilterLine line;
+        while (reader.ReadLine(output, line))
+            output.WriteInPlace(line.data, line.length);
+        EXPECT_TRUE(output.Finish()) << piece;
+        EXPECT_TRUE(sink.Text() == job) << "pieces of " << piece << ": " << sink.Text().size() << " bytes of "
+                                        << job.size();
+        EXPECT_GT(sink.Writes().size(), 3u) << piece;
+    }
+}
