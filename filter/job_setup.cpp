@@ -50,6 +50,9 @@ FilterStreamCode PdMakeFilterStreamCode()
     code.pageSetupCode = [](const PdCoreData& record, unsigned int page) {
         return PdGetPageSetupCode(record, page, PdSetupCodeMode_Filter);
     };
+    code.pageSetupCodeFixed = [](const PdCoreData& record) {
+        return PdIsPageSetupCodeFixed(record, PdSetupCodeMode_Filter);
+    };
     code.pageTrailerCode = [](const PdCoreData& record, unsigned int page) { return PdGetPageTrailerCode(record, page); };
     code.trailerCode = [](const PdCoreData& record, unsigned int pages) { return PdGetTrailerCode(record, pages); };
     code.setNumCopies = [](PdCoreData& record, unsigned short copies) {

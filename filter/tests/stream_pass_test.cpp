@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/record/core_data.h"
@@ -381,5 +382,37 @@ TEST(StreamPassTest, AGatheringSinkGetsTheSameBytesAsOneThatTakesEveryWrite)
             EXPECT_TRUE(sink.Text() == reference.output)
                 << job.size() << "-byte job, batches of " << gather << ": " << sink.Text().size() << " bytes";
         }
+    }
+}
+
+TEST(StreamPassTest, APageSetupCodeFixedForTheRecordIsMadeOncePerJob)
+{
+    const std::string job = "%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n%%Page: 3 3\nshowpage\n%%Trailer\n";
+    struct Case {
+        const char* name;
+        std::function<bool(const PdCoreData&)> fixed;
+        int calls;
+    };
+    const Case cases[] = {
+        {"fixed", [](const PdCoreData&) { return true; }, 1},
+        {"not fixed", [](const PdCoreData&) { return false; }, 3},
+        {"not said", nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        FilterStreamCode code = TaggedCode();
+        code.pjlCode = nullptr;
+        code.pageSetupCode = [&calls](const PdCoreData&, unsigned int) {
+            ++calls;
+            return std::string("%PAGESETUP");
+        };
+        code.pageSetupCodeFixed = c.fixed;
+        EXPECT_EQ(RunPass(job, {}, nullptr, code).output,
+                  "%%Page: 1 1\n%PAGESETUP\nshowpage\n(%%[Page 1]%%) = \n%%PageTrailer\n%PAGETRAILER 1\n"
+                  "%%Page: 2 2\n%PAGESETUP\nshowpage\n(%%[Page 2]%%) = \n%%PageTrailer\n%PAGETRAILER 2\n"
+                  "%%Page: 3 3\n%PAGESETUP\nshowpage\n(%%[Page 3]%%) = \n%%PageTrailer\n%PAGETRAILER 3\n"
+                  "%%Trailer\n%TRAILER 3\n")
+            << c.name;
+        EXPECT_EQ(calls, c.calls) << c.name;
     }
 }
