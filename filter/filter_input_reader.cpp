@@ -61,6 +61,12 @@ bool FilterInputReader::ReadLine(FilterOutput& passThrough, FilterLine& line)
             m_scanned = 0;
             return true;
         }
+        // A short read is topped up before anything moves: the buffer is compacted, grown and
+        // checked for an over-long line at the same points whatever sizes the reads come in.
+        if (m_fill < m_size && !m_sourceEnded) {
+            ReadMore();
+            continue;
+        }
         passThrough.Release();
         Compact();
         if (!m_passingLongLine && m_fill > sc_longLineLimit) {
@@ -103,11 +109,20 @@ void FilterInputReader::Fill()
 {
     if (m_endOfInput || m_fill >= m_size)
         return;
+    if (!m_sourceEnded)
+        ReadMore();
+    if (m_sourceEnded)
+        m_endOfInput = true;
+}
+
+void FilterInputReader::ReadMore()
+{
     const long count = m_source.Read(m_buffer.get() + m_fill, m_size - m_fill);
     if (count <= 0) {
-        // A failed source is not asked again: what it might give later would follow a hole.
+        // The source is not asked again: after a failure, what it might give later would follow
+        // a hole.
         m_readFailed = count < 0;
-        m_endOfInput = true;
+        m_sourceEnded = true;
         return;
     }
     const std::size_t got = static_cast<std::size_t>(count);

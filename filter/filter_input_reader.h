@@ -39,7 +39,10 @@ private:
     void Compact();
     // Makes room for one more read.
     void Grow();
+    // Reads into the free space; at the end of the source, the end of the input.
     void Fill();
+    // Reads into the free space whatever the source has ready.
+    void ReadMore();
 
     FilterByteSource& m_source;
     std::unique_ptr<char[]> m_buffer;
@@ -48,6 +51,7 @@ private:
     std::size_t m_position = 0;  // first byte not yet returned
     std::size_t m_scanned = 0;   // bytes from m_position already known to hold no terminator
     bool m_passingLongLine = false;
-    bool m_endOfInput = false;
+    bool m_sourceEnded = false;  // the source has given its last byte or failed
+    bool m_endOfInput = false;   // no more bytes come into the buffer
     bool m_readFailed = false;
 };

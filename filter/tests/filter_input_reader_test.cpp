@@ -187,3 +187,28 @@ TEST(FilterInputReaderTest, WhatTheOutputKeepsInPlaceStaysValidUntilTheReaderMov
         EXPECT_GT(sink.Writes().size(), 3u) << piece;
     }
 }
+
+TEST(FilterInputReaderTest, WhetherALongLineIsExaminedDoesNotDependOnTheSizesOfTheReads)
+{
+    // A pipe hands over what it has; the decision is taken on a full buffer all the same.
+    struct Case {
+        std::size_t length;
+        bool examined;
+    };
+    const Case cases[] = {
+        {FilterInputReader::sc_longLineLimit + FilterInputReader::sc_growthStep / 2, true},
+        // The terminator lies beyond a full buffer of the limit and one step.
+        {FilterInputReader::sc_longLineLimit + FilterInputReader::sc_growthStep + 1, false},
+    };
+    for (const Case& c : cases) {
+        const std::string longLine = "%%BeginSetup" + std::string(c.length - 13, ' ') + "\n";
+        for (std::size_t piece : {std::size_t{0}, std::size_t{4096}, std::size_t{65536}, std::size_t{333333}}) {
+            TestStringSource source(longLine + "next\n", piece);
+            const ReadResult result = ReadAll(source);
+            const std::vector<std::string> expected =
+                c.examined ? std::vector<std::string>{longLine, "next\n"} : std::vector<std::string>{"next\n"};
+            EXPECT_TRUE(result.lines == expected) << c.length << " bytes, pieces of " << piece;
+            EXPECT_TRUE(result.passedThrough == (c.examined ? std::string() : longLine)) << c.length << ", " << piece;
+        }
+    }
+}
