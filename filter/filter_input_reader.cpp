@@ -19,26 +19,64 @@ std::size_t FindTerminator(const char* text, std::size_t from, std::size_t held)
                                      : stop;
 }
 
+// The length of the whole lines at the start of `text` that do not start with `lead`, the first
+// `length` bytes being one such line, terminator included. A search for the lead character alone:
+// in a job's body the lines that start with it are few.
+std::size_t LinesWithoutLead(const char* text, std::size_t length, std::size_t held, char lead)
+{
+    for (std::size_t from = length; from < held;) {
+        const void* hit = std::memchr(text + from, lead, held - from);
+        if (hit == nullptr)
+            break;
+        // `at` is at least `length`, which is at least 1.
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
+        if (text[at - 1] == '\n' || text[at - 1] == '\r')
+            return at;
+        from = at + 1;
+    }
+    // None among the held bytes: up to the last terminator, the last line feed or a carriage
+    // return after it.
+    const void* lineFeed = memrchr(text + length, '\n', held - length);
+    const std::size_t afterLineFeed =
+        lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text) + 1 : length;
+    const void* carriageReturn = memrchr(text + afterLineFeed, '\r', held - afterLineFeed);
+    return carriageReturn != nullptr ? static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - text) + 1
+                                     : afterLineFeed;
+}
+
 }  // namespace
 
 FilterInputReader::FilterInputReader(FilterByteSource& source) : m_source(source) {}
 
 bool FilterInputReader::ReadLine(FilterOutput& passThrough, FilterLine& line)
 {
+    return Next(passThrough, line, sc_noLead);
+}
+
+bool FilterInputReader::ReadLines(FilterOutput& passThrough, FilterLine& piece, char lead)
+{
+    return Next(passThrough, piece, static_cast<unsigned char>(lead));
+}
+
+bool FilterInputReader::Next(FilterOutput& passThrough, FilterLine& line, int lead)
+{
     for (;;) {
         const char* start = m_buffer.get() + m_position;
         const std::size_t held = m_fill - m_position;
         const std::size_t end = FindTerminator(start, m_scanned, held);
         if (end < held) {
-            const std::size_t length = end + 1;
-            m_position += length;
+            std::size_t length = end + 1;
             m_scanned = 0;
             if (m_passingLongLine) {
                 // The tail of an over-long line, terminator included, goes out unexamined.
+                m_position += length;
                 passThrough.WriteInPlace(start, length);
                 m_passingLongLine = false;
                 continue;
             }
+            if (lead != sc_noLead && static_cast<unsigned char>(start[0]) != lead)
+                length = LinesWithoutLead(start, length, held, static_cast<char>(lead));
+            m_position += length;
             line.data = start;
             line.length = length;
             return true;

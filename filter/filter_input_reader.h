@@ -27,6 +27,10 @@ public:
     // What `passThrough` keeps in place of the lines handed out stays valid too: the reader
     // releases it before it moves or frees them, and at the end of the input.
     bool ReadLine(FilterOutput& passThrough, FilterLine& line);
+    // As ReadLine, except that whole lines in a row that do not start with `lead` come as one
+    // piece, terminators included; a line that does, and the last line without a terminator, come
+    // alone. The same bytes in the same order as ReadLine gives them, in fewer calls.
+    bool ReadLines(FilterOutput& passThrough, FilterLine& piece, char lead);
 
     // A read failed: the input ended there, short of the job's end.
     bool ReadFailed() const { return m_readFailed; }
@@ -35,6 +39,9 @@ public:
     std::size_t Capacity() const { return m_size; }
 
 private:
+    static constexpr int sc_noLead = -1;
+
+    bool Next(FilterOutput& passThrough, FilterLine& piece, int lead);
     // Moves the unread bytes to the front.
     void Compact();
     // Makes room for one more read.

@@ -94,10 +94,10 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
 
     FilterInputReader reader(input);
     PendingLine pending;
-    while (!m_output.Failed() && reader.ReadLine(m_output, pending.line)) {
+    // Every comment and block marker starts with "%": lines that do not come in runs and go out
+    // as they are, unless they are inside a block being replaced.
+    while (!m_output.Failed() && reader.ReadLines(m_output, pending.line, '%')) {
         if (pending.line.data[0] != '%') {
-            // Every comment and block marker starts with "%": the line goes out as it is, unless
-            // it is inside a block being replaced.
             if (m_openBlock >= sc_dscBlockMarkerCount || !m_replacing)
                 m_output.WriteInPlace(pending.line.data, pending.line.length);
             continue;
