@@ -21,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -294,6 +295,88 @@ TEST(PsFilterProgramTest, AJobThatCannotBeReadFailsTheJob)
         EXPECT_EQ(run.errors.rfind("ERROR:", 0), 0u) << run.errors;
         EXPECT_EQ(run.output, empty.output);
     }
+}
+
+TEST(PsFilterProgramTest, BetweenPipesTheFilterGrowsBothAndWritesWhatItWritesToAFile)
+{
+    // Where the system gives no pipe of 1 MiB to this user, the filter leaves its pipes as they are.
+    int probe[2];
+    ASSERT_EQ(pipe(probe), 0);
+    const bool allowed = fcntl(probe[0], F_SETPIPE_SZ, 1048576) >= 1048576;
+    close(probe[0]);
+    close(probe[1]);
+    if (!allowed)
+        GTEST_SKIP() << "no pipe of 1 MiB for this user";
+
+    const std::string job = PdMakeTextJob(200);
+    char jobPath[] = "/tmp/ps_filter_job_XXXXXX";
+    const int jobFd = mkstemp(jobPath);
+    ASSERT_GE(jobFd, 0);
+    ASSERT_EQ(write(jobFd, job.data(), job.size()), static_cast<ssize_t>(job.size()));
+    close(jobFd);
+    const std::vector<std::string> arguments = {"1", "alice", "title", "1", "media=A4"};
+    const FilterRun fromFile = RunFilter(arguments, sc_samplePpd, jobPath);
+    std::remove(jobPath);
+
+    int in[2];
+    int out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    const int before = fcntl(in[1], F_GETPIPE_SZ);
+    std::vector<std::string> args = {PD_PS_FILTER_PATH};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::string ppdVariable = "PPD=" + sc_samplePpd;
+    std::string pathVariable = "PATH=/usr/bin:/bin";
+    char* envp[] = {pathVariable.data(), ppdVariable.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    for (int fd : {in[0], in[1], out[0], out[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+
+    // The job goes in while the output comes out, as between filters. The job is many times the
+    // pipe's first size, so the filter has begun reading, after growing its pipes, by the time
+    // the last byte is in.
+    int inputSize = 0;
+    std::thread feeder([&] {
+        for (std::size_t at = 0; at < job.size();) {
+            const ssize_t written = write(in[1], job.data() + at, job.size() - at);
+            if (written <= 0)
+                break;
+            at += static_cast<std::size_t>(written);
+        }
+        inputSize = fcntl(in[1], F_GETPIPE_SZ);
+        close(in[1]);
+    });
+    std::string output;
+    char buffer[65536];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    feeder.join();
+    const int outputSize = fcntl(out[0], F_GETPIPE_SZ);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_LT(before, 1048576);
+    EXPECT_GT(job.size(), 8u * static_cast<std::size_t>(before));
+    EXPECT_EQ(inputSize, 1048576);
+    EXPECT_EQ(outputSize, 1048576);
+    EXPECT_EQ(fromFile.exitCode, 0);
+    EXPECT_TRUE(output == fromFile.output) << output.size() << " bytes through pipes, " << fromFile.output.size()
+                                           << " to a file";
 }
 
 TEST(PsFilterProgramTest, AnOutputThatRefusesBytesFailsTheJob)
