@@ -4,10 +4,13 @@
 // application settings are traits listed in app_settings.def; their definitions come from the
 // rows of the definition tables that name them as application settings.
 
+#include <type_traits>
+
 #include "core/definitions/definition_enums.h"
-#include "core/definitions/definition_records.h"
 #include "core/record/core_data.h"
+#include "core/record/definition_records.h"
 #include "core/record/feature_traits.h"
+#include "core/record/fixed_record.h"
 #include "core/record/installable_options.h"
 
 // The application settings' traits sit beside the record's: no record feature or installed option
@@ -19,29 +22,18 @@
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
-template <class Dt>
-struct PdHostDataMemberOf;
-
 class PdAppModel {
 public:
     // The host data of the queue: how the target device is found and how it is asked over SNMP.
     // Fields are reached by trait class: host.Member<DtTargetRipMode>().
-    class HostData {
-    public:
-        template <class Dt>
-        Dt& Member();
-        template <class Dt>
-        const Dt& Member() const;
-
+    class HostData : public PdFixedRecord<HostData> {
     private:
-        template <class Dt>
-        friend struct PdHostDataMemberOf;
+        template <class Record, class Dt>
+        friend struct PdMemberOf;
 
-#define PD_APP_SETTING(Name, Kind, N)
 #define PD_APP_HOST_SETTING(Name, Kind, N) Dt##Name m_##Name;
 #include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
-#undef PD_APP_SETTING
     };
 
     PdAppModel() = default;
@@ -80,38 +72,23 @@ private:
     PdInstallableOptions m_installableOptions;
     // The one-byte settings, consecutive in the order of app_settings.def.
 #define PD_APP_SETTING(Name, Kind, N) Dt##Name m_##Name;
-#define PD_APP_HOST_SETTING(Name, Kind, N)
 #include "app_model/app_settings.def"
-#undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
     HostData m_hostData;
 };
 
-// Where each field lives in the host data. Only host-data traits have one, so Member<> of any
-// other trait does not compile.
-#define PD_APP_SETTING(Name, Kind, N)
-#define PD_APP_HOST_SETTING(Name, Kind, N)                                                          \
-    template <>                                                                                     \
-    struct PdHostDataMemberOf<Dt##Name> {                                                           \
-        static constexpr Dt##Name PdAppModel::HostData::*pointer = &PdAppModel::HostData::m_##Name; \
-    };
+#define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdAppModel::HostData, Name)
 #include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
-#undef PD_APP_SETTING
 
 template <class Dt>
-Dt& PdAppModel::HostData::Member()
-{
-    return this->*PdHostDataMemberOf<Dt>::pointer;
-}
+using PdHostDataMemberOf = PdMemberOf<PdAppModel::HostData, Dt>;
 
-template <class Dt>
-const Dt& PdAppModel::HostData::Member() const
-{
-    return this->*PdHostDataMemberOf<Dt>::pointer;
-}
-
+static_assert(sizeof(PdAppModel::HostData) == 697, "the host data is 697 bytes");
 static_assert(alignof(PdAppModel::HostData) == 1, "host-data fields pack back to back");
+static_assert(std::is_standard_layout_v<PdAppModel::HostData>, "offsets of the host data are valid");
+static_assert(PdHostDataMemberOf<DtTargetRipMode>::offset == 0, "the rip mode is the first byte");
+static_assert(PdHostDataMemberOf<DtSnmpVersion>::offset == 696, "the SNMP version is the last byte");
 
 // The model the program works on: one per process, made on first use, safely from any thread.
 PdAppModel& PdGetAppModel();

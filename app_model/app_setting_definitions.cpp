@@ -12,8 +12,6 @@
 #define PD_APP_LOOKUP_None(Name)
 
 #define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) PD_APP_LOOKUP_##Where(Name)
-#define PD_CHOICE(Name, Choice, TextId, Codes)
-#define PD_ENUM_END(Name)
 #define PD_ENUM_FEATURE_WITHOUT_CHOICES(Where, Name, Codes, Label) PD_APP_LOOKUP_##Where(Name)
 #define PD_RANGE_FEATURE(Where, Name, T, Codes, Label, Factor, Unit, Min, Max, Default, PpdValues, Options) \
     PD_APP_LOOKUP_##Where(Name)

@@ -36,7 +36,7 @@ struct PdIsAppSettingTrait<Dt, std::void_t<decltype(PdAppSettingOf<Dt>::Get)>> :
 template <class Dt, class = void>
 struct PdIsHostDataTrait : std::false_type {};
 template <class Dt>
-struct PdIsHostDataTrait<Dt, std::void_t<decltype(PdHostDataMemberOf<Dt>::pointer)>> : std::true_type {};
+struct PdIsHostDataTrait<Dt, std::void_t<decltype(PdHostDataMemberOf<Dt>::offset)>> : std::true_type {};
 
 template <class Dt>
 const Dt& PdMember(const PdAppModel& model)

@@ -1,8 +1,8 @@
 // pd_filter_constants_writer OUTPUT: writes the C++ source of build_constants.h's definitions,
 // computed from this build's record format. Run by the build whenever the core changes.
 
+#include "core/defaults/version_checksum.h"
 #include "core/postscript/job_settings_comments.h"
-#include "core/record/version_checksum.h"
 #include "core/schema/description_writer.h"
 
 #include <cstdio>

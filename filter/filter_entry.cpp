@@ -1,6 +1,6 @@
 #include "filter/filter_entry.h"
 
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/record/driver_version.h"
 #include "filter/byte_sink.h"
 #include "filter/byte_source.h"

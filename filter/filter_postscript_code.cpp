@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/definition_helpers.h"
 #include "core/definitions/page_size_table.h"
@@ -10,7 +11,6 @@
 #include "core/postscript/postscript_guard.h"
 #include "core/ranges/corrected_tray_list.h"
 #include "core/ranges/page_specific_entry.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_traits.h"
 #include "filter/tab_dictionary_code.h"
 #include "util/base/unit_scaling.h"

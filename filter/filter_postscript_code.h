@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/postscript/setup_code_mode.h"
+#include "core/ranges/setup_code_mode.h"
 #include "core/record/core_data.h"
 
 // The marker the page-trailer code leaves in the job, for the printer's own page procedures.

@@ -1,6 +1,7 @@
+#include "core/definitions/page_size_table.h"
 #include "filter/media_setup.h"
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 #include "util/base/unit_scaling.h"
 #include "util/base/value_helpers.h"
 #include "util/conversions/string_conversions.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr unsigned int sc_customPageSize = 26;
 constexpr unsigned int sc_micrometresPerMillimetre = 1000;
 
 bool ApplyNamedPageSize(const std::string& item, PdPlatformData& platform)

@@ -5,10 +5,10 @@
 #include <random>
 #include <vector>
 
+#include "core/allowances/feature_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/definition_helpers.h"
 #include "core/definitions/page_size_table.h"
-#include "core/paper/feature_defaults.h"
 #include "core/ranges/corrected_tray_list.h"
 #include "core/record/feature_traits.h"
 #include "core/tabs/tab_fonts.h"

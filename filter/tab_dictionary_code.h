@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/postscript/setup_code_mode.h"
+#include "core/ranges/setup_code_mode.h"
 #include "core/record/core_data.h"
 
 // Empty when tabs are printed by image shift or the job has no tab sheet. The font names carry a

@@ -8,8 +8,8 @@
 #include <string>
 #include <type_traits>
 
-#include "core/definitions/definition_records.h"
 #include "core/record/core_data.h"
+#include "core/record/definition_records.h"
 #include "core/schema/description_parser.h"
 #include "core/settings_text/enum_name_mapping.h"
 #include "util/base/byte_order.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/conversion/feature_value_conversion.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/record/feature_list.h"
-#include "core/record/version_checksum.h"
 #include "core/schema/description_parser.h"
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"

@@ -7,12 +7,8 @@
 #define PD_CHOICE(Name, Choice, TextId, Codes) Pd##Name##_##Choice,
 #define PD_ENUM_END(Name) };
 #define PD_ENUM_FEATURE_WITHOUT_CHOICES(Where, Name, Codes, Label) enum Pd##Name##_e : int {};
-#define PD_RANGE_FEATURE(Where, Name, T, Codes, Label, Factor, Unit, Min, Max, Default, PpdValues, Options)
-#define PD_STRING_FEATURE(Where, Name, Codes, Label, Default)
 #include "core/definitions/tables/all_tables.def"
 #undef PD_ENUM_FEATURE
 #undef PD_CHOICE
 #undef PD_ENUM_END
 #undef PD_ENUM_FEATURE_WITHOUT_CHOICES
-#undef PD_RANGE_FEATURE
-#undef PD_STRING_FEATURE

@@ -2,7 +2,7 @@
 // Small answers read from definitions: the printer-language code of an enumerated value, the
 // PPD value nearest to a number, and whether a stored choice index is below a count.
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 #include "util/conversions/string_conversions.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the expansions of the definition tables (see tables/README.md).
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 
 #define PD_NO_PPD_VALUES {}
 #define PD_PPD_VALUES(...) {__VA_ARGS__}

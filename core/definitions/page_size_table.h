@@ -10,8 +10,13 @@
 
 #include <cstdint>
 
-// The value past the last choice of each size feature: no standard size.
-constexpr PdPageSize_e sc_noPageSize = static_cast<PdPageSize_e>(26);
+// The page size one past the listed sizes has two meanings, each with its own name: in a record
+// or a paper profile, a custom size given by width and height; from a search of the listed sizes
+// or in a tray's entry, no listed size.
+constexpr PdPageSize_e sc_customPageSize = static_cast<PdPageSize_e>(PdPageSize_OVLetterTab + 1);
+constexpr PdPageSize_e sc_noPageSize = static_cast<PdPageSize_e>(PdPageSize_OVLetterTab + 1);
+static_assert(sc_customPageSize == 26, "the record stores 26 for a custom size");
+// The value past the last choice of the other size features: no standard size.
 constexpr PdTargetPaperSize_e sc_customTargetPaperSize = static_cast<PdTargetPaperSize_e>(28);
 constexpr PdTrimLineSize_e sc_noTrimLineSize = static_cast<PdTrimLineSize_e>(27);
 

@@ -44,6 +44,12 @@ enum PdTrayColumn_e : int {
 
 constexpr unsigned int sc_trayTableRows = 14;
 
+// The input slot past its last choice: no slot.
+constexpr PdInputSlot_e sc_noInputSlot = static_cast<PdInputSlot_e>(PdInputSlot_MBT + 1);
+static_assert(sc_noInputSlot == 11, "the input slot's none value is 11");
+// The perfect binder's cover tray past its last choice: no tray.
+constexpr PdPerfectBindTray_e sc_noPerfectBindTray = static_cast<PdPerfectBindTray_e>(PdPerfectBindTray_PBTray + 1);
+static_assert(sc_noPerfectBindTray == 13, "the cover tray's none value is 13");
 // The page-specific input slot past its last choice: no slot.
 constexpr PdPPSInputSlot_e sc_noPPSInputSlot = static_cast<PdPPSInputSlot_e>(13);
 

@@ -13,7 +13,7 @@
 #include <list>
 #include <type_traits>
 
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"

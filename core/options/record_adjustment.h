@@ -6,7 +6,7 @@
 
 #include <list>
 
-#include "core/constraints/vexa_printer_data.h"
+#include "core/paper/vexa_printer_data.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"

@@ -1,8 +1,8 @@
-#include "core/constraints/value_set_catalogue.h"
+#include "core/allowances/finishing_allowances.h"
+#include "core/defaults/core_defaults.h"
+#include "core/engine/value_set_catalogue.h"
 #include "core/options/record_adjustment_steps.h"
 #include "core/paper/paper_profile_helpers.h"
-#include "core/record/core_defaults.h"
-#include "core/rules/finishing_allowances.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "core/options/option_availability.h"
+#include "core/allowances/option_availability.h"
+#include "core/defaults/core_defaults.h"
 #include "core/options/record_adjustment_steps.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_list.h"
 
 #include <cstddef>

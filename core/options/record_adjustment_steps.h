@@ -5,8 +5,8 @@
 
 #include <list>
 
-#include "core/constraints/constrained_set.h"
-#include "core/constraints/vexa_printer_data.h"
+#include "core/engine/constrained_set.h"
+#include "core/paper/vexa_printer_data.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/allowances/option_condition.h"
 #include "core/definitions/definition_enums.h"
-#include "core/options/option_condition.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "core/paper/final_page_size.h"
 
+#include "core/defaults/locale_defaults.h"
 #include "core/definitions/feature_definitions.h"
-#include "core/paper/locale_defaults.h"
 #include "core/record/feature_traits.h"
-#include "core/rules/general_allowances.h"
 #include "util/base/value_helpers.h"
 #include "util/text/utf8_text.h"
 
@@ -152,6 +151,15 @@ PdOrientation_e PdGetFinalOrientation(PdLayout_e layout, PdNUpCount_e nUpCount, 
     case PdLayout_4Repeat: return orientation;
     default: return Turned(orientation);
     }
+}
+
+bool PdIsBindingSideRelevant(PdStaple_e staple, PdPunch_e punch, PdFold_e fold)
+{
+    const bool twoStaples = staple == PdStaple_2StaplesWide || staple == PdStaple_2StaplesNormal ||
+                            staple == PdStaple_2StaplesNarrow;
+    const bool oneStaple =
+        staple == PdStaple_1StapleLeft || staple == PdStaple_1StapleRight || staple == PdStaple_1Staple;
+    return twoStaples || punch != PdPunch_None || (fold == PdFold_ZFold && oneStaple);
 }
 
 PdBinding_e PdGetBestOtherBindingSide(PdBinding_e binding, PdStaple_e staple, PdNUpCount_e nUpCount,

@@ -26,15 +26,15 @@ struct PdFinalPageSize {
 
     bool IsByPaperProfile() const { return source == Source_MainPaperProfile || source == Source_PerPageSettingByPaperProfile; }
     bool IsByPerPageSetting() const { return source == Source_PerPageSetting || source == Source_PerPageSettingByPaperProfile; }
-    // The extents count only for the custom size (26); a length beyond 32 bits never matches.
+    // The extents count only for the custom size; a length beyond 32 bits never matches.
     bool IsEqual(PdPageSize_e size, std::uint64_t otherWidth, std::uint64_t otherHeight) const
     {
         if (pageSize != size)
             return false;
-        return static_cast<unsigned int>(size) != 26 || (width == otherWidth && height == otherHeight);
+        return size != sc_customPageSize || (width == otherWidth && height == otherHeight);
     }
 
-    PdPageSize_e pageSize;  // 26: custom
+    PdPageSize_e pageSize;  // sc_customPageSize: custom
     std::uint32_t width = 0;  // micrometres
     std::uint32_t height = 0;
     char name[sc_nameSize] = {};
@@ -58,14 +58,18 @@ PdFinalPageSize PdGetFinalPageSize(PdPageSize_e pageSize, unsigned int customWid
                                    PdStaple_e staple, PdPunch_e punch, PdFold_e fold,
                                    PdGetPaperSizeAccuracy_e accuracy);
 
-// The sheet holding the layout's pages: its size (26 when custom or when no standard size holds
-// them) and its extents in 1/u mm, through whichever pointer is not null. A custom size stays in
-// its own unit.
+// The sheet holding the layout's pages: its size (sc_customPageSize when custom or when no
+// standard size holds them) and its extents in 1/u mm, through whichever pointer is not null. A
+// custom size stays in its own unit.
 void CalculatePageSizeFromLayout(PdLayout_e layout, PdPageSize_e pageSize, const TlDimension& customSize,
                                  unsigned int unitDenominator, PdGetPaperSizeAccuracy_e accuracy,
                                  PdPageSize_e* sheetSize, TlDimension* sheetDimensions);
 
 PdOrientation_e PdGetFinalOrientation(PdLayout_e layout, PdNUpCount_e nUpCount, PdOrientation_e orientation);
+
+// Whether the binding side matters for the finishing: two staples across, a punch, or a Z-fold
+// with one staple.
+bool PdIsBindingSideRelevant(PdStaple_e staple, PdPunch_e punch, PdFold_e fold);
 
 // The side for a second binding.
 PdBinding_e PdGetBestOtherBindingSide(PdBinding_e binding, PdStaple_e staple, PdNUpCount_e nUpCount,

@@ -7,7 +7,7 @@
 
 struct PdPageSizeData {
     std::uint32_t kind = 0;            // a choice of the page-size type: 0 not from the engine, 1 from it, 2 built in
-    PdPageSize_e pageSize = PdPageSize_e(0);  // 26 for a custom size
+    PdPageSize_e pageSize = PdPageSize_e(0);  // sc_customPageSize for a custom size
     std::uint32_t height = 0;          // micrometres
     std::uint32_t width = 0;           // micrometres
     char name[128] = {};               // UTF-8, zero-terminated

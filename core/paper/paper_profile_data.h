@@ -2,6 +2,7 @@
 // The paper profiles the printer offers, as the settings application keeps them.
 
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/page_size_table.h"
 #include "core/paper/media_data.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ struct PdPaperProfileData {
 
     std::uint16_t number = 0;  // 0: no profile
     char name[sc_nameSize] = {};
-    PdPageSize_e pageSize = static_cast<PdPageSize_e>(26);  // 26: custom
+    PdPageSize_e pageSize = sc_customPageSize;
     std::uint32_t width = 0;  // micrometres
     std::uint32_t height = 0;
     std::uint32_t feedDirection = 3;  // 3: not set

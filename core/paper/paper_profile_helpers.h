@@ -3,10 +3,10 @@
 // binder), where a tray's profile is found, and the profile that stands for none.
 
 #include "core/definitions/definition_enums.h"
-#include "core/definitions/definition_records.h"
 #include "core/definitions/tray_table.h"
 #include "core/paper/paper_profile_data.h"
 #include "core/record/core_data.h"
+#include "core/record/definition_records.h"
 
 // A paper-profile feature group of the record, by its name prefix.
 enum PaperProfileFeatures_e : int {

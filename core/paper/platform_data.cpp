@@ -1,7 +1,8 @@
+#include "core/definitions/page_size_table.h"
 #include "core/paper/platform_data.h"
 
-#include "core/definitions/definition_records.h"
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
+#include "core/record/definition_records.h"
 #include "util/base/unit_scaling.h"
 #include "util/text/utf8_converter.h"
 #include "util/text/utf8_text.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr unsigned int sc_micrometres = 1000;
-constexpr unsigned int sc_customPageSize = 26;
 
 // The custom sizes share the unit of their two range definitions.
 unsigned int CustomSizeUnit()

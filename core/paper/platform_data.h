@@ -21,7 +21,7 @@ public:
     // All zero, then the region's default page size, portrait, Auto and the default copy count.
     void Init();
 
-    // False for null. A custom size (page size 26, or a paper from the engine) keeps its size;
+    // False for null. A custom size (sc_customPageSize, or a paper from the engine) keeps its size;
     // every other paper stores zero sizes.
     bool ConvertFrom(const PdPageSizeData* paper);
     bool ConvertTo(PdPageSizeData* paper) const;

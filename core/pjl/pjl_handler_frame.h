@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 
 class PjlParser;
 class PdCoreData;

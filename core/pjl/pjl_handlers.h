@@ -23,11 +23,7 @@
     void HandlePjlCodeArray<Dt##Name>(const Dt##Name::Definition_t& definition, PD_PJL_HANDLER_PARAMS);
 
 #define PD_PJL_SPECIAL_SLOT(Handler, Name, Group) PD_PJL_DECLARE_SPECIAL_##Handler(Name)
-#define PD_PJL_EMPTY_SLOT(Name)
-#define PD_PJL_NO_SLOT(Name)
 #include "core/pjl/pjl_feature_order.def"
-#undef PD_PJL_NO_SLOT
-#undef PD_PJL_EMPTY_SLOT
 #undef PD_PJL_SPECIAL_SLOT
 #undef PD_PJL_DECLARE_SPECIAL_Array
 #undef PD_PJL_DECLARE_SPECIAL_Range

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/definitions/definition_records.h"
 #include "core/pjl/pjl_types.h"
+#include "core/record/definition_records.h"
 
 // "@PJL SET " key "=" value CR LF, or "" for an empty key. Control bytes (below 0x20 and 0x7F,
 // CR, LF and ESC included) never reach the line, so no value can end it or start a command; a

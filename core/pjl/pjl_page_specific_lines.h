@@ -8,7 +8,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/tray_table.h"
 #include "core/paper/media_data.h"
-#include "core/postscript/setup_code_mode.h"
+#include "core/ranges/setup_code_mode.h"
 #include "core/ranges/tray_list_bytes.h"
 
 class PdCoreData;

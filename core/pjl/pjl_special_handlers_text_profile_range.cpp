@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/page_size_table.h"
 #include "core/paper/tray_media.h"
 #include "core/pjl/pjl_colour_config.h"
 #include "core/pjl/pjl_handlers.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr unsigned int sc_customTargetPaperSize = 28;
-constexpr unsigned int sc_customPaperProfileSize = 26;
 constexpr std::size_t sc_commentLines = 4;
 constexpr std::size_t sc_commentLineBytes = 200;
 
@@ -75,7 +75,7 @@ void WriteTargetPaperDimension(std::string* output, const PdCoreData& source, Pd
     }
     const bool customProfile = target == PdTargetPaperSize_PaperProfile &&
                                source.Member<DtMainPaperProfileIndex>().Val() != 0 &&
-                               source.Member<DtMainPaperProfileSize>().Val() == sc_customPaperProfileSize;
+                               source.Member<DtMainPaperProfileSize>().Val() == sc_customPageSize;
     const auto& languages = DtTarget::GetFeatureData().languages;
     if (customProfile && KeyIsRelevant(languages, language))
         *output += AddPJLLine(PdGetPjlKeyword(languages), ScaledValue<DtProfile>(source), AddPJLLine_QuoteWhenNeeded);

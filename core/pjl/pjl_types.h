@@ -1,7 +1,7 @@
 #pragma once
 // The small enumerations shared by the job-ticket writer, its handlers and their callers.
 
-#include "core/postscript/setup_code_mode.h"
+#include "core/ranges/setup_code_mode.h"
 
 // The kind of job a ticket is for; it decides which feature lines are written.
 enum PdJobTicketLanguage_e : int {

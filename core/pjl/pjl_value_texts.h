@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/definitions/definition_enums.h"
-#include "core/definitions/definition_records.h"
 #include "core/definitions/tray_table.h"
 #include "core/paper/media_data.h"
+#include "core/record/definition_records.h"
 
 class PdCoreData;
 

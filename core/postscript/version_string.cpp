@@ -1,7 +1,7 @@
 #include "core/postscript/version_string.h"
 
+#include "core/defaults/version_checksum.h"
 #include "core/record/driver_version.h"
-#include "core/record/version_checksum.h"
 #include "util/codecs/hex.h"
 
 std::string PdMakeCoreDataVersionString(unsigned int checksum)

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 
 using PdPpdChoicePairs_t = std::vector<std::pair<std::string, std::string>>;
 using PdKnownPpdOption_t = std::pair<std::string, PdPpdChoicePairs_t>;

@@ -1,7 +1,7 @@
 #include "core/ranges/corrected_tray_list.h"
 
+#include "core/allowances/general_allowances.h"
 #include "core/paper/tray_media.h"
-#include "core/rules/general_allowances.h"
 #include "util/base/value_helpers.h"
 
 #include <algorithm>

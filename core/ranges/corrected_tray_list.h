@@ -3,7 +3,7 @@
 // from the record, cleared of entries the record does not allow, tab insertions expanded into
 // entries of their own, and (for output) like entries merged.
 
-#include "core/postscript/setup_code_mode.h"
+#include "core/ranges/setup_code_mode.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "core/record/core_data.h"
 

@@ -1,3 +1,4 @@
+#include "core/definitions/page_size_table.h"
 #include "core/ranges/tray_list_bytes.h"
 
 #include "core/definitions/feature_definitions.h"
@@ -123,7 +124,7 @@ void StreamEntryFields(Entry& entry, Io& io, bool withColourName)
     io.Byte(entry.inputSlot, 12);
     io.Short(entry.multiInsertionCount, 500);
     io.Text(entry.paperSizeCode, PdTrayData::SameAsBodyPaperSizeCode());
-    io.Byte(entry.pageSize, 26, 26);
+    io.Byte(entry.pageSize, sc_noPageSize, sc_noPageSize);
     io.Long(entry.width, gc_dfCustomPageSizeWidth.maximum);
     io.Long(entry.height, gc_dfCustomPageSizeHeight.maximum);
     io.Tab(entry.tab);

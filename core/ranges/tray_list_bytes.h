@@ -2,8 +2,8 @@
 // The byte form of the page-specific tray list: a header (magic, version, count), then each
 // entry's fields, its inserted tab sheets and its range list, all big-endian.
 
-#include "core/paper/tray_data.h"
 #include "core/ranges/page_range.h"
+#include "core/ranges/tray_data.h"
 
 #include <cstddef>
 #include <list>

@@ -1,20 +1,17 @@
 #include "core/record/core_data.h"
 
-#include <cstring>
-
 PdCoreData::PdCoreData()
 {
-    std::memset(static_cast<void*>(this), 0, sizeof(PdCoreData));
+    ClearImage();
 }
 
-PdCoreData::PdCoreData(const PdCoreData& other)
+PdCoreData::PdCoreData(const PdCoreData& other) : PdFixedRecord(other)
 {
-    std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(PdCoreData));
+    CopyImage(other);
 }
 
 PdCoreData& PdCoreData::operator=(const PdCoreData& other)
 {
-    if (this != &other)
-        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(PdCoreData));
+    CopyImage(other);
     return *this;
 }

@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "core/record/feature_traits.h"
+#include "core/record/fixed_record.h"
 
-class PdCoreData {
+class PdCoreData : public PdFixedRecord<PdCoreData> {
 public:
     // Which favourites entry the settings came from: its position and the CRC-32 of its name.
     class FavoriteSettingsData {
@@ -31,8 +33,7 @@ public:
     };
 
     // All bytes zero: not yet a valid record (its version word is 0). Construction and copies are
-    // whole-image operations, defined once in core_data.cpp: written inline, every unit that makes a
-    // record would also generate the 513 member constructors they replace.
+    // whole-image operations, defined once in core_data.cpp.
     PdCoreData();
     PdCoreData(const PdCoreData& other);
     PdCoreData& operator=(const PdCoreData& other);
@@ -43,17 +44,9 @@ public:
     FavoriteSettingsData& GetFavoriteSettingsData() { return m_favoriteSettings; }
     const FavoriteSettingsData& GetFavoriteSettingsData() const { return m_favoriteSettings; }
 
-    template <class Dt>
-    Dt& Member();
-    template <class Dt>
-    const Dt& Member() const;
-
-    const unsigned char* GetImage() const { return reinterpret_cast<const unsigned char*>(this); }
-    unsigned char* GetImage() { return reinterpret_cast<unsigned char*>(this); }
-
 private:
-    template <class Dt>
-    friend struct PdCoreDataMemberOf;
+    template <class Record, class Dt>
+    friend struct PdMemberOf;
 
     pd_detail::BigEndianWord<unsigned int> m_version;
     FavoriteSettingsData m_favoriteSettings;
@@ -63,43 +56,24 @@ private:
 #undef PD_FEATURE
 };
 
-// Where each feature lives in the record: a pointer to its member and its offset in the image.
-// Only record traits have one, so Member<> of any other trait does not compile.
-template <class Dt>
-struct PdCoreDataMemberOf;
-
-#define PD_FEATURE(Name, Kind, N)                                             \
-    template <>                                                               \
-    struct PdCoreDataMemberOf<Dt##Name> {                                     \
-        static constexpr Dt##Name PdCoreData::*pointer = &PdCoreData::m_##Name; \
-        static constexpr std::size_t offset = offsetof(PdCoreData, m_##Name); \
-    };
+#define PD_FEATURE(Name, Kind, N) PD_RECORD_MEMBER_OF(PdCoreData, Name)
 #include "core/record/features.def"
 #undef PD_FEATURE
 
-template <class Dt>
-Dt& PdCoreData::Member()
-{
-    return this->*PdCoreDataMemberOf<Dt>::pointer;
-}
+// Empty slots of multi-value sets resolve to the one shared filler, whatever the record; it is
+// written to, never read.
+template <>
+struct PdMemberOf<PdCoreData, DtInvalidCoreData> {
+    static DtInvalidCoreData& Of(PdCoreData&) { return g_invalidCoreDataTrait; }
+    static const DtInvalidCoreData& Of(const PdCoreData&) = delete;
+};
 
 template <class Dt>
-const Dt& PdCoreData::Member() const
-{
-    return this->*PdCoreDataMemberOf<Dt>::pointer;
-}
-
-// Empty slots of multi-value sets resolve to the one shared filler, whatever the record.
-template <>
-inline DtInvalidCoreData& PdCoreData::Member<DtInvalidCoreData>()
-{
-    return g_invalidCoreDataTrait;
-}
-template <>
-const DtInvalidCoreData& PdCoreData::Member<DtInvalidCoreData>() const = delete;
+using PdCoreDataMemberOf = PdMemberOf<PdCoreData, Dt>;
 
 static_assert(sizeof(PdCoreData) == 27738, "the record image is 27738 bytes");
 static_assert(alignof(PdCoreData) == 1, "members pack back to back");
+static_assert(std::is_standard_layout_v<PdCoreData>, "offsets of the members are valid");
 static_assert(PdCoreDataMemberOf<DtPageSize>::offset == 9, "members start after the 9-byte header");
 static_assert(PdCoreDataMemberOf<DtCustomPageSizeWidth>::offset == 10, "");
 static_assert(PdCoreDataMemberOf<DtMainPaperProfileIndex>::offset == 149, "");

@@ -3,7 +3,7 @@
 // and exit, so bytes added in several calls give the state of one call. The record version, the
 // favourites name checksum and the plug-in interface revision are built with these routines.
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 
 // Adds the bytes; `length` is at least 1 and `data` not null.
 void crc32(unsigned int& state, const unsigned char* data, unsigned long length);

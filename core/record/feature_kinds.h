@@ -2,7 +2,7 @@
 // Maps the kind codes of the feature tables (E8 ... B) to their storage templates. Every trait
 // class is made from one of these; nothing else in the system names a storage type directly.
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 #include "core/record/trait_storage.h"
 
 // Enumerated features name their enumeration Pd<Name>_e; the other kinds have none.

@@ -1,20 +1,17 @@
 #include "core/record/installable_options.h"
 
-#include <cstring>
-
 PdInstallableOptions::PdInstallableOptions()
 {
-    std::memset(static_cast<void*>(this), 0, sizeof(PdInstallableOptions));
+    ClearImage();
 }
 
-PdInstallableOptions::PdInstallableOptions(const PdInstallableOptions& other)
+PdInstallableOptions::PdInstallableOptions(const PdInstallableOptions& other) : PdFixedRecord(other)
 {
-    std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(PdInstallableOptions));
+    CopyImage(other);
 }
 
 PdInstallableOptions& PdInstallableOptions::operator=(const PdInstallableOptions& other)
 {
-    if (this != &other)
-        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(PdInstallableOptions));
+    CopyImage(other);
     return *this;
 }

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
+#include "core/defaults/version_checksum.h"
 #include "core/record/feature_list.h"
-#include "core/record/version_checksum.h"
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"
 #include "util/conversions/string_conversions.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/definitions/definition_records.h"
+#include "core/record/definition_records.h"
 
 // The name of choice `index`, or the marker followed by the index when the choice has no name.
 // Never reads a slot at or above the option count.

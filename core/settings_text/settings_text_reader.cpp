@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "core/settings_text/enum_name_mapping.h"
 #include "core/settings_text/settings_text_features.h"
 #include "core/settings_text/settings_text_pairs.h"

@@ -1,8 +1,8 @@
 #include "core/special_defaults/special_default_settings.h"
 
-#include "core/constraints/constrained_set.h"
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/feature_definitions.h"
+#include "core/engine/constrained_set.h"
 
 #include <cups/ppd.h>
 

@@ -1,6 +1,6 @@
 #include "core/tabs/vertical_tab_font.h"
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "core/tabs/tab_fonts.h"
 
 namespace {

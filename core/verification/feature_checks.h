@@ -5,9 +5,9 @@
 
 #include <type_traits>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_helpers.h"
 #include "core/record/core_data.h"
-#include "core/record/core_defaults.h"
 #include "core/verification/verification_rules.h"
 
 template <class Dt>

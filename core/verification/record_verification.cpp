@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/record/feature_list.h"
-#include "core/record/version_checksum.h"
 #include "core/verification/feature_checks.h"
 #include "core/verification/verification_rules.h"
 #include "util/base/byte_order.h"

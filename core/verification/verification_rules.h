@@ -6,9 +6,10 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/page_size_table.h"
 #include "core/record/core_data.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_list.h"
 
 enum class PdVerifyRule_e {
@@ -37,7 +38,7 @@ struct PdCustomSizeRule {
 template <>
 struct PdCustomSizeRule<DtPageSize> {
     static constexpr bool sc_isCustomSize = true;
-    static constexpr unsigned int sc_customValue = 26;  // one past the listed sizes
+    static constexpr unsigned int sc_customValue = sc_customPageSize;
     using Width_t = DtCustomPageSizeWidth;
     using Height_t = DtCustomPageSizeHeight;
 };

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/postscript/job_settings_comments.h"
-#include "core/record/core_defaults.h"
-#include "core/record/version_checksum.h"
 #include "core/schema/description_writer.h"
 #include "filter/job_setup.h"
 #include "util/codecs/base64.h"

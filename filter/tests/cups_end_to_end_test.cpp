@@ -26,11 +26,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
+#include "core/engine/constrained_set.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/ppd/known_ppd_options.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_list.h"
 #include "core/record/feature_traits.h"
 #include "filter/tests/filter_test_records.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_traits.h"
 #include "filter/tests/filter_test_records.h"
 

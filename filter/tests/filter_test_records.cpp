@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
-#include "core/record/core_defaults.h"
 #include "core/record/feature_traits.h"
 
 PdTestEntry_t PdTestEntry(int printType, unsigned short firstPage, unsigned short lastPage)

@@ -1,8 +1,8 @@
 #include "filter/media_setup.h"
 
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "tests/support/process_pins.h"
-#include "core/record/core_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The built ps_filter program, run as the print system runs it: arguments, options, PPD in the
 // environment, the job from a file or standard input.
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "tests/jobs/generated_jobs.h"
 #include "tests/support/temp_folder.h"

@@ -1,6 +1,6 @@
 #include "filter/record_intake.h"
 
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "util/codecs/base64.h"
 
 #include <gtest/gtest.h>

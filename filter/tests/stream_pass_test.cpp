@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/record/core_data.h"
-#include "core/record/core_defaults.h"
 #include "filter/filter_input_reader.h"
 #include "filter/tests/test_byte_streams.h"
 

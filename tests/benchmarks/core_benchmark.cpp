@@ -1,10 +1,10 @@
 // The core's hot paths: one constraint cascade for typical changes on the default record and on
 // a busy one, the verification of a whole record, and the filter's work per job before the
 // stream pass (options, record, its verification, the filter's settings and the job ticket).
-#include "core/constraints/constrained_set.h"
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "core/pjl/pjl_ticket.h"
-#include "core/record/core_defaults.h"
 #include "core/verification/record_verification.h"
 #include "filter/job_options.h"
 #include "filter/job_setup.h"

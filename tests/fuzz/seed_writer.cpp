@@ -2,13 +2,13 @@
 // tickets, schema descriptions with record images, encoded lists, job options and job-settings
 // comments. Run by hand when a writer's format changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
-#include "core/constraints/constrained_set.h"
+#include "core/defaults/core_defaults.h"
+#include "core/engine/constrained_set.h"
 #include "core/pjl/pjl_ticket.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_range_bytes.h"
 #include "core/ranges/tray_list_bytes.h"
-#include "core/record/core_defaults.h"
 #include "core/schema/description_writer.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "util/codecs/base64.h"

@@ -1,10 +1,11 @@
 #pragma once
-// Records the calls of the checks that still answer fixed values, for the length of one test.
+// Records the calls the whole-job checks and the paper-size dependence test report, for the length
+// of one test.
 
 #include <string>
 #include <vector>
 
-#include "core/constraints/seam_observer.h"
+#include "core/engine/seam_observer.h"
 
 class SeamRecorder {
 public:

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/defaults/core_defaults.h"
 #include "core/pjl/pjl_handlers.h"
-#include "core/record/core_defaults.h"
 
 namespace pjl_test {
 

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <list>
 
-#include "core/constraints/vexa_printer_data.h"
+#include "core/checks/pps_inner_checks.h"
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"
-#include "core/page_specific/pps_inner_checks.h"
-#include "core/record/core_defaults.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/vexa_printer_data.h"
 
 #include <gtest/gtest.h>
 

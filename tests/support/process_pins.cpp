@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/localization/localization.h"
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/definitions/definition_enums.h"
+#include "core/localization/localization.h"
 
 namespace {
 

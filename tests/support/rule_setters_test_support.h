@@ -13,16 +13,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/constrained_set.h"
-#include "core/constraints/seam_observer.h"
-#include "core/constraints/vexa_printer_data.h"
-#include "core/constraints/whole_job_checks.h"
+#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
+#include "core/engine/constrained_set.h"
+#include "core/engine/seam_observer.h"
+#include "core/engine/whole_job_checks.h"
+#include "core/paper/page_size_data.h"
+#include "core/paper/vexa_printer_data.h"
+#include "core/procedures/best_matching_paper_size.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/page_specific_count.h"
-#include "core/record/core_defaults.h"
 #include "tests/support/constraints_seam_recorder.h"
-#include "core/paper/page_size_data.h"
 
 #include <gtest/gtest.h>
 

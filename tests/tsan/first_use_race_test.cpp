@@ -1,9 +1,9 @@
 // The values that are built once per process, first used by several threads at the same moment:
 // every thread sees the one value. Each test runs in a process of its own (a CTest run per
 // case), so the race is really the first use; the ThreadSanitizer build checks the accesses.
-#include "core/paper/locale_defaults.h"
-#include "core/record/core_defaults.h"
-#include "core/record/version_checksum.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "util/codecs/base64.h"
 #include "util/config/config.h"
 #include "util/config/preference_folders.h"

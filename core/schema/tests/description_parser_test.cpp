@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/record/version_checksum.h"
+#include "core/defaults/version_checksum.h"
 #include "core/schema/description_writer.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/record/version_checksum.h"
+#include "core/defaults/version_checksum.h"
 #include "util/codecs/base64.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The filter's intake: the option string as the print system hands it over, parsed by the
 // printing library, read into job options, the record taken from its pieces and the filter's own
 // settings (media, orientation) applied; the record then verifies unchanged.
-#include "core/paper/locale_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/verification/record_verification.h"
 #include "filter/job_options.h"
 #include "filter/job_setup.h"

@@ -1,10 +1,10 @@
 // The page-specific tray and forms lists: any bytes decode without harm under both flags, a
 // decoded list re-encodes to bytes that decode to the same list, and the corrected lists of a
 // record holding the bytes are built without harm.
+#include "core/defaults/core_defaults.h"
 #include "core/ranges/corrected_tray_list.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/ranges/tray_list_bytes.h"
-#include "core/record/core_defaults.h"
 #include "tests/fuzz/checks/fuzz_input.h"
 #include "tests/fuzz/fuzz_check.h"
 

@@ -1,9 +1,9 @@
 // The PJL readers: the parser in both modes, reading a ticket into a record, and merging the
 // driver's ticket into the input taken as a job's own PJL header.
+#include "core/defaults/core_defaults.h"
 #include "core/pjl/pjl_merge.h"
 #include "core/pjl/pjl_parser.h"
 #include "core/pjl/pjl_ticket_reader.h"
-#include "core/record/core_defaults.h"
 #include "core/verification/record_verification.h"
 #include "tests/fuzz/checks/fuzz_input.h"
 #include "tests/fuzz/fuzz_check.h"

@@ -1,8 +1,8 @@
 // The job-settings comments read back from a job file: the input is the file. Comment values
 // never hold a line end, and a record taken from the file verifies unchanged.
+#include "core/defaults/core_defaults.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/postscript/ps_comment_reader.h"
-#include "core/record/core_defaults.h"
 #include "core/verification/record_verification.h"
 #include "tests/fuzz/fuzz_check.h"
 

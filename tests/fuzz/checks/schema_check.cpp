@@ -2,7 +2,7 @@
 // and the image both come from the input; once verified, the converted record verifies unchanged a
 // second time.
 #include "core/conversion/record_conversion.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "core/schema/description_parser.h"
 #include "core/verification/record_verification.h"
 #include "tests/fuzz/checks/fuzz_input.h"

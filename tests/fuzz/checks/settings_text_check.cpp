@@ -1,6 +1,6 @@
 // The settings text reader: whatever the text, the record it gives is verified, and writing that
 // record for a plug-in host and reading it back gives the same record without complaint.
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
 #include "core/settings_text/settings_text_reader.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "core/verification/record_verification.h"

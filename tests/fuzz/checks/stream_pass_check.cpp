@@ -2,8 +2,8 @@
 // always finishes into a sink that takes everything, whatever the generators insert. A sink that
 // takes the output in batches of any size gets the same bytes. A read error after the job's bytes
 // fails the pass without changing what it writes, and the source is not asked again.
-#include "core/paper/locale_defaults.h"
-#include "core/record/core_defaults.h"
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "filter/byte_sink.h"
 #include "filter/job_setup.h"
 #include "filter/stream_pass.h"

@@ -326,28 +326,30 @@ TEST(TlHttpTest, BodyStreamWithoutLengthReadsToTheEnd)
 
 TEST(TlHttpTest, ConnectsFromTwoThreadsTakeTurns)
 {
-    // The first client's TLS handshake meets a plain server that stays silent for a while, so its
-    // Connect is held up there; the second client starts connecting meanwhile and has to wait.
+    // The first client's TLS handshake meets a plain server that stays silent for half a second, so
+    // its Connect is held up there; the second client starts connecting meanwhile and has to wait.
+    // Its Connect ends only after the server has held the first for the whole half second (which
+    // order the two threads then record their ends in is up to the scheduler).
+    constexpr auto sc_hold = std::chrono::milliseconds(500);
     std::atomic<bool> firstIsConnecting{false};
-    TestServer silent("127.0.0.1", [&firstIsConnecting](TestConnection& connection) {
+    Clock::time_point heldSince{};
+    TestServer silent("127.0.0.1", [&](TestConnection& connection) {
+        heldSince = Clock::now();
         firstIsConnecting.store(true);
-        connection.HoldOpen(500);
+        connection.HoldOpen(static_cast<int>(sc_hold.count()));
     });
     std::string request;
     TestServer answering("127.0.0.1", Answer(sc_ok, &request));
     ASSERT_TRUE(silent.IsListening());
     ASSERT_TRUE(answering.IsListening());
 
-    std::atomic<int> finished{0};
-    int firstPlace = 0;
-    int secondPlace = 0;
     bool firstConnected = true;
     bool secondConnected = false;
     bool secondRequested = false;
+    Clock::time_point secondConnectEnded{};
     std::thread first([&] {
         TlHttp http;
         firstConnected = http.Connect("127.0.0.1", silent.Port(), true, 2000, 2000);
-        firstPlace = ++finished;
     });
     const auto giveUp = Clock::now() + std::chrono::seconds(5);
     while (!firstIsConnecting.load() && Clock::now() < giveUp)
@@ -356,17 +358,17 @@ TEST(TlHttpTest, ConnectsFromTwoThreadsTakeTurns)
     std::thread second([&] {
         TlHttp http;
         secondConnected = http.Connect("127.0.0.1", answering.Port(), false, 2000, 2000);
-        secondPlace = ++finished;
+        secondConnectEnded = Clock::now();
         secondRequested = secondConnected && http.DoGetRequest("/");
     });
     first.join();
     second.join();
     answering.Join();
+    silent.Join();
 
     EXPECT_FALSE(firstConnected);
     EXPECT_TRUE(secondConnected);
     EXPECT_TRUE(secondRequested);
     EXPECT_EQ(request.rfind("GET / HTTP/1.0\r\n", 0), 0u) << request;
-    EXPECT_EQ(firstPlace, 1);
-    EXPECT_EQ(secondPlace, 2);
+    EXPECT_GE(secondConnectEnded - heldSince, sc_hold);
 }

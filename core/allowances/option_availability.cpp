@@ -1,0 +1,31 @@
+// The totals of the availability rules, checked once against the settings record's features.
+
+#include "core/allowances/availability_rules.h"
+#include "core/record/feature_list.h"
+
+namespace {
+
+template <class... Dt>
+constexpr std::size_t CountFeaturesWithRule(PdTraitList<Dt...>*)
+{
+    return ((PdHasAvailabilityRule(PdCoreDataMemberOf<Dt>::offset) ? std::size_t{1} : std::size_t{0}) + ... +
+            std::size_t{0});
+}
+
+constexpr std::size_t sc_featuresWithRule = CountFeaturesWithRule(static_cast<PdCoreDataFeatures_t*>(nullptr));
+
+}  // namespace
+
+static_assert(PdCountRuleFeatures() == 78, "78 features have a rule");
+static_assert(sc_featuresWithRule == 78, "every rule names a feature of the settings record");
+static_assert(PdCoreDataFeatures_t::sc_count - sc_featuresWithRule == 435, "435 features are always available");
+static_assert(PdCountRuleRows(PdValueSetKind_e::AllButDefault) == 53, "53 clauses on every value but the default");
+static_assert(PdCountRuleRows(PdValueSetKind_e::Trays) == 7, "seven tray features share the tray table");
+static_assert(PdCountRuleRows(PdValueSetKind_e::AllButChoice) == 2, "face up and the PDF interpreter");
+
+// The tray rows read ten consecutive choices from Tray1: Tray1 to Tray9, then MBT.
+static_assert(PdInputSlot_MBT == PdInputSlot_Tray1 + 9 && PdHeaderPage_MBT == PdHeaderPage_Tray1 + 9 &&
+                  PdFrontCoverTray_MBT == PdFrontCoverTray_Tray1 + 9 &&
+                  PdBackCoverTray_MBT == PdBackCoverTray_Tray1 + 9 && PdTab1Tray_MBT == PdTab1Tray_Tray1 + 9 &&
+                  PdTab2Tray_MBT == PdTab2Tray_Tray1 + 9 && PdPerfectBindTray_MBT == PdPerfectBindTray_Tray1 + 9,
+              "");

@@ -1,5 +1,0 @@
-#pragma once
-// Whether the installed options forbid one value of a feature. The engine reaches the
-// availability rules only through this header.
-
-#include "core/options/option_availability.h"

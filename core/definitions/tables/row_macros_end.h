@@ -1,0 +1,26 @@
+// Closes a definition table (its last line): undefines only the defaults the table set itself,
+// so the includer's macros, and the defaults of all_tables.def, reach the next table.
+#ifdef PD_TABLE_ROW_DEFAULT_PD_ENUM_FEATURE
+#undef PD_ENUM_FEATURE
+#undef PD_TABLE_ROW_DEFAULT_PD_ENUM_FEATURE
+#endif
+#ifdef PD_TABLE_ROW_DEFAULT_PD_CHOICE
+#undef PD_CHOICE
+#undef PD_TABLE_ROW_DEFAULT_PD_CHOICE
+#endif
+#ifdef PD_TABLE_ROW_DEFAULT_PD_ENUM_END
+#undef PD_ENUM_END
+#undef PD_TABLE_ROW_DEFAULT_PD_ENUM_END
+#endif
+#ifdef PD_TABLE_ROW_DEFAULT_PD_ENUM_FEATURE_WITHOUT_CHOICES
+#undef PD_ENUM_FEATURE_WITHOUT_CHOICES
+#undef PD_TABLE_ROW_DEFAULT_PD_ENUM_FEATURE_WITHOUT_CHOICES
+#endif
+#ifdef PD_TABLE_ROW_DEFAULT_PD_RANGE_FEATURE
+#undef PD_RANGE_FEATURE
+#undef PD_TABLE_ROW_DEFAULT_PD_RANGE_FEATURE
+#endif
+#ifdef PD_TABLE_ROW_DEFAULT_PD_STRING_FEATURE
+#undef PD_STRING_FEATURE
+#undef PD_TABLE_ROW_DEFAULT_PD_STRING_FEATURE
+#endif

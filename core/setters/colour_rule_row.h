@@ -1,0 +1,98 @@
+#pragma once
+// Colour rules as data. One row is "while the guard holds, a touchable feature at each of these
+// values in turn is set to another value" (one rule per value, in the order given), or "a
+// touchable text feature not at a choice is set to that choice", or a step of its own. Each row
+// carries the number of its rule, so a transcribed table is checked against its rule count.
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "core/procedures/value_rows.h"
+#include "core/setters/page_rule_steps.h"
+#include "core/setters/text_choice.h"
+
+// Choice indexes in the order their rules run.
+struct PdOrderedChoices {
+    static constexpr std::size_t sc_capacity = 13;
+    std::size_t count = 0;
+    unsigned char values[sc_capacity] = {};
+};
+
+constexpr PdOrderedChoices PdInOrder(std::initializer_list<int> values)
+{
+    PdOrderedChoices choices;
+    for (const int value : values)
+        choices.values[choices.count++] = static_cast<unsigned char>(value);
+    return choices;
+}
+
+struct PdColourRow;
+using PdColourRowStep_t = void (*)(PdCoreData& record, PdConstrainedSetExParams& params, const PdColourRow& row);
+
+struct PdColourRow {
+    int rule;                 // the rule's number in its setter's list; several rows may share one
+    PdRuleTest_t guard;       // asked afresh before each single rule of the row
+    PdColourRowStep_t step;   // how the row's feature is tested and set
+    PdOrderedChoices from;    // for PdSetEachInOrder: the values, one rule each
+    unsigned int to;          // the value (or choice of a text feature) set
+};
+
+// One rule per value of row.from: guard, Dt touchable, Dt is that value: set Dt to row.to.
+template <class Dt>
+void PdSetEachInOrder(PdCoreData& record, PdConstrainedSetExParams& params, const PdColourRow& row)
+{
+    for (std::size_t i = 0; i < row.from.count && i < PdOrderedChoices::sc_capacity; ++i) {
+        if (row.guard(record, params) && params.IsTouchable<Dt>(record) && PdIs<Dt>(record, params, row.from.values[i]))
+            PdSetChoice<Dt>(record, params, row.to);
+    }
+}
+
+// Guard, Dt touchable, Dt is not choice row.to: set Dt to choice row.to.
+template <class Dt>
+void PdSetUnlessChoice(PdCoreData& record, PdConstrainedSetExParams& params, const PdColourRow& row)
+{
+    if (row.guard(record, params) && params.IsTouchable<Dt>(record) && !PdIs<Dt>(record, params, row.to))
+        PdSetChoice<Dt>(record, params, row.to);
+}
+
+template <std::size_t N>
+void PdRunColourRows(const PdColourRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
+{
+    for (const PdColourRow& row : rows)
+        row.step(record, params, row);
+}
+
+// Whether the rows number their rules 1 to `last` without a gap, in order.
+template <std::size_t N>
+constexpr bool PdNumbersRules(const PdColourRow (&rows)[N], int last)
+{
+    int previous = 0;
+    for (const PdColourRow& row : rows) {
+        if (row.rule != previous && row.rule != previous + 1)
+            return false;
+        previous = row.rule;
+    }
+    return N != 0 && rows[0].rule == 1 && previous == last;
+}
+
+// Guards.
+inline bool PdAlways(const PdCoreData&, const PdConstrainedSetExParams&)
+{
+    return true;
+}
+
+template <class Dt, int value>
+bool PdGuardIs(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    return PdIs<Dt>(record, params, value);
+}
+
+// Dt is one of the choices in `mask` (bit n for choice n).
+template <class Dt, PdChoiceMask_t mask>
+bool PdGuardIsAny(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    for (unsigned int choice = 0; choice < 32; ++choice)
+        if (PdIsInMask(mask, choice) && PdIs<Dt>(record, params, choice))
+            return true;
+    return false;
+}

@@ -1,0 +1,57 @@
+// The fold direction: whether the printed side lies inside or outside the fold. The fold, face-up
+// output, N-to-1 order, divided output, crease side and stitching follow it.
+
+#include <iterator>
+
+#include "core/engine/constrained_set_wrappers.h"
+#include "core/engine/rule_setter_registry.h"
+#include "core/setters/fold_rule_tables.h"
+#include "core/setters/page_rule_steps.h"
+
+namespace {
+
+constexpr PdChoiceMask_t sc_inside = PdChoiceMask({PdFoldDirection_Inside});
+
+// The folds that need the outside direction with the current layout, keyed by the direction.
+constexpr PdValueRow sc_outsideOnlyFoldRows[] = {
+    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_MultiCenterFold}), PdFold_None, sc_inside,
+     &pd_fold_rows::IsBooklet},
+    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_CenterFold}), PdFold_None, sc_inside,
+     &pd_fold_rows::IsAdhBinding},
+    {&PdSetWhenHolding<DtFold>, PdChoiceMask({PdFold_MultiLetterFold}), PdFold_None, sc_inside,
+     &pd_fold_rows::IsMultiPageLayout},
+};
+
+// Stitching is not folded inward.
+constexpr PdValueRow sc_stitchRows[] = {
+    {&PdSetWhenHolding<DtStitch>, PdChoiceMask({PdStitch_2Positions, PdStitch_4Positions}), PdStitch_None,
+     sc_inside},
+};
+
+template <const auto& Rows>
+void DirectionRows(PdCoreData& record, PdConstrainedSetExParams& params)
+{
+    PdRunKeyedRows<DtFoldDirection>(Rows, record, params);
+}
+
+constexpr PdRuleStep_t sc_foldDirectionSteps[] = {
+    &DirectionRows<sc_outsideOnlyFoldRows>,
+    &PdRunFoldFaceUpRows,
+    &PdRunCreaseSideRows,
+    &DirectionRows<sc_stitchRows>,
+};
+static_assert(std::size(sc_foldDirectionSteps) == 4, "the fold-direction setter has four steps");
+
+void FoldDirectionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+{
+    PdRunRuleSteps(sc_foldDirectionSteps, record, params);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtFoldDirection>(PdCoreData& record, DtFoldDirection::ConstMember_t value,
+                                       PdConstrainedSetExParams& params)
+{
+    PdRunRuleSetterFrame<DtFoldDirection>(record, value, params, &FoldDirectionRules);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The pieces the page-feature rule setters are built from: one rule is one step, a rule setter's
+// rules are an ordered array of steps, and the common shape "while the condition holds, a
+// touchable feature at one of some values is set to another" is one template over the feature,
+// written with the choice sets of value_rows.h.
+
+#include <cstddef>
+
+#include "core/engine/constrained_set_wrappers.h"
+#include "core/engine/constraints_mode.h"
+#include "core/engine/rule_predicates.h"
+#include "core/paper/final_page_size.h"
+#include "core/procedures/value_rows.h"
+#include "core/setters/nup_count_groups.h"
+
+// One rule of a rule setter, run on the record as the earlier rules left it.
+using PdRuleStep_t = void (*)(PdCoreData& record, PdConstrainedSetExParams& params);
+// A rule's condition on the record.
+using PdRuleTest_t = bool (*)(const PdCoreData& record, const PdConstrainedSetExParams& params);
+
+// Runs the steps in order; `extra` is what the setter's steps take besides record and state.
+template <class Step, std::size_t N, class... Extra>
+void PdRunRuleSteps(const Step (&steps)[N], PdCoreData& record, PdConstrainedSetExParams& params, Extra... extra)
+{
+    for (Step step : steps)
+        step(record, params, extra...);
+}
+
+// Poster printing in any of its forms: Central, Partial, Divided or CentralDivided.
+constexpr PdChoiceMask_t sc_posterOn = PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided);
+
+template <class Dt, class V>
+bool PdIs(const PdCoreData& record, const PdConstrainedSetExParams& params, V value)
+{
+    return PdIsEqual<Dt>(record, params.m_installableOptions, value);
+}
+
+template <class Dt>
+void PdSetFeature(PdCoreData& record, PdConstrainedSetExParams& params, typename Dt::ConstMember_t value)
+{
+    ConstrainedSetExWrapper(record, record.Member<Dt>(), value, params);
+}
+
+// While `test` holds, a touchable Dt at one of `from` becomes `to`; acts at most once.
+template <PdRuleTest_t test, class Dt, PdChoiceMask_t from, unsigned int to>
+void PdReplaceStep(PdCoreData& record, PdConstrainedSetExParams& params)
+{
+    if (test(record, params))
+        PdSetWhenHolding<Dt>(record, params, from, to);
+}
+
+// A touchable Dt holding anything but `value` becomes `value`.
+template <class Dt>
+void PdSetUnlessHolding(PdCoreData& record, PdConstrainedSetExParams& params, typename Dt::ConstMember_t value)
+{
+    if (!PdIs<Dt>(record, params, value) && params.IsTouchable<Dt>(record))
+        PdSetFeature<Dt>(record, params, value);
+}
+
+// While `test` holds, a touchable length or count Dt other than `value` becomes `value`.
+template <PdRuleTest_t test, class Dt, long long value>
+void PdResetNumberStep(PdCoreData& record, PdConstrainedSetExParams& params)
+{
+    if (test(record, params))
+        PdSetUnlessHolding<Dt>(record, params, static_cast<typename Dt::ConstMember_t>(value));
+}
+
+// The feed direction that stands against the binding edge of the final sheet and goes back to
+// Auto: for each sheet feed and orientation, the binding and the feed direction set by hand.
+struct PdFeedAgainstBinding {
+    PdFeedDir_e sheetFeed;
+    PdOrientation_e sheetOrientation;
+    PdBinding_e binding;
+    PdFeedDir_e feedDir;
+};
+
+inline constexpr PdFeedAgainstBinding sc_feedAgainstBinding[] = {
+    {PdFeedDir_LongEdge, PdOrientation_Port, PdBinding_Top, PdFeedDir_LongEdge},
+    {PdFeedDir_ShortEdge, PdOrientation_Port, PdBinding_Left, PdFeedDir_ShortEdge},
+    {PdFeedDir_ShortEdge, PdOrientation_Port, PdBinding_Right, PdFeedDir_ShortEdge},
+    {PdFeedDir_ShortEdge, PdOrientation_Land, PdBinding_Top, PdFeedDir_ShortEdge},
+    {PdFeedDir_LongEdge, PdOrientation_Land, PdBinding_Left, PdFeedDir_LongEdge},
+    {PdFeedDir_LongEdge, PdOrientation_Land, PdBinding_Right, PdFeedDir_LongEdge},
+};
+
+// The rows in order against the final sheet computed once by the caller; each sets a touchable
+// feed direction to Auto.
+inline void PdReleaseFeedAgainstBinding(PdCoreData& record, PdConstrainedSetExParams& params,
+                                        const PdFinalPageSize& finalPage)
+{
+    for (const PdFeedAgainstBinding& row : sc_feedAgainstBinding) {
+        if (finalPage.feedDirection == row.sheetFeed && finalPage.orientation == row.sheetOrientation &&
+            PdIs<DtBinding>(record, params, row.binding) && PdIs<DtFeedDir>(record, params, row.feedDir) &&
+            params.IsTouchable<DtFeedDir>(record))
+            PdSetFeature<DtFeedDir>(record, params, PdFeedDir_Auto);
+    }
+}
+
+// Booklets of square page groups and adhesive binding bind the long edge, booklets of oblong
+// groups the short one: a binding on the wrong edge for the orientation moves to the best other side.
+inline void PdTurnBindingToOrientation(PdCoreData& record, PdConstrainedSetExParams& params)
+{
+    const bool top = PdIs<DtBinding>(record, params, PdBinding_Top);
+    const bool port = PdIs<DtOrientation>(record, params, PdOrientation_Port);
+    const bool land = PdIs<DtOrientation>(record, params, PdOrientation_Land);
+    const bool booklet = PdIs<DtLayout>(record, params, PdLayout_Booklet);
+    const bool longEdgeGroup = PdIs<DtLayout>(record, params, PdLayout_AdhBinding) ||
+                               (booklet && PdHoldsChoice<DtNUpCount>(record, sc_squareNUp));
+    const bool shortEdgeGroup = booklet && PdHoldsChoice<DtNUpCount>(record, sc_oblongNUp);
+    const bool turn =
+        (longEdgeGroup && ((port && top) || (land && !top))) || (shortEdgeGroup && ((land && top) || (port && !top)));
+    if (turn && params.IsTouchable<DtBinding>(record))
+        PdSetFeature<DtBinding>(
+            record, params,
+            PdGetBestOtherBindingSide(record.Member<DtBinding>().Enum(), record.Member<DtStaple>().Enum(),
+                                      record.Member<DtNUpCount>().Enum(), record.Member<DtLayout>().Enum()));
+}
