@@ -4,6 +4,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+struct FilterSpan {
+    const char* data;
+    std::size_t size;
+};
 
 class FilterByteSink {
 public:
@@ -11,17 +17,29 @@ public:
 
     // False when not every byte could be written.
     virtual bool Write(const char* data, std::size_t size) = 0;
+    // The spans in their order, in one write where the sink can; false when not every byte could
+    // be written.
+    virtual bool WriteSpans(const FilterSpan* spans, std::size_t count);
     // Pushes buffered bytes out; false when that failed.
     virtual bool Flush() { return true; }
+    // How many bytes FilterOutput gathers before it hands them over: 0 hands over every write at
+    // once; a file or a pipe is better served by fewer, larger writes.
+    virtual std::size_t GatherBytes() const { return 0; }
 };
 
-// Writes through a C stream the caller keeps open (standard output).
+// Writes to the descriptor of a C stream the caller keeps open (standard output), after whatever
+// the stream itself still buffers.
 class FilterFileSink : public FilterByteSink {
 public:
+    // A pipe's capacity: the reader at the other end takes a batch while the pass makes the next.
+    static constexpr std::size_t sc_gatherBytes = 65536;
+
     explicit FilterFileSink(std::FILE* file) : m_file(file) {}
 
     bool Write(const char* data, std::size_t size) override;
+    bool WriteSpans(const FilterSpan* spans, std::size_t count) override;
     bool Flush() override;
+    std::size_t GatherBytes() const override { return sc_gatherBytes; }
 
 private:
     std::FILE* m_file;
@@ -38,19 +56,43 @@ private:
 };
 
 // The one output routine of the pass: after the first failed write nothing more is written, and
-// the failure stays visible so that the pass can end early and report it.
+// the failure stays visible so that the pass can end early and report it. For a sink that gathers,
+// bytes go out in batches: copies of the small texts the pass makes, and the places of the job's
+// own lines, which go out from where they were read.
 class FilterOutput {
 public:
-    explicit FilterOutput(FilterByteSink& sink) : m_sink(sink) {}
+    explicit FilterOutput(FilterByteSink& sink);
 
+    // Copies what it keeps: the caller may change or free the bytes at once.
     void Write(const char* data, std::size_t size);
     void Write(const std::string& text) { Write(text.data(), text.size()); }
-    // Flushes the sink; false when any write or the flush failed.
+    // Keeps only the place of the bytes, which must stay as they are until the next Release() or
+    // Finish(); bytes that follow each other there go out as one span.
+    void WriteInPlace(const char* data, std::size_t size);
+    // Hands everything kept to the sink.
+    void Release();
+    // Releases and flushes the sink; false when any write or the flush failed.
     bool Finish();
 
     bool Failed() const { return m_failed; }
 
 private:
+    struct Piece {
+        const char* data;  // null: `size` bytes of m_copied from `offset`
+        std::size_t offset;
+        std::size_t size;
+    };
+    // At most this many pieces in one batch: one write takes no more than 1024 spans.
+    static constexpr std::size_t sc_maxPieces = 512;
+
+    void Keep(const char* data, std::size_t offset, std::size_t size);
+    void WriteNow(const char* data, std::size_t size);
+
     FilterByteSink& m_sink;
+    const std::size_t m_gatherBytes;
+    std::vector<Piece> m_pieces;
+    std::vector<FilterSpan> m_spans;
+    std::string m_copied;
+    std::size_t m_kept = 0;
     bool m_failed = false;
 };

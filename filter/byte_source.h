@@ -12,7 +12,8 @@ public:
     virtual long Read(char* buffer, std::size_t size) = 0;
 };
 
-// Reads a C stream the caller keeps open.
+// Reads the descriptor of a C stream the caller keeps open and has read nothing from, taking what
+// the descriptor has ready: from a pipe, the pass goes on while the writer writes.
 class FilterFileSource : public FilterByteSource {
 public:
     explicit FilterFileSource(std::FILE* file) : m_file(file) {}

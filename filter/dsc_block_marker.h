@@ -67,3 +67,13 @@ inline constexpr DscBlockMarkerRow gc_dscBlockMarkerRows[] = {
 inline constexpr std::size_t sc_dscBlockMarkerCount = std::size(gc_dscBlockMarkerRows);
 static_assert(sc_dscBlockMarkerCount == 10, "ten block kinds are tracked");
 inline constexpr std::size_t sc_dscFeatureMarkerIndex = 0;
+
+// The stream pass looks no further at a line that does not start with "%".
+constexpr bool DscBlockMarkersStartWithPercent()
+{
+    for (const DscBlockMarkerRow& row : gc_dscBlockMarkerRows)
+        if (row.beginText[0] != '%' || row.endText[0] != '%')
+            return false;
+    return true;
+}
+static_assert(DscBlockMarkersStartWithPercent(), "every begin and end line starts with %");

@@ -12,6 +12,7 @@
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
+#include <fcntl.h>
 
 #include <cstdlib>
 #include <list>
@@ -54,6 +55,22 @@ PpdFile_t OpenQueuePpd()
 {
     const char* path = std::getenv("PPD");
     return PpdFile_t(path != nullptr ? ppdOpenFile(path) : nullptr);
+}
+
+// A pipe holds 64 KiB unless asked for more: at every 64 KiB the filter and its neighbour wait for
+// each other, and on a busy machine each wait may cost a turn of the scheduler. The system's
+// largest pipe for a user (1 MiB unless configured otherwise) lets both sides run in long stretches.
+// Grown only, never shrunk; where the system refuses (not a pipe, a user over the pipe allowance)
+// the pipe stays as it was. It holds job bytes in the kernel, not in the filter's memory.
+void GrowPipe(std::FILE* file)
+{
+    constexpr int sc_pipeBytes = 1048576;
+    const int descriptor = fileno(file);
+    if (descriptor < 0)
+        return;
+    const int size = fcntl(descriptor, F_GETPIPE_SZ);
+    if (size > 0 && size < sc_pipeBytes)
+        fcntl(descriptor, F_SETPIPE_SZ, sc_pipeBytes);
 }
 
 void WakePrinter()
@@ -106,6 +123,8 @@ int PdRunPsFilter(int argc, const char* const* argv, std::FILE* input, std::FILE
     streamJob.pendingPairs = PdApplyFilterSettings(record, job, ppd.get());
     streamJob.ppd = ppd.get();
 
+    GrowPipe(input);
+    GrowPipe(output);
     FilterFileSource source(input);
     FilterFileSink sink(output);
     const FilterStreamCode code = PdMakeFilterStreamCode();

@@ -125,10 +125,23 @@ std::string PdGetPageSetupCode(const PdCoreData& record, unsigned int page, PdSe
     return code;
 }
 
+bool PdIsPageSetupCodeFixed(const PdCoreData& record, PdSetupCodeMode_e mode)
+{
+    // Without page-specific entries every page's paper argument is empty, and the rest of the
+    // code depends on the record alone.
+    PdTrayRanges_t entries;
+    PdDecodeToCorrectedList(record, entries, PPSCorrection_TabDictionary, mode);
+    return entries.empty();
+}
+
 std::string PdGetPageTrailerCode(const PdCoreData& /*record*/, unsigned int /*page*/)
 {
-    PostScriptGuard guard;
-    return "\r\n" + guard.ExecuteFunction("Talmo_NupP3", std::string()) + sc_sTalmoPageTrailer + "\r\n";
+    // Made once: a job of many pages asks for it at every page.
+    static const std::string code = [] {
+        PostScriptGuard guard;
+        return "\r\n" + guard.ExecuteFunction("Talmo_NupP3", std::string()) + sc_sTalmoPageTrailer + "\r\n";
+    }();
+    return code;
 }
 
 std::string PdGetTrailerCode(const PdCoreData& /*record*/, unsigned int /*pages*/)

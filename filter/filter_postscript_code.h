@@ -16,6 +16,10 @@ std::string PdGetEndSetupCode(const PdCoreData& record, PdSetupCodeMode_e mode);
 std::string PdGetEndSetupCode(const PdCoreData& record, PdSetupCodeMode_e mode, unsigned int tabFontSeed);
 // Pages count from 1.
 std::string PdGetPageSetupCode(const PdCoreData& record, unsigned int page, PdSetupCodeMode_e mode);
+// Whether PdGetPageSetupCode gives every page the same text for this record: true unless the job
+// has page-specific settings, which name a paper for each page.
+bool PdIsPageSetupCodeFixed(const PdCoreData& record, PdSetupCodeMode_e mode);
+// The same text for every page and record.
 std::string PdGetPageTrailerCode(const PdCoreData& record, unsigned int page);
 std::string PdGetTrailerCode(const PdCoreData& record, unsigned int pages);
 

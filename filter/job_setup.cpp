@@ -8,6 +8,7 @@
 #include "core/postscript/setup_code.h"
 #include "core/special_defaults/special_default_settings.h"
 #include "core/verification/record_verification.h"
+#include "filter/build_constants.h"
 #include "filter/filter_postscript_code.h"
 #include "filter/media_setup.h"
 #include "filter/record_intake.h"
@@ -44,11 +45,18 @@ FilterStreamCode PdMakeFilterStreamCode()
         return PdGetPjlCode(record, jobName.c_str(), jobOwner.c_str(), nullptr, PdJobTicketLanguage_PostScript,
                             PdSetupCodeMode_Filter);
     };
-    code.commentsCode = [](const PdCoreData& record) { return PdGetCommentsCode(record); };
+    code.commentsCode = [](const PdCoreData& record) {
+        // The layout's description is the same for every job: computed when the filter was built.
+        return PdGetSettingsCommentCode(record) +
+               std::string(gc_filterDescriptionComment, gc_filterDescriptionCommentSize);
+    };
     code.beginSetupCode = [](const PdCoreData& record) { return PdGetBeginSetupCode(record, PdSetupCodeMode_Filter); };
     code.endSetupCode = [](const PdCoreData& record) { return PdGetEndSetupCode(record, PdSetupCodeMode_Filter); };
     code.pageSetupCode = [](const PdCoreData& record, unsigned int page) {
         return PdGetPageSetupCode(record, page, PdSetupCodeMode_Filter);
+    };
+    code.pageSetupCodeFixed = [](const PdCoreData& record) {
+        return PdIsPageSetupCodeFixed(record, PdSetupCodeMode_Filter);
     };
     code.pageTrailerCode = [](const PdCoreData& record, unsigned int page) { return PdGetPageTrailerCode(record, page); };
     code.trailerCode = [](const PdCoreData& record, unsigned int pages) { return PdGetTrailerCode(record, pages); };

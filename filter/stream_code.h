@@ -20,6 +20,9 @@ struct FilterStreamCode {
     std::function<std::string(const PdCoreData& record)> endSetupCode;
     // After each "%%Page:" line; pages count from 1.
     std::function<std::string(const PdCoreData& record, unsigned int page)> pageSetupCode;
+    // Whether pageSetupCode gives every page of this record the same text, which the pass then
+    // makes once per job; empty: the text may differ from page to page.
+    std::function<bool(const PdCoreData& record)> pageSetupCodeFixed;
     // When a page is closed.
     std::function<std::string(const PdCoreData& record, unsigned int page)> pageTrailerCode;
     // After "%%Trailer", with the number of pages seen.

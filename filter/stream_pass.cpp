@@ -9,6 +9,7 @@
 #include "util/conversions/string_conversions.h"
 
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -46,6 +47,7 @@ private:
     void StepOutsideBlocks(PendingLine& pending);
     void ReplaceFeature(PendingLine& pending, DscBlockMarker& marker);
     void ClosePage();
+    void WritePageSetupCode();
 
     void WriteLine(PendingLine& pending);
     void WriteCode(const std::string& text);
@@ -68,6 +70,8 @@ private:
     unsigned int m_pageCounter = 0;
     // Pages are closed in order and only the current one, so the last one closed tells them all.
     unsigned int m_lastClosedPage = 0;
+    std::string m_pageSetupCode;
+    bool m_pageSetupCodeKept = false;
 };
 
 template <class Callable, class... Args>
@@ -90,7 +94,14 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
 
     FilterInputReader reader(input);
     PendingLine pending;
-    while (!m_output.Failed() && reader.ReadLine(m_output, pending.line)) {
+    // Every comment and block marker starts with "%": lines that do not come in runs and go out
+    // as they are, unless they are inside a block being replaced.
+    while (!m_output.Failed() && reader.ReadLines(m_output, pending.line, '%')) {
+        if (pending.line.data[0] != '%') {
+            if (m_openBlock >= sc_dscBlockMarkerCount || !m_replacing)
+                m_output.WriteInPlace(pending.line.data, pending.line.length);
+            continue;
+        }
         pending.done = false;
         Step(pending);
         if (!pending.done)
@@ -212,7 +223,7 @@ void StreamPass::StepOutsideBlocks(PendingLine& pending)
         ClosePage();
         WriteLine(pending);
         ++m_pageCounter;
-        WriteCode(CallOrEmpty(m_code.pageSetupCode, m_record, m_pageCounter));
+        WritePageSetupCode();
     } else if (Begins(pending.line, "%%Trailer")) {
         ClosePage();
         WriteLine(pending);
@@ -225,14 +236,37 @@ void StreamPass::ClosePage()
     if (m_pageCounter == 0 || m_pageCounter == m_lastClosedPage)
         return;
     m_lastClosedPage = m_pageCounter;
-    if (!m_ownPageTrailers)
-        m_output.Write("(%%[Page " + TlConvertToString(m_pageCounter) + "]%%) = \n%%PageTrailer\n");
+    if (!m_ownPageTrailers) {
+        char number[16];
+        const std::to_chars_result end = std::to_chars(number, number + sizeof number, m_pageCounter);
+        m_output.Write("(%%[Page ");
+        m_output.Write(number, static_cast<std::size_t>(end.ptr - number));
+        m_output.Write("]%%) = \n%%PageTrailer\n");
+    }
     WriteCode(CallOrEmpty(m_code.pageTrailerCode, m_record, m_pageCounter));
+}
+
+void StreamPass::WritePageSetupCode()
+{
+    if (m_pageSetupCodeKept) {
+        WriteCode(m_pageSetupCode);
+        return;
+    }
+    std::string code = CallOrEmpty(m_code.pageSetupCode, m_record, m_pageCounter);
+    // The record stays as it is for the whole pass, so a text fixed for the record is fixed for
+    // the job: thousands of pages need it made once.
+    if (m_pageCounter == 1 && m_code.pageSetupCodeFixed && m_code.pageSetupCodeFixed(m_record)) {
+        m_pageSetupCode = std::move(code);
+        m_pageSetupCodeKept = true;
+        WriteCode(m_pageSetupCode);
+        return;
+    }
+    WriteCode(code);
 }
 
 void StreamPass::WriteLine(PendingLine& pending)
 {
-    m_output.Write(pending.line.data, pending.line.length);
+    m_output.WriteInPlace(pending.line.data, pending.line.length);
     pending.done = true;
 }
 

@@ -7,6 +7,9 @@
 #include "core/record/feature_list.h"
 #include "util/threading/critical_section.h"
 
+// Weak: only the programs built with the value define it.
+extern const unsigned int gc_pdCoreDataVersionAtBuild __attribute__((weak));
+
 namespace {
 TL_STATIC_CRITICAL_SECTION(PdGetCoreDataVersion);
 std::atomic<bool> s_bInited{false};
@@ -46,6 +49,8 @@ unsigned int PdCalcCoreDataVersion(unsigned int recordSize, const std::vector<Pd
 
 unsigned int PdGetCoreDataVersion()
 {
+    if (&gc_pdCoreDataVersionAtBuild != nullptr)
+        return gc_pdCoreDataVersionAtBuild;
     if (s_bInited.load(std::memory_order_acquire))
         return s_nCoreDataVersion;
     TlCriticalSectionLocker locker(s_csPdGetCoreDataVersion);

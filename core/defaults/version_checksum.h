@@ -27,5 +27,7 @@ std::vector<PdVersionEntry> PdGetCoreDataVersionEntries();
 // The checksum of a record of `recordSize` bytes with these features.
 unsigned int PdCalcCoreDataVersion(unsigned int recordSize, const std::vector<PdVersionEntry>& entries);
 
-// The checksum of this build's record format, computed once per process; host byte order.
+// The checksum of this build's record format; host byte order. A program that links a definition
+// of gc_pdCoreDataVersionAtBuild, computed when it was built, gets that value; any other computes
+// it once per process, on first use.
 unsigned int PdGetCoreDataVersion();

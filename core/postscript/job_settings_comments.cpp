@@ -31,10 +31,14 @@ std::string MakeCommentsCode(const std::string& key, const std::string& value)
     return code;
 }
 
-std::string PdGetCommentsCode(const PdCoreData& record)
+std::string PdGetSettingsCommentCode(const PdCoreData& record)
 {
     const PdCoreData image = PdWithoutPasswords(record);
-    const std::string settings = TlBase64Encode(image.GetImage(), sizeof(PdCoreData));
-    return MakeCommentsCode(sc_jobSettingsKey, settings) +
+    return MakeCommentsCode(sc_jobSettingsKey, TlBase64Encode(image.GetImage(), sizeof(PdCoreData)));
+}
+
+std::string PdGetCommentsCode(const PdCoreData& record)
+{
+    return PdGetSettingsCommentCode(record) +
            MakeCommentsCode(sc_jobSettingsDescriptionKey, PdGetCoreDataDescription());
 }

@@ -16,6 +16,8 @@ constexpr unsigned int sc_commentLineLength = 160;
 // Both comments, the record's first. The embedded image carries the password features emptied;
 // the record passed in keeps them.
 std::string PdGetCommentsCode(const PdCoreData& record);
+// The record's comment alone, the first of the two.
+std::string PdGetSettingsCommentCode(const PdCoreData& record);
 
 // One comment: "%%key: " and the first part of the value, then "%%+ " lines for the rest, each
 // line ended by CR LF. A value that fills its last line exactly is followed by a "%%+ " line of

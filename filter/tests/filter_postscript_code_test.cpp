@@ -95,3 +95,25 @@ TEST(FilterPostScriptCode, PageTrailerAndTrailer)
               "\r\n" + sc_creation + Call("Talmo_NupP3") + "%%TALMOPAGETRAILER%%\r\n");
     EXPECT_EQ(PdGetTrailerCode(PdGetCoreDefaults(), 3), sc_tabCall + sc_creation + Call("Talmo_P6"));
 }
+
+TEST(FilterPostScriptCode, PageSetupCodeIsFixedExactlyWhenNoPageCanDiffer)
+{
+    const PdCoreData plain = PdGetCoreDefaults();
+    EXPECT_TRUE(PdIsPageSetupCodeFixed(plain, PdSetupCodeMode_Filter));
+    const std::string first = PdGetPageSetupCode(plain, 1, PdSetupCodeMode_Filter);
+    for (unsigned int page : {2u, 3u, 65535u, 65536u, 70000u})
+        EXPECT_EQ(PdGetPageSetupCode(plain, page, PdSetupCodeMode_Filter), first) << page;
+
+    struct Case {
+        const char* name;
+        PdCoreData record;
+    };
+    const Case cases[] = {
+        {"a page of its own paper", PdTestRecordWith({CustomPage(2)})},
+        {"a tab", PdTestRecordWith({PdTestTab(3, 1, 1, "t")})},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(PdIsPageSetupCodeFixed(c.record, PdSetupCodeMode_Filter)) << c.name;
+    EXPECT_NE(PdGetPageSetupCode(cases[0].record, 2, PdSetupCodeMode_Filter),
+              PdGetPageSetupCode(cases[0].record, 1, PdSetupCodeMode_Filter));
+}

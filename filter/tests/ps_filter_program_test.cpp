@@ -3,7 +3,11 @@
 
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
+#include "tests/jobs/generated_jobs.h"
+#include "tests/support/temp_folder.h"
 #include "util/codecs/base64.h"
+#include "util/codecs/hex.h"
+#include "util/crypto/sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -26,6 +31,7 @@ namespace {
 const std::string sc_samples = PD_FILTER_SAMPLES_DIR;
 const std::string sc_samplePpd = sc_samples + "/dravopress_x7700_sample.ppd";
 const std::string sc_sampleJob = sc_samples + "/sample_job.ps";
+const std::string sc_fixtures = PD_FILTER_FIXTURES_DIR;
 
 struct FilterRun {
     int exitCode = -1;
@@ -291,6 +297,88 @@ TEST(PsFilterProgramTest, AJobThatCannotBeReadFailsTheJob)
     }
 }
 
+TEST(PsFilterProgramTest, BetweenPipesTheFilterGrowsBothAndWritesWhatItWritesToAFile)
+{
+    // Where the system gives no pipe of 1 MiB to this user, the filter leaves its pipes as they are.
+    int probe[2];
+    ASSERT_EQ(pipe(probe), 0);
+    const bool allowed = fcntl(probe[0], F_SETPIPE_SZ, 1048576) >= 1048576;
+    close(probe[0]);
+    close(probe[1]);
+    if (!allowed)
+        GTEST_SKIP() << "no pipe of 1 MiB for this user";
+
+    const std::string job = PdMakeTextJob(200);
+    char jobPath[] = "/tmp/ps_filter_job_XXXXXX";
+    const int jobFd = mkstemp(jobPath);
+    ASSERT_GE(jobFd, 0);
+    ASSERT_EQ(write(jobFd, job.data(), job.size()), static_cast<ssize_t>(job.size()));
+    close(jobFd);
+    const std::vector<std::string> arguments = {"1", "alice", "title", "1", "media=A4"};
+    const FilterRun fromFile = RunFilter(arguments, sc_samplePpd, jobPath);
+    std::remove(jobPath);
+
+    int in[2];
+    int out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    const int before = fcntl(in[1], F_GETPIPE_SZ);
+    std::vector<std::string> args = {PD_PS_FILTER_PATH};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::string ppdVariable = "PPD=" + sc_samplePpd;
+    std::string pathVariable = "PATH=/usr/bin:/bin";
+    char* envp[] = {pathVariable.data(), ppdVariable.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    for (int fd : {in[0], in[1], out[0], out[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+
+    // The job goes in while the output comes out, as between filters. The job is many times the
+    // pipe's first size, so the filter has begun reading, after growing its pipes, by the time
+    // the last byte is in.
+    int inputSize = 0;
+    std::thread feeder([&] {
+        for (std::size_t at = 0; at < job.size();) {
+            const ssize_t written = write(in[1], job.data() + at, job.size() - at);
+            if (written <= 0)
+                break;
+            at += static_cast<std::size_t>(written);
+        }
+        inputSize = fcntl(in[1], F_GETPIPE_SZ);
+        close(in[1]);
+    });
+    std::string output;
+    char buffer[65536];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    feeder.join();
+    const int outputSize = fcntl(out[0], F_GETPIPE_SZ);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_LT(before, 1048576);
+    EXPECT_GT(job.size(), 8u * static_cast<std::size_t>(before));
+    EXPECT_EQ(inputSize, 1048576);
+    EXPECT_EQ(outputSize, 1048576);
+    EXPECT_EQ(fromFile.exitCode, 0);
+    EXPECT_TRUE(output == fromFile.output) << output.size() << " bytes through pipes, " << fromFile.output.size()
+                                           << " to a file";
+}
+
 TEST(PsFilterProgramTest, AnOutputThatRefusesBytesFailsTheJob)
 {
     std::vector<std::string> args = {PD_PS_FILTER_PATH, "1", "alice", "title", "1", "media=A4", sc_sampleJob};
@@ -313,6 +401,78 @@ TEST(PsFilterProgramTest, AnOutputThatRefusesBytesFailsTheJob)
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(ReadFile(errPath).rfind("ERROR:", 0), 0u);
     std::remove(errPath);
+}
+
+std::string Sha256Hex(const std::string& bytes)
+{
+    unsigned char digest[sc_sha256DigestSize];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    return TlHexEncode(digest, sizeof digest);
+}
+
+// Lines the stream pass treats apart: carriage returns with and without line feeds, a line too long
+// to be examined inside a feature block the filter replaces, and one that merely looks like a comment.
+std::string LongAndOddLinesJob()
+{
+    const std::string hexLine = "<" + std::string(6u << 20, 'A') + ">\n";
+    return "%!PS-Adobe-3.0\r\n%%Title: odd lines\r%%EndComments\r\n%%BeginSetup\n"
+           "%%BeginFeature: *QXDuplex True\n" + hexLine + "<</Duplex true>> setpagedevice\n%%EndFeature\n"
+           "%%BeginFeature: *PageSize A4\n<</PageSize [595 842]>> setpagedevice\n%%EndFeature\n%%EndSetup\r\n"
+           "%%Page: 1 1\r0 0 moveto\r\n%%BeginSetup" + std::string(6u << 20, ' ') + "\n" + hexLine +
+           "showpage\n%%Trailer\n%%EOF";
+}
+
+TEST(PsFilterProgramTest, OutputOfKnownJobsStaysTheSameByteForByte)
+{
+    // Digests of the whole output of jobs of every shape the stream pass meets: a job's changes to
+    // how the pass reads, scans or writes must leave every byte as it was. A change of what the
+    // filter writes (the ticket, the inserted code, the driver version) changes them on purpose.
+    // The arguments are fixed and the default record has no tabs, whose font names follow the clock.
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const std::string textJob = folder.Path() + "/text.ps";
+    const std::string blockJob = folder.Path() + "/blocks.ps";
+    const std::string oddJob = folder.Path() + "/odd.ps";
+    // Several read buffers long, so lines and blocks straddle every refill.
+    WriteWholeFile(textJob, PdMakeTextJob(700));
+    WriteWholeFile(blockJob, PdMakeBlockJob(4u << 20));
+    WriteWholeFile(oddJob, LongAndOddLinesJob());
+
+    struct Case {
+        const char* name;
+        std::string job;
+        bool onStandardInput;
+        const char* options;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {"sample", sc_sampleJob, false, "media=A4",
+         "D3554F9B58015708455961C654CEC537675CCB75FB0C82E9D27742AA01850869"},
+        {"sample on standard input", sc_sampleJob, true, "media=Letter landscape sides=two-sided-long-edge",
+         "E34AC3DB7D1170F43D4E636368E1F10A79D18D96EAFFD1C5A07716BF93CFF924"},
+        {"sample, staple", sc_sampleJob, false, "QXStaple=1Staple(Left) media=A5",
+         "7688757CE29F4306A722AC01ADDE0CA1425F0F79036477D1819952800DB05B9B"},
+        {"two pages", sc_fixtures + "/two_pages.ps", false, "media=A4",
+         "10DB930F07A5EEEA71458B5F479BF6FEECF222CCF6C3F48DB28ACAF8375F5B67"},
+        {"own page trailers", sc_fixtures + "/own_page_trailers.ps", false, "media=A4",
+         "A16EC92912169E83C81E38FA28ABBD41649C1574CFB96F298A6F73F6DCC762AA"},
+        {"embedded document", sc_fixtures + "/embedded_document.ps", false, "media=A4",
+         "95FEA64E928B5EE3B74E6C667FB4CF52E28850C6A0A2EFA55A8FEF984CDA1D35"},
+        {"text job", textJob, true, "media=A4 sides=two-sided-long-edge",
+         "75981D3B710EAE0F1F7FCB52E12BF718CAA122915FA67EBAC5B84A47934279AE"},
+        {"block job", blockJob, true, "media=A4 sides=two-sided-long-edge",
+         "85A4E2FCDD7C46B7A23786EC6CC1BE80BD6A1C73E4C6A3E5B2E9093C7977F29C"},
+        {"long and odd lines", oddJob, false, "media=A4 sides=one-sided",
+         "B915702C018A3FB89351EBAD0BECBFBF7D6D85DB639FD0904FE74D4CD393A3BF"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> arguments = {"42", "alice", "Golden job", "1", c.options};
+        std::vector<std::string> withFile = arguments;
+        withFile.push_back(c.job);
+        const FilterRun run = c.onStandardInput ? RunFilter(arguments, sc_samplePpd, c.job) : RunFilter(withFile);
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
+        EXPECT_EQ(Sha256Hex(run.output), c.digest) << c.name << ", " << run.output.size() << " bytes";
+    }
 }
 
 }  // namespace

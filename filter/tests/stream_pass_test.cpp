@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/defaults/core_defaults.h"
@@ -346,5 +347,72 @@ TEST(StreamPassTest, AReadErrorEndsThePassWithAFailureAfterClosingWhatWasRead)
             << "error at " << failAt;
         EXPECT_EQ(sink.Text(), RunPass(job.substr(0, failAt)).output) << "error at " << failAt;
         EXPECT_EQ(source.ReadsAfterTheError(), 0) << "error at " << failAt;
+    }
+}
+
+TEST(StreamPassTest, AGatheringSinkGetsTheSameBytesAsOneThatTakesEveryWrite)
+{
+    // The job's lines go out from the read buffer in batches; whatever the batch size, and
+    // across refills of the buffer, the bytes are those written one by one.
+    const TestPpd ppd;
+    ASSERT_NE(ppd.Get(), nullptr);
+    std::string large = "%!PS\n%%EndComments\n%%BeginSetup\n%%BeginFeature: *QXStaple None\n";
+    large += std::string(FilterInputReader::sc_longLineLimit + FilterInputReader::sc_growthStep, '0') + "\n";
+    large += "%%EndFeature\n%%EndSetup\n";
+    for (int page = 1; large.size() < 3 * FilterInputReader::sc_growthStep + 7 * 1024 * 1024; ++page) {
+        large += "%%Page: " + std::to_string(page) + " " + std::to_string(page) + "\r\n";
+        for (int line = 0; line < 60; ++line)
+            large += "72 " + std::to_string(line) + " moveto (text) show\n";
+        large += "showpage\r";
+    }
+    large += "%%Trailer\n%%EOF";
+    const std::string jobs[] = {TestReadFixture("two_pages.ps"), TestReadFixture("embedded_document.ps"),
+                                TestReadFixture("own_page_trailers.ps"), sc_setupJob, large};
+    for (const std::string& job : jobs) {
+        const PassRun reference = RunPass(job, sc_staplePair, ppd.Get());
+        for (std::size_t gather : {std::size_t{1}, std::size_t{100}, std::size_t{65536}, std::string::npos}) {
+            PdCoreData record = PdGetCoreDefaults();
+            TestStringSource source(job);
+            TestGatheringSink sink(gather);
+            FilterStreamJob streamJob;
+            streamJob.jobName = "t";
+            streamJob.pendingPairs = sc_staplePair;
+            streamJob.ppd = ppd.Get();
+            EXPECT_EQ(PdRunStreamPass(source, sink, record, streamJob, TaggedCode()), FilterStreamResult_e::Done);
+            EXPECT_TRUE(sink.Text() == reference.output)
+                << job.size() << "-byte job, batches of " << gather << ": " << sink.Text().size() << " bytes";
+        }
+    }
+}
+
+TEST(StreamPassTest, APageSetupCodeFixedForTheRecordIsMadeOncePerJob)
+{
+    const std::string job = "%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n%%Page: 3 3\nshowpage\n%%Trailer\n";
+    struct Case {
+        const char* name;
+        std::function<bool(const PdCoreData&)> fixed;
+        int calls;
+    };
+    const Case cases[] = {
+        {"fixed", [](const PdCoreData&) { return true; }, 1},
+        {"not fixed", [](const PdCoreData&) { return false; }, 3},
+        {"not said", nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        FilterStreamCode code = TaggedCode();
+        code.pjlCode = nullptr;
+        code.pageSetupCode = [&calls](const PdCoreData&, unsigned int) {
+            ++calls;
+            return std::string("%PAGESETUP");
+        };
+        code.pageSetupCodeFixed = c.fixed;
+        EXPECT_EQ(RunPass(job, {}, nullptr, code).output,
+                  "%%Page: 1 1\n%PAGESETUP\nshowpage\n(%%[Page 1]%%) = \n%%PageTrailer\n%PAGETRAILER 1\n"
+                  "%%Page: 2 2\n%PAGESETUP\nshowpage\n(%%[Page 2]%%) = \n%%PageTrailer\n%PAGETRAILER 2\n"
+                  "%%Page: 3 3\n%PAGESETUP\nshowpage\n(%%[Page 3]%%) = \n%%PageTrailer\n%PAGETRAILER 3\n"
+                  "%%Trailer\n%TRAILER 3\n")
+            << c.name;
+        EXPECT_EQ(calls, c.calls) << c.name;
     }
 }

@@ -36,6 +36,27 @@ bool TestLimitedSink::Write(const char* data, std::size_t size)
     return true;
 }
 
+bool TestGatheringSink::Write(const char* data, std::size_t size)
+{
+    const FilterSpan span{data, size};
+    return WriteSpans(&span, 1);
+}
+
+bool TestGatheringSink::WriteSpans(const FilterSpan* spans, std::size_t count)
+{
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        size += spans[i].size;
+    if (m_refusing || m_text.size() + size > m_limit) {
+        m_refusing = true;
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        m_text.append(spans[i].data, spans[i].size);
+    m_writes.push_back(count);
+    return true;
+}
+
 std::string TestReadFixture(const std::string& name)
 {
     std::ifstream file(std::string(PD_FILTER_FIXTURES_DIR) + "/" + name, std::ios::binary);

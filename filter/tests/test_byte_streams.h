@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct ppd_file_s;
 
@@ -47,6 +48,31 @@ public:
 private:
     std::size_t m_limit;
     std::string m_text;
+};
+
+// Asks FilterOutput for batches of `gatherBytes` and records how many spans each write brought.
+// Refuses, from the write that would pass `limit` on, every write.
+class TestGatheringSink : public FilterByteSink {
+public:
+    explicit TestGatheringSink(std::size_t gatherBytes, std::size_t limit = std::string::npos)
+        : m_gatherBytes(gatherBytes), m_limit(limit)
+    {
+    }
+
+    bool Write(const char* data, std::size_t size) override;
+    bool WriteSpans(const FilterSpan* spans, std::size_t count) override;
+    std::size_t GatherBytes() const override { return m_gatherBytes; }
+
+    const std::string& Text() const { return m_text; }
+    // Spans per write, in order; a plain Write counts as one span.
+    const std::vector<std::size_t>& Writes() const { return m_writes; }
+
+private:
+    std::size_t m_gatherBytes;
+    std::size_t m_limit;
+    bool m_refusing = false;
+    std::string m_text;
+    std::vector<std::size_t> m_writes;
 };
 
 std::string TestReadFixture(const std::string& name);

@@ -1,9 +1,11 @@
-// ps_filter against the print system's pstops on the same generated job, arguments, options and
-// PPD: the medians of several runs (wall time, and the CPU time wait4 reports) give each program's
-// throughput and their ratio, and wait4 gives each run's peak resident memory. Two job sizes ten
-// times apart show whether memory stays flat and what the pass costs beyond start-up. Not a test:
-// run by scripts/run_benchmarks.sh.
-//   pd_filter_throughput [--small-mb N] [--runs N] [--ps-filter PATH] [--pstops PATH] [--ppd PATH]
+// ps_filter against the print system's pstops and against a plain copy, run as the print system
+// runs filters: the job comes through a pipe from `cat`, and the output goes through a pipe to a
+// `cat` that discards it. Every round runs each program once, side by side, so the ratios of the
+// medians carry the same load. Three jobs: a text job of 60 lines a page (most office jobs), a job
+// of binary and hex blocks of the same size, and a one-page job whose cost is the start. The copy
+// is the job through one pipe alone (`cat job | cat >/dev/null`), the least any filter can take.
+// Not a test: run by scripts/run_benchmarks.sh.
+//   pd_filter_throughput [--pages N] [--runs N] [--start-runs N] [--ps-filter PATH] [--pstops PATH] [--ppd PATH]
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -15,130 +17,167 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/jobs/generated_jobs.h"
+
 namespace {
+const char sc_cat[] = "/bin/cat";
+
 struct Settings {
     std::string psFilter = PD_PS_FILTER_PATH;
     std::string pstops = "/usr/lib/cups/filter/pstops";
     std::string ppd = PD_SAMPLE_PPD_PATH;
-    std::size_t smallMegabytes = 20;
-    int runs = 5;
+    unsigned int pages = 20000;  // 99 MiB of text
+    int runs = 7;
+    int startRuns = 51;
 };
 
-// One page: text, a nested embedded document with its own pages, a binary block and a long line.
-void AppendPage(std::string& job, unsigned int page, std::mt19937& random)
-{
-    job += "%%Page: " + std::to_string(page) + " " + std::to_string(page) + "\n";
-    job += "%%BeginPageSetup\n/pagesave save def\n%%EndPageSetup\n";
-    for (int line = 0; line < 40; ++line)
-        job += "72 " + std::to_string(700 - line * 15) + " moveto (Line " + std::to_string(line) +
-               " of the generated page, long enough to look like real text output) show\n";
-    job += "%%BeginDocument: inner.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n"
-           "%%BeginDocument: innermost.eps\n%%Page: 1 1\n0 0 moveto 100 100 lineto stroke\n%%EndDocument\n"
-           "%%Page: 1 1\nnewpath 10 10 moveto 90 90 lineto stroke\n%%EndDocument\n";
-    const std::size_t binary = 4096;
-    job += "%%BeginBinary: " + std::to_string(binary) + "\n";
-    for (std::size_t i = 0; i < binary; ++i)
-        job += static_cast<char>(random() & 0xFF);
-    job += "\n%%EndBinary\n";
-    job += "<";
-    static const char sc_digits[] = "0123456789ABCDEF";
-    for (int i = 0; i < 16384; ++i)
-        job += sc_digits[random() & 0xF];
-    job += "> pop\n";
-    job += "pagesave restore\nshowpage\n";
-}
-
-std::string MakeJob(std::size_t bytes)
-{
-    std::mt19937 random(43);
-    std::string job = "%!PS-Adobe-3.0\n%%Creator: generated\n%%Title: throughput\n%%Pages: (atend)\n"
-                      "%%DocumentMedia: A4 595 842 0 () ()\n%%EndComments\n"
-                      "%%BeginProlog\n/bd { bind def } bind def\n%%EndProlog\n"
-                      "%%BeginSetup\n"
-                      "%%BeginFeature: *PageSize A4\n<< /PageSize [595 842] >> setpagedevice\n%%EndFeature\n"
-                      "%%BeginFeature: *QXDuplex False\n<< /Duplex false >> setpagedevice\n%%EndFeature\n"
-                      "%%BeginFeature: *QXStaple None\n%%EndFeature\n"
-                      "%%EndSetup\n";
-    unsigned int page = 0;
-    while (job.size() < bytes)
-        AppendPage(job, ++page, random);
-    job += "%%Trailer\n%%Pages: " + std::to_string(page) + "\n%%EOF\n";
-    return job;
-}
-
 struct Run {
-    double seconds = 0;
-    double cpuSeconds = 0;  // user and system time: stable on a busy machine, unlike the wall time
+    double seconds = 0;     // wall time of the whole pipeline
+    double cpuSeconds = 0;  // user and system time of the program in the middle
     long peakKilobytes = 0;
+    long minorFaults = 0;
     bool ok = false;
 };
 
-// The program as the print system starts it, reading the job file on standard input; output and
-// messages are discarded.
-Run RunFilter(const std::string& program, const std::string& jobPath, const Settings& settings)
+pid_t Start(const std::vector<std::string>& argv, int input, int output, const Settings& settings)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    const int nothing = open("/dev/null", O_RDWR);
+    if (nothing < 0)
+        _exit(127);
+    dup2(input >= 0 ? input : nothing, 0);
+    dup2(output >= 0 ? output : nothing, 1);
+    dup2(nothing, 2);
+    // Only the three standard descriptors stay open, so every pipe sees its end when it should.
+    for (int fd = 3; fd < 64; ++fd)
+        close(fd);
+    setenv("PPD", settings.ppd.c_str(), 1);
+    setenv("CONTENT_TYPE", "application/postscript", 1);
+    setenv("FINAL_CONTENT_TYPE", "application/vnd.cups-postscript", 1);
+    unsetenv("PRINTER");  // no Wake-on-LAN helper
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+}
+
+bool Exited(pid_t child, rusage* usage)
+{
+    int status = 0;
+    rusage ignored {};
+    if (child < 0 || wait4(child, &status, 0, usage != nullptr ? usage : &ignored) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// `cat job | program args | cat >/dev/null`; without a program, `cat job | cat >/dev/null`.
+Run RunPipeline(const std::string& program, const std::string& jobPath, const Settings& settings)
 {
     Run run;
+    int in[2];
+    int out[2] = {-1, -1};
+    if (pipe(in) != 0 || (!program.empty() && pipe(out) != 0))
+        return run;
     const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int input = open(jobPath.c_str(), O_RDONLY);
-        const int nothing = open("/dev/null", O_WRONLY);
-        if (input < 0 || nothing < 0)
-            _exit(127);
-        dup2(input, 0);
-        dup2(nothing, 1);
-        dup2(nothing, 2);
-        setenv("PPD", settings.ppd.c_str(), 1);
-        setenv("CONTENT_TYPE", "application/postscript", 1);
-        setenv("FINAL_CONTENT_TYPE", "application/vnd.cups-postscript", 1);
-        unsetenv("PRINTER");  // no Wake-on-LAN helper
-        const char* argv[] = {program.c_str(), "1", "user", "throughput", "1", "media=A4 sides=two-sided-long-edge",
-                              nullptr};
-        execv(program.c_str(), const_cast<char* const*>(argv));
-        _exit(127);
+    const pid_t feeder = Start({sc_cat, jobPath}, -1, in[1], settings);
+    pid_t middle = -1;
+    pid_t drain = -1;
+    if (program.empty()) {
+        drain = Start({sc_cat}, in[0], -1, settings);
+    } else {
+        middle = Start({program, "1", "user", "throughput", "1", "media=A4 sides=two-sided-long-edge"}, in[0], out[1],
+                       settings);
+        drain = Start({sc_cat}, out[0], -1, settings);
     }
-    if (child < 0)
-        return run;
-    int status = 0;
+    for (int fd : {in[0], in[1], out[0], out[1]})
+        if (fd >= 0)
+            close(fd);
     rusage usage {};
-    if (wait4(child, &status, 0, &usage) != child)
-        return run;
+    bool ok = Exited(feeder, nullptr);
+    if (middle >= 0)
+        ok = Exited(middle, &usage) && ok;
+    ok = Exited(drain, program.empty() ? &usage : nullptr) && ok;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakKilobytes = usage.ru_maxrss;
     run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakKilobytes = usage.ru_maxrss;
+    run.minorFaults = usage.ru_minflt;
+    run.ok = ok;
     return run;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 struct Summary {
-    double medianSeconds = 0;
-    double medianCpuSeconds = 0;
+    double seconds = 0;
+    double cpuSeconds = 0;
+    double minorFaults = 0;
     long peakKilobytes = 0;
     bool ok = true;
 };
 
-Summary Measure(const std::string& program, const std::string& jobPath, const Settings& settings)
-{
-    std::vector<double> times;
-    std::vector<double> cpuTimes;
-    Summary summary;
-    for (int i = 0; i < settings.runs; ++i) {
-        const Run run = RunFilter(program, jobPath, settings);
-        summary.ok = summary.ok && run.ok;
-        times.push_back(run.seconds);
-        cpuTimes.push_back(run.cpuSeconds);
-        summary.peakKilobytes = std::max(summary.peakKilobytes, run.peakKilobytes);
+struct Contender {
+    Contender(const char* contenderName, std::string path) : name(contenderName), program(std::move(path)) {}
+
+    const char* name;
+    std::string program;  // empty: the copy
+    std::vector<double> seconds;
+    std::vector<double> cpuSeconds;
+    std::vector<double> minorFaults;
+    long peakKilobytes = 0;
+    bool ok = true;
+
+    Summary Summarise() const
+    {
+        return {Median(seconds), Median(cpuSeconds), Median(minorFaults), peakKilobytes, ok};
     }
-    std::sort(times.begin(), times.end());
-    summary.medianSeconds = times[times.size() / 2];
-    std::sort(cpuTimes.begin(), cpuTimes.end());
-    summary.medianCpuSeconds = cpuTimes[cpuTimes.size() / 2];
-    return summary;
+};
+
+// Each round runs every contender once, in turn, so that a burst of load hits all of them alike.
+std::vector<Contender> Measure(const std::string& jobPath, int runs, bool withCopy, const Settings& settings)
+{
+    std::vector<Contender> contenders = {{"ps_filter", settings.psFilter}, {"pstops", settings.pstops}};
+    if (withCopy)
+        contenders.emplace_back("copy", std::string());
+    for (int round = 0; round < runs; ++round) {
+        for (Contender& contender : contenders) {
+            const Run run = RunPipeline(contender.program, jobPath, settings);
+            contender.ok = contender.ok && run.ok;
+            contender.seconds.push_back(run.seconds);
+            contender.cpuSeconds.push_back(run.cpuSeconds);
+            contender.minorFaults.push_back(static_cast<double>(run.minorFaults));
+            contender.peakKilobytes = std::max(contender.peakKilobytes, run.peakKilobytes);
+        }
+    }
+    return contenders;
+}
+
+bool WriteJob(const std::string& path, std::string job)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file != nullptr && std::fwrite(job.data(), 1, job.size(), file) == job.size();
+    if (file != nullptr && std::fclose(file) != 0)
+        return false;
+    return written;
+}
+
+void PrintLoad(const char* when)
+{
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
 }
 
 bool ParseArguments(int argc, char** argv, Settings& settings)
@@ -152,14 +191,16 @@ bool ParseArguments(int argc, char** argv, Settings& settings)
             settings.pstops = value;
         else if (name == "--ppd")
             settings.ppd = value;
-        else if (name == "--small-mb")
-            settings.smallMegabytes = std::strtoul(value.c_str(), nullptr, 10);
+        else if (name == "--pages")
+            settings.pages = static_cast<unsigned int>(std::strtoul(value.c_str(), nullptr, 10));
         else if (name == "--runs")
             settings.runs = std::max(1, std::atoi(value.c_str()));
+        else if (name == "--start-runs")
+            settings.startRuns = std::max(1, std::atoi(value.c_str()));
         else
             return false;
     }
-    return argc % 2 == 1 && settings.smallMegabytes > 0;
+    return argc % 2 == 1 && settings.pages > 0;
 }
 }  // namespace
 
@@ -167,63 +208,69 @@ int main(int argc, char** argv)
 {
     Settings settings;
     if (!ParseArguments(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: %s [--small-mb N] [--runs N] [--ps-filter PATH] [--pstops PATH] [--ppd PATH]\n",
-                     argv[0]);
+        std::fprintf(stderr, "usage: %s [--pages N] [--runs N] [--start-runs N] [--ps-filter PATH] [--pstops PATH]"
+                             " [--ppd PATH]\n", argv[0]);
         return 2;
     }
     char folder[] = "/tmp/pd_throughput.XXXXXX";
     if (mkdtemp(folder) == nullptr)
         return 1;
+    const std::string path = std::string(folder) + "/job.ps";
     bool allOk = true;
-    // Per program: the size and median time of each job, for the throughput beyond start-up.
-    double sizes[2] = {};
-    double ourTimes[2] = {};
-    double theirTimes[2] = {};
-    int measured = 0;
-    std::printf("%-10s %-10s %10s %10s %10s %10s %14s %8s %8s\n", "job", "program", "median s", "MB/s", "cpu s",
-                "MB/cpu s", "peak RSS KiB", "ratio", "cpu ratio");
-    for (const std::size_t megabytes : {settings.smallMegabytes, settings.smallMegabytes * 10}) {
-        std::string job = MakeJob(megabytes * 1024 * 1024);
-        const std::string path = std::string(folder) + "/job.ps";
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr || std::fwrite(job.data(), 1, job.size(), file) != job.size()) {
-            if (file != nullptr)
-                std::fclose(file);
+    PrintLoad("at the start");
+
+    std::printf("\n%-22s %-10s %12s %9s %12s %14s %10s %10s %10s\n", "job (piped)", "program", "median wall s",
+                "MB/s", "median CPU s", "peak RSS KiB", "vs pstops", "vs copy", "CPU vs pstops");
+    std::size_t textSize = 0;
+    for (const char* name : {"text", "binary and hex"}) {
+        const bool text = textSize == 0;
+        // The second job as large as the first.
+        std::string job = text ? PdMakeTextJob(settings.pages) : PdMakeBlockJob(textSize);
+        if (text)
+            textSize = job.size();
+        const double megabytes = static_cast<double>(job.size()) / (1024.0 * 1024.0);
+        // Written and released before the runs: a forked child's peak memory would count the
+        // parent's pages.
+        if (!WriteJob(path, std::move(job)))
             return 1;
+        const std::vector<Contender> contenders = Measure(path, settings.runs, true, settings);
+        const Summary ours = contenders[0].Summarise();
+        const Summary theirs = contenders[1].Summarise();
+        const Summary copy = contenders[2].Summarise();
+        char label[64];
+        std::snprintf(label, sizeof label, "%s %.0f MiB", name, megabytes);
+        for (const Contender& contender : contenders) {
+            const Summary s = contender.Summarise();
+            std::printf("%-22s %-10s %12.3f %9.1f %12.3f %14ld", label, contender.name, s.seconds,
+                        megabytes / s.seconds, s.cpuSeconds, s.peakKilobytes);
+            if (&contender == &contenders[0])
+                std::printf(" %10.2f %10.2f %10.2f", ours.seconds / theirs.seconds, ours.seconds / copy.seconds,
+                            ours.cpuSeconds / theirs.cpuSeconds);
+            std::printf("%s\n", s.ok ? "" : "  (a run failed)");
+            allOk = allOk && s.ok;
         }
-        std::fclose(file);
-        const double size = static_cast<double>(job.size()) / (1024.0 * 1024.0);
-        // Released before the runs: a forked child's peak memory would count the parent's pages.
-        std::string().swap(job);
-        const Summary ours = Measure(settings.psFilter, path, settings);
-        const Summary theirs = Measure(settings.pstops, path, settings);
-        sizes[measured] = size;
-        ourTimes[measured] = ours.medianSeconds;
-        theirTimes[measured] = theirs.medianSeconds;
-        ++measured;
-        const double ourRate = size / ours.medianSeconds;
-        const double theirRate = size / theirs.medianSeconds;
-        const std::string label = std::to_string(megabytes) + " MiB";
-        std::printf("%-10s %-10s %10.3f %10.1f %10.3f %10.1f %14ld\n", label.c_str(), "ps_filter", ours.medianSeconds,
-                    ourRate, ours.medianCpuSeconds, size / ours.medianCpuSeconds, ours.peakKilobytes);
-        std::printf("%-10s %-10s %10.3f %10.1f %10.3f %10.1f %14ld %8.2f %8.2f\n", label.c_str(), "pstops",
-                    theirs.medianSeconds, theirRate, theirs.medianCpuSeconds, size / theirs.medianCpuSeconds,
-                    theirs.peakKilobytes, ourRate / theirRate, theirs.medianCpuSeconds / ours.medianCpuSeconds);
-        if (!ours.ok || !theirs.ok) {
-            std::printf("  a run failed (ps_filter %s, pstops %s)\n", ours.ok ? "ok" : "failed",
-                        theirs.ok ? "ok" : "failed");
-            allOk = false;
-        }
-        std::remove(path.c_str());
     }
+
+    // One page: the start of the program is all there is; CPU time and page faults tell it.
+    if (!WriteJob(path, PdMakeTextJob(1)))
+        return 1;
+    const std::vector<Contender> start = Measure(path, settings.startRuns, false, settings);
+    const Summary ours = start[0].Summarise();
+    const Summary theirs = start[1].Summarise();
+    std::printf("\n%-22s %-10s %12s %12s %14s %10s\n", "job (piped)", "program", "median CPU ms", "minor faults",
+                "peak RSS KiB", "CPU vs pstops");
+    for (const Contender& contender : start) {
+        const Summary s = contender.Summarise();
+        std::printf("%-22s %-10s %12.2f %12.0f %14ld", "one page", contender.name, s.cpuSeconds * 1000,
+                    s.minorFaults, s.peakKilobytes);
+        if (&contender == &start[0])
+            std::printf(" %10.2f", ours.cpuSeconds / theirs.cpuSeconds);
+        std::printf("%s\n", s.ok ? "" : "  (a run failed)");
+        allOk = allOk && s.ok;
+    }
+    std::remove(path.c_str());
     rmdir(folder);
-    // Both programs start the same way (the printing library and its dependencies); the growth
-    // from the small to the large job is the throughput of the pass itself.
-    if (measured == 2 && ourTimes[1] > ourTimes[0] && theirTimes[1] > theirTimes[0]) {
-        const double ourMarginal = (sizes[1] - sizes[0]) / (ourTimes[1] - ourTimes[0]);
-        const double theirMarginal = (sizes[1] - sizes[0]) / (theirTimes[1] - theirTimes[0]);
-        std::printf("beyond start-up: ps_filter %.1f MB/s, pstops %.1f MB/s, ratio %.2f\n", ourMarginal,
-                    theirMarginal, ourMarginal / theirMarginal);
-    }
+    std::printf("\n");
+    PrintLoad("at the end");
     return allOk ? 0 : 1;
 }

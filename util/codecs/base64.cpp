@@ -107,16 +107,26 @@ std::string TlBase64Encode(const unsigned char* data, unsigned long length)
     std::string text;
     if (data == nullptr || length == 0)
         return text;
-    text.reserve(static_cast<std::string::size_type>((length + 2) / 3) * 4);
-    for (unsigned long i = 0; i < length; i += 3) {
-        const unsigned long remaining = length - i;
+    // Sized once and written in place: every job's record goes through here.
+    text.resize(static_cast<std::string::size_type>((length + 2) / 3) * 4);
+    char* out = &text[0];
+    unsigned long i = 0;
+    for (; i + 3 <= length; i += 3, out += 4) {
         const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
-                                    (remaining > 1 ? static_cast<unsigned long>(data[i + 1]) << 8 : 0) |
-                                    (remaining > 2 ? static_cast<unsigned long>(data[i + 2]) : 0);
-        text += sc_base64Chars[(group >> 18) & 0x3F];
-        text += sc_base64Chars[(group >> 12) & 0x3F];
-        text += remaining > 1 ? sc_base64Chars[(group >> 6) & 0x3F] : '=';
-        text += remaining > 2 ? sc_base64Chars[group & 0x3F] : '=';
+                                    (static_cast<unsigned long>(data[i + 1]) << 8) | data[i + 2];
+        out[0] = sc_base64Chars[(group >> 18) & 0x3F];
+        out[1] = sc_base64Chars[(group >> 12) & 0x3F];
+        out[2] = sc_base64Chars[(group >> 6) & 0x3F];
+        out[3] = sc_base64Chars[group & 0x3F];
+    }
+    if (i < length) {
+        const bool two = length - i == 2;
+        const unsigned long group =
+            (static_cast<unsigned long>(data[i]) << 16) | (two ? static_cast<unsigned long>(data[i + 1]) << 8 : 0);
+        out[0] = sc_base64Chars[(group >> 18) & 0x3F];
+        out[1] = sc_base64Chars[(group >> 12) & 0x3F];
+        out[2] = two ? sc_base64Chars[(group >> 6) & 0x3F] : '=';
+        out[3] = '=';
     }
     return text;
 }

@@ -1,10 +1,6 @@
 #include "util/crypto/aes.h"
 
-// The low-level AES calls are deprecated in OpenSSL 3 but remain the only allocation-free way to
-// keep a key schedule in a caller's context.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/aes.h>
-#include <openssl/crypto.h>
+#include "util/crypto/crypto_library.h"
 
 #include <cstddef>
 #include <cstring>
@@ -28,16 +24,17 @@ void FromOpenSsl(const AES_KEY& key, aes_context_st& context)
     std::memcpy(&context, &key, sizeof key);
 }
 
-template <int (*SetKey)(const unsigned char*, int, AES_KEY*)>
-int SetKeyInto(aes_context_st* context, const unsigned char* key, int bits)
+int SetKeyInto(aes_context_st* context, const unsigned char* key, int bits, bool encrypt)
 {
-    if (context == nullptr || key == nullptr)
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (context == nullptr || key == nullptr || library == nullptr)
         return -1;
     AES_KEY schedule;
-    const int result = SetKey(key, bits, &schedule);
+    const int result =
+        encrypt ? library->setEncryptKey(key, bits, &schedule) : library->setDecryptKey(key, bits, &schedule);
     if (result == 0)
         FromOpenSsl(schedule, *context);
-    OPENSSL_cleanse(&schedule, sizeof schedule);
+    TlCryptoCleanse(&schedule, sizeof schedule);
     return result;
 }
 
@@ -87,9 +84,12 @@ bool AES(const unsigned char* in, std::size_t inSize, long length, unsigned char
     if (Overlap(in, out, bytes) && (in != out || mode == CBC_DECRYPT))
         return false;
 
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (library == nullptr)
+        return false;
     const bool encrypt = mode == ECB_ENCRYPT || mode == CBC_ENCRYPT;
     AES_KEY schedule;
-    if ((encrypt ? AES_set_encrypt_key(key, 256, &schedule) : AES_set_decrypt_key(key, 256, &schedule)) != 0)
+    if ((encrypt ? library->setEncryptKey(key, 256, &schedule) : library->setDecryptKey(key, 256, &schedule)) != 0)
         return false;
 
     unsigned char chain[sc_blockSize] = {};
@@ -100,36 +100,36 @@ bool AES(const unsigned char* in, std::size_t inSize, long length, unsigned char
         unsigned char* target = out + offset;
         switch (mode) {
         case ECB_ENCRYPT:
-            AES_encrypt(source, target, &schedule);
+            library->encrypt(source, target, &schedule);
             break;
         case ECB_DECRYPT:
-            AES_decrypt(source, target, &schedule);
+            library->decrypt(source, target, &schedule);
             break;
         case CBC_ENCRYPT:
             XorBlock(chain, source);
-            AES_encrypt(chain, target, &schedule);
+            library->encrypt(chain, target, &schedule);
             std::memcpy(chain, target, sc_blockSize);
             break;
         case CBC_DECRYPT:
-            AES_decrypt(source, target, &schedule);
+            library->decrypt(source, target, &schedule);
             XorBlock(target, chain);
             std::memcpy(chain, source, sc_blockSize);
             break;
         }
     }
-    OPENSSL_cleanse(&schedule, sizeof schedule);
-    OPENSSL_cleanse(chain, sizeof chain);
+    TlCryptoCleanse(&schedule, sizeof schedule);
+    TlCryptoCleanse(chain, sizeof chain);
     return true;
 }
 
 int aes_set_encrypt_key(aes_context_st* context, const unsigned char* key, int bits)
 {
-    return SetKeyInto<AES_set_encrypt_key>(context, key, bits);
+    return SetKeyInto(context, key, bits, true);
 }
 
 int aes_set_decrypt_key(aes_context_st* context, const unsigned char* key, int bits)
 {
-    return SetKeyInto<AES_set_decrypt_key>(context, key, bits);
+    return SetKeyInto(context, key, bits, false);
 }
 
 int private_AES_set_encrypt_key(const unsigned char* key, int bits, aes_context_st* context)
@@ -144,18 +144,20 @@ int private_AES_set_decrypt_key(const unsigned char* key, int bits, aes_context_
 
 void aes_encrypt(const aes_context_st* context, const unsigned char* in, unsigned char* out)
 {
-    if (context == nullptr || in == nullptr || out == nullptr)
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (context == nullptr || in == nullptr || out == nullptr || library == nullptr)
         return;
     AES_KEY schedule = ToOpenSsl(*context);
-    AES_encrypt(in, out, &schedule);
-    OPENSSL_cleanse(&schedule, sizeof schedule);
+    library->encrypt(in, out, &schedule);
+    TlCryptoCleanse(&schedule, sizeof schedule);
 }
 
 void aes_decrypt(const aes_context_st* context, const unsigned char* in, unsigned char* out)
 {
-    if (context == nullptr || in == nullptr || out == nullptr)
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (context == nullptr || in == nullptr || out == nullptr || library == nullptr)
         return;
     AES_KEY schedule = ToOpenSsl(*context);
-    AES_decrypt(in, out, &schedule);
-    OPENSSL_cleanse(&schedule, sizeof schedule);
+    library->decrypt(in, out, &schedule);
+    TlCryptoCleanse(&schedule, sizeof schedule);
 }

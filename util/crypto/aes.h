@@ -1,6 +1,7 @@
 #pragma once
 // AES (FIPS 197) with 256-bit keys in ECB or CBC mode, and the key-schedule and block functions
-// under it. The primitives are OpenSSL's; a context holds OpenSSL's key schedule.
+// under it. The primitives are OpenSSL's, from libcrypto opened on the first call; a context holds
+// OpenSSL's key schedule. Without the library every call fails as on bad arguments.
 
 #include <cstddef>
 

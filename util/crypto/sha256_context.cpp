@@ -1,10 +1,6 @@
 #include "util/crypto/sha256_context.h"
 
-// OpenSSL 3 deprecates the low-level digest calls; they are the ones that work on a caller's
-// context without allocating.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/crypto.h>
-#include <openssl/sha.h>
+#include "util/crypto/crypto_library.h"
 
 #include <cstddef>
 #include <cstring>
@@ -23,48 +19,57 @@ void WithOpenSsl(sha256_context_st* context, Operation operation)
     std::memcpy(&state, context, sizeof state);
     operation(state);
     std::memcpy(context, &state, sizeof state);
-    OPENSSL_cleanse(&state, sizeof state);
+    TlCryptoCleanse(&state, sizeof state);
 }
 
 }  // namespace
 
 void sha256_starts(sha256_context_st* context)
 {
-    if (context == nullptr)
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (context == nullptr || library == nullptr)
         return;
     SHA256_CTX state;
-    SHA256_Init(&state);
+    library->sha256Init(&state);
     std::memcpy(context, &state, sizeof state);
-    OPENSSL_cleanse(&state, sizeof state);
+    TlCryptoCleanse(&state, sizeof state);
 }
 
 void sha256_update(sha256_context_st* context, const unsigned char* data, unsigned long length)
 {
-    if (context == nullptr || (data == nullptr && length != 0))
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (context == nullptr || (data == nullptr && length != 0) || library == nullptr)
         return;
-    WithOpenSsl(context, [&](SHA256_CTX& state) { SHA256_Update(&state, data, length); });
+    WithOpenSsl(context, [&](SHA256_CTX& state) { library->sha256Update(&state, data, length); });
 }
 
 void sha256_finish(unsigned char* output, sha256_context_st* context)
 {
     if (output == nullptr || context == nullptr)
         return;
-    WithOpenSsl(context, [&](SHA256_CTX& state) { SHA256_Final(output, &state); });
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (library == nullptr) {
+        // No digest without the library: a known value rather than whatever the buffer held.
+        std::memset(output, 0, SHA256_DIGEST_LENGTH);
+        return;
+    }
+    WithOpenSsl(context, [&](SHA256_CTX& state) { library->sha256Final(output, &state); });
 }
 
 void sha256_cleanse(sha256_context_st* context, unsigned long /*length*/)
 {
     if (context != nullptr)
-        OPENSSL_cleanse(context, sizeof *context);
+        TlCryptoCleanse(context, sizeof *context);
 }
 
 void sha256_block_data_order(sha256_context_st* context, const void* data, unsigned long blocks)
 {
-    if (context == nullptr || (data == nullptr && blocks != 0))
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (context == nullptr || (data == nullptr && blocks != 0) || library == nullptr)
         return;
     const auto* bytes = static_cast<const unsigned char*>(data);
     WithOpenSsl(context, [&](SHA256_CTX& state) {
         for (unsigned long i = 0; i < blocks; ++i)
-            SHA256_Transform(&state, bytes + i * SHA256_CBLOCK);
+            library->sha256Transform(&state, bytes + i * SHA256_CBLOCK);
     });
 }

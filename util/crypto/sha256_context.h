@@ -1,6 +1,8 @@
 #pragma once
-// The incremental SHA-256 (FIPS 180-4). The context mirrors OpenSSL's, whose functions do the
-// work; this header stays free of OpenSSL's, whose one-shot SHA256 would clash with ours.
+// The incremental SHA-256 (FIPS 180-4). The context mirrors OpenSSL's, whose functions, from
+// libcrypto opened on the first call, do the work; without the library nothing is hashed and the
+// digest is all zeros. This header stays free of OpenSSL's, whose one-shot SHA256 would clash with
+// ours.
 
 // 112 bytes: chaining words, message length in bits (low, high), block buffer, bytes waiting in
 // the buffer, digest length (32).

@@ -1,7 +1,7 @@
 // The stream pass over any job, with or without the small test PPD and pending PPD pairs: it
-// always finishes into a sink that takes everything, whatever the generators insert. A read error
-// after the job's bytes fails the pass without changing what it writes, and the source is not
-// asked again.
+// always finishes into a sink that takes everything, whatever the generators insert. A sink that
+// takes the output in batches of any size gets the same bytes. A read error after the job's bytes
+// fails the pass without changing what it writes, and the source is not asked again.
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "filter/byte_sink.h"
@@ -51,6 +51,16 @@ private:
     bool m_readAfterTheError = false;
 };
 
+// Takes the output in batches of the size it asks for.
+class GatheringSink : public FilterStringSink {
+public:
+    explicit GatheringSink(std::size_t gatherBytes) : m_gatherBytes(gatherBytes) {}
+    std::size_t GatherBytes() const override { return m_gatherBytes; }
+
+private:
+    std::size_t m_gatherBytes;
+};
+
 // Opened once and kept for the whole run: the printing library's PPD reader is not under test.
 ppd_file_s* TestPpd()
 {
@@ -76,12 +86,21 @@ void CheckStreamPass(const std::uint8_t* data, std::size_t size)
         job.pendingPairs = {{"QXStaple", "1Staple(Left)"}, {"QXDuplex", "False"}};
 
     const bool failAtEnd = (choices & 16) != 0;
+    const std::size_t gatherSizes[] = {1, 2, 7, 64, 513, 4096, 65536, std::string::npos};
+    const std::size_t gatherBytes = gatherSizes[(choices >> 5) & 7];
     const FilterStreamCode code = (choices & 8) != 0 ? FilterStreamCode{} : PdMakeFilterStreamCode();
     FilterStringSink whole;
     {
         PdCoreData record = PdGetCoreDefaults();
         MemorySource source(input.Rest(), input.RestSize(), piece, false);
         PD_FUZZ_REQUIRE(PdRunStreamPass(source, whole, record, job, code) == FilterStreamResult_e::Done);
+    }
+    {
+        PdCoreData record = PdGetCoreDefaults();
+        MemorySource source(input.Rest(), input.RestSize(), piece, false);
+        GatheringSink gathered(gatherBytes);
+        PD_FUZZ_REQUIRE(PdRunStreamPass(source, gathered, record, job, code) == FilterStreamResult_e::Done);
+        PD_FUZZ_REQUIRE(gathered.Text() == whole.Text());
     }
     if (failAtEnd) {
         PdCoreData record = PdGetCoreDefaults();

@@ -1,0 +1,49 @@
+#include "filter/build_constants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/version_checksum.h"
+#include "core/postscript/job_settings_comments.h"
+#include "core/schema/description_writer.h"
+#include "filter/job_setup.h"
+#include "util/codecs/base64.h"
+
+namespace {
+
+// Walked here, at run time, without the value the build computed.
+unsigned int VersionAtRunTime()
+{
+    return PdCalcCoreDataVersion(sizeof(PdCoreData), PdGetCoreDataVersionEntries());
+}
+
+}  // namespace
+
+TEST(FilterBuildConstantsTest, TheVersionIsTheOneComputedAtRunTimeAndTheOneTheCoreHandsOut)
+{
+    EXPECT_EQ(gc_pdCoreDataVersionAtBuild, VersionAtRunTime());
+    EXPECT_EQ(PdGetCoreDataVersion(), gc_pdCoreDataVersionAtBuild);
+}
+
+TEST(FilterBuildConstantsTest, TheDescriptionCommentIsTheOneMadeAtRunTime)
+{
+    const std::string text = PdGetCoreDataDescriptionText(VersionAtRunTime());
+    const std::string description =
+        TlBase64Encode(reinterpret_cast<const unsigned char*>(text.c_str()), text.size() + 1);
+    const std::string comment(gc_filterDescriptionComment, gc_filterDescriptionCommentSize);
+    EXPECT_TRUE(comment == MakeCommentsCode(sc_jobSettingsDescriptionKey, description));
+    EXPECT_EQ(comment.compare(0, 2, "%%"), 0);
+    EXPECT_EQ(comment.substr(comment.size() - 2), "\r\n");
+}
+
+TEST(FilterBuildConstantsTest, TheFilterWritesTheSameCommentsAsTheCore)
+{
+    PdCoreData record = PdGetCoreDefaults();
+    const FilterStreamCode code = PdMakeFilterStreamCode();
+    EXPECT_TRUE(code.commentsCode(record) == PdGetCommentsCode(record));
+    // The embedded record carries its passwords empty either way.
+    record.Member<DtPdfPassword>().SetVal("secret");
+    EXPECT_TRUE(code.commentsCode(record) == PdGetCommentsCode(record));
+}
