@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 template <class Function>
@@ -37,6 +40,17 @@ const TlCryptoLibrary* TlGetCryptoLibrary()
     // Opened once, by whichever thread comes first; the others wait for it.
     static const TlCryptoLibrary* const s_library = Open();
     return s_library;
+}
+
+const TlCryptoLibrary& TlRequireCryptoLibrary()
+{
+    const TlCryptoLibrary* library = TlGetCryptoLibrary();
+    if (library == nullptr) {
+        std::fprintf(stderr, "ERROR: %s or one of its functions could not be loaded; nothing can be hashed.\n",
+                     TL_CRYPTO_LIBRARY_NAME);
+        std::abort();
+    }
+    return *library;
 }
 
 void TlCryptoCleanse(void* data, std::size_t size)

@@ -25,5 +25,10 @@ struct TlCryptoLibrary {
 // The functions, looked up once per process; null when the library or one of them is missing.
 const TlCryptoLibrary* TlGetCryptoLibrary();
 
+// The functions, for a caller that has no way to report a failure (a digest is always written):
+// without the library the process ends with a message on standard error, as it would have at start
+// had the library been linked, rather than go on with a digest that is not one.
+const TlCryptoLibrary& TlRequireCryptoLibrary();
+
 // Overwrites the bytes with zeros, in writes the compiler keeps.
 void TlCryptoCleanse(void* data, std::size_t size);

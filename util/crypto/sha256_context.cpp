@@ -26,34 +26,28 @@ void WithOpenSsl(sha256_context_st* context, Operation operation)
 
 void sha256_starts(sha256_context_st* context)
 {
-    const TlCryptoLibrary* library = TlGetCryptoLibrary();
-    if (context == nullptr || library == nullptr)
+    if (context == nullptr)
         return;
     SHA256_CTX state;
-    library->sha256Init(&state);
+    TlRequireCryptoLibrary().sha256Init(&state);
     std::memcpy(context, &state, sizeof state);
     TlCryptoCleanse(&state, sizeof state);
 }
 
 void sha256_update(sha256_context_st* context, const unsigned char* data, unsigned long length)
 {
-    const TlCryptoLibrary* library = TlGetCryptoLibrary();
-    if (context == nullptr || (data == nullptr && length != 0) || library == nullptr)
+    if (context == nullptr || (data == nullptr && length != 0))
         return;
-    WithOpenSsl(context, [&](SHA256_CTX& state) { library->sha256Update(&state, data, length); });
+    const TlCryptoLibrary& library = TlRequireCryptoLibrary();
+    WithOpenSsl(context, [&](SHA256_CTX& state) { library.sha256Update(&state, data, length); });
 }
 
 void sha256_finish(unsigned char* output, sha256_context_st* context)
 {
     if (output == nullptr || context == nullptr)
         return;
-    const TlCryptoLibrary* library = TlGetCryptoLibrary();
-    if (library == nullptr) {
-        // No digest without the library: a known value rather than whatever the buffer held.
-        std::memset(output, 0, SHA256_DIGEST_LENGTH);
-        return;
-    }
-    WithOpenSsl(context, [&](SHA256_CTX& state) { library->sha256Final(output, &state); });
+    const TlCryptoLibrary& library = TlRequireCryptoLibrary();
+    WithOpenSsl(context, [&](SHA256_CTX& state) { library.sha256Final(output, &state); });
 }
 
 void sha256_cleanse(sha256_context_st* context, unsigned long /*length*/)
@@ -64,12 +58,12 @@ void sha256_cleanse(sha256_context_st* context, unsigned long /*length*/)
 
 void sha256_block_data_order(sha256_context_st* context, const void* data, unsigned long blocks)
 {
-    const TlCryptoLibrary* library = TlGetCryptoLibrary();
-    if (context == nullptr || (data == nullptr && blocks != 0) || library == nullptr)
+    if (context == nullptr || (data == nullptr && blocks != 0))
         return;
+    const TlCryptoLibrary& library = TlRequireCryptoLibrary();
     const auto* bytes = static_cast<const unsigned char*>(data);
     WithOpenSsl(context, [&](SHA256_CTX& state) {
         for (unsigned long i = 0; i < blocks; ++i)
-            library->sha256Transform(&state, bytes + i * SHA256_CBLOCK);
+            library.sha256Transform(&state, bytes + i * SHA256_CBLOCK);
     });
 }

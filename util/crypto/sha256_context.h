@@ -1,8 +1,8 @@
 #pragma once
 // The incremental SHA-256 (FIPS 180-4). The context mirrors OpenSSL's, whose functions, from
-// libcrypto opened on the first call, do the work; without the library nothing is hashed and the
-// digest is all zeros. This header stays free of OpenSSL's, whose one-shot SHA256 would clash with
-// ours.
+// libcrypto opened on the first call, do the work; these calls cannot report a failure, so without
+// the library the process ends with a message on standard error. This header stays free of
+// OpenSSL's, whose one-shot SHA256 would clash with ours.
 
 // 112 bytes: chaining words, message length in bits (low, high), block buffer, bytes waiting in
 // the buffer, digest length (32).
