@@ -10,6 +10,7 @@
 #include "core/allowances/option_condition.h"
 #include "core/definitions/feature_families.h"
 #include "core/record/core_data.h"
+#include "core/record/table_walks.h"
 
 enum class PdValueSetKind_e {
     Choices,        // the named choices in `choices`; a value outside the choice list never
@@ -334,19 +335,16 @@ static_assert(sc_availabilityRuleRows == 108, "108 rows in all");
 // Whether any row names the feature at this record offset.
 constexpr bool PdHasAvailabilityRule(std::size_t feature)
 {
-    for (const PdAvailabilityRow& row : sc_availabilityRules)
-        if (row.feature == feature)
-            return true;
-    return false;
+    const auto namesFeature = [feature](const PdAvailabilityRow& row) { return row.feature == feature; };
+    return PdFindIndexIf(sc_availabilityRules, namesFeature) < sc_availabilityRuleRows;
 }
 
 // Whether every row of the feature is a clause on every value but the default.
 constexpr bool PdHasOnlyDefaultClauses(std::size_t feature)
 {
-    for (const PdAvailabilityRow& row : sc_availabilityRules)
-        if (row.feature == feature && row.values.kind != PdValueSetKind_e::AllButDefault)
-            return false;
-    return true;
+    return PdFindIndexIf(sc_availabilityRules, [feature](const PdAvailabilityRow& row) {
+               return row.feature == feature && row.values.kind != PdValueSetKind_e::AllButDefault;
+           }) == sc_availabilityRuleRows;
 }
 
 // How many different features the rows name.
@@ -364,8 +362,5 @@ constexpr std::size_t PdCountRuleFeatures()
 
 constexpr std::size_t PdCountRuleRows(PdValueSetKind_e kind)
 {
-    std::size_t count = 0;
-    for (const PdAvailabilityRow& row : sc_availabilityRules)
-        count += row.values.kind == kind ? 1 : 0;
-    return count;
+    return PdCountIf(sc_availabilityRules, [kind](const PdAvailabilityRow& row) { return row.values.kind == kind; });
 }

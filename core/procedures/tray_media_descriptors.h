@@ -9,6 +9,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/feature_families.h"
 #include "core/definitions/tray_table.h"
+#include "core/record/table_walks.h"
 
 // The step orders: Tray1 to Tray9, the bypass tray, the post-inserter trays, the automatic tray.
 enum PdTrayMediaOrder_e : unsigned char {
@@ -139,29 +140,21 @@ constexpr const PdTrayMediaSteps_t& PdGetTrayMediaSteps(PdTrayMediaOrder_e order
 // The row of a tray with media rules; null for any other tray (Auto, PBTray, none).
 constexpr const PdTrayMediaDescriptor* PdFindMediaTray(PdUniversalTray_e tray)
 {
-    for (const PdTrayMediaDescriptor& row : sc_mediaTrays)
-        if (row.tray == tray)
-            return &row;
-    return nullptr;
+    return PdFindIf(sc_mediaTrays, [tray](const PdTrayMediaDescriptor& row) { return row.tray == tray; });
 }
 
 // The row of the tray a perfect-binding cover tray choice names; null for PBTray or a value
 // naming no tray.
 constexpr const PdTrayMediaDescriptor* PdFindMediaTrayOfCoverTray(PdPerfectBindTray_e coverTray)
 {
-    for (const PdTrayMediaDescriptor& row : sc_mediaTrays)
-        if (row.coverTray == coverTray)
-            return &row;
-    return nullptr;
+    return PdFindIf(sc_mediaTrays,
+                    [coverTray](const PdTrayMediaDescriptor& row) { return row.coverTray == coverTray; });
 }
 
 namespace pd_detail {
 constexpr std::size_t CountTraysWithOrder(PdTrayMediaOrder_e order)
 {
-    std::size_t count = 0;
-    for (const PdTrayMediaDescriptor& row : sc_mediaTrays)
-        count += row.order == order ? 1 : 0;
-    return count;
+    return PdCountIf(sc_mediaTrays, [order](const PdTrayMediaDescriptor& row) { return row.order == order; });
 }
 
 constexpr bool AreMediaTraysInTrayOrder()
