@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "core/record/table_walks.h"
+
 // One entry list and the installed-option condition under which it applies.
 template <class Entry, class Condition>
 struct PdConstraintTableVariant {
@@ -33,6 +35,26 @@ struct PdConstraintTableRow {
     {
     }
 };
+
+// The row whose ids hold `id`; null when none does.
+template <class Row, std::size_t N>
+constexpr const Row* PdFindConstraintRow(const Row (&rows)[N], int id)
+{
+    return PdFindIf(rows, [id](const Row& row) { return id >= row.firstId && id <= row.lastId; });
+}
+
+// The entry list a row gives: its one list, else the first variant whose condition `holds`, else
+// `none`.
+template <class Entry, class Condition, class Holds>
+const Entry* PdSelectEntries(const PdConstraintTableRow<Entry, Condition>& row, Holds holds, const Entry* none)
+{
+    if (row.entries != nullptr)
+        return row.entries;
+    for (std::size_t i = 0; i < row.variantCount; ++i)
+        if (holds(row.variants[i].when))
+            return row.variants[i].entries;
+    return none;
+}
 
 // The rows cover the ids 0 to lastId once each, in order.
 template <class Row, std::size_t N>

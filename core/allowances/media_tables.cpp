@@ -121,15 +121,8 @@ static_assert(EveryTableNamesOneFieldPerEntry(), "every rule names one field");
 
 const MediaDataConstraint* GetMediaDataConstraintsList(PdMediaDataConstraint_e id, const PdInstallableOptions* options)
 {
-    for (const Row& row : sc_rows) {
-        if (id < row.firstId || id > row.lastId)
-            continue;
-        if (row.entries != nullptr)
-            return row.entries;
-        for (std::size_t i = 0; i < row.variantCount; ++i)
-            if (PdOptionTestHolds(row.variants[i].when, options))
-                return row.variants[i].entries;
-        return sc_empty;
-    }
-    return nullptr;
+    const Row* row = PdFindConstraintRow(sc_rows, id);
+    if (row == nullptr)
+        return nullptr;
+    return PdSelectEntries(*row, [options](Test when) { return PdOptionTestHolds(when, options); }, sc_empty);
 }

@@ -236,17 +236,10 @@ const Entry* PostcardFullBleedTable()
 const PdPaperSizeConstraint* GetPaperSizeConstraintsList(const PdInstallableOptions* options,
                                                          PdPaperSizeConstraint_e id)
 {
-    for (const Row& row : sc_rows) {
-        if (id < row.firstId || id > row.lastId)
-            continue;
-        if (row.entries == sc_postcardMarker)
-            return PostcardFullBleedTable();
-        if (row.entries != nullptr)
-            return row.entries;
-        for (std::size_t i = 0; i < row.variantCount; ++i)
-            if (PdOptionTestHolds(row.variants[i].when, options))
-                return row.variants[i].entries;
+    const Row* row = PdFindConstraintRow(sc_rows, id);
+    if (row == nullptr)
         return sc_empty;
-    }
-    return sc_empty;
+    if (row->entries == sc_postcardMarker)
+        return PostcardFullBleedTable();
+    return PdSelectEntries(*row, [options](Test when) { return PdOptionTestHolds(when, options); }, sc_empty);
 }
