@@ -45,24 +45,25 @@ enum class PdTrayKind_e : unsigned char {
 
 // The trays with features of their own (PaperProfileIndex…, TargetPaperSize…, FeedDir…, the
 // media features and WeightUnit…), in universal tray order, as
-// X(Y, suffix of the feature names, universal tray, input slot that feeds from it, kind); the
-// rows hand Y through to X untouched, so that X can pass on a macro of its caller's.
-#define PD_TRAY_FAMILY_ROWS(X, Y)                                                     \
-    X(Y, Tray1, PdUniversalTray_Tray1, PdInputSlot_Tray1, Standard)                   \
-    X(Y, Tray2, PdUniversalTray_Tray2, PdInputSlot_Tray2, Standard)                   \
-    X(Y, Tray3, PdUniversalTray_Tray3, PdInputSlot_Tray3, Standard)                   \
-    X(Y, Tray4, PdUniversalTray_Tray4, PdInputSlot_Tray4, Standard)                   \
-    X(Y, Tray5, PdUniversalTray_Tray5, PdInputSlot_Tray5, Standard)                   \
-    X(Y, Tray6, PdUniversalTray_Tray6, PdInputSlot_Tray6, Standard)                   \
-    X(Y, Tray7, PdUniversalTray_Tray7, PdInputSlot_Tray7, Standard)                   \
-    X(Y, Tray8, PdUniversalTray_Tray8, PdInputSlot_Tray8, Standard)                   \
-    X(Y, Tray9, PdUniversalTray_Tray9, PdInputSlot_Tray9, Standard)                   \
-    X(Y, MBT, PdUniversalTray_MBT, PdInputSlot_MBT, Bypass)                           \
-    X(Y, PITray1, PdUniversalTray_PITray1, sc_noInputSlot, PostInserter)              \
-    X(Y, PITray2, PdUniversalTray_PITray2, sc_noInputSlot, PostInserter)
+// X(Y, suffix of the feature names, universal tray, kind); the rows hand Y through to X
+// untouched, so that X can pass on a macro of its caller's. The input slot and the cover tray of
+// each come from the tray table.
+#define PD_TRAY_FAMILY_ROWS(X, Y)                              \
+    X(Y, Tray1, PdUniversalTray_Tray1, Standard)               \
+    X(Y, Tray2, PdUniversalTray_Tray2, Standard)               \
+    X(Y, Tray3, PdUniversalTray_Tray3, Standard)               \
+    X(Y, Tray4, PdUniversalTray_Tray4, Standard)               \
+    X(Y, Tray5, PdUniversalTray_Tray5, Standard)               \
+    X(Y, Tray6, PdUniversalTray_Tray6, Standard)               \
+    X(Y, Tray7, PdUniversalTray_Tray7, Standard)               \
+    X(Y, Tray8, PdUniversalTray_Tray8, Standard)               \
+    X(Y, Tray9, PdUniversalTray_Tray9, Standard)               \
+    X(Y, MBT, PdUniversalTray_MBT, Bypass)                     \
+    X(Y, PITray1, PdUniversalTray_PITray1, PostInserter)       \
+    X(Y, PITray2, PdUniversalTray_PITray2, PostInserter)
 
 // The same rows as X(suffix of the feature names, universal tray), for code that pastes names.
-#define PD_TRAY_FAMILY_NAMES(X, Suffix, Tray, InputSlot, Kind) X(Suffix, Tray)
+#define PD_TRAY_FAMILY_NAMES(X, Suffix, Tray, Kind) X(Suffix, Tray)
 #define PD_FOR_EACH_MEDIA_TRAY(X) PD_TRAY_FAMILY_ROWS(PD_TRAY_FAMILY_NAMES, X)
 
 // The media features every tray has, the automatic tray's included.
@@ -77,18 +78,20 @@ enum class PdTrayKind_e : unsigned char {
 template <PdUniversalTray_e Tray>
 struct PdTray;
 
-#define PD_TRAY_MEMBER(Y, Suffix, Tray, InputSlot, Kind)                              \
-    template <>                                                                       \
-    struct PdTray<Tray> {                                                             \
-        static constexpr PdUniversalTray_e sc_key = Tray;                             \
-        static constexpr const char* sc_name = #Suffix;                               \
-        static constexpr PdInputSlot_e sc_inputSlot = InputSlot;                      \
-        static constexpr PdPerfectBindTray_e sc_coverTray = PdPerfectBindTray_##Suffix; \
-        static constexpr PdTrayKind_e sc_kind = PdTrayKind_e::Kind;                   \
-        using PaperProfileIndex = DtPaperProfileIndex##Suffix;                        \
-        using TargetPaperSize = DtTargetPaperSize##Suffix;                            \
-        using FeedDir = DtFeedDir##Suffix;                                            \
-        PD_TRAY_MEMBER_MEDIA(Suffix)                                                \
+#define PD_TRAY_MEMBER(Y, Suffix, Tray, Kind)                                                                 \
+    template <>                                                                                               \
+    struct PdTray<Tray> {                                                                                     \
+        static constexpr PdUniversalTray_e sc_key = Tray;                                                     \
+        static constexpr const char* sc_name = #Suffix;                                                       \
+        static constexpr PdInputSlot_e sc_inputSlot =                                                         \
+            static_cast<PdInputSlot_e>(trayMaps[Tray][PdTrayColumn_InputSlot]);                               \
+        static constexpr PdPerfectBindTray_e sc_coverTray =                                                   \
+            static_cast<PdPerfectBindTray_e>(trayMaps[Tray][PdTrayColumn_PerfectBindTray]);                   \
+        static constexpr PdTrayKind_e sc_kind = PdTrayKind_e::Kind;                                           \
+        using PaperProfileIndex = DtPaperProfileIndex##Suffix;                                                \
+        using TargetPaperSize = DtTargetPaperSize##Suffix;                                                    \
+        using FeedDir = DtFeedDir##Suffix;                                                                    \
+        PD_TRAY_MEMBER_MEDIA(Suffix)                                                                          \
     };
 PD_TRAY_FAMILY_ROWS(PD_TRAY_MEMBER, _)
 #undef PD_TRAY_MEMBER
@@ -102,7 +105,7 @@ struct PdTray<PdUniversalTray_Auto> {
 
 #undef PD_TRAY_MEMBER_MEDIA
 
-#define PD_TRAY_FAMILY_TYPE(Y, Suffix, Tray, InputSlot, Kind) , PdTray<Tray>
+#define PD_TRAY_FAMILY_TYPE(Y, Suffix, Tray, Kind) , PdTray<Tray>
 using PdTrays_t = PdFamilyAfterFirst<void PD_TRAY_FAMILY_ROWS(PD_TRAY_FAMILY_TYPE, _)>::type;
 #undef PD_TRAY_FAMILY_TYPE
 

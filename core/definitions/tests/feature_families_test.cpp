@@ -6,8 +6,8 @@
 
 namespace {
 
-// The tray family and the tray table are two sources on the same trays: each member's input slot
-// and perfect-binding cover tray must convert back to the member's own universal tray.
+// The family reads each member's input slot and perfect-binding cover tray from the tray table's
+// row of its universal tray: both must convert back to that tray, and the kinds must match it.
 TEST(FeatureFamiliesTest, TrayFamilyAgreesWithTheTrayTable)
 {
     std::vector<PdUniversalTray_e> trays;
