@@ -26,15 +26,12 @@ bool IsControlByte(char c)
     return byte < 0x20 || byte == 0x7F;
 }
 
-std::string WithoutControlBytes(const std::string& text)
+void AppendWithoutControlBytes(std::string& line, const std::string& text)
 {
-    std::string clean;
-    clean.reserve(text.size());
     for (char c : text) {
         if (!IsControlByte(c))
-            clean += c;
+            line += c;
     }
-    return clean;
 }
 
 bool IsAsciiLetterOrDigit(char c)
@@ -42,46 +39,56 @@ bool IsAsciiLetterOrDigit(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-}  // namespace
-
-bool MustBePJLQuoted(const std::string& value)
+// A value goes in quotes unless it is a number with an optional leading minus, or letters and
+// digits only.
+bool MustBeQuoted(const char* begin, const char* end)
 {
-    if (value.empty())
+    if (begin == end)
         return false;
-    if (value[0] == '-') {
-        for (std::string::size_type i = 1; i < value.size(); ++i) {
-            if (value[i] < '0' || value[i] > '9')
+    if (*begin == '-') {
+        for (const char* c = begin + 1; c != end; ++c) {
+            if (*c < '0' || *c > '9')
                 return true;
         }
         return false;
     }
-    for (char c : value) {
-        if (!IsAsciiLetterOrDigit(c))
+    for (const char* c = begin; c != end; ++c) {
+        if (!IsAsciiLetterOrDigit(*c))
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool MustBePJLQuoted(const std::string& value)
+{
+    return MustBeQuoted(value.data(), value.data() + value.size());
 }
 
 std::string AddPJLLine(const std::string& key, const std::string& value, AddPJLLine_e quoting)
 {
     if (key.empty())
         return std::string();
-    std::string clean = WithoutControlBytes(value);
-    const bool quoted = quoting == AddPJLLine_AlwaysQuote ||
-                        (quoting == AddPJLLine_QuoteWhenNeeded && MustBePJLQuoted(clean));
-    std::string line = SetPrefix();
-    line += WithoutControlBytes(key);
+    // Built in one string sized once: a ticket has a line per feature, and the filter writes one
+    // for every job.
+    std::string line;
+    line.reserve(SetPrefix().size() + key.size() + Equals().size() + value.size() + 2 + LineEnd().size());
+    line += SetPrefix();
+    AppendWithoutControlBytes(line, key);
     line += Equals();
+    const std::string::size_type valueStart = line.size();
+    AppendWithoutControlBytes(line, value);
+    const bool quoted =
+        quoting == AddPJLLine_AlwaysQuote ||
+        (quoting == AddPJLLine_QuoteWhenNeeded && MustBeQuoted(line.data() + valueStart, line.data() + line.size()));
     if (quoted) {
-        for (char& c : clean) {
-            if (c == '"')
-                c = '\'';
+        for (std::string::size_type i = valueStart; i < line.size(); ++i) {
+            if (line[i] == '"')
+                line[i] = '\'';
         }
+        line.insert(valueStart, 1, '"');
         line += '"';
-        line += clean;
-        line += '"';
-    } else {
-        line += clean;
     }
     line += LineEnd();
     return line;

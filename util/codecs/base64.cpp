@@ -3,6 +3,7 @@
 #include "util/memory/buffers.h"
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 const char sc_base64Chars[65] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -25,6 +26,20 @@ const std::array<signed char, 256>& DecodeTable()
 int ValueOf(char c)
 {
     return DecodeTable()[static_cast<unsigned char>(c)];
+}
+
+// The two characters of every 12-bit value, so that a group of three bytes is two lookups.
+const std::array<char, 2 * 4096>& EncodePairTable()
+{
+    static const std::array<char, 2 * 4096> s_table = [] {
+        std::array<char, 2 * 4096> table {};
+        for (unsigned int value = 0; value < 4096; ++value) {
+            table[2 * value] = sc_base64Chars[value >> 6];
+            table[2 * value + 1] = sc_base64Chars[value & 0x3F];
+        }
+        return table;
+    }();
+    return s_table;
 }
 
 class ByteSink {
@@ -107,17 +122,17 @@ std::string TlBase64Encode(const unsigned char* data, unsigned long length)
     std::string text;
     if (data == nullptr || length == 0)
         return text;
-    // Sized once and written in place: every job's record goes through here.
+    // Sized once and written in place, two characters per lookup: every job's record goes through
+    // here, and the filter's start is most of a one-page job.
+    const std::array<char, 2 * 4096>& pairs = EncodePairTable();
     text.resize(static_cast<std::string::size_type>((length + 2) / 3) * 4);
     char* out = &text[0];
     unsigned long i = 0;
     for (; i + 3 <= length; i += 3, out += 4) {
         const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
                                     (static_cast<unsigned long>(data[i + 1]) << 8) | data[i + 2];
-        out[0] = sc_base64Chars[(group >> 18) & 0x3F];
-        out[1] = sc_base64Chars[(group >> 12) & 0x3F];
-        out[2] = sc_base64Chars[(group >> 6) & 0x3F];
-        out[3] = sc_base64Chars[group & 0x3F];
+        std::memcpy(out, &pairs[2 * (group >> 12)], 2);
+        std::memcpy(out + 2, &pairs[2 * (group & 0xFFF)], 2);
     }
     if (i < length) {
         const bool two = length - i == 2;
