@@ -1,0 +1,38 @@
+// The library's entry: the factory the print dialog asks for panels.
+#include "print_panel/panel_texts.h"
+#include "print_panel/print_panel_interface.h"
+#include "print_panel/settings_panel.h"
+
+namespace {
+
+class com_talmo_ovrx_qav770_129_pde : public PdPrintDialogPanelFactory {
+public:
+    explicit com_talmo_ovrx_qav770_129_pde(const char* bundlePath) : m_pdeBundle(bundlePath ? bundlePath : "") {}
+
+    std::vector<std::unique_ptr<PdPrintDialogPanel>> PanelsForType(const std::string& type,
+                                                                   const PmPrintDialogCallback& callback) override
+    {
+        std::vector<std::unique_ptr<PdPrintDialogPanel>> panels;
+        if (type != sc_printerModulePanelType)
+            return panels;
+        std::unique_ptr<PdPrintDialogPanel> panel =
+            com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(callback, m_pdeBundle);
+        if (panel)
+            panels.push_back(std::move(panel));
+        return panels;
+    }
+
+private:
+    std::string m_pdeBundle;
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) PdPrintDialogPanelFactory*
+com_talmo_ovrx_qav770_129_pde_CreateFactory(unsigned int interfaceVersion, const char* bundlePath)
+{
+    if (interfaceVersion != sc_printPanelInterfaceVersion)
+        return nullptr;
+    PdInstallPanelTexts();
+    return std::make_unique<com_talmo_ovrx_qav770_129_pde>(bundlePath).release();
+}
