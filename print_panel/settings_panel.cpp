@@ -35,7 +35,7 @@ void MarkOption(ppd_file_s* ppd, const std::string& keyword, const std::string& 
         static_cast<void>(ppdMarkOption(ppd, keyword.c_str(), choice.c_str()));
 }
 
-// The text of the stored title, or the choice text of a value the record should not hold.
+// The text of the record's choice; a value at or above the choice count shows the default choice.
 std::string ChoiceText(PdLanguage_e language, const PdEnumFeature& definition, unsigned int value)
 {
     const std::pair<std::string, bool> option = GetLocalizedOption(language, definition, value);

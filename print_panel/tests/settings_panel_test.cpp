@@ -113,9 +113,9 @@ TEST(SettingsPanel, WillShowFillsTheLabelsTheCopyrightLineInThePpdLanguage)
         EXPECT_EQ(view->settingsButtonTitle, "Settings");
         EXPECT_EQ(view->versionString, "2.0.129");
         EXPECT_FALSE(view->copyRight.empty());
+        EXPECT_EQ(sc_panelCopyrightLine2TextId, 660u);
         EXPECT_EQ(view->copyRight2,
                   PdPanelText(static_cast<PdLanguage_e>(c.language), sc_panelCopyrightLine2TextId));
-        EXPECT_EQ(view->copyRight2, std::to_string(c.language) + ":660");
     }
 }
 
