@@ -164,8 +164,8 @@ int main(int argc, char** argv)
             const std::string* value = summary.ObjectForKey(key);
             std::printf("summary: %s = %s\n", key.c_str(), value != nullptr ? value->c_str() : "");
         }
-        panel->ClickedSettings();
         panel->SaveValues();
+        panel->ClickedSettings();
     }
 
     // Printing hands every text value to the print system as a job option.
