@@ -12,25 +12,33 @@ namespace {
 
 constexpr unsigned int sc_micrometres = 1000;
 
-// In centimetres with one decimal, or in inches with two.
+// The custom target size in the locale's unit: centimetres with one decimal, inches with two.
+struct SizeUnit {
+    double micrometres;
+    unsigned char decimals;
+    unsigned long textId;
+};
+constexpr SizeUnit sc_sizeUnits[] = {{10000.0, 1, sc_panelUnitCentimetreTextId}, {25400.0, 2, sc_panelUnitInchTextId}};
+
 std::string CustomTargetSizeText(const LocalizeContext& context)
 {
     const PdCoreData& record = context.record;
-    const double width = TlConvertFactor(record.Member<DtCustomTargetPaperSizeWidth>().Val(),
-                                         DtCustomTargetPaperSizeWidth::GetFeatureData().unitValue, sc_micrometres);
-    const double height = TlConvertFactor(record.Member<DtCustomTargetPaperSizeHeight>().Val(),
-                                          DtCustomTargetPaperSizeHeight::GetFeatureData().unitValue, sc_micrometres);
     const char* stored = record.Member<DtTargetPaperSizeName>().Val();
     std::string text(stored, strnlen(stored, DtTargetPaperSizeName::sc_count));
-    if (context.measuringUnit == 0) {
-        text += " (" + TlConvertToString(width / 10000.0, 1, ConvertFloatToString_Default) + "x" +
-                TlConvertToString(height / 10000.0, 1, ConvertFloatToString_Default) + " " +
-                PdPanelText(context.language, sc_panelUnitCentimetreTextId) + ")";
-    } else if (context.measuringUnit == 1) {
-        text += " (" + TlConvertToString(width / 25400.0, 2, ConvertFloatToString_Default) + "x" +
-                TlConvertToString(height / 25400.0, 2, ConvertFloatToString_Default) + " " +
-                PdPanelText(context.language, sc_panelUnitInchTextId) + ")";
-    }
+    if (context.measuringUnit != 0 && context.measuringUnit != 1)
+        return text;
+    const SizeUnit& unit = sc_sizeUnits[context.measuringUnit];
+    const auto length = [&](unsigned int value, unsigned int valueUnit) {
+        const double micrometres = TlConvertFactor(value, valueUnit, sc_micrometres);
+        return TlConvertToString(micrometres / unit.micrometres, unit.decimals, ConvertFloatToString_Default);
+    };
+    text += " (" +
+            length(record.Member<DtCustomTargetPaperSizeWidth>().Val(),
+                   DtCustomTargetPaperSizeWidth::GetFeatureData().unitValue) +
+            "x" +
+            length(record.Member<DtCustomTargetPaperSizeHeight>().Val(),
+                   DtCustomTargetPaperSizeHeight::GetFeatureData().unitValue) +
+            " " + PdPanelText(context.language, unit.textId) + ")";
     return text;
 }
 

@@ -145,7 +145,8 @@ int main(int argc, char** argv)
     callback.printSettings = &settings;
     callback.pageFormat = &pageFormat;
     callback.ppd = ppd.get();
-    std::vector<std::unique_ptr<PdPrintDialogPanel>> panels = factory->PanelsForType(sc_printerModulePanelType, callback);
+    std::vector<std::unique_ptr<PdPrintDialogPanel>> panels =
+        factory->PanelsForType(sc_printerModulePanelType, callback);
     if (panels.empty()) {
         std::fprintf(stderr, "print_panel_host: no panel for this queue\n");
         return 3;

@@ -22,7 +22,8 @@ std::string Text(unsigned long id, int language = 0)
 
 const PdSummaryPair_t* FindTitle(const PdSummaryPairs_t& pairs, const std::string& title)
 {
-    const auto found = std::find_if(pairs.begin(), pairs.end(), [&](const PdSummaryPair_t& p) { return p.first == title; });
+    const auto found =
+        std::find_if(pairs.begin(), pairs.end(), [&](const PdSummaryPair_t& p) { return p.first == title; });
     return found == pairs.end() ? nullptr : &*found;
 }
 
@@ -84,7 +85,8 @@ TEST_F(SummaryTest, TheDefaultRecordShowsTheFeaturesThePpdKnowsInRecordOrder)
     const PdSummaryPair_t* target = FindTitle(pairs, Text(DtTargetPaperSize::GetFeatureData().labelTextId));
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->second, Text(DtTargetPaperSize::GetFeatureData().options[0].textId));
-    for (const unsigned long label : {DtPageSize::GetFeatureData().labelTextId, DtInputSlot::GetFeatureData().labelTextId})
+    for (const unsigned long label :
+         {DtPageSize::GetFeatureData().labelTextId, DtInputSlot::GetFeatureData().labelTextId})
         EXPECT_EQ(FindTitle(pairs, Text(label)), nullptr) << label;
     // A choice without a text (the two-sided choices) is left out.
     EXPECT_EQ(FindTitle(pairs, Text(DtDuplex::GetFeatureData().labelTextId)), nullptr);

@@ -198,7 +198,8 @@ void PanelRestore()
     Write("panel_restore", "number_in_piece_3", std::string("\x03\0", 2) + defaults);
     PdCoreData other = BusyRecord();
     other.SetVersion(PdGetCoreDataVersion() + 1);
-    Write("panel_restore", "other_version", std::string(2, '\0') + TlBase64Encode(other.GetImage(), sizeof(PdCoreData)));
+    Write("panel_restore", "other_version",
+          std::string(2, '\0') + TlBase64Encode(other.GetImage(), sizeof(PdCoreData)));
     Write("panel_restore", "cut", std::string(2, '\0') + defaults.substr(0, 1000));
 }
 }  // namespace
