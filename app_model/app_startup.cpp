@@ -126,24 +126,27 @@ void PdAppModel::TakeNamesAndPpd(const InitializePrinterDriverAppParameters& par
 // printer keeps nothing of the one before where its own store has no key.
 void PdAppModel::ReadSettings()
 {
-    const TlSharedPointer<TlConfig> printer = GetConfig(PdConfigBase::ConfigPrinter);
-    const TlSharedPointer<TlConfig> user = GetConfig(PdConfigBase::ConfigApplication);
-    const TlConfig* const levels[] = {user.get(), printer.get()};
-    enum Level_e { Level_User = 0, Level_Printer = 1 };
-    enum Store_e { Store_Config, Store_KeyChain, Store_LanguageChecked };
+    {
+        const TlSharedPointer<TlConfig> printer = GetConfig(PdConfigBase::ConfigPrinter);
+        const TlSharedPointer<TlConfig> user = GetConfig(PdConfigBase::ConfigApplication);
+        const TlConfig* const levels[] = {user.get(), printer.get()};
+        enum Level_e { Level_User = 0, Level_Printer = 1 };
+        enum Store_e { Store_Config, Store_KeyChain, Store_LanguageChecked };
 
-    const auto read = [&](auto& member, const wchar_t* key, Level_e level, Store_e store) {
-        if (store == Store_LanguageChecked) {
-            ReadLanguage(levels[level], key);
-            return;
-        }
-        ResetToStartupDefault(member);
-        if (store == Store_Config)
-            ReadStoredSetting(levels[level], key, member);
-    };
+        const auto read = [&](auto& member, const wchar_t* key, Level_e level, Store_e store) {
+            if (store == Store_LanguageChecked) {
+                ReadLanguage(levels[level], key);
+                return;
+            }
+            ResetToStartupDefault(member);
+            if (store == Store_Config)
+                ReadStoredSetting(levels[level], key, member);
+        };
 #define PD_APP_SETTING_KEY(Name, Key, Level, Store) read(SettingOf<Dt##Name>(*this), L##Key, Level_##Level, Store_##Store);
 #include "app_model/app_setting_keys.def"
 #undef PD_APP_SETTING_KEY
+    }
+    // Outside the lock the configuration handles hold while they live.
     ReadHostCredentialsFromKeyChain();
 }
 
