@@ -11,6 +11,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/localization/localization.h"
+#include "tests/support/private_cupsd.h"
 #include "util/config/config.h"
 
 namespace {
@@ -387,6 +388,31 @@ TEST_F(StartUpTest, PlixModeFollowsFlagTwoAndThePrinterName)
         EXPECT_EQ(m_model->IsPlixMode(), c.plixMode != 0) << c.flags;
         EXPECT_EQ(m_model->IsReadOnlyMode(), c.readOnly) << c.flags;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUpTest, WithoutAGivenHostTheQueueNamesItsDevice)
+{
+    // No name server is asked for it: a label over 63 characters cannot be put into a query.
+    const std::string unresolvable = std::string(70, 'x') + ".invalid";
+    PdPrivateCupsd cupsd;
+    PdPrivateCupsd::Setup setup;
+    setup.queues.push_back({"Office", "", "lpd://" + unresolvable + "/queue"});
+    std::string error;
+    ASSERT_TRUE(cupsd.Start(setup, error)) << error;
+    const PdScopedCupsServer server(cupsd.Server());
+
+    Parameters parameters = OfficeStart();
+    parameters.hostName = nullptr;
+    Start(parameters);
+    EXPECT_EQ(m_model->GetHostData().GetHostName(), wxString::FromUTF8(unresolvable));
+
+    // A given host wins over the queue's.
+    Start(OfficeStart());
+    EXPECT_EQ(m_model->GetHostData().GetHostName(), L"office-printer.example");
 }
 
 }  // namespace
