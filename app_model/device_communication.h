@@ -11,7 +11,7 @@ namespace Communication {
 bool GetMacAddress(const PdAppModel::HostData& host, unsigned char (&mac)[6]);
 
 // True with the device's installed options in `options`; false, `options` untouched, without an
-// answer. The quick query asks only what can change between starts, the full one everything.
+// answer. `full` chooses the full query over the quick one.
 bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOptions& options, bool full);
 
 }  // namespace Communication
