@@ -17,7 +17,9 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/sstream.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -266,6 +268,26 @@ TEST_F(PrinterDriverAppTest, WithoutAPeerTheMainDialogIsShownAndTheLoopEndsWithI
     EXPECT_TRUE(m_peer.calls.empty());
 }
 
+// The PLIX host shows the dialog through its calls and ends the process itself.
+TEST_F(PrinterDriverAppTest, APlixProcessRunsItsLoopWithoutShowingTheDialog)
+{
+    ScopedEnvironmentVariable plix("TALMOPLIXCONNECTION", "org.example.plix");
+    m_peer.acceptsConnection = true;
+    ASSERT_TRUE(m_app->OnInit());
+    ASSERT_EQ(m_app->GetStartMode(), 1);
+    EXPECT_FALSE(m_app->GetExitOnFrameDelete());
+
+    bool running = false;
+    WhenRunning([&] {
+        running = true;
+        EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+        m_app->ExitMainLoop();
+    });
+    EXPECT_EQ(m_app->OnRun(), 0);
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(m_app->GetExitOnFrameDelete());
+}
+
 TEST_F(PrinterDriverAppTest, APlugInRunAnswersZeroOnceItsDialogWasDestroyed)
 {
     // The print dialog's panel is the peer; no variable is looked at.
@@ -378,12 +400,36 @@ TEST_F(PrinterDriverAppTest, TheFavouritesHeaderIsCopiedIntoTheWorkingRecord)
     EXPECT_EQ(m_app->GetCoreData().GetFavoriteSettingsData().GetIndex(), 3);
 }
 
-TEST_F(PrinterDriverAppTest, EveryKeyPassesTheHook)
+// The application's key hook sees every key and lets it through to the focused control.
+TEST_F(PrinterDriverAppTest, TypedKeysPassTheApplicationsHook)
 {
-    wxKeyEvent key(wxEVT_CHAR_HOOK);
-    key.m_keyCode = WXK_ESCAPE;
-    m_app->OnCharHookEvent(key);
-    EXPECT_TRUE(key.GetSkipped());
+    ASSERT_TRUE(m_app->OnInit());
+    std::unique_ptr<wxFrame> frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* const text = new wxTextCtrl(frame.get(), wxID_ANY);
+    frame->Layout();
+    int hooked = 0;
+    const auto count = [&hooked](wxKeyEvent& event) {
+        ++hooked;
+        event.Skip();
+    };
+    // Bound after the application's own hook, so it is called first and passes the key on to it.
+    m_app->Bind(wxEVT_CHAR_HOOK, count);
+    frame->Raise();
+    text->SetFocus();
+    wxUIActionSimulator keyboard;
+    for (int i = 0; i < 100 && !text->HasFocus(); ++i) {
+        wxMilliSleep(10);
+        wxYield();
+    }
+    keyboard.Text("x7");
+    for (int i = 0; i < 100 && text->GetValue() != "x7"; ++i) {
+        wxMilliSleep(10);
+        wxYield();
+    }
+    m_app->Unbind(wxEVT_CHAR_HOOK, count);
+    EXPECT_EQ(text->GetValue(), "x7");
+    EXPECT_EQ(hooked, 2);
 }
 
 }  // namespace
