@@ -1,6 +1,8 @@
 #include "app_model/peer_bridge.h"
 
 #include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
+#include "core/defaults/version_checksum.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ void PdeGetCoreData(PdCoreData& record)
     record = PdGetCoreDefaults();
     if (PdPeerForTests* const peer = ConnectedPeer("PdeGetCoreData"); peer != nullptr && peer->coreData)
         record = *peer->coreData;
+    // A record of another build's layout would be read field by field as ours.
+    if (record.GetVersion() != PdGetCoreDataVersion())
+        record = PdGetCoreDefaults();
 }
 
 void PdeSetCoreData(const PdCoreData& record)
@@ -63,8 +68,19 @@ void PdeSetCoreData(const PdCoreData& record)
 
 void PdeGetPlatformData(PdPlatformData& data)
 {
-    if (PdPeerForTests* const peer = ConnectedPeer("PdeGetPlatformData"); peer != nullptr && peer->platformData)
+    PdPeerForTests* const peer = ConnectedPeer("PdeGetPlatformData");
+    if (peer == nullptr)
+        return;
+    if (peer->platformData)
         data = *peer->platformData;
+    // Values the peer's page setup cannot hold: the last page size, input slot and orientation the
+    // print system knows are 26, 10 and 1.
+    if (data.m_pageSize.Val() > 26)
+        data.m_pageSize.Set(PdGetDefaultPageSize());
+    if (data.m_inputSlot.Val() > 10)
+        data.m_inputSlot.SetVal(0);
+    if (data.m_orientation.Val() > 1)
+        data.m_orientation.SetVal(0);
 }
 
 void PdeUiClosed()

@@ -20,11 +20,12 @@ bool PdeConnect(const char* name);
 void PdeCleanup();
 // The peer's printer id (the queue's system name); unchanged without a peer.
 void PdeGetPrinterId(wxString& id);
-// The default record, replaced by the peer's when there is one.
+// The default record, replaced by the peer's when there is one of this build's record version.
 void PdeGetCoreData(PdCoreData& record);
 // Hands the record to the peer; nothing without one.
 void PdeSetCoreData(const PdCoreData& record);
-// The peer's page setup; unchanged without a peer.
+// The peer's page setup, with a page size above 26 made the default page size and an input slot
+// above 10 and an orientation above 1 made 0; unchanged without a peer.
 void PdeGetPlatformData(PdPlatformData& data);
 // Tells the peer that the dialog has ended; nothing without one.
 void PdeUiClosed();

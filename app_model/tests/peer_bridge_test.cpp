@@ -1,6 +1,8 @@
 #include "app_model/peer_bridge.h"
 
 #include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
+#include "core/defaults/version_checksum.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,49 @@ TEST_F(PeerBridgeTest, APeerThatAnswersNothingLeavesTheDefaultRecordAndTheOwnPag
     PdPlatformData data = Landscape();
     PdeGetPlatformData(data);
     EXPECT_TRUE(SameImage(data, Landscape()));
+    PdeCleanup();
+}
+
+TEST_F(PeerBridgeTest, PageSetupValuesBeyondThePrintSystemsAreRepaired)
+{
+    struct Case {
+        unsigned char pageSize, inputSlot, orientation;
+        unsigned char expectedPageSize, expectedInputSlot, expectedOrientation;
+    };
+    const unsigned char defaultPageSize = static_cast<unsigned char>(PdGetDefaultPageSize());
+    const Case cases[] = {
+        {27, 11, 2, defaultPageSize, 0, 0},
+        {26, 10, 1, 26, 10, 1},
+        {255, 3, 255, defaultPageSize, 3, 0},
+    };
+    m_peer.acceptsConnection = true;
+    ASSERT_TRUE(PdeConnect("org.example.peer"));
+    for (const Case& c : cases) {
+        PdPlatformData answer = Landscape();
+        answer.m_pageSize.SetVal(c.pageSize);
+        answer.m_inputSlot.SetVal(c.inputSlot);
+        answer.m_orientation.SetVal(c.orientation);
+        m_peer.platformData = answer;
+        PdPlatformData data;
+        PdeGetPlatformData(data);
+        EXPECT_EQ(data.m_pageSize.Val(), c.expectedPageSize) << int(c.pageSize);
+        EXPECT_EQ(data.m_inputSlot.Val(), c.expectedInputSlot) << int(c.inputSlot);
+        EXPECT_EQ(data.m_orientation.Val(), c.expectedOrientation) << int(c.orientation);
+        EXPECT_EQ(data.m_numCopies.Val(), 7u);
+    }
+    PdeCleanup();
+}
+
+TEST_F(PeerBridgeTest, ARecordOfAnotherVersionLeavesTheDefaultRecord)
+{
+    m_peer.acceptsConnection = true;
+    PdCoreData other = Busy();
+    other.SetVersion(PdGetCoreDataVersion() ^ 1u);
+    m_peer.coreData = other;
+    ASSERT_TRUE(PdeConnect("org.example.peer"));
+    PdCoreData record = Busy();
+    PdeGetCoreData(record);
+    EXPECT_TRUE(SameImage(record, PdGetCoreDefaults()));
     PdeCleanup();
 }
 
