@@ -171,7 +171,8 @@ int PrinterDriverApp::RunAsPlugIn()
     PrepareMainDialog();
     m_nativeWindow = m_mainDialog;
     m_mainDialog->ShowModal();
-    m_mainDialog->Destroy();
+    if (m_mainDialog != nullptr)  // a dialog may have destroyed itself already
+        m_mainDialog->Destroy();
     ProcessPendingEvents();
 
     const auto deadline = std::chrono::steady_clock::now() + sc_releaseWait;

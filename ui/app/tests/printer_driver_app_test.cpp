@@ -100,8 +100,8 @@ protected:
     PrinterDriverApp* m_app = nullptr;
     PdPeerForTests m_peer;
     PdPeerForTests* m_previousPeer = nullptr;
-    std::unique_ptr<wxTimer> m_watchdog;
-    TempFolder m_preferences;  // made once the GUI has started
+    std::unique_ptr<wxTimer> m_watchdog;  // made once the GUI has started
+    TempFolder m_preferences;
     // Neither peer variable unless a test sets one.
     ScopedEnvironmentVariable m_pde{"TALMOPDECONNECTION", nullptr};
     ScopedEnvironmentVariable m_plix{"TALMOPLIXCONNECTION", nullptr};
