@@ -9,8 +9,8 @@
 
 namespace {
 
-// Empty unless a test has put its own model in place.
-std::atomic<PdAppModel*> s_testModel{nullptr};
+// Empty unless the settings application or a test has put its own model in place.
+std::atomic<PdAppModel*> s_chosenModel{nullptr};
 
 }  // namespace
 
@@ -66,13 +66,13 @@ wxString PdAppModel::Localize(unsigned long textId) const
 
 PdAppModel& PdGetAppModel()
 {
-    if (PdAppModel* const testModel = s_testModel.load(std::memory_order_acquire))
-        return *testModel;
+    if (PdAppModel* const chosen = s_chosenModel.load(std::memory_order_acquire))
+        return *chosen;
     static PdAppModel s_processModel;
     return s_processModel;
 }
 
-PdAppModel* PdSetAppModelForTests(PdAppModel* model)
+PdAppModel* PdSetAppModel(PdAppModel* model)
 {
-    return s_testModel.exchange(model, std::memory_order_acq_rel);
+    return s_chosenModel.exchange(model, std::memory_order_acq_rel);
 }

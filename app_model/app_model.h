@@ -321,8 +321,8 @@ static_assert(PdHostDataMemberOf<DtSnmpVersion>::offset == 702, "the SNMP versio
 // The model the program works on: one per process, made on first use, safely from any thread.
 PdAppModel& PdGetAppModel();
 
-// The test seam behind tests/support/scoped_app_model.h, not for program code: from now on
-// PdGetAppModel() reaches `model`, or the process-wide model again for nullptr. Returns what was
-// set before (nullptr for the process-wide model), so that a setter can put it back and setters
-// nest.
-PdAppModel* PdSetAppModelForTests(PdAppModel* model);
+// From now on PdGetAppModel() reaches `model`, or the process-wide model again for nullptr. The
+// settings application points it at its own model for its life; tests point it at theirs
+// (tests/support/scoped_app_model.h). Returns what was set before (nullptr for the process-wide
+// model), so that a setter can put it back and setters nest.
+PdAppModel* PdSetAppModel(PdAppModel* model);
