@@ -171,7 +171,8 @@ bool ReadRow(const std::string& line, std::string& key, std::u32string (&texts)[
     }
     bool untranslated[sc_languages];
     if (!ReadStatus(fields.back(), untranslated)) {
-        failure.reason = "bad status \"" + fields.back() + "\" (- or untranslated= and tags ja,fr,it,de,es,tw,cn,ko in that order)";
+        failure.reason = "bad status \"" + fields.back() +
+                         "\" (- or untranslated= and tags ja,fr,it,de,es,tw,cn,ko in that order)";
         return false;
     }
     int empty = 0;

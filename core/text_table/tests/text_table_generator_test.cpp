@@ -42,7 +42,8 @@ GeneratorRun Generate(const TempFolder& folder, const std::string& data)
     return run;
 }
 
-std::string Row(const std::string& key, const std::string& text = "Text", const std::string& status = "untranslated=ja,fr,it,de,es,tw,cn,ko")
+std::string Row(const std::string& key, const std::string& text = "Text",
+                const std::string& status = "untranslated=ja,fr,it,de,es,tw,cn,ko")
 {
     std::string row = key;
     for (int column = 0; column < 9; ++column)
@@ -69,16 +70,19 @@ TEST(TextTableGenerator, RefusesADamagedRowNamingItsLine)
         std::string message;
     } cases[] = {
         {"missing field", header + good + "L10N_LBL_SHORT\tA\tB\n", ":3: missing field: 3 fields, expected 11"},
-        {"extra field", header + "L10N_LBL_LONG" + std::string(10, '\t') + "\t-\n" + good, ":2: extra field: 12 fields"},
+        {"extra field", header + "L10N_LBL_LONG" + std::string(10, '\t') + "\t-\n" + good,
+         ":2: extra field: 12 fields"},
         {"empty line", header + good + "\n", ":3: missing field: 1 fields"},
-        {"repeated key", header + good + Row("L10N_LBL_OTHER") + good, ":4: repeated key L10N_LBL_FIRST (first on line 2)"},
+        {"repeated key", header + good + Row("L10N_LBL_OTHER") + good,
+         ":4: repeated key L10N_LBL_FIRST (first on line 2)"},
         {"truncated UTF-8", header + Row("L10N_LBL_BAD", "caf\xC3"), ":2: invalid UTF-8"},
         {"overlong UTF-8", header + good + Row("L10N_LBL_BAD", "\xC0\xAF"), ":3: invalid UTF-8"},
         {"surrogate", header + Row("L10N_LBL_BAD", "\xED\xA0\x80"), ":2: invalid UTF-8"},
         {"beyond U+10FFFF", header + Row("L10N_LBL_BAD", "\xF4\x90\x80\x80"), ":2: invalid UTF-8"},
         {"bad escape", header + Row("L10N_LBL_BAD", "a\\tb"), ":2: bad escape in the US English column"},
         {"backslash at the end", header + Row("L10N_LBL_BAD", "a\\"), ":2: bad escape"},
-        {"carriage return", header + "L10N_LBL_BAD\tA\tA\tA\tA\tA\tA\tA\tA\tA\r\t-\n", ":2: control character in the Korean column"},
+        {"carriage return", header + "L10N_LBL_BAD\tA\tA\tA\tA\tA\tA\tA\tA\tA\r\t-\n",
+         ":2: control character in the Korean column"},
         {"C1 control", header + Row("L10N_LBL_BAD", "\xC2\x85"), ":2: control character"},
         {"bad key", header + Row("LBL_NO_PREFIX"), ":2: bad key \"LBL_NO_PREFIX\""},
         {"lower-case key", header + Row("L10N_lbl_x"), ":2: bad key"},
@@ -88,9 +92,11 @@ TEST(TextTableGenerator, RefusesADamagedRowNamingItsLine)
         {"no tags", header + Row("L10N_LBL_BAD", "A", "untranslated="), ":2: bad status"},
         {"trailing comma", header + Row("L10N_LBL_BAD", "A", "untranslated=ja,"), ":2: bad status"},
         {"other word", header + Row("L10N_LBL_BAD", "A", "done"), ":2: bad status"},
-        {"translated cell marked untranslated", header + "L10N_LBL_BAD\tOff\tOff\tAus\tOff\tOff\tOff\tOff\tOff\tOff\tuntranslated=ja,fr\n",
+        {"translated cell marked untranslated",
+         header + "L10N_LBL_BAD\tOff\tOff\tAus\tOff\tOff\tOff\tOff\tOff\tOff\tuntranslated=ja,fr\n",
          ":2: bad status: the French column is marked untranslated but differs from US English"},
-        {"empty in some languages", header + "L10N_LBL_BAD\t\t\t\t\tX\t\t\t\t\t-\n", ":2: empty in some languages only"},
+        {"empty in some languages", header + "L10N_LBL_BAD\t\t\t\t\tX\t\t\t\t\t-\n",
+         ":2: empty in some languages only"},
         {"too few rows", header + Rows(0, 2), ":3: 2 rows, expected 2005"},
         {"too many rows", header + Rows(0, sc_rows + 1), ":2007: more than 2005 rows"},
     };
@@ -109,12 +115,13 @@ TEST(TextTableGenerator, WritesEveryTextAsAnAsciiWideLiteral)
 {
     TempFolder folder;
     ASSERT_FALSE(folder.Path().empty());
-    const std::string data = "# comment\n" +
-                             Row("L10N_LBL_FIRST", "Caf\xC3\xA9 \xE2\x80\xA6 \xF0\x9F\x96\xA8 \"q\" a?\?=b c\\\\d e\\nf", "-") +
+    const std::string text = "Caf\xC3\xA9 \xE2\x80\xA6 \xF0\x9F\x96\xA8 \"q\" a?\?=b c\\\\d e\\nf";
+    const std::string data = "# comment\n" + Row("L10N_LBL_FIRST", text, "-") +
                              "L10N_LBL_EMPTY\t\t\t\t\t\t\t\t\t\t-\n" + Rows(2, sc_rows - 2);
     const GeneratorRun run = Generate(folder, data);
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.source.find("L\"Caf\\u00E9 \\u2026 \\U0001F5A8 \\\"q\\\" a\\?\\?=b c\\\\d e\\nf\", "), std::string::npos);
+    EXPECT_NE(run.source.find("L\"Caf\\u00E9 \\u2026 \\U0001F5A8 \\\"q\\\" a\\?\\?=b c\\\\d e\\nf\", "),
+              std::string::npos);
     EXPECT_NE(run.source.find("{L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"L10N_LBL_EMPTY\"}"),
               std::string::npos);
     EXPECT_NE(run.source.find("{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "
