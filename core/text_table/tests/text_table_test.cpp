@@ -1,9 +1,11 @@
 #include "core/text_table/text_table.h"
 
 #include "core/record/definition_records.h"
+#include "util/base/unit_scaling.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -98,7 +100,8 @@ TEST(TextTable, KeyKindTotalsProveTheListWhole)
                 withoutObjectKind.insert(key);
         }
     }
-    EXPECT_EQ(kinds, (std::map<std::wstring, int>{{L"LBL", 473}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 348}}));
+    EXPECT_EQ(kinds,
+              (std::map<std::wstring, int>{{L"LBL", 473}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 348}}));
     EXPECT_EQ(layoutKinds, (std::map<std::wstring, int>{{L"LBL", 109}, {L"BTN", 73}, {L"GRP", 73}, {L"LIST", 49},
                                                          {L"RB", 16}, {L"TT", 9}, {L"PNL", 9}, {L"TXT", 3},
                                                          {L"HINT", 2}, {L"CHK", 1}}));
@@ -213,8 +216,10 @@ TEST(TextTable, QuotedRowsHoldTheirTexts)
         {653, L"Language"},
         {654, L"Metric"},
         {655, L"U.S."},
+        {677, L"Quick Print"},
         {685, L"Unit"},
         {710, L"mm"},
+        {755, L"Keychain"},
         {835, L"Page Settings"},
         {889, L"Custom"},
         {970, L"Tab Insertion"},
@@ -237,6 +242,7 @@ TEST(TextTable, QuotedRowsHoldTheirTexts)
         {1042, L"inch / Sheet [-9.84…9.84]"},
         {1097, L"Cover Size"},
         {1331, L"(Screen Frequency) Cyan"},
+        {1344, L"No."},
         {1472, L"Verification has succeeded."},
         {1473, L"Check if the settings are correct."},
         {1474, L"The specified User Name is not registered in Main Body."},
@@ -256,6 +262,9 @@ TEST(TextTable, QuotedRowsHoldTheirTexts)
         {1522, L"52-61 g/m²"},
         {1536, L"45-52 kg"},
         {1692, L"(2-Color Printing) Cyan"},
+        {1831, L"This value got automatically changed by another feature."},
+        {1832, L"Some values got automatically changed by another feature."},
+        {1833, L"Changing this value also changed another feature."},
         {1839, L"Please reorganize panels in the order you want to see in the print dialog."},
     };
     for (const auto& entry : quoted)
@@ -319,6 +328,101 @@ TEST(TextTable, CheckAndCrossSymbols)
     EXPECT_EQ(GetUnicodeSymbol(UnicodeSymbol_Cross), L"\u2718");
     EXPECT_EQ(GetUnicodeSymbol(static_cast<UnicodeSymbol_e>(2)), L"");
     EXPECT_EQ(GetUnicodeSymbol(static_cast<UnicodeSymbol_e>(-1)), L"");
+}
+
+// The numeric definitions with a length presentation, read from the definition tables.
+struct MeasuringDefinition {
+    const char* name;
+    long long minimum;
+    long long maximum;
+    unsigned int unitValue;
+    PdRangeOptions options;
+};
+const MeasuringDefinition sc_rangeDefinitions[] = {
+#define PD_RANGE_FEATURE(Where, Name, T, Codes, Label, Factor, Unit, Min, Max, Default, PpdValues, Options) \
+    {#Name, Min, Max, Unit, PdRangeOptions::Options},
+#include "core/definitions/tables/all_tables.def"
+#undef PD_RANGE_FEATURE
+};
+
+// One bound as the label must show it: the exact value, and the decimals the definition allows.
+struct Bound {
+    double exact;
+    unsigned long maxDecimals;
+};
+
+// True when `shown` is `bound` to at most its allowed decimals, rounded either way by less than
+// one step of the last decimal shown.
+bool ShowsBound(const std::wstring& shown, const Bound& bound)
+{
+    const std::size_t point = shown.find(L'.');
+    const unsigned long decimals =
+        point == std::wstring::npos ? 0 : static_cast<unsigned long>(shown.size() - point - 1);
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(shown.c_str(), &end);
+    if (shown.empty() || end != shown.c_str() + shown.size() || decimals > bound.maxDecimals)
+        return false;
+    return std::fabs(value - bound.exact) < std::pow(10.0, -static_cast<double>(decimals)) - 1e-9;
+}
+
+// Every unit label a length definition names shows the definition's range in its unit:
+// "<unit> [min…max]". The quoted texts stand as they are, so a bound may be rounded either way
+// and show fewer decimals than the definition allows.
+TEST(TextTable, UnitLabelsOfLengthsCarryTheDefinitionsRange)
+{
+    // Quoted without a range, or with three dots.
+    std::set<unsigned long> withoutRange;
+    for (unsigned long row = 697; row <= 706; ++row)
+        withoutRange.insert(row);
+    for (unsigned long row = 713; row <= 722; ++row)
+        withoutRange.insert(row);
+    const std::set<unsigned long> threeDots = {1852, 1853, 1854, 1855};
+
+    int labels = 0;
+    for (const MeasuringDefinition& definition : sc_rangeDefinitions) {
+        if (definition.options.type != PdRangeOptions::RangeType_Measuring)
+            continue;
+        const auto inch = [](long long value) {
+            return static_cast<double>(TlConvertFactor<long long>(static_cast<int>(value), 254, 10));
+        };
+        const struct {
+            PdRangeOptions::Group group;
+            const wchar_t* unit;
+            Bound minimum;
+            Bound maximum;
+        } labelsOfDefinition[] = {
+            {definition.options.first, L"mm",
+             {static_cast<double>(definition.minimum) / definition.unitValue, definition.options.first.maxDecimals},
+             {static_cast<double>(definition.maximum) / definition.unitValue, definition.options.first.maxDecimals}},
+            {definition.options.inch, L"inch",
+             {inch(definition.minimum) / definition.unitValue, definition.options.inch.maxDecimals},
+             {inch(definition.maximum) / definition.unitValue, definition.options.inch.maxDecimals}},
+        };
+        for (const auto& label : labelsOfDefinition) {
+            const unsigned long row = label.group.unitTextId;
+            const std::wstring text = Cell(row, 0);
+            SCOPED_TRACE(testing::Message() << definition.name << ", row " << row);
+            ++labels;
+            if (withoutRange.count(row) != 0) {
+                EXPECT_EQ(text, label.unit);
+                continue;
+            }
+            const std::wstring separator = threeDots.count(row) != 0 ? L"..." : L"…";
+            const std::size_t open = text.find(L" [");
+            const std::size_t middle = text.find(separator);
+            if (open == std::wstring::npos || middle == std::wstring::npos || text.back() != L']' || open > middle) {
+                ADD_FAILURE() << "no range in " << testing::PrintToString(text);
+                continue;
+            }
+            EXPECT_TRUE(StartsWith(text, label.unit));
+            const std::wstring low = text.substr(open + 2, middle - open - 2);
+            const std::size_t highStart = middle + separator.size();
+            const std::wstring high = text.substr(highStart, text.size() - 1 - highStart);
+            EXPECT_TRUE(ShowsBound(low, label.minimum)) << "minimum " << label.minimum.exact;
+            EXPECT_TRUE(ShowsBound(high, label.maximum)) << "maximum " << label.maximum.exact;
+        }
+    }
+    EXPECT_EQ(labels, 64);  // 32 length definitions, one millimetre and one inch label each
 }
 
 // Reports, without failing, how much of the data file is still the US English stand-in, and the
