@@ -1,6 +1,7 @@
 #include "ui/app/about_resources.h"
 
 #include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/temp_folder.h"  // ReadWholeFile
 
 #include <gtest/gtest.h>
 #include <wx/filesys.h>
@@ -87,6 +88,9 @@ protected:
         std::unique_ptr<wxFSFile> banner(files.OpenFile("memory:XRC/AD1"));
         ASSERT_TRUE(banner);
         EXPECT_EQ(banner->GetMimeType(), "image/png");
+        EXPECT_TRUE(ReadAll(*banner) == ReadWholeFile(PD_ABOUT_BANNER_FILE)) << "not the committed picture";
+        banner.reset(files.OpenFile("memory:XRC/AD1"));
+        ASSERT_TRUE(banner);
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
             wxImage::AddHandler(std::make_unique<wxPNGHandler>().release());
         const wxImage image(*banner->GetStream(), wxBITMAP_TYPE_PNG);
