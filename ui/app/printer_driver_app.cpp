@@ -2,6 +2,7 @@
 
 #include "app_model/peer_bridge.h"
 #include "core/page_setup/platform_data_merge.h"
+#include "core/text_table/text_table_source.h"
 #include "ui/app/control_library_stand_ins.h"
 #include "ui/app/main_dialog.h"
 #include "ui/app/model_start.h"
@@ -39,10 +40,14 @@ constexpr std::chrono::seconds sc_releaseWait{0};
 
 // ---- PrinterDriverBase ----
 
-PrinterDriverBase::PrinterDriverBase() : m_previousModel(PdSetAppModel(&m_model)) {}
+PrinterDriverBase::PrinterDriverBase()
+    : m_previousModel(PdSetAppModel(&m_model)), m_previousTextSource(PdInstallTextTableSource())
+{
+}
 
 PrinterDriverBase::~PrinterDriverBase()
 {
+    PdInstallLocalizationSource(m_previousTextSource);
     PdSetAppModel(m_previousModel);
 }
 

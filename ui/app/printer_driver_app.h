@@ -5,6 +5,7 @@
 // needs: modally inside the print dialog's process (plug-in), or in a loop of its own.
 
 #include "app_model/app_model.h"
+#include "core/localization/localization.h"
 #include "core/record/core_data.h"
 
 #include <wx/app.h>
@@ -39,6 +40,8 @@ protected:
 private:
     PdAppModel m_model;
     PdAppModel* m_previousModel = nullptr;
+    // The core's text lookups answer from the built-in text table while the application lives.
+    const PdLocalizationSource* m_previousTextSource = nullptr;
 
     wxDECLARE_CLASS(PrinterDriverBase);
 };

@@ -111,6 +111,8 @@ TEST_F(PrinterDriverAppTest, TheApplicationsModelIsTheOnePanelsReach)
 {
     EXPECT_EQ(&PdGetAppModel(), &m_app->GetModel());
     EXPECT_EQ(&m_app->GetCoreData(), &PdGetAppModel().GetCoreData());
+    // Its texts come from the built-in table.
+    EXPECT_EQ(m_app->GetModel().Localize(653), "Language");
 }
 
 TEST_F(PrinterDriverAppTest, TraitsShowNoAssertDialogAndNoLogWindowWhileTestsStillFailOnAnAssert)
