@@ -1,23 +1,78 @@
 #include "app_model/app_model.h"
 
 #include <atomic>
+#include <cstring>
+
+#include "app_model/ui_state_data.h"
+#include "core/defaults/core_defaults.h"
+#include "core/localization/localization.h"
 
 namespace {
 
-// Empty unless a test has put its own model in place.
-std::atomic<PdAppModel*> s_testModel{nullptr};
+// Empty unless the settings application or a test has put its own model in place.
+std::atomic<PdAppModel*> s_chosenModel{nullptr};
 
 }  // namespace
 
+PdAppModel::HostRecord::HostRecord()
+{
+#define PD_APP_HOST_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
+#define PD_APP_HOST_BYTES(Name, N) std::memset(m_##Name, 0, sizeof m_##Name);
+#include "app_model/app_settings.def"
+#undef PD_APP_HOST_BYTES
+#undef PD_APP_HOST_SETTING
+}
+
+void PdAppModel::HostRecord::SetMacAddress(const unsigned char (&mac)[6])
+{
+    std::memcpy(m_MacAddress, mac, sizeof m_MacAddress);
+}
+
+wxString PdAppModel::HostData::GetEffectiveHostName() const
+{
+    if (Member<DtTargetRipMode>().Val() != PdTargetRipMode_Manual)
+        return m_hostName;
+    wxString address = wxString::FromUTF8(Member<DtManualPrinterIp>().Val());
+    address.Trim(true).Trim(false);
+    return address;
+}
+
+PdAppModel::PdAppModel() : m_coreData(PdGetCoreDefaults())
+{
+#define PD_APP_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
+#include "app_model/app_settings.def"
+#undef PD_APP_SETTING
+}
+
+PdAppModel::~PdAppModel() = default;
+
+int PdAppModel::GetPlixMode() const
+{
+    if (!m_uiModeFlags.IsSet(UiMode_Plix))
+        return 0;
+    return m_realPrinterName.empty() ? 2 : 1;
+}
+
+TlSharedPointer<TlConfig> PdAppModel::GetConfig(PdConfigBase::ConfigPath_e kind) const
+{
+    return PdConfigBase::GetLockedConfig(m_realPrinterName, kind, m_configFileName, m_configVendorName,
+                                         m_configGroupPrefix, m_configPathFlags);
+}
+
+wxString PdAppModel::Localize(unsigned long textId) const
+{
+    return wxString::FromUTF8(LocalizeFeature(m_Language.Enum(), textId));
+}
+
 PdAppModel& PdGetAppModel()
 {
-    if (PdAppModel* const testModel = s_testModel.load(std::memory_order_acquire))
-        return *testModel;
+    if (PdAppModel* const chosen = s_chosenModel.load(std::memory_order_acquire))
+        return *chosen;
     static PdAppModel s_processModel;
     return s_processModel;
 }
 
-PdAppModel* PdSetAppModelForTests(PdAppModel* model)
+PdAppModel* PdSetAppModel(PdAppModel* model)
 {
-    return s_testModel.exchange(model, std::memory_order_acq_rel);
+    return s_chosenModel.exchange(model, std::memory_order_acq_rel);
 }

@@ -1,17 +1,34 @@
 #pragma once
-// The settings dialog's model, free of window code: the working settings record, the printer's
-// installed options, the one-byte application settings and the per-queue host data. The
+// The settings dialog's model, free of window code: the working settings record, the print
+// system's page setup, the printer's installed options and device lists, the one-byte application
+// settings, the per-queue host data and the names the model was started with. The
 // application settings are traits listed in app_settings.def; their definitions come from the
 // rows of the definition tables that name them as application settings.
 
+#include <cstddef>
+#include <cstdint>
+#include <list>
 #include <type_traits>
 
+#include <wx/string.h>
+
+#include "app_model/driver_config.h"
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_data.h"
 #include "core/record/definition_records.h"
 #include "core/record/feature_traits.h"
 #include "core/record/fixed_record.h"
 #include "core/record/installable_options.h"
+#include "core/record/trait_reference.h"
+#include "core/options/color_management_defaults.h"
+#include "core/paper/device_data_lists.h"
+#include "core/paper/page_size_data.h"
+#include "core/paper/paper_profile_data.h"
+#include "core/paper/platform_data.h"
+#include "core/paper/vexa_printer_data.h"
+#include "util/base/flag_set.h"
+#include "util/base/shared_pointer.h"
+#include "util/config/plix_config_path.h"
 
 // The application settings' traits sit beside the record's: no record feature or installed option
 // has the name of an application setting, and a clash would not compile.
@@ -22,33 +39,182 @@
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
+class PdCustomerSpecificUiConstraintData;
+
 class PdAppModel {
 public:
-    // The host data of the queue: how the target device is found and how it is asked over SNMP.
-    // Fields are reached by trait class: host.Member<DtTargetRipMode>().
-    class HostData : public PdFixedRecord<HostData> {
+    // The fixed fields of the queue's host data, one byte aligned, in the order of app_settings.def.
+    // Fields are reached by trait class: record.Member<DtTargetRipMode>().
+    class HostRecord : public PdFixedRecord<HostRecord> {
+    public:
+        // Each setting at its definition's default (security level 2, user "initial", community
+        // "public", the build's SNMPv3 passwords), no MAC address.
+        HostRecord();
+
+        const unsigned char (&GetMacAddress() const)[6] { return m_MacAddress; }
+        void SetMacAddress(const unsigned char (&mac)[6]);
+        static constexpr std::size_t GetMacAddressOffset();
+
     private:
         template <class Record, class Dt>
         friend struct PdMemberOf;
 
 #define PD_APP_HOST_SETTING(Name, Kind, N) Dt##Name m_##Name;
+#define PD_APP_HOST_BYTES(Name, N) unsigned char m_##Name[N];
 #include "app_model/app_settings.def"
+#undef PD_APP_HOST_BYTES
 #undef PD_APP_HOST_SETTING
     };
 
-    PdAppModel() = default;
+    // The host data of the queue: how the target device is found and how it is asked over SNMP.
+    // The host name sits beside the fixed fields, not among them: a text of any length owns memory,
+    // which the fixed record's byte image could neither hold nor copy.
+    class HostData {
+    public:
+        template <class Dt>
+        Dt& Member()
+        {
+            return m_record.Member<Dt>();
+        }
+        template <class Dt>
+        const Dt& Member() const
+        {
+            return m_record.Member<Dt>();
+        }
+        const HostRecord& GetRecord() const { return m_record; }
+        HostRecord& GetRecord() { return m_record; }
+
+        const unsigned char (&GetMacAddress() const)[6] { return m_record.GetMacAddress(); }
+        void SetMacAddress(const unsigned char (&mac)[6]) { m_record.SetMacAddress(mac); }
+        const wxString& GetHostName() const { return m_hostName; }
+        void SetHostName(const wxString& hostName) { m_hostName = hostName; }
+
+        // The manual address, trimmed of blanks at both ends, in target RIP mode 1 ("Manual");
+        // else the host name.
+        wxString GetEffectiveHostName() const;
+
+    private:
+        HostRecord m_record;
+        wxString m_hostName;
+    };
+
+    // Bits of the UI mode flags.
+    enum UiModeFlags_e : unsigned int {
+        UiMode_ReadOnly = 1,        // every bound feature but language, unit and keychain disabled
+        UiMode_Plix = 2,            // started through the plug-in call interface
+        UiMode_NoDeviceAccess = 4,  // start-up asks the device nothing
+    };
+    using UiModeFlags_t = TlFlagSet<UiModeFlags_e, 0>;
+    using ConfigPathFlags_t = TlFlagSet<PlixData::ConfigPath_e, 0>;
+
+    // 0 none, 1 plug-in process, 2 print-dialog helper process.
+    enum StartMode_e : int { StartMode_None = 0, StartMode_PlixProcess = 1, StartMode_PdeProcess = 2 };
+    // 1 PPD, 2 XPI or GPD.
+    enum TargetPdl_e : int { TargetPdl_Ppd = 1, TargetPdl_XpiOrGpd = 2 };
+
+    // What a start hands to InitializePrinterDriverApp. Every pointer may be null; the caller keeps
+    // what they point to alive for the call.
+    struct InitializePrinterDriverAppParameters {
+        const PdCoreData* coreData = nullptr;
+        const PdPlatformData* platformData = nullptr;
+        const wchar_t* realPrinterName = nullptr;
+        const wchar_t* uiPrinterName = nullptr;
+        const wchar_t* hostName = nullptr;  // null: derived from the queue
+        const wchar_t* ppdPath = nullptr;
+        const wchar_t* configFileName = nullptr;
+        const wchar_t* configVendorName = nullptr;
+        const wchar_t* configGroupPrefix = nullptr;
+        ConfigPathFlags_t configPathFlags;
+        const unsigned char* macAddress = nullptr;  // 6 bytes
+        UiModeFlags_t uiModeFlags;
+    };
+
+    // One entry of the automatic-undo history: the feature a Set changed, the whole record before
+    // it and how the entry was made.
+    struct UpdateData {
+        PdDataTraitReference feature;
+        PdCoreData record;
+        int autoUndoFlag;
+    };
+
+    // The default record, every list empty, the settings and host data at their defaults.
+    PdAppModel();
     // The program works on the one model PdGetAppModel() reaches; what it holds is copied out
     // through the getters.
     PdAppModel(const PdAppModel&) = delete;
     PdAppModel& operator=(const PdAppModel&) = delete;
-    ~PdAppModel() = default;
+    ~PdAppModel();
+
+    // Fills the model for a printer: names, settings, stored MAC address and options, caches, the
+    // working record, and what the device tells at start-up.
+    void InitializePrinterDriverApp(const InitializePrinterDriverAppParameters& parameters);
+
+    // Installed options and MAC address kept per queue.
+    void ReadLastUsedMacAddress();
+    void ReadMacAddress();
+    void SaveMacAddressForNextStart();
+    // True when no configured options were stored for the queue.
+    bool ReReadLastUsedInstallableOptions();
+    void SaveInstallableOptionsForNextStart();
+    // Re-applies the record after an options change; the changed features are appended to the list.
+    void UpdateBasedDueToInstallableOptions(std::list<PdDataTraitReference>& changed);
+    void CheckReReadabilityOfConstraints() const {}
+    // Views of the model's lists: they must not outlive the model.
+    TlSharedPointer<VexaPrinterData> MakeConstraintData() const;
+    TlSharedPointer<PdCustomerSpecificUiConstraintData> MakeUiStateData() const;
+
+    // UTF-8 text of the id in the current language.
+    wxString Localize(unsigned long textId) const;
+
+    // The configuration store of the printer's group (kind 0) or of the top level (kind 1); empty
+    // for kind 0 without printer name and group prefix.
+    TlSharedPointer<TlConfig> GetConfig(PdConfigBase::ConfigPath_e kind) const;
+
+    int GetStartMode() const { return m_startMode; }
+    void SetStartMode(int startMode) { m_startMode = startMode; }
+    const UiModeFlags_t& GetUiModeFlags() const { return m_uiModeFlags; }
+    void SetUiModeFlags(UiModeFlags_t flags) { m_uiModeFlags = flags; }
+    bool IsReadOnlyMode() const { return m_uiModeFlags.IsSet(UiMode_ReadOnly); }
+    // 0 outside the plug-in mode; 1 with a printer, 2 for a plug-in start without one.
+    int GetPlixMode() const;
+    bool IsPlixMode() const { return GetPlixMode() != 0; }
+
+    const wxString& GetRealPrinterName() const { return m_realPrinterName; }
+    const wxString& GetUiPrinterName() const { return m_uiPrinterName; }
+    const wxString& GetPpdFileName() const { return m_ppdFileName; }
+    const wxString& GetConfigFileName() const { return m_configFileName; }
+    const wxString& GetConfigVendorName() const { return m_configVendorName; }
+    const wxString& GetConfigGroupPrefix() const { return m_configGroupPrefix; }
+    const ConfigPathFlags_t& GetConfigPathFlags() const { return m_configPathFlags; }
+    int GetTargetPdl() const { return m_targetPdl; }
 
     const PdCoreData& GetCoreData() const { return m_coreData; }
     PdCoreData& GetCoreData() { return m_coreData; }
+    const PdPlatformData& GetPlatformData() const { return m_platformData; }
+    PdPlatformData& GetPlatformData() { return m_platformData; }
     const PdInstallableOptions& GetInstallableOptions() const { return m_installableOptions; }
     PdInstallableOptions& GetInstallableOptions() { return m_installableOptions; }
+    const PdAdditionalTrayData& GetMediaInformation() const { return m_mediaInformation; }
+    PdAdditionalTrayData& GetMediaInformation() { return m_mediaInformation; }
     const HostData& GetHostData() const { return m_hostData; }
     HostData& GetHostData() { return m_hostData; }
+    std::uint64_t GetSetDepth() const { return m_setDepth; }
+
+    const std::list<PdTrimmingProfile>& GetTrimmingProfileList() const { return m_trimmingProfiles; }
+    std::list<PdTrimmingProfile>& GetTrimmingProfileList() { return m_trimmingProfiles; }
+    const std::list<PdTargetSettings>& GetTargetSettingsList() const { return m_targetSettings; }
+    std::list<PdTargetSettings>& GetTargetSettingsList() { return m_targetSettings; }
+    const std::list<PdPageSizeData>& GetNormalPaperList() const { return m_normalPapers; }
+    std::list<PdPageSizeData>& GetNormalPaperList() { return m_normalPapers; }
+    const std::list<PdPageSizeData>& GetTrimLinePaperList() const { return m_trimLinePapers; }
+    std::list<PdPageSizeData>& GetTrimLinePaperList() { return m_trimLinePapers; }
+    const PdPaperProfiles_t& GetPaperProfileList() const { return m_paperProfiles; }
+    PdPaperProfiles_t& GetPaperProfileList() { return m_paperProfiles; }
+    const PdColorProfiles_t& GetColorProfileList() const { return m_colorProfiles; }
+    PdColorProfiles_t& GetColorProfileList() { return m_colorProfiles; }
+    const PdColorManagementDefaults& GetColorManagementDefaults() const { return m_colorManagementDefaults; }
+    PdColorManagementDefaults& GetColorManagementDefaults() { return m_colorManagementDefaults; }
+    const std::list<UpdateData>& GetUndoHistory() const { return m_undoHistory; }
 
     const DtLanguage& GetCurrentLanguage() const { return m_Language; }
     DtLanguage& GetCurrentLanguage() { return m_Language; }
@@ -68,33 +234,95 @@ public:
     DtKeepAuthSettings& GetKeepAuthSettings() { return m_KeepAuthSettings; }
 
 private:
+    // The start-up steps (app_startup.cpp).
+    void TakeNamesAndPpd(const InitializePrinterDriverAppParameters& parameters);
+    void ReadSettings();
+    void ReadLanguage(const TlConfig* user, const wchar_t* key);
+    void TakeMacAddress(const unsigned char* macAddress);
+    void BuildWorkingRecord(const PdCoreData* record, const PdPlatformData* platform);
+    void GatherFromDevice(bool noConfiguredOptions);
+    void ApplySpecialDefaultSettings();
+
+    // Stand-ins of later subsystems (app_model_seams.cpp).
+    void UpdateLocale();
+    void ReadHostCredentialsFromKeyChain();
+    void GetPaperProfiles();
+    void GetTrimmingProfiles();
+    void ReadNormalPapers();
+    void ReadTrimLinePapers();
+    void GetColorProfiles();
+    void GetTargetSettings();
+    void UninitializePaperProfileAutoAdaption();
+    void InitializePaperProfileAutoAdaption();
+    void SetToColorManagementDefaults();
+    void SetPlatformDataAndCoreData(const PdPlatformData* platform, const PdCoreData* record, unsigned int flags);
+    void LoadPersistentUserData();
+    void UpdatePaperProfiles();
+    void UpdateColorProfiles();
+    void UpdateAuthenticationServerSettings();
+    void UpdateMediaInformation();
+    void UpdateTrimmingProfiles();
+    void SetAllEnabledAndVisibleFeatures(const TlSharedPointer<VexaPrinterData>& constraintData,
+                                         std::list<PdDataTraitReference>& changed);
+    void UpdateBoundListeners(const std::list<PdDataTraitReference>& changed, unsigned int flags);
+
+    // Names and place of the configuration, as the start gave them.
+    wxString m_realPrinterName;
+    wxString m_uiPrinterName;
+    UiModeFlags_t m_uiModeFlags;
+    wxString m_ppdFileName;
+    wxString m_configFileName;
+    wxString m_configVendorName;
+    wxString m_configGroupPrefix;
+    ConfigPathFlags_t m_configPathFlags;
+
+    int m_startMode = StartMode_None;
     PdCoreData m_coreData;
+    PdPlatformData m_platformData;
     PdInstallableOptions m_installableOptions;
+    PdAdditionalTrayData m_mediaInformation;
+    int m_targetPdl = TargetPdl_Ppd;
+    HostData m_hostData;
+    std::uint64_t m_setDepth = 0;
     // The one-byte settings, consecutive in the order of app_settings.def.
 #define PD_APP_SETTING(Name, Kind, N) Dt##Name m_##Name;
 #include "app_model/app_settings.def"
 #undef PD_APP_SETTING
-    HostData m_hostData;
+    std::list<PdTrimmingProfile> m_trimmingProfiles;
+    std::list<PdTargetSettings> m_targetSettings;
+    std::list<PdPageSizeData> m_normalPapers;
+    std::list<PdPageSizeData> m_trimLinePapers;
+    PdPaperProfiles_t m_paperProfiles;
+    PdColorProfiles_t m_colorProfiles;
+    PdColorManagementDefaults m_colorManagementDefaults;
+    std::list<UpdateData> m_undoHistory;
 };
 
-#define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdAppModel::HostData, Name)
+#define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdAppModel::HostRecord, Name)
 #include "app_model/app_settings.def"
 #undef PD_APP_HOST_SETTING
 
-template <class Dt>
-using PdHostDataMemberOf = PdMemberOf<PdAppModel::HostData, Dt>;
+constexpr std::size_t PdAppModel::HostRecord::GetMacAddressOffset()
+{
+    return offsetof(HostRecord, m_MacAddress);
+}
 
-static_assert(sizeof(PdAppModel::HostData) == 697, "the host data is 697 bytes");
-static_assert(alignof(PdAppModel::HostData) == 1, "host-data fields pack back to back");
-static_assert(std::is_standard_layout_v<PdAppModel::HostData>, "offsets of the host data are valid");
+template <class Dt>
+using PdHostDataMemberOf = PdMemberOf<PdAppModel::HostRecord, Dt>;
+
+static_assert(sizeof(PdAppModel::HostRecord) == 703, "the host record is 703 bytes");
+static_assert(alignof(PdAppModel::HostRecord) == 1, "host-data fields pack back to back");
+static_assert(std::is_standard_layout_v<PdAppModel::HostRecord>, "offsets of the host data are valid");
 static_assert(PdHostDataMemberOf<DtTargetRipMode>::offset == 0, "the rip mode is the first byte");
-static_assert(PdHostDataMemberOf<DtSnmpVersion>::offset == 696, "the SNMP version is the last byte");
+static_assert(PdAppModel::HostRecord::GetMacAddressOffset() == 514, "the MAC address follows the manual address");
+static_assert(PdHostDataMemberOf<DtSnmpV3EncryptionAlgorithm>::offset == 520, "the SNMP fields follow the MAC");
+static_assert(PdHostDataMemberOf<DtSnmpVersion>::offset == 702, "the SNMP version is the last byte");
 
 // The model the program works on: one per process, made on first use, safely from any thread.
 PdAppModel& PdGetAppModel();
 
-// The test seam behind tests/support/scoped_app_model.h, not for program code: from now on
-// PdGetAppModel() reaches `model`, or the process-wide model again for nullptr. Returns what was
-// set before (nullptr for the process-wide model), so that a setter can put it back and setters
-// nest.
-PdAppModel* PdSetAppModelForTests(PdAppModel* model);
+// From now on PdGetAppModel() reaches `model`, or the process-wide model again for nullptr. The
+// settings application points it at its own model for its life; tests point it at theirs
+// (tests/support/scoped_app_model.h). Returns what was set before (nullptr for the process-wide
+// model), so that a setter can put it back and setters nest.
+PdAppModel* PdSetAppModel(PdAppModel* model);

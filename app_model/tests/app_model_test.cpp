@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/defaults/core_defaults.h"
 #include "tests/support/scoped_app_model.h"
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -48,7 +50,7 @@ TEST(PrinterDriverApp, OneByteSettingsAreConsecutiveInTheirOrder)
 
 TEST(PrinterDriverApp, HostDataFieldsFollowEachOtherInRecordOrder)
 {
-    const PdAppModel::HostData host;
+    const PdAppModel::HostRecord host;
     struct Field {
         const void* address;
         std::ptrdiff_t offset;
@@ -56,29 +58,114 @@ TEST(PrinterDriverApp, HostDataFieldsFollowEachOtherInRecordOrder)
     const Field fields[] = {
         {&host.Member<DtTargetRipMode>(), 0},
         {&host.Member<DtManualPrinterIp>(), 1},
-        {&host.Member<DtSnmpV3EncryptionAlgorithm>(), 514},
-        {&host.Member<DtSnmpV3AuthenticationMethod>(), 515},
-        {&host.Member<DtSnmpV3ReadUserAuthPw>(), 516},
-        {&host.Member<DtSnmpV3ReadUserPrivPw>(), 549},
-        {&host.Member<DtSnmpV3SecurityLevel>(), 582},
-        {&host.Member<DtSnmpV3ContextName>(), 583},
-        {&host.Member<DtSnmpV3ReadUserName>(), 647},
-        {&host.Member<DtSnmpV12ReadCommunityName>(), 680},
-        {&host.Member<DtSnmpVersion>(), 696},
+        {&host.GetMacAddress(), 514},
+        {&host.Member<DtSnmpV3EncryptionAlgorithm>(), 520},
+        {&host.Member<DtSnmpV3AuthenticationMethod>(), 521},
+        {&host.Member<DtSnmpV3ReadUserAuthPw>(), 522},
+        {&host.Member<DtSnmpV3ReadUserPrivPw>(), 555},
+        {&host.Member<DtSnmpV3SecurityLevel>(), 588},
+        {&host.Member<DtSnmpV3ContextName>(), 589},
+        {&host.Member<DtSnmpV3ReadUserName>(), 653},
+        {&host.Member<DtSnmpV12ReadCommunityName>(), 686},
+        {&host.Member<DtSnmpVersion>(), 702},
     };
     for (const Field& field : fields)
         EXPECT_EQ(OffsetIn(&host, field.address), field.offset);
-    EXPECT_EQ(sizeof(PdAppModel::HostData), 697u);
+    EXPECT_EQ(sizeof(PdAppModel::HostRecord), 703u);
+}
+
+TEST(PrinterDriverApp, HostDataReachesItsFixedFieldsAndKeepsTheHostNameBeside)
+{
+    PdAppModel::HostData host;
+    EXPECT_EQ(&host.Member<DtSnmpVersion>(), &host.GetRecord().Member<DtSnmpVersion>());
+    const unsigned char mac[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    host.SetMacAddress(mac);
+    host.SetHostName(L"printer.example");
+    const PdAppModel::HostData copy = host;
+    EXPECT_EQ(std::memcmp(copy.GetMacAddress(), mac, 6), 0);
+    EXPECT_EQ(copy.GetHostName(), L"printer.example");
+}
+
+TEST(PrinterDriverApp, EffectiveHostNameIsTheTrimmedManualAddressOnlyInManualMode)
+{
+    struct Case {
+        PdTargetRipMode_e mode;
+        const char* manual;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {PdTargetRipMode_ByPort, " 192.0.2.1 ", L"queue-host"},
+        {PdTargetRipMode_Manual, " \t192.0.2.1  ", L"192.0.2.1"},
+        {PdTargetRipMode_Manual, "drucker-\xc3\xa4.example", L"drucker-\u00e4.example"},
+        {PdTargetRipMode_Manual, "", L""},
+    };
+    for (const Case& c : cases) {
+        PdAppModel::HostData host;
+        host.SetHostName(L"queue-host");
+        host.Member<DtTargetRipMode>().Set(c.mode);
+        host.Member<DtManualPrinterIp>().Set(c.manual);
+        EXPECT_EQ(host.GetEffectiveHostName(), c.expected) << c.manual;
+    }
 }
 
 TEST(PrinterDriverApp, HostDataTextsKeepTheirFieldSize)
 {
-    PdAppModel::HostData host;
+    PdAppModel::HostRecord host;
     const char longCommunity[] = "a-community-name-longer-than-fifteen";
     host.Member<DtSnmpV12ReadCommunityName>().Set(longCommunity);
     EXPECT_STREQ(host.Member<DtSnmpV12ReadCommunityName>().Val(), "a-community-nam");
     // The neighbour behind the 16-byte field is untouched.
     EXPECT_EQ(host.Member<DtSnmpVersion>().Val(), 0u);
+}
+
+TEST(PrinterDriverApp, ConstructionGivesTheDefaultsOfAModelNotYetStarted)
+{
+    const auto model = std::make_unique<PdAppModel>();
+    const PdAppModel& m = *model;
+    EXPECT_EQ(std::memcmp(m.GetCoreData().GetImage(), PdGetCoreDefaults().GetImage(), sizeof(PdCoreData)), 0);
+    EXPECT_EQ(m.GetStartMode(), 0);
+    EXPECT_EQ(m.GetTargetPdl(), 1);
+    EXPECT_EQ(m.GetSetDepth(), 0u);
+    EXPECT_TRUE(m.GetUndoHistory().empty());
+    EXPECT_TRUE(m.GetUiModeFlags().IsEqual(PdAppModel::UiModeFlags_t()));
+    EXPECT_EQ(m.GetPlixMode(), 0);
+    EXPECT_FALSE(m.IsReadOnlyMode());
+    EXPECT_TRUE(m.GetRealPrinterName().empty() && m.GetUiPrinterName().empty() && m.GetPpdFileName().empty());
+    EXPECT_TRUE(m.GetTrimmingProfileList().empty() && m.GetTargetSettingsList().empty() &&
+                m.GetNormalPaperList().empty() && m.GetTrimLinePaperList().empty() &&
+                m.GetPaperProfileList().empty() && m.GetColorProfileList().empty());
+    EXPECT_EQ(m.GetColorManagementDefaults().Entry<DtPureBlack>().flags.Get(), 0u);
+    EXPECT_EQ(m.GetColorManagementDefaults().Entry<DtDestinationProfile>().flags.Get(), 0u);
+    EXPECT_FALSE(m.GetMediaInformation().trays[0].targetPaperSizeKnown);
+
+    // The one-byte settings at their definitions' defaults.
+    EXPECT_EQ(m.GetCurrentLanguage().Val(), 0);
+    EXPECT_EQ(m.GetKeyChain().Val(), 0);
+    EXPECT_EQ(m.GetSecurePrintPwDialog().Val(), 0);
+    EXPECT_EQ(m.GetAllowChangeUserName().Val(), 1);
+    EXPECT_EQ(m.GetAllowChangeAuthPw().Val(), 1);
+    EXPECT_EQ(m.GetGatherOnStartup().Val(), 0);
+    EXPECT_EQ(m.GetKeepAuthSettings().Val(), 0);
+
+    const PdAppModel::HostData& host = m.GetHostData();
+    EXPECT_EQ(host.Member<DtTargetRipMode>().Val(), 0);
+    EXPECT_STREQ(host.Member<DtManualPrinterIp>().Val(), "");
+    EXPECT_EQ(host.Member<DtSnmpV3SecurityLevel>().Val(), 2);
+    EXPECT_STREQ(host.Member<DtSnmpV3ReadUserName>().Val(), "initial");
+    EXPECT_STREQ(host.Member<DtSnmpV12ReadCommunityName>().Val(), "public");
+    EXPECT_STREQ(host.Member<DtSnmpV3ReadUserAuthPw>().Val(), "");
+    EXPECT_STREQ(host.Member<DtSnmpV3ReadUserPrivPw>().Val(), "");
+    EXPECT_STREQ(host.Member<DtSnmpV3ContextName>().Val(), "");
+    EXPECT_EQ(host.Member<DtSnmpVersion>().Val(), 0);
+    const unsigned char zero[6] = {};
+    EXPECT_EQ(std::memcmp(host.GetMacAddress(), zero, 6), 0);
+    EXPECT_TRUE(host.GetHostName().empty());
+}
+
+TEST(PrinterDriverApp, WithoutPrinterNameAndPrefixThePrinterGroupHasNoStore)
+{
+    const auto model = std::make_unique<PdAppModel>();
+    EXPECT_FALSE(model->GetConfig(PdConfigBase::ConfigPrinter));
 }
 
 TEST(PdGetAppModel, WithoutASetterEveryCallReachesTheSameModel)

@@ -7,8 +7,8 @@
 
 class ScopedAppModel {
 public:
-    explicit ScopedAppModel(PdAppModel& model) : m_previous(PdSetAppModelForTests(&model)) {}
-    ~ScopedAppModel() { PdSetAppModelForTests(m_previous); }
+    explicit ScopedAppModel(PdAppModel& model) : m_previous(PdSetAppModel(&model)) {}
+    ~ScopedAppModel() { PdSetAppModel(m_previous); }
     ScopedAppModel(const ScopedAppModel&) = delete;
     ScopedAppModel& operator=(const ScopedAppModel&) = delete;
 

@@ -85,6 +85,12 @@ void FailOnAssert(const wxString& file, int line, const wxString& function, cons
         << message.utf8_str().data();
 }
 
+GuiAppFactory& RegisteredApp()
+{
+    static GuiAppFactory s_factory = nullptr;
+    return s_factory;
+}
+
 class GuiEnvironment : public ::testing::Environment {
 public:
     bool Start()
@@ -105,7 +111,8 @@ public:
         Set("NO_AT_BRIDGE", "1");
         Set("GTK_A11Y", "none");
         Set("GSETTINGS_BACKEND", "memory");
-        wxApp::SetInstance(std::make_unique<wxApp>().release());  // wxWidgets owns the application
+        std::unique_ptr<wxApp> app = RegisteredApp() != nullptr ? RegisteredApp()() : std::make_unique<wxApp>();
+        wxApp::SetInstance(app.release());  // wxWidgets owns the application
         // GTK may keep argv, so it lives as long as the process.
         static std::string s_name = program_invocation_short_name;
         static char* s_argv[] = {s_name.data(), nullptr};
@@ -116,6 +123,7 @@ public:
         }
         m_started = true;
         m_failed = false;
+        // After the start: an application may have cleared the handler while it was made.
         wxSetAssertHandler(FailOnAssert);
         return true;
     }
@@ -260,6 +268,11 @@ GuiEnvironment* const s_guiEnvironment = static_cast<GuiEnvironment*>(
     ::testing::AddGlobalTestEnvironment(std::make_unique<GuiEnvironment>().release()));
 
 }  // namespace
+
+GuiAppRegistration::GuiAppRegistration(GuiAppFactory factory)
+{
+    RegisteredApp() = factory;
+}
 
 bool StartGui()
 {

@@ -5,9 +5,19 @@
 // Adwaita theme, the DejaVu fonts alone, and the test locales (tests/support/test_locales.h) on
 // LOCPATH. A failed wxWidgets assertion fails the running test.
 
+#include <wx/app.h>
 #include <wx/frame.h>
 
 #include <memory>
+
+// The application a program's GUI tests run under: a plain wxApp, unless the program names its own
+// with one namespace-scope GuiAppRegistration in a test file (made before the first StartGui()).
+// Only wxWidgets' start runs, not the application's OnInit: a test calls that itself.
+using GuiAppFactory = std::unique_ptr<wxApp> (*)();
+class GuiAppRegistration {
+public:
+    explicit GuiAppRegistration(GuiAppFactory factory);
+};
 
 // Starts the X server and the application once; false (with a test failure) when they cannot.
 bool StartGui();

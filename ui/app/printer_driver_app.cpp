@@ -1,0 +1,217 @@
+#include "ui/app/printer_driver_app.h"
+
+#include "app_model/peer_bridge.h"
+#include "core/page_setup/platform_data_merge.h"
+#include "core/text_table/text_table_source.h"
+#include "ui/app/control_library_stand_ins.h"
+#include "ui/app/main_dialog.h"
+#include "ui/app/model_start.h"
+#include "ui/app/resource_setup.h"
+#include "util/net/socket.h"
+#include "util/printer/printer.h"
+
+#include <wx/utils.h>
+
+#include <chrono>
+#include <memory>
+
+wxIMPLEMENT_CLASS(PrinterDriverBase, wxApp);
+wxIMPLEMENT_CLASS(PrinterDriverApp, PrinterDriverBase);
+
+namespace {
+
+// The environment variables naming the peer of a process of its own, in the order they are looked
+// for, with the start each gives.
+struct PeerStart {
+    const char* variable;
+    PdAppModel::StartMode_e startMode;
+    PdAppModel::UiModeFlags_t uiModeFlags;
+};
+const PeerStart sc_peerStarts[] = {
+    {"TALMOPDECONNECTION", PdAppModel::StartMode_PdeProcess, {}},
+    {"TALMOPLIXCONNECTION", PdAppModel::StartMode_PlixProcess, PdAppModel::UiMode_Plix},
+};
+
+// How long a plug-in start waits for the main dialog's window to go after its destruction: one
+// yield.
+constexpr std::chrono::seconds sc_releaseWait{0};
+
+}  // namespace
+
+// ---- PrinterDriverBase ----
+
+PrinterDriverBase::PrinterDriverBase()
+    : m_previousModel(PdSetAppModel(&m_model)), m_previousTextSource(PdInstallTextTableSource())
+{
+}
+
+PrinterDriverBase::~PrinterDriverBase()
+{
+    PdInstallLocalizationSource(m_previousTextSource);
+    PdSetAppModel(m_previousModel);
+}
+
+// ---- PrinterDriverApp ----
+
+bool PrinterDriverApp::PrinterDriverTraits::ShowAssertDialog(const wxString& /*message*/)
+{
+    return false;
+}
+
+wxLog* PrinterDriverApp::PrinterDriverTraits::CreateLogTarget()
+{
+    return nullptr;
+}
+
+PrinterDriverApp::PrinterDriverApp()
+{
+    // A failed assertion must not stop the print dialog that hosts us. The GUI tests put their own
+    // handler back once the application has started, so that an assertion fails the test.
+    wxSetAssertHandler(nullptr);
+}
+
+PrinterDriverApp::~PrinterDriverApp() = default;
+
+wxAppTraits* PrinterDriverApp::CreateTraits()
+{
+    return std::make_unique<PrinterDriverTraits>().release();  // wxWidgets owns the traits
+}
+
+void PrinterDriverApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    if (IsRunningAsPlugIn())
+        return;
+    // Neither options nor parameters, not even wxWidgets' own.
+    static const wxCmdLineEntryDesc sc_nothing[] = {wxCMD_LINE_DESC_END};
+    parser.SetDesc(sc_nothing);
+}
+
+bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/)
+{
+    if (IsRunningAsPlugIn())
+        return true;
+    for (const PeerStart& start : sc_peerStarts) {
+        wxString name;
+        if (!wxGetEnv(start.variable, &name))
+            continue;
+        if (!PdeConnect(name.utf8_str()))
+            return false;
+        GetModel().SetStartMode(start.startMode);
+        GetModel().SetUiModeFlags(start.uiModeFlags);
+        return true;
+    }
+    return true;
+}
+
+bool PrinterDriverApp::OnInit()
+{
+    TlSocket::Initialize();
+    if (!PrinterDriverBase::OnInit())
+        return false;
+
+    if (IsRunningAsPlugIn() || GetStartMode() == 2) {
+        wxString printerId;
+        PdeGetPrinterId(printerId);
+        const TlPrinter printer(printerId.utf8_string());
+        PdPlatformData platform;
+        PdeGetPlatformData(platform);
+        PdCoreData record;
+        PdeGetCoreData(record);
+        PdStartModelForPeerPrinter(GetModel(), record, platform, printerId, wxString::FromUTF8(printer.GetName()),
+                                   wxString::FromUTF8(printer.GetHostName()));
+    }
+
+    // GTK has no small window variant: every window keeps its normal size.
+    SetAppName(GetUiPrinterName());
+    PdRegisterImageHandlers();
+    PdRegisterXmlHandlers();
+    PdRegisterEmbeddedResources();
+    Bind(wxEVT_CHAR_HOOK, &PrinterDriverApp::OnCharHookEvent, this);
+    // A PLIX process outlives its dialogs: the host decides when it ends.
+    SetExitOnFrameDelete(GetStartMode() != 1);
+    return true;
+}
+
+int PrinterDriverApp::OnRun()
+{
+    if (IsRunningAsPlugIn())
+        return RunAsPlugIn();
+    if (GetStartMode() != 1) {
+        PrepareMainDialog();
+        m_mainDialog->Show(true);
+    }
+    RaiseTopWindow();
+    return PrinterDriverBase::OnRun();
+}
+
+int PrinterDriverApp::RunAsPlugIn()
+{
+    PrepareMainDialog();
+    m_nativeWindow = m_mainDialog;
+    m_mainDialog->ShowModal();
+    if (m_mainDialog != nullptr)  // a dialog may have destroyed itself already
+        m_mainDialog->Destroy();
+    ProcessPendingEvents();
+
+    const auto deadline = std::chrono::steady_clock::now() + sc_releaseWait;
+    do {
+        Yield(false);
+    } while (m_nativeWindow != nullptr && std::chrono::steady_clock::now() < deadline);
+    return m_nativeWindow != nullptr ? 1 : 0;
+}
+
+void PrinterDriverApp::RaiseTopWindow()
+{
+    if (wxWindow* const top = GetTopWindow()) {
+        top->Raise();
+        top->SetFocus();
+    }
+}
+
+void PrinterDriverApp::PrepareMainDialog()
+{
+    m_mainDialog = std::make_unique<MainDialog>().release();  // wxWidgets' window system owns it
+    m_mainDialog->Create(nullptr);
+    m_mainDialog->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnWindowReleased, this);
+    SetTopWindow(m_mainDialog);
+    m_mainDialog->SetTitle(GetUiPrinterName());
+}
+
+void PrinterDriverApp::OnWindowReleased(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == m_mainDialog)
+        m_mainDialog = nullptr;
+    if (event.GetEventObject() == m_nativeWindow)
+        m_nativeWindow = nullptr;
+}
+
+void PrinterDriverApp::ApplySettings() const
+{
+    if (!IsRunningAsPlugIn() && GetStartMode() == 0)
+        return;
+    PdPlatformData platform;
+    PdeGetPlatformData(platform);
+    PdCoreData record = GetCoreData();
+    PlatformData2CoreData(&record, &platform, &GetInstallableOptions(), ModificationHandling_KeepInputSlot, nullptr);
+    PdeSetCoreData(record);
+}
+
+void PrinterDriverApp::SetCoreDataFavoriteSettingsData(const PdCoreData::FavoriteSettingsData& favorites)
+{
+    GetCoreData().GetFavoriteSettingsData() = favorites;
+}
+
+void PrinterDriverApp::OnCharHookEvent(wxKeyEvent& event)
+{
+    event.Skip();
+}
+
+void PrinterDriverApp::CleanUp()
+{
+    if (!IsRunningAsPlugIn())
+        PdeCleanup();
+    PrinterDriverBase::CleanUp();
+    TlCleanUpExtendedValidators();
+    TlSocket::Uninitialize();
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The settings dialog's application: the one wxApp of the process. It owns the model the dialog
+// works on (PdGetAppModel() reaches it while the application lives), chooses its start mode from
+// the environment, receives the printer from its peer, and shows the main dialog as its start
+// needs: modally inside the print dialog's process (plug-in), or in a loop of its own.
+
+#include "app_model/app_model.h"
+#include "core/localization/localization.h"
+#include "core/record/core_data.h"
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/cmdline.h>
+#include <wx/event.h>
+
+class MainDialog;
+
+class PrinterDriverBase : public wxApp {
+public:
+    PrinterDriverBase();
+    ~PrinterDriverBase() override;
+    PrinterDriverBase(const PrinterDriverBase&) = delete;
+    PrinterDriverBase& operator=(const PrinterDriverBase&) = delete;
+
+    // The start's names and modes are the model's; the application answers for it.
+    const wxString& GetRealPrinterName() const { return m_model.GetRealPrinterName(); }
+    const wxString& GetUiPrinterName() const { return m_model.GetUiPrinterName(); }
+    bool IsReadOnlyMode() const { return m_model.IsReadOnlyMode(); }
+    // 0 outside PLIX mode; in it 1 with a real printer name, 2 without.
+    int GetPlixMode() const { return m_model.GetPlixMode(); }
+    bool IsPlixMode() const { return m_model.IsPlixMode(); }
+
+    const PdAppModel& GetModel() const { return m_model; }
+    PdAppModel& GetModel() { return m_model; }
+
+protected:
+    // The main dialog's window while a plug-in start waits for its release; null once released.
+    wxWindow* m_nativeWindow = nullptr;
+
+private:
+    PdAppModel m_model;
+    PdAppModel* m_previousModel = nullptr;
+    // The core's text lookups answer from the built-in text table while the application lives.
+    const PdLocalizationSource* m_previousTextSource = nullptr;
+
+    wxDECLARE_CLASS(PrinterDriverBase);
+};
+
+class PrinterDriverApp : public PrinterDriverBase {
+public:
+    // No assertion dialog and no log window: the application runs inside other programs.
+    class PrinterDriverTraits : public wxGUIAppTraits {
+    public:
+        bool ShowAssertDialog(const wxString& message) override;
+        wxLog* CreateLogTarget() override;
+    };
+
+    PrinterDriverApp();
+    ~PrinterDriverApp() override;
+
+    bool OnInit() override;
+    int OnRun() override;
+    void CleanUp() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+    // Creates the main dialog: no parent, the top window, titled with the UI printer name.
+    void PrepareMainDialog();
+    // Hands the record back to the peer (plug-in, or a start mode other than 0): a copy of the
+    // working record with the peer's current page setup merged in. The working record stays.
+    void ApplySettings() const;
+    void SetCoreDataFavoriteSettingsData(const PdCoreData::FavoriteSettingsData& favorites);
+    void OnCharHookEvent(wxKeyEvent& event);
+
+    const PdCoreData& GetCoreData() const { return GetModel().GetCoreData(); }
+    PdCoreData& GetCoreData() { return GetModel().GetCoreData(); }
+    const PdInstallableOptions& GetInstallableOptions() const { return GetModel().GetInstallableOptions(); }
+    PdInstallableOptions& GetInstallableOptions() { return GetModel().GetInstallableOptions(); }
+    const PdAppModel::HostData& GetHostData() const { return GetModel().GetHostData(); }
+    PdAppModel::HostData& GetHostData() { return GetModel().GetHostData(); }
+    const DtLanguage& GetCurrentLanguage() const { return GetModel().GetCurrentLanguage(); }
+    const DtMeasureUnit& GetCurrentMeasureUnit() const { return GetModel().GetCurrentMeasureUnit(); }
+    const DtKeyChain& GetKeyChain() const { return GetModel().GetKeyChain(); }
+    const DtSecurePrintPwDialog& GetSecurePrintPwDialog() const { return GetModel().GetSecurePrintPwDialog(); }
+    const DtAllowChangeUserName& GetAllowChangeUserName() const { return GetModel().GetAllowChangeUserName(); }
+    const DtAllowChangeAuthPw& GetAllowChangeAuthPw() const { return GetModel().GetAllowChangeAuthPw(); }
+    const DtGatherOnStartup& GetGatherOnStartup() const { return GetModel().GetGatherOnStartup(); }
+    const DtKeepAuthSettings& GetKeepAuthSettings() const { return GetModel().GetKeepAuthSettings(); }
+
+    // The main dialog while it exists, else null.
+    MainDialog* GetMainDialog() const { return m_mainDialog; }
+    // 0 none (plug-in or no peer), 1 PLIX process, 2 print-dialog helper process.
+    int GetStartMode() const { return GetModel().GetStartMode(); }
+    // Set by the print dialog's entry before OnInit; only the plug-in start runs inside another
+    // program's process.
+    bool IsRunningAsPlugIn() const { return m_runningAsPlugIn; }
+    void SetRunningAsPlugIn(bool plugIn) { m_runningAsPlugIn = plugIn; }
+
+protected:
+    wxAppTraits* CreateTraits() override;
+
+private:
+    // A window is released when wxWidgets deletes it: the main dialog and the waited-for window
+    // become null then.
+    void OnWindowReleased(wxWindowDestroyEvent& event);
+    int RunAsPlugIn();
+    // The stand-in for bringing the process to the front: its top window is raised and focused.
+    void RaiseTopWindow();
+
+    MainDialog* m_mainDialog = nullptr;  // wxWidgets owns the window
+    bool m_runningAsPlugIn = false;
+
+    wxDECLARE_CLASS(PrinterDriverApp);
+};

@@ -1,0 +1,442 @@
+#include "ui/app/printer_driver_app.h"
+
+#include "app_model/peer_bridge.h"
+#include "core/defaults/core_defaults.h"
+#include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/scoped_environment_variable.h"
+#include "tests/support/temp_folder.h"
+#include "ui/app/control_library_stand_ins.h"
+#include "ui/app/main_dialog.h"
+#include "ui/app/model_start.h"
+#include "ui/app/resource_setup.h"
+#include "util/config/preference_folders.h"
+#include "util/printer/dns_lookup.h"
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/sstream.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program's tests run under the settings dialog's own application.
+std::unique_ptr<wxApp> MakePrinterDriverApp()
+{
+    return std::make_unique<PrinterDriverApp>();
+}
+const GuiAppRegistration s_app(MakePrinterDriverApp);
+
+const std::vector<std::string> sc_customXmlHandlers = {"TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler",
+                                                       "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
+                                                       "wxImageXmlHandler"};
+
+bool SameImage(const PdCoreData& a, const PdCoreData& b)
+{
+    return std::memcmp(&a, &b, sizeof(PdCoreData)) == 0;
+}
+
+// Each test starts the one application of the program afresh: no plug-in flag, start mode 0, no
+// names, the default record, no peer variable, and a test peer that records the bridge's calls.
+class PrinterDriverAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartGui());
+        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+        ASSERT_NE(m_app, nullptr);
+        m_previousPeer = PdSetPeerForTests(&m_peer);
+        // A start reads and writes the configuration: only in folders of the test's own.
+        ASSERT_FALSE(m_preferences.Path().empty());
+        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
+        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
+        Reset();
+    }
+    void TearDown() override
+    {
+        PdeCleanup();
+        PdSetPeerForTests(m_previousPeer);
+        if (m_app != nullptr)
+            Reset();
+        TlSetUserPreferencesFolder("");
+        TlSetSystemPreferencesFolder("");
+    }
+
+    void Reset()
+    {
+        m_app->SetRunningAsPlugIn(false);
+        m_app->GetModel().SetStartMode(PdAppModel::StartMode_None);
+        // A start without a printer: no names, no flags, the default record.
+        m_app->GetModel().InitializePrinterDriverApp(PdAppModel::InitializePrinterDriverAppParameters());
+        m_app->GetCoreData() = PdGetCoreDefaults();
+    }
+
+    // Runs `body` once the application's loop (or modal run) has started; a loop that has not ended
+    // ten seconds later is ended, and the test fails.
+    template <class Body>
+    void WhenRunning(Body body)
+    {
+        m_app->CallAfter(body);
+        m_watchdog = std::make_unique<wxTimer>();
+        m_watchdog->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            ADD_FAILURE() << "the application's loop did not end";
+            if (MainDialog* dialog = m_app->GetMainDialog(); dialog != nullptr && dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+            m_app->ExitMainLoop();
+        });
+        m_watchdog->StartOnce(10000);
+    }
+
+    PrinterDriverApp* m_app = nullptr;
+    PdPeerForTests m_peer;
+    PdPeerForTests* m_previousPeer = nullptr;
+    std::unique_ptr<wxTimer> m_watchdog;  // made once the GUI has started
+    TempFolder m_preferences;
+    // Neither peer variable unless a test sets one.
+    ScopedEnvironmentVariable m_pde{"TALMOPDECONNECTION", nullptr};
+    ScopedEnvironmentVariable m_plix{"TALMOPLIXCONNECTION", nullptr};
+};
+
+TEST_F(PrinterDriverAppTest, TheApplicationsModelIsTheOnePanelsReach)
+{
+    EXPECT_EQ(&PdGetAppModel(), &m_app->GetModel());
+    EXPECT_EQ(&m_app->GetCoreData(), &PdGetAppModel().GetCoreData());
+    // Its texts come from the built-in table.
+    EXPECT_EQ(m_app->GetModel().Localize(653), "Language");
+}
+
+TEST_F(PrinterDriverAppTest, TraitsShowNoAssertDialogAndNoLogWindowWhileTestsStillFailOnAnAssert)
+{
+    auto* traits = dynamic_cast<PrinterDriverApp::PrinterDriverTraits*>(m_app->GetTraits());
+    ASSERT_NE(traits, nullptr);
+    EXPECT_FALSE(traits->ShowAssertDialog("message"));
+    std::unique_ptr<wxLog> log(traits->CreateLogTarget());
+    EXPECT_EQ(log, nullptr);
+    // The environment's failing handler replaced the one the application's constructor cleared.
+    const wxAssertHandler_t handler = wxSetAssertHandler(nullptr);
+    wxSetAssertHandler(handler);
+    EXPECT_NE(handler, nullptr);
+}
+
+TEST_F(PrinterDriverAppTest, TheCommandLineTakesNoOptionsAndNoParameters)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        bool plugIn;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{"settings_ui"}, false, true},
+        {{"settings_ui", "--help"}, false, false},
+        {{"settings_ui", "-h"}, false, false},
+        {{"settings_ui", "--verbose"}, false, false},
+        {{"settings_ui", "--theme=gtk"}, false, false},
+        {{"settings_ui", "job.ps"}, false, false},
+        {{"settings_ui"}, true, true},
+        {{"settings_ui", "job.ps"}, true, false},
+    };
+    for (const Case& c : cases) {
+        m_app->SetRunningAsPlugIn(c.plugIn);
+        std::vector<char*> argv;
+        for (const char* argument : c.arguments)
+            argv.push_back(const_cast<char*>(argument));
+        wxCmdLineParser parser(static_cast<int>(argv.size()), argv.data());
+        m_app->OnInitCmdLine(parser);
+        wxLogNull quiet;
+        EXPECT_EQ(parser.Parse(false) == 0, c.accepted) << c.arguments.back() << " plug-in " << c.plugIn;
+        if (c.accepted)
+            EXPECT_TRUE(m_app->OnCmdLineParsed(parser));
+    }
+    EXPECT_TRUE(m_peer.calls.empty());
+}
+
+// Start mode, UI mode flags and the end of a failed start, for each peer variable.
+TEST_F(PrinterDriverAppTest, ThePeerVariableChoosesTheStartModeAndAFailedConnectionEndsTheStart)
+{
+    struct Case {
+        const char* pde;
+        const char* plix;
+        bool connects;
+        bool started;
+        int startMode;
+        unsigned int uiModeFlags;
+        const char* connectedTo;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, true, true, 0, 0, nullptr},
+        {"org.example.pde", nullptr, true, true, 2, 0, "org.example.pde"},
+        {"org.example.pde", nullptr, false, false, 0, 0, "org.example.pde"},
+        {nullptr, "org.example.plix", true, true, 1, PdAppModel::UiMode_Plix, "org.example.plix"},
+        {nullptr, "org.example.plix", false, false, 0, 0, "org.example.plix"},
+        {"org.example.pde", "org.example.plix", true, true, 2, 0, "org.example.pde"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pde ? c.pde : "-") + " " + (c.plix ? c.plix : "-") + " " +
+                     (c.connects ? "connects" : "fails"));
+        Reset();
+        m_app->GetModel().SetUiModeFlags(PdAppModel::UiMode_NoDeviceAccess);
+        m_peer = PdPeerForTests();
+        m_peer.acceptsConnection = c.connects;
+        ScopedEnvironmentVariable pde("TALMOPDECONNECTION", c.pde);
+        ScopedEnvironmentVariable plix("TALMOPLIXCONNECTION", c.plix);
+
+        EXPECT_EQ(m_app->OnInit(), c.started);
+        EXPECT_EQ(m_app->GetStartMode(), c.startMode);
+        EXPECT_EQ(m_peer.connected, c.started && c.connectedTo != nullptr);
+        EXPECT_EQ(m_peer.connectNames,
+                  c.connectedTo ? std::vector<std::string>{c.connectedTo} : std::vector<std::string>{});
+        if (c.started && c.connectedTo != nullptr)
+            EXPECT_EQ(m_app->GetModel().GetUiModeFlags().Get(), c.uiModeFlags);
+        if (c.started) {
+            EXPECT_EQ(m_app->IsPlixMode(), c.startMode == 1);
+            // A PLIX process outlives its dialogs.
+            EXPECT_EQ(m_app->GetExitOnFrameDelete(), c.startMode != 1);
+        }
+        PdeCleanup();
+    }
+}
+
+TEST_F(PrinterDriverAppTest, AProcessWithoutAPeerRegistersHandlersAndResourcesInOrder)
+{
+    const int peerStarts = PdGetPeerPrinterStartForTests().calls;
+    ASSERT_TRUE(m_app->OnInit());
+    EXPECT_EQ(m_app->GetStartMode(), 0);
+    EXPECT_EQ(PdGetPeerPrinterStartForTests().calls, peerStarts);
+    EXPECT_EQ(m_peer.calls, std::vector<std::string>{});
+
+    for (wxBitmapType type : {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_TIFF})
+        EXPECT_NE(wxImage::FindHandler(type), nullptr) << type;
+
+    std::vector<std::string> expected = sc_customXmlHandlers;
+    for (const char* step :
+         {"InitAllHandlers", "InitDialogResources", "InitExtraResources", "InitAboutResources"})
+        expected.emplace_back(step);
+    EXPECT_EQ(PdGetResourceSetupForTests(), expected);
+}
+
+// The custom controls' handlers are asked first, in their order; wxWidgets' own then build what
+// they decline.
+TEST_F(PrinterDriverAppTest, CustomXmlHandlersAreTriedBeforeWxWidgetsOwn)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    wxStringInputStream text(R"(<?xml version="1.0"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxPanel" name="probe_panel"/>
+</resource>)");
+    auto document = std::make_unique<wxXmlDocument>(text);
+    ASSERT_TRUE(document->IsOk());
+    ASSERT_TRUE(wxXmlResource::Get()->LoadDocument(document.release(), "probe_resources"));
+
+    std::unique_ptr<wxFrame> frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    PdGetStandInXmlHandlerQueriesForTests().clear();
+    wxPanel* const panel = wxXmlResource::Get()->LoadPanel(frame.get(), "probe_panel");
+    EXPECT_NE(panel, nullptr);
+    EXPECT_EQ(PdGetStandInXmlHandlerQueriesForTests(), sc_customXmlHandlers);
+    EXPECT_TRUE(wxXmlResource::Get()->Unload("probe_resources"));
+}
+
+TEST_F(PrinterDriverAppTest, WithoutAPeerTheMainDialogIsShownAndTheLoopEndsWithIt)
+{
+    PdAppModel::InitializePrinterDriverAppParameters printer;
+    printer.realPrinterName = L"X7700_queue";
+    printer.uiPrinterName = L"ORVANTI Dravopress X7700";
+    printer.hostName = L"127.0.0.1";
+    printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
+    m_app->GetModel().InitializePrinterDriverApp(printer);
+    ASSERT_TRUE(m_app->OnInit());
+    EXPECT_EQ(m_app->GetAppName(), "ORVANTI Dravopress X7700");
+
+    bool shown = false;
+    WhenRunning([&] {
+        MainDialog* const dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_FALSE(dialog->IsModal());
+        EXPECT_EQ(dialog->GetTitle(), "ORVANTI Dravopress X7700");
+        EXPECT_EQ(dialog->GetParent(), nullptr);
+        EXPECT_EQ(m_app->GetTopWindow(), dialog);
+        dialog->Close();
+    });
+    EXPECT_EQ(m_app->OnRun(), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+    EXPECT_TRUE(m_peer.calls.empty());
+}
+
+// The PLIX host shows the dialog through its calls and ends the process itself.
+TEST_F(PrinterDriverAppTest, APlixProcessRunsItsLoopWithoutShowingTheDialog)
+{
+    ScopedEnvironmentVariable plix("TALMOPLIXCONNECTION", "org.example.plix");
+    m_peer.acceptsConnection = true;
+    ASSERT_TRUE(m_app->OnInit());
+    ASSERT_EQ(m_app->GetStartMode(), 1);
+    EXPECT_FALSE(m_app->GetExitOnFrameDelete());
+
+    bool running = false;
+    WhenRunning([&] {
+        running = true;
+        EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+        m_app->ExitMainLoop();
+    });
+    EXPECT_EQ(m_app->OnRun(), 0);
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(m_app->GetExitOnFrameDelete());
+}
+
+TEST_F(PrinterDriverAppTest, APlugInRunAnswersZeroOnceItsDialogWasDestroyed)
+{
+    // The print dialog's panel is the peer; no variable is looked at.
+    ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
+    m_peer.connected = true;
+    m_peer.coreData = PdGetCoreDefaults();
+    m_peer.coreData->Member<DtNumCopies>().SetVal(4);
+    m_app->SetRunningAsPlugIn(true);
+    const int peerStarts = PdGetPeerPrinterStartForTests().calls;
+    ASSERT_TRUE(m_app->OnInit());
+    EXPECT_EQ(m_app->GetStartMode(), 0);
+    EXPECT_TRUE(m_peer.connectNames.empty());
+    ASSERT_EQ(PdGetPeerPrinterStartForTests().calls, peerStarts + 1);
+    EXPECT_EQ(PdGetPeerPrinterStartForTests().record.Member<DtNumCopies>().Val(), 4u);
+
+    bool modal = false;
+    WhenRunning([&] {
+        MainDialog* const dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr);
+        modal = dialog->IsModal();
+        dialog->EndModal(wxID_OK);
+    });
+    EXPECT_EQ(m_app->OnRun(), 0);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+}
+
+TEST_F(PrinterDriverAppTest, AHelperProcessStartTakesThePrinterFromThePeerAndItsQueue)
+{
+    PdPrivateCupsd cupsd;
+    PdPrivateCupsd::Setup setup;
+    setup.queues = {{"X7700_queue", "ORVANTI X7700 on Floor 3", "socket://127.0.0.1:9100"}};
+    std::string error;
+    ASSERT_TRUE(cupsd.Start(setup, error)) << error;
+    PdScopedCupsServer server(cupsd.Server());
+
+    ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
+    m_peer.acceptsConnection = true;
+    m_peer.printerId = "X7700_queue";
+    m_peer.coreData = PdGetCoreDefaults();
+    m_peer.coreData->Member<DtNumCopies>().SetVal(3);
+    m_peer.platformData = PdPlatformData();
+    m_peer.platformData->m_orientation.SetVal(1);
+    const int peerStarts = PdGetPeerPrinterStartForTests().calls;
+    ASSERT_TRUE(m_app->OnInit());
+
+    const PdPeerPrinterStartForTests& start = PdGetPeerPrinterStartForTests();
+    ASSERT_EQ(start.calls, peerStarts + 1);
+    EXPECT_EQ(start.printerId, "X7700_queue");
+    EXPECT_EQ(start.uiPrinterName, "ORVANTI X7700 on Floor 3");
+    EXPECT_EQ(start.hostName, wxString::FromUTF8(DNSLookup("127.0.0.1")));  // the device's address by name
+    EXPECT_TRUE(SameImage(start.record, *m_peer.coreData));
+    EXPECT_EQ(start.platform.m_orientation.Val(), 1u);
+    EXPECT_EQ(m_app->GetRealPrinterName(), "X7700_queue");
+    EXPECT_EQ(m_app->GetAppName(), "ORVANTI X7700 on Floor 3");
+    const std::vector<std::string> calls = {"PdeConnect", "PdeGetPrinterId", "PdeGetPlatformData", "PdeGetCoreData"};
+    EXPECT_EQ(m_peer.calls, calls);
+}
+
+// Only a start with a peer hands the record back: a copy with the peer's page setup merged in,
+// its input slot kept; the working record stays as it was.
+TEST_F(PrinterDriverAppTest, ApplySettingsSendsAMergedCopyAndKeepsTheWorkingRecord)
+{
+    struct Case {
+        bool plugIn;
+        int startMode;
+        bool sends;
+    };
+    const Case cases[] = {{false, 0, false}, {true, 0, true}, {false, 1, true}, {false, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.plugIn) + " mode " + std::to_string(c.startMode));
+        m_peer = PdPeerForTests();
+        m_peer.connected = true;
+        m_peer.platformData = PdPlatformData();
+        m_peer.platformData->m_orientation.SetVal(1);
+        m_peer.platformData->m_numCopies.SetVal(7);
+        m_peer.platformData->m_inputSlot.SetVal(3);
+        m_app->SetRunningAsPlugIn(c.plugIn);
+        m_app->GetModel().SetStartMode(c.startMode);
+        m_app->GetCoreData() = PdGetCoreDefaults();
+        m_app->GetCoreData().Member<DtInputSlot>().SetVal(2);
+        const PdCoreData before = m_app->GetCoreData();
+
+        m_app->ApplySettings();
+        EXPECT_TRUE(SameImage(m_app->GetCoreData(), before));
+        if (!c.sends) {
+            EXPECT_TRUE(m_peer.calls.empty());
+            continue;
+        }
+        const std::vector<std::string> calls = {"PdeGetPlatformData", "PdeSetCoreData"};
+        EXPECT_EQ(m_peer.calls, calls);
+        ASSERT_EQ(m_peer.sentRecords.size(), 1u);
+        const PdCoreData& sent = m_peer.sentRecords.front();
+        EXPECT_EQ(sent.Member<DtOrientation>().Val(), 1u);
+        EXPECT_EQ(sent.Member<DtNumCopies>().Val(), 7u);
+        EXPECT_EQ(sent.Member<DtInputSlot>().Val(), 2u);
+        EXPECT_EQ(before.Member<DtOrientation>().Val(), 0u);
+    }
+}
+
+TEST_F(PrinterDriverAppTest, TheFavouritesHeaderIsCopiedIntoTheWorkingRecord)
+{
+    PdCoreData::FavoriteSettingsData favorites;
+    favorites.SetIndex(3);
+    favorites.SetNameChecksum(0xCAFEF00Du);
+    PdCoreData expected = m_app->GetCoreData();
+    expected.GetFavoriteSettingsData() = favorites;
+    m_app->SetCoreDataFavoriteSettingsData(favorites);
+    EXPECT_TRUE(SameImage(m_app->GetCoreData(), expected));
+    EXPECT_EQ(m_app->GetCoreData().GetFavoriteSettingsData().GetIndex(), 3);
+}
+
+// The application's key hook sees every key and lets it through to the focused control.
+TEST_F(PrinterDriverAppTest, TypedKeysPassTheApplicationsHook)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    std::unique_ptr<wxFrame> frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* const text = new wxTextCtrl(frame.get(), wxID_ANY);
+    frame->Layout();
+    int hooked = 0;
+    const auto count = [&hooked](wxKeyEvent& event) {
+        ++hooked;
+        event.Skip();
+    };
+    // Bound after the application's own hook, so it is called first and passes the key on to it.
+    m_app->Bind(wxEVT_CHAR_HOOK, count);
+    frame->Raise();
+    text->SetFocus();
+    wxUIActionSimulator keyboard;
+    for (int i = 0; i < 100 && !text->HasFocus(); ++i) {
+        wxMilliSleep(10);
+        wxYield();
+    }
+    keyboard.Text("x7");
+    for (int i = 0; i < 100 && text->GetValue() != "x7"; ++i) {
+        wxMilliSleep(10);
+        wxYield();
+    }
+    m_app->Unbind(wxEVT_CHAR_HOOK, count);
+    EXPECT_EQ(text->GetValue(), "x7");
+    EXPECT_EQ(hooked, 2);
+}
+
+}  // namespace
