@@ -1,19 +1,20 @@
 #include "print_panel/panel_texts.h"
 
-#include "core/localization/localization.h"
+#include "core/text_table/text_table.h"
+#include "core/text_table/text_table_source.h"
+#include "util/text/utf8_converter.h"
 
-// The built-in text table is not linked yet: the core's lookup seam answers, and it knows no text
-// until a source is installed.
 std::string PdPanelText(PdLanguage_e language, unsigned long textId)
 {
-    return LocalizeFeature(language, textId);
+    return TlUtf8Converter(PdTextTable::LocalizeFeatureInTable(language, textId)).c_str();
 }
 
 unsigned long PdPanelSummaryTextId(unsigned long textId)
 {
-    return textId;
+    return PdTextTable::GetFeatureInfoLocId(textId);
 }
 
-void PdInstallPanelTexts()
+const PdLocalizationSource* PdInstallPanelTexts()
 {
+    return PdInstallTextTableSource();
 }
