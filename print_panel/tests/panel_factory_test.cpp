@@ -1,5 +1,7 @@
 // The built library as the print dialog meets it: found by its one exported function, and run by
 // the least host program.
+#include "core/record/feature_traits.h"
+#include "print_panel/panel_texts.h"
 #include "print_panel/print_panel_interface.h"
 #include "print_panel/tests/panel_test_support.h"
 
@@ -100,8 +102,18 @@ TEST(PrintPanelHost, RunsThePanelAndHandsEveryTextSettingOnAsAJobOption)
                                 " InputSlot=Tray2 com.apple.print.PrintSettings.PMPrimaryPaperFeed=upper");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(HasLine(run.output, "panel: ORVANTI X7700Series PS (print_panel.qav770)")) << run.output;
+    // An English PPD shows the copyright row in the detected language, US English.
+    const PdLanguage_e usEnglish = static_cast<PdLanguage_e>(0);
+    const std::string copyright2 = PdPanelText(usEnglish, sc_panelCopyrightLine2TextId);
+    ASSERT_FALSE(copyright2.empty());
     EXPECT_NE(run.output.find("view: [Settings] "), std::string::npos);
-    EXPECT_NE(run.output.find(" | 2.0.129\n"), std::string::npos);
+    EXPECT_NE(run.output.find(" | " + copyright2 + " | 2.0.129\n"), std::string::npos) << run.output;
+    // The summary opens with the dialog's paper under the page size's title.
+    const std::string paperTitle =
+        PdPanelText(usEnglish, PdPanelSummaryTextId(DtPageSize::GetFeatureData().labelTextId));
+    ASSERT_FALSE(paperTitle.empty());
+    EXPECT_NE(run.output.find("panel: ORVANTI X7700Series PS (print_panel.qav770)\nview: "), std::string::npos);
+    EXPECT_NE(run.output.find("\nsummary: " + paperTitle + " = A4\n"), std::string::npos) << run.output;
     for (const char* option : {"option: InputSlot=Tray2", "option: QXStaple=None",
                                "option: com.apple.print.PrintSettings.PMPrimaryPaperFeed=upper"})
         EXPECT_TRUE(HasLine(run.output, option)) << option;

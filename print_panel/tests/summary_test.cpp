@@ -27,12 +27,6 @@ const PdSummaryPair_t* FindTitle(const PdSummaryPairs_t& pairs, const std::strin
     return found == pairs.end() ? nullptr : &*found;
 }
 
-class SummaryTest : public ::testing::Test {
-protected:
-    RowNamingTexts m_texts;
-    ScopedTextSource m_scoped{&m_texts};
-};
-
 PdCoreData CustomTarget()
 {
     PdCoreData record(PdGetCoreDefaults());
@@ -66,7 +60,7 @@ TEST(SummaryFeatures, SeventyEightFeaturesTheirOwnPpdKeywordCanShow)
               62u);
 }
 
-TEST_F(SummaryTest, TheDefaultRecordShowsTheFeaturesThePpdKnowsInRecordOrder)
+TEST(SummaryTest, TheDefaultRecordShowsTheFeaturesThePpdKnowsInRecordOrder)
 {
     PdSummaryPairs_t pairs{{"stale", "pair"}};
     PDConvertToSummary(PdGetCoreDefaults(), pairs, sc_usEnglish);
@@ -96,7 +90,7 @@ TEST_F(SummaryTest, TheDefaultRecordShowsTheFeaturesThePpdKnowsInRecordOrder)
     }
 }
 
-TEST_F(SummaryTest, TheLanguageAndTheSummaryRowsAreThoseAsked)
+TEST(SummaryTest, TheLanguageAndTheSummaryRowsAreThoseAsked)
 {
     PdSummaryPairs_t pairs;
     PDConvertToSummary(PdGetCoreDefaults(), pairs, static_cast<PdLanguage_e>(8));
@@ -105,7 +99,7 @@ TEST_F(SummaryTest, TheLanguageAndTheSummaryRowsAreThoseAsked)
     EXPECT_EQ(staple->second, Text(DtStaple::GetFeatureData().options[0].textId, 8));
 }
 
-TEST_F(SummaryTest, AValueAtOrAboveItsChoiceCountIsLeftOut)
+TEST(SummaryTest, AValueAtOrAboveItsChoiceCountIsLeftOut)
 {
     const struct {
         unsigned int staple;
@@ -124,7 +118,7 @@ TEST_F(SummaryTest, AValueAtOrAboveItsChoiceCountIsLeftOut)
     }
 }
 
-TEST_F(SummaryTest, ANumberIsShownInWholeUnitsOfItsDefinition)
+TEST(SummaryTest, ANumberIsShownInWholeUnitsOfItsDefinition)
 {
     const struct {
         unsigned int value;
@@ -150,22 +144,22 @@ TEST_F(SummaryTest, ANumberIsShownInWholeUnitsOfItsDefinition)
     }
 }
 
-TEST_F(SummaryTest, ACustomTargetSizeIsShownInCentimetresInAMetricLocale)
+TEST(SummaryTest, ACustomTargetSizeIsShownInCentimetresInAMetricLocale)
 {
     PdSummaryPairs_t pairs;
     PDConvertToSummary(CustomTarget(), pairs, sc_usEnglish);
     const PdSummaryPair_t* target = FindTitle(pairs, Text(DtTargetPaperSize::GetFeatureData().labelTextId));
     ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->second, "A (21.0x29.7 " + Text(sc_panelUnitCentimetreTextId) + ")");
+    EXPECT_EQ(target->second, "A (21.0x29.7 " + PdPanelText(sc_usEnglish, sc_panelUnitCentimetreTextId) + ")");
 }
 
-TEST_F(SummaryTest, ACustomTargetSizeIsShownInInchesInAUsLocale)
+TEST(SummaryTest, ACustomTargetSizeIsShownInInchesInAUsLocale)
 {
     PdSummaryPairs_t pairs;
     PDConvertToSummary(CustomTarget(), pairs, sc_usEnglish);
     const PdSummaryPair_t* target = FindTitle(pairs, Text(DtTargetPaperSize::GetFeatureData().labelTextId));
     ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->second, "A (8.27x11.69 " + Text(sc_panelUnitInchTextId) + ")");
+    EXPECT_EQ(target->second, "A (8.27x11.69 " + PdPanelText(sc_usEnglish, sc_panelUnitInchTextId) + ")");
 }
 
 TEST(SummaryDict, ARepeatedKeyIsListedTwiceCountedOnceAndKeepsTheLastValue)
