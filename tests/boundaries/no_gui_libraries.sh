@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fails when one of the given programs loads a wxWidgets GUI or GTK library: the filter runs under
-# the print scheduler without a display, and the model is tested without one.
-# Usage: no_gui_libraries.sh <program>...
+# Fails when one of the given programs or libraries loads a wxWidgets GUI or GTK library: the filter
+# runs under the print scheduler without a display, the print-dialog panel and its host without a
+# toolkit of theirs, and the model is tested without one.
+# Usage: no_gui_libraries.sh <program or shared library>...
 set -euo pipefail
 status=0
 for program in "$@"; do

@@ -34,3 +34,4 @@ void CheckFilterIntake(const std::uint8_t* data, std::size_t size);
 void CheckStreamPass(const std::uint8_t* data, std::size_t size);
 void CheckHttp(const std::uint8_t* data, std::size_t size);
 void CheckPsComments(const std::uint8_t* data, std::size_t size);
+void CheckPanelRestore(const std::uint8_t* data, std::size_t size);

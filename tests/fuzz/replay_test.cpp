@@ -24,6 +24,7 @@ const Target sc_targets[] = {
     {"page_ranges", &CheckPageRanges},     {"list_codecs", &CheckListCodecs},
     {"filter_intake", &CheckFilterIntake}, {"stream_pass", &CheckStreamPass},
     {"http", &CheckHttp},                  {"ps_comments", &CheckPsComments},
+    {"panel_restore", &CheckPanelRestore},
 };
 
 // Names the target in test output instead of its bytes.

@@ -1,8 +1,9 @@
 // Writes the seed corpus of every fuzz target from the project's own writers: settings text, job
-// tickets, schema descriptions with record images, encoded lists, job options and job-settings
-// comments. Run by hand when a writer's format changes:
+// tickets, schema descriptions with record images, encoded lists, job options, job-settings
+// comments and the print panel's record pieces. Run by hand when a writer's format changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
 #include "core/defaults/core_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "core/engine/constrained_set.h"
 #include "core/pjl/pjl_ticket.h"
 #include "core/postscript/job_settings_comments.h"
@@ -187,6 +188,20 @@ void PsComments()
                                          "%%EndComments\n%%Page: 1 1\nshowpage\n%%EOF\n");
     Write("ps_comments", "continuations", "%!PS\r%%TALMO-JobSettings: QUJD\r\n%%+ REVG\n\n%%+ R0g=\n");
 }
+// The print panel's pieces: which piece is a number, the piece length (0: 255), then the text.
+void PanelRestore()
+{
+    const std::string defaults = TlBase64Encode(PdGetCoreDefaults().GetImage(), sizeof(PdCoreData));
+    Write("panel_restore", "defaults", std::string(2, '\0') + defaults);
+    Write("panel_restore", "busy_short_pieces",
+          std::string("\0\x40", 2) + TlBase64Encode(BusyRecord().GetImage(), sizeof(PdCoreData)));
+    Write("panel_restore", "number_in_piece_3", std::string("\x03\0", 2) + defaults);
+    PdCoreData other = BusyRecord();
+    other.SetVersion(PdGetCoreDataVersion() + 1);
+    Write("panel_restore", "other_version",
+          std::string(2, '\0') + TlBase64Encode(other.GetImage(), sizeof(PdCoreData)));
+    Write("panel_restore", "cut", std::string(2, '\0') + defaults.substr(0, 1000));
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -206,5 +221,6 @@ int main(int argc, char** argv)
     StreamPass(argv[2]);
     Http();
     PsComments();
+    PanelRestore();
     return 0;
 }

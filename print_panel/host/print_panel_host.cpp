@@ -1,0 +1,184 @@
+// The least print dialog: opens a queue's PPD, loads the print panel from its installed place (or
+// the one -l names), runs it as the dialog does (restore, show, summary, save, the settings
+// button) and prints the panel's view, the summary and the options a job would be given, every
+// text value of the print settings as one CUPS job option.
+//
+// Usage: print_panel_host [-l panel library] [-p paper,ppd paper name,width,height] [-c] [-r]
+//                         [-n copies] ppd [key=value ...]
+//   -p  the page format's paper (points); the PPD's default page size without it
+//   -c  the paper is a custom paper; -r  reverse landscape
+// Exit codes: 0 done, 1 bad arguments or PPD, 2 no panel library, 3 no panel for this queue.
+
+#include "print_panel/print_panel_interface.h"
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PpdCloser {
+    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+};
+
+struct LibraryCloser {
+    void operator()(void* library) const { dlclose(library); }
+};
+
+std::string Folder(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool ParsePaper(const std::string& text, PmPaper& paper)
+{
+    std::vector<std::string> fields;
+    std::stringstream in(text);
+    std::string field;
+    while (std::getline(in, field, ','))
+        fields.push_back(field);
+    if (fields.size() != 4)
+        return false;
+    char* end = nullptr;
+    paper.name = fields[0];
+    paper.ppdPaperName = fields[1];
+    paper.widthPoints = std::strtod(fields[2].c_str(), &end);
+    if (end == fields[2].c_str() || *end != '\0')
+        return false;
+    paper.heightPoints = std::strtod(fields[3].c_str(), &end);
+    return end != fields[3].c_str() && *end == '\0';
+}
+
+// The PPD's default page size as the dialog would offer it.
+void DefaultPaper(ppd_file_t* ppd, PmPaper& paper)
+{
+    ppdMarkDefaults(ppd);
+    const ppd_size_t* size = ppdPageSize(ppd, nullptr);
+    if (size == nullptr)
+        return;
+    paper.name = size->name;
+    paper.ppdPaperName = size->name;
+    paper.widthPoints = size->width;
+    paper.heightPoints = size->length;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: print_panel_host [-l library] [-p name,ppd name,width,height] [-c] [-r] "
+                         "[-n copies] ppd [key=value ...]\n");
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string libraryPath = PD_PRINT_PANEL_INSTALLED;
+    std::string paperText;
+    bool customPaper = false;
+    bool reverseLandscape = false;
+    long long copies = -1;
+    int option = 0;
+    while ((option = getopt(argc, argv, "l:p:crn:")) != -1) {
+        switch (option) {
+        case 'l': libraryPath = optarg; break;
+        case 'p': paperText = optarg; break;
+        case 'c': customPaper = true; break;
+        case 'r': reverseLandscape = true; break;
+        case 'n': copies = std::atoll(optarg); break;
+        default: return Usage();
+        }
+    }
+    if (optind >= argc)
+        return Usage();
+
+    std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(argv[optind]));
+    if (!ppd) {
+        std::fprintf(stderr, "print_panel_host: cannot open the PPD %s\n", argv[optind]);
+        return 1;
+    }
+
+    PmPrintSettings settings;
+    for (int index = optind + 1; index < argc; ++index) {
+        const std::string pair = argv[index];
+        const std::string::size_type equals = pair.find('=');
+        if (equals == std::string::npos || equals == 0)
+            return Usage();
+        settings.SetString(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    if (copies >= 0) {
+        const PmValue_t count(copies);
+        settings.SetValue(sc_pmCopiesKey, &count);
+    }
+    PmPageFormat pageFormat;
+    if (paperText.empty())
+        DefaultPaper(ppd.get(), pageFormat.paper);
+    else if (!ParsePaper(paperText, pageFormat.paper))
+        return Usage();
+    pageFormat.customPaper = customPaper;
+    pageFormat.orientation = reverseLandscape ? PmOrientation_ReverseLandscape : PmOrientation_Portrait;
+
+    std::unique_ptr<void, LibraryCloser> library(dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (!library) {
+        std::fprintf(stderr, "print_panel_host: cannot load %s: %s\n", libraryPath.c_str(), dlerror());
+        return 2;
+    }
+    auto create = reinterpret_cast<PdCreatePrintPanelFactory_t>(dlsym(library.get(), sc_printPanelFactoryFunction));
+    std::unique_ptr<PdPrintDialogPanelFactory> factory(
+        create != nullptr ? create(sc_printPanelInterfaceVersion, Folder(libraryPath).c_str()) : nullptr);
+    if (!factory) {
+        std::fprintf(stderr, "print_panel_host: %s has no panel factory of interface version %u\n",
+                     libraryPath.c_str(), sc_printPanelInterfaceVersion);
+        return 2;
+    }
+
+    PmPrintDialogCallback callback;
+    callback.printSettings = &settings;
+    callback.pageFormat = &pageFormat;
+    callback.ppd = ppd.get();
+    std::vector<std::unique_ptr<PdPrintDialogPanel>> panels =
+        factory->PanelsForType(sc_printerModulePanelType, callback);
+    if (panels.empty()) {
+        std::fprintf(stderr, "print_panel_host: no panel for this queue\n");
+        return 3;
+    }
+
+    for (const std::unique_ptr<PdPrintDialogPanel>& panel : panels) {
+        const PmPanelView* view = panel->PanelView();
+        std::printf("panel: %s (%s)\n", panel->PanelName().c_str(), panel->PanelKind().c_str());
+        panel->RestoreValues();
+        panel->WillShow();
+        if (view != nullptr)
+            std::printf("view: [%s] %s | %s | %s\n", view->settingsButtonTitle.c_str(), view->copyRight.c_str(),
+                        view->copyRight2.c_str(), view->versionString.c_str());
+        const com_talmo_ovrx_qav770_129_summaryDict summary = panel->SummaryInfo();
+        for (const std::string& key : summary.Keys()) {
+            const std::string* value = summary.ObjectForKey(key);
+            std::printf("summary: %s = %s\n", key.c_str(), value != nullptr ? value->c_str() : "");
+        }
+        panel->SaveValues();
+        panel->ClickedSettings();
+    }
+
+    // Printing hands every text value to the print system as a job option.
+    cups_option_t* options = nullptr;
+    int count = 0;
+    for (const auto& entry : settings.Values()) {
+        if (const std::string* text = std::get_if<std::string>(&entry.second))
+            count = cupsAddOption(entry.first.c_str(), text->c_str(), count, &options);
+    }
+    for (int index = 0; index < count; ++index)
+        std::printf("option: %s=%s\n", options[index].name, options[index].value);
+    cupsFreeOptions(count, options);
+    panels.clear();
+    return 0;
+}

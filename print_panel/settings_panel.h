@@ -1,0 +1,60 @@
+#pragma once
+// The driver's panel in the print dialog: it keeps one settings record for the job, stores it in
+// the print settings for the filter, marks the PPD choices the record implies, merges the dialog's
+// page setup into it and gives the dialog's summary.
+
+#include "core/definitions/definition_enums.h"
+#include "core/paper/platform_data.h"
+#include "core/record/core_data.h"
+#include "print_panel/print_panel_interface.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr const char* sc_panelManufacturer = "ORVANTI";
+
+class com_talmo_ovrx_qav770_129_settings_panel : public PdPrintDialogPanel {
+public:
+    // Null without a PPD or for a PPD of another maker: the dialog then shows no driver panel.
+    static std::unique_ptr<com_talmo_ovrx_qav770_129_settings_panel> panelWithCallback(
+        const PmPrintDialogCallback& callback, const std::string& bundlePath);
+
+    const PmPanelView* PanelView() override;
+    std::string PanelName() override;
+    std::string PanelKind() const override;
+    std::vector<std::string> SupportedPpdOptionKeys() const override;
+    bool ShouldShowHelp() const override { return true; }
+    bool ShouldHide() const override { return true; }
+    void WillShow() override { InitializePanel(); }
+    void PpdOptionKeyValueDidChange(const std::string&, const std::string&) override {}
+    bool RestoreValues() override;
+    bool SaveValues() override;
+    com_talmo_ovrx_qav770_129_summaryDict SummaryInfo() override;
+    // Starting the settings dialog comes with the helper process; until then the button does nothing.
+    void ClickedSettings() override {}
+
+    // The stored record, always a whole one.
+    const PdCoreData& GetCoreData() const { return *m_coreData; }
+    // A record from the settings dialog: taken when it is one whole record of this build's version,
+    // else the default record; stored at once.
+    void SetCoreData(const unsigned char* data, std::size_t size);
+    // Merges the page setup into `record` (the input slot too when `mergeWritableToCurrent`),
+    // makes it the stored record and writes it into the print settings.
+    void SaveCoreData(PdCoreData& record, bool mergeWritableToCurrent);
+    // Marks and writes the record's input slot, or the automatic choice.
+    void UpdatePlatformSettings(const PdCoreData& record, PmPrintSettings& settings);
+    void GetPlatformData(PdPlatformData& data) const;
+    void InitializePanel();
+
+private:
+    com_talmo_ovrx_qav770_129_settings_panel(const PmPrintDialogCallback& callback, const std::string& bundlePath);
+    PdLanguage_e PpdLanguage() const;
+
+    PmPrintDialogCallback m_callback;
+    std::string m_bundlePath;
+    std::string m_pdeName;
+    std::unique_ptr<PmPanelView> m_view;
+    std::unique_ptr<PdCoreData> m_coreData;
+};

@@ -1,0 +1,34 @@
+#include "print_panel/panel_texts.h"
+
+#include "core/text_table/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(PanelTexts, TheRowsThePanelNamesAreTheTableRowsOfTheirKeys)
+{
+    const struct {
+        unsigned long row;
+        const wchar_t* key;
+    } rows[] = {
+        {sc_panelCopyrightLine2TextId, L"L10N_ABOUT_LBL_COPYRIGHT2"},
+        {sc_panelUnitCentimetreTextId, L"L10N_CUSTOMPAPER_LBL_UNITCM"},
+        {sc_panelUnitInchTextId, L"L10N_CUSTOMPAPER_LBL_UNITINCH"},
+    };
+    for (const auto& r : rows) {
+        ASSERT_NE(PdTextTable::GetKeyName(r.row), nullptr) << r.row;
+        EXPECT_EQ(std::wstring(PdTextTable::GetKeyName(r.row)), r.key) << r.row;
+        EXPECT_FALSE(PdPanelText(static_cast<PdLanguage_e>(0), r.row).empty()) << r.row;
+    }
+}
+
+TEST(PanelTexts, ATextComesAsUtf8AndARowWithoutTextIsEmpty)
+{
+    const std::string japanese = PdPanelText(static_cast<PdLanguage_e>(8), sc_panelCopyrightLine2TextId);
+    const std::wstring wide = PdTextTable::LocalizeFeatureInTable(static_cast<PdLanguage_e>(8), 660);
+    EXPECT_FALSE(japanese.empty());
+    EXPECT_GE(japanese.size(), wide.size());
+    EXPECT_EQ(PdPanelText(static_cast<PdLanguage_e>(0), static_cast<unsigned long>(sc_noTextId)), "");
+    EXPECT_EQ(PdPanelText(static_cast<PdLanguage_e>(0), PdTextTable::sc_textTableEndRow), "");
+}
