@@ -18,7 +18,9 @@ unsigned long PdPanelSummaryTextId(unsigned long textId);
 // source installed before, which the caller puts back when the panel's library is done.
 const PdLocalizationSource* PdInstallPanelTexts();
 
-// The copyright line shown under the maker's notice.
+// The driver maker's notice (shown as it stands, in US English) and the printer maker's line (in
+// the PPD's language).
+constexpr unsigned long sc_panelCopyrightTextId = 659;
 constexpr unsigned long sc_panelCopyrightLine2TextId = 660;
 
 // The unit texts after a custom target size in the summary.

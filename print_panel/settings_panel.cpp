@@ -22,7 +22,6 @@ namespace {
 constexpr const char* sc_panelName = "ORVANTI X7700Series PS";
 constexpr const char* sc_panelKind = "print_panel.qav770";
 constexpr const char* sc_settingsButtonTitle = "Settings";
-constexpr const char* sc_copyright = "Copyright 2009-2026 ORVANTI. All rights reserved.";
 constexpr const char* sc_inputSlotKeyword = "InputSlot";
 constexpr const char* sc_pageSizeKeyword = "PageSize";
 constexpr const char* sc_automaticInputSlotKeyword = "AP_D_InputSlot";
@@ -212,6 +211,6 @@ void com_talmo_ovrx_qav770_129_settings_panel::InitializePanel()
         return;
     view->settingsButtonTitle = sc_settingsButtonTitle;
     view->versionString = sc_pdDriverVersion;
-    view->copyRight = sc_copyright;
+    view->copyRight = PdPanelText(static_cast<PdLanguage_e>(0), sc_panelCopyrightTextId);
     view->copyRight2 = PdPanelText(PpdLanguage(), sc_panelCopyrightLine2TextId);
 }

@@ -12,6 +12,7 @@ TEST(PanelTexts, TheRowsThePanelNamesAreTheTableRowsOfTheirKeys)
         unsigned long row;
         const wchar_t* key;
     } rows[] = {
+        {sc_panelCopyrightTextId, L"L10N_ABOUT_LBL_COPYRIGHT"},
         {sc_panelCopyrightLine2TextId, L"L10N_ABOUT_LBL_COPYRIGHT2"},
         {sc_panelUnitCentimetreTextId, L"L10N_CUSTOMPAPER_LBL_UNITCM"},
         {sc_panelUnitInchTextId, L"L10N_CUSTOMPAPER_LBL_UNITINCH"},

@@ -112,7 +112,7 @@ TEST(SettingsPanel, WillShowFillsTheLabelsTheCopyrightLineInThePpdLanguage)
         panel->WillShow();
         EXPECT_EQ(view->settingsButtonTitle, "Settings");
         EXPECT_EQ(view->versionString, "2.0.129");
-        EXPECT_FALSE(view->copyRight.empty());
+        EXPECT_EQ(view->copyRight, PdPanelText(static_cast<PdLanguage_e>(0), sc_panelCopyrightTextId));
         EXPECT_EQ(sc_panelCopyrightLine2TextId, 660u);
         EXPECT_EQ(view->copyRight2,
                   PdPanelText(static_cast<PdLanguage_e>(c.language), sc_panelCopyrightLine2TextId));
