@@ -10,10 +10,11 @@
 //   feature's stored value with one choice (negated: "is not"), or asks a predicate of the record,
 //   the installed options and the customer data. A term that lists several choices ("is one of")
 //   makes the row decide once per choice, in the order written, each time with restrict = that
-//   alternative (the feature has that choice, the other terms hold); at most one term of a
-//   condition lists several choices;
-// - a guard ("only when G: C") is a conjunction of single-choice terms: when it does not hold the
-//   row decides nothing, not even allowing decisions;
+//   alternative (the feature has that choice, the other terms hold); the first term that lists
+//   several choices gives the alternatives, any other such term holds when the feature has one of
+//   its choices (negated: none of them);
+// - a guard ("only when G: C") is a conjunction of terms: when it does not hold the row decides
+//   nothing, not even allowing decisions;
 // - rows apply in table order, each whatever earlier rows decided: conditions read the record, the
 //   options and the customer data, never the state.
 //

@@ -280,6 +280,18 @@ constexpr PdUiRule sc_predicate[] = {
     {PdUiRule::Disable, {{&PdUiFeature<DtPunch>, {}}}, {}, {{&IsPlix, {}, true}}},
 };
 
+// A guard term that lists choices holds when the feature has one of them (negated: none).
+constexpr PdUiRule sc_guardListingChoices[] = {
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtStaple>, {}}},
+     {{&PdUiIs<DtLayout>, {PdLayout_None, PdLayout_Booklet}, false}},
+     {}},
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtPunch>, {}}},
+     {{&PdUiIs<DtLayout>, {PdLayout_None, PdLayout_Booklet}, true}},
+     {}},
+};
+
 struct EngineCase {
     const char* name;
     PdUiRuleTable table;
@@ -304,6 +316,7 @@ const EngineCase sc_engineCases[] = {
     {"and with alternatives", sc_conjunction, "F[] G[1]", "F[1]", "", ""},
     {"installed option from the options object", sc_installedOption, "F[]", "", "", "S[]"},
     {"predicate of the customer data", sc_predicate, "F[]", "G[]", "", ""},
+    {"guard listing choices", sc_guardListingChoices, "", "F[]", "", ""},
 };
 
 TEST(PdApplyUiRules, RowsDecideByTheirConditionsAlternativesAndGuardsInOrder)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_model/app_model.h"
 #include "app_model/tests/ui_state_test_support.h"
 #include "app_model/ui_state_data.h"
 #include "core/defaults/core_defaults.h"
@@ -145,6 +146,17 @@ TEST(PdUiState, AnEmptyStateAnswersTrueEverywhere)
     EXPECT_TRUE(state.IsAtLeastOneShown({f}));
     EXPECT_TRUE(state.GetEnabled().empty() && state.GetDisabled().empty() && state.GetShown().empty() &&
                 state.GetHidden().empty());
+}
+
+TEST(PdUiState, TheModelHoldsOneStateThatStartsEmptyAndKeepsItsDecisions)
+{
+    auto model = std::make_unique<PdAppModel>();
+    const PdAppModel& constModel = *model;
+    EXPECT_EQ(&constModel.GetTargetUiStates(), &model->GetTargetUiStates());
+    EXPECT_TRUE(constModel.GetTargetUiStates().GetDisabled().empty());
+    EXPECT_TRUE(constModel.GetTargetUiStates().GetHidden().empty());
+    model->GetTargetUiStates().Disable(model->GetCoreData().Member<DtStaple>());
+    EXPECT_FALSE(constModel.GetTargetUiStates().IsEnabled(constModel.GetCoreData().Member<DtStaple>()));
 }
 
 TEST(PdUiState, AtLeastOneShownNeedsOneFeatureNotHiddenAsAWhole)
