@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -136,6 +138,68 @@ public:
         PdCoreData record;
         int autoUndoFlag;
     };
+
+    // ---- The Set operation, its automatic undo and the record of the current change ----
+
+    // How a change treats the automatic undo: a user's change is recorded; a follow-up adds to the
+    // newest record; a value from the device or stored data holds for the whole history.
+    enum AutoUndoFlag_e : int { AutoUndoRecord = 0, AutoUndoAddToLast = 1, AutoUndoApplyToHistory = 2 };
+
+    // How the current change concerns one feature. UndoInCall and TraitFollowUp come only with one
+    // of the first two.
+    enum TraitToBeSet_e : unsigned int { TraitRequested = 1, TraitChanged = 2, UndoInCall = 4, TraitFollowUp = 8 };
+    using TraitToBeSet_t = TlFlagSet<TraitToBeSet_e, 0>;
+    enum GetTraitsOfCurrentCallToSet_e : int { RequestedTraits = 0, ChangedTraits = 1, FollowUpTraits = 2 };
+
+    // What the current change did, kept from the user's latest change (a top-level Set with flag 0)
+    // until the next one or the next full refresh, so that listeners and constraint icons can tell
+    // a feature the user asked for from one a constraint made follow. The lists keep insertion
+    // order and duplicates; membership is by trait identity.
+    class TraitsToUpdateWithinCallToSet {
+    public:
+        using Traits_t = std::list<PdDataTraitReference>;
+
+        // Empties the three lists and the undo flag; a used state stays used.
+        void Clear();
+        // Files one Set call's lists: at top level, flag 0 or 2, as requested and changed; flag 1 or
+        // nested, as changed and follow-ups. The reverted list always goes to the follow-ups.
+        void Add(AutoUndoFlag_e flag, bool topLevel, const Traits_t& requested, const Traits_t& changed,
+                 const Traits_t& reverted);
+        bool IsNotYetUsed() const { return !m_used; }
+        void SetUndoInCall(bool undoInCall) { m_undoInCall = undoInCall; }
+        bool IsUndoInCall() const { return m_undoInCall; }
+
+        // The empty set while never used.
+        TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const;
+        // A copy of the list, since the next change replaces it; none while never used or for a
+        // value outside the enumeration.
+        std::optional<Traits_t> GetTraits(GetTraitsOfCurrentCallToSet_e which) const;
+        // A feature changed that nobody requested: a constraint made it follow.
+        bool IsThereAtLeastOneNonReactiveConstraint() const;
+
+    private:
+        bool m_undoInCall = false;
+        Traits_t m_requestedTraits;
+        Traits_t m_changedTraits;
+        Traits_t m_followUpTraits;
+        bool m_used = false;
+    };
+
+    // (true, flag of the running call) while a Set runs; else (false, flag of the latest call).
+    std::pair<bool, AutoUndoFlag_e> IsInSet() const { return {m_setDepth != 0, m_lastSetFlag}; }
+    bool IsInTopLevelSet() const { return m_setDepth == 1; }
+    TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const { return m_setCallState.IsTraitToBeSet(trait); }
+    std::optional<std::list<PdDataTraitReference>> GetTraitsOfCurrentCallToSet(GetTraitsOfCurrentCallToSet_e which) const
+    {
+        return m_setCallState.GetTraits(which);
+    }
+    bool IsThereAtLeastOneNonReactiveConstraint() const
+    {
+        return m_setCallState.IsThereAtLeastOneNonReactiveConstraint();
+    }
+    const TraitsToUpdateWithinCallToSet& GetTraitsToUpdateWithinCallToSet() const { return m_setCallState; }
+
+    // ---- end of the Set operation's public block ----
 
     // The default record, every list empty, the settings and host data at their defaults.
     PdAppModel();
@@ -296,6 +360,11 @@ private:
     PdColorProfiles_t m_colorProfiles;
     PdColorManagementDefaults m_colorManagementDefaults;
     std::list<UpdateData> m_undoHistory;
+
+    // ---- The Set operation's state ----
+    AutoUndoFlag_e m_lastSetFlag = AutoUndoRecord;
+    TraitsToUpdateWithinCallToSet m_setCallState;
+    // ---- end of the Set operation's state ----
 };
 
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdAppModel::HostRecord, Name)
