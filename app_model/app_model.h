@@ -43,6 +43,10 @@
 
 class PdCustomerSpecificUiConstraintData;
 
+// What PdAppModel::Set takes for a trait (app_model/set_operation.h).
+template <class Dt, class = void>
+struct PdSetValueOf;
+
 class PdAppModel {
 public:
     // The fixed fields of the queue's host data, one byte aligned, in the order of app_settings.def.
@@ -131,14 +135,6 @@ public:
         UiModeFlags_t uiModeFlags;
     };
 
-    // One entry of the automatic-undo history: the feature a Set changed, the whole record before
-    // it and how the entry was made.
-    struct UpdateData {
-        PdDataTraitReference feature;
-        PdCoreData record;
-        int autoUndoFlag;
-    };
-
     // ---- The Set operation, its automatic undo and the record of the current change ----
 
     // How a change treats the automatic undo: a user's change is recorded; a follow-up adds to the
@@ -198,6 +194,63 @@ public:
         return m_setCallState.IsThereAtLeastOneNonReactiveConstraint();
     }
     const TraitsToUpdateWithinCallToSet& GetTraitsToUpdateWithinCallToSet() const { return m_setCallState; }
+
+    // One entry of the automatic-undo history.
+    struct UpdateData {
+        UpdateData(const PdDataTrait& feature, const PdCoreData& record, AutoUndoFlag_e autoUndoFlag);
+
+        PdDataTraitReference trait;  // the change's leading feature, an installed option or a setting
+        PdCoreData coreData;         // the working record after the change's restore, before its cascade
+        std::uint64_t changedCount = 0;  // feature changes attributed to the entry
+        AutoUndoFlag_e flag;             // always AutoUndoRecord: only recorded changes make entries
+        // What top-level follow-ups changed after the entry's change, handed on when it is replaced.
+        std::list<PdDataTraitReference> changedList;
+    };
+
+    // A restore record: one feature the automatic undo set back, with the value it had before.
+    class UndoDataFunctor {
+    public:
+        explicit UndoDataFunctor(const PdDataTrait& feature) : trait(feature) {}
+        virtual ~UndoDataFunctor() = default;
+        // The feature has in `record` the value kept here, by the equality of its storage kind.
+        virtual bool IsEqual(const PdCoreData& record) const = 0;
+
+        PdDataTraitReference trait;  // a member of the working record
+
+    protected:
+        UndoDataFunctor(const UndoDataFunctor&) = default;
+        UndoDataFunctor& operator=(const UndoDataFunctor&) = default;
+    };
+    using UndoDataFunctors_t = std::list<TlSharedPointer<UndoDataFunctor>>;
+
+    // Before a change's cascade: with a recorded change at top level, sets back what the previous
+    // change of the same feature made follow (when it changed 2 or more features), hands on that
+    // change's follow-ups as the reverted list, and makes the entry of this change. True when a
+    // feature was set back; a restore record for each is appended.
+    bool BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, UndoDataFunctors_t& restores,
+                   std::list<PdDataTraitReference>* reverted);
+    // After the cascade: the recorded change's entry learns its count; follow-ups add theirs.
+    void AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed);
+    // `out` becomes the features of the restore records, in their order.
+    static void Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores);
+
+    // Set: the templates are in app_model/set_operation.h, which callers include.
+    // A group of feature values (a PdMultiVals); the first slot's feature names the change.
+    template <class MV>
+    void Set(AutoUndoFlag_e flag, const MV& values);
+    // One record feature, installed option or application setting; a setting ignores the flag.
+    template <class Dt>
+    void Set(typename PdSetValueOf<Dt>::type value, AutoUndoFlag_e flag = AutoUndoRecord);
+    // The value-group Set with the cascade given: cascade(record, values, changed list, options,
+    // cascade flags, device data). Set passes the constraint engine's.
+    template <class MV, class Cascade>
+    void RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade);
+    // The setters of the application settings.
+#define PD_APP_SETTING(Name, Kind, N) void Set##Name(Dt##Name::CoreData_t value);
+#define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
+#include "app_model/app_settings.def"
+#undef PD_APP_HOST_SETTING
+#undef PD_APP_SETTING
 
     // ---- end of the Set operation's public block ----
 
@@ -362,6 +415,20 @@ private:
     std::list<UpdateData> m_undoHistory;
 
     // ---- The Set operation's state ----
+    // The features no change may touch.
+    std::list<PdDataTraitReference> GetPermanentlyReadOnlyFeatures() const;
+    // The steps of a value-group Set from the net change on, the same for every group.
+    void FinishSet(AutoUndoFlag_e flag, const PdDataTrait& leading, bool undone,
+                   const std::list<PdDataTraitReference>& requested, std::list<PdDataTraitReference>& changed,
+                   const UndoDataFunctors_t& restores, const std::list<PdDataTraitReference>& reverted,
+                   const std::list<PdDataTraitReference>& blocked);
+    void FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataTrait& option,
+                                  std::list<PdDataTraitReference>& changed);
+    template <class Dt>
+    Dt& AppSetting();
+    template <class Dt>
+    void SetApplicationSetting(typename Dt::CoreData_t value);
+
     AutoUndoFlag_e m_lastSetFlag = AutoUndoRecord;
     TraitsToUpdateWithinCallToSet m_setCallState;
     // ---- end of the Set operation's state ----
