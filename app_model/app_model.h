@@ -15,6 +15,8 @@
 #include <wx/string.h>
 
 #include "app_model/driver_config.h"
+#include "app_model/ui_state.h"
+#include "app_model/vant_api_ui.h"
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_data.h"
 #include "core/record/definition_records.h"
@@ -313,6 +315,11 @@ public:
     PdInstallableOptions& GetInstallableOptions() { return m_installableOptions; }
     const PdAdditionalTrayData& GetMediaInformation() const { return m_mediaInformation; }
     PdAdditionalTrayData& GetMediaInformation() { return m_mediaInformation; }
+    // The UI state of the last notification pass, and the device web service's UI description.
+    const PdUiState& GetTargetUiStates() const { return m_targetUiState; }
+    PdUiState& GetTargetUiStates() { return m_targetUiState; }
+    const VantApiUiManager& GetVantApiUiManager() const { return m_vantApiUiManager; }
+    VantApiUiManager& GetVantApiUiManager() { return m_vantApiUiManager; }
     const HostData& GetHostData() const { return m_hostData; }
     HostData& GetHostData() { return m_hostData; }
     std::uint64_t GetSetDepth() const { return m_setDepth; }
@@ -398,6 +405,8 @@ private:
     PdPlatformData m_platformData;
     PdInstallableOptions m_installableOptions;
     PdAdditionalTrayData m_mediaInformation;
+    PdUiState m_targetUiState;
+    VantApiUiManager m_vantApiUiManager;
     int m_targetPdl = TargetPdl_Ppd;
     HostData m_hostData;
     std::uint64_t m_setDepth = 0;

@@ -16,8 +16,9 @@ TlSharedPointer<PdCustomerSpecificUiConstraintData> PdAppModel::MakeUiStateData(
 {
     const bool plix = IsPlixMode();
     return TlSharedPointer<PdCustomerSpecificUiConstraintData>(new PdCustomerSpecificUiConstraintData(
-        m_normalPapers, m_paperProfiles, m_colorProfiles, m_trimmingProfiles, m_AllowChangeUserName.Val(),
-        m_AllowChangeAuthPw.Val(), m_SecurePrintPwDialog.Val(), plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal,
+        m_vantApiUiManager.GetUi(), m_vantApiUiManager.GetAuthGatherStatus(), m_normalPapers, m_paperProfiles,
+        m_colorProfiles, m_trimmingProfiles, m_AllowChangeUserName.Enum(), m_AllowChangeAuthPw.Enum(),
+        m_SecurePrintPwDialog.Enum(), plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal,
         VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation,
         m_targetSettings));
 }

@@ -1,55 +1,43 @@
 #pragma once
-// What the UI-state rules read besides the record: the device lists (as the constraint data views
-// them), the three settings that shape the authentication and secure-print controls, and the mode
-// values of the constraint data. A view: it copies none of the lists, which must outlive it.
-//
-// The device web-service UI description and its gather status, which come first, join when the
-// device web-service manager is built.
+// What the UI-state rules read besides the record and the installed options: the device-data view
+// (the device lists, the constraints mode and the PLIX flag), the device web service's description
+// of the user interface with the gather status of the authentication settings, and the three
+// application settings that shape the authentication and secure-print controls. A view: it copies
+// none of the lists nor the description, which must outlive it.
 
 #include <list>
 
+#include "app_model/vant_api_ui.h"
+#include "core/definitions/definition_enums.h"
 #include "core/paper/device_data_lists.h"
 #include "core/paper/vexa_printer_data.h"
 
-class PdCustomerSpecificUiConstraintData {
+class PdCustomerSpecificUiConstraintData : public VexaPrinterData {
 public:
-    PdCustomerSpecificUiConstraintData(const std::list<PdPageSizeData>& pageSizes,
+    PdCustomerSpecificUiConstraintData(const VantApiUi& ui, bool gathered, const std::list<PdPageSizeData>& pageSizes,
                                        const PdPaperProfiles_t& paperProfiles,
                                        const PdColorProfiles_t& colorProfiles,
                                        const std::list<PdTrimmingProfile>& trimmingProfiles,
-                                       unsigned char allowChangeUserName, unsigned char allowChangeAuthPw,
-                                       unsigned char securePrintPwDialog, PdConstraintsMode_e constraintsMode,
+                                       PdAllowChangeUserName_e changeUserName, PdAllowChangeAuthPw_e changeAuthPw,
+                                       PdSecurePrintPwDialog_e pwDialog, PdConstraintsMode_e constraintsMode,
                                        VexaPrinterData::ToneCurveMode_e toneCurveMode1,
                                        VexaPrinterData::ToneCurveMode_e toneCurveMode2, bool plixMode,
                                        const PdAdditionalTrayData& additionalTrayData,
                                        const std::list<PdTargetSettings>& targetSettings)
-        : m_pageSizes(pageSizes),
-          m_paperProfiles(paperProfiles),
-          m_colorProfiles(colorProfiles),
-          m_trimmingProfiles(trimmingProfiles),
-          m_allowChangeUserName(allowChangeUserName),
-          m_allowChangeAuthPw(allowChangeAuthPw),
-          m_securePrintPwDialog(securePrintPwDialog),
-          m_constraintsMode(constraintsMode),
-          m_toneCurveMode1(toneCurveMode1),
-          m_toneCurveMode2(toneCurveMode2),
-          m_plixMode(plixMode),
-          m_additionalTrayData(additionalTrayData),
-          m_targetSettings(targetSettings)
+        : VexaPrinterData(pageSizes, paperProfiles, colorProfiles, trimmingProfiles, constraintsMode, toneCurveMode1,
+                          toneCurveMode2, plixMode, additionalTrayData, targetSettings),
+          vantApiUi(ui),
+          authGathered(gathered),
+          allowChangeUserName(changeUserName),
+          allowChangeAuthPw(changeAuthPw),
+          securePrintPwDialog(pwDialog)
     {
     }
 
-    const std::list<PdPageSizeData>& m_pageSizes;
-    const PdPaperProfiles_t& m_paperProfiles;
-    const PdColorProfiles_t& m_colorProfiles;
-    const std::list<PdTrimmingProfile>& m_trimmingProfiles;
-    unsigned char m_allowChangeUserName;  // the settings' choice values (0 "False", 1 "True")
-    unsigned char m_allowChangeAuthPw;
-    unsigned char m_securePrintPwDialog;
-    PdConstraintsMode_e m_constraintsMode;
-    VexaPrinterData::ToneCurveMode_e m_toneCurveMode1;
-    VexaPrinterData::ToneCurveMode_e m_toneCurveMode2;
-    bool m_plixMode;
-    const PdAdditionalTrayData& m_additionalTrayData;
-    const std::list<PdTargetSettings>& m_targetSettings;
+    const VantApiUi& vantApiUi;
+    bool authGathered;
+    PdAllowChangeUserName_e allowChangeUserName;
+    PdAllowChangeAuthPw_e allowChangeAuthPw;
+    // "True": the secure-print credentials are asked for in a dialog when the job is printed.
+    PdSecurePrintPwDialog_e securePrintPwDialog;
 };

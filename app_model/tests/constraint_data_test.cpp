@@ -48,22 +48,25 @@ TEST(MakeConstraintData, ViewsTheModelsListsInOrderWithTheModeOfTheStart)
     }
 }
 
-TEST(MakeUiStateData, ViewsTheSameListsWithTheThreeSettings)
+TEST(MakeUiStateData, ViewsTheSameListsWithTheWebServiceUiItsGatherStatusAndTheThreeSettings)
 {
     for (const ModeCase& c : sc_modeCases) {
         const auto model = ModelIn(c);
         model->GetAllowChangeUserName().SetVal(0);
         model->GetSecurePrintPwDialog().SetVal(1);
+        model->GetVantApiUiManager().SetAuthGatherStatus(true);
         const PdAppModel& m = *model;
         const TlSharedPointer<PdCustomerSpecificUiConstraintData> data = m.MakeUiStateData();
         ASSERT_TRUE(data);
+        EXPECT_EQ(&data->vantApiUi, &m.GetVantApiUiManager().GetUi());
+        EXPECT_TRUE(data->authGathered);
         EXPECT_EQ(&data->m_pageSizes, &m.GetNormalPaperList());
         EXPECT_EQ(&data->m_paperProfiles, &m.GetPaperProfileList());
         EXPECT_EQ(&data->m_colorProfiles, &m.GetColorProfileList());
         EXPECT_EQ(&data->m_trimmingProfiles, &m.GetTrimmingProfileList());
-        EXPECT_EQ(data->m_allowChangeUserName, 0);
-        EXPECT_EQ(data->m_allowChangeAuthPw, 1);
-        EXPECT_EQ(data->m_securePrintPwDialog, 1);
+        EXPECT_EQ(data->allowChangeUserName, PdAllowChangeUserName_False);
+        EXPECT_EQ(data->allowChangeAuthPw, PdAllowChangeAuthPw_True);
+        EXPECT_EQ(data->securePrintPwDialog, PdSecurePrintPwDialog_True);
         EXPECT_EQ(data->m_constraintsMode, c.mode) << c.flags;
         EXPECT_EQ(data->m_toneCurveMode1, VexaPrinterData::ToneCurveMode_None);
         EXPECT_EQ(data->m_toneCurveMode2, VexaPrinterData::ToneCurveMode_None);
