@@ -6,11 +6,14 @@
 
 #include <algorithm>
 
+#include "app_model/ui_state.h"
+#include "app_model/ui_state_data.h"
 #include "core/options/record_adjustment.h"
 
 std::list<PdDataTraitReference> PdAppModel::GetPermanentlyReadOnlyFeatures() const
 {
-    return std::list<PdDataTraitReference>();
+    const TlSharedPointer<PdCustomerSpecificUiConstraintData> data = MakeUiStateData();
+    return PdUiStateBase::GetAllPermanentlyReadOnlyFeatures(m_coreData, data.get());
 }
 
 void PdAppModel::FinishSet(AutoUndoFlag_e flag, const PdDataTrait& leading, bool undone,
