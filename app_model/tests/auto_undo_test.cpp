@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -333,4 +334,26 @@ TEST_F(AutoUndoTest, TopLevelFollowUpAddsCountAndFeatures)
     ASSERT_EQ(m_model->GetUndoHistory().size(), 1u);
     EXPECT_EQ(Newest().changedCount, 3u);
     EXPECT_EQ(Names(Newest().changedList), "CB");
+}
+
+// One walk over the record: when every feature differs from the snapshot, each of the 513 is
+// restored once, in record order, and the record's features end as the snapshot's, byte for byte.
+TEST_F(AutoUndoTest, RestoreWalksEveryFeatureOfTheRecord)
+{
+    static_assert(PdCoreDataFeatures_t::sc_count == 513, "the record has 513 features");
+    CreepFollowsAnyGutter();
+    Scripted<DtGutter>(1);
+    const PdCoreData snapshot = Newest().coreData;
+    // No zero byte anywhere: every number differs, and no text is terminated, so none is equal.
+    std::memset(Record().GetImage() + 9, 0x5a, sizeof(PdCoreData) - 9);
+
+    PdAppModel::UndoDataFunctors_t restores;
+    EXPECT_TRUE(m_model->BeforeSet(Recorded, Member<DtGutter>(), restores, nullptr));
+    ASSERT_EQ(restores.size(), 513u);
+    Traits restored;
+    PdAppModel::Convert(restored, restores);
+    EXPECT_TRUE(restored.front() == Member<DtPageSize>());
+    EXPECT_TRUE(restored.back() == Member<DtCoreDataLoadedFromPdUi>());
+    EXPECT_TRUE(std::is_sorted(restored.begin(), restored.end()));
+    EXPECT_EQ(std::memcmp(Record().GetImage() + 9, snapshot.GetImage() + 9, sizeof(PdCoreData) - 9), 0);
 }
