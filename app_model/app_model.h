@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -42,6 +44,10 @@
 #undef PD_APP_SETTING
 
 class PdCustomerSpecificUiConstraintData;
+
+// What PdAppModel::Set takes for a trait (app_model/set_operation.h).
+template <class Dt, class = void>
+struct PdSetValueOf;
 
 class PdAppModel {
 public:
@@ -131,13 +137,124 @@ public:
         UiModeFlags_t uiModeFlags;
     };
 
-    // One entry of the automatic-undo history: the feature a Set changed, the whole record before
-    // it and how the entry was made.
-    struct UpdateData {
-        PdDataTraitReference feature;
-        PdCoreData record;
-        int autoUndoFlag;
+    // ---- The Set operation, its automatic undo and the record of the current change ----
+
+    // How a change treats the automatic undo: a user's change is recorded; a follow-up adds to the
+    // newest record; a value from the device or stored data holds for the whole history.
+    enum AutoUndoFlag_e : int { AutoUndoRecord = 0, AutoUndoAddToLast = 1, AutoUndoApplyToHistory = 2 };
+
+    // How the current change concerns one feature. UndoInCall and TraitFollowUp come only with one
+    // of the first two.
+    enum TraitToBeSet_e : unsigned int { TraitRequested = 1, TraitChanged = 2, UndoInCall = 4, TraitFollowUp = 8 };
+    using TraitToBeSet_t = TlFlagSet<TraitToBeSet_e, 0>;
+    enum GetTraitsOfCurrentCallToSet_e : int { RequestedTraits = 0, ChangedTraits = 1, FollowUpTraits = 2 };
+
+    // What the current change did, kept from the user's latest change (a top-level Set with flag 0)
+    // until the next one or the next full refresh, so that listeners and constraint icons can tell
+    // a feature the user asked for from one a constraint made follow. The lists keep insertion
+    // order and duplicates; membership is by trait identity.
+    class TraitsToUpdateWithinCallToSet {
+    public:
+        using Traits_t = std::list<PdDataTraitReference>;
+
+        // Empties the three lists and the undo flag; a used state stays used.
+        void Clear();
+        // Files one Set call's lists: at top level, flag 0 or 2, as requested and changed; flag 1 or
+        // nested, as changed and follow-ups. The reverted list always goes to the follow-ups.
+        void Add(AutoUndoFlag_e flag, bool topLevel, const Traits_t& requested, const Traits_t& changed,
+                 const Traits_t& reverted);
+        bool IsNotYetUsed() const { return !m_used; }
+        void SetUndoInCall(bool undoInCall) { m_undoInCall = undoInCall; }
+        bool IsUndoInCall() const { return m_undoInCall; }
+
+        // The empty set while never used.
+        TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const;
+        // A copy of the list, since the next change replaces it; none while never used or for a
+        // value outside the enumeration.
+        std::optional<Traits_t> GetTraits(GetTraitsOfCurrentCallToSet_e which) const;
+        // A feature changed that nobody requested: a constraint made it follow.
+        bool IsThereAtLeastOneNonReactiveConstraint() const;
+
+    private:
+        bool m_undoInCall = false;
+        Traits_t m_requestedTraits;
+        Traits_t m_changedTraits;
+        Traits_t m_followUpTraits;
+        bool m_used = false;
     };
+
+    // (true, flag of the running call) while a Set runs; else (false, flag of the latest call).
+    std::pair<bool, AutoUndoFlag_e> IsInSet() const { return {m_setDepth != 0, m_lastSetFlag}; }
+    bool IsInTopLevelSet() const { return m_setDepth == 1; }
+    TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const { return m_setCallState.IsTraitToBeSet(trait); }
+    std::optional<std::list<PdDataTraitReference>> GetTraitsOfCurrentCallToSet(GetTraitsOfCurrentCallToSet_e which) const
+    {
+        return m_setCallState.GetTraits(which);
+    }
+    bool IsThereAtLeastOneNonReactiveConstraint() const
+    {
+        return m_setCallState.IsThereAtLeastOneNonReactiveConstraint();
+    }
+    const TraitsToUpdateWithinCallToSet& GetTraitsToUpdateWithinCallToSet() const { return m_setCallState; }
+
+    // One entry of the automatic-undo history.
+    struct UpdateData {
+        UpdateData(const PdDataTrait& feature, const PdCoreData& record, AutoUndoFlag_e autoUndoFlag);
+
+        PdDataTraitReference trait;  // the change's leading feature, an installed option or a setting
+        PdCoreData coreData;         // the working record after the change's restore, before its cascade
+        std::uint64_t changedCount = 0;  // feature changes attributed to the entry
+        AutoUndoFlag_e flag;             // always AutoUndoRecord: only recorded changes make entries
+        // What top-level follow-ups changed after the entry's change, handed on when it is replaced.
+        std::list<PdDataTraitReference> changedList;
+    };
+
+    // A restore record: one feature the automatic undo set back, with the value it had before.
+    class UndoDataFunctor {
+    public:
+        explicit UndoDataFunctor(const PdDataTrait& feature) : trait(feature) {}
+        virtual ~UndoDataFunctor() = default;
+        // The feature has in `record` the value kept here, by the equality of its storage kind.
+        virtual bool IsEqual(const PdCoreData& record) const = 0;
+
+        PdDataTraitReference trait;  // a member of the working record
+
+    protected:
+        UndoDataFunctor(const UndoDataFunctor&) = default;
+        UndoDataFunctor& operator=(const UndoDataFunctor&) = default;
+    };
+    using UndoDataFunctors_t = std::list<TlSharedPointer<UndoDataFunctor>>;
+
+    // Before a change's cascade: with a recorded change at top level, sets back what the previous
+    // change of the same feature made follow (when it changed 2 or more features), hands on that
+    // change's follow-ups as the reverted list, and makes the entry of this change. True when a
+    // feature was set back; a restore record for each is appended.
+    bool BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, UndoDataFunctors_t& restores,
+                   std::list<PdDataTraitReference>* reverted);
+    // After the cascade: the recorded change's entry learns its count; follow-ups add theirs.
+    void AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed);
+    // `out` becomes the features of the restore records, in their order.
+    static void Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores);
+
+    // Set: the templates are in app_model/set_operation.h, which callers include.
+    // A group of feature values (a PdMultiVals); the first slot's feature names the change.
+    template <class MV>
+    void Set(AutoUndoFlag_e flag, const MV& values);
+    // One record feature, installed option or application setting; a setting ignores the flag.
+    template <class Dt>
+    void Set(typename PdSetValueOf<Dt>::type value, AutoUndoFlag_e flag = AutoUndoRecord);
+    // The value-group Set with the cascade given: cascade(record, values, changed list, options,
+    // cascade flags, device data). Set passes the constraint engine's.
+    template <class MV, class Cascade>
+    void RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade);
+    // The setters of the application settings.
+#define PD_APP_SETTING(Name, Kind, N) void Set##Name(Dt##Name::CoreData_t value);
+#define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
+#include "app_model/app_settings.def"
+#undef PD_APP_HOST_SETTING
+#undef PD_APP_SETTING
+
+    // ---- end of the Set operation's public block ----
 
     // The default record, every list empty, the settings and host data at their defaults.
     PdAppModel();
@@ -305,6 +422,25 @@ private:
     PdColorProfiles_t m_colorProfiles;
     PdColorManagementDefaults m_colorManagementDefaults;
     std::list<UpdateData> m_undoHistory;
+
+    // ---- The Set operation's state ----
+    // The features no change may touch.
+    std::list<PdDataTraitReference> GetPermanentlyReadOnlyFeatures() const;
+    // The steps of a value-group Set from the net change on, the same for every group.
+    void FinishSet(AutoUndoFlag_e flag, const PdDataTrait& leading, bool undone,
+                   const std::list<PdDataTraitReference>& requested, std::list<PdDataTraitReference>& changed,
+                   const UndoDataFunctors_t& restores, const std::list<PdDataTraitReference>& reverted,
+                   const std::list<PdDataTraitReference>& blocked);
+    void FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataTrait& option,
+                                  std::list<PdDataTraitReference>& changed);
+    template <class Dt>
+    Dt& AppSetting();
+    template <class Dt>
+    void SetApplicationSetting(typename Dt::CoreData_t value);
+
+    AutoUndoFlag_e m_lastSetFlag = AutoUndoRecord;
+    TraitsToUpdateWithinCallToSet m_setCallState;
+    // ---- end of the Set operation's state ----
 };
 
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdAppModel::HostRecord, Name)

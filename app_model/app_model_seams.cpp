@@ -153,5 +153,9 @@ void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& cha
     call.name = "UpdateBoundListeners";
     call.value = flags;
     call.changed = &changed;
+    // The record of the current change starts afresh with every full refresh, before anyone hears
+    // of it: the one step of the notification pass that the Set operation relies on already.
+    if ((flags & 4096) != 0)
+        m_setCallState.Clear();
     PdReportAppSeamCall(call);
 }

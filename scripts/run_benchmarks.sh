@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the optimised tree with the benchmarks and runs them: the core's hot paths (Google
-# Benchmark, medians of repetitions) and ps_filter against pstops and a plain copy, through pipes.
+# Builds the optimised tree with the benchmarks and runs them: the core's hot paths and the cost of
+# the settings dialog's growing undo history (Google Benchmark, medians of repetitions), and
+# ps_filter against pstops and a plain copy, through pipes.
 # Not part of CI. Extra arguments go to pd_filter_throughput (e.g. --pages 2000 --runs 3).
 # PD_BENCH_JOBS limits the parallel build jobs (default: every core).
 set -euo pipefail
@@ -12,8 +13,10 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPD_BUILD_BENCHMARKS=ON -DPD_BUILD_TESTS=OFF \
   -DPD_SANITIZE=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" --parallel "${PD_BENCH_JOBS:-$(nproc)}" --target pd_core_benchmarks pd_filter_throughput ps_filter
+cmake --build "$build" --parallel "${PD_BENCH_JOBS:-$(nproc)}" --target pd_core_benchmarks pd_undo_history_benchmarks \
+  pd_filter_throughput ps_filter
 
 "$build/tests/benchmarks/pd_core_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.2
+"$build/tests/benchmarks/pd_undo_history_benchmarks" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 "$build/tests/benchmarks/pd_filter_throughput" "$@"

@@ -1,0 +1,95 @@
+// The automatic undo: a repeated change of the same feature starts again from the record as it
+// stood before the previous change of that feature, so that the consequences of trying out several
+// values do not pile up. The history keeps a full record per change and has no size limit.
+
+#include "app_model/app_model.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "core/record/feature_list.h"
+
+namespace {
+
+// The value one feature had before the undo set it back, in the record's storage form: the whole
+// member, so that a text keeps even the bytes after its terminator.
+template <class Dt>
+class UndoDataFunctorEx : public PdAppModel::UndoDataFunctor {
+public:
+    explicit UndoDataFunctorEx(const Dt& member) : UndoDataFunctor(member) { CopyWholeMember(m_value, member); }
+
+    bool IsEqual(const PdCoreData& record) const override { return m_value == record.Member<Dt>(); }
+
+    // The trait's own copy goes through its value and would cut a text at its terminator.
+    static void CopyWholeMember(Dt& target, const Dt& source)
+    {
+        static_assert(sizeof(Dt) == sizeof(typename Dt::Storage_t), "a trait is its stored bytes");
+        std::memcpy(static_cast<void*>(&target), static_cast<const void*>(&source), sizeof(Dt));
+    }
+
+private:
+    Dt m_value;
+};
+
+}  // namespace
+
+PdAppModel::UpdateData::UpdateData(const PdDataTrait& feature, const PdCoreData& record, AutoUndoFlag_e autoUndoFlag)
+    : trait(feature), coreData(record), flag(autoUndoFlag)
+{
+}
+
+bool PdAppModel::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, UndoDataFunctors_t& restores,
+                           std::list<PdDataTraitReference>* reverted)
+{
+    // Changes made while another change notifies are follow-ups, whatever they say.
+    const AutoUndoFlag_e effective = m_setDepth <= 1 ? flag : AutoUndoAddToLast;
+    if (effective != AutoUndoRecord)
+        return false;
+
+    bool restored = false;
+    if (!m_undoHistory.empty() && m_undoHistory.back().trait == PdDataTraitReference(feature)) {
+        const UpdateData& newest = m_undoHistory.back();
+        // With a count of 1 the change touched only its own feature, which the new value replaces.
+        if (newest.changedCount >= 2) {
+            // The version word and the favourites header stand ahead of the features: never
+            // compared, never restored.
+            PdForEachFeature(m_coreData, [&](auto& member) {
+                using Dt = std::remove_reference_t<decltype(member)>;
+                const Dt& saved = newest.coreData.Member<Dt>();
+                if (member == saved)
+                    return;
+                restores.push_back(TlSharedPointer<UndoDataFunctor>(new UndoDataFunctorEx<Dt>(member)));
+                UndoDataFunctorEx<Dt>::CopyWholeMember(member, saved);
+                restored = true;
+            });
+        }
+        if (reverted != nullptr)
+            *reverted = newest.changedList;
+        m_undoHistory.pop_back();
+    }
+    m_undoHistory.emplace_back(feature, m_coreData, effective);
+    return restored;
+}
+
+void PdAppModel::AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed)
+{
+    static_cast<void>(feature);
+    if (m_undoHistory.empty())
+        return;
+    UpdateData& newest = m_undoHistory.back();
+    if (flag == AutoUndoAddToLast || m_setDepth >= 2) {
+        newest.changedCount += changed.size();
+        // Only follow-ups at top level are handed on when the entry is replaced.
+        if (m_setDepth == 1)
+            newest.changedList.insert(newest.changedList.end(), changed.begin(), changed.end());
+    } else if (flag == AutoUndoRecord) {
+        newest.changedCount = changed.size();
+    }
+}
+
+void PdAppModel::Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores)
+{
+    out.clear();
+    for (const TlSharedPointer<UndoDataFunctor>& restore : restores)
+        out.push_back(restore->trait);
+}
