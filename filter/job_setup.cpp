@@ -46,9 +46,11 @@ FilterStreamCode PdMakeFilterStreamCode()
                             PdSetupCodeMode_Filter);
     };
     code.commentsCode = [](const PdCoreData& record) {
-        // The layout's description is the same for every job: computed when the filter was built.
-        return PdGetSettingsCommentCode(record) +
-               std::string(gc_filterDescriptionComment, gc_filterDescriptionCommentSize);
+        // The layout's description is the same for every job: computed when the filter was built,
+        // and appended from there without a copy of its own.
+        std::string comments = PdGetSettingsCommentCode(record);
+        comments.append(gc_filterDescriptionComment, gc_filterDescriptionCommentSize);
+        return comments;
     };
     code.beginSetupCode = [](const PdCoreData& record) { return PdGetBeginSetupCode(record, PdSetupCodeMode_Filter); };
     code.endSetupCode = [](const PdCoreData& record) { return PdGetEndSetupCode(record, PdSetupCodeMode_Filter); };
