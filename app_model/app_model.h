@@ -256,6 +256,13 @@ public:
 
     // ---- end of the Set operation's public block ----
 
+    // Sets the job's share of the printer's colour-management defaults into the working record in
+    // four recorded value-group Sets (RGB, CMYK, destination profile, output options), each only
+    // when it has a valid slot; the spot-colour table is never set here.
+    void SetToColorManagementDefaults();
+    // Its second half: the four groups of a result of GetDefaultsForCurrentJob.
+    void SetColorManagementDefaults(const PdColorManagementDefaults::DefaultsToSet& toSet);
+
     // The default record, every list empty, the settings and host data at their defaults.
     PdAppModel();
     // The program works on the one model PdGetAppModel() reaches; what it holds is copied out
@@ -378,7 +385,6 @@ private:
     void GetTargetSettings();
     void UninitializePaperProfileAutoAdaption();
     void InitializePaperProfileAutoAdaption();
-    void SetToColorManagementDefaults();
     void SetPlatformDataAndCoreData(const PdPlatformData* platform, const PdCoreData* record, unsigned int flags);
     void LoadPersistentUserData();
     void UpdatePaperProfiles();

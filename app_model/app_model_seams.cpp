@@ -83,11 +83,6 @@ void PdAppModel::InitializePaperProfileAutoAdaption()
     PdReportAppSeamCall("InitializePaperProfileAutoAdaption");
 }
 
-void PdAppModel::SetToColorManagementDefaults()
-{
-    PdReportAppSeamCall("SetToColorManagementDefaults");
-}
-
 // The least intake: the platform data and the whole record are taken as given, and the record
 // passes the gate for records from outside. Taking only the writable features and refreshing the
 // listeners come with the listener hub.

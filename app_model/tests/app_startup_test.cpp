@@ -18,7 +18,18 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class StartUpTest : public AppModelStartTest {};
+class StartUpTest : public AppModelStartTest {
+protected:
+    // The notifications of the whole record (flag 4096).
+    std::vector<AppSeamRecorder::Call> FullRefreshes() const
+    {
+        std::vector<AppSeamRecorder::Call> found;
+        for (const AppSeamRecorder::Call& call : m_seams.CallsOf("UpdateBoundListeners"))
+            if ((call.value & 4096) != 0)
+                found.push_back(call);
+        return found;
+    }
+};
 
 // A source whose detected language is not US English, so that a fallback to it shows.
 class GermanSystem : public PdLocalizationSource {
@@ -55,12 +66,15 @@ TEST_F(StartUpTest, StepsRunInTheirOrder)
         "GetPaperProfiles", "GetTrimmingProfiles", "ReadNormalPapers", "ReadTrimLinePapers", "GetColorProfiles",
         "GetTargetSettings",
         // the working record
-        "UninitializePaperProfileAutoAdaption", "SetToColorManagementDefaults", "PdUpdateSpecialDefaultSettings",
+        // the colour-management defaults: four groups, each set and notified
+        "UninitializePaperProfileAutoAdaption", "SetToColorManagementDefaults", "UpdateBoundListeners",
+        "UpdateBoundListeners", "UpdateBoundListeners", "UpdateBoundListeners", "PdUpdateSpecialDefaultSettings",
         "SetPlatformDataAndCoreData", "PdUpdateSpecialDefaultSettings", "PersistentUserData::Load",
         "InitializePaperProfileAutoAdaption",
         // no configured options were stored: gathered from the device
-        "UpdatePaperProfiles", "UpdateColorProfiles", "SetToColorManagementDefaults",
-        "UpdateAuthenticationServerSettings", "UpdateTrimmingProfiles",
+        "UpdatePaperProfiles", "UpdateColorProfiles", "SetToColorManagementDefaults", "UpdateBoundListeners",
+        "UpdateBoundListeners", "UpdateBoundListeners", "UpdateBoundListeners", "UpdateAuthenticationServerSettings",
+        "UpdateTrimmingProfiles",
         // no record given
         "UpdateBoundListeners"};
     EXPECT_EQ(m_seams.Names(), expected);
@@ -265,8 +279,10 @@ TEST_F(StartUpTest, GatheringOnStartupAlsoAsksForTheMediaAndManualModeSkipsAuthe
         office->Write(1L, L"TargetRipMode");
     }
     Start(OfficeStart());
-    const Names expectedTail = {"UpdatePaperProfiles", "UpdateColorProfiles", "SetToColorManagementDefaults",
-                                "UpdateMediaInformation", "UpdateTrimmingProfiles", "UpdateBoundListeners"};
+    const Names expectedTail = {"UpdatePaperProfiles",    "UpdateColorProfiles",    "SetToColorManagementDefaults",
+                                "UpdateBoundListeners",   "UpdateBoundListeners",   "UpdateBoundListeners",
+                                "UpdateBoundListeners",   "UpdateMediaInformation", "UpdateTrimmingProfiles",
+                                "UpdateBoundListeners"};
     const Names names = m_seams.Names();
     ASSERT_GE(names.size(), expectedTail.size());
     EXPECT_EQ(Names(names.end() - static_cast<long>(expectedTail.size()), names.end()), expectedTail);
@@ -292,7 +308,7 @@ TEST_F(StartUpTest, IncomingRecordIsTakenMergedOnlyWithPlatformData)
         Start(parameters);
         EXPECT_EQ(m_model->GetCoreData().Member<DtNumCopies>().Val(), c.copies);
         EXPECT_EQ(incoming.Member<DtNumCopies>().Val(), 7u) << "the caller's record is not changed";
-        EXPECT_TRUE(m_seams.CallsOf("UpdateBoundListeners").empty()) << "a given record is not verified again";
+        EXPECT_TRUE(FullRefreshes().empty()) << "a given record is not verified again";
         // A record that came from the dialog keeps its colour-management values.
         const Names names = m_seams.Names();
         const auto intake = std::find(names.begin(), names.end(), "SetPlatformDataAndCoreData");
@@ -318,7 +334,8 @@ TEST_F(StartUpTest, RecordFromOutsideTheDialogGetsTheColourManagementDefaultsAga
 TEST_F(StartUpTest, WithoutRecordTheDefaultsAreVerifiedAndEveryListenerRefreshed)
 {
     Start(OfficeStart());
-    const auto notifications = m_seams.CallsOf("UpdateBoundListeners");
+    // The colour-management groups notify their own changes; the verification refreshes everything.
+    const auto notifications = FullRefreshes();
     ASSERT_EQ(notifications.size(), 1u);
     EXPECT_EQ(notifications[0].value, 4096);
     EXPECT_EQ(m_seams.Names().back(), "UpdateBoundListeners");

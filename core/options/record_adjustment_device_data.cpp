@@ -203,7 +203,7 @@ void AdjustColourFeature(const PdInstallableOptions& options, PdCoreData& record
     if (HoldsChoiceCode(member) || !DiffersFromDefault<Dt>(record))
         return;
     const PdColorProfileData* profile = profiles.find(TerminatedText(member));
-    if (profile == nullptr || profile->kind != Feature::sc_kind)
+    if (profile == nullptr || profile->type != Feature::sc_kind)
         ResetToDefault<Dt>(options, record, changed);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/paper/paper_profile_data.h"
+#include "util/text/utf8_text.h"
 
 // One page size of the printer's list; defined with the system's custom papers.
 struct PdPageSizeData;
@@ -32,11 +33,13 @@ inline const PdTrimmingProfile* PdFindTrimmingProfile(const std::list<PdTrimming
     return nullptr;
 }
 
-// One colour profile of the device: what it may stand for, and its name.
+// One colour profile or table of the device: what it stands for, and its name as the device gave it.
 struct PdColorProfileData {
     static constexpr unsigned int sc_nameSize = 125;
 
-    enum ProfileType_e : std::int32_t {
+    // Stored and streamed as an unsigned 32-bit value. The enumerators carry a prefix: a bare
+    // `None` clashes with the X11 macro of that name in the dialog's units.
+    enum ProfileType_e : std::uint32_t {
         ProfileType_None = 0,
         ProfileType_RgbDeviceLink = 1,
         ProfileType_RgbSource = 2,
@@ -48,8 +51,31 @@ struct PdColorProfileData {
         ProfileType_SpotColorTable = 8,
     };
 
-    ProfileType_e kind = ProfileType_None;
-    char name[sc_nameSize] = {};
+    ProfileType_e type = ProfileType_None;
+    char name[sc_nameSize] = {};  // UTF-8, at most 124 bytes, cut at a whole character
+
+    void Set(ProfileType_e kind, const char* profileName)
+    {
+        type = kind;
+        TlUtf8Copy(name, profileName, sc_nameSize);
+    }
+    void SetRgbDeviceLink(const char* profileName) { Set(ProfileType_RgbDeviceLink, profileName); }
+    void SetRgbSource(const char* profileName) { Set(ProfileType_RgbSource, profileName); }
+    void SetCmykDeviceLink(const char* profileName) { Set(ProfileType_CmykDeviceLink, profileName); }
+    void SetCmykTarget(const char* profileName) { Set(ProfileType_CmykTarget, profileName); }
+    void SetPrinter(const char* profileName) { Set(ProfileType_Printer, profileName); }
+    void SetToneCurve(const char* profileName) { Set(ProfileType_ToneCurve, profileName); }
+    void SetAlternativeColorTable(const char* profileName) { Set(ProfileType_AlternativeColorTable, profileName); }
+    void SetSpotColorTable(const char* profileName) { Set(ProfileType_SpotColorTable, profileName); }
+
+    // The empty entry has no name; every real kind has one; other kinds are never valid.
+    bool IsValid() const
+    {
+        const bool named = name[0] != '\0';
+        if (type == ProfileType_None)
+            return !named;
+        return type <= ProfileType_SpotColorTable && named;
+    }
 };
 
 class PdColorProfiles_t : public std::list<PdColorProfileData> {

@@ -35,3 +35,5 @@ void CheckStreamPass(const std::uint8_t* data, std::size_t size);
 void CheckHttp(const std::uint8_t* data, std::size_t size);
 void CheckPsComments(const std::uint8_t* data, std::size_t size);
 void CheckPanelRestore(const std::uint8_t* data, std::size_t size);
+void CheckColorProfile(const std::uint8_t* data, std::size_t size);
+void CheckColorDefaults(const std::uint8_t* data, std::size_t size);

@@ -24,7 +24,8 @@ const Target sc_targets[] = {
     {"page_ranges", &CheckPageRanges},     {"list_codecs", &CheckListCodecs},
     {"filter_intake", &CheckFilterIntake}, {"stream_pass", &CheckStreamPass},
     {"http", &CheckHttp},                  {"ps_comments", &CheckPsComments},
-    {"panel_restore", &CheckPanelRestore},
+    {"panel_restore", &CheckPanelRestore}, {"color_profile", &CheckColorProfile},
+    {"color_defaults", &CheckColorDefaults},
 };
 
 // Names the target in test output instead of its bytes.

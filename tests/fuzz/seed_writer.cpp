@@ -2,6 +2,7 @@
 // tickets, schema descriptions with record images, encoded lists, job options, job-settings
 // comments and the print panel's record pieces. Run by hand when a writer's format changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
+#include "app_model/color_data_streams.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/engine/constrained_set.h"
@@ -18,6 +19,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <wx/mstream.h>
 
 namespace {
 std::string g_root;
@@ -202,6 +205,45 @@ void PanelRestore()
           std::string(2, '\0') + TlBase64Encode(other.GetImage(), sizeof(PdCoreData)));
     Write("panel_restore", "cut", std::string(2, '\0') + defaults.substr(0, 1000));
 }
+
+template <class Record>
+std::string Streamed(const std::vector<Record>& records)
+{
+    wxMemoryOutputStream memory;
+    wxDataOutputStream out(memory);
+    for (const Record& record : records)
+        ToStream(record, out);
+    std::string bytes(memory.GetSize(), '\0');
+    memory.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// The colour caches' records as the application writes them, without the caches' version words.
+void ColorStreams()
+{
+    std::vector<PdColorProfileData> profiles(9);
+    const char* names[] = {"", "Vivid", "sRGB", "Press CMYK", "Fogra 39", "Printer \xC3\xA9", "Soft", "Corp", "Spots"};
+    for (unsigned int kind = 0; kind < profiles.size(); ++kind)
+        profiles[kind].Set(static_cast<PdColorProfileData::ProfileType_e>(kind), names[kind]);
+    Write("color_profile", "every_kind", Streamed(profiles));
+    PdColorProfileData longName;
+    longName.SetToneCurve(std::string(130, 'n').c_str());
+    Write("color_profile", "long_name", Streamed(std::vector<PdColorProfileData>{longName}));
+    Write("color_profile", "kind_9", std::string("\x09\0\0\0\x04\0\0\0Nine", 12));
+
+    Write("color_defaults", "unset", Streamed(std::vector<PdColorManagementDefaults>(1)));
+    PdColorManagementDefaults device;
+    device.SetRGBConversion(1);
+    device.SetCMYKConversion(2);
+    device.SetPureBlack(0);
+    device.SetPdfxOutputIntent(1);
+    device.SetRGBDeviceLinkProfileImage("Vivid");
+    device.SetCMYKSimulationProfile("Fogra 39");
+    device.SetDestinationProfile("Printer \xC3\xA9");
+    device.SetToneCurveTextGraphics("Soft");
+    device.SpotColor.flags.SetTo(static_cast<ColorManagementFeatureFlags_e>(3));
+    Write("color_defaults", "device", Streamed(std::vector<PdColorManagementDefaults>{device}));
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -222,5 +264,6 @@ int main(int argc, char** argv)
     Http();
     PsComments();
     PanelRestore();
+    ColorStreams();
     return 0;
 }

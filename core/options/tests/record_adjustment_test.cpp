@@ -87,7 +87,7 @@ public:
     void AddColourProfile(PdColorProfileData::ProfileType_e kind, const char* name)
     {
         PdColorProfileData profile;
-        profile.kind = kind;
+        profile.type = kind;
         std::strncpy(profile.name, name, sizeof profile.name - 1);
         m_lists.colorProfiles.push_back(profile);
     }
