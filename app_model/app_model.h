@@ -433,6 +433,9 @@ private:
     void InitializePaperProfileAutoAdaption();
     void SetToColorManagementDefaults();
     void LoadPersistentUserData();
+    // The main dialog's favourites box, when the dialog exists; `selectFromHeader` selects the
+    // favourite the record's header names.
+    void UpdateFavoriteSettingsButtonUi(bool selectFromHeader);
     void UpdatePaperProfiles();
     void UpdateColorProfiles();
     void UpdateAuthenticationServerSettings();

@@ -91,6 +91,11 @@ void PdAppModel::LoadPersistentUserData()
     PdReportAppSeamCall("PersistentUserData::Load");
 }
 
+void PdAppModel::UpdateFavoriteSettingsButtonUi(bool selectFromHeader)
+{
+    PdReportAppSeamCall("MainDialog::UpdateFavoriteSettingsButtonUi", selectFromHeader ? 1 : 0);
+}
+
 void PdAppModel::UpdatePaperProfiles()
 {
     PdReportAppSeamCall("UpdatePaperProfiles");

@@ -296,6 +296,8 @@ void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& cha
         (*listener)(boundFlags | callerFlags);
     }
 
+    UpdateFavoriteSettingsButtonUi(false);
+
     if (--m_passDepth == 0 && m_eraseAfterPass) {
         m_eraseAfterPass = false;
         EraseRetiredBindings(nullptr);

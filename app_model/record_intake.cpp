@@ -66,4 +66,5 @@ void PdAppModel::SetPlatformDataAndCoreData(const PdPlatformData* platform, cons
     }
     UpdateBoundListeners(announced, record == nullptr && platform != nullptr ? CoreDataExternalRefresh
                                                                            : CoreDataFullRefresh);
+    UpdateFavoriteSettingsButtonUi(true);
 }

@@ -20,14 +20,16 @@ using Names = std::vector<std::string>;
 
 class StartUpTest : public AppModelStartTest {
 protected:
-    // The start's steps, without the UI-state rules that every notification pass runs.
+    // The start's steps, without the UI-state rules and the favourites refresh that every
+    // notification pass runs.
     Names StepNames() const
     {
         Names names = m_seams.Names();
         names.erase(std::remove_if(names.begin(), names.end(),
                                    [](const std::string& name) {
                                        return name == "AutoMediaDataConstraints" ||
-                                              name == "AutoInstallableOptionConstraints";
+                                              name == "AutoInstallableOptionConstraints" ||
+                                              name == "MainDialog::UpdateFavoriteSettingsButtonUi";
                                    }),
                     names.end());
         return names;

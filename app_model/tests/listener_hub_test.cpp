@@ -430,6 +430,22 @@ TEST_F(ListenerHubTest, ReadOnlyModeDisablesEveryBoundFeatureButThreeSettings)
     EXPECT_TRUE(EventsOf("marker").empty());
 }
 
+// The favourites box is refreshed last, after every listener, without selecting from the header.
+TEST_F(ListenerHubTest, APassEndsByRefreshingTheFavourites)
+{
+    std::size_t refreshesWhenHeard = 99;
+    m_model.BindSecondary(BindSecondaryAnyChange, NewSecondary("any"), nullptr);
+    m_log.onCall = [&](const std::string&) {
+        refreshesWhenHeard = m_seams.CallsOf("MainDialog::UpdateFavoriteSettingsButtonUi").size();
+    };
+    m_seams.Clear();
+    m_model.UpdateBoundListeners({Member<DtStaple>()}, 0);
+    EXPECT_EQ(refreshesWhenHeard, 0u);
+    ASSERT_FALSE(m_seams.Calls().empty());
+    EXPECT_EQ(m_seams.Calls().back().name, "MainDialog::UpdateFavoriteSettingsButtonUi");
+    EXPECT_EQ(m_seams.Calls().back().value, 0);
+}
+
 TEST_F(ListenerHubTest, AFullRefreshClearsTheRecordOfTheCurrentChange)
 {
     m_model.Set<DtGutter>(20);

@@ -210,6 +210,9 @@ TEST_F(RecordIntakeTest, PlatformDataAloneIsStoredAndAnnouncedWith8192)
     ASSERT_EQ(m_notifications.size(), 1u);
     EXPECT_TRUE(m_notifications[0].changed.empty());
     EXPECT_EQ(m_notifications[0].flags, 8192);
+    // After the pass's own refresh, the intake's selects the favourite the header names.
+    EXPECT_EQ(m_seams.Calls().back().name, "MainDialog::UpdateFavoriteSettingsButtonUi");
+    EXPECT_EQ(m_seams.Calls().back().value, 1);
 
     m_notifications.clear();
     m_model.SetPlatformDataAndCoreData(nullptr, nullptr, Flags());
