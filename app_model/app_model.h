@@ -7,13 +7,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 #include <wx/string.h>
 
+#include "app_model/bound_listeners.h"
 #include "app_model/driver_config.h"
 #include "app_model/ui_state.h"
 #include "app_model/vant_api_ui.h"
@@ -263,6 +266,56 @@ public:
     // Its second half: the four groups of a result of GetDefaultsForCurrentJob.
     void SetColorManagementDefaults(const PdColorManagementDefaults::DefaultsToSet& toSet);
 
+    // ---- Whole-record intake (record_intake.cpp) ----
+    enum SetPlatCoreDataFlags_e : unsigned int {
+        CopyPermanentlyReadOnlyFeatures = 1,  // the permanently read-only features too
+        InputSlotFromPlatformData = 2,        // alone: the input slot comes from the platform data
+    };
+    using SetPlatCoreDataFlags_t = TlFlagSet<SetPlatCoreDataFlags_e, 0>;
+    // Replaces the platform data, the working record or both (null: not replaced); a record empties
+    // the undo history (unless it is the working record itself), is verified, re-applied and
+    // announced whole with 4096; platform data alone is announced with 8192.
+    void SetPlatformDataAndCoreData(const PdPlatformData* platform, const PdCoreData* record,
+                                    SetPlatCoreDataFlags_t flags);
+
+    // ---- The listener hub (listener_hub.cpp) ----
+    using PrimaryBound_t = PdCoreDataBound<CoreDataListener>;
+    using SecondaryBound_t = PdCoreDataBound<SecondaryCoreDataListener>;
+    // Called once per binding for each window its listener reports; the application connects the
+    // window's destruction to OnBoundItemDying (once, however often the window is bound).
+    using BoundWindowHook_t = std::function<void(wxWindow* window)>;
+    void SetBoundWindowHook(BoundWindowHook_t hook) { m_boundWindowHook = std::move(hook); }
+
+    // Each gives the binding's id, unique over both lists, or 0 for a null listener.
+    unsigned long Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener);
+    // Mode 0 binds by the listed features; another mode by kind, with the list as exceptions.
+    unsigned long BindSecondary(const std::list<PdDataTraitReference>& traits,
+                                const TlSharedPointer<SecondaryCoreDataListener>& listener, BindSecondary_e mode);
+    unsigned long BindSecondary(const std::list<PdDataTraitReference>& traits,
+                                const TlSharedPointer<SecondaryCoreDataListener>& listener);
+    unsigned long BindSecondary(const PdDataTrait& trait, const TlSharedPointer<SecondaryCoreDataListener>& listener);
+    unsigned long BindSecondary(BindSecondary_e mode, const TlSharedPointer<SecondaryCoreDataListener>& listener,
+                                const std::list<PdDataTraitReference>* exceptions);
+    // Silences the binding at once; it is erased at the next destruction of a bound window.
+    void Unbind(unsigned long id);
+    // A bound window is being destroyed: its bindings and every retired one go.
+    void OnBoundItemDying(const wxWindow* window);
+
+    // Recomputes the UI state and tells the listeners, in the order shown, enabled, changed value,
+    // disabled, hidden, then the secondary listeners. Flags 0, 4096 or 8192; a window limits the
+    // value and secondary calls to its listeners.
+    void UpdateBoundListeners(const std::list<PdDataTraitReference>& changed, unsigned int flags,
+                              const wxWindow* window = nullptr);
+    // Tells the listeners of one window everything about their features again, with 8192.
+    void CallUpdateFromExternFunctor(const wxWindow* window);
+    // What the newest notification told these features, united.
+    CoreDataUpdateFlags_t GetFlagsForTraits(const std::list<PdDataTraitReference>& traits) const;
+    bool IsCoreData(const PdDataTrait& trait) const;
+    // The installed options, the eight application settings, the RIP mode and the manual address.
+    bool IsInstallableOptions(const PdDataTrait& trait) const;
+    const std::list<PrimaryBound_t>& GetPrimaryBindings() const { return m_primaryBindings; }
+    const std::list<SecondaryBound_t>& GetSecondaryBindings() const { return m_secondaryBindings; }
+
     // The default record, every list empty, the settings and host data at their defaults.
     PdAppModel();
     // The program works on the one model PdGetAppModel() reaches; what it holds is copied out
@@ -385,8 +438,10 @@ private:
     void GetTargetSettings();
     void UninitializePaperProfileAutoAdaption();
     void InitializePaperProfileAutoAdaption();
-    void SetPlatformDataAndCoreData(const PdPlatformData* platform, const PdCoreData* record, unsigned int flags);
     void LoadPersistentUserData();
+    // The main dialog's favourites box, when the dialog exists; `selectFromHeader` selects the
+    // favourite the record's header names.
+    void UpdateFavoriteSettingsButtonUi(bool selectFromHeader);
     void UpdatePaperProfiles();
     void UpdateColorProfiles();
     void UpdateAuthenticationServerSettings();
@@ -394,7 +449,6 @@ private:
     void UpdateTrimmingProfiles();
     void SetAllEnabledAndVisibleFeatures(const TlSharedPointer<VexaPrinterData>& constraintData,
                                          std::list<PdDataTraitReference>& changed);
-    void UpdateBoundListeners(const std::list<PdDataTraitReference>& changed, unsigned int flags);
 
     // Names and place of the configuration, as the start gave them.
     wxString m_realPrinterName;
@@ -447,6 +501,22 @@ private:
     AutoUndoFlag_e m_lastSetFlag = AutoUndoRecord;
     TraitsToUpdateWithinCallToSet m_setCallState;
     // ---- end of the Set operation's state ----
+
+    // ---- The listener hub's state ----
+    using UpdateFlagsMap_t = std::map<PdDataTraitReference, CoreDataUpdateFlags_t>;
+    void WatchWindows(const PrinterDriverFunctor& listener);
+    void EraseRetiredBindings(const wxWindow* window);
+    // Tells every binding of the snapshot that holds an entry's feature; no window limits it.
+    void ForEachBound(const std::list<PrimaryBound_t*>& snapshot, const PdUiStateBase::Entries_t& entries, CoreDataUpdateFlags_e wholeFlag,
+                      CoreDataUpdateFlags_e valuesFlag, UpdateFlagsMap_t& results);
+
+    std::list<PrimaryBound_t> m_primaryBindings;
+    std::list<SecondaryBound_t> m_secondaryBindings;
+    std::uint64_t m_lastBindingId = 0;
+    UpdateFlagsMap_t m_lastUpdateFlags;
+    BoundWindowHook_t m_boundWindowHook;
+    int m_passDepth = 0;
+    bool m_eraseAfterPass = false;
 };
 
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdAppModel::HostRecord, Name)

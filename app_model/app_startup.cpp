@@ -201,7 +201,7 @@ void PdAppModel::BuildWorkingRecord(const PdCoreData* record, const PdPlatformDa
     m_coreData = PdGetCoreDefaults();
     SetToColorManagementDefaults();
     ApplySpecialDefaultSettings();
-    SetPlatformDataAndCoreData(platform, incoming, 1);
+    SetPlatformDataAndCoreData(platform, incoming, CopyPermanentlyReadOnlyFeatures);
     if (m_coreData.Member<DtCoreDataLoadedFromPdUi>().Val() == 0)
         SetToColorManagementDefaults();
     ApplySpecialDefaultSettings();

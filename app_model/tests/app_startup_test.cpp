@@ -29,6 +29,28 @@ protected:
                 found.push_back(call);
         return found;
     }
+    // The start's steps, without the UI-state rules and the favourites refresh that every
+    // notification pass runs.
+    Names StepNames() const
+    {
+        Names names = m_seams.Names();
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const std::string& name) {
+                                       return name == "AutoMediaDataConstraints" ||
+                                              name == "AutoInstallableOptionConstraints" ||
+                                              name == "MainDialog::UpdateFavoriteSettingsButtonUi";
+                                   }),
+                    names.end());
+        return names;
+    }
+    // The first step after the intake and its own re-application and refresh.
+    std::string StepAfterIntake() const
+    {
+        const Names names = StepNames();
+        auto at = std::find(names.begin(), names.end(), "SetPlatformDataAndCoreData");
+        at = std::find(at, names.end(), "UpdateBoundListeners");
+        return at == names.end() || at + 1 == names.end() ? "" : *(at + 1);
+    }
 };
 
 // A source whose detected language is not US English, so that a fallback to it shows.
@@ -69,7 +91,8 @@ TEST_F(StartUpTest, StepsRunInTheirOrder)
         // the colour-management defaults: four groups, each set and notified
         "UninitializePaperProfileAutoAdaption", "SetToColorManagementDefaults", "UpdateBoundListeners",
         "UpdateBoundListeners", "UpdateBoundListeners", "UpdateBoundListeners", "PdUpdateSpecialDefaultSettings",
-        "SetPlatformDataAndCoreData", "PdUpdateSpecialDefaultSettings", "PersistentUserData::Load",
+        "SetPlatformDataAndCoreData", "UpdateBoundListeners", "PdUpdateSpecialDefaultSettings",
+        "PersistentUserData::Load",
         "InitializePaperProfileAutoAdaption",
         // no configured options were stored: gathered from the device
         "UpdatePaperProfiles", "UpdateColorProfiles", "SetToColorManagementDefaults", "UpdateBoundListeners",
@@ -77,7 +100,7 @@ TEST_F(StartUpTest, StepsRunInTheirOrder)
         "UpdateTrimmingProfiles",
         // no record given
         "UpdateBoundListeners"};
-    EXPECT_EQ(m_seams.Names(), expected);
+    EXPECT_EQ(StepNames(), expected);
     EXPECT_EQ(m_seams.CallsOf("SetPlatformDataAndCoreData").at(0).value, 1);
     EXPECT_EQ(m_seams.CallsOf("PdUpdateSpecialDefaultSettings").at(0).value, 2);
     EXPECT_EQ(m_seams.CallsOf("Communication::GetInstallableOptions").at(0).value, 1) << "the full query";
@@ -283,7 +306,7 @@ TEST_F(StartUpTest, GatheringOnStartupAlsoAsksForTheMediaAndManualModeSkipsAuthe
                                 "UpdateBoundListeners",   "UpdateBoundListeners",   "UpdateBoundListeners",
                                 "UpdateBoundListeners",   "UpdateMediaInformation", "UpdateTrimmingProfiles",
                                 "UpdateBoundListeners"};
-    const Names names = m_seams.Names();
+    const Names names = StepNames();
     ASSERT_GE(names.size(), expectedTail.size());
     EXPECT_EQ(Names(names.end() - static_cast<long>(expectedTail.size()), names.end()), expectedTail);
 }
@@ -308,12 +331,14 @@ TEST_F(StartUpTest, IncomingRecordIsTakenMergedOnlyWithPlatformData)
         Start(parameters);
         EXPECT_EQ(m_model->GetCoreData().Member<DtNumCopies>().Val(), c.copies);
         EXPECT_EQ(incoming.Member<DtNumCopies>().Val(), 7u) << "the caller's record is not changed";
-        EXPECT_TRUE(FullRefreshes().empty()) << "a given record is not verified again";
+        // The intake's full refresh of every feature is the only one: a given record is not verified
+        // again.
+        const auto notifications = FullRefreshes();
+        ASSERT_EQ(notifications.size(), 1u);
+        EXPECT_EQ(notifications[0].value, 4096);
+        EXPECT_EQ(notifications[0].changedCount, 513u);
         // A record that came from the dialog keeps its colour-management values.
-        const Names names = m_seams.Names();
-        const auto intake = std::find(names.begin(), names.end(), "SetPlatformDataAndCoreData");
-        ASSERT_NE(intake, names.end());
-        EXPECT_EQ(*(intake + 1), "PdUpdateSpecialDefaultSettings");
+        EXPECT_EQ(StepAfterIntake(), "PdUpdateSpecialDefaultSettings");
     }
     EXPECT_EQ(m_model->GetPlatformData().m_numCopies.Val(), 3u);
 }
@@ -324,21 +349,21 @@ TEST_F(StartUpTest, RecordFromOutsideTheDialogGetsTheColourManagementDefaultsAga
     Parameters parameters = OfficeStart();
     parameters.coreData = &incoming;
     Start(parameters);
-    const Names names = m_seams.Names();
-    const auto intake = std::find(names.begin(), names.end(), "SetPlatformDataAndCoreData");
-    ASSERT_NE(intake, names.end());
-    EXPECT_EQ(*(intake + 1), "SetToColorManagementDefaults");
+    EXPECT_EQ(StepAfterIntake(), "SetToColorManagementDefaults");
     EXPECT_EQ(m_model->GetCoreData().Member<DtCoreDataLoadedFromPdUi>().Val(), 1) << "marked by the second pass";
 }
 
 TEST_F(StartUpTest, WithoutRecordTheDefaultsAreVerifiedAndEveryListenerRefreshed)
 {
     Start(OfficeStart());
-    // The colour-management groups notify their own changes; the verification refreshes everything.
+    // The colour-management groups notify their own changes; of the full refreshes, the intake's
+    // has nothing to announce, then the start's follows the verification.
     const auto notifications = FullRefreshes();
-    ASSERT_EQ(notifications.size(), 1u);
+    ASSERT_EQ(notifications.size(), 2u);
     EXPECT_EQ(notifications[0].value, 4096);
-    EXPECT_EQ(m_seams.Names().back(), "UpdateBoundListeners");
+    EXPECT_EQ(notifications[0].changedCount, 0u);
+    EXPECT_EQ(notifications[1].value, 4096);
+    EXPECT_EQ(StepNames().back(), "UpdateBoundListeners");
     EXPECT_EQ(m_model->GetCoreData().GetVersion(), PdGetCoreDefaults().GetVersion());
     EXPECT_EQ(m_model->GetCoreData().Member<DtCoreDataLoadedFromPdUi>().Val(), 1);
 }

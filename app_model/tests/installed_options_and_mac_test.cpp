@@ -178,11 +178,18 @@ TEST_F(InstalledOptionsAndMacTest, OptionsChangeReappliesStoresAndRefreshesEvery
     std::list<PdDataTraitReference> changed{m_model->GetCoreData().Member<DtStaple>()};
     m_model->UpdateBasedDueToInstallableOptions(changed);
 
-    ASSERT_EQ(m_seams.Names(), (std::vector<std::string>{"SetAllEnabledAndVisibleFeatures", "UpdateBoundListeners"}));
-    EXPECT_NE(m_seams.Calls()[0].data, nullptr) << "re-applied with constraint data";
-    EXPECT_EQ(m_seams.Calls()[0].changedCount, 1u);
-    EXPECT_EQ(m_seams.Calls()[1].value, 4096);
-    EXPECT_EQ(m_seams.Calls()[1].changedCount, 1u);
+    // The notification pass also runs the UI-state rules, which report their own calls.
+    std::vector<AppSeamRecorder::Call> calls;
+    for (const AppSeamRecorder::Call& call : m_seams.Calls())
+        if (call.name == "SetAllEnabledAndVisibleFeatures" || call.name == "UpdateBoundListeners")
+            calls.push_back(call);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].name, "SetAllEnabledAndVisibleFeatures");
+    EXPECT_EQ(calls[1].name, "UpdateBoundListeners");
+    EXPECT_NE(calls[0].data, nullptr) << "re-applied with constraint data";
+    EXPECT_EQ(calls[0].changedCount, 1u);
+    EXPECT_EQ(calls[1].value, 4096);
+    EXPECT_GE(calls[1].changedCount, 1u) << "the option's change and what the re-application changed";
     EXPECT_EQ(storedStaplerAtNotification, 1u) << "stored before the listeners hear of it";
 }
 

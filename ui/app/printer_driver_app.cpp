@@ -11,6 +11,7 @@
 #include "util/printer/printer.h"
 
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include <chrono>
 #include <memory>
@@ -43,12 +44,23 @@ constexpr std::chrono::seconds sc_releaseWait{0};
 PrinterDriverBase::PrinterDriverBase()
     : m_previousModel(PdSetAppModel(&m_model)), m_previousTextSource(PdInstallTextTableSource())
 {
+    // Unbound first, so that a window bound many times has the handler once.
+    m_model.SetBoundWindowHook([this](wxWindow* window) {
+        window->Unbind(wxEVT_DESTROY, &PrinterDriverBase::OnBoundItemDying, this);
+        window->Bind(wxEVT_DESTROY, &PrinterDriverBase::OnBoundItemDying, this);
+    });
 }
 
 PrinterDriverBase::~PrinterDriverBase()
 {
     PdInstallLocalizationSource(m_previousTextSource);
     PdSetAppModel(m_previousModel);
+}
+
+void PrinterDriverBase::OnBoundItemDying(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    m_model.OnBoundItemDying(event.GetWindow());
 }
 
 // ---- PrinterDriverApp ----

@@ -34,6 +34,9 @@ public:
     PdAppModel& GetModel() { return m_model; }
 
 protected:
+    // A window of a bound listener is going: its bindings go with it.
+    void OnBoundItemDying(wxWindowDestroyEvent& event);
+
     // The main dialog's window while a plug-in start waits for its release; null once released.
     wxWindow* m_nativeWindow = nullptr;
 
