@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/color_defaults_test_support.h"
+
 namespace {
 
 using Defaults = PdColorManagementDefaults;
@@ -44,17 +46,6 @@ bool Read(Record& record, const std::string& bytes)
     return FromStream(record, in);
 }
 
-// Entry by entry: flags and every byte of the value (padding between entries is no part of it).
-bool SameEntries(const PdColorManagementDefaults& a, const PdColorManagementDefaults& b)
-{
-    bool same = true;
-    PdForEachColorManagementEntry([&](auto info) {
-        using Dt = typename decltype(info)::Trait_t;
-        same = same && a.Entry<Dt>().flags == b.Entry<Dt>().flags &&
-               std::memcmp(&a.Entry<Dt>().value, &b.Entry<Dt>().value, sizeof(Dt)) == 0;
-    });
-    return same;
-}
 
 TEST(ColorProfileStream, WritesTheKindThenTheNameLittleEndian)
 {
@@ -165,7 +156,7 @@ TEST(ColorManagementDefaultsStream, ReadsWhatItWrote)
         read.SetRGBConversion(0);
         read.SetSpotColorTable("Other");
         ASSERT_TRUE(Read(read, Written(written)));
-        EXPECT_TRUE(SameEntries(read, written));
+        EXPECT_TRUE(PdSameColorDefaultsEntries(read, written));
     }
     EXPECT_STREQ(device.DestinationProfile.value.Val(), "\xFE");
 }

@@ -5,32 +5,12 @@
 #include <vector>
 
 #include "app_model/tests/set_test_support.h"
+#include "tests/support/color_defaults_test_support.h"
 
 namespace {
 
 using ToSet = PdColorManagementDefaults::DefaultsToSet;
 
-// A result that leaves every feature as it is.
-ToSet LeaveAll()
-{
-    ToSet result;
-    PdForEachColorManagementEntry([&](auto info) {
-        using Info = decltype(info);
-        if constexpr (Info::sc_isChoice)
-            result.values[Info::sc_index] = Info::sc_optionCount;
-    });
-    return result;
-}
-
-template <class Dt, class V>
-void Give(ToSet& toSet, V value)
-{
-    using Info = PdColorManagementEntryOf<Dt>;
-    if constexpr (Info::sc_isChoice)
-        toSet.values[Info::sc_index] = static_cast<unsigned int>(value);
-    else
-        toSet.names[Info::sc_index - PdColorManagementDefaults::sc_choiceEntries] = value;
-}
 
 class ColorManagementGroupsTest : public SetTestBase {
 protected:
@@ -59,10 +39,10 @@ TEST_F(ColorManagementGroupsTest, EachGroupSetsOnlyItsValidSlotsInOneRecordedSte
     const Case cases[] = {
         {"every entry at its marker", [](PdCoreData&) {}, [](ToSet&) {}, {}, 0},
         {"a destination profile alone", [](PdCoreData&) {},
-         [](ToSet& t) { Give<DtDestinationProfile>(t, "\xFF"); }, {"DestinationProfile"}, 1},
+         [](ToSet& t) { PdSetColorDefaultsResult<DtDestinationProfile>(t, "\xFF"); }, {"DestinationProfile"}, 1},
         {"a source profile under the RGB marker", [](PdCoreData&) {},
-         [](ToSet& t) { Give<DtRGBSourceProfile>(t, "sRGB"); }, {"RGBSourceProfile"}, 1},
-        {"the spot-colour table", [](PdCoreData&) {}, [](ToSet& t) { Give<DtSpotColorTable>(t, "Spots"); }, {}, 0},
+         [](ToSet& t) { PdSetColorDefaultsResult<DtRGBSourceProfile>(t, "sRGB"); }, {"RGBSourceProfile"}, 1},
+        {"the spot-colour table", [](PdCoreData&) {}, [](ToSet& t) { PdSetColorDefaultsResult<DtSpotColorTable>(t, "Spots"); }, {}, 0},
         {"paper simulation and black overprint at 2, pure black at 2",
          [](PdCoreData& r) {
              r.Member<DtPaperSimulation>().SetVal(1);
@@ -70,16 +50,16 @@ TEST_F(ColorManagementGroupsTest, EachGroupSetsOnlyItsValidSlotsInOneRecordedSte
              r.Member<DtPureBlack>().SetVal(0);
          },
          [](ToSet& t) {
-             Give<DtPaperSimulation>(t, 2);
-             Give<DtBlackOverprint>(t, 2);
-             Give<DtPureBlack>(t, 2);
+             PdSetColorDefaultsResult<DtPaperSimulation>(t, 2);
+             PdSetColorDefaultsResult<DtBlackOverprint>(t, 2);
+             PdSetColorDefaultsResult<DtPureBlack>(t, 2);
          },
          {"PureBlack"}, 1},
         {"one group per side", [](PdCoreData& r) { r.Member<DtRGBConversion>().SetVal(0); },
          [](ToSet& t) {
-             Give<DtRGBConversion>(t, 2);
-             Give<DtCMYKSimulationProfile>(t, "Fogra");
-             Give<DtToneCurveTextGraphics>(t, "OFF");
+             PdSetColorDefaultsResult<DtRGBConversion>(t, 2);
+             PdSetColorDefaultsResult<DtCMYKSimulationProfile>(t, "Fogra");
+             PdSetColorDefaultsResult<DtToneCurveTextGraphics>(t, "OFF");
          },
          {"RGBConversion", "CMYKSimulationProfile", "ToneCurveTextGraphics"}, 3},
     };
@@ -94,7 +74,7 @@ TEST_F(ColorManagementGroupsTest, EachGroupSetsOnlyItsValidSlotsInOneRecordedSte
         profiles.back().SetCmykTarget("Fogra");
         c.job(Record());
         const PdCoreData before = Record();
-        ToSet toSet = LeaveAll();
+        ToSet toSet = PdLeaveAllColorDefaults();
         c.toSet(toSet);
         m_model->SetColorManagementDefaults(toSet);
         EXPECT_EQ(ChangedSince(before), c.changed) << c.what;

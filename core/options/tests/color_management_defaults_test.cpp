@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/color_defaults_test_support.h"
+
 namespace {
 
 using Defaults = PdColorManagementDefaults;
@@ -19,17 +21,6 @@ using Flags_e = ColorManagementFeatureFlags_e;
 // 124 bytes of "a" followed by "é" (two bytes): the cut must drop the whole character.
 const std::string sc_longName = std::string(123, 'a') + "\xC3\xA9";
 
-// Entry by entry: flags and every byte of the value (padding between entries is no part of it).
-bool SameEntries(const PdColorManagementDefaults& a, const PdColorManagementDefaults& b)
-{
-    bool same = true;
-    PdForEachColorManagementEntry([&](auto info) {
-        using Dt = typename decltype(info)::Trait_t;
-        same = same && a.Entry<Dt>().flags == b.Entry<Dt>().flags &&
-               std::memcmp(&a.Entry<Dt>().value, &b.Entry<Dt>().value, sizeof(Dt)) == 0;
-    });
-    return same;
-}
 
 TEST(ColorProfileData, ValidityFollowsKindAndName)
 {
@@ -154,7 +145,7 @@ TEST(ColorManagementDefaults, ChoiceSettersTakeOnlyTheFeaturesOptions)
         Defaults defaults;
         const Defaults before = defaults;
         (defaults.*c.setter)(c.value);
-        const bool changed = !SameEntries(defaults, before);
+        const bool changed = !PdSameColorDefaultsEntries(defaults, before);
         EXPECT_EQ(changed, c.taken) << int(c.value);
         EXPECT_EQ(defaults.GotAnyDefault(), c.taken);
     }
@@ -215,28 +206,6 @@ TEST(ColorManagementDefaults, UnsetAllClearsItsOwnEntriesAndOnlyTheOverwriteMark
     EXPECT_TRUE(other.GotAnyDefault());
 }
 
-// A result that leaves every feature as it is.
-ToSet LeaveAll()
-{
-    ToSet result;
-    PdForEachColorManagementEntry([&](auto info) {
-        using Info = decltype(info);
-        if constexpr (Info::sc_isChoice)
-            result.values[Info::sc_index] = Info::sc_optionCount;
-    });
-    return result;
-}
-
-// The result's value of a choice entry, or its text of a name entry.
-template <class Dt, class V>
-void Expect(ToSet& expected, V value)
-{
-    using Info = PdColorManagementEntryOf<Dt>;
-    if constexpr (Info::sc_isChoice)
-        expected.values[Info::sc_index] = static_cast<unsigned int>(value);
-    else
-        expected.names[Info::sc_index - Defaults::sc_choiceEntries] = value;
-}
 
 void ExpectSame(const ToSet& actual, const ToSet& expected, const char* what)
 {
@@ -252,19 +221,19 @@ void ExpectSame(const ToSet& actual, const ToSet& expected, const char* what)
 TEST(ColorManagementDefaults, FreshDefaultsGiveTheBuiltInJobValuesWhateverTheJob)
 {
     ToSet expected;
-    Expect<DtRGBDeviceLinkProfileImage>(expected, "OFF");
-    Expect<DtRGBDeviceLinkProfileText>(expected, "OFF");
-    Expect<DtRGBDeviceLinkProfileGraphics>(expected, "OFF");
-    Expect<DtCMYKDeviceLinkProfileImage>(expected, "OFF");
-    Expect<DtCMYKDeviceLinkProfileText>(expected, "OFF");
-    Expect<DtCMYKDeviceLinkProfileGraphics>(expected, "OFF");
-    Expect<DtRGBSourceProfile>(expected, "DEVICE");
-    Expect<DtCMYKSimulationProfile>(expected, "DEVICE");
-    Expect<DtDestinationProfile>(expected, "\xFE");
-    Expect<DtSpotColorTable>(expected, "\xFF");
-    Expect<DtAlternativeColorTable>(expected, "DEVICE");
-    Expect<DtToneCurveImage>(expected, "OFF");
-    Expect<DtToneCurveTextGraphics>(expected, "_SAMEASIMAGE");
+    PdSetColorDefaultsResult<DtRGBDeviceLinkProfileImage>(expected, "OFF");
+    PdSetColorDefaultsResult<DtRGBDeviceLinkProfileText>(expected, "OFF");
+    PdSetColorDefaultsResult<DtRGBDeviceLinkProfileGraphics>(expected, "OFF");
+    PdSetColorDefaultsResult<DtCMYKDeviceLinkProfileImage>(expected, "OFF");
+    PdSetColorDefaultsResult<DtCMYKDeviceLinkProfileText>(expected, "OFF");
+    PdSetColorDefaultsResult<DtCMYKDeviceLinkProfileGraphics>(expected, "OFF");
+    PdSetColorDefaultsResult<DtRGBSourceProfile>(expected, "DEVICE");
+    PdSetColorDefaultsResult<DtCMYKSimulationProfile>(expected, "DEVICE");
+    PdSetColorDefaultsResult<DtDestinationProfile>(expected, "\xFE");
+    PdSetColorDefaultsResult<DtSpotColorTable>(expected, "\xFF");
+    PdSetColorDefaultsResult<DtAlternativeColorTable>(expected, "DEVICE");
+    PdSetColorDefaultsResult<DtToneCurveImage>(expected, "OFF");
+    PdSetColorDefaultsResult<DtToneCurveTextGraphics>(expected, "_SAMEASIMAGE");
     EXPECT_EQ(expected.Value<DtRGBConversion>(), 2u);
     EXPECT_EQ(expected.Value<DtCMYKConversion>(), 2u);
 
@@ -305,7 +274,7 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
     };
     const Case cases[] = {
         {"only the RGB conversion", 0, 1, [](Defaults& d) { d.SetRGBConversion(1); },
-         [](ToSet& e) { Expect<DtRGBConversion>(e, 1); }},
+         [](ToSet& e) { PdSetColorDefaultsResult<DtRGBConversion>(e, 1); }},
         {"device links on both sides", 0, 1,
          [&](Defaults& d) {
              everyDependent(d);
@@ -313,15 +282,15 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
              d.SetCMYKConversion(1);
          },
          [](ToSet& e) {
-             Expect<DtRGBConversion>(e, 1);
-             Expect<DtCMYKConversion>(e, 1);
-             Expect<DtRGBDeviceLinkProfileImage>(e, "LinkI");
-             Expect<DtRGBDeviceLinkProfileText>(e, "LinkT");
-             Expect<DtRGBDeviceLinkProfileGraphics>(e, "LinkG");
-             Expect<DtCMYKDeviceLinkProfileImage>(e, "CLinkI");
-             Expect<DtCMYKDeviceLinkProfileText>(e, "CLinkT");
-             Expect<DtCMYKDeviceLinkProfileGraphics>(e, "CLinkG");
-             Expect<DtDestinationProfile>(e, "\xFF");
+             PdSetColorDefaultsResult<DtRGBConversion>(e, 1);
+             PdSetColorDefaultsResult<DtCMYKConversion>(e, 1);
+             PdSetColorDefaultsResult<DtRGBDeviceLinkProfileImage>(e, "LinkI");
+             PdSetColorDefaultsResult<DtRGBDeviceLinkProfileText>(e, "LinkT");
+             PdSetColorDefaultsResult<DtRGBDeviceLinkProfileGraphics>(e, "LinkG");
+             PdSetColorDefaultsResult<DtCMYKDeviceLinkProfileImage>(e, "CLinkI");
+             PdSetColorDefaultsResult<DtCMYKDeviceLinkProfileText>(e, "CLinkT");
+             PdSetColorDefaultsResult<DtCMYKDeviceLinkProfileGraphics>(e, "CLinkG");
+             PdSetColorDefaultsResult<DtDestinationProfile>(e, "\xFF");
          }},
         {"source and simulation", 0, 1,
          [&](Defaults& d) {
@@ -330,15 +299,15 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
              d.SetCMYKConversion(2);
          },
          [](ToSet& e) {
-             Expect<DtRGBConversion>(e, 2);
-             Expect<DtCMYKConversion>(e, 2);
-             Expect<DtRGBSourceProfile>(e, "sRGB");
-             Expect<DtRGBRenderingIntentImage>(e, 0);
-             Expect<DtRGBRenderingIntentText>(e, 1);
-             Expect<DtRGBRenderingIntentGraphics>(e, 0);
-             Expect<DtCMYKSimulationProfile>(e, "Fogra");
-             Expect<DtPaperSimulation>(e, 1);
-             Expect<DtDestinationProfile>(e, "Press");
+             PdSetColorDefaultsResult<DtRGBConversion>(e, 2);
+             PdSetColorDefaultsResult<DtCMYKConversion>(e, 2);
+             PdSetColorDefaultsResult<DtRGBSourceProfile>(e, "sRGB");
+             PdSetColorDefaultsResult<DtRGBRenderingIntentImage>(e, 0);
+             PdSetColorDefaultsResult<DtRGBRenderingIntentText>(e, 1);
+             PdSetColorDefaultsResult<DtRGBRenderingIntentGraphics>(e, 0);
+             PdSetColorDefaultsResult<DtCMYKSimulationProfile>(e, "Fogra");
+             PdSetColorDefaultsResult<DtPaperSimulation>(e, 1);
+             PdSetColorDefaultsResult<DtDestinationProfile>(e, "Press");
          }},
         {"conversions 1 and 2 name no destination", 0, 1,
          [](Defaults& d) {
@@ -347,9 +316,9 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
              d.SetDestinationProfile("Press");
          },
          [](ToSet& e) {
-             Expect<DtRGBConversion>(e, 1);
-             Expect<DtCMYKConversion>(e, 2);
-             Expect<DtDestinationProfile>(e, "\xFF");
+             PdSetColorDefaultsResult<DtRGBConversion>(e, 1);
+             PdSetColorDefaultsResult<DtCMYKConversion>(e, 2);
+             PdSetColorDefaultsResult<DtDestinationProfile>(e, "\xFF");
          }},
         {"conversions 2 and 1 name no destination", 0, 1,
          [](Defaults& d) {
@@ -357,9 +326,9 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
              d.SetCMYKConversion(1);
          },
          [](ToSet& e) {
-             Expect<DtRGBConversion>(e, 2);
-             Expect<DtCMYKConversion>(e, 1);
-             Expect<DtDestinationProfile>(e, "\xFF");
+             PdSetColorDefaultsResult<DtRGBConversion>(e, 2);
+             PdSetColorDefaultsResult<DtCMYKConversion>(e, 1);
+             PdSetColorDefaultsResult<DtDestinationProfile>(e, "\xFF");
          }},
         {"both 2 without a destination default", 0, 1,
          [](Defaults& d) {
@@ -367,8 +336,8 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
              d.SetCMYKConversion(2);
          },
          [](ToSet& e) {
-             Expect<DtRGBConversion>(e, 2);
-             Expect<DtCMYKConversion>(e, 2);
+             PdSetColorDefaultsResult<DtRGBConversion>(e, 2);
+             PdSetColorDefaultsResult<DtCMYKConversion>(e, 2);
          }},
         {"conversion off", 0, 1,
          [&](Defaults& d) {
@@ -377,9 +346,9 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
              d.SetCMYKConversion(0);
          },
          [](ToSet& e) {
-             Expect<DtRGBConversion>(e, 0);
-             Expect<DtCMYKConversion>(e, 0);
-             Expect<DtDestinationProfile>(e, "\xFF");
+             PdSetColorDefaultsResult<DtRGBConversion>(e, 0);
+             PdSetColorDefaultsResult<DtCMYKConversion>(e, 0);
+             PdSetColorDefaultsResult<DtDestinationProfile>(e, "\xFF");
          }},
         {"dependents without their conversion", 0, 1, everyDependent, [](ToSet&) {}},
         {"manual settings take no conversion", 1, 1,
@@ -407,20 +376,20 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
              d.SetPdfxOutputIntent(1);
          },
          [](ToSet& e) {
-             Expect<DtToneCurveImage>(e, "Soft");
-             Expect<DtToneCurveTextGraphics>(e, "Hard");
-             Expect<DtPureBlack>(e, 1);
-             Expect<DtBlackOverprint>(e, 1);
-             Expect<DtGrayReplacementRgb>(e, 0);
-             Expect<DtGrayReplacementCmyk>(e, 1);
-             Expect<DtCompositeOverprint>(e, 2);
-             Expect<DtSpotColor>(e, 0);
-             Expect<DtSpotColorTable>(e, "Spots");
-             Expect<DtAlternativeColorTable>(e, "Alt");
-             Expect<DtUseEmbeddedProfileRgb>(e, 0);
-             Expect<DtUseEmbeddedProfileCmyk>(e, 1);
-             Expect<DtRGBSimulation>(e, 1);
-             Expect<DtPdfxOutputIntent>(e, 1);
+             PdSetColorDefaultsResult<DtToneCurveImage>(e, "Soft");
+             PdSetColorDefaultsResult<DtToneCurveTextGraphics>(e, "Hard");
+             PdSetColorDefaultsResult<DtPureBlack>(e, 1);
+             PdSetColorDefaultsResult<DtBlackOverprint>(e, 1);
+             PdSetColorDefaultsResult<DtGrayReplacementRgb>(e, 0);
+             PdSetColorDefaultsResult<DtGrayReplacementCmyk>(e, 1);
+             PdSetColorDefaultsResult<DtCompositeOverprint>(e, 2);
+             PdSetColorDefaultsResult<DtSpotColor>(e, 0);
+             PdSetColorDefaultsResult<DtSpotColorTable>(e, "Spots");
+             PdSetColorDefaultsResult<DtAlternativeColorTable>(e, "Alt");
+             PdSetColorDefaultsResult<DtUseEmbeddedProfileRgb>(e, 0);
+             PdSetColorDefaultsResult<DtUseEmbeddedProfileCmyk>(e, 1);
+             PdSetColorDefaultsResult<DtRGBSimulation>(e, 1);
+             PdSetColorDefaultsResult<DtPdfxOutputIntent>(e, 1);
          }},
         {"optional entries while the optional settings are off", 0, 0,
          [](Defaults& d) {
@@ -429,7 +398,7 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
              d.SetRGBConversion(0);
          },
          [](ToSet& e) {
-             Expect<DtRGBConversion>(e, 0);
+             PdSetColorDefaultsResult<DtRGBConversion>(e, 0);
          }},
     };
     for (const Case& c : cases) {
@@ -438,7 +407,7 @@ TEST(ColorManagementDefaults, JobTakesTheDeviceDefaultsThatApply)
         PdCoreData record = PdGetCoreDefaults();
         record.Member<DtColorManagement>().SetVal(c.management);
         record.Member<DtUseColorDefaultOptionalSettings>().SetVal(c.optional);
-        ToSet expected = LeaveAll();
+        ToSet expected = PdLeaveAllColorDefaults();
         c.expected(expected);
         ExpectSame(Defaults::GetDefaultsForCurrentJob(record, defaults), expected, c.what);
     }
