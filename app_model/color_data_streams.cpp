@@ -90,7 +90,8 @@ bool FromStream(PdColorManagementDefaults& defaults, wxDataInputStream& in)
             entry.value.SetVal(static_cast<unsigned char>(value));
         } else {
             const std::string name = ReadName(in);
-            if (flags != 0 && name.empty()) {
+            // Empty as it will be stored: a name that starts with a NUL byte is no name either.
+            if (flags != 0 && name.c_str()[0] == '\0') {
                 failed = true;
                 return;
             }

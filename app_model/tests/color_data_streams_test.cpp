@@ -189,6 +189,7 @@ TEST(ColorManagementDefaultsStream, RefusesValuesBeyondTheOptionsAndFlaggedEmpty
         {"the destination flagged without a name", withName(24, 1, ""), false},
         {"the destination unflagged without a name", withName(24, 0, ""), true},
         {"another name overwritten without a name", withName(28, 2, ""), false},
+        {"a flagged name that starts with a NUL byte", withName(20, 1, std::string("\0DEVICE", 7)), false},
         {"flags beyond the two bits", with(3, 0x80000005, 1), true},
         {"the stream cut in the last name", whole.substr(0, whole.size() - 3), false},
         {"the stream cut in the choices", whole.substr(0, 50), false},
