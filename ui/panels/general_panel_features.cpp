@@ -54,6 +54,15 @@ const PdDataTrait* PdGetGeneralPanelFeatureTrait(const PdCoreData& record, std::
     return &sc_memberGetters[id - sc_firstGeneralPanelRecordFeature](record);
 }
 
+void PdAppendFeaturesOfEntries(const CustomGeneralPanelControlDatas_t& entries, const PdCoreData& record,
+                               std::list<PdDataTraitReference>& features)
+{
+    for (const CustomGeneralPanelControlData& entry : entries) {
+        if (const PdDataTrait* trait = PdGetGeneralPanelFeatureTrait(record, entry.GetFeature()))
+            features.emplace_back(*trait);
+    }
+}
+
 bool CustomGeneralPanelControlData::operator<(const CustomGeneralPanelControlData& other) const
 {
     const int byName = m_panelName.compare(other.m_panelName);

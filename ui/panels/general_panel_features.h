@@ -10,6 +10,7 @@
 
 #include "core/record/core_data.h"
 #include "core/record/definition_records.h"
+#include "core/record/trait_reference.h"
 #include "util/base/flag_set.h"
 
 class PdAppModel;
@@ -86,6 +87,11 @@ using CustomGeneralPanelControlDatas_t = std::list<CustomGeneralPanelControlData
 
 // The name of a row in the model's current language; empty for an id without text.
 wxString PdGetGeneralPanelFeatureName(const PdAppModel& model, std::uint32_t id);
+
+// Appends, in entry order, the member of `record` behind each entry's id; ids 1 to 4 add nothing
+// and duplicates stay.
+void PdAppendFeaturesOfEntries(const CustomGeneralPanelControlDatas_t& entries, const PdCoreData& record,
+                               std::list<PdDataTraitReference>& features);
 
 // Whether the row of id would be shown now: id 1 always; id 2 when the envelope fusing unit is
 // installed; ids 5 to 517 unless the model's UI state hides the whole feature; never any other id.

@@ -147,3 +147,22 @@ TEST(GeneralPanelFeatures, EntriesCompareAllThreePartsAndOrderByIdNameThenShown)
     EXPECT_LT(CustomGeneralPanelControlData("LayoutPanel", GeneralPanelFeature_PageSize, false), a);
     EXPECT_FALSE(a < a);
 }
+
+TEST(GeneralPanelFeatures, EntriesGiveTheirFeaturesInOrderWithDuplicatesAndWithoutTheOwnRows)
+{
+    const PdCoreData record;
+    const CustomGeneralPanelControlDatas_t entries{
+        {"GenericPanel", GeneralPanelFeature_QuickPrintButtons, true},
+        {"GenericPanel", GeneralPanelFeature_CoreDataLoadedFromPdUi, true},
+        {"GenericPanel", GeneralPanelFeature_EnvelopeOnly, false},
+        {"GenericPanel", GeneralPanelFeature_Reserved3, false},
+        {"GenericPanel", GeneralPanelFeature_PageSize, true},
+        {"GenericPanel", GeneralPanelFeature_Reserved4, false},
+        {"LayoutPanel", GeneralPanelFeature_PageSize, false},
+    };
+    std::list<PdDataTraitReference> features{record.Member<DtZoom>()};
+    PdAppendFeaturesOfEntries(entries, record, features);
+    const std::list<PdDataTraitReference> expected{record.Member<DtZoom>(), record.Member<DtCoreDataLoadedFromPdUi>(),
+                                                   record.Member<DtPageSize>(), record.Member<DtPageSize>()};
+    EXPECT_EQ(features, expected);
+}
