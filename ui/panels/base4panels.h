@@ -19,6 +19,17 @@
 #include "ui/panels/prepare_control_data.h"
 
 class PrinterDriverApp;
+class wxValidator;
+// The bound controls a panel binds by default; each names its kind by GetControlBaseName().
+class PdCcBindable;
+class PdCcCheckBox;
+class PdCcChoice;
+class PdCcPasswordCtrl;
+class PdCcRadioButton;
+class PdCcRadioPanel;
+class PdCcSpinCtrl;
+class PdCcStaticText;
+class PdCcTextCtrl;
 
 // The label class a panel creates for a row of the general panel.
 using PdPanelLabel_t = wxStaticText;
@@ -89,6 +100,109 @@ public:
         return static_cast<T*>(FindInPanel(name, wxCLASSINFO(T)));
     }
 
+    // Small objects that remember the extra arguments of one prepare call and the icon alignments
+    // the panel's PrepareControl places a row's icon with (base4panels_wrappers.h).
+    class PrepareControlWrapper;
+    class PrepareControlWrapperChoice;
+    class PrepareControlWrapperCheckBox;
+    class PrepareControlWrapperText;
+    class PrepareControlWrapperPassword;
+    class PrepareControlWrapperSpin;
+    class PrepareControlWrapperRadioPanel;
+    class PrepareControlWrapperLabel;
+
+    // ---- Binding controls of the panel's own layout ----
+    // Each finds the control of class Control named for the feature and binds it to `trait` with
+    // the panel's application and the feature's label; the control, or null when there is none.
+    template <class Control = PdCcChoice, class Dt>
+    Control* BindChoice(const wxString& featureName, const Dt& trait) const;
+    template <class Control = PdCcCheckBox, class Dt>
+    Control* BindCheckBox(const wxString& featureName, const Dt& trait) const;
+    template <class Control = PdCcRadioPanel, class Dt>
+    Control* BindRadioPanel(const wxString& featureName, const Dt& trait) const;
+    // Without limits: no minimum, the largest maximum, no validator.
+    template <class Control = PdCcTextCtrl, class Dt>
+    Control* BindText(const wxString& featureName, const Dt& trait) const;
+    template <class Control = PdCcTextCtrl, class Dt>
+    Control* BindText(const wxString& featureName, const Dt& trait, unsigned long minLength, unsigned long maxLength,
+                      const wxValidator* validator) const;
+    template <class Control = PdCcPasswordCtrl, class Dt>
+    Control* BindPassword(const wxString& featureName, const Dt& trait, unsigned long minLength,
+                          unsigned long maxLength, const wxValidator* validator, unsigned long repeatTextId) const;
+    // Four or eight format numbers, passed to the spin's binding with the feature's unit label.
+    template <class Control = PdCcSpinCtrl, class Dt, class... Numbers>
+    Control* BindSpin(const wxString& featureName, const Dt& trait, Numbers... numbers) const;
+    // The button of the feature's option `value`, named with the option's name in upper case (no
+    // option part for a value outside the choices), bound to that value without a label.
+    template <class Control = PdCcRadioButton, class Dt>
+    Control* BindRadioButton(const wxString& featureName, const Dt& trait, long value) const;
+
+    // ---- Preparing controls for placement ----
+    // Each finds the control in the layout (no parent) or creates it on `parent`, binds it and
+    // says how to place it; an empty result when there is no control.
+    template <class Control = PdCcChoice, class Dt>
+    PrepareControlData PrepareChoice(const wxString& featureName, const Dt& trait, wxWindow* parent) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent);
+    }
+    template <class Control, class Dt>
+    PrepareControlData PrepareChoiceEx(const wxString& featureName, const Dt& trait, wxWindow* parent) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent);
+    }
+    template <class Control = PdCcCheckBox, class Dt>
+    PrepareControlData PrepareCheckBox(const wxString& featureName, const Dt& trait, wxWindow* parent) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent);
+    }
+    template <class Control = PdCcTextCtrl, class Dt>
+    PrepareControlData PrepareText(const wxString& featureName, const Dt& trait, wxWindow* parent,
+                                   unsigned long minLength, unsigned long maxLength,
+                                   const wxValidator* validator) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent, minLength, maxLength, validator);
+    }
+    template <class Control, class Dt>
+    PrepareControlData PrepareTextEx(const wxString& featureName, const Dt& trait, wxWindow* parent,
+                                     unsigned long minLength, unsigned long maxLength,
+                                     const wxValidator* validator) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent, minLength, maxLength, validator);
+    }
+    template <class Control = PdCcPasswordCtrl, class Dt>
+    PrepareControlData PreparePassword(const wxString& featureName, const Dt& trait, wxWindow* parent,
+                                       unsigned long minLength, unsigned long maxLength,
+                                       const wxValidator* validator, unsigned long repeatTextId) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent, minLength, maxLength, validator,
+                                              repeatTextId);
+    }
+    template <class Control = PdCcSpinCtrl, class Dt, class... Numbers>
+    PrepareControlData PrepareSpin(const wxString& featureName, const Dt& trait, wxWindow* parent,
+                                   Numbers... numbers) const;
+    template <class Control, class Dt, class... Numbers>
+    PrepareControlData PrepareSpinEx(const wxString& featureName, const Dt& trait, wxWindow* parent,
+                                     Numbers... numbers) const
+    {
+        return PrepareSpin<Control>(featureName, trait, parent, numbers...);
+    }
+    template <class Control = PdCcRadioPanel, class Dt>
+    PrepareControlData PrepareRadioPanel(const wxString& featureName, const Dt& trait, wxWindow* parent) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent);
+    }
+    // A bound static text (the page-size text among them).
+    template <class Control = PdCcStaticText, class Dt>
+    PrepareControlData PrepareLabel(const wxString& featureName, const Dt& trait, wxWindow* parent) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent);
+    }
+    template <class Control, class Dt>
+    PrepareControlData PrepareLabelEx(const wxString& featureName, const Dt& trait, wxWindow* parent) const
+    {
+        return PrepareFeature<Control, false>(featureName, trait, parent);
+    }
+
 protected:
     // The general panel's customised rows; nothing here.
     virtual void GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const;
@@ -98,6 +212,13 @@ protected:
 
 private:
     wxWindow* FindInPanel(const wxString& name, wxClassInfo* classInfo) const;
+    // The bind family's one step: find, then bind with the label and the extras.
+    template <class Control, class Dt, class... Extras>
+    Control* BindFound(const wxString& featureName, const Dt& trait, Extras... extras) const;
+    // The prepare family's one algorithm; with the unit label for spins.
+    template <class Control, bool WithUnitLabel, class Dt, class... Extras>
+    PrepareControlData PrepareFeature(const wxString& featureName, const Dt& trait, wxWindow* parent,
+                                      Extras... extras) const;
     // Creates the control on the parent with the name and style of its kind.
     template <class T>
     static bool CreateOn(T* control, wxWindow* parent, const wxString& name, long style);
@@ -108,3 +229,5 @@ private:
 };
 
 #include "ui/panels/base4panels_creation.h"
+#include "ui/panels/base4panels_binding.h"
+#include "ui/panels/base4panels_wrappers.h"

@@ -11,14 +11,14 @@ constexpr long sc_radioPanelStyle = wxTAB_TRAVERSAL | wxNO_BORDER;
 // Every choice class shares "CH", the static texts (the page-size text among them) "ST"; the
 // password control is created without a name.
 constexpr PdPreparedControlKind sc_preparedControlKinds[] = {
-    {"CH", "choice", 0, 0, 1, true},
-    {"TXT", "text", 0, 0, 1, true},
-    {"PW", "", 0, 0, 1, false},
-    {"PNL", "panel", sc_radioPanelStyle, 0, 1, true},
-    {"CHK", "check", 0, 0, 0, false},
-    {"SPIN", "SpinCtrl", 0, 0, 0, false},
-    {"KCBTN", "button", 0, 0, 0, false},
-    {"ST", "staticText", 0, 2, 1, false},
+    {"CH", "choice", 0, 0, 1, true, false},
+    {"TXT", "text", 0, 0, 1, true, false},
+    {"PW", "", 0, 0, 1, false, false},
+    {"PNL", "panel", sc_radioPanelStyle, 0, 1, true, false},
+    {"CHK", "check", 0, 0, 0, false, true},
+    {"SPIN", "SpinCtrl", 0, 0, 0, false, false},
+    {"KCBTN", "button", 0, 0, 0, false, false},
+    {"ST", "staticText", 0, 2, 1, false, false},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct PdPreparedControlKind {
     int border;               // top and bottom, in pixels
     int proportion;
     bool widthCapped;         // a created one is at most sc_preparedControlMaxWidth wide
+    bool labelsItself;        // a created one shows the feature's text itself (the check box)
 };
 
 constexpr int sc_preparedControlMaxWidth = 200;
