@@ -10,10 +10,15 @@
 #include <type_traits>
 
 #include <wx/panel.h>
+#include <wx/event.h>
 #include <wx/stattext.h>
 #include <wx/string.h>
 
+#include "app_model/bound_listeners.h"
+#include "core/record/core_data.h"
+#include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
+#include "util/base/shared_pointer.h"
 #include "ui/panels/general_panel_features.h"
 #include "ui/panels/panel_host.h"
 #include "ui/panels/prepare_control_data.h"
@@ -99,6 +104,53 @@ public:
     {
         return static_cast<T*>(FindInPanel(name, wxCLASSINFO(T)));
     }
+
+    // ---- Windows that follow features (base4panels_listeners.cpp) ----
+    // The state a panel computes for windows from the record: 128 or 32, and optionally 512 or 2048.
+    class UiFunctor;
+    // What a panel's listener carries: the application and the windows it updates, and a functor.
+    class NeedUiUpdateData;
+    // Appends the features a drawing reads from the record.
+    using UsageFunction_t = void (*)(const PdCoreData& record, std::list<PdDataTraitReference>& features);
+
+    // The windows take the enabled and shown state of the features together: enabled (shown) while
+    // one of them is, from the next notification on.
+    void EnforceSameState(const std::list<PdDataTraitReference>& traits, wxWindow* window);
+    void EnforceSameState(const std::list<PdDataTraitReference>& traits, const std::list<wxWindow*>& windows);
+    void EnforceSameState(const PdDataTrait& trait, wxWindow* window);
+    void EnforceSameState(const PdDataTrait& trait, const std::list<wxWindow*>& windows);
+    // The window takes the state the functor computes, at once and after every notification.
+    void BindUiFunctor(const std::list<PdDataTraitReference>& traits, wxWindow* window,
+                       const TlSharedPointer<UiFunctor>& functor);
+    void BindUiFunctor(const PdDataTrait& trait, wxWindow* window, const TlSharedPointer<UiFunctor>& functor);
+    // The windows are repainted whenever the value of one of the features changes.
+    void ConnectRepaintHandlers(const std::list<PdDataTraitReference>& traits, wxWindow* window);
+    void ConnectRepaintHandlers(const std::list<PdDataTraitReference>& traits, const std::list<wxWindow*>& windows);
+    // ... of the features the function lists for the record as it is now.
+    void ConnectRepaintHandlers(UsageFunction_t usage, wxWindow* window);
+    // The panel's method paints the window and its background is never erased; nothing without a
+    // window or a method. Returns the window.
+    template <class Panel>
+    static wxWindow* ConnectPaintHandlers(wxWindow* window, void (Panel::*paint)(wxPaintEvent&), Panel* panel);
+    // ... and the mouse method takes left clicks and double clicks; nothing without both methods.
+    template <class Panel>
+    static wxWindow* ConnectPaintHandlers(wxWindow* window, void (Panel::*paint)(wxPaintEvent&),
+                                          void (Panel::*mouse)(wxMouseEvent&), Panel* panel);
+    template <class Panel>
+    wxWindow* ConnectPaintAndNeedRepaintHandlers(wxWindow* window, void (Panel::*paint)(wxPaintEvent&), Panel* panel,
+                                                 UsageFunction_t usage)
+    {
+        ConnectPaintHandlers(window, paint, panel);
+        ConnectRepaintHandlers(usage, window);
+        return window;
+    }
+    // Swallows the event: neither handled further nor skipped.
+    void EatEvent(wxEvent& event);
+
+    // The listeners' methods, with the listener's own copy of the data.
+    void OnFeatureChange4NeedUiUpdate(CoreDataUpdateFlags_t flags, NeedUiUpdateData& data);
+    void OnFeatureChange4UpdateByFunctor(CoreDataUpdateFlags_t flags, NeedUiUpdateData& data);
+    void OnFeatureChange4NeedRepaint(CoreDataUpdateFlags_t flags, NeedUiUpdateData& data);
 
     // Small objects that remember the extra arguments of one prepare call and the icon alignments
     // the panel's PrepareControl places a row's icon with (base4panels_wrappers.h).
@@ -215,6 +267,9 @@ private:
     // The bind family's one step: find, then bind with the label and the extras.
     template <class Control, class Dt, class... Extras>
     Control* BindFound(const wxString& featureName, const Dt& trait, Extras... extras) const;
+    using ListenerMethod_t = void (Base4Panels::*)(CoreDataUpdateFlags_t, NeedUiUpdateData&);
+    void BindPanelListener(const std::list<PdDataTraitReference>& traits, ListenerMethod_t method,
+                           const NeedUiUpdateData& data);
     // The prepare family's one algorithm; with the unit label for spins.
     template <class Control, bool WithUnitLabel, class Dt, class... Extras>
     PrepareControlData PrepareFeature(const wxString& featureName, const Dt& trait, wxWindow* parent,
@@ -228,6 +283,7 @@ private:
     wxDECLARE_DYNAMIC_CLASS(Base4Panels);
 };
 
+#include "ui/panels/base4panels_listeners.h"
 #include "ui/panels/base4panels_creation.h"
 #include "ui/panels/base4panels_binding.h"
 #include "ui/panels/base4panels_wrappers.h"
