@@ -4,7 +4,7 @@
 
 #include "ui/app/printer_driver_app.h"
 #include "ui/panels/panel_icon.h"
-#include "ui/toolkit/key_views.h"
+#include "ui/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
 
@@ -15,17 +15,6 @@ const char* const sc_labelBaseName = "LBL";
 const char* const sc_unitSuffix = "UNIT";
 // The name of a label created for a row of the general panel.
 const char* const sc_createdLabelName = "staticText";
-
-wxWindow* FindDepthFirst(wxWindow* window, const wxString& name, wxClassInfo* classInfo)
-{
-    if (window->GetName() == name && (classInfo == nullptr || window->IsKindOf(classInfo)))
-        return window;
-    for (wxWindow* child : window->GetChildren()) {
-        if (wxWindow* found = FindDepthFirst(child, name, classInfo))
-            return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -130,16 +119,15 @@ void Base4Panels::PreInitialize()
 void Base4Panels::PrepareForMajorDataChange()
 {
     CallFinishControlOfAllPdCcListCtrl();
-    wxWindow* focused = wxWindow::FindFocus();
-    if (focused == nullptr || !IsDescendant(focused))
-        return;
-    // A text field's focus window may be its inner entry; the field is what loses the focus.
-    for (wxWindow* window = focused; window != nullptr && window != this; window = window->GetParent()) {
-        if (auto* text = wxDynamicCast(window, wxTextCtrl)) {
-            CocoaRemoveFocus(text);
-            return;
-        }
-    }
+    // Losing the focus delivers the field's pending edit.
+    if (auto* text = wxDynamicCast(TlGetFocussedChildCtrl(this, wxCLASSINFO(wxTextCtrl)), wxTextCtrl))
+        TlRemoveKeyboardFocus(text);
+}
+
+void Base4Panels::BindAllEvents(PdCcBindable* bindable, const TlSharedPointer<PdCcBindable::EventListener>& listener)
+{
+    if (bindable != nullptr)
+        bindable->BindAllEvents(listener);
 }
 
 wxString Base4Panels::MakeFeatureControlName(const wxString& featureName, const wxString& controlBaseName) const
@@ -164,7 +152,7 @@ wxString Base4Panels::MakeFeatureRadioButtonOptionName(const wxString& featureNa
 
 wxWindow* Base4Panels::FindInPanel(const wxString& name, wxClassInfo* classInfo) const
 {
-    return FindDepthFirst(const_cast<Base4Panels*>(this), name, classInfo);
+    return TlFindWindowByNameAndClass(name, this, classInfo);
 }
 
 wxStaticText* Base4Panels::GetFeatureLabel(const wxString& featureName) const

@@ -15,6 +15,7 @@
 #include <wx/string.h>
 
 #include "app_model/bound_listeners.h"
+#include "ui/controls/bindable.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
@@ -26,7 +27,6 @@
 class PrinterDriverApp;
 class wxValidator;
 // The bound controls a panel binds by default; each names its kind by GetControlBaseName().
-class PdCcBindable;
 class PdCcCheckBox;
 class PdCcChoice;
 class PdCcPasswordCtrl;
@@ -188,6 +188,10 @@ public:
     // option part for a value outside the choices), bound to that value without a label.
     template <class Control = PdCcRadioButton, class Dt>
     Control* BindRadioButton(const wxString& featureName, const Dt& trait, long value) const;
+
+    // The panel's own listener receives the control's events after the control's binding does;
+    // nothing without a control.
+    static void BindAllEvents(PdCcBindable* bindable, const TlSharedPointer<PdCcBindable::EventListener>& listener);
 
     // ---- Preparing controls for placement ----
     // Each finds the control in the layout (no parent) or creates it on `parent`, binds it and

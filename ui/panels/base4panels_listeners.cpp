@@ -1,47 +1,9 @@
-#include <wx/sizer.h>
-
 #include "app_model/app_model.h"
 #include "ui/app/printer_driver_app.h"
+#include "ui/controls/window_helpers.h"
 #include "ui/panels/base4panels.h"
 
 namespace {
-
-// A panel's method over the listener's own copy of the data; its windows are the panel's, then
-// the data's, so that destroying any of them ends the binding.
-class PanelListener final : public SecondaryCoreDataListener {
-public:
-    using Method_t = void (Base4Panels::*)(CoreDataUpdateFlags_t, Base4Panels::NeedUiUpdateData&);
-
-    PanelListener(Base4Panels* panel, Method_t method, const Base4Panels::NeedUiUpdateData& data)
-        : m_panel(panel), m_method(method), m_data(data)
-    {
-    }
-    std::list<wxWindow*> GetWindows() const override
-    {
-        std::list<wxWindow*> windows;
-        if (m_panel != nullptr)
-            windows.push_back(m_panel);
-        windows.splice(windows.end(), m_data.GetWindows());
-        return windows;
-    }
-    void operator()(CoreDataUpdateFlags_t flags) override
-    {
-        if (m_panel != nullptr && m_method != nullptr)
-            (m_panel->*m_method)(flags, m_data);
-    }
-
-private:
-    Base4Panels* m_panel;
-    Method_t m_method;
-    Base4Panels::NeedUiUpdateData m_data;
-};
-
-// Lays out again the sizer that holds the window.
-void UpdateContainingSizer(wxWindow* window)
-{
-    if (wxSizer* sizer = window->GetContainingSizer())
-        sizer->Layout();
-}
 
 bool Contains(CoreDataUpdateFlags_t flags, unsigned int anyOf)
 {
@@ -50,14 +12,14 @@ bool Contains(CoreDataUpdateFlags_t flags, unsigned int anyOf)
 
 }  // namespace
 
-Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PrinterDriverApp* app, wxWindow* window) : m_app(app)
+Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PrinterDriverApp* app, wxWindow* window) : BindablePrivateData(app)
 {
     if (window != nullptr)
         m_windows.push_back(window);
 }
 
 Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PrinterDriverApp* app, const std::list<wxWindow*>& windows)
-    : m_app(app), m_windows(windows)
+    : BindablePrivateData(app), m_windows(windows)
 {
 }
 
@@ -74,7 +36,8 @@ void Base4Panels::BindPanelListener(const std::list<PdDataTraitReference>& trait
     PrinterDriverApp* app = GetPrinterDriver();
     if (app == nullptr)
         return;
-    app->GetModel().BindSecondary(traits, TlSharedPointer<SecondaryCoreDataListener>(new PanelListener(this, method, data)));
+    // The listener's windows are the panel's, then the data's: destroying any of them ends it.
+    app->GetModel().BindSecondary(traits, NewSecondaryCoreDataMemberListener(this, method, data));
 }
 
 void Base4Panels::EnforceSameState(const std::list<PdDataTraitReference>& traits, wxWindow* window)
@@ -156,7 +119,7 @@ void Base4Panels::OnFeatureChange4NeedUiUpdate(CoreDataUpdateFlags_t flags, Need
             window->Enable(enable);
         if (showing && window->IsShown() != show) {
             window->Show(show);
-            UpdateContainingSizer(window);
+            TlUpdateContainingSizer(window);
         }
     }
 }

@@ -13,23 +13,17 @@ protected:
     UiFunctor& operator=(const UiFunctor&) = default;
 };
 
-class Base4Panels::NeedUiUpdateData {
+class Base4Panels::NeedUiUpdateData : public BindablePrivateData {
 public:
     // The list holds the window unless it is null.
     NeedUiUpdateData(PrinterDriverApp* app, wxWindow* window);
     NeedUiUpdateData(PrinterDriverApp* app, const std::list<wxWindow*>& windows);
     NeedUiUpdateData(PrinterDriverApp* app, wxWindow* window, const TlSharedPointer<UiFunctor>& functor);
-    virtual ~NeedUiUpdateData() = default;
-    NeedUiUpdateData(const NeedUiUpdateData&) = default;
-    NeedUiUpdateData& operator=(const NeedUiUpdateData&) = default;
-
-    virtual std::list<wxWindow*> GetWindows() const { return m_windows; }
-    PrinterDriverApp* GetPrinterDriver() const { return m_app; }
+    std::list<wxWindow*> GetWindows() const override { return m_windows; }
     // Copies share it.
     const TlSharedPointer<UiFunctor>& GetFunctor() const { return m_functor; }
 
 private:
-    PrinterDriverApp* m_app;
     std::list<wxWindow*> m_windows;
     TlSharedPointer<UiFunctor> m_functor;
 };
