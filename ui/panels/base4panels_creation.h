@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -24,7 +25,8 @@ bool Base4Panels::CreateOn(T* control, wxWindow* parent, const wxString& name, l
     if constexpr (std::is_base_of_v<wxChoice, T>)
         return control->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, style,
                                wxDefaultValidator, name);
-    else if constexpr (std::is_base_of_v<wxCheckBox, T> || std::is_base_of_v<wxButton, T>)
+    else if constexpr (std::is_base_of_v<wxCheckBox, T> || std::is_base_of_v<wxButton, T> ||
+                       std::is_base_of_v<wxRadioButton, T>)
         return control->Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style,
                                wxDefaultValidator, name);
     else if constexpr (std::is_base_of_v<wxTextCtrl, T>)
