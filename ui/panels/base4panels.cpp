@@ -3,8 +3,8 @@
 #include <wx/textctrl.h>
 
 #include "ui/app/printer_driver_app.h"
-#include "ui/panels/panel_icon.h"
 #include "ui/controls/window_helpers.h"
+#include "ui/panels/panel_icon.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
 

@@ -9,20 +9,20 @@
 #include <list>
 #include <type_traits>
 
-#include <wx/panel.h>
 #include <wx/event.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/string.h>
 
 #include "app_model/bound_listeners.h"
-#include "ui/controls/bindable.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
-#include "util/base/shared_pointer.h"
+#include "ui/controls/bindable.h"
 #include "ui/panels/general_panel_features.h"
 #include "ui/panels/panel_host.h"
 #include "ui/panels/prepare_control_data.h"
+#include "util/base/shared_pointer.h"
 
 class PrinterDriverApp;
 class wxValidator;

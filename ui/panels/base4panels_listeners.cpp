@@ -1,7 +1,8 @@
+#include "ui/panels/base4panels.h"
+
 #include "app_model/app_model.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/controls/window_helpers.h"
-#include "ui/panels/base4panels.h"
 
 namespace {
 
