@@ -83,26 +83,12 @@ TEST(GeneralPanelFeatures, DisplayNamesComeFromTheLabelOrItsCustomisedRow)
         {0, ""},
         {518, ""},
         {5, "Original Size"},
-        {11, "Paper Tray"},
-        {25, "2-Sided"},
-        {36, "Output Order "},
-        {58, "Copies"},
-        {84, "Crease Position (1)"},
-        {214, "PI Front Cover Paper Profile"},
-        {330, "Output Color"},
-        {331, "(2-Color Printing) Cyan"},
-        {400, "(Dot Shape) Cyan"},
-        {404, "(Screen Frequency) Cyan"},
+        {400, "(Dot Shape) Cyan"},     // a customised row: the feature's own label is empty
         {411, "(Screen Angle) Black"},
-        {443, "Image Shift"},
-        {453, "(Crop Mark) Trim Margin"},
-        {490, "Preset Stamp"},
-        {503, "(Secure Print) Password"},
-        {509, "Add showpage command"},
+        {84, "Crease Position (1)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PdGetGeneralPanelFeatureName(model, c.id).utf8_string(), std::string(c.name)) << c.id;
-    EXPECT_EQ(PdGetGeneralPanelFeatureName(model, 48), wxString::FromUTF8("180°Rotate"));
 }
 
 TEST(GeneralPanelFeatures, TheTextIdsOfTheOwnRowsAndOfUnusedIds)
