@@ -10,90 +10,49 @@ wxIMPLEMENT_DYNAMIC_CLASS(TlCcChoice, wxChoice);
 
 // ---- Container ----
 
-TlCcChoice::TlCcChoiceContainer::TlCcChoiceContainer(std::uint64_t value, const char* text, const wxString& toolTip)
+TlCcChoiceContainer::TlCcChoiceContainer(std::uint64_t value, const char* text, const wxString& toolTip)
     : m_text(text != nullptr ? text : ""), m_value(value), m_toolTip(toolTip)
 {
 }
 
-TlCcChoice::TlCcChoiceContainer::TlCcChoiceContainer(std::uint64_t value, void* pointer, const wxString& toolTip)
+TlCcChoiceContainer::TlCcChoiceContainer(std::uint64_t value, void* pointer, const wxString& toolTip)
     : m_pointer(pointer), m_value(value), m_toolTip(toolTip)
 {
 }
 
-TlCcChoice::TlCcChoiceContainer::TlCcChoiceContainer(std::uint64_t value, void* pointer, Deleter_t deleter,
+TlCcChoiceContainer::TlCcChoiceContainer(std::uint64_t value, void* pointer, Deleter_t deleter,
                                                      const wxString& toolTip)
     : m_pointer(pointer), m_value(value), m_toolTip(toolTip), m_deleter(deleter)
 {
 }
 
-TlCcChoice::TlCcChoiceContainer::TlCcChoiceContainer(const TlCcChoiceContainer& other)
+TlCcChoiceContainer::TlCcChoiceContainer(const TlCcChoiceContainer& other)
     : wxClientData(), m_text(other.m_text), m_pointer(other.m_pointer), m_value(other.m_value),
       m_toolTip(other.m_toolTip)
 {
 }
 
-TlCcChoice::TlCcChoiceContainer::~TlCcChoiceContainer()
+TlCcChoiceContainer::~TlCcChoiceContainer()
 {
     if (m_deleter != nullptr)
         m_deleter(m_pointer);
 }
 
-TlCcChoice::TlCcChoiceContainer* TlCcChoice::TlCcChoiceContainer::Clone() const
+TlCcChoice::TlCcChoiceContainer* TlCcChoiceContainer::Clone() const
 {
     return new TlCcChoiceContainer(*this);
 }
 
 template <>
-unsigned char TlCcChoice::TlCcChoiceContainer::GetAs<const unsigned char>() const
+unsigned char TlCcChoiceContainer::GetAs<const unsigned char>() const
 {
     return static_cast<unsigned char>(m_value & 0xFFu);
 }
 
 template <>
-const char* TlCcChoice::TlCcChoiceContainer::GetAs<const char*>() const
+const char* TlCcChoiceContainer::GetAs<const char*>() const
 {
     return m_text.c_str();
-}
-
-// ---- Selection restorer and locker ----
-
-TlCcChoice::OldSelectionRestorerTlCcChoice::OldSelectionRestorerTlCcChoice(TlCcChoice* choice) : m_choice(choice)
-{
-    if (m_choice != nullptr)
-        m_value = m_choice->GetClientDataOption(m_choice->GetSelection());
-}
-
-TlCcChoice::OldSelectionRestorerTlCcChoice::~OldSelectionRestorerTlCcChoice()
-{
-    if (m_choice == nullptr || m_value == sc_none)
-        return;
-    if (m_choice->GetClientDataOption(m_choice->GetSelection()) != m_value)
-        m_choice->SetSelection(m_choice->FindByValue(m_value));
-}
-
-void TlCcChoiceLocker::SetLockedTarget(TlCcChoice* choice)
-{
-    if (m_choice != nullptr && m_choice != choice)
-        Unlock();
-    if (choice == m_choice)
-        return;
-    m_choice = choice;
-    if (m_choice != nullptr)
-        ++m_choice->m_lockCount;
-}
-
-void TlCcChoiceLocker::Unlock()
-{
-    // The locker lets go with its one lock, so a later Unlock (the destructor's) cannot take
-    // another locker's.
-    if (m_choice != nullptr && m_choice->m_lockCount > 0)
-        --m_choice->m_lockCount;
-    m_choice = nullptr;
-}
-
-void TlCcChoice::LockUpdate(TlCcChoiceLocker& locker)
-{
-    locker.SetLockedTarget(this);
 }
 
 // ---- Native rows ----
@@ -160,7 +119,7 @@ void TlCcChoice::RefreshNativeRow(int index)
 bool TlCcChoice::IsItemDisabled(int index) const
 {
     // While the toolkit changes its rows, its item data may not match them yet.
-    if (m_itemsChanging || !HasClientData(index))
+    if (AreItemsChanging() || !HasClientData(index))
         return false;
     return IsDisabled(ContainerAt(index)->m_value);
 }
@@ -177,7 +136,7 @@ TlCcChoice::TlCcChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 
 TlCcChoice::~TlCcChoice()
 {
-    m_itemsChanging = true;
+    SetItemsChanging(true);
     DisconnectNative();
 }
 
@@ -187,73 +146,16 @@ int TlCcChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int p
                               wxClientDataType type)
 {
     ConnectNative();
-    m_itemsChanging = true;
+    SetItemsChanging(true);
     const int result = wxChoice::DoInsertItems(items, pos, clientData, type);
-    m_itemsChanging = false;
+    SetItemsChanging(false);
     UpdateToolTip();
     return result;
-}
-
-void TlCcChoice::DoDeleteOneItem(unsigned int index)
-{
-    if (const TlCcChoiceContainer* container = ContainerAt(static_cast<int>(index))) {
-        const auto hidden = m_hiddenItems.find(container->m_value);
-        if (hidden != m_hiddenItems.end())
-            hidden->second.disabled = false;
-        else
-            m_disabledValues.remove(container->m_value);
-    }
-    m_itemsChanging = true;
-    wxChoice::DoDeleteOneItem(index);
-    m_itemsChanging = false;
-    UpdateToolTip();
-}
-
-void TlCcChoice::DoClear()
-{
-    m_itemsChanging = true;
-    wxChoice::DoClear();
-    m_itemsChanging = false;
-    m_disabledValues.clear();
-    m_hiddenItems.clear();
-    UpdateToolTip();
-}
-
-void TlCcChoice::Delete(unsigned int index)
-{
-    if (index < GetCount())
-        wxChoice::Delete(index);
 }
 
 void TlCcChoice::Clear()
 {
     wxChoice::Clear();
-}
-
-const TlCcChoice::TlCcChoiceContainer* TlCcChoice::ContainerAt(int index) const
-{
-    if (!HasClientData(index))
-        return nullptr;
-    return dynamic_cast<const TlCcChoiceContainer*>(GetClientObject(static_cast<unsigned int>(index)));
-}
-
-TlCcChoice::TlCcChoiceContainer* TlCcChoice::ContainerAt(int index)
-{
-    if (!HasClientData(index))
-        return nullptr;
-    return dynamic_cast<TlCcChoiceContainer*>(GetClientObject(static_cast<unsigned int>(index)));
-}
-
-bool TlCcChoice::HasClientData(int index) const
-{
-    return index >= 0 && static_cast<unsigned int>(index) < GetCount() && HasClientObjectData() &&
-           GetClientObject(static_cast<unsigned int>(index)) != nullptr;
-}
-
-std::uint64_t TlCcChoice::GetClientDataOption(int index) const
-{
-    const TlCcChoiceContainer* container = ContainerAt(index);
-    return container != nullptr ? container->m_value : sc_none;
 }
 
 std::string TlCcChoice::GetClientDataString(int index) const
@@ -262,25 +164,10 @@ std::string TlCcChoice::GetClientDataString(int index) const
     return container != nullptr ? container->m_text : std::string();
 }
 
-void* TlCcChoice::GetClientDataPointer(int index) const
-{
-    const TlCcChoiceContainer* container = ContainerAt(index);
-    return container != nullptr ? container->m_pointer : nullptr;
-}
-
 wxString TlCcChoice::GetClientDataToolTip(int index) const
 {
     const TlCcChoiceContainer* container = ContainerAt(index);
     return container != nullptr ? container->m_toolTip : wxString();
-}
-
-bool TlCcChoice::SetClientDataPointer(int index, void* pointer)
-{
-    TlCcChoiceContainer* container = ContainerAt(index);
-    if (container == nullptr)
-        return false;
-    container->m_pointer = pointer;
-    return true;
 }
 
 bool TlCcChoice::SetClientDataToolTip(int index, const wxString& toolTip)
@@ -337,131 +224,12 @@ TlCcChoice::TlCcChoiceContainer* TlCcChoice::MakeNewClientData(std::uint64_t val
     return static_cast<const TlCcChoice*>(this)->MakeNewClientData(value, pointer, deleter, toolTip);
 }
 
-// ---- Finding ----
-
-int TlCcChoice::FindByValue(std::uint64_t value) const
-{
-    if (IsHidden(value))
-        return wxNOT_FOUND;
-    const unsigned int count = GetCount();
-    if (value < count && GetClientDataOption(static_cast<int>(value)) == value)
-        return static_cast<int>(value);
-    for (unsigned int i = 0; i < count; ++i) {
-        const TlCcChoiceContainer* container = ContainerAt(static_cast<int>(i));
-        if (container != nullptr && container->m_value == value)
-            return static_cast<int>(i);
-    }
-    return wxNOT_FOUND;
-}
-
-int TlCcChoice::FindByValue(const char* text) const
-{
-    if (text == nullptr)
-        return wxNOT_FOUND;
-    const std::size_t length = std::strlen(text);
-    const unsigned int count = GetCount();
-    for (unsigned int i = 0; i < count; ++i) {
-        const TlCcChoiceContainer* container = ContainerAt(static_cast<int>(i));
-        if (container != nullptr && container->m_text.size() == length &&
-            std::memcmp(container->m_text.data(), text, length) == 0)
-            return static_cast<int>(i);
-    }
-    return wxNOT_FOUND;
-}
-
-bool TlCcChoice::IsHidden(std::uint64_t value) const
-{
-    return m_hiddenItems.count(value) != 0;
-}
-
-bool TlCcChoice::IsDisabled(std::uint64_t value) const
-{
-    const auto hidden = m_hiddenItems.find(value);
-    if (hidden != m_hiddenItems.end())
-        return hidden->second.disabled;
-    return std::find(m_disabledValues.begin(), m_disabledValues.end(), value) != m_disabledValues.end();
-}
-
-// ---- Disabling and hiding values ----
-
-bool TlCcChoice::Disable(std::uint64_t value)
-{
-    if (IsDisabled(value))
-        return false;
-    const auto hidden = m_hiddenItems.find(value);
-    if (hidden != m_hiddenItems.end()) {
-        hidden->second.disabled = true;
-        return true;
-    }
-    m_disabledValues.push_back(value);
-    RefreshNativeRow(FindByValue(value));
-    return true;
-}
-
-bool TlCcChoice::Enable(std::uint64_t value)
-{
-    if (!IsDisabled(value))
-        return false;
-    const auto hidden = m_hiddenItems.find(value);
-    if (hidden != m_hiddenItems.end()) {
-        hidden->second.disabled = false;
-        return true;
-    }
-    m_disabledValues.remove(value);
-    RefreshNativeRow(FindByValue(value));
-    return true;
-}
-
-bool TlCcChoice::Hide(std::uint64_t value)
-{
-    return Hide(value, wxNOT_FOUND);
-}
-
-bool TlCcChoice::Hide(std::uint64_t value, int index)
-{
-    if (index == wxNOT_FOUND)
-        index = FindByValue(value);
-    const TlCcChoiceContainer* container = ContainerAt(index);
-    if (container == nullptr || container->m_value != value || IsHidden(value))
-        return false;
-    OldSelectionRestorerTlCcChoice restorer(this);
-    SafedClientData saved;
-    saved.text = GetString(static_cast<unsigned int>(index));
-    saved.disabled = IsDisabled(value);
-    m_disabledValues.remove(value);
-    // The container itself moves, so a pointer it owns is freed once, by its last holder.
-    saved.container.reset(static_cast<TlCcChoiceContainer*>(DetachClientObject(static_cast<unsigned int>(index))));
-    Delete(static_cast<unsigned int>(index));
-    m_hiddenItems.emplace(value, std::move(saved));
-    return true;
-}
-
-bool TlCcChoice::Show(std::uint64_t value)
-{
-    const auto hidden = m_hiddenItems.find(value);
-    if (hidden == m_hiddenItems.end())
-        return false;
-    OldSelectionRestorerTlCcChoice restorer(this);
-    SafedClientData saved = std::move(hidden->second);
-    m_hiddenItems.erase(hidden);
-    unsigned int position = GetCount();
-    for (unsigned int i = 0; i < GetCount(); ++i) {
-        const TlCcChoiceContainer* container = ContainerAt(static_cast<int>(i));
-        if (container != nullptr && container->m_value >= value) {
-            position = i;
-            break;
-        }
-    }
-    Insert(saved.text, position, saved.container.release());
-    if (saved.disabled)
-        Disable(value);
-    return true;
-}
+// ---- All values ----
 
 void TlCcChoice::ShowAll()
 {
     std::vector<std::uint64_t> values;
-    for (const auto& hidden : m_hiddenItems)
+    for (const auto& hidden : GetHiddenItems())
         values.push_back(hidden.first);
     for (std::uint64_t value : values)
         Show(value);
@@ -470,29 +238,21 @@ void TlCcChoice::ShowAll()
 void TlCcChoice::EnableAll()
 {
     std::vector<int> rows;
-    for (std::uint64_t value : m_disabledValues)
+    for (std::uint64_t value : GetDisabledValues())
         rows.push_back(FindByValue(value));
-    m_disabledValues.clear();
+    GetDisabledValues().clear();
     for (int row : rows)
         RefreshNativeRow(row);
-    for (auto& hidden : m_hiddenItems)
+    for (auto& hidden : GetHiddenItems())
         hidden.second.disabled = false;
 }
 
 // ---- Selection, label, size ----
 
-void TlCcChoice::SetSelection(int index, bool sendEvent)
+bool TlCcChoice::SetEntryEnabled(int index, bool)
 {
-    if (index < wxNOT_FOUND || (index != wxNOT_FOUND && static_cast<unsigned int>(index) >= GetCount()))
-        return;
-    if (index != GetSelection())
-        wxChoice::SetSelection(index);
-    UpdateToolTip();
-    if (!sendEvent)
-        return;
-    wxCommandEvent event(wxEVT_CHOICE, GetId());
-    event.SetEventObject(this);
-    ProcessWindowEvent(event);
+    RefreshNativeRow(index);
+    return true;
 }
 
 bool TlCcChoice::TryBefore(wxEvent& event)
@@ -519,32 +279,9 @@ void TlCcChoice::UpdateToolTip()
 
 void TlCcChoice::SetLabel(wxStaticText* label)
 {
-    m_label = label;
-    if (m_label == nullptr)
+    SetLabelWindow(label);
+    if (label == nullptr)
         return;
-    m_label->Enable(IsEnabled());
-    m_label->Show(IsShown());
-}
-
-bool TlCcChoice::Enable(bool enable)
-{
-    if (m_label != nullptr)
-        m_label->Enable(enable);
-    return wxChoice::Enable(enable);
-}
-
-bool TlCcChoice::Show(bool show)
-{
-    if (m_label != nullptr)
-        m_label->Show(show);
-    return wxChoice::Show(show);
-}
-
-wxSize TlCcChoice::DoGetBestSize() const
-{
-    // Layouts and the bound controls give a choice its width, never its longest item.
-    wxSize size = wxChoice::DoGetBestSize();
-    size.x = 40;
-    CacheBestSize(size);
-    return size;
+    label->Enable(IsEnabled());
+    label->Show(IsShown());
 }
