@@ -1,6 +1,7 @@
-// The panel templates with the bound choice itself: found in the layout or created on a row, filled
-// with the feature's options and labelled.
+// The panel templates with the bound controls themselves: found in the layout or created on a row,
+// filled with the feature's options and labelled.
 
+#include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/tests/panel_test_support.h"
@@ -20,7 +21,7 @@ private:
 };
 wxIMPLEMENT_DYNAMIC_CLASS(ChoicePanel4Test, Base4Panels);
 
-class BoundChoicePanelTest : public PanelGuiTest {
+class BoundControlsPanelTest : public PanelGuiTest {
 protected:
     void SetUp() override
     {
@@ -43,7 +44,7 @@ protected:
     PdCoreData m_savedRecord;
 };
 
-TEST_F(BoundChoicePanelTest, BindChoiceFillsTheLayoutsChoiceAndLabelsIt)
+TEST_F(BoundControlsPanelTest, BindChoiceFillsTheLayoutsChoiceAndLabelsIt)
 {
     m_app->GetCoreData().Member<DtFrontCoverTray>().SetVal(1);
     auto* label = new wxStaticText(m_panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
@@ -65,7 +66,7 @@ TEST_F(BoundChoicePanelTest, BindChoiceFillsTheLayoutsChoiceAndLabelsIt)
         << "no such control in the layout";
 }
 
-TEST_F(BoundChoicePanelTest, PrepareChoiceCreatesACappedChoiceOnARow)
+TEST_F(BoundControlsPanelTest, PrepareChoiceCreatesACappedChoiceOnARow)
 {
     auto* row = new wxPanel(m_frame.get(), wxID_ANY);
     row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
@@ -86,6 +87,38 @@ TEST_F(BoundChoicePanelTest, PrepareChoiceCreatesACappedChoiceOnARow)
                   .GetControl(),
               nullptr)
         << "not in the layout";
+}
+
+TEST_F(BoundControlsPanelTest, ACheckBoxPreparedOnARowIsItsOwnLabel)
+{
+    auto* row = new wxPanel(m_frame.get(), wxID_ANY);
+    row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
+    const PrepareControlData data =
+        m_panel->PrepareCheckBox("ROTATE180", m_app->GetCoreData().Member<DtRotate180>(), row);
+    auto* check = wxDynamicCast(data.GetControl(), PdCcCheckBox);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(data.GetLabel(), check);
+    EXPECT_EQ(check->GetLabelWindow(), nullptr);
+    EXPECT_EQ(check->GetLabel(), m_app->Localize(gc_dfRotate180.labelTextId));
+}
+
+TEST_F(BoundControlsPanelTest, RadioControlsOfTheLayoutAreBound)
+{
+    auto* button = Base4Panels::CreateControl<PdCcRadioButton>(m_panel);
+    ASSERT_NE(button, nullptr);
+    button->SetName("COVER_RB_COLLATE_GROUP");
+    EXPECT_EQ(m_panel->BindRadioButton("COLLATE", m_app->GetCoreData().Member<DtCollate>(), 1), button);
+    EXPECT_EQ(button->GetClientValue(), 1u);
+    EXPECT_EQ(button->GetLabel(), m_app->Localize(gc_dfCollate.options[1].textId));
+
+    auto* row = new wxPanel(m_frame.get(), wxID_ANY);
+    row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
+    const PrepareControlData data =
+        m_panel->PrepareRadioPanel("COLLATE", m_app->GetCoreData().Member<DtCollate>(), row);
+    auto* panel = wxDynamicCast(data.GetControl(), PdCcRadioPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetMaxSize(), wxSize(200, -1));
+    EXPECT_EQ(panel->GetChildren().size(), gc_dfCollate.optionCount);
 }
 
 }  // namespace
