@@ -1,5 +1,7 @@
 #include "ui/controls/bound_check_radio.h"
 
+#include "ui/controls/bound_check_radio_features.h"
+
 #include "app_model/member_access.h"
 #include "core/definitions/feature_definitions.h"
 #include "ui/controls/tests/controls_test_support.h"
@@ -11,7 +13,10 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -228,6 +233,62 @@ TEST_F(BoundCheckRadioTest, ARadioPanelsWidthFollowsItsButtonsTexts)
         button->SetLabel("A");
     panel->AdaptForBestChildWidth(m_app);
     EXPECT_EQ(panel->GetMinSize().GetWidth(), 60) << "back to the remembered width";
+}
+
+TEST_F(BoundCheckRadioTest, EveryFeatureOfTheTablesBinds)
+{
+    std::size_t count = 0;
+    const PdBoundCheckBoxFeature* boxes = PdGetBoundCheckBoxFeatures(count);
+    ASSERT_EQ(count, 101u);
+    std::map<PdBoundCheckRadioRoute_e, int> perRoute;
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        ++perRoute[boxes[i].route];
+        names.insert(boxes[i].name);
+        auto* box = new PdCcCheckBox();
+        ASSERT_TRUE(box->Create(m_frame.get(), wxID_ANY, wxString()));
+        boxes[i].bind(*box, *m_app, nullptr);
+        EXPECT_TRUE(box->IsBoundToRecord()) << boxes[i].name;
+        EXPECT_TRUE(box->IsBoundToEvents()) << boxes[i].name;
+        box->Destroy();
+    }
+    EXPECT_EQ(names.size(), 101u);
+    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_BindCheckBox], 19);
+    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_PanelItself], 3);
+    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_PrepareCheckBox], 79);
+    const std::set<std::string> appSettings = {"AllowChangeAuthPw", "AllowChangeUserName", "GatherOnStartup",
+                                               "KeepAuthSettings",  "KeyChain",            "SecurePrintPwDialog"};
+    for (const std::string& name : appSettings)
+        EXPECT_EQ(names.count(name), 1u) << name;
+
+    const PdBoundRadioPanelFeature* panels = PdGetBoundRadioPanelFeatures(count);
+    ASSERT_EQ(count, 20u);
+    perRoute.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        ++perRoute[panels[i].route];
+        auto* panel = new PdCcRadioPanel();
+        ASSERT_TRUE(panel->Create(m_frame.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                  wxString("TEST_PNL_") + panels[i].name));
+        panels[i].bind(*panel, *m_app, nullptr);
+        EXPECT_GE(panel->GetChildren().size(), 2u) << panels[i].name;
+        EXPECT_TRUE(panel->GetChildren()[0]->GetName().StartsWith("TEST_RB_")) << panels[i].name;
+        panel->Destroy();
+    }
+    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_PrepareRadioPanel], 17);
+    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_BindRadioPanel], 3);
+
+    const PdBoundRadioButton* buttons = PdGetBoundRadioButtons(count);
+    ASSERT_EQ(count, 12u);
+    for (std::size_t i = 0; i < count; ++i) {
+        const long option = buttons[i].findOption(buttons[i].option);
+        EXPECT_GE(option, 0) << buttons[i].name << " " << buttons[i].option;
+        auto* button = new PdCcRadioButton();
+        ASSERT_TRUE(button->Create(m_frame.get(), wxID_ANY, wxString()));
+        buttons[i].bind(*button, *m_app, option);
+        EXPECT_EQ(button->GetClientValue(), static_cast<std::uint64_t>(option));
+        EXPECT_FALSE(button->GetLabel().empty()) << buttons[i].name << " " << buttons[i].option;
+        button->Destroy();
+    }
 }
 
 }  // namespace
