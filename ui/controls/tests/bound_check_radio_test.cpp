@@ -291,4 +291,26 @@ TEST_F(BoundCheckRadioTest, EveryFeatureOfTheTablesBinds)
     }
 }
 
+TEST_F(BoundCheckRadioTest, LayoutsCreateTheControlsByClassName)
+{
+    const struct {
+        const char* name;
+        const char* base;
+    } classes[] = {
+        {"TlCcCheckBox", "wxCheckBox"},       {"TlCcRadioButton", "wxRadioButton"},
+        {"TlCcRadioPanel", "wxPanel"},        {"TlCcStaticText", "wxStaticText"},
+        {"TlCcComboBox", "wxComboBox"},       {"PdCcCheckBox", "TlCcCheckBox"},
+        {"PdCcRadioButton", "TlCcRadioButton"}, {"PdCcRadioPanel", "TlCcRadioPanel"},
+    };
+    for (const auto& c : classes) {
+        const wxClassInfo* info = wxClassInfo::FindClass(c.name);
+        ASSERT_NE(info, nullptr) << c.name;
+        EXPECT_EQ(info->GetBaseClassName1(), wxString(c.base)) << c.name;
+        EXPECT_TRUE(info->IsDynamic()) << c.name;
+    }
+    EXPECT_EQ(PdCcCheckBox::GetControlBaseName(), "CHK");
+    EXPECT_EQ(PdCcRadioButton::GetControlBaseName(), "RB");
+    EXPECT_EQ(PdCcRadioPanel::GetControlBaseName(), "PNL");
+}
+
 }  // namespace
