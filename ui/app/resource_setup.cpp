@@ -2,6 +2,7 @@
 
 #include "ui/app/about_resources.h"
 #include "ui/app/control_library_stand_ins.h"
+#include "ui/app/embedded_resources.h"
 
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
