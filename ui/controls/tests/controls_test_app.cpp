@@ -1,0 +1,61 @@
+// The controls' tests run under the settings dialog's own application, and an error logged by
+// wxWidgets (an XRC object that does not load, an image it cannot read) fails the running test.
+
+#include "ui/app/printer_driver_app.h"
+#include "ui/controls/tests/controls_test_support.h"
+
+#include <gdk/gdk.h>
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<wxApp> MakePrinterDriverApp()
+{
+    return std::make_unique<PrinterDriverApp>();
+}
+const GuiAppRegistration s_app(MakePrinterDriverApp);
+
+class FailOnErrorLog : public wxLog {
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Error)
+            ADD_FAILURE() << "wxWidgets logged an error: " << text.utf8_string();
+    }
+};
+
+class ErrorLogEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { delete wxLog::SetActiveTarget(new FailOnErrorLog); }
+    void TearDown() override { delete wxLog::SetActiveTarget(nullptr); }
+};
+::testing::Environment* const s_errorLog = ::testing::AddGlobalTestEnvironment(new ErrorLogEnvironment);
+
+}  // namespace
+
+std::vector<wxColour> CaptureWindow(wxWindow* window)
+{
+    std::vector<wxColour> pixels;
+    window->Refresh();
+    window->Update();
+    wxYield();
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    const wxSize size = window->GetClientSize();
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x, origin.y,
+                                                   size.GetWidth(), size.GetHeight());
+    if (pixbuf == nullptr)
+        return pixels;
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
+    for (int y = 0; y < size.GetHeight(); ++y)
+        for (int x = 0; x < size.GetWidth(); ++x) {
+            const guchar* p = data + y * stride + x * channels;
+            pixels.emplace_back(p[0], p[1], p[2]);
+        }
+    g_object_unref(pixbuf);
+    return pixels;
+}
