@@ -3,6 +3,7 @@
 #include "ui/app/about_resources.h"
 #include "ui/app/control_library_stand_ins.h"
 #include "ui/app/embedded_resources.h"
+#include "ui/controls/bitmap_button.h"
 
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
@@ -51,6 +52,9 @@ void PdRegisterXmlHandlers()
         resources->AddHandler(std::make_unique<PdStandInXmlHandler>(name).release());  // the resources own it
         Setup().emplace_back(name);
     }
+    // The dialog's bitmap buttons are drawn by the library, not by a toolkit bitmap button.
+    resources->AddHandler(std::make_unique<TlCcBitmapButtonXmlHandler>().release());
+    Setup().emplace_back("TlCcBitmapButtonXmlHandler");
     resources->InitAllHandlers();
     Setup().emplace_back("InitAllHandlers");
 }
