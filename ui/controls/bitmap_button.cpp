@@ -20,6 +20,7 @@ wxBEGIN_EVENT_TABLE(TlCcBitmapButton, wxControl)
     EVT_LEFT_UP(TlCcBitmapButton::OnLeftUp)
     EVT_MOTION(TlCcBitmapButton::OnMotion)
     EVT_MOUSE_CAPTURE_LOST(TlCcBitmapButton::OnCaptureLost)
+    EVT_KEY_UP(TlCcBitmapButton::OnKeyUp)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -81,7 +82,6 @@ bool TlCcBitmapButton::Create(wxWindow* parent, wxWindowID id, const wxBitmapBun
     if (!wxControl::Create(parent, id, pos, size, (style & ~wxBORDER_MASK) | wxBORDER_NONE, validator, name))
         return false;
     wxControl::SetWindowStyleFlag(style);
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
     DoSetBitmap(bitmap, wxAnyButton::State_Normal);
     UpdateTextPlacement();
     SetInitialSize(size);
@@ -291,6 +291,15 @@ void TlCcBitmapButton::OnLeftUp(wxMouseEvent& event)
     Refresh();
     if (wasDown && IsEnabled() && wxRect(GetClientSize()).Contains(event.GetPosition()))
         Click();
+}
+
+void TlCcBitmapButton::OnKeyUp(wxKeyEvent& event)
+{
+    // A focused button is pressed with the space bar, as the toolkit's buttons are.
+    if (event.GetKeyCode() == WXK_SPACE && IsEnabled())
+        Click();
+    else
+        event.Skip();
 }
 
 void TlCcBitmapButton::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/)

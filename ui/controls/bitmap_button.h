@@ -103,6 +103,7 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
     void Paint(wxDC& dc, const wxSize& size);
     bool IsPressedLook(const wxSize& size) const;
 

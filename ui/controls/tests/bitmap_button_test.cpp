@@ -12,6 +12,7 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 #include <set>
@@ -98,6 +99,15 @@ TEST_F(BitmapButton, AnEnabledToggleFlipsBeforeItsClickEventAndADisabledOneDoesN
     ClickLeft();
     ASSERT_TRUE(YieldUntil([&] { return selectedAtClick.size() == 3; }));
     EXPECT_FALSE(button->IsSelected());
+
+    // The space bar presses a focused button like a click.
+    button->MakeIntoToggleButton(true);
+    m_frame->Raise();
+    button->SetFocus();
+    ASSERT_TRUE(YieldUntil([&] { return button->HasFocus(); }));
+    wxUIActionSimulator().Char(WXK_SPACE);
+    ASSERT_TRUE(YieldUntil([&] { return selectedAtClick.size() == 4; }));
+    EXPECT_TRUE(selectedAtClick[3]);
 }
 
 TEST_F(BitmapButton, APressWithoutAPressedBitmapShowsTheNormalOneDarkenedAndAPressedBitmapOtherwise)
