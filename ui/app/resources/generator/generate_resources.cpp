@@ -215,12 +215,30 @@ PdCanvas DrawDialogImage(std::size_t number)
     return canvas;
 }
 
-PdCanvas DrawPreviewImage(const PdEmbeddedImageObject& object)
+// The start all names share followed by the end they all share: ZLEFTOUTSIDE, ZRIGHTOUTSIDE and
+// ZTOPOUTSIDE give ZOUTSIDE.
+std::string CommonName(const std::vector<std::string>& names)
+{
+    const std::string& first = names.front();
+    std::size_t start = first.size(), end = first.size();
+    for (const std::string& name : names) {
+        std::size_t s = 0, e = 0;
+        while (s < start && s < name.size() && name[s] == first[s])
+            ++s;
+        while (e < end && e < name.size() && name[name.size() - 1 - e] == first[first.size() - 1 - e])
+            ++e;
+        start = s;
+        end = e;
+    }
+    return start + end >= first.size() ? first : first.substr(0, start) + first.substr(first.size() - end);
+}
+
+PdCanvas DrawPreviewImage(const PdEmbeddedImageObject& object, const std::string& name)
 {
     const PdEmbeddedImageFile size = sc_previewImageFiles[object.file - 1];
     PdCanvas canvas(size.width, size.height, sc_clear);
     const std::string group = sc_previewImageGroups[object.group];
-    const std::string suffix = object.suffix;
+    const std::string& suffix = name;
     const PdColour accent = Hue(object.group, std::size(sc_previewImageGroups));
     const int w = size.width, h = size.height;
     if (group == "MISC_IMG_") {
@@ -350,12 +368,18 @@ int main(int argc, char** argv)
         dialog.push_back({"DD" + std::to_string(number), PdEncodePng(DrawDialogImage(number), true), "image/png"});
     dialog.push_back({"DD" + std::to_string(sc_dialogImageCount + 1), dialogDocument, "text/xml"});
 
-    // Files are drawn for the first object that names them.
+    // A file is drawn once, named by what the names of the objects sharing it have in common.
     preview.resize(sc_previewImageCount);
     for (const PdEmbeddedImageObject& object : sc_previewImageObjects) {
         OutputFile& file = preview[object.file - 1];
-        if (file.bytes.empty())
-            file = {"RD" + std::to_string(object.file), PdEncodePng(DrawPreviewImage(object), true), "image/png"};
+        if (!file.bytes.empty())
+            continue;
+        std::vector<std::string> names;
+        for (const PdEmbeddedImageObject& other : sc_previewImageObjects)
+            if (other.file == object.file)
+                names.emplace_back(other.suffix);
+        file = {"RD" + std::to_string(object.file), PdEncodePng(DrawPreviewImage(object, CommonName(names)), true),
+                "image/png"};
     }
     preview.push_back({"RD" + std::to_string(sc_previewImageCount + 1), PreviewDocument(), "text/xml"});
     about.push_back({"AD1", PdEncodePng(DrawAboutImage(), false), "image/png"});
