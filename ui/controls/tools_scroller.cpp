@@ -29,18 +29,30 @@ bool TlCcToolsScroller::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
 {
     if (!wxScrolledWindow::Create(parent, id, pos, size, style, name))
         return false;
+    HideScrollbars();
+    return true;
+}
+
+void TlCcToolsScroller::AdjustScrollbars()
+{
+    // Also where a layout created the window through its base class's Create, the first virtual
+    // size given hides the bars.
+    wxScrolledWindow::AdjustScrollbars();
+    HideScrollbars();
+}
+
+void TlCcToolsScroller::HideScrollbars()
+{
 #ifdef __WXGTK__
     // wxWidgets' "never" makes GTK size the view to its content, which leaves no virtual size to
     // scroll through and lays the buttons out squeezed into the visible width; GTK's external policy
     // hides the bars and keeps the scrolling.
-    if (GTK_IS_SCROLLED_WINDOW(GetHandle()))
+    if (GTK_IS_SCROLLED_WINDOW(GetHandle())) {
         gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(GetHandle()), GTK_POLICY_EXTERNAL, GTK_POLICY_EXTERNAL);
-    else
-        ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
-#else
-    ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
+        return;
+    }
 #endif
-    return true;
+    ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
 }
 
 std::uint64_t TlCcToolsScroller::GetVisibleButtonCount() const

@@ -27,8 +27,10 @@ public:
     std::uint64_t GetFirstVisibleButton() const;
     // Width 30; height the largest minimum height of the children.
     wxSize GetMinSize() const override;
+    void AdjustScrollbars() override;
 
 private:
+    void HideScrollbars();
     void OnWheel(wxMouseEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS(TlCcToolsScroller);

@@ -78,6 +78,30 @@ void Turn(TlCcToolsScroller* scroller, int rotation)
     scroller->GetEventHandler()->ProcessEvent(wheel);
 }
 
+TEST(ToolsScrollerFromALayout, HidesItsBarsOnceItHasContentWhenMadeThroughItsBaseClass)
+{
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    auto* panel = new wxPanel(frame.get());
+    // As the XRC handler of its base class makes it: the base's Create, not its own.
+    auto* scroller = new TlCcToolsScroller;
+    static_cast<wxScrolledWindow*>(scroller)->Create(panel, wxID_ANY, wxPoint(0, 0), wxSize(100, 70));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    for (int i = 0; i < 4; ++i)
+        row->Add(new TlCcBitmapButton(scroller, wxID_ANY, SolidBitmap(60, 60, *wxBLUE), wxDefaultPosition,
+                                      wxSize(60, 60), wxNO_BORDER));
+    scroller->SetSizer(row);
+    scroller->SetScrollRate(60, 0);
+    scroller->FitInside();
+    YieldFor(50);
+    GtkScrolledWindow* window = GTK_SCROLLED_WINDOW(scroller->GetHandle());
+    for (GtkWidget* bar : {gtk_scrolled_window_get_hscrollbar(window), gtk_scrolled_window_get_vscrollbar(window)})
+        EXPECT_FALSE(bar != nullptr && gtk_widget_get_mapped(bar));
+    EXPECT_EQ(scroller->GetClientSize(), wxSize(100, 70));
+    scroller->Scroll(1, 0);
+    EXPECT_EQ(scroller->GetViewStart().x, 1);
+}
+
 TEST_F(ToolsScroller, OneWheelNotchMovesOneUnitAndIsAnnouncedAfterTheMove)
 {
     std::vector<int> startsWhenAnnounced;
