@@ -145,6 +145,7 @@ TEST_F(ToolsScroller, CountsTheButtonsThatFitHiddenOnesIncludedAndTheFirstVisibl
 
     m_scroller->SetSize(50, 70);
     EXPECT_EQ(m_scroller->GetVisibleButtonCount(), 0u);
+    const std::unique_ptr<wxSizer> detached(m_scroller->GetSizer());  // its windows stay
     m_scroller->SetSizer(nullptr, false);
     EXPECT_EQ(m_scroller->GetVisibleButtonCount(), 0u);
     EXPECT_EQ(m_scroller->GetFirstVisibleButton(), 0u);
