@@ -16,6 +16,8 @@
 
 bool PrinterDriverFunctor::HasWindow(const wxWindow* window) const
 {
+    if (window == nullptr)
+        return false;
     const std::list<wxWindow*> windows = GetWindows();
     return std::find(windows.begin(), windows.end(), window) != windows.end();
 }

@@ -7,11 +7,15 @@
 #include "app_model/app_model.h"
 #include "core/localization/localization.h"
 #include "core/record/core_data.h"
+#include "ui/app/localization_listeners.h"
 
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/cmdline.h>
 #include <wx/event.h>
+
+#include <cstdint>
+#include <list>
 
 class MainDialog;
 
@@ -90,6 +94,19 @@ public:
     const DtGatherOnStartup& GetGatherOnStartup() const { return GetModel().GetGatherOnStartup(); }
     const DtKeepAuthSettings& GetKeepAuthSettings() const { return GetModel().GetKeepAuthSettings(); }
 
+    // ---- Localisation (localization_listeners.cpp) ----
+    // The text of the id in the current language.
+    wxString Localize(std::uint64_t textId) const { return GetModel().Localize(static_cast<unsigned long>(textId)); }
+    // Gives the window the text of the id as its label, keeps it registered until the window is
+    // destroyed, and returns it; null gives null.
+    wxWindow* AutoLocalize(wxWindow* window, std::uint64_t textId);
+    // Registers the listener (an equal entry only once) until one of its windows is destroyed,
+    // calls it at once when asked, and returns the text of the id; a null listener registers
+    // nothing and gives the empty text.
+    wxString BindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener, bool callNow,
+                                      std::uint64_t textId);
+    const std::list<LanguageListener>& GetLanguageListeners() const { return m_languageListeners; }
+
     // The main dialog while it exists, else null.
     MainDialog* GetMainDialog() const { return m_mainDialog; }
     // 0 none (plug-in or no peer), 1 PLIX process, 2 print-dialog helper process.
@@ -110,7 +127,13 @@ private:
     // The stand-in for bringing the process to the front: its top window is raised and focused.
     void RaiseTopWindow();
 
+    // True when the entry was there already (or replaced a nearly identical one).
+    bool AddLanguageListenerItem(const LanguageListener& entry);
+    void UpdateLanguageListenerWindow(const LanguageListener& entry);
+    void OnLanguageListenerItemDying(wxWindowDestroyEvent& event);
+
     MainDialog* m_mainDialog = nullptr;  // wxWidgets owns the window
+    std::list<LanguageListener> m_languageListeners;
     bool m_runningAsPlugIn = false;
 
     wxDECLARE_CLASS(PrinterDriverApp);
