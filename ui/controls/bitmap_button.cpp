@@ -1,12 +1,12 @@
 #include "ui/controls/bitmap_button.h"
 
+#include "ui/controls/text_helpers.h"
 #include "ui/toolkit/tool_tips.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
-#include <wx/tokenzr.h>
 
 #include <cmath>
 
@@ -27,33 +27,15 @@ namespace {
 
 constexpr long sc_alignmentMask = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
 
-// The label's words laid into lines no wider than the width in the DC's font; a word wider than
-// the width stands on a line of its own.
-wxString WrapToWidth(wxDC& dc, const wxString& text, int width)
-{
-    wxString lines, line;
-    wxStringTokenizer words(text, " \t\n");
-    while (words.HasMoreTokens()) {
-        const wxString word = words.GetNextToken();
-        if (word.empty())
-            continue;
-        const wxString joined = line.empty() ? word : line + " " + word;
-        if (line.empty() || dc.GetTextExtent(joined).GetWidth() <= width) {
-            line = joined;
-        } else {
-            lines += (lines.empty() ? "" : "\n") + line;
-            line = word;
-        }
-    }
-    if (!line.empty())
-        lines += (lines.empty() ? "" : "\n") + line;
-    return lines;
-}
-
 // Integer division toward zero, as the layout's arithmetic wants it (C++ division already does).
 int Half(int value)
 {
     return value / 2;
+}
+
+unsigned long ClampedWidth(int width)
+{
+    return width > 0 ? static_cast<unsigned long>(width) : 0;
 }
 
 }  // namespace
@@ -430,7 +412,7 @@ wxSize TlCcBitmapButton::GetMultiLinedLabelSize(const TlCcBitmapButton* button, 
         return wxSize(0, 0);
     wxClientDC dc(const_cast<TlCcBitmapButton*>(button));
     dc.SetFont(button->GetDrawLabelFont(DrawLabelFont_Bold));
-    const wxString wrapped = WrapToWidth(dc, button->GetLabelText(), button->GetClientSize().GetWidth());
+    const wxString wrapped = TlWrap(&dc, button->GetLabelText(), ClampedWidth(button->GetClientSize().GetWidth()), TlWrapFlags_t());
     dc.SetFont(button->GetDrawLabelFont(kind));
     return dc.GetMultiLineTextExtent(wrapped);
 }
@@ -440,7 +422,7 @@ void TlCcBitmapButton::DrawMultiLineLabel(wxDC* dc, int /*unused*/, int alignmen
     if (dc == nullptr)
         return;
     dc->SetFont(GetDrawLabelFont(DrawLabelFont_Bold));
-    const wxString wrapped = WrapToWidth(*dc, GetLabelText(), rect.GetWidth());
+    const wxString wrapped = TlWrap(dc, GetLabelText(), ClampedWidth(rect.GetWidth()), TlWrapFlags_t());
     const wxSize e = dc->GetMultiLineTextExtent(wrapped);
     wxArrayString lines;
     for (const wxString& line : wxSplit(wrapped, '\n', '\0'))

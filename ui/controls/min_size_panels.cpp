@@ -1,9 +1,9 @@
 #include "ui/controls/min_size_panels.h"
 
+#include "ui/controls/window_helpers.h"
 #include "util/threading/critical_section.h"
 
 #include <wx/choice.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -20,21 +20,6 @@ wxEND_EVENT_TABLE()
 namespace {
 
 TL_STATIC_CRITICAL_SECTION(GetDefaultHeight);
-
-// Windows shown in the panel, not below it: a hidden child's own children do not count.
-bool AllChildrenHidden(const wxWindow& panel)
-{
-    for (const wxWindow* child : panel.GetChildren())
-        if (child->IsShown())
-            return false;
-    const wxSizer* sizer = panel.GetSizer();
-    if (sizer == nullptr)
-        return true;
-    for (const wxSizerItem* item : sizer->GetChildren())
-        if (item->IsShown())
-            return false;
-    return true;
-}
 
 int GetDefaultHeightLikeComboBox(wxWindow* window)
 {
@@ -93,17 +78,10 @@ void TlCcMinSizePanel::OnUpdateVisibleStateEvent(wxCommandEvent& event)
 
 void TlCcMinSizePanel::UpdateVisibleState()
 {
-    const bool wanted = !GetChildren().empty() && !AllChildrenHidden(*this);
-    if (IsShown() == wanted)
-        return;
-    Show(wanted);
+    const bool wanted = !GetChildren().empty() && !TlAllChildsHidden(this, false);
     // The surroundings make room for the row, or close the gap it leaves.
-    Layout();
-    if (wxSizer* containing = GetContainingSizer()) {
-        containing->Layout();
-        if (wxWindow* window = containing->GetContainingWindow())
-            window->Layout();
-    }
+    if (TlVerifiedShow(this, wanted))
+        TlUpdateContainingSizer(this);
 }
 
 void TlCcMinSizePanel::SetEnforceMinSize(const wxSize& size)
