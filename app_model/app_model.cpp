@@ -6,6 +6,7 @@
 #include "app_model/ui_state_data.h"
 #include "core/defaults/core_defaults.h"
 #include "core/localization/localization.h"
+#include "core/special_defaults/special_default_settings.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ PdAppModel::PdAppModel() : m_coreData(PdGetCoreDefaults())
 #define PD_APP_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
 #include "app_model/app_settings.def"
 #undef PD_APP_SETTING
+    // The special defaults of the settings application set the copy-protection language too.
+    PdInstallDialogLanguageSource(&GetCurrentLanguageFromPdUi);
 }
 
 PdAppModel::~PdAppModel() = default;
@@ -62,6 +65,13 @@ TlSharedPointer<TlConfig> PdAppModel::GetConfig(PdConfigBase::ConfigPath_e kind)
 wxString PdAppModel::Localize(unsigned long textId) const
 {
     return wxString::FromUTF8(LocalizeFeature(m_Language.Enum(), textId));
+}
+
+PdLanguage_e GetCurrentLanguageFromPdUi()
+{
+    const PdLanguage_e language = PdGetAppModel().GetCurrentLanguage().Enum();
+    // 9 asks for the detected language.
+    return static_cast<int>(language) == 9 ? PdGetAutoDetectedLanguage() : language;
 }
 
 PdAppModel& PdGetAppModel()

@@ -266,6 +266,35 @@ public:
     // Its second half: the four groups of a result of GetDefaultsForCurrentJob.
     void SetColorManagementDefaults(const PdColorManagementDefaults::DefaultsToSet& toSet);
 
+    // ---- Papers, target paper size and page-size descriptions (papers.cpp) ----
+    // 0 name, a line feed, then the size; 1 the name; 2 the size; any other value nothing.
+    enum PageSizeDescriptionFormat_e : int {
+        PageSizeDescription_NameAndSize = 0,
+        PageSizeDescription_Name = 1,
+        PageSizeDescription_Size = 2,
+    };
+    // Appends one entry per page size of the definition, in id order, named in the current language.
+    void GetBuiltInPapers(std::list<PdPageSizeData>& papers) const;
+    // The queue's papers (the built-in ones when the queue cannot be asked), then the user's custom
+    // papers, sorted; the list is emptied first.
+    void ReadPapers(std::list<PdPageSizeData>& papers) const;
+    // Each list, read first when it is empty.
+    const std::list<PdPageSizeData>& GetPapers();
+    const std::list<PdPageSizeData>& GetTrimLinePapers();
+    // Drops both lists and tells the paper features' listeners with 8192; the lists are read again
+    // at their next use.
+    void UpdatePapers();
+    // The print system's page setup takes the paper (announced with 8192); the record's page size
+    // follows only where its features are writable.
+    void SetPageSizeData(const PdPageSizeData* paper);
+    // 0 and 1 without a paper, every other value with a paper of its page size (28: a custom one);
+    // any other combination changes nothing.
+    void SetTargetPaperSize(PdTargetPaperSize_e value, const PdPageSizeData* paper);
+    // The final page size of the record (null: the working record) in words, for the preview.
+    wxString GetPreviewPageSizeDescription(const PdCoreData* record, PageSizeDescriptionFormat_e format);
+    // Appends the features the description depends on.
+    void GetPreviewPageSizeDescriptionUsage(const PdCoreData* record, std::list<PdDataTraitReference>& traits) const;
+
     // ---- Whole-record intake (record_intake.cpp) ----
     enum SetPlatCoreDataFlags_e : unsigned int {
         CopyPermanentlyReadOnlyFeatures = 1,  // the permanently read-only features too
@@ -538,6 +567,10 @@ static_assert(PdHostDataMemberOf<DtTargetRipMode>::offset == 0, "the rip mode is
 static_assert(PdAppModel::HostRecord::GetMacAddressOffset() == 514, "the MAC address follows the manual address");
 static_assert(PdHostDataMemberOf<DtSnmpV3EncryptionAlgorithm>::offset == 520, "the SNMP fields follow the MAC");
 static_assert(PdHostDataMemberOf<DtSnmpVersion>::offset == 702, "the SNMP version is the last byte");
+
+// The current dialog language of the model PdGetAppModel() reaches (the detected one when it asks
+// for detection).
+PdLanguage_e GetCurrentLanguageFromPdUi();
 
 // The model the program works on: one per process, made on first use, safely from any thread.
 PdAppModel& PdGetAppModel();

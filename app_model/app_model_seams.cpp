@@ -51,16 +51,6 @@ void PdAppModel::GetTrimmingProfiles()
     PdReportAppSeamCall("GetTrimmingProfiles");
 }
 
-void PdAppModel::ReadNormalPapers()
-{
-    PdReportAppSeamCall("ReadNormalPapers");
-}
-
-void PdAppModel::ReadTrimLinePapers()
-{
-    PdReportAppSeamCall("ReadTrimLinePapers");
-}
-
 void PdAppModel::GetColorProfiles()
 {
     PdReportAppSeamCall("GetColorProfiles");

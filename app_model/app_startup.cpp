@@ -209,13 +209,13 @@ void PdAppModel::BuildWorkingRecord(const PdCoreData* record, const PdPlatformDa
     InitializePaperProfileAutoAdaption();
 }
 
-// Without the queue's PPD: the duplex default of the PPD waits for the lookup of a queue's PPD.
+// With the PPD the printing system hands out for the queue; without one duplex stays.
 void PdAppModel::ApplySpecialDefaultSettings()
 {
     const PdUpdateSpecialDefaultSettingSource_e source =
         IsPlixMode() ? PdUpdateSpecialDefaultSettingSource_Plix : PdUpdateSpecialDefaultSettingSource_PrintDialog;
     PdReportAppSeamCall("PdUpdateSpecialDefaultSettings", source);
-    PdUpdateSpecialDefaultSettings(m_coreData, &m_installableOptions, source, nullptr, nullptr);
+    PdUpdateSpecialDefaultSettings(m_coreData, &m_installableOptions, m_realPrinterName.wc_str(), source);
 }
 
 void PdAppModel::GatherFromDevice(bool noConfiguredOptions)

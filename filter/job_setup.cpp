@@ -32,7 +32,8 @@ PdPpdCodes_t PdApplyFilterSettings(PdCoreData& record, const PdFilterJobOptions&
     PdUpdateSpecialDefaultSettings(record, nullptr, PdUpdateSpecialDefaultSettingSource_Reference, ppd, &changed);
     PdPlatformData platform = PdMakeFilterPlatformData(record, job.orientation);
     PdApplyMediaText(job.media, platform);
-    PlatformData2CoreData(&record, &platform, nullptr, ModificationHandling_KeepInputSlot, &changed);
+    PlatformData2CoreData(&record, &platform, nullptr, ModificationHandling_KeepInputSlot, &changed,
+                          PdCustomPaperLookup_None);
     PdPpdCodes_t pairs;
     PdConvertToPpdCode(record, pairs, &changed);
     return pairs;

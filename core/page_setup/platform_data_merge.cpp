@@ -3,9 +3,10 @@
 
 #include "core/engine/constrained_set.h"
 #include "core/engine/value_set_catalogue.h"
+#include "core/paper/page_size_data.h"
+#include "platform/custom_papers.h"
 
 namespace {
-
 
 template <class Dt>
 void SetThroughEngine(PdCoreData& record, typename Dt::ConstMember_t value, const PdInstallableOptions* options,
@@ -14,10 +15,23 @@ void SetThroughEngine(PdCoreData& record, typename Dt::ConstMember_t value, cons
     PdConstrainedSet<Dt>(record, value, changed, options, PdConstrainedSetFlags_Verification, nullptr);
 }
 
+// The kind of the first stored custom paper of the page setup's name; the record's type otherwise.
+unsigned char PageSizeTypeOf(const PdPlatformData& platform, unsigned char recordType)
+{
+    std::list<PdPageSizeData> papers;
+    PdReadCustomPaperSizes(papers);
+    for (const PdPageSizeData& paper : papers) {
+        if (platform.IsPageSizeEqual(&paper))
+            return static_cast<unsigned char>(paper.kind);
+    }
+    return recordType;
+}
+
 }  // namespace
 
 void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform, const PdInstallableOptions* options,
-                           ModificationHandling_e handling, std::list<PdDataTraitReference>* changed)
+                           ModificationHandling_e handling, std::list<PdDataTraitReference>* changed,
+                           PdCustomPaperLookup_e lookup)
 {
     if (record == nullptr || platform == nullptr)
         return;
@@ -34,7 +48,10 @@ void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform, c
         SetThroughEngine<DtNumCopies>(*record, platform->m_numCopies.Val(), options, changed);
 
     const bool custom = platform->m_pageSize.Val() == sc_customPageSize;
-    const PdPageSizeMultiVals_t paper(platform->m_pageSizeName.Val(), record->Member<DtPageSizeType>().Val(),
+    const unsigned char recordType = record->Member<DtPageSizeType>().Val();
+    const unsigned char type =
+        lookup == PdCustomPaperLookup_UserPapers ? PageSizeTypeOf(*platform, recordType) : recordType;
+    const PdPageSizeMultiVals_t paper(platform->m_pageSizeName.Val(), type,
                                       custom ? platform->m_customPageSizeWidth.Val() : 0u,
                                       custom ? platform->m_customPageSizeHeight.Val() : 0u,
                                       platform->m_pageSize.Val(), nullptr, nullptr, nullptr, nullptr, nullptr,

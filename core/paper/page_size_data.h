@@ -12,4 +12,8 @@ struct PdPageSizeData {
     std::uint32_t width = 0;           // micrometres
     char name[128] = {};               // UTF-8, zero-terminated
     std::uint32_t reserved = 0;
+
+    // Paper lists sort standard sizes first, then custom sizes from the engine, then this
+    // computer's, then built-in custom sizes; within each by name, without regard to case.
+    bool operator<(const PdPageSizeData& other) const;
 };

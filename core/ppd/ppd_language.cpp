@@ -2,6 +2,7 @@
 
 #include "core/definitions/feature_definitions.h"
 #include "core/localization/localization.h"
+#include "core/ppd/queue_ppd.h"
 
 #include <cups/ppd.h>
 
@@ -27,4 +28,10 @@ PdLanguage_e PdGetPpdLanguage(const ppd_file_s* ppd)
         }
     }
     return PdGetAutoDetectedLanguage();
+}
+
+PdLanguage_e PdGetPpdLanguage(const char* queueName)
+{
+    const PdQueuePpd ppd(queueName);
+    return PdGetPpdLanguage(ppd.Get());
 }

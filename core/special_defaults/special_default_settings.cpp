@@ -3,10 +3,19 @@
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/engine/constrained_set.h"
+#include "core/ppd/queue_ppd.h"
+#include "util/text/utf8_converter.h"
 
 #include <cups/ppd.h>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<PdDialogLanguageSource_t> s_dialogLanguageSource{nullptr};
+
+// Copy-protection language by dialog language, in the order of the languages.
+constexpr unsigned char sc_copyProtectLanguages[] = {0, 1, 2, 3, 4, 0, 0, 0, 5};
 
 const char* DefaultDuplexCode(int choice)
 {
@@ -25,6 +34,19 @@ bool SetWhenDifferent(PdCoreData& record, typename Dt::ConstMember_t value, cons
 }
 
 }  // namespace
+
+PdDialogLanguageSource_t PdInstallDialogLanguageSource(PdDialogLanguageSource_t source)
+{
+    return s_dialogLanguageSource.exchange(source);
+}
+
+unsigned char PdCopyProtectLanguageFor(PdLanguage_e language)
+{
+    const int index = static_cast<int>(language);
+    if (index < 0 || index >= static_cast<int>(sizeof(sc_copyProtectLanguages)))
+        return 0;
+    return sc_copyProtectLanguages[index];
+}
 
 bool GetDefaultDuplex(bool& on, ppd_file_s* ppd)
 {
@@ -57,7 +79,21 @@ bool PdUpdateSpecialDefaultSettings(PdCoreData& record, const PdInstallableOptio
             updated |= SetWhenDifferent<DtFaceUp>(record, PdFaceUp_True, options, changed);
         updated |= SetWhenDifferent<DtFullBleed>(record, PdFullBleed_True, options, changed);
     }
-    // The copy-protection language follows the dialog language; only the settings application has
-    // one, and it completes the record itself.
+    if (const PdDialogLanguageSource_t dialogLanguage = s_dialogLanguageSource.load()) {
+        const unsigned char language = PdCopyProtectLanguageFor(dialogLanguage());
+        if (record.Member<DtCopyProtectLanguage>().Val() != language) {
+            record.Member<DtCopyProtectLanguage>().SetVal(language);
+            updated = true;
+        }
+    }
     return updated;
+}
+
+bool PdUpdateSpecialDefaultSettings(PdCoreData& record, const PdInstallableOptions* options,
+                                    const wchar_t* realPrinterName, PdUpdateSpecialDefaultSettingSource_e source)
+{
+    if (realPrinterName == nullptr)
+        return false;
+    const PdQueuePpd ppd(TlUtf8Converter(realPrinterName).c_str());
+    return PdUpdateSpecialDefaultSettings(record, options, source, ppd.Get(), nullptr);
 }

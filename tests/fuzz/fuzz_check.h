@@ -37,3 +37,4 @@ void CheckPsComments(const std::uint8_t* data, std::size_t size);
 void CheckPanelRestore(const std::uint8_t* data, std::size_t size);
 void CheckColorProfile(const std::uint8_t* data, std::size_t size);
 void CheckColorDefaults(const std::uint8_t* data, std::size_t size);
+void CheckCustomPapers(const std::uint8_t* data, std::size_t size);

@@ -25,7 +25,7 @@ const Target sc_targets[] = {
     {"filter_intake", &CheckFilterIntake}, {"stream_pass", &CheckStreamPass},
     {"http", &CheckHttp},                  {"ps_comments", &CheckPsComments},
     {"panel_restore", &CheckPanelRestore}, {"color_profile", &CheckColorProfile},
-    {"color_defaults", &CheckColorDefaults},
+    {"color_defaults", &CheckColorDefaults}, {"custom_papers", &CheckCustomPapers},
 };
 
 // Names the target in test output instead of its bytes.

@@ -6,6 +6,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/engine/constrained_set.h"
+#include "core/paper/page_size_data.h"
 #include "core/pjl/pjl_ticket.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/ranges/forms_list_bytes.h"
@@ -13,9 +14,11 @@
 #include "core/ranges/tray_list_bytes.h"
 #include "core/schema/description_writer.h"
 #include "core/settings_text/settings_text_writer.h"
+#include "platform/custom_papers.h"
 #include "util/codecs/base64.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -244,6 +247,24 @@ void ColorStreams()
     device.SpotColor.flags.SetTo(static_cast<ColorManagementFeatureFlags_e>(3));
     Write("color_defaults", "device", Streamed(std::vector<PdColorManagementDefaults>{device}));
 }
+
+void CustomPapers()
+{
+    PdPageSizeData paper;
+    paper.pageSize = static_cast<PdPageSize_e>(26);
+    paper.width = 215900;
+    paper.height = 279400;
+    paper.kind = 1;
+    std::strcpy(paper.name, "Letter Plus");
+    std::string text = PdFormatCustomPaper(paper);
+    Write("custom_papers", "one", text);
+    paper.kind = 0;
+    paper.width = 330200;
+    paper.height = 1300000;
+    std::strcpy(paper.name, "Banner [long]\\\n\xC3\xA9");
+    text += PdFormatCustomPaper(paper);
+    Write("custom_papers", "two", "top=outside\n" + text + "[Bare]\nwidth=x\n");
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -265,5 +286,6 @@ int main(int argc, char** argv)
     PsComments();
     PanelRestore();
     ColorStreams();
+    CustomPapers();
     return 0;
 }

@@ -2,19 +2,32 @@
 
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
+#include "platform/custom_papers.h"
 #include "tests/support/process_pins.h"
+#include "tests/support/temp_folder.h"
+#include "util/config/preference_folders.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
 class PlatformDataMergeTest : public ::testing::Test {
 protected:
-    // The main run of the program pins a metric locale.
-    void SetUp() override { ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset"; }
+    // The main run of the program pins a metric locale. The user's custom papers are the test's own.
+    void SetUp() override
+    {
+        ASSERT_FALSE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS unset";
+        ASSERT_FALSE(m_folder.Path().empty());
+        TlSetUserPreferencesFolder(m_folder.Path());
+    }
+    void TearDown() override { TlSetUserPreferencesFolder(std::string()); }
+
+    TempFolder m_folder;
 
     template <class Dt>
     bool Changed(const PdCoreData& record, const std::list<PdDataTraitReference>& changed) const
@@ -85,6 +98,55 @@ TEST_F(PlatformDataMergeTest, CopiesAndOrientationReachTheChangedList)
     EXPECT_TRUE(Changed<DtOrientation>(record, changed));
     EXPECT_TRUE(Changed<DtNumCopies>(record, changed));
     EXPECT_FALSE(Changed<DtInputSlot>(record, changed));
+}
+
+TEST_F(PlatformDataMergeTest, AStoredCustomPaperOfTheSameNameGivesTheType)
+{
+    std::ofstream(PdGetCustomPapersFile()) << "[Engine]\nname=Engine\nwidth=600\nheight=800\nfromengine=true\n"
+                                              "[Computer]\nname=Computer\nfromengine=false\n"
+                                              "[Plain]\nname=Plain\n"
+                                              "[Twice]\nname=Twice\nfromengine=true\n"
+                                              "[Twice again]\nname=Twice\n"
+                                              "[Unnamed]\nfromengine=true\n";
+    struct Case {
+        const char* name;
+        PdCustomPaperLookup_e lookup;
+        unsigned char expectedType;
+    };
+    const unsigned char recordType = 2;
+    const Case cases[] = {
+        {"Engine", PdCustomPaperLookup_UserPapers, 1},
+        {"Computer", PdCustomPaperLookup_UserPapers, 0},
+        {"Plain", PdCustomPaperLookup_UserPapers, 0},
+        {"Twice", PdCustomPaperLookup_UserPapers, 1},  // the first in the store's order
+        {"engine", PdCustomPaperLookup_UserPapers, recordType},
+        {"", PdCustomPaperLookup_UserPapers, recordType},
+        {"Engine", PdCustomPaperLookup_None, recordType},
+    };
+    for (const Case& c : cases) {
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtPageSizeType>().SetVal(recordType);
+        PdPlatformData platform;
+        platform.m_pageSize.SetVal(26);
+        platform.m_pageSizeName.SetVal(c.name);
+        platform.m_customPageSizeWidth.SetVal(2100000);
+        platform.m_customPageSizeHeight.SetVal(2970000);
+        PlatformData2CoreData(&record, &platform, nullptr, ModificationHandling_KeepInputSlot, nullptr, c.lookup);
+        EXPECT_EQ(record.Member<DtPageSizeType>().Val(), c.expectedType) << '"' << c.name << '"' << int(c.lookup);
+        EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 2100000u) << c.name;
+    }
+}
+
+TEST_F(PlatformDataMergeTest, AStoreThatCannotBeReadKeepsTheType)
+{
+    std::filesystem::create_directories(PdGetCustomPapersFile());  // a folder where the file belongs
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtPageSizeType>().SetVal(1);
+    PdPlatformData platform;
+    platform.m_pageSize.SetVal(26);
+    platform.m_pageSizeName.SetVal("Engine");
+    PlatformData2CoreData(&record, &platform, nullptr, ModificationHandling_KeepInputSlot, nullptr);
+    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), 1);
 }
 
 TEST_F(PlatformDataMergeTest, NullArgumentsDoNothing)

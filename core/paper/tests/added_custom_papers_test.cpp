@@ -1,56 +1,52 @@
 #include "core/paper/added_custom_papers.h"
 
+#include "tests/support/temp_folder.h"
+#include "util/config/preference_folders.h"
+
 #include <cstring>
+#include <fstream>
+#include <list>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::vector<std::string> s_written;
-
-bool AcceptingWriter(const PdPageSizeData& paper)
-{
-    s_written.emplace_back(paper.name);
-    return true;
-}
-
-bool AcceptingWithoutReading(const PdPageSizeData&)
-{
-    return true;
-}
-
-bool FailingWriter(const PdPageSizeData&)
-{
-    return false;
-}
-
 PdPageSizeData Paper(const char* name)
 {
     PdPageSizeData paper;
     std::strncpy(paper.name, name, sizeof(paper.name) - 1);
+    paper.pageSize = static_cast<PdPageSize_e>(26);
+    paper.width = 500000;
+    paper.height = 700000;
     return paper;
 }
 
 class AddedCustomPapersTest : public ::testing::Test {
 protected:
-    void TearDown() override { PdInstallCustomPaperWriter(nullptr); }
+    void SetUp() override { ASSERT_FALSE(m_folder.Path().empty()); }
+    void TearDown() override { TlSetUserPreferencesFolder(std::string()); }
+
+    TempFolder m_folder;
 };
 
 TEST_F(AddedCustomPapersTest, OnlyPapersTheSystemStoredAreRemembered)
 {
-    EXPECT_FALSE(PdAddCustomPaper(L"ignored", Paper("NoWriter")));
-    PdInstallCustomPaperWriter(&FailingWriter);
+    // A user folder below a plain file cannot be made: the write fails.
+    std::ofstream(m_folder.Path() + "/plain") << "not a folder";
+    TlSetUserPreferencesFolder(m_folder.Path() + "/plain/config");
     EXPECT_FALSE(PdAddCustomPaper(L"ignored", Paper("Refused")));
-    PdInstallCustomPaperWriter(&AcceptingWriter);
+
+    TlSetUserPreferencesFolder(m_folder.Path() + "/config");
     EXPECT_TRUE(PdAddCustomPaper(nullptr, Paper("Poster 50x70")));
-    EXPECT_EQ(s_written, std::vector<std::string>{"Poster 50x70"});
+    std::list<PdPageSizeData> stored;
+    ASSERT_TRUE(PdReadCustomPaperSizes(stored));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_STREQ(stored.front().name, "Poster 50x70");
 
     EXPECT_TRUE(PdPaperWasAddedInThisInstance("Poster 50x70"));
     EXPECT_FALSE(PdPaperWasAddedInThisInstance("Poster 50x7"));
     EXPECT_FALSE(PdPaperWasAddedInThisInstance("poster 50x70"));
-    EXPECT_FALSE(PdPaperWasAddedInThisInstance("NoWriter"));
     EXPECT_FALSE(PdPaperWasAddedInThisInstance("Refused"));
     EXPECT_FALSE(PdPaperWasAddedInThisInstance(""));
     EXPECT_FALSE(PdPaperWasAddedInThisInstance(nullptr));
@@ -58,7 +54,7 @@ TEST_F(AddedCustomPapersTest, OnlyPapersTheSystemStoredAreRemembered)
 
 TEST_F(AddedCustomPapersTest, NameFieldWithoutTerminatorIsComparedWithinItsSize)
 {
-    PdInstallCustomPaperWriter(&AcceptingWithoutReading);
+    TlSetUserPreferencesFolder(m_folder.Path() + "/config");
     PdPageSizeData paper;
     std::memset(paper.name, 'y', sizeof(paper.name));
     ASSERT_TRUE(PdAddCustomPaper(nullptr, paper));

@@ -62,5 +62,5 @@ INSTANTIATE_TEST_SUITE_P(Languages, PpdLanguageTest, ::testing::ValuesIn(sc_case
 
 TEST(PpdLanguage, NoPpdIsUsEnglish)
 {
-    EXPECT_EQ(static_cast<int>(PdGetPpdLanguage(nullptr)), 0);
+    EXPECT_EQ(static_cast<int>(PdGetPpdLanguage(static_cast<const ppd_file_s*>(nullptr))), 0);
 }

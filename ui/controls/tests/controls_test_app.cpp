@@ -27,9 +27,14 @@ protected:
     }
 };
 
+// wxWidgets' start drops a log target set before it, so the GUI starts first.
 class ErrorLogEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { delete wxLog::SetActiveTarget(new FailOnErrorLog); }
+    void SetUp() override
+    {
+        if (StartGui())
+            delete wxLog::SetActiveTarget(new FailOnErrorLog);
+    }
     void TearDown() override { delete wxLog::SetActiveTarget(nullptr); }
 };
 ::testing::Environment* const s_errorLog = ::testing::AddGlobalTestEnvironment(new ErrorLogEnvironment);

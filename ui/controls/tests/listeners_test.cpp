@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+        m_app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
         ASSERT_NE(m_app, nullptr);
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
@@ -90,7 +90,9 @@ TEST_F(ListenersTest, AMemberListenersWindowsAreItsWindowObjectThenItsDatasWindo
     const Case cases[] = {
         {"window object", NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondary), {m_a}},
         {"other object", NewSecondaryCoreDataMemberListener(&counter, &Counter::OnSecondary), {}},
-        {"null window object", NewSecondaryCoreDataMemberListener(static_cast<CountingButton*>(nullptr), &CountingButton::OnSecondary), {}},
+        {"null window object",
+         NewSecondaryCoreDataMemberListener(static_cast<CountingButton*>(nullptr), &CountingButton::OnSecondary),
+         {}},
         {"window data",
          NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<wxStaticText*>, m_b),
          {m_a, m_b}},

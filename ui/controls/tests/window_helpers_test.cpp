@@ -160,12 +160,15 @@ TEST_F(WindowHelpersTest, FontsChangeOnlyWhatIsAsked)
     EXPECT_EQ(text->GetFont().GetFaceName(), original.GetFaceName());
 }
 
-TEST_F(WindowHelpersTest, RemovingTheKeyboardFocusTakesItFromTheControl)
+TEST_F(WindowHelpersTest, FindsTheFocussedChildAndTakesTheKeyboardFocusAway)
 {
     auto* button = new wxButton(m_root, wxID_ANY, "focus");
     button->SetFocus();
     wxYield();
     ASSERT_TRUE(button->HasFocus());
+    EXPECT_EQ(TlGetFocussedChildCtrl(m_root, CLASSINFO(wxButton)), button);
+    EXPECT_EQ(TlGetFocussedChildCtrl(m_root, CLASSINFO(wxPanel)), nullptr);
+    EXPECT_EQ(TlGetFocussedChildCtrl(button, CLASSINFO(wxButton)), nullptr) << "the root itself is no child";
     TlRemoveKeyboardFocus(button);
     wxYield();
     EXPECT_FALSE(button->HasFocus());

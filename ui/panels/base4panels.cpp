@@ -1,0 +1,180 @@
+#include "ui/panels/base4panels.h"
+
+#include <wx/textctrl.h>
+
+#include "ui/app/printer_driver_app.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/panels/panel_icon.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
+
+namespace {
+
+const char* const sc_generalPanelClassName = "GenericPanel";
+const char* const sc_labelBaseName = "LBL";
+const char* const sc_unitSuffix = "UNIT";
+// The name of a label created for a row of the general panel.
+const char* const sc_createdLabelName = "staticText";
+
+}  // namespace
+
+Base4Panels::Base4Panels() = default;
+
+Base4Panels::~Base4Panels() = default;
+
+PrinterDriverApp* Base4Panels::GetPrinterDriver() const
+{
+    return m_mainDialog != nullptr ? m_mainDialog->GetPrinterDriver() : nullptr;
+}
+
+bool Base4Panels::IsInitialized() const
+{
+    if (m_mainDialog == nullptr)
+        return false;
+    const MainDialogPanelData* record = m_mainDialog->FindPanel(GetClassInfo()->GetClassName());
+    return record != nullptr && record->initialized;
+}
+
+wxString Base4Panels::GetPanelBaseName() const
+{
+    return wxString();
+}
+
+void Base4Panels::GetShownFeatures(CustomGeneralPanelControlDatas_t& /*entries*/, PrepareFeatureFlags_t /*flags*/) const
+{
+}
+
+PrepareControlData Base4Panels::PrepareControl(CustomGeneralPanelFeature_e /*id*/, wxWindow* /*parent*/,
+                                               const CustomGeneralPanelControlDatas_t& /*entries*/)
+{
+    return PrepareControlData();
+}
+
+void Base4Panels::Initialize()
+{
+    if (GetPrinterDriver() == nullptr)
+        return;
+    CustomGeneralPanelControlDatas_t entries;
+    GetShownFeatures(entries, PrepareFeatureFlag_OwnPanel);
+    for (const CustomGeneralPanelControlData& entry : entries)
+        PrepareControl(entry.GetFeature(), nullptr, entries);
+}
+
+void Base4Panels::Deactivate()
+{
+    PrepareForMajorDataChange();
+}
+
+void Base4Panels::Activate(bool /*firstActivation*/)
+{
+    CallFinishControlOfAllPdCcListCtrl();
+}
+
+void Base4Panels::SettingsLoaded(bool /*flag*/)
+{
+    CallFinishControlOfAllPdCcListCtrl();
+}
+
+void Base4Panels::Uninitialize() {}
+
+void Base4Panels::GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& /*entries*/) const {}
+
+bool Base4Panels::IsGeneralPanel() const
+{
+    return wxString(GetClassInfo()->GetClassName()) == sc_generalPanelClassName;
+}
+
+void Base4Panels::GetPanelButtonFeatures(std::list<PdDataTraitReference>& features)
+{
+    const PrinterDriverApp* app = GetPrinterDriver();
+    if (app == nullptr)
+        return;
+    CustomGeneralPanelControlDatas_t entries;
+    if (IsGeneralPanel())
+        GetCustomizedFeatureList(entries);
+    else
+        GetShownFeatures(entries, PrepareFeatureFlag_OwnPanel);
+    PdAppendFeaturesOfEntries(entries, app->GetCoreData(), features);
+}
+
+void Base4Panels::PreInitialize()
+{
+    if (IsGeneralPanel())
+        return;
+    std::list<PdDataTraitReference> features;
+    GetPanelButtonFeatures(features);
+    if (m_mainDialog == nullptr)
+        return;
+    const MainDialogPanelData* record = m_mainDialog->FindPanel(GetClassInfo()->GetClassName());
+    if (record == nullptr || record->toolbarButton == nullptr)
+        return;
+    const PdPanelIconSeam& seam = PdGetPanelIconSeam();
+    if (!seam.createIcon)
+        return;
+    seam.createIcon(record->toolbarButton, PdConstraintIconAlignment_t(ConstraintIconAlignTop) | ConstraintIconAlignRight,
+                    features, GetPrinterDriver(),
+                    TlSharedPointer<PdConstraintIconPreShowFunctor>(new PanelIconPreShowFunctor(this, features)));
+}
+
+void Base4Panels::PrepareForMajorDataChange()
+{
+    CallFinishControlOfAllPdCcListCtrl();
+    // Losing the focus delivers the field's pending edit.
+    if (auto* text = wxDynamicCast(TlGetFocussedChildCtrl(this, wxCLASSINFO(wxTextCtrl)), wxTextCtrl))
+        TlRemoveKeyboardFocus(text);
+}
+
+void Base4Panels::BindAllEvents(PdCcBindable* bindable, const TlSharedPointer<PdCcBindable::EventListener>& listener)
+{
+    if (bindable != nullptr)
+        bindable->BindAllEvents(listener);
+}
+
+wxString Base4Panels::MakeFeatureControlName(const wxString& featureName, const wxString& controlBaseName) const
+{
+    return GetPanelBaseName() + "_" + controlBaseName + "_" + featureName;
+}
+
+wxString Base4Panels::MakeFeatureLabelName(const wxString& featureName) const
+{
+    return MakeFeatureControlName(featureName, sc_labelBaseName);
+}
+
+wxString Base4Panels::MakeFeatureUnitLabelName(const wxString& featureName) const
+{
+    return MakeFeatureLabelName(featureName) + sc_unitSuffix;
+}
+
+wxString Base4Panels::MakeFeatureRadioButtonOptionName(const wxString& featureName, const wxString& optionName)
+{
+    return optionName.empty() ? featureName : featureName + "_" + optionName;
+}
+
+wxWindow* Base4Panels::FindInPanel(const wxString& name, wxClassInfo* classInfo) const
+{
+    return TlFindWindowByNameAndClass(name, this, classInfo);
+}
+
+wxStaticText* Base4Panels::GetFeatureLabel(const wxString& featureName) const
+{
+    return FindInPanel<wxStaticText>(MakeFeatureLabelName(featureName));
+}
+
+wxStaticText* Base4Panels::GetFeatureUnitLabel(const wxString& featureName) const
+{
+    return FindInPanel<wxStaticText>(MakeFeatureUnitLabelName(featureName));
+}
+
+wxStaticText* Base4Panels::PrepareFeatureLabel(const wxString& featureName, wxWindow* parent) const
+{
+    if (parent == nullptr)
+        return GetFeatureLabel(featureName);
+    return new PdPanelLabel_t(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, sc_createdLabelName);
+}
+
+wxStaticText* Base4Panels::PrepareFeatureUnitLabel(const wxString& featureName, wxWindow* parent) const
+{
+    if (parent == nullptr)
+        return GetFeatureUnitLabel(featureName);
+    return new PdPanelLabel_t(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, sc_createdLabelName);
+}

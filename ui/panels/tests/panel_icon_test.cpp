@@ -1,0 +1,215 @@
+#include "ui/panels/panel_icon.h"
+
+#include "ui/panels/general_panel_offers.h"
+#include "ui/panels/tests/panel_test_support.h"
+
+#include <wx/button.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A panel that lists the offers of the table under its own class name (own-page rows) or, as the
+// general panel, a customised list.
+class OfferingPanel : public Base4Panels {
+public:
+    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override
+    {
+        for (std::uint32_t id : m_ids) {
+            if (flags.IsSet(PrepareFeatureFlag_OwnPanel))
+                entries.emplace_back(GetClassInfo()->GetClassName(), static_cast<CustomGeneralPanelFeature_e>(id), true);
+        }
+    }
+    std::vector<std::uint32_t> m_ids;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(OfferingPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(OfferingPanel, Base4Panels);
+
+class OtherOfferingPanel : public OfferingPanel {
+    wxDECLARE_DYNAMIC_CLASS(OtherOfferingPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(OtherOfferingPanel, OfferingPanel);
+
+// Stands for the general panel: recognised by its class name, its button features are its
+// customised rows.
+class GenericPanel : public OfferingPanel {
+protected:
+    void GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const override
+    {
+        entries.emplace_back("LayoutPanel", GeneralPanelFeature_Zoom, true);
+        entries.emplace_back("GenericPanel", GeneralPanelFeature_QuickPrintButtons, true);
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(GenericPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, OfferingPanel);
+
+struct CreatedIcon {
+    wxWindow* button;
+    unsigned int alignment;
+    std::list<PdDataTraitReference> features;
+    PrinterDriverApp* app;
+    TlSharedPointer<PdConstraintIconPreShowFunctor> functor;
+};
+
+// Records the icons made, and answers WouldShow from a script: the features' own decision per
+// changed feature's Set flags.
+class ScriptedIconSeam {
+public:
+    ScriptedIconSeam()
+    {
+        PdPanelIconSeam seam;
+        seam.createIcon = [this](wxWindow* button, PdConstraintIconAlignment_t alignment,
+                                 const std::list<PdDataTraitReference>& features, PrinterDriverApp* app,
+                                 const TlSharedPointer<PdConstraintIconPreShowFunctor>& functor) {
+            icons.push_back({button, alignment.Get(), features, app, functor});
+        };
+        seam.wouldShow = [this](const PrinterDriverApp*, const std::list<PdDataTraitReference>& features,
+                                const unsigned char* valueIndex, CoreDataUpdateFlags_t, PdAppModel::TraitToBeSet_t toBeSet,
+                                PdConstraintIconOtherTraitUpdate_t, bool shown) {
+            askedFeatures.push_back(features);
+            EXPECT_EQ(valueIndex, nullptr);
+            EXPECT_TRUE(shown);
+            return toBeSet.IsSet(PdAppModel::TraitFollowUp);
+        };
+        m_previous = PdSetPanelIconSeam(seam);
+    }
+    ~ScriptedIconSeam() { PdSetPanelIconSeam(m_previous); }
+    ScriptedIconSeam(const ScriptedIconSeam&) = delete;
+    ScriptedIconSeam& operator=(const ScriptedIconSeam&) = delete;
+
+    std::vector<CreatedIcon> icons;
+    std::vector<std::list<PdDataTraitReference>> askedFeatures;
+
+private:
+    PdPanelIconSeam m_previous;
+};
+
+class PanelIconTest : public PanelGuiTest {
+protected:
+    void SetUp() override
+    {
+        PanelGuiTest::SetUp();
+        m_finishing = CreatePanel<OfferingPanel>("OfferingPanel");
+        m_paper = CreatePanel<OtherOfferingPanel>("OtherOfferingPanel");
+        ASSERT_NE(m_finishing, nullptr);
+        ASSERT_NE(m_paper, nullptr);
+        m_finishing->m_ids = {1, 53, 3, 54, 53, 4};
+        m_paper->m_ids = {11, 54};
+        m_finishingButton = new wxButton(m_frame.get(), wxID_ANY, "Finishing");
+        m_paperButton = new wxButton(m_frame.get(), wxID_ANY, "Paper");
+    }
+    const PdDataTrait& Feature(std::uint32_t id) const
+    {
+        return *PdGetGeneralPanelFeatureTrait(m_app->GetCoreData(), id);
+    }
+
+    OfferingPanel* m_finishing = nullptr;
+    OfferingPanel* m_paper = nullptr;
+    wxButton* m_finishingButton = nullptr;
+    wxButton* m_paperButton = nullptr;
+    ScriptedIconSeam m_seam;
+};
+
+}  // namespace
+
+TEST_F(PanelIconTest, ButtonFeaturesAreTheOwnPageRowsFeaturesInOrder)
+{
+    std::list<PdDataTraitReference> features;
+    m_finishing->GetPanelButtonFeatures(features);
+    EXPECT_TRUE(features.empty());  // no application without a main dialog
+
+    TestPanelHost host(m_app);
+    host.Add(m_finishing, m_finishingButton);
+    m_finishing->GetPanelButtonFeatures(features);
+    EXPECT_EQ(features, (std::list<PdDataTraitReference>{Feature(53), Feature(54), Feature(53)}));
+
+    auto* general = CreatePanel<GenericPanel>("GenericPanel");
+    ASSERT_NE(general, nullptr);
+    general->m_ids = {5};
+    host.Add(general, nullptr);
+    std::list<PdDataTraitReference> generalFeatures;
+    general->GetPanelButtonFeatures(generalFeatures);
+    EXPECT_EQ(generalFeatures, (std::list<PdDataTraitReference>{m_app->GetCoreData().Member<DtZoom>()}));
+}
+
+TEST_F(PanelIconTest, PreInitializePutsTheIconOnTheToolbarButton)
+{
+    TestPanelHost host(m_app);
+    host.Add(m_finishing, m_finishingButton);
+    host.Add(m_paper, nullptr);
+    auto* general = CreatePanel<GenericPanel>("GenericPanel");
+    ASSERT_NE(general, nullptr);
+    host.Add(general, new wxButton(m_frame.get(), wxID_ANY, "General"));
+
+    m_finishing->PreInitialize();
+    m_paper->PreInitialize();   // no toolbar button
+    general->PreInitialize();   // never for the general panel
+    auto* stray = CreatePanel<OfferingPanel>("OfferingPanel");
+    stray->PreInitialize();     // no main dialog
+
+    ASSERT_EQ(m_seam.icons.size(), 1u);
+    const CreatedIcon& icon = m_seam.icons.front();
+    EXPECT_EQ(icon.button, m_finishingButton);
+    EXPECT_EQ(icon.alignment, 18u);
+    EXPECT_EQ(icon.app, m_app);
+    EXPECT_EQ(icon.features, (std::list<PdDataTraitReference>{Feature(53), Feature(54), Feature(53)}));
+    ASSERT_TRUE(icon.functor);
+    EXPECT_EQ(icon.functor->GetKey(1831, PdAppModel::TraitRequested, OtherTraitInRecordedSet), 1832u);
+    EXPECT_EQ(m_app->GetModel().Localize(icon.functor->GetKey(0, {}, {})),
+              "Some values got automatically changed by another feature.");
+}
+
+// The icon shows for a change of the panel's features made while another panel is active, never
+// on the active panel's button or a hidden one, and not when the active panel lists the feature.
+TEST_F(PanelIconTest, PreShowPointsToAnotherPanelsChangedFeature)
+{
+    TestPanelHost host(m_app);
+    host.Add(m_finishing, m_finishingButton);
+    host.Add(m_paper, m_paperButton);
+    PanelIconPreShowFunctor functor(m_finishing, {Feature(53), Feature(54)});
+    const PdChangedTraitFlags_t staple{{Feature(53), PdAppModel::TraitFollowUp}};
+    const PdChangedTraitFlags_t punch{{Feature(54), PdAppModel::TraitFollowUp}};
+    const PdChangedTraitFlags_t requested{{Feature(53), PdAppModel::TraitRequested}};
+    const CoreDataUpdateFlags_t flags(CoreDataValueChanged);
+
+    host.SetActive(m_paper);
+    EXPECT_TRUE(functor.PreShow(true, flags, staple, {}));
+    ASSERT_FALSE(m_seam.askedFeatures.empty());
+    EXPECT_EQ(m_seam.askedFeatures.back(), (std::list<PdDataTraitReference>{Feature(53), Feature(54)}));
+    EXPECT_FALSE(functor.PreShow(false, flags, staple, {}));      // the icon's own decision first
+    EXPECT_FALSE(functor.PreShow(true, flags, requested, {}));    // WouldShow says no
+    EXPECT_FALSE(functor.PreShow(true, flags, punch, {}));        // the active panel lists punch too
+    EXPECT_FALSE(functor.PreShow(true, flags, {}, {}));
+
+    host.SetActive(nullptr);
+    EXPECT_TRUE(functor.PreShow(true, flags, punch, {}));
+
+    host.SetActive(m_finishing);
+    EXPECT_FALSE(functor.PreShow(true, flags, staple, {}));
+
+    host.SetActive(m_paper);
+    m_finishingButton->Hide();
+    EXPECT_FALSE(functor.PreShow(true, flags, staple, {}));
+}
+
+TEST_F(PanelIconTest, PreShowKeepsTheIconsDecisionWhereThePanelHasNoButton)
+{
+    PanelIconPreShowFunctor orphan(m_finishing, {Feature(53)});
+    const PdChangedTraitFlags_t requested{{Feature(53), PdAppModel::TraitRequested}};
+    EXPECT_TRUE(orphan.PreShow(true, CoreDataValueChanged, requested, {}));  // no main dialog
+    EXPECT_FALSE(orphan.PreShow(false, CoreDataValueChanged, requested, {}));
+
+    TestPanelHost host(m_app);
+    host.Add(m_finishing, nullptr);
+    EXPECT_TRUE(orphan.PreShow(true, CoreDataValueChanged, requested, {}));  // no toolbar button
+
+    PanelIconPreShowFunctor noPanel(nullptr, {Feature(53)});
+    EXPECT_TRUE(noPanel.PreShow(true, CoreDataValueChanged, requested, {}));
+    EXPECT_TRUE(m_seam.askedFeatures.empty());
+}

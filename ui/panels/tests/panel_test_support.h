@@ -1,0 +1,78 @@
+#pragma once
+// What the panel tests share: the settings application as the program's wxApp, a main dialog
+// that answers a panel's questions from a table of records, and a frame to put panels in.
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include "tests/support/gui/gui_test_environment.h"
+#include "ui/app/printer_driver_app.h"
+#include "ui/panels/base4panels.h"
+#include "ui/panels/panel_host.h"
+
+class TestPanelHost final : public PdPanelHost {
+public:
+    explicit TestPanelHost(PrinterDriverApp* app) : m_app(app) {}
+
+    PrinterDriverApp* GetPrinterDriver() const override { return m_app; }
+    MainDialogPanelData* FindPanel(const wxString& className) override
+    {
+        if (className.empty())
+            return nullptr;
+        for (MainDialogPanelData& record : m_records) {
+            if (record.className == className)
+                return &record;
+        }
+        return nullptr;
+    }
+    Base4Panels* GetCurrentActive() const override { return m_active; }
+
+    // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
+    MainDialogPanelData& Add(Base4Panels* panel, wxWindow* toolbarButton)
+    {
+        MainDialogPanelData record;
+        record.className = panel->GetClassInfo()->GetClassName();
+        record.panel = panel;
+        record.toolbarButton = toolbarButton;
+        m_records.push_back(record);
+        panel->SetMainDialog(this);
+        return m_records.back();
+    }
+    void SetActive(Base4Panels* panel) { m_active = panel; }
+
+private:
+    PrinterDriverApp* m_app;
+    std::vector<MainDialogPanelData> m_records;
+    Base4Panels* m_active = nullptr;
+};
+
+// Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
+class PanelGuiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartGui());
+        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+        ASSERT_NE(m_app, nullptr);
+        m_frame = MakeTestFrame();
+        ASSERT_NE(m_frame, nullptr);
+    }
+    void TearDown() override { m_frame.reset(); }
+
+    // A panel of the class named, created the way the main dialog creates panels, in the frame.
+    template <class Panel>
+    Panel* CreatePanel(const char* className)
+    {
+        auto* panel = wxDynamicCast(wxCreateDynamicObject(className), Panel);
+        if (panel == nullptr)
+            return nullptr;
+        panel->Create(m_frame.get(), wxID_ANY);
+        return panel;
+    }
+
+    PrinterDriverApp* m_app = nullptr;
+    std::unique_ptr<wxFrame> m_frame;
+};
