@@ -3,7 +3,6 @@
 #include "ui/controls/text_helpers.h"
 #include "ui/toolkit/tool_tips.h"
 
-#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
@@ -27,12 +26,13 @@ namespace {
 
 constexpr long sc_alignmentMask = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
 
-// Integer division toward zero, as the layout's arithmetic wants it (C++ division already does).
+// The layout halves differences that may be negative, truncating toward zero.
 int Half(int value)
 {
     return value / 2;
 }
 
+// A wrapping width; a window not laid out yet has none.
 unsigned long ClampedWidth(int width)
 {
     return width > 0 ? static_cast<unsigned long>(width) : 0;
