@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/paper/page_size_data.h"
+#include "util/config/ini_file.h"
 #include "util/config/preference_folders.h"
 #include "util/text/utf8_text.h"
 #include "util/threading/critical_section.h"
@@ -150,31 +151,6 @@ bool ReadWholeFile(const std::string& path, std::string& text)
     return ok;
 }
 
-// A temporary file beside `path`, renamed over it: a reader sees the old file or the new one.
-bool ReplaceFile(const std::string& path, const std::string& contents)
-{
-    struct stat info {};
-    const mode_t mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    bool written = ::fchmod(fd, mode) == 0;
-    for (std::size_t done = 0; written && done < contents.size();) {
-        const ssize_t count = ::write(fd, contents.data() + done, contents.size() - done);
-        if (count <= 0)
-            written = false;
-        else
-            done += static_cast<std::size_t>(count);
-    }
-    written = ::fsync(fd) == 0 && written;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
-}
-
 }  // namespace
 
 std::string PdGetCustomPapersFile()
@@ -295,5 +271,5 @@ bool PdAddCustomPaper(const PdPageSizeData& paper)
     }
     if (!placed)
         contents += PdFormatCustomPaper(paper);
-    return ReplaceFile(path, contents);
+    return TlReplaceFileAtomically(path, contents, 0644);
 }

@@ -1,17 +1,8 @@
 #include "ui/app/about_resources.h"
 
-#include <wx/filesys.h>
-#include <wx/fs_mem.h>
-#include <wx/xrc/xmlres.h>
-
-#include <memory>
+#include "ui/app/embedded_resources.h"
 
 namespace {
-
-// The banner picture, resources/about_banner.png, as the build lists its bytes.
-const unsigned char sc_aboutBannerPng[] = {
-#include "about_banner_png.inc"
-};
 
 // The image's file name resolves relative to the layout's own location, to "XRC/AD1".
 const char sc_aboutLayout[] =
@@ -23,15 +14,8 @@ static_assert(sizeof sc_aboutLayout - 1 == 137, "the layout resource is 137 byte
 
 void InitAboutResources()
 {
-    // Whether a memory file handler is registered shows only in whether a memory file opens.
-    wxMemoryFSHandler::AddFile("XRC/dummy_file", wxString("dummy one"));
-    std::unique_ptr<wxFSFile> probe(wxFileSystem().OpenFile("memory:XRC/dummy_file"));
-    wxMemoryFSHandler::RemoveFile("XRC/dummy_file");
-    if (!probe)
-        wxFileSystem::AddHandler(std::make_unique<wxMemoryFSHandler>().release());  // the file system owns it
-    probe.reset();
-
-    wxMemoryFSHandler::AddFileWithMimeType("XRC/AD1", sc_aboutBannerPng, sizeof sc_aboutBannerPng, "image/png");
-    wxMemoryFSHandler::AddFileWithMimeType("XRC/AD2", sc_aboutLayout, sizeof sc_aboutLayout - 1, "text/xml");
-    wxXmlResource::Get()->Load("memory:XRC/AD2");
+    const PdMemoryFile files[] = {
+        gc_aboutPicture,
+        {"XRC/AD2", reinterpret_cast<const unsigned char*>(sc_aboutLayout), sizeof sc_aboutLayout - 1, "text/xml"}};
+    PdRegisterResourceSet(files, std::size(files));
 }

@@ -6,10 +6,6 @@ bool PdStandInXmlHandler::CanHandle(wxXmlNode* /*node*/)
     return false;
 }
 
-void InitDialogResources() {}
-
-void InitExtraResources() {}
-
 void TlCleanUpExtendedValidators() {}
 
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()

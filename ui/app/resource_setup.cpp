@@ -2,6 +2,9 @@
 
 #include "ui/app/about_resources.h"
 #include "ui/app/control_library_stand_ins.h"
+#include "ui/app/embedded_resources.h"
+#include "ui/controls/bitmap_button.h"
+#include "ui/controls/xml_resources.h"
 
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
@@ -10,10 +13,26 @@
 
 namespace {
 
-// The custom controls' handlers, in the order they are tried; stand-ins until the controls exist.
-const char* const sc_customXmlHandlers[] = {"TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler",
-                                            "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
-                                            "wxImageXmlHandler"};
+template <class Handler>
+wxXmlResourceHandler* MakeHandler()
+{
+    return std::make_unique<Handler>().release();
+}
+
+// The custom controls' handlers, in the order they are tried; a stand-in of the name where the
+// control does not exist yet (no maker). The dialog's bitmap buttons are drawn by the library, not
+// by a toolkit bitmap button, so they have a handler of their own too.
+const struct {
+    const char* name;
+    wxXmlResourceHandler* (*make)();
+} sc_customXmlHandlers[] = {
+    {"TlCcSpinCtrlXmlHandler", nullptr},
+    {"TlCcPasswordCtrlXmlHandler", nullptr},
+    {"PdCcTabListBoxXmlHandler", nullptr},
+    {"TlCcListCtrlXmlHandler", nullptr},
+    {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
+    {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
+};
 
 struct ResourceEntry {
     const char* name;
@@ -46,9 +65,11 @@ void PdRegisterXmlHandlers()
 {
     Setup().clear();
     wxXmlResource* const resources = wxXmlResource::Get();
-    for (const char* name : sc_customXmlHandlers) {
-        resources->AddHandler(std::make_unique<PdStandInXmlHandler>(name).release());  // the resources own it
-        Setup().emplace_back(name);
+    for (const auto& handler : sc_customXmlHandlers) {
+        // The resources own it.
+        resources->AddHandler(handler.make != nullptr ? handler.make()
+                                                      : std::make_unique<PdStandInXmlHandler>(handler.name).release());
+        Setup().emplace_back(handler.name);
     }
     resources->InitAllHandlers();
     Setup().emplace_back("InitAllHandlers");

@@ -157,7 +157,7 @@ wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, con
                       int captionMode, const wxString& caption, const wxPoint& captionOffset,
                       const wxImage& captionIcon, const wxPoint& iconOffset, const TlPreviewPath_t& path)
 {
-    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!preview || window == nullptr)
         return wxSize(0, 0);
     wxBufferedPaintDC dc(window);
@@ -219,7 +219,7 @@ wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, con
 wxSize TlDrawCentered(wxPaintEvent& event, const TlPreview_t& preview, const PdCoreData& record, int mode,
                       const TlPreviewPath_t& path)
 {
-    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!preview || window == nullptr)
         return wxSize(0, 0);
     wxBufferedPaintDC dc(window);

@@ -90,9 +90,9 @@ public:
     {
         if (window == nullptr)
             return;
-        const bool checkBox = wxDynamicCast(window, wxCheckBox) != nullptr;
-        const bool radioButton = wxDynamicCast(window, wxRadioButton) != nullptr;
-        if (!checkBox && !radioButton && wxDynamicCast(window, wxStaticText) == nullptr) {
+        const bool checkBox = dynamic_cast<wxCheckBox*>(window) != nullptr;
+        const bool radioButton = dynamic_cast<wxRadioButton*>(window) != nullptr;
+        if (!checkBox && !radioButton && dynamic_cast<wxStaticText*>(window) == nullptr) {
             // No label of another kind is wrapped; its text is measured in its font.
             m_clientDc = std::make_unique<wxClientDC>(window);
             m_clientDc->SetFont(window->GetFont());
@@ -282,8 +282,8 @@ int TlGetControlWidth(wxWindow* window)
 {
     if (window == nullptr)
         return 0;
-    const bool checkBox = wxDynamicCast(window, wxCheckBox) != nullptr;
-    if (!checkBox && wxDynamicCast(window, wxRadioButton) == nullptr)
+    const bool checkBox = dynamic_cast<wxCheckBox*>(window) != nullptr;
+    if (!checkBox && dynamic_cast<wxRadioButton*>(window) == nullptr)
         return 0;
     const int fallback = checkBox ? sc_defaultCheckBoxWidth : sc_defaultRadioButtonWidth;
     if (!sc_bMeasureByRealWindow)
@@ -294,7 +294,8 @@ int TlGetControlWidth(wxWindow* window)
 
 int TlGetControlHeight(wxWindow* window)
 {
-    const bool indicator = wxDynamicCast(window, wxCheckBox) != nullptr || wxDynamicCast(window, wxRadioButton) != nullptr;
+    const bool indicator =
+        dynamic_cast<wxCheckBox*>(window) != nullptr || dynamic_cast<wxRadioButton*>(window) != nullptr;
     return indicator ? sc_indicatorHeight : 0;
 }
 

@@ -158,7 +158,7 @@ void TlShowAll(wxSizer* sizer, bool show, bool forceLayout)
             changed = true;
         }
     }
-    if (auto* boxSizer = wxDynamicCast(sizer, wxStaticBoxSizer))
+    if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(sizer))
         changed = TlVerifiedShow(boxSizer->GetStaticBox(), show) || changed;
     if (!changed && !forceLayout)
         return;
@@ -178,7 +178,7 @@ void TlEnableAll(wxSizer* sizer, bool enable, bool recursive)
         else if (item->IsSizer() && recursive)
             TlEnableAll(item->GetSizer(), enable, recursive);
     }
-    if (auto* boxSizer = wxDynamicCast(sizer, wxStaticBoxSizer))
+    if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(sizer))
         TlVerifiedEnable(boxSizer->GetStaticBox(), enable);
 }
 

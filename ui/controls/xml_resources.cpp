@@ -65,6 +65,6 @@ wxImage TlLoadImage(const wchar_t* name)
         return wxImage();
     const TlXmlResourceLocker resources = TlXmlResourceGet();
     std::unique_ptr<wxObject> object(resources->LoadObject(nullptr, wxString(name), "wxImage"));
-    const auto* image = wxDynamicCast(object.get(), wxImage);
+    const auto* image = dynamic_cast<const wxImage*>(object.get());
     return image != nullptr ? *image : wxImage();
 }

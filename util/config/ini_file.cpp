@@ -59,38 +59,6 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines)
     return !file.bad();
 }
 
-// Writes the lines to a temporary file beside `path` and renames it over `path`, keeping the mode.
-bool ReplaceFile(const std::string& path, const std::vector<std::string>& lines)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return false;
-    std::string temporary = path + ".XXXXXX";
-    std::vector<char> name(temporary.begin(), temporary.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return false;
-    temporary = name.data();
-    std::string contents;
-    for (const std::string& line : lines)
-        contents.append(line).push_back('\n');
-    bool written = ::fchmod(fd, info.st_mode & 07777) == 0;
-    for (std::string::size_type done = 0; written && done < contents.size();) {
-        const ssize_t count = ::write(fd, contents.data() + done, contents.size() - done);
-        if (count <= 0)
-            written = false;
-        else
-            done += static_cast<std::string::size_type>(count);
-    }
-    written = ::fsync(fd) == 0 && written;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
-}
-
 bool SetValue(const std::string& path, const std::string& key, const std::string& value)
 {
     std::vector<std::string> lines;
@@ -116,7 +84,10 @@ bool SetValue(const std::string& path, const std::string& key, const std::string
             ++header;
         result.insert(header, entry);
     }
-    return ReplaceFile(path, result);
+    std::string contents;
+    for (const std::string& line : result)
+        contents.append(line).push_back('\n');
+    return TlReplaceFileAtomically(path, contents);
 }
 
 }  // namespace
@@ -164,4 +135,34 @@ bool TlReapplyIniValuesSetByThisProcess(const std::string& path)
         allWritten = SetValue(path, keyValue.first, keyValue.second) && allWritten;
     }
     return allWritten;
+}
+
+bool TlReplaceFileAtomically(const std::string& path, const std::string& contents, int modeWhenNew)
+{
+    struct stat info {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &info) == 0)
+        mode = info.st_mode & 07777;
+    else if (modeWhenNew >= 0)
+        mode = static_cast<mode_t>(modeWhenNew);
+    else
+        return false;
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    bool written = ::fchmod(fd, mode) == 0;
+    for (std::string::size_type done = 0; written && done < contents.size();) {
+        const ssize_t count = ::write(fd, contents.data() + done, contents.size() - done);
+        if (count <= 0)
+            written = false;
+        else
+            done += static_cast<std::string::size_type>(count);
+    }
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
 }

@@ -20,3 +20,8 @@ bool SetValueToIniFile(const std::string& path, const std::string& key, const st
 // configuration store calls it after it rewrote that file from its own copy, so values set here
 // while that copy was open survive. True when there was nothing to do or every write succeeded.
 bool TlReapplyIniValuesSetByThisProcess(const std::string& path);
+
+// Replaces the file's contents atomically: a temporary file in the same folder, flushed to disk
+// and renamed over `path`, so a reader sees the old file or the new one, never a part. The file
+// keeps its mode; a missing file is created with `modeWhenNew`, or not at all when it is negative.
+bool TlReplaceFileAtomically(const std::string& path, const std::string& contents, int modeWhenNew = -1);

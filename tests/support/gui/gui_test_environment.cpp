@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,16 +190,15 @@ private:
         return true;
     }
 
-    // Xvfb picks a free display itself and reports its number on the pipe.
+    // Xvfb picks a free display itself and reports its number on the pipe. It must not outlive a
+    // test program that crashes: it would keep the display, and an inherited output descriptor
+    // would keep ctest waiting for the end of the test's output until its timeout. So it gets
+    // none of our descriptors but the pipe, and the kernel stops it when this process ends.
     bool StartXvfb()
     {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0)
             return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);  // the child's copy is not close-on-exec
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         // No GL: loading it costs time and no test draws with it.
         std::vector<std::string> arguments = {PD_XVFB_PATH, "-displayfd", "3", "-nolisten", "tcp", "-extension",
                                               "GLX", "-screen", "0", "1280x1024x24"};
@@ -207,10 +206,23 @@ private:
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        const bool spawned = posix_spawn(&m_xvfb, PD_XVFB_PATH, &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        m_xvfb = fork();
+        if (m_xvfb == 0) {
+            // Only async-signal-safe calls from here to the exec.
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+                _exit(127);
+            const int nothing = open("/dev/null", O_RDWR);
+            if (nothing < 0 || dup2(fds[1], 3) < 0 || dup2(nothing, STDIN_FILENO) < 0 ||
+                dup2(nothing, STDOUT_FILENO) < 0 || dup2(nothing, STDERR_FILENO) < 0)
+                _exit(127);
+            if (fds[1] == 3)  // dup2 onto itself leaves close-on-exec set
+                fcntl(3, F_SETFD, 0);
+            execve(PD_XVFB_PATH, argv.data(), environ);
+            _exit(127);
+        }
         close(fds[1]);
-        if (!spawned) {
+        if (m_xvfb < 0) {
             m_xvfb = -1;
             close(fds[0]);
             return false;

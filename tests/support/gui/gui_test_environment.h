@@ -24,3 +24,11 @@ bool StartGui();
 
 // A shown top-level frame for one test, deleted at the end of it; null when the GUI did not start.
 std::unique_ptr<wxFrame> MakeTestFrame();
+
+// Makes every error wxWidgets logs (an XRC object that does not load, an image it cannot read)
+// fail the running test: one namespace-scope instance in a test program. The GUI starts first,
+// because wxWidgets' start drops a log target set before it.
+class WxLoggedErrorsFailTests {
+public:
+    WxLoggedErrorsFailTests();
+};

@@ -2,6 +2,7 @@
 
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/temp_folder.h"  // ReadWholeFile
+#include "ui/app/tests/resource_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/filesys.h>
@@ -15,39 +16,6 @@
 #include <vector>
 
 namespace {
-
-// The file system's own list of handlers, read through its protected member.
-class RegisteredHandlers : public wxFileSystem {
-public:
-    static std::vector<wxFileSystemHandler*> MemoryHandlers()
-    {
-        std::vector<wxFileSystemHandler*> found;
-        for (wxList::compatibility_iterator node = m_Handlers.GetFirst(); node; node = node->GetNext()) {
-            auto* handler = static_cast<wxFileSystemHandler*>(node->GetData());
-            if (dynamic_cast<wxMemoryFSHandlerBase*>(handler) != nullptr)
-                found.push_back(handler);
-        }
-        return found;
-    }
-};
-
-// Every warning and error logged while it lives.
-class LoggedProblems : public wxLog {
-public:
-    LoggedProblems() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LoggedProblems() override { wxLog::SetActiveTarget(m_previous); }
-    std::string texts;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& message) override
-    {
-        if (level <= wxLOG_Warning)
-            texts += message.utf8_string() + "\n";
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 const std::string sc_layout = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                               "<resource version=\"2.3.0.1\"><object class=\"wxImage\" "

@@ -10,10 +10,13 @@
 #include "ui/app/main_dialog.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
+#include "ui/controls/bitmap_button.h"
+#include "ui/controls/xml_resources.h"
 #include "util/config/preference_folders.h"
 #include "util/printer/dns_lookup.h"
 
 #include <gtest/gtest.h>
+#include <wx/fs_mem.h>
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/sstream.h>
@@ -37,9 +40,11 @@ std::unique_ptr<wxApp> MakePrinterDriverApp()
 }
 const GuiAppRegistration s_app(MakePrinterDriverApp);
 
-const std::vector<std::string> sc_customXmlHandlers = {"TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler",
-                                                       "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
-                                                       "wxImageXmlHandler"};
+// The custom controls' handlers in their order; the first four still stand-ins.
+const std::vector<std::string> sc_customXmlHandlers = {
+    "TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler", "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
+    "wxImageXmlHandler",      "TlCcBitmapButtonXmlHandler"};
+const std::vector<std::string> sc_standInXmlHandlers(sc_customXmlHandlers.begin(), sc_customXmlHandlers.begin() + 4);
 
 bool SameImage(const PdCoreData& a, const PdCoreData& b)
 {
@@ -218,8 +223,7 @@ TEST_F(PrinterDriverAppTest, AProcessWithoutAPeerRegistersHandlersAndResourcesIn
         EXPECT_NE(wxImage::FindHandler(type), nullptr) << type;
 
     std::vector<std::string> expected = sc_customXmlHandlers;
-    for (const char* step :
-         {"InitAllHandlers", "InitDialogResources", "InitExtraResources", "InitAboutResources"})
+    for (const char* step : {"InitAllHandlers", "InitDialogResources", "InitExtraResources", "InitAboutResources"})
         expected.emplace_back(step);
     EXPECT_EQ(PdGetResourceSetupForTests(), expected);
 }
@@ -242,8 +246,34 @@ TEST_F(PrinterDriverAppTest, CustomXmlHandlersAreTriedBeforeWxWidgetsOwn)
     PdGetStandInXmlHandlerQueriesForTests().clear();
     wxPanel* const panel = wxXmlResource::Get()->LoadPanel(frame.get(), "probe_panel");
     EXPECT_NE(panel, nullptr);
-    EXPECT_EQ(PdGetStandInXmlHandlerQueriesForTests(), sc_customXmlHandlers);
+    EXPECT_EQ(PdGetStandInXmlHandlerQueriesForTests(), sc_standInXmlHandlers);
     EXPECT_TRUE(wxXmlResource::Get()->Unload("probe_resources"));
+}
+
+// After start-up a layout's bitmap button is the library's, with its pictures from the dialog set,
+// and the preview set's images load by name.
+TEST_F(PrinterDriverAppTest, AfterStartUpLayoutsMakeTheLibrarysBitmapButtonsAndImagesLoadByName)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    const wxImage success = TlLoadImage(L"MISC_IMG_SUCCESS");
+    ASSERT_TRUE(success.IsOk());
+    EXPECT_EQ(success.GetSize(), wxSize(20, 18));
+    const char layout[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.3.0.1">
+  <object class="TlCcBitmapButton" name="PROBE_BTN"><bitmap>DD3</bitmap><selected>DD4</selected></object>
+</resource>
+)";
+    wxMemoryFSHandler::AddFileWithMimeType("XRC/probe_button.xrc", layout, sizeof layout - 1, "text/xml");
+    ASSERT_TRUE(wxXmlResource::Get()->Load("memory:XRC/probe_button.xrc"));
+    std::unique_ptr<wxFrame> frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    wxObject* made = wxXmlResource::Get()->LoadObject(frame.get(), "PROBE_BTN", "TlCcBitmapButton");
+    auto* button = dynamic_cast<TlCcBitmapButton*>(made);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Normal).GetSize(), wxSize(58, 58));
+    EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Pressed).GetSize(), wxSize(58, 58));
+    EXPECT_TRUE(wxXmlResource::Get()->Unload("memory:XRC/probe_button.xrc"));
+    wxMemoryFSHandler::RemoveFile("XRC/probe_button.xrc");
 }
 
 TEST_F(PrinterDriverAppTest, WithoutAPeerTheMainDialogIsShownAndTheLoopEndsWithIt)

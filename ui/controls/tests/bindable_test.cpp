@@ -119,7 +119,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+        m_app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
         ASSERT_NE(m_app, nullptr);
         m_model = &m_app->GetModel();
         m_savedRecord = m_model->GetCoreData();

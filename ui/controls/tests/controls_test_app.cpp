@@ -1,12 +1,12 @@
 // The controls' tests run under the settings dialog's own application, and an error logged by
 // wxWidgets (an XRC object that does not load, an image it cannot read) fails the running test.
 
+#include "tests/support/gui/gui_test_environment.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/controls/tests/controls_test_support.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
-#include <wx/log.h>
 
 #include <memory>
 
@@ -18,26 +18,7 @@ std::unique_ptr<wxApp> MakePrinterDriverApp()
 }
 const GuiAppRegistration s_app(MakePrinterDriverApp);
 
-class FailOnErrorLog : public wxLog {
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level <= wxLOG_Error)
-            ADD_FAILURE() << "wxWidgets logged an error: " << text.utf8_string();
-    }
-};
-
-// wxWidgets' start drops a log target set before it, so the GUI starts first.
-class ErrorLogEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (StartGui())
-            delete wxLog::SetActiveTarget(new FailOnErrorLog);
-    }
-    void TearDown() override { delete wxLog::SetActiveTarget(nullptr); }
-};
-::testing::Environment* const s_errorLog = ::testing::AddGlobalTestEnvironment(new ErrorLogEnvironment);
+const WxLoggedErrorsFailTests s_errorLog;
 
 }  // namespace
 

@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+        m_app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
         ASSERT_NE(m_app, nullptr);
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);

@@ -97,7 +97,7 @@ TEST_F(XmlResourcesTest, TheHandlerTakesOnlyImageObjects)
     EXPECT_FALSE(handler->CanHandle(&bitmap));
     EXPECT_STREQ(wxClassInfo::FindClass("wxImageXmlHandler")->GetBaseClassName1(), wxT("wxXmlResourceHandler"));
     std::unique_ptr<wxObject> made(wxCreateDynamicObject("wxImageXmlHandler"));
-    EXPECT_NE(wxDynamicCast(made.get(), wxImageXmlHandler), nullptr);
+    EXPECT_NE(dynamic_cast<wxImageXmlHandler*>(made.get()), nullptr);
 }
 
 // Stands in front of the image handler for one object and, while the loader is inside it, lets

@@ -1,0 +1,409 @@
+// Build step: draws every picture of the embedded resource sets at the size the image table gives,
+// writes the preview set's layout document from the same table, and emits all of it, with the
+// dialog set's layout document, as one C++ source of byte arrays. The pictures are also written as
+// PNG files beside it, for looking at.
+//
+//   generate_resources <output folder> <dialog layout document>
+
+#include "ui/app/resources/embedded_images.h"
+#include "ui/app/resources/generator/pictograms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double sc_pi = 3.14159265358979323846;
+constexpr PdColour sc_clear{0, 0, 0, 0};
+constexpr PdColour sc_white{255, 255, 255, 255};
+constexpr PdColour sc_ink{60, 64, 72, 255};
+constexpr PdColour sc_grey{150, 150, 150, 255};
+constexpr PdColour sc_lightGrey{215, 215, 215, 255};
+constexpr PdColour sc_shadow{0, 0, 0, 60};
+
+// One hue per panel button and per preview group, spread around the colour wheel.
+PdColour Hue(std::size_t index, std::size_t count, double lightness = 0.45)
+{
+    const double h = 6.0 * static_cast<double>(index) / static_cast<double>(count);
+    const double c = 0.55;
+    const double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(h)) {
+    case 0: r = c, g = x; break;
+    case 1: r = x, g = c; break;
+    case 2: g = c, b = x; break;
+    case 3: g = x, b = c; break;
+    case 4: r = x, b = c; break;
+    default: r = c, b = x; break;
+    }
+    const double m = lightness - c / 2;
+    const auto byte = [m](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v + m, 0.0, 1.0) * 255)); };
+    return {byte(r), byte(g), byte(b), 255};
+}
+
+PdColour Lighter(PdColour c, double amount)
+{
+    const auto mix = [amount](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v + (255 - v) * amount)); };
+    return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
+// The largest scale (at least 1) at which the text fits the width, 0 when it does not fit at all.
+int TextScale(const std::string& text, int width, int height, int largest)
+{
+    for (int scale = largest; scale >= 1; --scale)
+        if (PdCanvas::TextWidth(text, scale) <= width && PdCanvas::TextHeight(scale) <= height)
+            return scale;
+    return 0;
+}
+
+void CentredText(PdCanvas& canvas, const std::string& text, double cx, double cy, int width, int height,
+                 int largest, PdColour colour)
+{
+    const int scale = TextScale(text, width, height, largest);
+    if (scale > 0)
+        canvas.Text(static_cast<int>(cx - PdCanvas::TextWidth(text, scale) / 2.0),
+                    static_cast<int>(cy - PdCanvas::TextHeight(scale) / 2.0), text, scale, colour);
+}
+
+void Chevron(PdCanvas& canvas, bool pointsLeft, PdColour colour)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    const double tip = pointsLeft ? w * 0.3 : w * 0.7, back = pointsLeft ? w * 0.7 : w * 0.3;
+    canvas.Line(back, h / 2 - 8, tip, h / 2, 2.5, colour);
+    canvas.Line(tip, h / 2, back, h / 2 + 8, 2.5, colour);
+}
+
+void Refresh(PdCanvas& canvas, PdColour colour)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    const double r = std::min(w, h) / 2 - 1.5;
+    canvas.Fill(0, 0, w, h, colour, [=](double x, double y) {
+        const double dx = x - w / 2, dy = y - h / 2, d = std::sqrt(dx * dx + dy * dy);
+        return d <= r && d >= r - 2 && !(dx > 0 && dy < 0 && dy < -dx * 0.2);  // an open ring
+    });
+    canvas.FillPolygon({w / 2 + r * 0.15, 0, w - 1, h / 2 - r * 0.3, w / 2 + r * 0.15, h / 2 - r * 0.3}, colour);
+}
+
+void Star(PdCanvas& canvas, PdColour colour)
+{
+    const double w = canvas.Width(), h = canvas.Height(), r = std::min(w, h) / 2;
+    std::vector<double> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -sc_pi / 2 + i * sc_pi / 5, radius = i % 2 == 0 ? r : r * 0.45;
+        points.push_back(w / 2 + radius * std::cos(angle));
+        points.push_back(h / 2 + radius * std::sin(angle) + 0.5);
+    }
+    canvas.FillPolygon(points, colour);
+}
+
+void Tag(PdCanvas& canvas, PdColour colour)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    canvas.FillPolygon({1, h * 0.3, w * 0.6, h * 0.3, w - 1, h / 2, w * 0.6, h * 0.7, 1, h * 0.7}, colour);
+    canvas.FillCircle(w * 0.65, h / 2, 1.2, sc_white);
+}
+
+void Lines(PdCanvas& canvas, PdColour colour)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    for (int i = 0; i < 3; ++i)
+        canvas.FillRect(1, 2 + i * (h - 4) / 3.0, w - 1, 2 + i * (h - 4) / 3.0 + 2, colour);
+}
+
+void Link(PdCanvas& canvas, PdColour colour)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    canvas.FillRing(w * 0.35, h / 2, h * 0.35, h * 0.35 - 1.6, colour);
+    canvas.FillRing(w * 0.65, h / 2, h * 0.35, h * 0.35 - 1.6, colour);
+}
+
+// A sheet of paper with a shadow, lines of text and the picture's name.
+void Sheet(PdCanvas& canvas, const std::string& name, PdColour accent)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    canvas.FillRect(3, 3, w, h, sc_shadow);
+    canvas.FillRect(0, 0, w - 3, h - 3, sc_white);
+    canvas.FrameRoundedRect(0, 0, w - 3, h - 3, 0, 1, sc_grey);
+    canvas.FillRect(1, 1, w - 4, std::max(3.0, h * 0.06), accent);
+    const double margin = std::max(4.0, w * 0.1);
+    for (double y = h * 0.18; y < h * 0.6; y += std::max(4.0, h * 0.06))
+        canvas.FillRect(margin, y, w - 3 - margin, y + std::max(1.0, h * 0.015), sc_lightGrey);
+    CentredText(canvas, name, (w - 3) / 2, h * 0.78, static_cast<int>(w - 3 - 4), static_cast<int>(h * 0.3), 3,
+                sc_ink);
+}
+
+// A narrow strip (punch, staple and binding edges): a band with marks along it.
+void Strip(PdCanvas& canvas, PdColour accent)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    const bool across = w >= h;
+    canvas.FillRoundedRect(0, 0, w, h, std::min(w, h) / 3, Lighter(accent, 0.6));
+    const double length = across ? w : h, thickness = across ? h : w;
+    for (double at = thickness; at + thickness / 2 < length; at += thickness * 2) {
+        if (across)
+            canvas.FillCircle(at, h / 2, thickness / 4, accent);
+        else
+            canvas.FillCircle(w / 2, at, thickness / 4, accent);
+    }
+}
+
+// A small rounded tile with the name, for buttons and states.
+void Tile(PdCanvas& canvas, const std::string& name, PdColour accent)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    canvas.FillRoundedRect(0.5, 0.5, w - 0.5, h - 0.5, std::min(w, h) / 5, Lighter(accent, 0.75));
+    canvas.FrameRoundedRect(0.5, 0.5, w - 0.5, h - 0.5, std::min(w, h) / 5, 1.2, accent);
+    CentredText(canvas, name, w / 2, h / 2, static_cast<int>(w - 6), static_cast<int>(h - 4), 3, sc_ink);
+}
+
+// A tool-bar panel button: 0 normal, 1 selected, 2 focused.
+void ToolBarButton(PdCanvas& canvas, const std::string& abbreviation, PdColour accent, int look)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    if (look == 2)
+        canvas.FillRoundedRect(0, 0, w, h, 12, PdColour{70, 130, 230, 110});
+    const PdColour face = look == 1 ? accent : Lighter(accent, 0.35);
+    canvas.FillRoundedRect(4, 4, w - 4, h - 4, 9, face);
+    canvas.FrameRoundedRect(4, 4, w - 4, h - 4, 9, 1.5, look == 1 ? sc_ink : accent);
+    CentredText(canvas, abbreviation, w / 2, h / 2, static_cast<int>(w - 14), static_cast<int>(h - 14), 3, sc_white);
+}
+
+std::string Abbreviate(const std::string& name)
+{
+    std::string letters;
+    for (char c : name)
+        if (c != '_' && letters.size() < 3)
+            letters.push_back(c);
+    return letters;
+}
+
+// The tool bar's panels in button order, as the dialog set holds their pictures.
+const char* const sc_toolBarPanels[sc_dialogToolBarButtonCount] = {
+    "GEN", "LAY", "FIN", "FLD", "PAP", "COV", "PB", "TRY", "TAB", "TST", "COL",
+    "CM",  "ZK",  "SCR", "FRM", "SHF", "MRK", "PP", "WF",  "AUT", "OPT", "ABT"};
+
+PdCanvas DrawDialogImage(std::size_t number)
+{
+    const PdEmbeddedImageFile size = PdDialogImageFile(number);
+    PdCanvas canvas(size.width, size.height, sc_clear);
+    const PdColour blue{40, 100, 200, 255};
+    if (number == 1 || number == 2 || number == 69 || number == 70) {
+        const bool enabled = number == 1 || number == 69;
+        canvas.FillRoundedRect(1, 1, size.width - 1, size.height - 1, 5, enabled ? Lighter(blue, 0.8) : Lighter(sc_grey, 0.7));
+        Chevron(canvas, number < 3, enabled ? blue : sc_grey);
+    } else if (number <= 2 + 3 * sc_dialogToolBarButtonCount) {
+        const std::size_t panel = (number - 3) / 3;
+        ToolBarButton(canvas, sc_toolBarPanels[panel], Hue(panel, sc_dialogToolBarButtonCount),
+                      static_cast<int>((number - 3) % 3));
+    } else if (number == 71) {
+        Refresh(canvas, blue);
+    } else if (number == 72) {
+        Lines(canvas, sc_ink);
+    } else if (number == 73) {
+        Star(canvas, PdColour{230, 170, 20, 255});
+    } else if (number == 74) {
+        Tag(canvas, PdColour{200, 60, 60, 255});
+    } else {
+        Link(canvas, sc_ink);
+    }
+    return canvas;
+}
+
+// The start all names share followed by the end they all share: ZLEFTOUTSIDE, ZRIGHTOUTSIDE and
+// ZTOPOUTSIDE give ZOUTSIDE.
+std::string CommonName(const std::vector<std::string>& names)
+{
+    const std::string& first = names.front();
+    std::size_t start = first.size(), end = first.size();
+    for (const std::string& name : names) {
+        std::size_t s = 0, e = 0;
+        while (s < start && s < name.size() && name[s] == first[s])
+            ++s;
+        while (e < end && e < name.size() && name[name.size() - 1 - e] == first[first.size() - 1 - e])
+            ++e;
+        start = s;
+        end = e;
+    }
+    return start + end >= first.size() ? first : first.substr(0, start) + first.substr(first.size() - end);
+}
+
+PdCanvas DrawPreviewImage(const PdEmbeddedImageObject& object, const std::string& name)
+{
+    const PdEmbeddedImageFile size = sc_previewImageFiles[object.file - 1];
+    PdCanvas canvas(size.width, size.height, sc_clear);
+    const std::string group = sc_previewImageGroups[object.group];
+    const std::string& suffix = name;
+    const PdColour accent = Hue(object.group, std::size(sc_previewImageGroups));
+    const int w = size.width, h = size.height;
+    if (group == "MISC_IMG_") {
+        if (suffix == "SUCCESS") {
+            canvas.FillCircle(w / 2.0, h / 2.0, h / 2.0 - 0.5, PdColour{40, 160, 70, 255});
+            canvas.Line(w * 0.28, h * 0.52, w * 0.45, h * 0.7, 2.2, sc_white);
+            canvas.Line(w * 0.45, h * 0.7, w * 0.74, h * 0.3, 2.2, sc_white);
+        } else if (suffix == "FAILURE") {
+            canvas.FillCircle(w / 2.0, h / 2.0, h / 2.0 - 0.5, PdColour{200, 40, 40, 255});
+            canvas.Line(w * 0.32, h * 0.32, w * 0.68, h * 0.68, 2.2, sc_white);
+            canvas.Line(w * 0.68, h * 0.32, w * 0.32, h * 0.68, 2.2, sc_white);
+        } else if (suffix == "EXCLAMATION") {
+            canvas.FillPolygon({w / 2.0, 0.5, w - 0.5, h - 0.5, 0.5, h - 0.5}, PdColour{240, 180, 20, 255});
+            canvas.Line(w / 2.0, h * 0.35, w / 2.0, h * 0.65, 2, sc_ink);
+            canvas.FillCircle(w / 2.0, h * 0.8, 1.2, sc_ink);
+        } else {
+            canvas.FillPolygon({2, h * 0.35, w - 2.0, h * 0.35, w / 2.0, h * 0.7}, sc_ink);
+        }
+    } else if (group == "BUTTON_IMG_") {
+        if (suffix == "REFRESH")
+            Refresh(canvas, PdColour{40, 100, 200, 255});
+        else if (suffix == "ALL")
+            Lines(canvas, sc_ink);
+        else if (suffix == "STAR")
+            Star(canvas, PdColour{230, 170, 20, 255});
+        else
+            Tag(canvas, PdColour{200, 60, 60, 255});
+    } else if (group == "TOOLBAR_IMG_") {
+        const int look = suffix.find("_FOCUS") != std::string::npos ? 2 : suffix.find("_SELECT") != std::string::npos ? 1 : 0;
+        ToolBarButton(canvas, suffix[0] == 'F' && suffix[1] == 'O' ? "FF" : "FIN", accent, look);
+    } else if (group == "PRINTPREVIEW_IMG_" && suffix.size() == 3 && suffix[0] == 'N' && suffix[1] == 'O') {
+        CentredText(canvas, suffix.substr(2), w / 2.0, h / 2.0, w, h, 5, sc_ink);
+    } else if (std::min(w, h) < 24) {
+        if (std::max(w, h) < 24)
+            Tile(canvas, "", accent);
+        else
+            Strip(canvas, accent);
+    } else if (std::max(w, h) <= 70) {
+        Tile(canvas, Abbreviate(suffix), accent);
+    } else {
+        Sheet(canvas, suffix, accent);
+    }
+    return canvas;
+}
+
+PdCanvas DrawAboutImage()
+{
+    const PdEmbeddedImageFile size = sc_aboutImageFile;
+    PdCanvas canvas(size.width, size.height, sc_white);
+    for (int y = 0; y < size.height; ++y) {
+        const double t = y / double(size.height);
+        canvas.FillRect(0, y, size.width, y + 1,
+                        PdColour{static_cast<std::uint8_t>(20 + 30 * t), static_cast<std::uint8_t>(60 + 40 * t),
+                                 static_cast<std::uint8_t>(170 - 40 * t), 255});
+    }
+    canvas.FillRect(0, 380, size.width, 390, PdColour{230, 230, 235, 255});
+    canvas.Text(60, 120, "ORVANTI", 14, sc_white);
+    canvas.Text(64, 240, "DRAVOPRESS X7700 / X7500", 5, PdColour{210, 225, 245, 255});
+    canvas.Text(64, 300, "RX-310", 4, PdColour{210, 225, 245, 255});
+    return canvas;
+}
+
+struct OutputFile {
+    std::string name;  // in the memory file system, without "XRC/"
+    std::string bytes;
+    const char* mimeType;
+};
+
+std::string PreviewDocument()
+{
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n";
+    for (const PdEmbeddedImageObject& object : sc_previewImageObjects)
+        out << "  <object class=\"wxImage\" name=\"" << sc_previewImageGroups[object.group] << object.suffix
+            << "\">RD" << object.file << "</object>\n";
+    out << "</resource>\n";
+    return out.str();
+}
+
+void WriteArray(std::ostream& out, const std::string& symbol, const std::string& bytes)
+{
+    out << "const unsigned char " << symbol << "[] = {";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 24 == 0)
+            out << "\n";
+        out << static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << ",";
+    }
+    out << "};\n";
+}
+
+void WriteSet(std::ostream& out, const std::string& setName, const std::vector<OutputFile>& files)
+{
+    for (const OutputFile& file : files)
+        WriteArray(out, "sc_" + file.name, file.bytes);
+    out << "const PdMemoryFile sc_" << setName << "Files[] = {\n";
+    for (const OutputFile& file : files)
+        out << "    {\"XRC/" << file.name << "\", sc_" << file.name << ", sizeof sc_" << file.name << ", \""
+            << file.mimeType << "\"},\n";
+    out << "};\n";
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <dialog layout document>\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::ifstream dialogIn(argv[2], std::ios::binary);
+    const std::string dialogDocument{std::istreambuf_iterator<char>(dialogIn), std::istreambuf_iterator<char>()};
+    if (!dialogIn || dialogDocument.empty()) {
+        std::fprintf(stderr, "cannot read %s\n", argv[2]);
+        return 1;
+    }
+
+    std::vector<OutputFile> dialog, preview, about;
+    for (std::size_t number = 1; number <= sc_dialogImageCount; ++number)
+        dialog.push_back({"DD" + std::to_string(number), PdEncodePng(DrawDialogImage(number), true), "image/png"});
+    dialog.push_back({"DD" + std::to_string(sc_dialogImageCount + 1), dialogDocument, "text/xml"});
+
+    // A file is drawn once, named by what the names of the objects sharing it have in common.
+    preview.resize(sc_previewImageCount);
+    for (const PdEmbeddedImageObject& object : sc_previewImageObjects) {
+        OutputFile& file = preview[object.file - 1];
+        if (!file.bytes.empty())
+            continue;
+        std::vector<std::string> names;
+        for (const PdEmbeddedImageObject& other : sc_previewImageObjects)
+            if (other.file == object.file)
+                names.emplace_back(other.suffix);
+        file = {"RD" + std::to_string(object.file), PdEncodePng(DrawPreviewImage(object, CommonName(names)), true),
+                "image/png"};
+    }
+    preview.push_back({"RD" + std::to_string(sc_previewImageCount + 1), PreviewDocument(), "text/xml"});
+    about.push_back({"AD1", PdEncodePng(DrawAboutImage(), false), "image/png"});
+
+    bool written = true;
+    for (const std::vector<OutputFile>* set : {&dialog, &preview, &about})
+        for (const OutputFile& file : *set)
+            if (file.mimeType == std::string("image/png"))
+                written = WriteFile(folder + "/png/" + file.name + ".png", file.bytes) && written;
+
+    std::ostringstream source;
+    source << "// Written by generate_resources; not to be edited.\n"
+              "#include \"ui/app/embedded_resource_files.h\"\n\nnamespace {\n";
+    WriteSet(source, "dialog", dialog);
+    WriteSet(source, "preview", preview);
+    WriteArray(source, "sc_aboutPicture", about.front().bytes);
+    source << "}  // namespace\n\n"
+              "const PdResourceSet gc_dialogResourceSet{sc_dialogFiles, std::size(sc_dialogFiles)};\n"
+              "const PdResourceSet gc_previewResourceSet{sc_previewFiles, std::size(sc_previewFiles)};\n"
+              "const PdMemoryFile gc_aboutPicture{\"XRC/AD1\", sc_aboutPicture, sizeof sc_aboutPicture, \"image/png\"};\n";
+    written = WriteFile(folder + "/embedded_resource_files.cpp", source.str()) && written;
+    if (!written) {
+        std::fprintf(stderr, "cannot write into %s\n", folder.c_str());
+        return 1;
+    }
+    return 0;
+}
