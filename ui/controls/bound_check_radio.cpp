@@ -108,7 +108,7 @@ void ForEachPdCcRadioButton(wxSizer* sizer, ForEachPdCcRadioButtonFunctor* visit
         wxWindow* window = item->GetWindow();
         if (window == nullptr && item->GetSizer() != nullptr && item->GetSizer()->GetItemCount() == 1)
             window = item->GetSizer()->GetItem(static_cast<size_t>(0))->GetWindow();
-        auto* button = wxDynamicCast(window, PdCcRadioButton);
+        auto* button = dynamic_cast<PdCcRadioButton*>(window);
         if (button != nullptr && !visitor->DoSomething(button))
             return;
     }
@@ -231,7 +231,7 @@ void PdCcRadioPanel::AdaptForBestChildWidth(PrinterDriverApp* app)
 
 bool PdCcRadioPanel::IsRadioButtonChild(const wxObject* object)
 {
-    const auto* button = wxDynamicCast(object, PdCcRadioButton);
+    const auto* button = dynamic_cast<const PdCcRadioButton*>(object);
     if (button == nullptr)
         return false;
     CheckForEquality check(button);

@@ -359,7 +359,7 @@ TEST_F(BoundChoiceTest, LayoutsCreateTheChoicesByClassName)
         {"PdCcTrimmingProfileChoice", "PdCcChoice"},
     };
     for (const auto& c : classes) {
-        auto* choice = wxDynamicCast(wxCreateDynamicObject(c.name), TlCcChoice);
+        auto* choice = dynamic_cast<TlCcChoice*>(wxCreateDynamicObject(c.name));
         if (choice == nullptr) {
             EXPECT_EQ(std::string(c.name), "TlCcChoice") << "only the base may be no TlCcChoice";
             continue;

@@ -249,11 +249,12 @@ TEST_F(ChoiceTest, AnOwnedPointerIsFreedOnceAcrossHideAndShow)
     EXPECT_TRUE(m_choice->Hide(7UL));
     EXPECT_EQ(s_deleted, 0);
     {
-        std::unique_ptr<Container_t> copy(static_cast<Container_t*>(
-            m_choice->MakeNewClientData(1UL, new int(2), CountDeletion, wxString())->Clone()));
+        std::unique_ptr<Container_t> owner(m_choice->MakeNewClientData(1UL, new int(2), CountDeletion, wxString()));
+        std::unique_ptr<Container_t> copy(owner->Clone());
         EXPECT_EQ(copy->m_deleter, nullptr) << "a clone never owns";
-        CountDeletion(copy->m_pointer);
+        EXPECT_EQ(copy->m_pointer, owner->m_pointer);
     }
+    EXPECT_EQ(s_deleted, 1) << "the owner freed it, once";
     s_deleted = 0;
     m_choice->Clear();
     EXPECT_EQ(s_deleted, 1) << "the hidden item's container goes with Clear";

@@ -72,7 +72,7 @@ TEST_F(BoundControlsPanelTest, PrepareChoiceCreatesACappedChoiceOnARow)
     row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
     const PrepareControlData data =
         m_panel->PrepareChoice("BACKCOVERTRAY", m_app->GetCoreData().Member<DtBackCoverTray>(), row);
-    auto* choice = wxDynamicCast(data.GetControl(), PdCcChoice);
+    auto* choice = dynamic_cast<PdCcChoice*>(data.GetControl());
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetParent(), row);
     EXPECT_EQ(choice->GetMaxSize(), wxSize(200, -1));
@@ -95,7 +95,7 @@ TEST_F(BoundControlsPanelTest, ACheckBoxPreparedOnARowIsItsOwnLabel)
     row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
     const PrepareControlData data =
         m_panel->PrepareCheckBox("ROTATE180", m_app->GetCoreData().Member<DtRotate180>(), row);
-    auto* check = wxDynamicCast(data.GetControl(), PdCcCheckBox);
+    auto* check = dynamic_cast<PdCcCheckBox*>(data.GetControl());
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(data.GetLabel(), check);
     EXPECT_EQ(check->GetLabelWindow(), nullptr);
@@ -115,7 +115,7 @@ TEST_F(BoundControlsPanelTest, RadioControlsOfTheLayoutAreBound)
     row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
     const PrepareControlData data =
         m_panel->PrepareRadioPanel("COLLATE", m_app->GetCoreData().Member<DtCollate>(), row);
-    auto* panel = wxDynamicCast(data.GetControl(), PdCcRadioPanel);
+    auto* panel = dynamic_cast<PdCcRadioPanel*>(data.GetControl());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetMaxSize(), wxSize(200, -1));
     EXPECT_EQ(panel->GetChildren().size(), gc_dfCollate.optionCount);
