@@ -158,6 +158,55 @@ TEST_F(TextCtrlTest, PastesInsertWhatFitsAndWhatTheValidatorAccepts)
     }
 }
 
+TEST_F(TextCtrlTest, TheValidatorDecidesOnEachTypedCharacterAndOnWholePastes)
+{
+    struct Key {
+        TlExtendedValidators_e kind;
+        wxString typed;
+        bool accepted;
+    };
+    const Key keys[] = {
+        {TlExtValAlphaNumeric, wxString::FromUTF8("\xEF\xBC\xA1"), true},  // a full-width A
+        {TlExtValAlphaNumeric, "-", false},
+        {TlExtValExcludeQuoteBmp, sc_emoji, false},
+        {TlExtValExcludeQuote, sc_emoji, true},
+        {TlExtValExcludeQuote, "\"", false},
+        {TlExtValPageRanges, ";", true},
+        {TlExtValAny, "\"", true},
+    };
+    for (const Key& key : keys) {
+        TlCcTextCtrl* field = NewField(100, *TlGetExtendedValidator(key.kind));
+        AlertCounter alerts;
+        EXPECT_EQ(TypeChar(field, key.typed[0]), key.accepted) << "kind " << key.kind;
+        EXPECT_EQ(field->GetValue(), key.accepted ? key.typed : wxString()) << "kind " << key.kind;
+        EXPECT_EQ(alerts.Count(), key.accepted ? 0u : 1u) << "kind " << key.kind;
+    }
+
+    // A password field takes a paste only whole; another field refuses only one with nothing to take.
+    struct Paste {
+        long style;
+        wxString clipboard;
+        wxString after;
+    };
+    const Paste pastes[] = {
+        {wxTE_PASSWORD, "abc", ""},
+        {wxTE_PASSWORD, "a1", ""},
+        {wxTE_PASSWORD, "12", "12"},
+        {0, "abc", ""},
+        {0, "a1", "1"},
+    };
+    for (const Paste& paste : pastes) {
+        auto* field = new TlCcTextCtrl(m_frame.get(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                       paste.style, *TlGetExtendedValidator(TlExtValDigits));
+        AlertCounter alerts;
+        ASSERT_TRUE(PasteText(field, paste.clipboard));
+        Settle();
+        EXPECT_EQ(field->GetValue(), paste.after) << paste.clipboard << " style " << paste.style;
+        EXPECT_EQ(alerts.Count(), paste.after.empty() ? 1u : 0u) << paste.clipboard << " style " << paste.style;
+        EXPECT_EQ(TlExtendedTextValidator::GetValidatedString(field->GetValue(), field->GetValidator()), paste.after);
+    }
+}
+
 TEST_F(TextCtrlTest, BoundsClampEachOtherAndVerifiedSetValueChangesOnlyWithinThem)
 {
     TlCcTextCtrl* field = NewField(4);
