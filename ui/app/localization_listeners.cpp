@@ -40,6 +40,15 @@ wxString PrinterDriverApp::BindLocalizationListener(const TlSharedPointer<Locali
     return text;
 }
 
+void PrinterDriverApp::UnbindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener)
+{
+    if (!listener)
+        return;
+    m_languageListeners.remove_if([&listener](const LanguageListener& entry) {
+        return entry.kind == LanguageListener::Functor && entry.listener.get() == listener.get();
+    });
+}
+
 bool PrinterDriverApp::AddLanguageListenerItem(const LanguageListener& entry)
 {
     for (LanguageListener& registered : m_languageListeners) {

@@ -105,6 +105,8 @@ public:
     // nothing and gives the empty text.
     wxString BindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener, bool callNow,
                                       std::uint64_t textId);
+    // Drops every registration of the listener; a null listener drops nothing.
+    void UnbindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener);
     const std::list<LanguageListener>& GetLanguageListeners() const { return m_languageListeners; }
 
     // The main dialog while it exists, else null.

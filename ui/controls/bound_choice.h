@@ -1,0 +1,200 @@
+#pragma once
+// The choice bound to one enumerated or code-valued feature: the feature's options in the current
+// language, one item per option (value = the option's index, text = its first printer-language
+// code), the record's value selected, the per-value and whole-control states applied, and a user's
+// selection handed to Set. The colour and trimming-profile choices add little to it.
+
+#include "app_model/set_operation.h"
+#include "core/paper/device_data_lists.h"
+#include "ui/controls/bindable.h"
+#include "ui/controls/choice.h"
+
+#include <wx/stattext.h>
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+// The text id of the option; an index outside the options gives the default option's, and -1 (the
+// empty text) when that is outside too.
+PdTextId_t PdSafeGetLocId(const PdEnumFeature& feature, unsigned long index);
+
+// Gives the item the text; the selection stays on it. Nothing for a null control, an item outside
+// the control or an unchanged text.
+template <class Control>
+void DefaultReLocalize(Control* control, int item, const wxString& text)
+{
+    if (control == nullptr || item < 0 || static_cast<unsigned int>(item) >= control->GetCount() ||
+        control->GetString(static_cast<unsigned int>(item)) == text)
+        return;
+    const int selected = control->GetSelection();
+    control->SetString(static_cast<unsigned int>(item), text);
+    if (selected == item)
+        control->SetSelection(control->FindString(text, true));
+}
+
+class PdCcChoice : public TlCcChoice, public PdCcBindableEx<PdCcChoice> {
+public:
+    enum FillWithFeatureInitalization_e : int {
+        FillWithFeatureInitalization_Clear = 1,  // every other mode keeps the items
+    };
+
+    PdCcChoice();
+    PdCcChoice(wxWindow* parent, wxWindowID id);
+    ~PdCcChoice() override;
+
+    static wxString GetControlBaseName();
+
+    using TlCcChoice::SetLabel;
+
+    void BindAllEvents(const TlSharedPointer<EventListener>& listener) override;
+    // Stores the label and, with an application, keeps its text that of the text id.
+    virtual void SetLabel(wxStaticText* label, PrinterDriverApp* app, std::uint64_t textId);
+    // Turns the event handler off and freezes the window; with mode 1 the items go. True when the
+    // handler was on.
+    virtual bool FillWithFeatureInitalization(FillWithFeatureInitalization_e mode);
+    // Appends one item per option; the position of the value's item (the default option's when the
+    // value is not an option), or -1.
+    virtual int FillWithFeatureLoop(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value);
+    virtual void FillWithFeatureClosure(int position, bool handlerWasEnabled);
+
+    void FillWithFeature(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value);
+    // The option is the first whose code is the code; a null or unknown code gives the default.
+    void FillWithFeature(const PdEnumFeature& definition, PrinterDriverApp* app, const char* code);
+    // The option's language listener: the item (or the hidden item) of the value gets the text.
+    void ReLocalize(PrinterDriverApp* app, std::uint64_t textId, std::uint64_t& value);
+
+    template <class Dt>
+    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label);
+    template <class Dt>
+    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
+                                 BindablePrivateDataEx<Dt>& data);
+    template <class Dt>
+    void ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateDataEx<Dt>* data);
+
+private:
+    template <class Dt>
+    static constexpr bool sc_isText = Dt::sc_storageKind == PdStorageKind_e::Text;
+
+    // The item of the record's value, or -1.
+    template <class Dt>
+    int FindRecordValue(const BindablePrivateDataEx<Dt>& data) const
+    {
+        if constexpr (sc_isText<Dt>)
+            return FindByValue(data.Trait().Val());
+        else
+            return FindByValue(static_cast<std::uint64_t>(data.Trait().Val()));
+    }
+    void UnbindOptionListeners();
+
+    // The language listeners of the current fill, dropped by the next one.
+    std::vector<TlSharedPointer<LocalizationListener>> m_optionListeners;
+    PrinterDriverApp* m_optionListenersApp = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(PdCcChoice);
+};
+
+// Only the other platform's layouts name it; here it is a plain bound choice.
+class PdCcColorChoice : public PdCcChoice {
+public:
+    PdCcColorChoice() = default;
+    int FillWithFeatureLoop(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value) override;
+
+    wxDECLARE_DYNAMIC_CLASS(PdCcColorChoice);
+};
+
+// The trim-unit profiles of the device; their filling belongs to the finishing panel.
+class PdCcTrimmingProfileChoice : public PdCcChoice {
+public:
+    PdCcTrimmingProfileChoice() = default;
+
+    // "No.: <number>" and, for a known mode, a line "Mode: <mode>"; no final line feed. Empty
+    // without an application.
+    static wxString GetTrimmingProfileToolTipText(const PdTrimmingProfile& profile, PrinterDriverApp* app);
+
+    wxDECLARE_DYNAMIC_CLASS(PdCcTrimmingProfileChoice);
+};
+
+// ---- The per-feature templates ----
+
+template <class Dt>
+void PdCcChoice::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label)
+{
+    const PdEnumFeature& definition = Dt::GetFeatureData();
+    SetLabel(label, app, definition.labelTextId);
+    if constexpr (sc_isText<Dt>)
+        FillWithFeature(definition, app, trait.Val());
+    else
+        FillWithFeature(definition, app, static_cast<unsigned long>(trait.Val()));
+    PdBindControl<Dt>(this, app, trait);
+}
+
+template <class Dt>
+void PdCcChoice::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
+                                         BindablePrivateDataEx<Dt>& data)
+{
+    switch (flags.Get()) {
+    case CoreDataValueChanged:
+        if (data.GetPrinterDriver() != nullptr) {
+            const int item = FindRecordValue(data);
+            if (item != wxNOT_FOUND)
+                SetSelection(item, false);
+        }
+        break;
+    case CoreDataValuesDisabled:
+        for (unsigned long value : values)
+            Disable(static_cast<std::uint64_t>(value));
+        break;
+    case CoreDataValuesEnabled:
+        for (unsigned long value : values)
+            Enable(static_cast<std::uint64_t>(value));
+        break;
+    case CoreDataDisabled:
+        Enable(false);
+        break;
+    case CoreDataEnabled:
+        EnableAll();
+        Enable(true);
+        break;
+    case CoreDataValuesShown:
+        for (unsigned long value : values)
+            Show(static_cast<std::uint64_t>(value));
+        break;
+    case CoreDataValuesHidden:
+        for (unsigned long value : values)
+            Hide(static_cast<std::uint64_t>(value));
+        break;
+    case CoreDataShown:
+        ShowAll();
+        PdShowBoundControl(this, GetLabelWindow(), true);
+        break;
+    case CoreDataHidden:
+        PdShowBoundControl(this, GetLabelWindow(), false);
+        break;
+    default:
+        break;
+    }
+}
+
+template <class Dt>
+void PdCcChoice::ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateDataEx<Dt>* data)
+{
+    if (!PdBeginUiChange(event, data))
+        return;
+    const int selection = GetSelection();
+    if (!HasClientData(selection))
+        return;
+    const std::uint64_t value = GetClientDataOption(selection);
+    if (IsDisabled(value)) {
+        SetSelection(FindRecordValue(*data), false);
+        return;
+    }
+    PdAppModel& model = data->GetPrinterDriver()->GetModel();
+    if constexpr (sc_isText<Dt>) {
+        const std::string code = GetClientDataString(selection);
+        model.template Set<Dt>(code.c_str());
+    } else {
+        model.template Set<Dt>(static_cast<typename PdSetValueOf<Dt>::type>(value));
+    }
+}
