@@ -10,8 +10,6 @@ void InitDialogResources() {}
 
 void InitExtraResources() {}
 
-void TlCleanUpExtendedValidators() {}
-
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
 {
     static std::vector<std::string> s_queries;

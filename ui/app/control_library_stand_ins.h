@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for the parts of the custom control library the application starts and ends with,
 // until that library exists: its XRC handlers (each named after the handler it stands for and
-// handling no resource), the registrations of its dialog and extra resources, and the release of
-// its extended validators.
+// handling no resource) and the registrations of its dialog and extra resources.
 
 #include <wx/xrc/xmlres.h>
 
@@ -24,7 +23,6 @@ private:
 
 void InitDialogResources();
 void InitExtraResources();
-void TlCleanUpExtendedValidators();
 
 // Test seam: the stand-in handlers asked for a resource node, by name, in the order asked.
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
