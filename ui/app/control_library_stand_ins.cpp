@@ -6,8 +6,6 @@ bool PdStandInXmlHandler::CanHandle(wxXmlNode* /*node*/)
     return false;
 }
 
-void TlCleanUpExtendedValidators() {}
-
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
 {
     static std::vector<std::string> s_queries;

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the parts of the custom control library the application starts and ends with,
 // until that library exists: its XRC handlers (each named after the handler it stands for and
-// handling no resource) and the release of its extended validators.
+// handling no resource).
 
 #include <wx/xrc/xmlres.h>
 
@@ -19,9 +19,6 @@ public:
 private:
     std::string m_name;
 };
-
-
-void TlCleanUpExtendedValidators();
 
 // Test seam: the stand-in handlers asked for a resource node, by name, in the order asked.
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();

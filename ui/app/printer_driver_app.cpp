@@ -7,6 +7,7 @@
 #include "ui/app/main_dialog.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
+#include "ui/controls/extended_validators.h"
 #include "util/net/socket.h"
 #include "util/printer/printer.h"
 

@@ -6,6 +6,7 @@
 // layout and binds it, the prepare family finds it or creates it on a given parent (a row of the
 // general panel), binds it and says how to place it.
 
+#include <limits>
 #include <list>
 #include <type_traits>
 
@@ -19,6 +20,7 @@
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
 #include "ui/controls/bindable.h"
+#include "ui/controls/extended_validators.h"
 #include "ui/panels/general_panel_features.h"
 #include "ui/panels/panel_host.h"
 #include "ui/panels/prepare_control_data.h"
@@ -178,6 +180,14 @@ public:
     template <class Control = PdCcTextCtrl, class Dt>
     Control* BindText(const wxString& featureName, const Dt& trait, unsigned long minLength, unsigned long maxLength,
                       const wxValidator* validator) const;
+    // With the shared validator of the kind.
+    template <class Control = PdCcTextCtrl, class Dt>
+    Control* BindText(const wxString& featureName, const Dt& trait, unsigned long minLength, unsigned long maxLength,
+                      TlExtendedValidators_e kind) const
+    {
+        return BindText<Control>(featureName, trait, minLength, maxLength,
+                                 static_cast<const wxValidator*>(TlGetExtendedValidator(kind)));
+    }
     template <class Control = PdCcPasswordCtrl, class Dt>
     Control* BindPassword(const wxString& featureName, const Dt& trait, unsigned long minLength,
                           unsigned long maxLength, const wxValidator* validator, unsigned long repeatTextId) const;
@@ -211,12 +221,27 @@ public:
     {
         return PrepareFeature<Control, false>(featureName, trait, parent);
     }
+    // Without limits: no minimum, the largest maximum, no validator.
+    template <class Control = PdCcTextCtrl, class Dt>
+    PrepareControlData PrepareText(const wxString& featureName, const Dt& trait, wxWindow* parent) const
+    {
+        return PrepareTextEx<Control>(featureName, trait, parent, 0, std::numeric_limits<unsigned long>::max(),
+                                      static_cast<const wxValidator*>(nullptr));
+    }
     template <class Control = PdCcTextCtrl, class Dt>
     PrepareControlData PrepareText(const wxString& featureName, const Dt& trait, wxWindow* parent,
                                    unsigned long minLength, unsigned long maxLength,
                                    const wxValidator* validator) const
     {
         return PrepareFeature<Control, false>(featureName, trait, parent, minLength, maxLength, validator);
+    }
+    // With the shared validator of the kind.
+    template <class Control = PdCcTextCtrl, class Dt>
+    PrepareControlData PrepareText(const wxString& featureName, const Dt& trait, wxWindow* parent,
+                                   unsigned long minLength, unsigned long maxLength, TlExtendedValidators_e kind) const
+    {
+        return PrepareTextEx<Control>(featureName, trait, parent, minLength, maxLength,
+                                      static_cast<const wxValidator*>(TlGetExtendedValidator(kind)));
     }
     template <class Control, class Dt>
     PrepareControlData PrepareTextEx(const wxString& featureName, const Dt& trait, wxWindow* parent,

@@ -138,6 +138,9 @@ TEST_F(BindingTest, TheBindFamilyFindsTheLayoutsControlAndBindsItWithItsLabels)
     EXPECT_EQ(m_panel->BindText<TestText>("FRONTCOVERTRAY", Feature<DtFrontCoverTray>()), text);
     EXPECT_EQ(text->bindings.at(0).extras,
               (Extras{"0", std::to_string(std::numeric_limits<unsigned long>::max()), "null"}));
+    // The kind form hands the field the shared validator of the kind.
+    EXPECT_EQ(m_panel->BindText<TestText>("FRONTCOVERTRAY", Feature<DtFrontCoverTray>(), 1, 5, TlExtValDigits), text);
+    EXPECT_EQ(text->bindings.at(1).extras, (Extras{"1", "5", "validator"}));
 
     const wxTextValidator validator(wxFILTER_DIGITS);
     EXPECT_EQ(m_panel->BindPassword<TestPassword>("FRONTSHEETS", Feature<DtFrontSheets>(), 4, 8, &validator, 817),
@@ -231,6 +234,16 @@ TEST_F(BindingTest, PreparedOnARowControlsAreCreatedThere)
     EXPECT_EQ(text->bindings.at(0).extras, (Extras{"1", "9", "validator"}));
     EXPECT_EQ(text->bindings.at(0).label, cases[1].data.GetLabel());
     EXPECT_EQ(cases[1].data.GetBindable(), static_cast<PdCcBindable*>(text));
+
+    // Without limits, and with the shared validator of a kind.
+    const PrepareControlData open = m_panel->PrepareText<TestText>("FRONTCOVERTRAY", Feature<DtFrontCoverTray>(), m_row);
+    ASSERT_NE(open.GetControl(), nullptr);
+    EXPECT_EQ(static_cast<TestText*>(open.GetControl())->bindings.at(0).extras,
+              (Extras{"0", std::to_string(std::numeric_limits<unsigned long>::max()), "null"}));
+    const PrepareControlData digits =
+        m_panel->PrepareText<TestText>("FRONTCOVERTRAY", Feature<DtFrontCoverTray>(), m_row, 2, 4, TlExtValDigits);
+    ASSERT_NE(digits.GetControl(), nullptr);
+    EXPECT_EQ(static_cast<TestText*>(digits.GetControl())->bindings.at(0).extras, (Extras{"2", "4", "validator"}));
 
     const PrepareControlData check =
         m_panel->PrepareCheckBox<TestCheckBox>("BACKCOVERPRINTED", Feature<DtBackCoverPrinted>(), m_row);

@@ -1,0 +1,172 @@
+#pragma once
+// The text field bound to one text feature of the record or one text application setting: it
+// shows the stored text, filters every edit through its validator and hands it to Set as soon as
+// it is long enough. A text too long for the field or its member brings the stored text back; one
+// too short stays in the field, marked, and is not written.
+
+#include "app_model/set_operation.h"
+#include "ui/controls/bindable.h"
+#include "ui/controls/extended_validators.h"
+#include "ui/controls/text_ctrl.h"
+#include "ui/controls/text_input.h"
+#include "ui/controls/window_helpers.h"
+
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+class PdCcTextCtrl : public TlCcTextCtrl, public PdCcBindableEx<PdCcTextCtrl> {
+public:
+    PdCcTextCtrl();
+    PdCcTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                 const wxValidator& validator = wxDefaultValidator, const wxString& name = wxTextCtrlNameStr);
+
+    // "TXT": the kind part of the layout names of these fields.
+    static const wxString& GetControlBaseName();
+
+    // Text changes, focus losses and Enter, after every ordinary handler.
+    void BindAllEvents(const TlSharedPointer<EventListener>& listener) override;
+    // The label follows the field and, with an application, the language.
+    using TlCcTextCtrl::SetLabel;
+    virtual void SetLabel(wxStaticText* label, PrinterDriverApp* app, unsigned long textId);
+
+    // The field's maximum is at most the member's bytes less its terminating zero; the validator,
+    // when given, is copied into the field.
+    template <class Dt>
+    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label, unsigned long minLength,
+                              unsigned long maxLength, const wxValidator* validator);
+    template <class Dt>
+    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
+                                 BindablePrivateDataEx<Dt>& data);
+    template <class Dt>
+    void ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx<Dt>* data);
+
+    // The stored text of a member of N bytes: up to its first zero, never past its end.
+    template <class Dt>
+    static wxString StoredText(const Dt& member)
+    {
+        const char* bytes = member.Val();
+        return wxString::FromUTF8(bytes, strnlen(bytes, Dt::sc_count));
+    }
+
+private:
+    void PrepareEvents();
+
+    wxDECLARE_DYNAMIC_CLASS(PdCcTextCtrl);
+    wxDECLARE_EVENT_TABLE();
+};
+
+template <class Dt>
+void PdCcTextCtrl::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label,
+                                        unsigned long minLength, unsigned long maxLength,
+                                        const wxValidator* validator)
+{
+    static_assert(Dt::sc_storageKind == PdStorageKind_e::Text, "a text field binds a text feature");
+    SetLabel(label, app, static_cast<unsigned long>(Dt::GetFeatureData().labelTextId));
+    const unsigned long longest = std::min<unsigned long>(maxLength, Dt::sc_count - 1);
+    SetMaxLength(longest);
+    SetMinLength(std::min(minLength, longest));
+    if (validator != nullptr)
+        SetValidator(*validator);
+    VerifiedSetValue(TlExtendedTextValidator::GetValidatedString(StoredText(trait), GetValidator()), false);
+    PdBindControl<Dt>(this, app, trait);
+    Show(IsShown());
+}
+
+template <class Dt>
+void PdCcTextCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& /*values*/,
+                                           BindablePrivateDataEx<Dt>& data)
+{
+    if (data.GetPrinterDriver() == nullptr)
+        return;
+    const wxString validated =
+        TlExtendedTextValidator::GetValidatedString(StoredText(data.Trait()), GetValidator());
+    switch (PdSingleUpdateFlag(flags)) {
+    case CoreDataValueChanged:
+        VerifiedSetValue(validated, false);
+        break;
+    case CoreDataValuesDisabled:
+    case CoreDataDisabled:
+        // The stored text first: the focus loss that disabling sends then finds nothing to write,
+        // and a partial edit is dropped.
+        VerifiedSetValue(validated, false);
+        Enable(false);
+        break;
+    case CoreDataValuesEnabled:
+    case CoreDataEnabled:
+        Enable(true);
+        break;
+    case CoreDataValuesShown:
+    case CoreDataShown:
+    case CoreDataValuesHidden:
+    case CoreDataHidden: {
+        const bool show = flags.IsSet(CoreDataShown) || flags.IsSet(CoreDataValuesShown);
+        const bool wasShown = IsShown();
+        Show(show);
+        if (IsShown() != wasShown) {
+            TlUpdateContainingSizer(this);
+            TlUpdateContainingSizer(GetLabelWindow());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+template <class Dt>
+void PdCcTextCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx<Dt>* data)
+{
+    if (!PdBeginUiChange(event, data))
+        return;
+    const wxString text = GetValue();
+    const Dt& member = data->Trait();
+    const wxString stored = StoredText(member);
+    long from = -1;
+    long to = -1;
+    GetSelection(&from, &to);
+    const bool caretAtEnd = from == to && to >= 0 && static_cast<std::size_t>(to) == text.length();
+
+    wxString validated = TlExtendedTextValidator::GetValidatedString(text, GetValidator());
+    const std::uint64_t count = GetCharCount(validated);
+    if (count != sc_noCount && count > GetMaxLength())
+        validated = stored;
+
+    if (validated != text) {
+        TlPlayAlertSound();
+        SetValue(validated, false);
+        long newFrom = from;
+        long newTo = to;
+        if (caretAtEnd) {
+            newFrom = newTo = static_cast<long>(validated.length());
+        } else if (from == to && from > 0 && validated.length() < text.length()) {
+            const long removed = static_cast<long>(text.length() - validated.length());
+            if (removed <= from) {
+                newFrom -= removed;
+                newTo -= removed;
+            }
+        }
+        long nowFrom = 0;
+        long nowTo = 0;
+        GetSelection(&nowFrom, &nowTo);
+        if (newFrom >= 0 && (newFrom != nowFrom || newTo != nowTo))
+            SetSelection(newFrom, newTo);
+    }
+
+    if (count != sc_noCount && GetCharCount(validated) >= GetMinLength() && validated != stored) {
+        // The member's full length, zero-filled: Set reads that many bytes.
+        std::vector<char> bytes(Dt::sc_count, '\0');
+        // Cut between characters, so that the member always reads back as whole text. The buffer
+        // may refer into its string, which must outlive it.
+        const wxString fitting = validated.Left(TlUtf8FittingChars(validated, Dt::sc_count - 1));
+        const wxScopedCharBuffer utf8 = fitting.utf8_str();
+        std::memcpy(bytes.data(), utf8.data(), std::min<std::size_t>(utf8.length(), Dt::sc_count - 1));
+        if (std::memcmp(bytes.data(), member.Val(), Dt::sc_count) != 0)
+            data->GetPrinterDriver()->GetModel().template Set<Dt>(bytes.data());
+    }
+    Show(IsShown());
+}

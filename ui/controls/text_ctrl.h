@@ -1,0 +1,77 @@
+#pragma once
+// The library's single-line text field: a minimum and a maximum length enforced while the user
+// types, pastes or enters text any other way (surplus input is refused with the alert sound), a
+// red background while the text is shorter than the minimum, pastes filtered through the field's
+// extended validator, and an optional label that follows the field's enabled and shown state.
+//
+// Lengths are the bytes of the text's UTF-8 form, so that a text that fits the field fits the
+// record member it is stored in; cuts fall between characters. Positions are the toolkit's (on GTK
+// characters, the same as indices into the field's wxString).
+
+#include <wx/colour.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstdint>
+
+class TlCcTextCtrl : public wxTextCtrl {
+public:
+    static constexpr std::uint64_t sc_noCount = ~std::uint64_t{0};
+
+    TlCcTextCtrl();
+    TlCcTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                 const wxValidator& validator = wxDefaultValidator, const wxString& name = wxTextCtrlNameStr);
+
+    // The text's length as the limits count it (its UTF-8 bytes), or sc_noCount when it has no
+    // UTF-8 form; an uncountable text is never cut and counts as long enough.
+    static std::uint64_t GetCharCount(const wxString& text);
+
+    std::uint64_t GetMinLength() const { return m_minLength; }
+    std::uint64_t GetMaxLength() const { return m_maxLength; }
+    // The minimum, at most the maximum.
+    virtual void SetMinLength(unsigned long length);
+    // The maximum, at least the minimum. The toolkit's field is not limited: the handlers enforce
+    // it, so that a cut never splits a character.
+    void SetMaxLength(unsigned long length) override;
+
+    // Replaces the text without the toolkit's change event; with sendEvent the field then handles
+    // one text event of its own (its bound handlers first). The limits are not applied.
+    using wxTextCtrl::SetValue;
+    void SetValue(const wxString& text, bool sendEvent);
+    // SetValue only for a text within the limits that differs from the current one.
+    bool VerifiedSetValue(const wxString& text, bool sendEvent);
+    // The current text lies within the limits.
+    bool IsValid() const;
+
+    // The label follows the field's enabled and shown state; not owned, null allowed.
+    using wxTextCtrl::SetLabel;
+    virtual void SetLabel(wxStaticText* label);
+    wxStaticText* GetLabelWindow() const { return m_label; }
+
+    // The system window colour while disabled; red while enabled and too short; else base.
+    virtual wxColour GetCorrectedBackgroundColor(const wxColour& base, bool enabled);
+    // The colour shown while the text is long enough.
+    bool SetBackgroundColour(const wxColour& colour) override;
+    // Disabling the focused field also sends it a focus loss, so that pending edits end.
+    bool Enable(bool enable = true) override;
+    bool Show(bool show = true) override;
+
+protected:
+    void OnChar(wxKeyEvent& event);
+    void OnUpdate(wxCommandEvent& event);
+    void OnPaste(wxClipboardTextEvent& event);
+    // Puts the background the state asks for, refreshing when it changed.
+    void UpdateBackground(bool enabled);
+
+private:
+    void Init();
+
+    wxColour m_normalBackground;
+    wxStaticText* m_label = nullptr;
+    std::uint64_t m_minLength = 0;
+    std::uint64_t m_maxLength = sc_noCount;
+
+    wxDECLARE_DYNAMIC_CLASS(TlCcTextCtrl);
+    wxDECLARE_EVENT_TABLE();
+};
