@@ -49,3 +49,11 @@ void PdCcTextCtrl::SetLabel(wxStaticText* label, PrinterDriverApp* app, unsigned
     if (app != nullptr && GetLabelWindow() != nullptr)
         app->AutoLocalize(GetLabelWindow(), textId);
 }
+
+void PdCcTextCtrl::ShowStoredText(const wxString& validated)
+{
+    if (m_inUiChange && MustDeferChanges())
+        CallAfter([this, validated]() { VerifiedSetValue(validated, false); });
+    else
+        VerifiedSetValue(validated, false);
+}

@@ -55,6 +55,13 @@ public:
 
 private:
     void PrepareEvents();
+    // Shows a stored text; inside the field's own change of a multi-line text (whose toolkit
+    // window must not be changed then) once that change has finished.
+    void ShowStoredText(const wxString& validated);
+
+    // While a user's change is handed to Set: the notification that follows comes from inside
+    // the toolkit's change of the text.
+    bool m_inUiChange = false;
 
     wxDECLARE_DYNAMIC_CLASS(PdCcTextCtrl);
     wxDECLARE_EVENT_TABLE();
@@ -87,7 +94,7 @@ void PdCcTextCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const st
         TlExtendedTextValidator::GetValidatedString(StoredText(data.Trait()), GetValidator());
     switch (PdSingleUpdateFlag(flags)) {
     case CoreDataValueChanged:
-        VerifiedSetValue(validated, false);
+        ShowStoredText(validated);
         break;
     case CoreDataValuesDisabled:
     case CoreDataDisabled:
@@ -129,6 +136,12 @@ void PdCcTextCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx
     long from = -1;
     long to = -1;
     GetSelection(&from, &to);
+    // The toolkit moves its caret behind an entry only after its change events: without a
+    // selection the caret is where the entry ends.
+    if (from == to) {
+        from = static_cast<long>(GetEnteredEnd(text));
+        to = from;
+    }
     const bool caretAtEnd = from == to && to >= 0 && static_cast<std::size_t>(to) == text.length();
 
     wxString validated = TlExtendedTextValidator::GetValidatedString(text, GetValidator());
@@ -138,7 +151,6 @@ void PdCcTextCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx
 
     if (validated != text) {
         TlPlayAlertSound();
-        SetValue(validated, false);
         long newFrom = from;
         long newTo = to;
         if (caretAtEnd) {
@@ -150,11 +162,17 @@ void PdCcTextCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx
                 newTo -= removed;
             }
         }
-        long nowFrom = 0;
-        long nowTo = 0;
-        GetSelection(&nowFrom, &nowTo);
-        if (newFrom >= 0 && (newFrom != nowFrom || newTo != nowTo))
-            SetSelection(newFrom, newTo);
+        const auto correct = [this, text, validated, newFrom, newTo]() {
+            if (GetValue() != text)
+                return;
+            SetValue(validated, false);
+            PlaceCaret(newFrom, newTo);
+            Show(IsShown());
+        };
+        if (MustDeferChanges())
+            CallAfter(correct);
+        else
+            correct();
     }
 
     if (count != sc_noCount && GetCharCount(validated) >= GetMinLength() && validated != stored) {
@@ -165,8 +183,11 @@ void PdCcTextCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx
         const wxString fitting = validated.Left(TlUtf8FittingChars(validated, Dt::sc_count - 1));
         const wxScopedCharBuffer utf8 = fitting.utf8_str();
         std::memcpy(bytes.data(), utf8.data(), std::min<std::size_t>(utf8.length(), Dt::sc_count - 1));
-        if (std::memcmp(bytes.data(), member.Val(), Dt::sc_count) != 0)
+        if (std::memcmp(bytes.data(), member.Val(), Dt::sc_count) != 0) {
+            m_inUiChange = true;
             data->GetPrinterDriver()->GetModel().template Set<Dt>(bytes.data());
+            m_inUiChange = false;
+        }
     }
     Show(IsShown());
 }

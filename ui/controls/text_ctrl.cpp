@@ -33,6 +33,7 @@ void TlCcTextCtrl::Init()
     // state first asks for a background.
     m_normalBackground = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     if (m_widget != nullptr) {
+        m_lastText = GetValue();
         wxTextCtrl::SetBackgroundColour(m_normalBackground);
         const wxColour shown = GetBackgroundColour();
         if (shown.IsOk())
@@ -164,6 +165,35 @@ void TlCcTextCtrl::OnChar(wxKeyEvent& event)
     }
 }
 
+std::size_t TlCcTextCtrl::GetEnteredEnd(const wxString& text) const
+{
+    const std::size_t shorter = std::min(text.length(), m_lastText.length());
+    std::size_t prefix = 0;
+    while (prefix < shorter && text[prefix] == m_lastText[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix &&
+           text[text.length() - 1 - suffix] == m_lastText[m_lastText.length() - 1 - suffix])
+        ++suffix;
+    return text.length() - suffix;
+}
+
+void TlCcTextCtrl::PlaceCaret(long from, long to)
+{
+    SetSelection(from, to);
+    CallAfter([this, from, to]() {
+        if (from <= GetLastPosition() && to <= GetLastPosition())
+            SetSelection(from, to);
+    });
+}
+
+void TlCcTextCtrl::DoSetValue(const wxString& value, int flags)
+{
+    // The event a setting may send must see the text before it as the previous one.
+    wxTextCtrl::DoSetValue(value, flags);
+    m_lastText = GetValue();
+}
+
 void TlCcTextCtrl::OnUpdate(wxCommandEvent& event)
 {
     if (event.GetEventObject() != this)
@@ -171,29 +201,42 @@ void TlCcTextCtrl::OnUpdate(wxCommandEvent& event)
     const wxString text = GetValue();
     const std::uint64_t count = GetCharCount(text);
     if (count != sc_noCount && count > m_maxLength) {
-        // The surplus is dropped where it was just entered: the characters right before the caret,
-        // as many as the excess takes; with less before the caret the text is cut to the maximum.
-        const std::uint64_t excess = count - m_maxLength;
-        const std::size_t caret = std::min<std::size_t>(static_cast<std::size_t>(GetInsertionPoint()), text.length());
-        std::size_t start = caret;
-        std::uint64_t dropped = 0;
-        while (start > 0 && dropped < excess)
-            dropped += TlUtf8CharLength(text[--start]);
-        wxString cut;
-        std::size_t newCaret = start;
-        if (dropped >= excess) {
-            cut = text.Left(start) + text.Mid(caret);
-        } else {
-            cut = text.Left(TlUtf8FittingChars(text, m_maxLength));
-            newCaret = std::min(caret, cut.length());
-        }
-        if (cut != text) {
-            TlPlayAlertSound();
-            SetValue(cut, true);
-        }
-        SetSelection(static_cast<long>(newCaret), static_cast<long>(newCaret));
+        const std::size_t enteredEnd = GetEnteredEnd(text);
+        if (MustDeferChanges())
+            CallAfter([this, text, enteredEnd]() {
+                if (GetValue() == text)
+                    CutSurplus(text, enteredEnd);
+            });
+        else
+            CutSurplus(text, enteredEnd);
     }
+    m_lastText = GetValue();
     UpdateBackground(IsEnabled());
+}
+
+void TlCcTextCtrl::CutSurplus(const wxString& text, std::size_t enteredEnd)
+{
+    // The surplus is dropped where it was just entered: the characters right before the end of
+    // the entry, as many as the excess takes; with less there the text is cut to the maximum.
+    const std::uint64_t excess = GetCharCount(text) - m_maxLength;
+    const std::size_t caret = std::min(enteredEnd, text.length());
+    std::size_t start = caret;
+    std::uint64_t dropped = 0;
+    while (start > 0 && dropped < excess)
+        dropped += TlUtf8CharLength(text[--start]);
+    wxString cut;
+    std::size_t newCaret = start;
+    if (dropped >= excess) {
+        cut = text.Left(start) + text.Mid(caret);
+    } else {
+        cut = text.Left(TlUtf8FittingChars(text, m_maxLength));
+        newCaret = std::min(caret, cut.length());
+    }
+    if (cut != text) {
+        TlPlayAlertSound();
+        SetValue(cut, true);
+    }
+    PlaceCaret(static_cast<long>(newCaret), static_cast<long>(newCaret));
 }
 
 void TlCcTextCtrl::OnPaste(wxClipboardTextEvent& event)
@@ -230,5 +273,5 @@ void TlCcTextCtrl::OnPaste(wxClipboardTextEvent& event)
     event.Skip(false);
     if (working != old)
         SetValue(working, true);
-    SetSelection(static_cast<long>(caret), static_cast<long>(caret));
+    PlaceCaret(static_cast<long>(caret), static_cast<long>(caret));
 }

@@ -58,6 +58,15 @@ public:
     bool Show(bool show = true) override;
 
 protected:
+    // Where the text last entered ends: the end of the part that differs from the text the field
+    // held before (the toolkit puts its caret there only after its change events).
+    std::size_t GetEnteredEnd(const wxString& text) const;
+    // Puts the caret now and again once the toolkit has finished its own change of the text.
+    void PlaceCaret(long from, long to);
+    // Multi-line fields must not be changed inside the toolkit's change of their text.
+    bool MustDeferChanges() const { return IsMultiLine(); }
+    void DoSetValue(const wxString& value, int flags) override;
+
     void OnChar(wxKeyEvent& event);
     void OnUpdate(wxCommandEvent& event);
     void OnPaste(wxClipboardTextEvent& event);
@@ -67,7 +76,12 @@ protected:
 private:
     void Init();
 
+    // Cuts the surplus entered before the end given.
+    void CutSurplus(const wxString& text, std::size_t enteredEnd);
+
     wxColour m_normalBackground;
+    // The text as of its last change event or last setting.
+    wxString m_lastText;
     wxStaticText* m_label = nullptr;
     std::uint64_t m_minLength = 0;
     std::uint64_t m_maxLength = sc_noCount;

@@ -75,7 +75,10 @@ protected:
     {
         return std::string(PdMember<Dt>(*m_model).Val());
     }
+    // Each Set of a feature makes one history entry, unless the newest entry is of the same
+    // feature (then it takes its place): Writes() counts the Sets of a feature after OtherChange().
     std::size_t Writes() const { return m_model->GetUndoHistory().size(); }
+    void OtherChange() { Store<DtBlackMappingColor>(std::to_string(++m_otherChanges)); }
 
     template <class Dt>
     struct Row {
@@ -107,6 +110,7 @@ protected:
     std::unique_ptr<wxFrame> m_frame;
     wxBoxSizer* m_sizer = nullptr;
     std::map<wxWindow*, wxStaticText*> m_labels;
+    int m_otherChanges = 0;
 };
 
 TEST_F(BoundTextCtrlTest, EachBoundFeatureLimitsTheFieldToItsMembersBytes)
@@ -136,6 +140,7 @@ TEST_F(BoundTextCtrlTest, BindingShowsTheStoredTextValidatedAndEditsWriteIt)
     EXPECT_EQ(field->GetValue(), "report2026.ps") << "shown as the validator accepts it";
     EXPECT_EQ(m_labels[field]->GetLabel(), m_app->Localize(DtFileName::GetFeatureData().labelTextId));
 
+    OtherChange();
     const std::size_t writes = Writes();
     field->SetInsertionPointEnd();
     EXPECT_TRUE(TypeChar(field, 'x'));
@@ -147,11 +152,13 @@ TEST_F(BoundTextCtrlTest, BindingShowsTheStoredTextValidatedAndEditsWriteIt)
     EXPECT_EQ(alerts.Count(), 1u);
     EXPECT_EQ(Writes(), writes + 1);
 
-    // Focus loss and Enter find nothing pending.
+    // A focus loss finds nothing pending.
+    OtherChange();
+    const std::size_t later = Writes();
     wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
     lost.SetEventObject(field);
     field->GetEventHandler()->ProcessEvent(lost);
-    EXPECT_EQ(Writes(), writes + 1);
+    EXPECT_EQ(Writes(), later);
 }
 
 TEST_F(BoundTextCtrlTest, ATextSettingIsWrittenToTheApplication)
@@ -169,6 +176,7 @@ TEST_F(BoundTextCtrlTest, WithMinimumOneClearingKeepsTheRecordAndMarksTheField)
     Store<DtAccountTrackDepartmentName>("ab");
     PdCcTextCtrl* field = Bound<DtAccountTrackDepartmentName>(1, 8, TlExtValAlphaNumeric);
     ASSERT_EQ(field->GetValue(), "ab");
+    OtherChange();
     const std::size_t writes = Writes();
     field->Remove(0, 2);
     EXPECT_EQ(field->GetValue(), "");
@@ -196,6 +204,7 @@ TEST_F(BoundTextCtrlTest, RefusedPastedCharactersVanishWithABellAndTheCaretFollo
         wxMilliSleep(5);
         wxYield();
     }
+    Settle();
     EXPECT_EQ(field->GetValue(), "12ab34");
     EXPECT_EQ(Stored<DtPIComment>(), "12ab34");
     EXPECT_EQ(field->GetInsertionPoint(), 4) << "after the inserted text, less the two removed";
@@ -208,6 +217,7 @@ TEST_F(BoundTextCtrlTest, TextBeyondTheMaximumBringsTheStoredTextBack)
     PdCcTextCtrl* field = Bound<DtWaitModeSecurePrintId>(3, sc_noLimit, TlExtValAlphaNumericSpace);
     field->Remove(2, 6);
     ASSERT_EQ(field->GetValue(), "ab");
+    OtherChange();
     const std::size_t writes = Writes();
     AlertCounter alerts;
     // An input method commits several characters at once, past the key handling.
@@ -227,11 +237,10 @@ TEST_F(BoundTextCtrlTest, AChangeFromElsewhereReplacesTheTextWithoutAWriteBack)
         ++textEvents;
         event.Skip();
     });
-    const std::size_t writes = Writes();
     Store<DtOutputMethodUserBoxName>("other box");
     EXPECT_EQ(field->GetValue(), "other box");
-    EXPECT_EQ(textEvents, 0);
-    EXPECT_EQ(Writes(), writes + 1) << "only the other control's own write";
+    EXPECT_EQ(textEvents, 0) << "the field's handlers never see the change";
+    EXPECT_EQ(Stored<DtOutputMethodUserBoxName>(), "other box");
 }
 
 TEST_F(BoundTextCtrlTest, DisablingDuringATooShortEditPutsTheStoredTextBackFirst)
@@ -251,6 +260,7 @@ TEST_F(BoundTextCtrlTest, DisablingDuringATooShortEditPutsTheStoredTextBackFirst
         seenAtFocusLoss.push_back(field->GetValue());
         event.Skip();
     });
+    OtherChange();
     const std::size_t writes = Writes();
     BindablePrivateDataEx<DtSendEMailAddress> data(m_app, field);
     field->ApplyCoreDataUpdateToUi<DtSendEMailAddress>(CoreDataUpdateFlags_t(CoreDataDisabled), {}, data);
@@ -266,6 +276,7 @@ TEST_F(BoundTextCtrlTest, AnEditBackToTheStoredTextWritesNothing)
 {
     Store<DtOutputMethodFolderName>("abc");
     PdCcTextCtrl* field = Bound<DtOutputMethodFolderName>(3, sc_noLimit, TlExtValExcludeQuote);
+    OtherChange();
     const std::size_t writes = Writes();
     field->Remove(2, 3);
     field->SetInsertionPointEnd();

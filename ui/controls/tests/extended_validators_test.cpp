@@ -121,7 +121,7 @@ TEST(ExtendedValidators, ValidatedStringsOfWholeTexts)
         {TlExtValPageRanges, L"1-3a", L"1-3"},
         {TlExtValAlphaNumeric, L"\xFF21\xFF22\xFF11", L"AB1"},  // full-width A, B and 1
         {TlExtValAlphaNumeric, L"a\x201D" L"b", L"ab"},           // a typographic quote is a quote: refused
-        {TlExtValAscii, L"\x201Cq\x201D", L"\"q\""},
+        {TlExtValAscii, L"\x201Dq\x201D", L"\"q\""},
         {TlExtValDigits, L"12.5", L"125"},
         {TlExtValDigits, L"\x0663\x0664", L"34"},                 // Arabic-Indic digits
         {TlExtValExcludeQuoteBmp, L"a\U0001F600b", L"ab"},

@@ -13,6 +13,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -113,6 +114,7 @@ TEST_F(TextCtrlTest, TextEnteredBeyondTheMaximumOtherwiseLosesWhatWasJustEntered
     AlertCounter alerts;
     // An input method commits several characters at once, past the key handling.
     field->WriteText("XYZ");
+    Settle();
     EXPECT_EQ(field->GetValue(), "abXcd");
     EXPECT_EQ(field->GetInsertionPoint(), 3);
     EXPECT_EQ(alerts.Count(), 1u);
@@ -194,29 +196,41 @@ TEST_F(TextCtrlTest, ATooShortFieldIsRedWhileEnabledAndTheLabelFollowsTheField)
     const wxColour red(255, 0, 0);
     EXPECT_EQ(tooShort->GetBackgroundColour(), red);
     EXPECT_NE(normal->GetBackgroundColour(), red);
-    const std::vector<wxColour> pixels = CaptureWindow(tooShort);
-    ASSERT_FALSE(pixels.empty());
-    const wxSize size = tooShort->GetClientSize();
-    EXPECT_EQ(pixels[static_cast<std::size_t>(size.GetHeight() / 2 * size.GetWidth() + size.GetWidth() / 2)], red);
-    const std::vector<wxColour> normalPixels = CaptureWindow(normal);
-    ASSERT_FALSE(normalPixels.empty());
-    EXPECT_NE(normalPixels[normalPixels.size() / 2 + static_cast<std::size_t>(normal->GetClientSize().GetWidth() / 2)],
-              red);
-
-    // A picture of both for a look by eye.
-    const std::vector<wxColour> frame = CaptureWindow(m_frame.get());
-    const wxSize frameSize = m_frame->GetClientSize();
-    if (frame.size() == static_cast<std::size_t>(frameSize.GetWidth() * frameSize.GetHeight())) {
-        wxImage picture(frameSize);
-        for (int y = 0; y < frameSize.GetHeight(); ++y)
-            for (int x = 0; x < frameSize.GetWidth(); ++x) {
-                const wxColour& c = frame[static_cast<std::size_t>(y * frameSize.GetWidth() + x)];
-                picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
-            }
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-        picture.SaveFile("/tmp/pd_text_ctrl_too_short.png", wxBITMAP_TYPE_PNG);
+    // A picture of both, kept for a look by eye. The theme blends the colour into the entry's own
+    // background: red shows as a clear red tint.
+    // The toolkit applies a new background colour with its next style pass: wait for it to show.
+    std::vector<wxColour> frame;
+    for (int i = 0; i < 50; ++i) {
+        Settle();
+        frame = CaptureWindow(m_frame.get());
+        const wxRect rect = tooShort->GetRect();
+        const std::size_t at = static_cast<std::size_t>((rect.GetTop() + rect.GetHeight() / 2) * m_frame->GetClientSize().GetWidth() +
+                                                        rect.GetLeft() + rect.GetWidth() * 3 / 4);
+        if (at < frame.size() && frame[at].Red() > frame[at].Green() + 30)
+            break;
     }
+    const wxSize frameSize = m_frame->GetClientSize();
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(frameSize.GetWidth() * frameSize.GetHeight()));
+    wxImage picture(frameSize);
+    for (int y = 0; y < frameSize.GetHeight(); ++y)
+        for (int x = 0; x < frameSize.GetWidth(); ++x) {
+            const wxColour& c = frame[static_cast<std::size_t>(y * frameSize.GetWidth() + x)];
+            picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
+        }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    picture.SaveFile("/tmp/pd_text_ctrl_too_short.png", wxBITMAP_TYPE_PNG);
+    const auto inside = [&frame, &frameSize](wxWindow* window) {
+        const wxRect rect = window->GetRect();
+        const int x = rect.GetLeft() + rect.GetWidth() * 3 / 4;
+        const int y = rect.GetTop() + rect.GetHeight() / 2;
+        return frame[static_cast<std::size_t>(y * frameSize.GetWidth() + x)];
+    };
+    const wxColour tinted = inside(tooShort);
+    const wxColour plain = inside(normal);
+    EXPECT_GT(tinted.Red(), tinted.Green() + 30);
+    EXPECT_GT(tinted.Red(), tinted.Blue() + 30);
+    EXPECT_LT(std::abs(plain.Red() - plain.Green()), 10);
 
     tooShort->Enable(false);
     EXPECT_EQ(tooShort->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
@@ -232,10 +246,15 @@ TEST_F(TextCtrlTest, ATooShortFieldIsRedWhileEnabledAndTheLabelFollowsTheField)
 TEST_F(TextCtrlTest, DisablingTheFocusedFieldSendsOneFocusLoss)
 {
     TlCcTextCtrl* field = NewField(10);
-    NewField(10);
+    TlCcTextCtrl* other = NewField(10);
     int losses = 0;
+    int otherLosses = 0;
     field->Bind(wxEVT_KILL_FOCUS, [&losses](wxFocusEvent& event) {
         ++losses;
+        event.Skip();
+    });
+    other->Bind(wxEVT_KILL_FOCUS, [&otherLosses](wxFocusEvent& event) {
+        ++otherLosses;
         event.Skip();
     });
     m_frame->Raise();
@@ -248,9 +267,8 @@ TEST_F(TextCtrlTest, DisablingTheFocusedFieldSendsOneFocusLoss)
     losses = 0;
     field->Enable(false);
     EXPECT_EQ(losses, 1);
-    field->Enable(true);
-    field->Enable(false);
-    EXPECT_EQ(losses, 1) << "an unfocused field sends none";
+    other->Enable(false);
+    EXPECT_EQ(otherLosses, 0) << "an unfocused field sends none";
 }
 
 TEST_F(TextCtrlTest, RealKeysPassTheValidatorAndTheLimit)

@@ -7,6 +7,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <cstdint>
 
@@ -41,6 +42,16 @@ inline bool PasteText(wxTextCtrl* field, const wxString& text)
     if (put)
         field->Paste();
     return put;
+}
+
+// Lets the toolkit finish what it does after a change (the caret behind an entry) and the
+// fields' deferred steps run.
+inline void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxMilliSleep(2);
+    }
 }
 
 // Counts the alert sounds from its construction on.
