@@ -376,7 +376,7 @@ TEST_F(SpinCtrlTest, RangesFormatsAndTristate)
 
 TEST_F(SpinCtrlTest, LabelsFollowTheControlAndCountInItsBestSize)
 {
-    auto* label = new wxStaticText(m_panel, wxID_ANY, "Horizontal overlap");
+    auto* label = new wxStaticText(m_panel, wxID_ANY, "Overlap");
     auto* unit = new wxStaticText(m_panel, wxID_ANY, "mm [0.0...90.0]");
     m_spin->SetLabels(label, unit);
     m_spin->InvalidateBestSize();
@@ -401,6 +401,36 @@ TEST_F(SpinCtrlTest, LabelsFollowTheControlAndCountInItsBestSize)
     EXPECT_FALSE(unit->IsShown());
     m_spin->Show(true);
     EXPECT_TRUE(label->IsShown());
+
+    // A length of 1/10000 mm in one decimal, as a dialog row lays it out; a picture for a look by eye.
+    m_spin->SetExternalFactor(10000);
+    m_spin->SetRange(0, 900000);
+    m_spin->SetFormat(10000, 0, 10, 10, 1, 1, 0);
+    m_spin->SetValue(900000);
+    EXPECT_EQ(Shown(), "90.0");
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    row->Add(m_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    row->Add(unit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_panel->SetSizer(row);
+    m_panel->SetSize(m_frame->GetClientSize());
+    m_panel->Layout();
+    YieldFor(50);
+    EXPECT_GT(unit->GetPosition().x, m_spin->GetRect().GetRight());
+    EXPECT_LT(label->GetRect().GetRight(), m_spin->GetPosition().x);
+    const std::vector<wxColour> pixels = CaptureWindow(m_panel);
+    const wxSize size = m_panel->GetClientSize();
+    if (pixels.size() == static_cast<std::size_t>(size.GetWidth() * size.GetHeight())) {
+        wxImage picture(size);
+        for (int y = 0; y < size.GetHeight(); ++y)
+            for (int x = 0; x < size.GetWidth(); ++x) {
+                const wxColour& c = pixels[static_cast<std::size_t>(y * size.GetWidth() + x)];
+                picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
+            }
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        picture.SaveFile("/tmp/pd_spin_ctrl_labels.png", wxBITMAP_TYPE_PNG);
+    }
 }
 
 TEST_F(SpinCtrlTest, TheLayoutHandlerMakesTheSubclassAndIgnoresTheStyle)
