@@ -192,6 +192,7 @@ void TlCcTextCtrl::DoSetValue(const wxString& value, int flags)
     // The event a setting may send must see the text before it as the previous one.
     wxTextCtrl::DoSetValue(value, flags);
     m_lastText = GetValue();
+    UpdateBackground(IsEnabled());
 }
 
 void TlCcTextCtrl::OnUpdate(wxCommandEvent& event)

@@ -47,7 +47,8 @@ protected:
     PdCcTextCtrl* NewField(long style = 0)
     {
         auto* label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
-        auto* field = new PdCcTextCtrl(m_frame.get(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, -1), style);
+        auto* field =
+            new PdCcTextCtrl(m_frame.get(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, -1), style);
         m_sizer->Add(label);
         m_sizer->Add(field);
         m_frame->Layout();

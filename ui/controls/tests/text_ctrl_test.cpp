@@ -158,6 +158,55 @@ TEST_F(TextCtrlTest, PastesInsertWhatFitsAndWhatTheValidatorAccepts)
     }
 }
 
+TEST_F(TextCtrlTest, TheValidatorDecidesOnEachTypedCharacterAndOnWholePastes)
+{
+    struct Key {
+        TlExtendedValidators_e kind;
+        wxString typed;
+        bool accepted;
+    };
+    const Key keys[] = {
+        {TlExtValAlphaNumeric, wxString::FromUTF8("\xEF\xBC\xA1"), true},  // a full-width A
+        {TlExtValAlphaNumeric, "-", false},
+        {TlExtValExcludeQuoteBmp, sc_emoji, false},
+        {TlExtValExcludeQuote, sc_emoji, true},
+        {TlExtValExcludeQuote, "\"", false},
+        {TlExtValPageRanges, ";", true},
+        {TlExtValAny, "\"", true},
+    };
+    for (const Key& key : keys) {
+        TlCcTextCtrl* field = NewField(100, *TlGetExtendedValidator(key.kind));
+        AlertCounter alerts;
+        EXPECT_EQ(TypeChar(field, key.typed[0]), key.accepted) << "kind " << key.kind;
+        EXPECT_EQ(field->GetValue(), key.accepted ? key.typed : wxString()) << "kind " << key.kind;
+        EXPECT_EQ(alerts.Count(), key.accepted ? 0u : 1u) << "kind " << key.kind;
+    }
+
+    // A password field takes a paste only whole; another field refuses only one with nothing to take.
+    struct Paste {
+        long style;
+        wxString clipboard;
+        wxString after;
+    };
+    const Paste pastes[] = {
+        {wxTE_PASSWORD, "abc", ""},
+        {wxTE_PASSWORD, "a1", ""},
+        {wxTE_PASSWORD, "12", "12"},
+        {0, "abc", ""},
+        {0, "a1", "1"},
+    };
+    for (const Paste& paste : pastes) {
+        auto* field = new TlCcTextCtrl(m_frame.get(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                       paste.style, *TlGetExtendedValidator(TlExtValDigits));
+        AlertCounter alerts;
+        ASSERT_TRUE(PasteText(field, paste.clipboard));
+        Settle();
+        EXPECT_EQ(field->GetValue(), paste.after) << paste.clipboard << " style " << paste.style;
+        EXPECT_EQ(alerts.Count(), paste.after.empty() ? 1u : 0u) << paste.clipboard << " style " << paste.style;
+        EXPECT_EQ(TlExtendedTextValidator::GetValidatedString(field->GetValue(), field->GetValidator()), paste.after);
+    }
+}
+
 TEST_F(TextCtrlTest, BoundsClampEachOtherAndVerifiedSetValueChangesOnlyWithinThem)
 {
     TlCcTextCtrl* field = NewField(4);
@@ -190,27 +239,35 @@ TEST_F(TextCtrlTest, ATooShortFieldIsRedWhileEnabledAndTheLabelFollowsTheField)
     tooShort->SetMinLength(1);
     normal->SetMinLength(1);
     normal->ChangeValue("ok");
-    normal->Show(true);
     m_frame->Layout();
 
     const wxColour red(255, 0, 0);
     EXPECT_EQ(tooShort->GetBackgroundColour(), red);
     EXPECT_NE(normal->GetBackgroundColour(), red);
-    // A picture of both, kept for a look by eye. The theme blends the colour into the entry's own
-    // background: red shows as a clear red tint.
-    // The toolkit applies a new background colour with its next style pass: wait for it to show.
+    // The theme blends the colour into the entry's own background, so red shows as a clear red
+    // tint; the toolkit applies a new background with its next style pass.
+    const wxSize frameSize = m_frame->GetClientSize();
+    const auto inside = [&frameSize](const std::vector<wxColour>& pixels, wxWindow* window) {
+        const wxRect rect = window->GetRect();
+        const std::size_t at = static_cast<std::size_t>((rect.GetTop() + rect.GetHeight() / 2) * frameSize.GetWidth() +
+                                                        rect.GetLeft() + rect.GetWidth() * 3 / 4);
+        return at < pixels.size() ? pixels[at] : wxColour(0, 0, 0);
+    };
     std::vector<wxColour> frame;
     for (int i = 0; i < 50; ++i) {
         Settle();
         frame = CaptureWindow(m_frame.get());
-        const wxRect rect = tooShort->GetRect();
-        const std::size_t at = static_cast<std::size_t>((rect.GetTop() + rect.GetHeight() / 2) * m_frame->GetClientSize().GetWidth() +
-                                                        rect.GetLeft() + rect.GetWidth() * 3 / 4);
-        if (at < frame.size() && frame[at].Red() > frame[at].Green() + 30)
+        if (inside(frame, tooShort).Red() > inside(frame, tooShort).Green() + 30)
             break;
     }
-    const wxSize frameSize = m_frame->GetClientSize();
     ASSERT_EQ(frame.size(), static_cast<std::size_t>(frameSize.GetWidth() * frameSize.GetHeight()));
+    const wxColour tinted = inside(frame, tooShort);
+    const wxColour plain = inside(frame, normal);
+    EXPECT_GT(tinted.Red(), tinted.Green() + 30);
+    EXPECT_GT(tinted.Red(), tinted.Blue() + 30);
+    EXPECT_LT(std::abs(plain.Red() - plain.Green()), 10);
+
+    // A picture of both, kept for a look by eye.
     wxImage picture(frameSize);
     for (int y = 0; y < frameSize.GetHeight(); ++y)
         for (int x = 0; x < frameSize.GetWidth(); ++x) {
@@ -220,17 +277,6 @@ TEST_F(TextCtrlTest, ATooShortFieldIsRedWhileEnabledAndTheLabelFollowsTheField)
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
     picture.SaveFile("/tmp/pd_text_ctrl_too_short.png", wxBITMAP_TYPE_PNG);
-    const auto inside = [&frame, &frameSize](wxWindow* window) {
-        const wxRect rect = window->GetRect();
-        const int x = rect.GetLeft() + rect.GetWidth() * 3 / 4;
-        const int y = rect.GetTop() + rect.GetHeight() / 2;
-        return frame[static_cast<std::size_t>(y * frameSize.GetWidth() + x)];
-    };
-    const wxColour tinted = inside(tooShort);
-    const wxColour plain = inside(normal);
-    EXPECT_GT(tinted.Red(), tinted.Green() + 30);
-    EXPECT_GT(tinted.Red(), tinted.Blue() + 30);
-    EXPECT_LT(std::abs(plain.Red() - plain.Green()), 10);
 
     tooShort->Enable(false);
     EXPECT_EQ(tooShort->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
