@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,26 @@ TEST_F(BoundSpinCtrlTest, ALengthShowsInMillimetresAndInInchesAfterAFormatUpdate
     EXPECT_EQ(spin->GetTextPart()->GetValue(), "90.0");
     EXPECT_EQ(m_unit->GetLabel(), "mm [0.0...90.0]");
     EXPECT_EQ(spin->GetValue(), 900000);
+
+    // A picture of the row for a look by eye.
+    m_frame->Show();
+    m_frame->Layout();
+    YieldFor(50);
+    EXPECT_LT(m_label->GetRect().GetRight(), spin->GetPosition().x);
+    EXPECT_GT(m_unit->GetPosition().x, spin->GetRect().GetRight());
+    const std::vector<wxColour> pixels = CaptureWindow(m_frame.get());
+    const wxSize size = m_frame->GetClientSize();
+    if (pixels.size() == static_cast<std::size_t>(size.GetWidth() * size.GetHeight())) {
+        wxImage picture(size);
+        for (int y = 0; y < size.GetHeight(); ++y)
+            for (int x = 0; x < size.GetWidth(); ++x) {
+                const wxColour& c = pixels[static_cast<std::size_t>(y * size.GetWidth() + x)];
+                picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
+            }
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        picture.SaveFile("/tmp/pd_bound_spin_ctrl.png", wxBITMAP_TYPE_PNG);
+    }
 
     spin->UpdateFormat(254000, 100, 2, 2, m_app, 1854);
     EXPECT_EQ(spin->GetTextPart()->GetValue(), "3.54");
