@@ -4,6 +4,7 @@
 #include "ui/app/control_library_stand_ins.h"
 #include "ui/app/embedded_resources.h"
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/spin_ctrl.h"
 #include "ui/controls/xml_resources.h"
 
 #include <wx/image.h>
@@ -26,7 +27,7 @@ const struct {
     const char* name;
     wxXmlResourceHandler* (*make)();
 } sc_customXmlHandlers[] = {
-    {"TlCcSpinCtrlXmlHandler", nullptr},
+    {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
     {"TlCcPasswordCtrlXmlHandler", nullptr},
     {"PdCcTabListBoxXmlHandler", nullptr},
     {"TlCcListCtrlXmlHandler", nullptr},

@@ -1,5 +1,7 @@
 #include "util/conversions/fixed_width.h"
 
+#include "util/net/integer_power.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -69,4 +71,81 @@ std::string TlFixedWidth::FormatNumber(std::int64_t value, std::int64_t multipli
             result = text;
     }
     return result;
+}
+
+int TlFixedWidth::Convert(const std::string& text)
+{
+    *this = TlFixedWidth();
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isSpace(text[begin]))
+        ++begin;
+    while (end > begin && isSpace(text[end - 1]))
+        --end;
+
+    bool markSeen = false;
+    bool digitSeen = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        const char c = text[i];
+        if (c == ',' || c == '.') {
+            if (markSeen)
+                break;
+            markSeen = true;
+        } else if (c == '-') {
+            if (digitSeen || markSeen)
+                break;
+            m_negative = !m_negative;
+        } else if (c >= '0' && c <= '9') {
+            const unsigned digit = static_cast<unsigned>(c - '0');
+            if (markSeen) {
+                if (m_fractionDigits >= GetMaxSubLen())
+                    return FixedWidthTooManyDecimals;
+                m_fraction = m_fraction * 10 + digit;
+                ++m_fractionDigits;
+            } else {
+                const std::uint64_t next = m_integer * 10 + digit;
+                if (m_integerDigits == GetMaxSubLen() || next / 10 != m_integer) {
+                    m_integer = std::numeric_limits<std::uint64_t>::max();
+                    return m_negative ? FixedWidthTooSmall : FixedWidthTooLarge;
+                }
+                m_integer = next;
+                ++m_integerDigits;
+            }
+            digitSeen = true;
+        } else {
+            break;
+        }
+    }
+    return digitSeen ? FixedWidthConverted : FixedWidthNoDigit;
+}
+
+std::int64_t TlFixedWidth::ToLongLong(std::uint64_t scale) const
+{
+    constexpr std::uint64_t largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t saturated =
+        m_negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    if (scale == 0)
+        return 0;
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (__builtin_mul_overflow(m_integer, scale, &a) || __builtin_mul_overflow(m_fraction, scale, &b))
+        return saturated;
+    const std::uint64_t p = TlPow(10, m_fractionDigits);
+    if (b != 0 && p != 0) {
+        // (b + p/2) / p without the sum overflowing.
+        const std::uint64_t rounded = b / p + (b % p >= p - p / 2 ? 1 : 0);
+        if (__builtin_add_overflow(a, rounded, &a))
+            return saturated;
+    }
+    if (a > largest)
+        return saturated;
+    return m_negative ? -static_cast<std::int64_t>(a) : static_cast<std::int64_t>(a);
+}
+
+int TlFixedWidth::ToInt(std::uint64_t scale) const
+{
+    const std::int64_t value = ToLongLong(scale);
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
 }

@@ -60,6 +60,62 @@ TEST(FixedWidthTest, ExtremesNeitherOverflowNorCut)
     EXPECT_EQ(TlFixedWidth::GetMaxSubLen(), 19u);
 }
 
+TEST(FixedWidthTest, ConvertReadsTheLeadingNumberAndScalesIt)
+{
+    struct Case {
+        const char* text;
+        int result;
+        std::uint64_t scale;
+        std::int64_t expected;
+    };
+    const int ok = TlFixedWidth::FixedWidthConverted;
+    const Case cases[] = {
+        {"12abc", ok, 1, 12},
+        {"--3", ok, 1, 3},
+        {"-3", ok, 1, -3},
+        {"1,5", ok, 10, 15},
+        {"1.5", ok, 10, 15},
+        {"  2.25 \t", ok, 10, 23},           // a half rounds up
+        {"-2.25", ok, 10, -23},             // and away from zero when negative
+        {"12.345", ok, 10, 123},
+        {"1.2.3", ok, 100, 120},            // a second mark ends the number
+        {"3-4", ok, 1, 3},                  // a minus after a digit ends it
+        {".5", ok, 2, 1},
+        {"-", TlFixedWidth::FixedWidthNoDigit, 1, 0},
+        {"", TlFixedWidth::FixedWidthNoDigit, 1, 0},
+        {"abc", TlFixedWidth::FixedWidthNoDigit, 1, 0},
+        {"7", ok, 0, 0},                    // scale 0
+        {"9999999999999999999", ok, 1, std::numeric_limits<std::int64_t>::max()},
+        {"9223372036854775807", ok, 1, std::numeric_limits<std::int64_t>::max()},
+        {"-9223372036854775807", ok, 1, -std::numeric_limits<std::int64_t>::max()},
+        {"10000000000", ok, 1000000000, std::numeric_limits<std::int64_t>::max()},
+        {"-10000000000", ok, 1000000000, std::numeric_limits<std::int64_t>::min()},
+        {"12345678901234567890", TlFixedWidth::FixedWidthTooLarge, 1, std::numeric_limits<std::int64_t>::max()},
+        {"-12345678901234567890", TlFixedWidth::FixedWidthTooSmall, 1, std::numeric_limits<std::int64_t>::min()},
+        {"0.9999999999999999999", ok, 1, 1},
+        {"0.99999999999999999999", TlFixedWidth::FixedWidthTooManyDecimals, 1, 1},
+        {"0.1234567890123456789", ok, 10000, std::numeric_limits<std::int64_t>::max()},  // fraction × scale overflows
+    };
+    for (const Case& c : cases) {
+        TlFixedWidth number;
+        EXPECT_EQ(number.Convert(c.text), c.result) << c.text;
+        EXPECT_EQ(number.ToLongLong(c.scale), c.expected) << c.text;
+    }
+}
+
+TEST(FixedWidthTest, ConvertStartsFromZeroAndToIntSaturatesAt32Bits)
+{
+    TlFixedWidth number;
+    ASSERT_EQ(number.Convert("-7.5"), TlFixedWidth::FixedWidthConverted);
+    ASSERT_EQ(number.Convert("4"), TlFixedWidth::FixedWidthConverted);
+    EXPECT_EQ(number.ToInt(1), 4);
+    ASSERT_EQ(number.Convert("3000000000"), TlFixedWidth::FixedWidthConverted);
+    EXPECT_EQ(number.ToInt(1), std::numeric_limits<int>::max());
+    ASSERT_EQ(number.Convert("-3000000000"), TlFixedWidth::FixedWidthConverted);
+    EXPECT_EQ(number.ToInt(1), std::numeric_limits<int>::min());
+    EXPECT_EQ(TlFixedWidth().ToLongLong(10), 0);
+}
+
 TEST(FixedWidthTest, TheDecimalMarkIsAPointInEveryLocale)
 {
     const TestLocalePath path;

@@ -1,5 +1,6 @@
 #include "ui/panels/base4panels.h"
 
+#include "ui/controls/bound_spin_ctrl.h"
 #include "ui/panels/tests/panel_test_support.h"
 #include "ui/panels/tests/test_controls.h"
 
@@ -104,6 +105,7 @@ TEST_F(Base4PanelsTest, CreatedControlsGetTheirKindsNames)
         {Base4Panels::CreateControl<TestStaticText>(row), "staticText"},
         {Base4Panels::CreateControl<TestButton>(row), "button"},
         {Base4Panels::CreateControl<TestSpin>(row), "SpinCtrl"},
+        {Base4Panels::CreateControl<PdCcSpinCtrl>(row), "SpinCtrl"},
         {Base4Panels::CreateControl<TestPassword>(row), ""},
         {Base4Panels::CreateControl<TestRadioPanel>(row), "panel"},
     };
