@@ -3,6 +3,14 @@
 // until that library exists: its XRC handlers (each named after the handler it stands for and
 // handling no resource).
 
+#include "ui/controls/bitmap_button.h"
+#include "ui/controls/combo_box.h"
+#include "ui/controls/drawn_panels.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/tools_scroller.h"
+
+#include <wx/button.h>
+#include <wx/panel.h>
 #include <wx/xrc/xmlres.h>
 
 #include <string>
@@ -22,3 +30,23 @@ private:
 
 // Test seam: the stand-in handlers asked for a resource node, by name, in the order asked.
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
+
+// The dialog document names these classes for its objects; until they exist, a stand-in with the
+// real class's base lets the loader create the object by name and lookups by that name succeed.
+#define PD_STAND_IN_CLASS(name, base)                                                                                  \
+    class name : public base {                                                                                         \
+        wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
+    }
+PD_STAND_IN_CLASS(PdCcBitmapButton, TlCcBitmapButton);
+PD_STAND_IN_CLASS(PdCcFavoritesComboBox, TlCcComboBox);
+PD_STAND_IN_CLASS(PdCcNotebook, TlCcNotebook);
+PD_STAND_IN_CLASS(PdCcParentDrawnPanel, TlCcParentDrawnPanel);
+PD_STAND_IN_CLASS(PdCcSplitButton, wxButton);
+PD_STAND_IN_CLASS(PdCcStaticText, TlCcStaticText);
+PD_STAND_IN_CLASS(PdCcToolsScroller, TlCcToolsScroller);
+// The custom paper size dialog's pages.
+PD_STAND_IN_CLASS(AddCustomSizePanel, wxPanel);
+PD_STAND_IN_CLASS(PerfectBindCustomSizePanel, wxPanel);
+PD_STAND_IN_CLASS(PostScriptPanel, wxPanel);
+PD_STAND_IN_CLASS(TrimLineCustomSizePanel, wxPanel);
+#undef PD_STAND_IN_CLASS

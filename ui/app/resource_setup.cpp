@@ -4,6 +4,12 @@
 #include "ui/app/control_library_stand_ins.h"
 #include "ui/app/embedded_resources.h"
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/bound_check_radio.h"
+#include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_slider.h"
+#include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/min_size_panels.h"
 #include "ui/controls/spin_ctrl.h"
 #include "ui/controls/xml_resources.h"
 
@@ -33,6 +39,15 @@ const struct {
     {"TlCcListCtrlXmlHandler", nullptr},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
+};
+
+// The control library's classes the dialog document names as subclasses. The loader creates them
+// by name only, so nothing else would link them into the program.
+const wxClassInfo* const sc_documentSubclasses[] = {
+    wxCLASSINFO(PdCcCheckBox),    wxCLASSINFO(PdCcChoice),     wxCLASSINFO(PdCcColorChoice),
+    wxCLASSINFO(PdCcRadioButton), wxCLASSINFO(PdCcRadioPanel), wxCLASSINFO(PdCcSlider),
+    wxCLASSINFO(PdCcSpinCtrl),    wxCLASSINFO(PdCcTextCtrl),   wxCLASSINFO(PdCcTrimmingProfileChoice),
+    wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
 };
 
 struct ResourceEntry {
@@ -73,6 +88,9 @@ void PdRegisterXmlHandlers()
         Setup().emplace_back(handler.name);
     }
     resources->InitAllHandlers();
+    for (const wxClassInfo* subclass : sc_documentSubclasses)
+        wxASSERT_MSG(wxClassInfo::FindClass(subclass->GetClassName()) == subclass,
+                     "a subclass the dialog document names is not registered");
     Setup().emplace_back("InitAllHandlers");
 }
 
