@@ -18,14 +18,17 @@
 
 class PdStandInXmlHandler : public wxXmlResourceHandler {
 public:
-    explicit PdStandInXmlHandler(const char* name) : m_name(name) {}
+    // standInClass: the XRC class whose objects it makes as stand-in panels (the class or the
+    // object's subclass, both registered by name); null to make none.
+    explicit PdStandInXmlHandler(const char* name, const char* standInClass = nullptr);
 
-    // Notes that it was asked (PdGetStandInXmlHandlerQueriesForTests) and declines.
+    // Notes that it was asked (PdGetStandInXmlHandlerQueriesForTests); accepts its stand-in class.
     bool CanHandle(wxXmlNode* node) override;
-    wxObject* DoCreateResource() override { return nullptr; }
+    wxObject* DoCreateResource() override;
 
 private:
     std::string m_name;
+    const char* m_standInClass;
 };
 
 // Test seam: the stand-in handlers asked for a resource node, by name, in the order asked.
@@ -37,10 +40,15 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
+// Panels in the library, which the stand-in handlers make.
+PD_STAND_IN_CLASS(TlCcListCtrl, wxPanel);
+PD_STAND_IN_CLASS(TlCcPasswordCtrl, wxPanel);
 PD_STAND_IN_CLASS(PdCcBitmapButton, TlCcBitmapButton);
 PD_STAND_IN_CLASS(PdCcFavoritesComboBox, TlCcComboBox);
+PD_STAND_IN_CLASS(PdCcListCtrl, TlCcListCtrl);
 PD_STAND_IN_CLASS(PdCcNotebook, TlCcNotebook);
 PD_STAND_IN_CLASS(PdCcParentDrawnPanel, TlCcParentDrawnPanel);
+PD_STAND_IN_CLASS(PdCcPasswordCtrl, TlCcPasswordCtrl);
 PD_STAND_IN_CLASS(PdCcSplitButton, wxButton);
 PD_STAND_IN_CLASS(PdCcStaticText, TlCcStaticText);
 PD_STAND_IN_CLASS(PdCcToolsScroller, TlCcToolsScroller);

@@ -27,16 +27,18 @@ wxXmlResourceHandler* MakeHandler()
 }
 
 // The custom controls' handlers, in the order they are tried; a stand-in of the name where the
-// control does not exist yet (no maker). The dialog's bitmap buttons are drawn by the library, not
-// by a toolkit bitmap button, so they have a handler of their own too.
+// control does not exist yet (no maker), which makes stand-in panels of the class it names. The
+// dialog's bitmap buttons are drawn by the library, not by a toolkit bitmap button, so they have a
+// handler of their own too.
 const struct {
     const char* name;
     wxXmlResourceHandler* (*make)();
+    const char* standInClass = nullptr;
 } sc_customXmlHandlers[] = {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
-    {"TlCcPasswordCtrlXmlHandler", nullptr},
+    {"TlCcPasswordCtrlXmlHandler", nullptr, "TlCcPasswordCtrl"},
     {"PdCcTabListBoxXmlHandler", nullptr},
-    {"TlCcListCtrlXmlHandler", nullptr},
+    {"TlCcListCtrlXmlHandler", nullptr, "TlCcListCtrl"},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
 };
@@ -83,8 +85,9 @@ void PdRegisterXmlHandlers()
     wxXmlResource* const resources = wxXmlResource::Get();
     for (const auto& handler : sc_customXmlHandlers) {
         // The resources own it.
-        resources->AddHandler(handler.make != nullptr ? handler.make()
-                                                      : std::make_unique<PdStandInXmlHandler>(handler.name).release());
+        resources->AddHandler(
+            handler.make != nullptr ? handler.make()
+                                    : std::make_unique<PdStandInXmlHandler>(handler.name, handler.standInClass).release());
         Setup().emplace_back(handler.name);
     }
     resources->InitAllHandlers();

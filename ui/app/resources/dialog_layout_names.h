@@ -125,6 +125,31 @@ constexpr PdLayoutName sc_paperExtensions[] = {
     {"wxID_CANCEL", "wxButton"}};
 #undef PD_CUSTOM_SIZE_PAGE
 
+constexpr PdLayoutName sc_customizeGeneralPanel[] = {{"CUSTOMIZEGENERALPANEL_LBL_INFO"},
+                                                     {"CUSTOMIZEGENERALPANEL_GRP_FEATURES"},
+                                                     {"CUSTOMIZEGENERALPANEL_LIST_FEATURES"},
+                                                     {"CUSTOMIZEGENERALPANEL_BTN_UP", "wxButton"},
+                                                     {"CUSTOMIZEGENERALPANEL_BTN_DOWN", "wxButton"},
+                                                     {"CUSTOMIZEGENERALPANEL_BTN_CLEAR", "wxButton"},
+                                                     {"CUSTOMIZEGENERALPANEL_LBL_GENERALPANEL"},
+                                                     {"CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW", "PdCcRadioButton"},
+                                                     {"CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE", "PdCcRadioButton"},
+                                                     {"wxID_OK", "wxButton"},
+                                                     {"wxID_CANCEL", "wxButton"}};
+constexpr PdLayoutName sc_customizePanelOrder[] = {{"CUSTOMIZEPANELORDER_LBL_INFO"},
+                                                   {"CUSTOMIZEPANELORDER_GRP_PANELS"},
+                                                   {"CUSTOMIZEPANELORDER_LIST_PANELS"},
+                                                   {"CUSTOMIZEPANELORDER_BTN_UP", "wxButton"},
+                                                   {"CUSTOMIZEPANELORDER_BTN_DOWN", "wxButton"},
+                                                   {"CUSTOMIZEPANELORDER_BTN_SHOWALL", "wxButton"},
+                                                   {"CUSTOMIZEPANELORDER_BTN_DEFAULT", "wxButton"},
+                                                   {"wxID_OK", "wxButton"},
+                                                   {"wxID_CANCEL", "wxButton"}};
+constexpr PdLayoutName sc_password[] = {{"PASSWORDPANEL_LBL_INFO"},     {"PASSWORDPANEL_LBL_USERID"},
+                                        {"PASSWORDPANEL_TXT_USERID"},   {"PASSWORDPANEL_LBL_PASSWORD"},
+                                        {"PASSWORDPANEL_PW_PASSWORD"}, {"wxID_OK", "wxButton"},
+                                        {"wxID_CANCEL", "wxButton"}};
+
 }  // namespace pd_layout_detail
 
 #define PD_LAYOUT_TOP_LEVEL(object, xrcClass, names) {object, xrcClass, names, std::size(names)}
@@ -158,6 +183,9 @@ constexpr PdLayoutTopLevel sc_layoutTopLevels[] = {
     PD_LAYOUT_EMPTY_PANEL("OptionsPanel"),
     PD_LAYOUT_TOP_LEVEL("AboutPanel", "wxPanel", pd_layout_detail::sc_about),
     PD_LAYOUT_TOP_LEVEL("PaperExtensionsDialog", "wxPanel", pd_layout_detail::sc_paperExtensions),
+    PD_LAYOUT_TOP_LEVEL("CustomizeGeneralPanelDialog", "wxPanel", pd_layout_detail::sc_customizeGeneralPanel),
+    PD_LAYOUT_TOP_LEVEL("CustomizePanelOrderDialog", "wxPanel", pd_layout_detail::sc_customizePanelOrder),
+    PD_LAYOUT_TOP_LEVEL("PasswordDialog", "wxPanel", pd_layout_detail::sc_password),
 };
 
 #undef PD_LAYOUT_TOP_LEVEL

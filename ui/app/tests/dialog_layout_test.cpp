@@ -138,6 +138,43 @@ TEST_F(DialogLayout, EveryTopLevelObjectLoadsAndHoldsItsNamesWithTheirKindsClass
     }
 }
 
+TEST_F(DialogLayout, ExplicitSizesAndTheHiddenSinkShowAfterLoading)
+{
+    const struct {
+        const char* object;
+        const char* name;
+        int width;  // the size the document gives, which the sizers keep as the least; -1: left to them
+        int height;
+    } sizes[] = {
+        {"GenericPanel", "GENERIC_BTN_SIMPLEX", -1, 150},
+        {"GenericPanel", "GENERIC_BTN_DUPLEX", -1, 150},
+        {"GenericPanel", "GENERIC_BTN_BOOKLET", -1, 150},
+        {"CustomizeGeneralPanelDialog", "CUSTOMIZEGENERALPANEL_LIST_FEATURES", -1, 50},
+        {"CustomizePanelOrderDialog", "CUSTOMIZEPANELORDER_LIST_PANELS", -1, 50},
+        {"PasswordDialog", "PASSWORDPANEL_TXT_USERID", 300, -1},
+        {"PasswordDialog", "PASSWORDPANEL_PW_PASSWORD", 300, -1},
+    };
+    for (const auto& expected : sizes) {
+        for (const PdLayoutTopLevel& top : sc_layoutTopLevels) {
+            if (std::strcmp(top.object, expected.object) != 0)
+                continue;
+            std::unique_ptr<wxWindow> window = Load(top);
+            ASSERT_NE(window, nullptr);
+            const wxWindow* control = TlFindWindowByNameAndClass(expected.name, window.get(), nullptr);
+            ASSERT_NE(control, nullptr) << expected.name;
+            if (expected.width >= 0)
+                EXPECT_EQ(control->GetMinSize().GetWidth(), expected.width) << expected.name;
+            if (expected.height >= 0)
+                EXPECT_EQ(control->GetMinSize().GetHeight(), expected.height) << expected.name;
+            if (std::strcmp(top.object, "GenericPanel") == 0) {
+                const wxWindow* sink = TlFindWindowByNameAndClass("GENERIC_PNL_SINK", window.get(), nullptr);
+                ASSERT_NE(sink, nullptr);
+                EXPECT_FALSE(sink->IsShown());
+            }
+        }
+    }
+}
+
 TEST_F(DialogLayout, TheMainDialogShowsItsPanelButtonsArrowsAndStandardButtons)
 {
     std::unique_ptr<wxWindow> window = Load(sc_layoutTopLevels[0]);
@@ -294,7 +331,10 @@ TEST_F(DialogLayout, TheCustomSizePagesShareOneStructureAndTheSecondaryContentsT
     const struct {
         const char* object;
         const char* title;
-    } secondary[] = {{"PaperExtensionsDialog", "Add Custom Paper"}};
+    } secondary[] = {{"PaperExtensionsDialog", "Add Custom Paper"},
+                     {"CustomizeGeneralPanelDialog", "Configure General Panel"},
+                     {"CustomizePanelOrderDialog", "Configure General Panel"},
+                     {"PasswordDialog", "Configure General Panel"}};
     for (wxXmlNode* top : Children(document->GetRoot(), "object"))
         for (const auto& content : secondary)
             if (top->GetAttribute("name") == content.object) {
