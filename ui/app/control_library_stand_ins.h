@@ -4,6 +4,9 @@
 // handling no resource).
 
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/bound_check_radio.h"
+#include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/drawn_panels.h"
 #include "ui/controls/static_text.h"
@@ -52,6 +55,23 @@ PD_STAND_IN_CLASS(PdCcPasswordCtrl, TlCcPasswordCtrl);
 PD_STAND_IN_CLASS(PdCcSplitButton, wxButton);
 PD_STAND_IN_CLASS(PdCcStaticText, TlCcStaticText);
 PD_STAND_IN_CLASS(PdCcToolsScroller, TlCcToolsScroller);
+PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
+PD_STAND_IN_CLASS(PdCcKeyChainButton, TlCcBitmapButton);
+PD_STAND_IN_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
+PD_STAND_IN_CLASS(PdCcMismatchPanel, TlCcParentDrawnPanel);
+PD_STAND_IN_CLASS(PdCcSecurePrintMandatoryCheckBox, PdCcCheckBox);
+PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
+PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
+// The choices of paper profiles, sizes, forms, colour profiles, target settings and languages.
+PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
+PD_STAND_IN_CLASS(PdCcFormChoice, PdCcChoice);
+PD_STAND_IN_CLASS(PdCcLanguageChoice, PdCcChoice);
+PD_STAND_IN_CLASS(PdCcPageSizeChoice, PdCcChoice);
+PD_STAND_IN_CLASS(PdCcPaperProfileChoice, PdCcChoice);
+PD_STAND_IN_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
+PD_STAND_IN_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
+PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
+PD_STAND_IN_CLASS(PdCcTrimLineSizeChoice, PdCcChoice);
 // The custom paper size dialog's pages.
 PD_STAND_IN_CLASS(AddCustomSizePanel, wxPanel);
 PD_STAND_IN_CLASS(PerfectBindCustomSizePanel, wxPanel);

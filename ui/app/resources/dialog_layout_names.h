@@ -52,6 +52,19 @@ inline const PdLayoutKind* PdFindLayoutKind(const char* name)
     return nullptr;
 }
 
+// Every subclass the dialog documents name; each is registered for creation by name before loading.
+constexpr const char* sc_layoutSubclasses[] = {
+    "AddCustomSizePanel", "PdCcBitmapButton", "PdCcCheckBox", "PdCcChoice", "PdCcColorChoice",
+    "PdCcColorProfileChoice", "PdCcCreaseSpinCtrl", "PdCcCreepSpin", "PdCcFavoritesComboBox", "PdCcFormChoice",
+    "PdCcKeyChainButton", "PdCcLanguageChoice", "PdCcListCtrl", "PdCcMismatchPanel", "PdCcNotebook",
+    "PdCcPageSizeChoice", "PdCcPageSizeStaticText", "PdCcPaperProfileChoice", "PdCcParentDrawnPanel",
+    "PdCcPasswordCtrl", "PdCcPerfectBindPaperSizeChoice", "PdCcRadioButton", "PdCcRadioPanel",
+    "PdCcSecurePrintMandatoryCheckBox", "PdCcSlider", "PdCcSpinCtrl", "PdCcSplitButton", "PdCcStaticText",
+    "PdCcSuccessFailurePanel", "PdCcTargetPaperSizeChoice", "PdCcTargetSettingsChoice", "PdCcTextCtrl",
+    "PdCcToolsScroller", "PdCcTrimLineSizeChoice", "PdCcTrimmingProfileChoice", "PerfectBindCustomSizePanel",
+    "PostScriptPanel", "TlCcMinHeightLikeComboBoxPanel", "TrimLineCustomSizePanel",
+};
+
 // A name the code looks up below a top-level object; lookupClass overrides the kind's class.
 struct PdLayoutName {
     const char* name;

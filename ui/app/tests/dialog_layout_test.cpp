@@ -138,6 +138,28 @@ TEST_F(DialogLayout, EveryTopLevelObjectLoadsAndHoldsItsNamesWithTheirKindsClass
     }
 }
 
+TEST_F(DialogLayout, EverySubclassTheDocumentsNameIsRegisteredAsAWindow)
+{
+    for (const char* subclass : sc_layoutSubclasses) {
+        const wxClassInfo* info = wxClassInfo::FindClass(subclass);
+        ASSERT_NE(info, nullptr) << subclass;
+        EXPECT_TRUE(info->IsDynamic()) << subclass;
+        EXPECT_TRUE(info->IsKindOf(wxCLASSINFO(wxWindow))) << subclass;
+    }
+    // The document names no subclass outside the list.
+    std::unique_ptr<wxXmlDocument> document = ReadDocument();
+    ASSERT_NE(document, nullptr);
+    Visit(document->GetRoot(), [](wxXmlNode* object) {
+        const std::string subclass = object->GetAttribute("subclass").utf8_string();
+        if (subclass.empty())
+            return;
+        bool listed = false;
+        for (const char* name : sc_layoutSubclasses)
+            listed = listed || subclass == name;
+        EXPECT_TRUE(listed) << subclass;
+    });
+}
+
 TEST_F(DialogLayout, ExplicitSizesAndTheHiddenSinkShowAfterLoading)
 {
     const struct {
