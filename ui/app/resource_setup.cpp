@@ -4,6 +4,12 @@
 #include "ui/app/control_library_stand_ins.h"
 #include "ui/app/embedded_resources.h"
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/bound_check_radio.h"
+#include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_slider.h"
+#include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/min_size_panels.h"
 #include "ui/controls/spin_ctrl.h"
 #include "ui/controls/xml_resources.h"
 
@@ -21,18 +27,29 @@ wxXmlResourceHandler* MakeHandler()
 }
 
 // The custom controls' handlers, in the order they are tried; a stand-in of the name where the
-// control does not exist yet (no maker). The dialog's bitmap buttons are drawn by the library, not
-// by a toolkit bitmap button, so they have a handler of their own too.
+// control does not exist yet (no maker), which makes stand-in panels of the class it names. The
+// dialog's bitmap buttons are drawn by the library, not by a toolkit bitmap button, so they have a
+// handler of their own too.
 const struct {
     const char* name;
     wxXmlResourceHandler* (*make)();
+    const char* standInClass = nullptr;
 } sc_customXmlHandlers[] = {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
-    {"TlCcPasswordCtrlXmlHandler", nullptr},
+    {"TlCcPasswordCtrlXmlHandler", nullptr, "TlCcPasswordCtrl"},
     {"PdCcTabListBoxXmlHandler", nullptr},
-    {"TlCcListCtrlXmlHandler", nullptr},
+    {"TlCcListCtrlXmlHandler", nullptr, "TlCcListCtrl"},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
+};
+
+// The control library's classes the dialog document names as subclasses. The loader creates them
+// by name only, so nothing else would link them into the program.
+const wxClassInfo* const sc_documentSubclasses[] = {
+    wxCLASSINFO(PdCcCheckBox),    wxCLASSINFO(PdCcChoice),     wxCLASSINFO(PdCcColorChoice),
+    wxCLASSINFO(PdCcRadioButton), wxCLASSINFO(PdCcRadioPanel), wxCLASSINFO(PdCcSlider),
+    wxCLASSINFO(PdCcSpinCtrl),    wxCLASSINFO(PdCcTextCtrl),   wxCLASSINFO(PdCcTrimmingProfileChoice),
+    wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
 };
 
 struct ResourceEntry {
@@ -68,11 +85,15 @@ void PdRegisterXmlHandlers()
     wxXmlResource* const resources = wxXmlResource::Get();
     for (const auto& handler : sc_customXmlHandlers) {
         // The resources own it.
-        resources->AddHandler(handler.make != nullptr ? handler.make()
-                                                      : std::make_unique<PdStandInXmlHandler>(handler.name).release());
+        resources->AddHandler(
+            handler.make != nullptr ? handler.make()
+                                    : std::make_unique<PdStandInXmlHandler>(handler.name, handler.standInClass).release());
         Setup().emplace_back(handler.name);
     }
     resources->InitAllHandlers();
+    for (const wxClassInfo* subclass : sc_documentSubclasses)
+        wxASSERT_MSG(wxClassInfo::FindClass(subclass->GetClassName()) == subclass,
+                     "a subclass the dialog document names is not registered");
     Setup().emplace_back("InitAllHandlers");
 }
 
