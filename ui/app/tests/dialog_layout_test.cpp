@@ -323,11 +323,12 @@ TEST_F(DialogLayout, TheDocumentKeepsTheLayoutConventions)
             const std::string k = kind->kind;
             if (k == "GRP")
                 EXPECT_EQ(cls, "wxStaticBoxSizer") << where;
-            if (k == "CH" && size.empty())
-                ADD_FAILURE() << where << ": a choice gives its width";
+            // The convention's widths; an outline that gives another width becomes a named exception here.
+            if (k == "CH")
+                EXPECT_EQ(size.substr(0, size.find(',')), "200") << where;
             if (k == "SPIN") {
                 EXPECT_TRUE(HasFlag(style, "wxDOUBLE_BORDER")) << where;
-                EXPECT_FALSE(size.empty()) << where;
+                EXPECT_EQ(size.substr(0, size.find(',')), "80") << where;
             }
             if (k == "LIST")
                 EXPECT_TRUE(HasFlag(style, "wxDOUBLE_BORDER")) << where;
