@@ -1,6 +1,7 @@
 #include "ui/controls/bindable.h"
 
 #include "app_model/set_operation.h"
+#include "ui/controls/tests/bound_control_test.h"
 #include "ui/controls/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
@@ -114,30 +115,8 @@ private:
     std::vector<Call>& m_calls;
 };
 
-class BindableTest : public ::testing::Test {
+class BindableTest : public BoundControlTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(StartGui());
-        m_app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
-        ASSERT_NE(m_app, nullptr);
-        m_model = &m_app->GetModel();
-        m_savedRecord = m_model->GetCoreData();
-        m_savedModes = m_model->GetUiModeFlags();
-        m_frame = MakeTestFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_sizer = new wxBoxSizer(wxVERTICAL);
-        m_frame->SetSizer(m_sizer);
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        if (m_model == nullptr)
-            return;
-        m_model->SetUiModeFlags(m_savedModes);
-        m_model->GetCoreData() = m_savedRecord;
-    }
-
     PdCcTestChoice* NewChoice(std::vector<Call>& calls)
     {
         auto* label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
@@ -154,14 +133,7 @@ protected:
             n += bound.IsValid() && bound.listener->HasWindow(window) ? 1 : 0;
         return n;
     }
-    PdCoreData& Record() { return m_model->GetCoreData(); }
 
-    PrinterDriverApp* m_app = nullptr;
-    PdAppModel* m_model = nullptr;
-    PdCoreData m_savedRecord;
-    PdAppModel::UiModeFlags_t m_savedModes;
-    std::unique_ptr<wxFrame> m_frame;
-    wxBoxSizer* m_sizer = nullptr;
 };
 
 // Every call carries one of the nine flags 1 to 2048, and the value flag an empty list.

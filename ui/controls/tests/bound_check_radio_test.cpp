@@ -4,6 +4,7 @@
 
 #include "app_model/member_access.h"
 #include "core/definitions/feature_definitions.h"
+#include "ui/controls/tests/bound_control_test.h"
 #include "ui/controls/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
@@ -21,28 +22,16 @@
 
 namespace {
 
-class BoundCheckRadioTest : public ::testing::Test {
+class BoundCheckRadioTest : public BoundControlTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
-        ASSERT_NE(m_app, nullptr);
-        m_savedRecord = m_app->GetModel().GetCoreData();
-        m_frame = MakeTestFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_sizer = new wxBoxSizer(wxVERTICAL);
-        m_frame->SetSizer(m_sizer);
+        BoundControlTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
         m_sizer->Add(m_label);
     }
-    void TearDown() override
-    {
-        m_frame.reset();
-        if (m_app != nullptr)
-            m_app->GetModel().GetCoreData() = m_savedRecord;
-    }
-    PdCoreData& Record() { return m_app->GetModel().GetCoreData(); }
     template <class Dt, class Control>
     void Update(Control* control, unsigned int flags, const std::list<unsigned long>& values = {})
     {
@@ -58,10 +47,6 @@ protected:
         }
     }
 
-    PrinterDriverApp* m_app = nullptr;
-    PdCoreData m_savedRecord;
-    std::unique_ptr<wxFrame> m_frame;
-    wxBoxSizer* m_sizer = nullptr;
     wxStaticText* m_label = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "app_model/member_access.h"
 #include "core/definitions/feature_definitions.h"
 #include "ui/controls/bound_choice_features.h"
+#include "ui/controls/tests/bound_control_test.h"
 #include "ui/controls/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,21 +21,13 @@
 
 namespace {
 
-class BoundChoiceTest : public ::testing::Test {
+class BoundChoiceTest : public BoundControlTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
-        ASSERT_NE(m_app, nullptr);
-        m_model = &m_app->GetModel();
-        m_savedRecord = m_model->GetCoreData();
-        m_savedModes = m_model->GetUiModeFlags();
-        m_savedLanguage = m_model->GetCurrentLanguage().Val();
-        m_frame = MakeTestFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_sizer = new wxBoxSizer(wxVERTICAL);
-        m_frame->SetSizer(m_sizer);
+        BoundControlTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
         m_choice = new PdCcChoice(m_frame.get(), wxID_ANY);
         m_choice->SetMinSize(wxSize(240, -1));
@@ -46,17 +39,7 @@ protected:
             event.Skip();
         });
     }
-    void TearDown() override
-    {
-        m_frame.reset();
-        if (m_model == nullptr)
-            return;
-        m_model->SetUiModeFlags(m_savedModes);
-        m_model->GetCoreData() = m_savedRecord;
-        m_model->GetCurrentLanguage().SetVal(m_savedLanguage);
-    }
 
-    PdCoreData& Record() { return m_model->GetCoreData(); }
     std::uint64_t SelectedValue() const { return m_choice->GetClientDataOption(m_choice->GetSelection()); }
     std::vector<std::uint64_t> Values() const
     {
@@ -88,13 +71,6 @@ protected:
                                               data);
     }
 
-    PrinterDriverApp* m_app = nullptr;
-    PdAppModel* m_model = nullptr;
-    PdCoreData m_savedRecord;
-    PdAppModel::UiModeFlags_t m_savedModes;
-    unsigned char m_savedLanguage = 0;
-    std::unique_ptr<wxFrame> m_frame;
-    wxBoxSizer* m_sizer = nullptr;
     wxStaticText* m_label = nullptr;
     PdCcChoice* m_choice = nullptr;
     int m_events = 0;

@@ -1,5 +1,6 @@
 #include "ui/controls/bound_spin_ctrl.h"
 
+#include "ui/controls/tests/bound_control_test.h"
 #include "ui/controls/tests/control_events.h"
 #include "ui/controls/tests/controls_test_support.h"
 
@@ -16,27 +17,9 @@
 
 namespace {
 
-class BoundSpinCtrlTest : public ::testing::Test {
+class BoundSpinCtrlTest : public BoundControlTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
-        ASSERT_NE(m_app, nullptr);
-        m_model = &m_app->GetModel();
-        m_savedRecord = m_model->GetCoreData();
-        m_frame = MakeTestFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_sizer = new wxBoxSizer(wxHORIZONTAL);
-        m_frame->SetSizer(m_sizer);
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        if (m_model != nullptr)
-            m_model->GetCoreData() = m_savedRecord;
-    }
+    BoundSpinCtrlTest() : BoundControlTest(wxHORIZONTAL) {}
 
     // A row of label, control and unit label, as a panel lays it out.
     PdCcSpinCtrl* NewSpin()
@@ -86,11 +69,6 @@ protected:
 
     std::size_t Writes() const { return m_model->GetUndoHistory().size(); }
 
-    PrinterDriverApp* m_app = nullptr;
-    PdAppModel* m_model = nullptr;
-    PdCoreData m_savedRecord;
-    std::unique_ptr<wxFrame> m_frame;
-    wxBoxSizer* m_sizer = nullptr;
     wxStaticText* m_label = nullptr;
     wxStaticText* m_unit = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/controls/bound_text_ctrl.h"
 
+#include "ui/controls/tests/bound_control_test.h"
 #include "ui/controls/tests/controls_test_support.h"
 #include "ui/controls/tests/text_field_test_support.h"
 
@@ -20,30 +21,8 @@ namespace {
 
 constexpr unsigned long sc_noLimit = std::numeric_limits<unsigned long>::max();
 
-class BoundTextCtrlTest : public ::testing::Test {
+class BoundTextCtrlTest : public BoundControlTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
-        ASSERT_NE(m_app, nullptr);
-        m_model = &m_app->GetModel();
-        m_savedRecord = m_model->GetCoreData();
-        m_savedHost = m_model->GetHostData();
-        m_frame = MakeTestFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_sizer = new wxBoxSizer(wxVERTICAL);
-        m_frame->SetSizer(m_sizer);
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        if (m_model == nullptr)
-            return;
-        m_model->GetCoreData() = m_savedRecord;
-        m_model->GetHostData() = m_savedHost;
-    }
-
     PdCcTextCtrl* NewField(long style = 0)
     {
         auto* label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
@@ -104,12 +83,6 @@ protected:
         (CheckCapacity(rows), ...);
     }
 
-    PrinterDriverApp* m_app = nullptr;
-    PdAppModel* m_model = nullptr;
-    PdCoreData m_savedRecord;
-    PdAppModel::HostData m_savedHost;
-    std::unique_ptr<wxFrame> m_frame;
-    wxBoxSizer* m_sizer = nullptr;
     std::map<wxWindow*, wxStaticText*> m_labels;
     int m_otherChanges = 0;
 };

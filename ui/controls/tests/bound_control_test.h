@@ -1,0 +1,59 @@
+#pragma once
+// The fixture of the bound controls' tests: the settings application's model, a shown frame with
+// one sizer for the controls, and the model's state put back after each test (record, host data,
+// UI modes and language), so that no test sees another's changes.
+
+#include "tests/support/gui/gui_test_environment.h"
+#include "ui/app/printer_driver_app.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <memory>
+
+class BoundControlTest : public ::testing::Test {
+protected:
+    explicit BoundControlTest(int sizerOrientation = wxVERTICAL) : m_sizerOrientation(sizerOrientation) {}
+
+    // A fixture that adds to it calls it first and returns on HasFatalFailure().
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartGui());
+        m_app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
+        ASSERT_NE(m_app, nullptr);
+        m_model = &m_app->GetModel();
+        m_savedRecord = m_model->GetCoreData();
+        m_savedHost = m_model->GetHostData();
+        m_savedModes = m_model->GetUiModeFlags();
+        m_savedLanguage = m_model->GetCurrentLanguage().Val();
+        m_frame = MakeTestFrame();
+        ASSERT_NE(m_frame, nullptr);
+        m_sizer = new wxBoxSizer(m_sizerOrientation);
+        m_frame->SetSizer(m_sizer);
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        if (m_model == nullptr)
+            return;
+        m_model->SetUiModeFlags(m_savedModes);
+        m_model->GetCoreData() = m_savedRecord;
+        m_model->GetHostData() = m_savedHost;
+        m_model->GetCurrentLanguage().SetVal(m_savedLanguage);
+    }
+
+    PdCoreData& Record() { return m_model->GetCoreData(); }
+
+    PrinterDriverApp* m_app = nullptr;
+    PdAppModel* m_model = nullptr;
+    std::unique_ptr<wxFrame> m_frame;
+    wxBoxSizer* m_sizer = nullptr;
+
+private:
+    int m_sizerOrientation;
+    PdCoreData m_savedRecord;
+    PdAppModel::HostData m_savedHost;
+    PdAppModel::UiModeFlags_t m_savedModes;
+    unsigned char m_savedLanguage = 0;
+};
