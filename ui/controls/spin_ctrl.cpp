@@ -70,6 +70,9 @@ bool TlCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
     outer->Add(textSizer, 1, wxEXPAND | wxLEFT | wxRIGHT, 3);
     outer->Add(m_button, 0, wxALIGN_CENTER_VERTICAL);
+    // Fitting keeps the text part's natural width as the minimum that sizers use: GTK's stepper
+    // is a pair of side-by-side buttons about 70 pixels wide, so the nominal width of 80 set below
+    // would leave no room for digits once a sizer lays the control out.
     SetSizerAndFit(outer);
 
     SetSize(size.GetWidth() == -1 ? 80 : size.GetWidth(), m_text->GetSize().GetHeight());
