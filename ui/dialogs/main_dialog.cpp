@@ -170,7 +170,9 @@ bool MainDialog::Create(wxWindow* parent)
         row.button->SetSize(size);
         if (i == 0)
             m_scrollUnit = static_cast<std::uint32_t>(row.button->GetSize().GetWidth());
-        // GTK has no mini window variant: the button keeps its size.
+        // On GTK the mini variant is a smaller font: labels such as "Page Settings" then fit the
+        // button's width on one line instead of wrapping below its height.
+        row.button->SetWindowVariant(wxWINDOW_VARIANT_MINI);
         if (m_app != nullptr)
             m_app->AutoLocalize(row.button, row.titleId);
         row.button->Bind(wxEVT_BUTTON, &MainDialog::OnCommand, this);

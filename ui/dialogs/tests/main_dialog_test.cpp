@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/dcclient.h>
 #include <wx/filesys.h>
 #include <wx/sizer.h>
 #include <wx/sstream.h>
@@ -90,6 +91,13 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
         EXPECT_EQ(row.button->GetSize(), wxSize(72, 80)) << row.className;
         EXPECT_EQ(row.button->GetLabel(), m_app->Localize(row.titleId));
         EXPECT_TRUE(row.button->IsShown());
+        // In the button's smaller font an unselected label stands on one line below the picture.
+        wxClientDC dc(row.button);
+        dc.SetFont(row.button->GetFont());
+        const wxSize label = dc.GetTextExtent(row.button->GetLabelText());
+        EXPECT_LE(label.GetWidth(), row.button->GetSize().GetWidth()) << row.className;
+        EXPECT_LE(label.GetHeight() + row.button->GetBitmap().GetHeight(), row.button->GetSize().GetHeight())
+            << row.className;
     }
     // Every panel was pre-initialised once; none initialised.
     EXPECT_EQ(CallsWith(":PreInitialize").size(), 22u);
