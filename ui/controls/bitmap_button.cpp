@@ -439,11 +439,20 @@ void TlCcBitmapButton::DrawMultiLineLabel(wxDC* dc, int /*unused*/, int alignmen
     const auto fade = [](unsigned char back, unsigned char pixel) {
         return static_cast<unsigned char>(back - (back - pixel) / 3);
     };
+    // Pixels are read only where the paint may draw: the toolkit's paint surface covers the exposed
+    // area alone, and reading beyond it reads beyond the surface's memory.
+    wxRect readable(wxPoint(0, 0), dc->GetSize());
+    wxCoord clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;
+    dc->GetClippingBox(&clipX, &clipY, &clipWidth, &clipHeight);
+    if (clipWidth > 0 && clipHeight > 0)
+        readable.Intersect(wxRect(clipX, clipY, clipWidth, clipHeight));
     for (const wxString& line : lines) {
         const wxSize l = dc->GetTextExtent(line);
         const int x = rect.GetLeft() + static_cast<int>(std::lround((rect.GetRight() - rect.GetLeft() - l.GetWidth()) * 0.5));
         for (int py = y; py < y + l.GetHeight(); ++py) {
             for (int px = x; px < x + l.GetWidth(); ++px) {
+                if (!readable.Contains(px, py))
+                    continue;
                 wxColour pixel;
                 if (!dc->GetPixel(px, py, &pixel))
                     continue;

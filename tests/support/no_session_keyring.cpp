@@ -1,6 +1,6 @@
-// The model reaches the user's keychain. Outside the private test keyring
-// (platform/tests/run_with_test_keyring.sh) this program must never meet the desktop's own, so its
-// session bus leads nowhere before anything asks for one.
+// A source of the test programs whose model reaches the user's keychain. Outside the private test
+// keyring (platform/tests/run_with_test_keyring.sh) such a program must never meet the desktop's
+// own, so its session bus leads nowhere before anything asks for one.
 
 #include <stdlib.h>
 
