@@ -141,15 +141,6 @@ bool PdReadSavedSettingsFile(const std::string& contents, const PdPlatformData& 
     return true;
 }
 
-void PdAdoptSavedSettings(PdAppModel& model, PdSavedSettings& settings)
-{
-    model.PersistentUserData(PersistentUserData_Copy, &model, &settings.record);
-    PdAppModel::SetPlatCoreDataFlags_t flags;
-    if (settings.inputSlotFromPlatform)
-        flags = PdAppModel::InputSlotFromPlatformData;
-    model.SetPlatformDataAndCoreData(settings.platform ? &*settings.platform : nullptr, &settings.record, flags);
-}
-
 bool PdWriteSavedSettingsFile(const std::string& path, const std::string& contents)
 {
     return !path.empty() && TlReplaceFileAtomically(path, contents, 0644);

@@ -1,8 +1,9 @@
 #pragma once
 // The saved-settings file (".pdcfg"): one line of Base64 of six "key=value\n" entries (format
 // version, record version text, schema description, the record's settings text as hexadecimal, the
-// platform name and the 141-byte page setup as hexadecimal). Making, reading and adopting a file
-// need no window; the row of the main dialog chooses the file and rings the bell on failure.
+// platform name and the 141-byte page setup as hexadecimal). Making and reading a file need no
+// window; the row of the main dialog chooses the file, hands what it read to the main dialog and
+// rings the bell on failure.
 
 #include <optional>
 #include <string>
@@ -41,9 +42,6 @@ struct PdSavedSettings {
 // a version entry, or with a missing, odd-length or damaged "CoreData". `current` is the page setup
 // the file's orientation, input slot and copies are laid over; its paper stays.
 bool PdReadSavedSettingsFile(const std::string& contents, const PdPlatformData& current, PdSavedSettings& result);
-
-// The working record and page setup become the file's, with the user's persistent data kept.
-void PdAdoptSavedSettings(PdAppModel& model, PdSavedSettings& settings);
 
 // The whole file replaced at once: a reader sees the old file or the new one.
 bool PdWriteSavedSettingsFile(const std::string& path, const std::string& contents);

@@ -165,22 +165,18 @@ TEST_F(SavedSettingsFileTest, ThisPlatformsPageSetupGivesOrientationSlotAndCopie
     EXPECT_EQ(result.platform->m_inputSlot.Val(), PdPlatformData::sc_keepInputSlot);
 }
 
-TEST_F(SavedSettingsFileTest, ASavedFileLoadsBackWithTheUsersOwnData)
+TEST_F(SavedSettingsFileTest, ASavedFileReadsBackIntoTheSameSettings)
 {
     m_model->GetCoreData().Member<DtZoom>().SetVal(150);
-    m_model->GetCoreData().Member<DtRelayServerScreenId>().SetVal("before");
     const std::string path = m_folder.Path() + "/settings.pdcfg";
     ASSERT_TRUE(PdWriteSavedSettingsFile(path, PdMakeSavedSettingsFile(*m_model)));
     std::string contents;
     ASSERT_TRUE(PdReadWholeSavedSettingsFile(path, contents));
-
-    m_model->GetCoreData().Member<DtZoom>().SetVal(100);
-    m_model->GetCoreData().Member<DtRelayServerScreenId>().SetVal("mine");
     PdSavedSettings result;
     ASSERT_TRUE(PdReadSavedSettingsFile(contents, m_model->GetPlatformData(), result));
-    PdAdoptSavedSettings(*m_model, result);
-    EXPECT_EQ(m_model->GetCoreData().Member<DtZoom>().Val(), 150);
-    EXPECT_STREQ(m_model->GetCoreData().Member<DtRelayServerScreenId>().Val(), "mine");
+    EXPECT_EQ(result.record.Member<DtZoom>().Val(), 150);
+    ASSERT_TRUE(result.platform);
+    EXPECT_EQ(std::memcmp(result.platform->GetImage(), m_model->GetPlatformData().GetImage(), sizeof(PdPlatformData)), 0);
 
     EXPECT_FALSE(PdReadWholeSavedSettingsFile(m_folder.Path() + "/missing.pdcfg", contents));
     ASSERT_TRUE(PdWriteSavedSettingsFile(m_folder.Path() + "/empty.pdcfg", ""));

@@ -128,12 +128,15 @@ TEST_F(FavoritesRowTest, SaveWritesTheFileWithItsExtensionAndLoadTakesItBack)
 
     m_app->GetModel().Set<DtZoom>(100);
     ASSERT_EQ(m_app->GetCoreData().Member<DtZoom>().Val(), 100);
+    // The user's own values stay: the file holds their defaults, the loaded record gets the user's.
+    m_app->GetCoreData().Member<DtRelayServerScreenId>().SetVal("mine");
     m_answerPath += ".pdcfg";
     Click(m_load);
     ASSERT_EQ(m_requests.size(), 2u);
     EXPECT_FALSE(m_requests[1].save);
     EXPECT_EQ(m_bells, 0);
     EXPECT_EQ(m_app->GetCoreData().Member<DtZoom>().Val(), 150);
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtRelayServerScreenId>().Val(), "mine");
 }
 
 TEST_F(FavoritesRowTest, EveryFailureRingsAndChangesNothing)
