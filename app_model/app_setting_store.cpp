@@ -2,8 +2,6 @@
 
 #include "app_model/app_setting_store.h"
 
-#include <vector>
-
 #include "app_model/member_access.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/definitions/page_size_search.h"
