@@ -37,9 +37,11 @@ protected:
             if (event.GetEventObject() == m_dialog)
                 m_destroyed = true;
         });
-        m_row = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", m_dialog, nullptr), PdCcFavoritesComboBox);
-        m_load = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_BTN_LOAD", m_dialog, nullptr), PdCcSplitButton);
-        m_save = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_BTN_SAVE", m_dialog, nullptr), PdCcSplitButton);
+        // Found by class, so the casts hold.
+        m_row = static_cast<PdCcFavoritesComboBox*>(
+            TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", m_dialog, wxCLASSINFO(PdCcFavoritesComboBox)));
+        m_load = static_cast<PdCcSplitButton*>(TlFindWindowByNameAndClass("MAIN_BTN_LOAD", m_dialog, wxCLASSINFO(PdCcSplitButton)));
+        m_save = static_cast<PdCcSplitButton*>(TlFindWindowByNameAndClass("MAIN_BTN_SAVE", m_dialog, wxCLASSINFO(PdCcSplitButton)));
         ASSERT_TRUE(m_row != nullptr && m_load != nullptr && m_save != nullptr);
     }
     void TearDown() override
