@@ -36,12 +36,10 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcListCtrl, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcPasswordCtrl, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcBitmapButton, TlCcBitmapButton);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcFavoritesComboBox, TlCcComboBox);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcListCtrl, TlCcListCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcNotebook, TlCcNotebook);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcParentDrawnPanel, TlCcParentDrawnPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcPasswordCtrl, TlCcPasswordCtrl);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcSplitButton, wxButton);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcStaticText, TlCcStaticText);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcToolsScroller, TlCcToolsScroller);
 wxIMPLEMENT_DYNAMIC_CLASS(AddCustomSizePanel, wxPanel);

@@ -12,6 +12,7 @@
 #include "ui/controls/min_size_panels.h"
 #include "ui/controls/spin_ctrl.h"
 #include "ui/controls/xml_resources.h"
+#include "ui/dialogs/favorites_combo_box.h"
 
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
@@ -50,6 +51,7 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcRadioButton), wxCLASSINFO(PdCcRadioPanel), wxCLASSINFO(PdCcSlider),
     wxCLASSINFO(PdCcSpinCtrl),    wxCLASSINFO(PdCcTextCtrl),   wxCLASSINFO(PdCcTrimmingProfileChoice),
     wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
+    wxCLASSINFO(PdCcFavoritesComboBox), wxCLASSINFO(PdCcSplitButton),
 };
 
 struct ResourceEntry {

@@ -13,6 +13,7 @@
 
 #include "app_model/app_model_seams.h"
 #include "app_model/peer_bridge.h"
+#include "app_model/persistent_user_data.h"
 #include "app_model/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
@@ -22,6 +23,7 @@
 #include "ui/controls/extended_validators.h"
 #include "ui/controls/window_helpers.h"
 #include "ui/controls/xml_resources.h"
+#include "ui/dialogs/favorites_combo_box.h"
 #include "ui/panels/base4panels.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
@@ -98,12 +100,11 @@ bool ShowPasswordDialog(PdPasswordDialogRequest& request)
     return show ? show(request) : false;
 }
 
-// The persistent user data (account and authentication values) kept per printer; until the
-// application keeps them, the request is only reported.
-enum PdPersistentUserData_e : int { PersistentUserData_Save = 1, PersistentUserData_CopyInto = 2 };
-void PersistentUserData(PdPersistentUserData_e request)
+// The persistent user data (account and authentication values) kept per printer and user.
+void PersistentUserData(PdAppModel& model, PdPersistentUserData_e request, PdCoreData* target)
 {
     PdReportAppSeamCall("PrinterDriverApp::PersistentUserData", request);
+    model.PersistentUserData(request, &model, target);
 }
 
 }  // namespace
@@ -190,10 +191,11 @@ bool MainDialog::Create(wxWindow* parent)
     LoadPanelOrderAndVisibility();
     CreateAllSubPanels();
 
-    // The load and save row stays inert until it exists; the stand-in only has to be found.
     m_favorites = wxDynamicCast(
         TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", this, wxCLASSINFO(PdCcFavoritesComboBox)),
         PdCcFavoritesComboBox);
+    if (m_favorites != nullptr)
+        m_favorites->Initialize(m_app, FindWindowByName("MAIN_BTN_LOAD", this), FindWindowByName("MAIN_BTN_SAVE", this));
 
     auto* ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
     auto* cancel = wxDynamicCast(FindWindow(wxID_CANCEL), wxButton);
@@ -514,7 +516,7 @@ bool MainDialog::AboutToClose(eCloseButtonInfo button, bool uninitialize)
             m_app->SetCoreDataFavoriteSettingsData(PdGetCoreDefaults().GetFavoriteSettingsData());
         goOn = HandleShowPasswordDialog();
         if (goOn)
-            PersistentUserData(PersistentUserData_Save);
+            PersistentUserData(m_app->GetModel(), PersistentUserData_Save, nullptr);
     }
     if (!goOn) {
         if (active != nullptr)
@@ -593,9 +595,11 @@ bool MainDialog::HandleShowPasswordDialog()
     return true;
 }
 
+// The row keeps no favourites to select: only its buttons follow.
 void MainDialog::UpdateFavoriteSettingsButtonUi(bool /*selectRecorded*/)
 {
-    // The load and save row refreshes its buttons once it exists; its stand-in has none.
+    if (m_favorites != nullptr)
+        m_favorites->UpdateUi();
 }
 
 void MainDialog::PrepareForMajorDataChange()
@@ -610,7 +614,7 @@ void MainDialog::SetCoreDataAndBroadcastUpdating(bool loaded, PdCoreData* record
     if (m_app == nullptr)
         return;
     if (record != nullptr)
-        PersistentUserData(PersistentUserData_CopyInto);
+        PersistentUserData(m_app->GetModel(), PersistentUserData_Copy, record);
     m_app->GetModel().SetPlatformDataAndCoreData(
         platformData, record,
         withInputSlot ? PdAppModel::SetPlatCoreDataFlags_t(PdAppModel::InputSlotFromPlatformData)

@@ -1,0 +1,68 @@
+#pragma once
+// The load and save row of the main dialog: the favourites box, which stays hidden and empty and
+// owns the row, its two split buttons "Load from File" and "Save to File", and the two file
+// actions. A failed or cancelled action rings the bell and changes nothing. The platform's file
+// dialog and the bell sit behind seams, so that tests choose the file and hear the bell.
+
+#include <functional>
+
+#include <wx/button.h>
+
+#include "ui/controls/combo_box.h"
+
+class PrinterDriverApp;
+
+// Behaves as a plain button.
+class PdCcSplitButton : public wxButton {
+    wxDECLARE_DYNAMIC_CLASS(PdCcSplitButton);
+};
+
+// What the file dialog is asked: its parent, the file-type filter, save (overwrite prompt) or open
+// (the file must exist). It answers wxID_OK with the chosen path, or any other id.
+struct PdFileDialogRequest {
+    wxWindow* parent = nullptr;
+    wxString wildcard;
+    bool save = false;
+};
+using PdRunFileDialog_t = std::function<int(const PdFileDialogRequest& request, wxString& path)>;
+// Replaces the file dialog (empty: the platform's again); returns the one before.
+PdRunFileDialog_t PdSetRunFileDialog(PdRunFileDialog_t run);
+// Replaces the system bell (empty: wxBell again); returns the one before.
+std::function<void()> PdSetRingBell(std::function<void()> ring);
+
+// Rings the bell when it goes while still armed; an action disarms it on success only.
+class BellOnDestruct {
+public:
+    BellOnDestruct() = default;
+    ~BellOnDestruct();
+    BellOnDestruct(const BellOnDestruct&) = delete;
+    BellOnDestruct& operator=(const BellOnDestruct&) = delete;
+
+    bool m_ring = true;
+};
+
+class PdCcFavoritesComboBox : public TlCcComboBox {
+public:
+    PdCcFavoritesComboBox() = default;
+
+    // Keeps each button only when it is a split button. With the application and both buttons the
+    // buttons are labelled and bound to the file actions; otherwise the given buttons are hidden.
+    // The box itself is hidden either way.
+    void Initialize(PrinterDriverApp* app, wxWindow* loadButton, wxWindow* saveButton);
+    // Load is enabled outside read-only mode, save always; nothing without an application.
+    void UpdateUi();
+    PrinterDriverApp* GetPrinterDriver() const { return m_app; }
+
+    void OnLoadFromFile(wxCommandEvent& event);
+    void OnSaveToFile(wxCommandEvent& event);
+
+private:
+    // The chosen path, or empty when the action ends here (the bell stays armed).
+    wxString ChooseFile(bool save, wxString& filter);
+
+    PrinterDriverApp* m_app = nullptr;
+    PdCcSplitButton* m_loadButton = nullptr;
+    PdCcSplitButton* m_saveButton = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(PdCcFavoritesComboBox);
+};

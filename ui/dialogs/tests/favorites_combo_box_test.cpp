@@ -1,0 +1,183 @@
+#include "ui/dialogs/favorites_combo_box.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/panel.h>
+
+#include "app_model/saved_settings_file.h"
+#include "tests/support/temp_folder.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/dialogs/tests/main_dialog_test_support.h"
+#include "util/codecs/base64.h"
+#include "util/codecs/hex.h"
+
+namespace {
+
+// The row of a main dialog made as the application makes it, with the file dialog answering what
+// the test gives and the bell counted.
+class FavoritesRowTest : public MainDialogTest {
+protected:
+    void SetUp() override
+    {
+        MainDialogTest::SetUp();
+        m_previousDialog = PdSetRunFileDialog([this](const PdFileDialogRequest& request, wxString& path) {
+            m_requests.push_back(request);
+            path = m_answerPath;
+            return m_answer;
+        });
+        m_previousBell = PdSetRingBell([this] { ++m_bells; });
+        m_app->PrepareMainDialog();
+        m_dialog = m_app->GetMainDialog();
+        ASSERT_NE(m_dialog, nullptr);
+        m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == m_dialog)
+                m_destroyed = true;
+        });
+        // Found by class, so the casts hold.
+        m_row = static_cast<PdCcFavoritesComboBox*>(
+            TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", m_dialog, wxCLASSINFO(PdCcFavoritesComboBox)));
+        m_load = static_cast<PdCcSplitButton*>(TlFindWindowByNameAndClass("MAIN_BTN_LOAD", m_dialog, wxCLASSINFO(PdCcSplitButton)));
+        m_save = static_cast<PdCcSplitButton*>(TlFindWindowByNameAndClass("MAIN_BTN_SAVE", m_dialog, wxCLASSINFO(PdCcSplitButton)));
+        ASSERT_TRUE(m_row != nullptr && m_load != nullptr && m_save != nullptr);
+    }
+    void TearDown() override
+    {
+        MainDialogTest::TearDown();
+        m_app->GetModel().SetUiModeFlags(PdAppModel::UiModeFlags_t());
+        PdSetRunFileDialog(m_previousDialog);
+        PdSetRingBell(m_previousBell);
+    }
+    void Click(wxButton* button)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+
+    PdCcFavoritesComboBox* m_row = nullptr;
+    PdCcSplitButton* m_load = nullptr;
+    PdCcSplitButton* m_save = nullptr;
+    std::vector<PdFileDialogRequest> m_requests;
+    wxString m_answerPath;
+    int m_answer = wxID_OK;
+    int m_bells = 0;
+    TempFolder m_files;
+    PdRunFileDialog_t m_previousDialog;
+    std::function<void()> m_previousBell;
+};
+
+TEST_F(FavoritesRowTest, TheRowShowsBothButtonsAndNeverTheBox)
+{
+    EXPECT_EQ(m_row->GetPrinterDriver(), m_app);
+    EXPECT_EQ(m_load->GetLabel(), "Load from File");
+    EXPECT_EQ(m_save->GetLabel(), "Save to File");
+    EXPECT_TRUE(m_load->IsShown() && m_save->IsShown());
+    EXPECT_FALSE(m_row->IsShown());
+
+    m_dialog->UpdateFavoriteSettingsButtonUi(true);
+    EXPECT_TRUE(m_load->IsEnabled() && m_save->IsEnabled());
+    m_app->GetModel().SetUiModeFlags(PdAppModel::UiMode_ReadOnly);
+    m_dialog->UpdateFavoriteSettingsButtonUi(true);
+    EXPECT_FALSE(m_load->IsEnabled());
+    EXPECT_TRUE(m_save->IsEnabled());
+    EXPECT_FALSE(m_row->IsShown());
+}
+
+TEST_F(FavoritesRowTest, WithoutTheApplicationOrTwoSplitButtonsBothButtonsHideAndDoNothing)
+{
+    wxPanel* parent = new wxPanel(m_dialog);
+    struct Case {
+        const char* what;
+        bool withApp;
+        bool plainLoad;
+    };
+    for (const Case& c : {Case{"no application", false, false}, Case{"a plain button", true, true}}) {
+        auto* box = new PdCcFavoritesComboBox();
+        box->Create(parent, wxID_ANY);
+        wxButton* load = c.plainLoad ? new wxButton(parent, wxID_ANY, "L") : new PdCcSplitButton();
+        if (!c.plainLoad)
+            static_cast<PdCcSplitButton*>(load)->Create(parent, wxID_ANY, "L");
+        auto* save = new PdCcSplitButton();
+        save->Create(parent, wxID_ANY, "S");
+        box->Initialize(c.withApp ? m_app : nullptr, load, save);
+        EXPECT_FALSE(load->IsShown()) << c.what;
+        EXPECT_FALSE(save->IsShown()) << c.what;
+        EXPECT_FALSE(box->IsShown()) << c.what;
+        Click(save);
+        EXPECT_TRUE(m_requests.empty()) << c.what << ": no file action is bound";
+        EXPECT_EQ(save->GetLabel(), "S") << c.what;
+    }
+}
+
+TEST_F(FavoritesRowTest, SaveWritesTheFileWithItsExtensionAndLoadTakesItBack)
+{
+    m_app->GetCoreData().Member<DtZoom>().SetVal(150);
+    m_answerPath = wxString::FromUTF8((m_files.Path() + "/office").c_str());
+    Click(m_save);
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_TRUE(m_requests[0].save);
+    EXPECT_EQ(m_requests[0].wildcard, "Settings files (*.pdcfg)|*.pdcfg");
+    EXPECT_EQ(m_bells, 0);
+    const std::string written = ReadWholeFile(m_files.Path() + "/office.pdcfg");
+    ASSERT_FALSE(written.empty());
+    std::string settings;
+    ASSERT_TRUE(TlBase64Decrypt(written, settings));
+    EXPECT_EQ(GetValueForKeyFromSettings(settings, "SavedSettingsVersionNumber"), "2");
+
+    m_app->GetModel().Set<DtZoom>(100);
+    ASSERT_EQ(m_app->GetCoreData().Member<DtZoom>().Val(), 100);
+    // The user's own values stay: the file holds their defaults, the loaded record gets the user's.
+    m_app->GetCoreData().Member<DtRelayServerScreenId>().SetVal("mine");
+    m_answerPath += ".pdcfg";
+    Click(m_load);
+    ASSERT_EQ(m_requests.size(), 2u);
+    EXPECT_FALSE(m_requests[1].save);
+    EXPECT_EQ(m_bells, 0);
+    EXPECT_EQ(m_app->GetCoreData().Member<DtZoom>().Val(), 150);
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtRelayServerScreenId>().Val(), "mine");
+}
+
+TEST_F(FavoritesRowTest, EveryFailureRingsAndChangesNothing)
+{
+    m_app->GetModel().Set<DtZoom>(120);
+    const PdCoreData before = m_app->GetCoreData();
+    struct Case {
+        const char* what;
+        std::string contents;  // empty: no file
+        int answer;
+    };
+    std::string noVersion;
+    AddSettingToSettings(noVersion, "CoreData", "5A6F6F6D3D3135300A");
+    const Case cases[] = {
+        {"cancelled", "x", wxID_CANCEL},
+        {"missing file", "", wxID_OK},
+        {"no Base64", "!!!", wxID_OK},
+        {"no version", TlBase64Encrypt(noVersion), wxID_OK},
+    };
+    int expectedBells = 0;
+    for (const Case& c : cases) {
+        const std::string path = m_files.Path() + "/" + c.what;
+        if (!c.contents.empty())
+            ASSERT_TRUE(PdWriteSavedSettingsFile(path, c.contents));
+        m_answerPath = wxString::FromUTF8(path.c_str());
+        m_answer = c.answer;
+        Click(m_load);
+        EXPECT_EQ(m_bells, ++expectedBells) << c.what;
+        EXPECT_EQ(std::memcmp(m_app->GetCoreData().GetImage(), before.GetImage(), sizeof(PdCoreData)), 0) << c.what;
+    }
+    m_answer = wxID_CANCEL;
+    m_answerPath = wxString::FromUTF8((m_files.Path() + "/never").c_str());
+    Click(m_save);
+    EXPECT_EQ(m_bells, ++expectedBells);
+    EXPECT_TRUE(ReadWholeFile(m_files.Path() + "/never.pdcfg").empty());
+    m_answer = wxID_OK;
+    m_answerPath = wxString::FromUTF8((m_files.Path() + "/no/folder/file.pdcfg").c_str());
+    Click(m_save);
+    EXPECT_EQ(m_bells, ++expectedBells) << "a file that cannot be written";
+}
+
+}  // namespace
