@@ -5,10 +5,12 @@
 #include "ui/app/embedded_resources.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/bound_check_radio.h"
+#include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_slider.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/keychain_button.h"
 #include "ui/controls/min_size_panels.h"
 #include "ui/controls/spin_ctrl.h"
 #include "ui/controls/xml_resources.h"
@@ -36,7 +38,7 @@ const struct {
     const char* standInClass = nullptr;
 } sc_customXmlHandlers[] = {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
-    {"TlCcPasswordCtrlXmlHandler", nullptr, "TlCcPasswordCtrl"},
+    {"TlCcPasswordCtrlXmlHandler", MakeHandler<TlCcPasswordCtrlXmlHandler>},
     {"PdCcTabListBoxXmlHandler", nullptr},
     {"TlCcListCtrlXmlHandler", nullptr, "TlCcListCtrl"},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
@@ -46,10 +48,10 @@ const struct {
 // The control library's classes the dialog document names as subclasses. The loader creates them
 // by name only, so nothing else would link them into the program.
 const wxClassInfo* const sc_documentSubclasses[] = {
-    wxCLASSINFO(PdCcCheckBox),    wxCLASSINFO(PdCcChoice),     wxCLASSINFO(PdCcColorChoice),
-    wxCLASSINFO(PdCcRadioButton), wxCLASSINFO(PdCcRadioPanel), wxCLASSINFO(PdCcSlider),
-    wxCLASSINFO(PdCcSpinCtrl),    wxCLASSINFO(PdCcTextCtrl),   wxCLASSINFO(PdCcTrimmingProfileChoice),
-    wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
+    wxCLASSINFO(PdCcCheckBox),       wxCLASSINFO(PdCcChoice),       wxCLASSINFO(PdCcColorChoice),
+    wxCLASSINFO(PdCcKeyChainButton), wxCLASSINFO(PdCcPasswordCtrl), wxCLASSINFO(PdCcRadioButton),
+    wxCLASSINFO(PdCcRadioPanel),     wxCLASSINFO(PdCcSlider),       wxCLASSINFO(PdCcSpinCtrl),
+    wxCLASSINFO(PdCcTextCtrl),       wxCLASSINFO(PdCcTrimmingProfileChoice), wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
 };
 
 struct ResourceEntry {

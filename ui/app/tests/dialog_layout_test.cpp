@@ -174,7 +174,8 @@ TEST_F(DialogLayout, ExplicitSizesAndTheHiddenSinkShowAfterLoading)
         {"CustomizeGeneralPanelDialog", "CUSTOMIZEGENERALPANEL_LIST_FEATURES", -1, 50},
         {"CustomizePanelOrderDialog", "CUSTOMIZEPANELORDER_LIST_PANELS", -1, 50},
         {"PasswordDialog", "PASSWORDPANEL_TXT_USERID", 300, -1},
-        {"PasswordDialog", "PASSWORDPANEL_PW_PASSWORD", 300, -1},
+        // The password control keeps at most 100 as its least width, whatever the document gives.
+        {"PasswordDialog", "PASSWORDPANEL_PW_PASSWORD", 100, -1},
     };
     for (const auto& expected : sizes) {
         for (const PdLayoutTopLevel& top : sc_layoutTopLevels) {
