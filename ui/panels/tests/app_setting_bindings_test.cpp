@@ -142,6 +142,8 @@ TEST_F(AppSettingBindingsTest, AnEmptiedReadUserNameKeepsThePreviousOne)
     user->WriteText("reader");
     wxYield();
     EXPECT_EQ(std::string(m_model->GetHostData().Member<DtSnmpV3ReadUserName>().Val()), "reader");
+    user->SetValue(wxString(before), true);  // the stored name as it was
+    EXPECT_EQ(std::string(m_model->GetHostData().Member<DtSnmpV3ReadUserName>().Val()), before);
 }
 
 TEST_F(AppSettingBindingsTest, SettingASettingIgnoresTheUndoFlagAndReachesItsControl)
@@ -158,6 +160,7 @@ TEST_F(AppSettingBindingsTest, SettingASettingIgnoresTheUndoFlagAndReachesItsCon
         EXPECT_EQ(m_model->GetKeyChain().Val(), wanted) << flag;
         EXPECT_EQ(keyChain->GetValue(), wanted == 1) << flag;
     }
+    m_model->Set<DtKeyChain>(0);  // the stored setting as it was
 }
 
 }  // namespace
