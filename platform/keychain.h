@@ -15,6 +15,8 @@ using OSStatus = std::int32_t;
 constexpr OSStatus errSecSuccess = 0;
 constexpr OSStatus errSecUserCanceled = -128;
 constexpr OSStatus errSecItemNotFound = -25300;
+// Authorization failed (also what a keychain reached through a peer reports without an answer).
+constexpr OSStatus errSecAuthFailed = -25293;
 // No Secret Service on the session bus (or no session bus); nothing is stored anywhere else.
 constexpr OSStatus errSecNotAvailable = -25291;
 // The keyring is locked and could not be unlocked without the user.

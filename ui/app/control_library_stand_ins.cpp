@@ -34,12 +34,10 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcListCtrl, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(TlCcPasswordCtrl, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcBitmapButton, TlCcBitmapButton);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcListCtrl, TlCcListCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcNotebook, TlCcNotebook);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcParentDrawnPanel, TlCcParentDrawnPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPasswordCtrl, TlCcPasswordCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcStaticText, TlCcStaticText);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcToolsScroller, TlCcToolsScroller);
 wxIMPLEMENT_DYNAMIC_CLASS(AddCustomSizePanel, wxPanel);
@@ -47,7 +45,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindCustomSizePanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PostScriptPanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(TrimLineCustomSizePanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcKeyChainButton, TlCcBitmapButton);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcMismatchPanel, TlCcParentDrawnPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSecurePrintMandatoryCheckBox, PdCcCheckBox);

@@ -45,16 +45,13 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     }
 // Panels in the library, which the stand-in handlers make.
 PD_STAND_IN_CLASS(TlCcListCtrl, wxPanel);
-PD_STAND_IN_CLASS(TlCcPasswordCtrl, wxPanel);
 PD_STAND_IN_CLASS(PdCcBitmapButton, TlCcBitmapButton);
 PD_STAND_IN_CLASS(PdCcListCtrl, TlCcListCtrl);
 PD_STAND_IN_CLASS(PdCcNotebook, TlCcNotebook);
 PD_STAND_IN_CLASS(PdCcParentDrawnPanel, TlCcParentDrawnPanel);
-PD_STAND_IN_CLASS(PdCcPasswordCtrl, TlCcPasswordCtrl);
 PD_STAND_IN_CLASS(PdCcStaticText, TlCcStaticText);
 PD_STAND_IN_CLASS(PdCcToolsScroller, TlCcToolsScroller);
 PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
-PD_STAND_IN_CLASS(PdCcKeyChainButton, TlCcBitmapButton);
 PD_STAND_IN_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
 PD_STAND_IN_CLASS(PdCcMismatchPanel, TlCcParentDrawnPanel);
 PD_STAND_IN_CLASS(PdCcSecurePrintMandatoryCheckBox, PdCcCheckBox);

@@ -6,9 +6,11 @@
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_slider.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/keychain_button.h"
 #include "ui/controls/min_size_panels.h"
 #include "ui/controls/spin_ctrl.h"
 #include "ui/controls/xml_resources.h"
@@ -37,7 +39,7 @@ const struct {
     const char* standInClass = nullptr;
 } sc_customXmlHandlers[] = {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
-    {"TlCcPasswordCtrlXmlHandler", nullptr, "TlCcPasswordCtrl"},
+    {"TlCcPasswordCtrlXmlHandler", MakeHandler<TlCcPasswordCtrlXmlHandler>},
     {"PdCcTabListBoxXmlHandler", nullptr},
     {"TlCcListCtrlXmlHandler", nullptr, "TlCcListCtrl"},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
@@ -47,11 +49,11 @@ const struct {
 // The control library's classes the dialog document names as subclasses. The loader creates them
 // by name only, so nothing else would link them into the program.
 const wxClassInfo* const sc_documentSubclasses[] = {
-    wxCLASSINFO(PdCcCheckBox),    wxCLASSINFO(PdCcChoice),     wxCLASSINFO(PdCcColorChoice),
-    wxCLASSINFO(PdCcRadioButton), wxCLASSINFO(PdCcRadioPanel), wxCLASSINFO(PdCcSlider),
-    wxCLASSINFO(PdCcSpinCtrl),    wxCLASSINFO(PdCcTextCtrl),   wxCLASSINFO(PdCcTrimmingProfileChoice),
-    wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
-    wxCLASSINFO(PdCcFavoritesComboBox), wxCLASSINFO(PdCcSplitButton),
+    wxCLASSINFO(PdCcCheckBox),       wxCLASSINFO(PdCcChoice),          wxCLASSINFO(PdCcColorChoice),
+    wxCLASSINFO(PdCcFavoritesComboBox), wxCLASSINFO(PdCcKeyChainButton), wxCLASSINFO(PdCcPasswordCtrl),
+    wxCLASSINFO(PdCcRadioButton),    wxCLASSINFO(PdCcRadioPanel),      wxCLASSINFO(PdCcSlider),
+    wxCLASSINFO(PdCcSpinCtrl),       wxCLASSINFO(PdCcSplitButton),     wxCLASSINFO(PdCcTextCtrl),
+    wxCLASSINFO(PdCcTrimmingProfileChoice), wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
 };
 
 struct ResourceEntry {

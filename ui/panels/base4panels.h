@@ -191,6 +191,13 @@ public:
     template <class Control = PdCcPasswordCtrl, class Dt>
     Control* BindPassword(const wxString& featureName, const Dt& trait, unsigned long minLength,
                           unsigned long maxLength, const wxValidator* validator, unsigned long repeatTextId) const;
+    template <class Control = PdCcPasswordCtrl, class Dt>
+    Control* BindPassword(const wxString& featureName, const Dt& trait, unsigned long minLength,
+                          unsigned long maxLength, TlExtendedValidators_e kind, unsigned long repeatTextId) const
+    {
+        return BindPassword<Control>(featureName, trait, minLength, maxLength,
+                                     static_cast<const wxValidator*>(TlGetExtendedValidator(kind)), repeatTextId);
+    }
     // Four or eight format numbers, passed to the spin's binding with the feature's unit label.
     template <class Control = PdCcSpinCtrl, class Dt, class... Numbers>
     Control* BindSpin(const wxString& featureName, const Dt& trait, Numbers... numbers) const;

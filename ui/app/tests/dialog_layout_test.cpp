@@ -5,6 +5,7 @@
 #include "ui/app/resources/embedded_images.h"
 #include "ui/app/tests/resource_test_support.h"
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/window_helpers.h"
 
 #include <gdk/gdk.h>
@@ -174,7 +175,8 @@ TEST_F(DialogLayout, ExplicitSizesAndTheHiddenSinkShowAfterLoading)
         {"CustomizeGeneralPanelDialog", "CUSTOMIZEGENERALPANEL_LIST_FEATURES", -1, 50},
         {"CustomizePanelOrderDialog", "CUSTOMIZEPANELORDER_LIST_PANELS", -1, 50},
         {"PasswordDialog", "PASSWORDPANEL_TXT_USERID", 300, -1},
-        {"PasswordDialog", "PASSWORDPANEL_PW_PASSWORD", 300, -1},
+        // The password control keeps at most 100 as its least width, whatever the document gives.
+        {"PasswordDialog", "PASSWORDPANEL_PW_PASSWORD", 100, -1},
     };
     for (const auto& expected : sizes) {
         for (const PdLayoutTopLevel& top : sc_layoutTopLevels) {
@@ -408,3 +410,22 @@ TEST_F(DialogLayout, TheCustomSizePagesShareOneStructureAndTheSecondaryContentsT
 }
 
 }  // namespace
+
+// The password dialog's control is the bound password control, built by its own layout handler
+// with both fields and the repetition caption.
+TEST_F(DialogLayout, ThePasswordDialogsControlIsBuiltByItsHandler)
+{
+    for (const PdLayoutTopLevel& top : sc_layoutTopLevels) {
+        if (std::strcmp(top.object, "PasswordDialog") != 0)
+            continue;
+        std::unique_ptr<wxWindow> window = Load(top);
+        ASSERT_NE(window, nullptr);
+        auto* control = wxDynamicCast(
+            TlFindWindowByNameAndClass("PASSWORDPANEL_PW_PASSWORD", window.get(), wxCLASSINFO(PdCcPasswordCtrl)),
+            PdCcPasswordCtrl);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetUiState(), TlCcPasswordCtrl::PasswordUiShowPassword);
+        EXPECT_TRUE(control->GetPasswordField()->HasFlag(wxTE_PASSWORD));
+        EXPECT_FALSE(control->GetRepeatField()->IsShown());
+    }
+}

@@ -40,11 +40,11 @@ std::unique_ptr<wxApp> MakePrinterDriverApp()
 }
 const GuiAppRegistration s_app(MakePrinterDriverApp);
 
-// The custom controls' handlers in their order; the second to the fourth still stand-ins.
+// The custom controls' handlers in their order; the third and the fourth still stand-ins.
 const std::vector<std::string> sc_customXmlHandlers = {
     "TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler", "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
     "wxImageXmlHandler",      "TlCcBitmapButtonXmlHandler"};
-const std::vector<std::string> sc_standInXmlHandlers(sc_customXmlHandlers.begin() + 1, sc_customXmlHandlers.begin() + 4);
+const std::vector<std::string> sc_standInXmlHandlers(sc_customXmlHandlers.begin() + 2, sc_customXmlHandlers.begin() + 4);
 
 bool SameImage(const PdCoreData& a, const PdCoreData& b)
 {
