@@ -319,3 +319,85 @@ TEST_F(DeviceDataCacheTest, WithoutAStoreOnlyTheColourProfilesAreTold)
                         r.Member<DtSpotColor>(), r.Member<DtSpotColorTable>()}));
     EXPECT_EQ(m_notified[0].flags, 8192);
 }
+
+TEST_F(DeviceDataCacheTest, TrayMediaSetsEachReportedValueForTheWholeHistory)
+{
+    StartOffice();
+    m_model->Set<DtNumCopies>(3);
+    ASSERT_FALSE(m_model->GetUndoHistory().empty());
+    const unsigned int weightBefore = R().Member<DtMediaWeightTray1>().Val();
+
+    PdAdditionalTrayData media;
+    PdAdditionalTrayData::TrayData& tray1 = media.trays[0];
+    tray1.paperProfileIndex = {true, 4};
+    tray1.feedDirection = {true, 1};
+    tray1.mediaType = {true, 1};
+    tray1.customMediaColorName = {true, "Sand"};
+    tray1.sideLength1 = {true, 210000};
+    tray1.sideLength2 = {true, 297000};
+    media.trays[1].mediaType = {true, 2};
+    media.trays[1].mediaColor = {true, 300};  // no value of the feature
+    m_device.media = media;
+    m_notified.clear();
+    EXPECT_TRUE(m_model->UpdateMediaInformation());
+
+    EXPECT_EQ(R().Member<DtMediaTypeTray1>().Val(), 1u);
+    EXPECT_STREQ(R().Member<DtCustomMediaColorNameTray1>().Val(), "Sand");
+    EXPECT_EQ(R().Member<DtFeedDirTray1>().Val(), 1u);
+    EXPECT_EQ(R().Member<DtPaperProfileIndexTray1>().Val(), 4u);
+    EXPECT_EQ(R().Member<DtMediaWeightTray1>().Val(), weightBefore) << "not reported";
+    EXPECT_EQ(R().Member<DtMediaTypeTray2>().Val(), 2u);
+    EXPECT_NE(R().Member<DtMediaColorTray2>().Val(), 300u % 256u);
+    EXPECT_TRUE(m_model->GetMediaInformation().trays[0].sideLength2.first);
+    EXPECT_EQ(m_model->GetMediaInformation().trays[0].sideLength2.second, 297000u);
+
+    // In tray order, and within a tray media before feed direction before the profile.
+    std::vector<const PdDataTrait*> leading;
+    for (const Notified& n : m_notified)
+        if (!n.changed.empty())
+            leading.push_back(n.changed.front().Get());
+    const std::vector<const PdDataTrait*> expected = {
+        &R().Member<DtMediaTypeTray1>(), &R().Member<DtCustomMediaColorNameTray1>(), &R().Member<DtFeedDirTray1>(),
+        &R().Member<DtPaperProfileIndexTray1>(), &R().Member<DtMediaTypeTray2>()};
+    std::size_t k = 0;
+    for (const PdDataTrait* trait : leading)
+        if (k < expected.size() && trait == expected[k])
+            ++k;
+    EXPECT_EQ(k, expected.size()) << "every value set, in order";
+
+    // The undo history holds the printer's values too: undoing brings no old one back.
+    for (const PdAppModel::UpdateData& entry : m_model->GetUndoHistory()) {
+        EXPECT_EQ(entry.coreData.Member<DtMediaTypeTray1>().Val(), 1u);
+        EXPECT_EQ(entry.coreData.Member<DtMediaTypeTray2>().Val(), 2u);
+    }
+
+    // A printer that does not answer changes nothing.
+    m_device.media.reset();
+    EXPECT_FALSE(m_model->UpdateMediaInformation());
+    EXPECT_EQ(m_model->GetMediaInformation().trays[0].sideLength2.second, 297000u);
+}
+
+TEST_F(DeviceDataCacheTest, PaperProfileUpdateAppliesTheProfilesToThePageSpecificEntriesAgain)
+{
+    StartOffice();
+    m_model->GetPaperProfileList() = {Profile(5, "Plain")};
+    PdRangeOf<PdTrayData> entry;
+    entry.value.printType = static_cast<std::uint8_t>(PdPPSPrintType_PrintSingleSided);
+    entry.value.inputSlot = static_cast<std::uint8_t>(PdPPSInputSlot_Tray2);
+    entry.ranges.push_back(PdPageRange(2));
+    m_model->SetPpsPaperProfile(entry, 5);
+    unsigned char bytes[DtPageSpecificTrays::sc_count];
+    ASSERT_TRUE(PdEncodePageSpecificTrays(PdTrayRanges_t{entry}, bytes));
+    m_model->GetCoreData().Member<DtPageSpecificTrays>().SetVal(bytes);
+
+    PdPaperProfileData heavier = Profile(5, "Plain");
+    heavier.media.mediaType = static_cast<PdMediaTypeAuto_e>(3);
+    m_device.paperProfiles = PdPaperProfiles_t{heavier};
+    EXPECT_TRUE(m_model->UpdatePaperProfiles());
+    PdTrayRanges_t list;
+    ASSERT_TRUE(PdDecodeToList(R().Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_count, list, false,
+                               false));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().value.paperProfileIndex, 5u);
+    EXPECT_EQ(list.front().value.media.mediaType, 3);
+}
