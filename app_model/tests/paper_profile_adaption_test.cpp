@@ -264,3 +264,26 @@ TEST_F(PaperProfileAdaptionTest, SetPpsPaperProfileAppliesOrRemovesAProfile)
     EXPECT_EQ(entry.value.paperProfileIndex, 0u);
     EXPECT_TRUE(entry.value.IsPageSizeSameAsBody());
 }
+
+TEST_F(PaperProfileAdaptionTest, AListThatWouldNoLongerFitIsNotStoredBack)
+{
+    // As many Tray 2 entries as the record holds; the profile's colour name makes each longer.
+    PdTrayRanges_t list;
+    unsigned char bytes[DtPageSpecificTrays::sc_count];
+    for (unsigned int page = 2;; ++page) {
+        list.push_back(Entry(PdPPSPrintType_PrintSingleSided, PdPPSInputSlot_Tray2, page));
+        if (!PdEncodePageSpecificTrays(list, bytes)) {
+            list.pop_back();
+            break;
+        }
+    }
+    ASSERT_GT(list.size(), 10u);
+    PutPageSpecific(list);
+    std::memcpy(bytes, R().Member<DtPageSpecificTrays>().Val(), sizeof bytes);
+    std::strcpy(Listed(4).media.customColorName, "Twenty characters ab");
+    Put<DtPaperProfileIndexTray2>(4);
+    m_notified.clear();
+    Fire(6 + 1, 1);
+    EXPECT_TRUE(m_notified.empty());
+    EXPECT_EQ(std::memcmp(bytes, R().Member<DtPageSpecificTrays>().Val(), sizeof bytes), 0);
+}
