@@ -4,6 +4,8 @@
 #include "app_model/app_model_seams.h"
 
 #include "app_model/app_model.h"
+#include "app_model/app_setting_store.h"
+#include "app_model/persistent_user_data.h"
 
 namespace {
 
@@ -35,15 +37,17 @@ void PdAppModel::UpdateLocale()
 }
 
 // The community and the SNMPv3 passwords live in the keychain only, never in the configuration
-// file; until the keychain layer reads them they keep their defaults.
+// file.
 void PdAppModel::ReadHostCredentialsFromKeyChain()
 {
     PdReportAppSeamCall("ReadHostCredentialsFromKeyChain");
+    PdReadAppSettingCredentials(*this);
 }
 
 void PdAppModel::LoadPersistentUserData()
 {
     PdReportAppSeamCall("PersistentUserData::Load");
+    PersistentUserData(PersistentUserData_Load, this, nullptr);
 }
 
 void PdAppModel::UpdateFavoriteSettingsButtonUi(bool selectFromHeader)

@@ -10,8 +10,12 @@ bool PdAppModel::UpdateAuthenticationServerSettings()
     PdReportAppSeamCall("UpdateAuthenticationServerSettings");
     const bool answered = PdGetDeviceDataSource().GetAuthenticationServerSettings(
         m_hostData, static_cast<int>(m_Language.Val()), m_vantApiUiManager, IsPlixMode() ? 1 : 0);
-    // Until the stored description exists, keeping and removing it are stand-ins.
-    PdReportAppSeamCall(answered ? "SaveUserAuthenticationSettings" : "RemoveUserAuthenticationSettings");
+    if (answered) {
+        SaveUserAuthenticationSettings();
+    } else {
+        RemoveUserAuthenticationSettings();
+        m_vantApiUiManager.ResetUi();
+    }
     // Until the web-service controls exist, moving their values into the record is a stand-in.
     PdReportAppSeamCall("VantApiUiManager::VantApiToCoreData");
     return answered;

@@ -99,7 +99,7 @@ TEST_F(StartUpTest, StepsRunInTheirOrder)
         "Communication::GetColorProfiles", "Communication::GetColorManagementDefaults", "UpdateBoundListeners",
         "SetToColorManagementDefaults", "UpdateBoundListeners", "UpdateBoundListeners", "UpdateBoundListeners",
         "UpdateBoundListeners", "UpdateAuthenticationServerSettings", "Communication::GetAuthenticationServerSettings",
-        "RemoveUserAuthenticationSettings", "VantApiUiManager::VantApiToCoreData", "UpdateTrimmingProfiles",
+        "VantApiUiManager::VantApiToCoreData", "UpdateTrimmingProfiles",
         "Communication::GetTrimmingProfiles", "UpdateBoundListeners",
         // no record given
         "UpdateBoundListeners"};

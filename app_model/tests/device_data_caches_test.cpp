@@ -73,6 +73,7 @@ protected:
     void StartOffice()
     {
         Start(OfficeStart());
+        m_device.queries.clear();
         m_seams.Clear();
         m_seams.OnCall([this](const PdAppSeamCall& call) {
             if (std::string(call.name) == "UpdateBoundListeners" && call.changed != nullptr)
@@ -400,4 +401,25 @@ TEST_F(DeviceDataCacheTest, PaperProfileUpdateAppliesTheProfilesToThePageSpecifi
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front().value.paperProfileIndex, 5u);
     EXPECT_EQ(list.front().value.media.mediaType, 3);
+}
+
+TEST_F(DeviceDataCacheTest, AuthenticationSettingsAreKeptOnAnAnswerAndRemovedWithout)
+{
+    StartOffice();
+    VantApiUiManager& manager = m_model->GetVantApiUiManager();
+    manager.SetPublic("true");
+    m_device.authenticationAnswers = true;
+    EXPECT_TRUE(m_model->UpdateAuthenticationServerSettings());
+    EXPECT_TRUE(OfficeConfig()->Exists(L"UserAuthenticationSettings"));
+    EXPECT_TRUE(manager.GetAuthGatherStatus());
+    EXPECT_EQ(manager.GetUi().GetPublicMode(), SoapPublicMode_Public);
+
+    m_device.authenticationAnswers = false;
+    EXPECT_FALSE(m_model->UpdateAuthenticationServerSettings());
+    EXPECT_FALSE(OfficeConfig()->Exists(L"UserAuthenticationSettings"));
+    EXPECT_FALSE(manager.GetAuthGatherStatus());
+    EXPECT_EQ(manager.GetUi().GetPublicMode(), SoapPublicMode_Unknown) << "the description starts afresh";
+
+    EXPECT_EQ(m_device.queries, (std::vector<std::string>{"authentication 0", "authentication 0"}));
+    EXPECT_EQ(m_seams.CallsOf("VantApiUiManager::VantApiToCoreData").size(), 2u) << "both move the controls";
 }

@@ -41,3 +41,6 @@ void CheckCustomPapers(const std::uint8_t* data, std::size_t size);
 void CheckPaperProfileCache(const std::uint8_t* data, std::size_t size);
 void CheckTrimmingProfileCache(const std::uint8_t* data, std::size_t size);
 void CheckTargetSettingsCache(const std::uint8_t* data, std::size_t size);
+void CheckSavedSettings(const std::uint8_t* data, std::size_t size);
+void CheckStoredUserData(const std::uint8_t* data, std::size_t size);
+void CheckAuthDescription(const std::uint8_t* data, std::size_t size);
