@@ -44,36 +44,6 @@ void PdAppModel::ReadHostCredentialsFromKeyChain()
     PdReadAppSettingCredentials(*this);
 }
 
-void PdAppModel::GetPaperProfiles()
-{
-    PdReportAppSeamCall("GetPaperProfiles");
-}
-
-void PdAppModel::GetTrimmingProfiles()
-{
-    PdReportAppSeamCall("GetTrimmingProfiles");
-}
-
-void PdAppModel::GetColorProfiles()
-{
-    PdReportAppSeamCall("GetColorProfiles");
-}
-
-void PdAppModel::GetTargetSettings()
-{
-    PdReportAppSeamCall("GetTargetSettings");
-}
-
-void PdAppModel::UninitializePaperProfileAutoAdaption()
-{
-    PdReportAppSeamCall("UninitializePaperProfileAutoAdaption");
-}
-
-void PdAppModel::InitializePaperProfileAutoAdaption()
-{
-    PdReportAppSeamCall("InitializePaperProfileAutoAdaption");
-}
-
 void PdAppModel::LoadPersistentUserData()
 {
     PdReportAppSeamCall("PersistentUserData::Load");
@@ -83,29 +53,4 @@ void PdAppModel::LoadPersistentUserData()
 void PdAppModel::UpdateFavoriteSettingsButtonUi(bool selectFromHeader)
 {
     PdReportAppSeamCall("MainDialog::UpdateFavoriteSettingsButtonUi", selectFromHeader ? 1 : 0);
-}
-
-void PdAppModel::UpdatePaperProfiles()
-{
-    PdReportAppSeamCall("UpdatePaperProfiles");
-}
-
-void PdAppModel::UpdateColorProfiles()
-{
-    PdReportAppSeamCall("UpdateColorProfiles");
-}
-
-void PdAppModel::UpdateAuthenticationServerSettings()
-{
-    PdReportAppSeamCall("UpdateAuthenticationServerSettings");
-}
-
-void PdAppModel::UpdateMediaInformation()
-{
-    PdReportAppSeamCall("UpdateMediaInformation");
-}
-
-void PdAppModel::UpdateTrimmingProfiles()
-{
-    PdReportAppSeamCall("UpdateTrimmingProfiles");
 }

@@ -26,6 +26,9 @@ const Target sc_targets[] = {
     {"http", &CheckHttp},                  {"ps_comments", &CheckPsComments},
     {"panel_restore", &CheckPanelRestore}, {"color_profile", &CheckColorProfile},
     {"color_defaults", &CheckColorDefaults}, {"custom_papers", &CheckCustomPapers},
+    {"paper_profile_cache", &CheckPaperProfileCache},
+    {"trimming_profile_cache", &CheckTrimmingProfileCache},
+    {"target_settings_cache", &CheckTargetSettingsCache},
     {"saved_settings", &CheckSavedSettings}, {"stored_user_data", &CheckStoredUserData},
     {"auth_description", &CheckAuthDescription},
 };
