@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+#include <utility>
+
 namespace {
 
 // Every bridge call runs on the main thread.
@@ -50,6 +52,16 @@ public:
         if (record.size() == sizeof(PdCoreData))
             std::memcpy(copy.GetImage(), record.data(), sizeof(PdCoreData));
         m_peer.sentRecords.push_back(copy);
+        return true;
+    }
+    bool UiFinished(const std::optional<std::string>& data, bool cancel) override
+    {
+        PdPeerForTests::Finished finished;
+        finished.withData = data.has_value();
+        finished.data = data.value_or(std::string());
+        finished.length = static_cast<unsigned long>(finished.data.size());
+        finished.cancelled = cancel;
+        m_peer.finished.push_back(std::move(finished));
         return true;
     }
     bool GetPlatformData(std::optional<std::string>& data) override

@@ -78,6 +78,13 @@ struct PdPeerForTests {
     std::vector<std::string> calls;            // the bridge functions called, by name
     std::vector<std::string> connectNames;     // the names PdeConnect was given
     std::vector<PdCoreData> sentRecords;       // what PdeSetCoreData handed over
+    struct Finished {
+        bool withData = false;
+        std::string data;  // the bytes UiFinished handed over, NUL bytes included
+        unsigned long length = 0;
+        bool cancelled = false;
+    };
+    std::vector<Finished> finished;            // what UiFinished handed over
     bool connected = false;
 };
 

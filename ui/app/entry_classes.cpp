@@ -2,7 +2,7 @@
 
 #include "app_model/peer_bridge.h"
 #include "app_model/plix_call.h"
-#include "ui/app/main_dialog.h"
+#include "ui/dialogs/main_dialog.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/window_levels.h"
 

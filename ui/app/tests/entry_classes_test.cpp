@@ -115,6 +115,9 @@ TEST_F(EntryTest, ThePlugInStartRunsTheDialogModallyOnceAtATimeAndAgainAfterward
     EXPECT_EQ(lines["run1"], "YES");
     EXPECT_EQ(lines["run2"], "YES");
     EXPECT_EQ(lines["coreData"], "2");
+    // Each OK delivers the record through setCoreData: the peer's, with its duplex.
+    EXPECT_EQ(lines["setCoreData"], "2");
+    EXPECT_EQ(lines["duplex"], "1");
 }
 
 TEST_F(EntryTest, ThePrintPanelServesThePlugInStart)
@@ -123,8 +126,9 @@ TEST_F(EntryTest, ThePrintPanelServesThePlugInStart)
     EXPECT_EQ(lines["error"], "");
     EXPECT_EQ(lines["plugIn"], "yes");
     EXPECT_EQ(lines["run1"], "YES");
-    // The dialog works on the panel's record.
+    // The dialog works on the panel's record, and OK hands it back merged with the page setup.
     EXPECT_EQ(lines["dialogDuplex"], "1");
+    EXPECT_EQ(lines["setCoreData"], "1");
     EXPECT_EQ(lines["panelDuplex"], "1");
 }
 

@@ -9,7 +9,7 @@
 #include "platform/peer_link.h"
 #include "print_panel/settings_panel.h"
 #include "ui/app/entry_classes.h"
-#include "ui/app/main_dialog.h"
+#include "ui/dialogs/main_dialog.h"
 #include "ui/app/printer_driver_app.h"
 
 #include <cups/ppd.h>
@@ -44,7 +44,7 @@ void Report(const std::string& key, const std::string& value)
 PdCoreData ServedRecord()
 {
     PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtNumCopies>().SetVal(9);
+    record.Member<DtDuplex>().SetVal(1);
     return record;
 }
 
@@ -60,7 +60,7 @@ public:
     int coreDataRequests = 0;
     int recordsReceived = 0;
     int closed = 0;
-    std::string lastRecordCopies;
+    std::string lastRecordDuplex;
 
     bool SetDelegate() override
     {
@@ -90,7 +90,7 @@ public:
         if (record.size() == sizeof(PdCoreData)) {
             PdCoreData copy;
             std::memcpy(copy.GetImage(), record.data(), sizeof(PdCoreData));
-            lastRecordCopies = std::to_string(copy.Member<DtNumCopies>().Val());
+            lastRecordDuplex = std::to_string(copy.Member<DtDuplex>().Val());
         }
         return true;
     }
@@ -313,7 +313,7 @@ int PlugIn()
     }
     Report("coreData", std::to_string(server.coreDataRequests));
     Report("setCoreData", std::to_string(server.recordsReceived));
-    Report("copies", server.lastRecordCopies);
+    Report("duplex", server.lastRecordDuplex);
     com_talmo_ovrx_qav770_129_ui_launcher_release(g_launcher);
     return 0;
 }
