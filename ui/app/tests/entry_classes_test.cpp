@@ -115,9 +115,9 @@ TEST_F(EntryTest, ThePlugInStartRunsTheDialogModallyOnceAtATimeAndAgainAfterward
     EXPECT_EQ(lines["run1"], "YES");
     EXPECT_EQ(lines["run2"], "YES");
     EXPECT_EQ(lines["coreData"], "2");
-    // Each OK delivers the record through setCoreData: the peer's, with its duplex.
+    // Each OK delivers the record through setCoreData: the peer's, with its duplex off.
     EXPECT_EQ(lines["setCoreData"], "2");
-    EXPECT_EQ(lines["duplex"], "1");
+    EXPECT_EQ(lines["duplex"], "0");
 }
 
 TEST_F(EntryTest, ThePrintPanelServesThePlugInStart)
@@ -127,12 +127,12 @@ TEST_F(EntryTest, ThePrintPanelServesThePlugInStart)
     EXPECT_EQ(lines["plugIn"], "yes");
     EXPECT_EQ(lines["run1"], "YES");
     // The dialog works on the panel's record, and OK hands it back merged with the page setup.
-    EXPECT_EQ(lines["dialogDuplex"], "1");
+    EXPECT_EQ(lines["dialogDuplex"], "0");
     EXPECT_EQ(lines["setCoreData"], "1");
-    EXPECT_EQ(lines["panelDuplex"], "1");
+    EXPECT_EQ(lines["panelDuplex"], "0");
 }
 
-TEST_F(EntryTest, TheLauncherIsOneUntilItsRunEnds)
+TEST_F(EntryTest, TheLauncherIsOneAndRunsTheApplicationAgainAfterItEnded)
 {
     auto lines = RunServer({"launcher"});
     EXPECT_EQ(lines["sameLauncher"], "yes");
@@ -141,6 +141,7 @@ TEST_F(EntryTest, TheLauncherIsOneUntilItsRunEnds)
     EXPECT_EQ(lines["secondRunUI"], "NO");
     EXPECT_EQ(lines["secondRunUi"], "NO");
     EXPECT_EQ(lines["run1"], "YES");
+    EXPECT_EQ(lines["run2"], "YES");
     EXPECT_EQ(lines["newLauncher"], "/next");
 }
 

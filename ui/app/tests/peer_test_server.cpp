@@ -44,7 +44,7 @@ void Report(const std::string& key, const std::string& value)
 PdCoreData ServedRecord()
 {
     PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtDuplex>().SetVal(1);
+    record.Member<DtDuplex>().SetVal(0);  // not the default
     return record;
 }
 
@@ -349,7 +349,7 @@ private:
 };
 
 // plugin-panel <ppd>: the panel's start with the panel itself as the server; the panel holds a
-// record with duplex 1, and what the dialog hands back on OK becomes the panel's.
+// record with duplex off, and what the dialog hands back on OK becomes the panel's.
 int PlugInWithPanel(const char* ppdPath)
 {
     ppd_file_t* const ppd = ppdOpenFile(ppdPath);
@@ -366,7 +366,7 @@ int PlugInWithPanel(const char* ppdPath)
         return 1;
     }
     PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtDuplex>().SetVal(1);
+    record.Member<DtDuplex>().SetVal(0);  // not the default
     panel->SetCoreData(record.GetImage(), sizeof(PdCoreData));
     PanelServer server(*panel);
     TestServer unused;
@@ -383,7 +383,7 @@ int PlugInWithPanel(const char* ppdPath)
     return 0;
 }
 
-// launcher: a process of its own without a peer.
+// launcher: a process of its own without a peer, started twice one after the other.
 int Launcher()
 {
     g_launcher = com_talmo_ovrx_qav770_129_ui_launcher_initWithBundle("/test/bundle");
@@ -392,16 +392,21 @@ int Launcher()
     TestServer server;
     g_server = &server;
     g_ui = com_talmo_ovrx_qav770_129_ui_init();
-    g_watch = g_timeout_add(50, &WhileTheDialogRuns, nullptr);
     static char s_name[] = "settings_ui";
     static char* s_argv[] = {s_name, nullptr};
-    Report("run1", com_talmo_ovrx_qav770_129_ui_launcher_runUi(g_launcher, 1, s_argv) ? "YES" : "NO");
-    StopWatch();
-    // The run has ended: a new launcher comes.
-    com_talmo_ovrx_qav770_129_ui_launcher* const next = com_talmo_ovrx_qav770_129_ui_launcher_initWithBundle("/next");
-    Report("newLauncher", com_talmo_ovrx_qav770_129_ui_launcher_bundle(next));
-    if (next != g_launcher)
-        com_talmo_ovrx_qav770_129_ui_launcher_release(next);
+    for (int run = 1; run <= 2; ++run) {
+        g_watch = g_timeout_add(50, &WhileTheDialogRuns, nullptr);
+        Report("run" + std::to_string(run),
+               com_talmo_ovrx_qav770_129_ui_launcher_runUi(g_launcher, 1, s_argv) ? "YES" : "NO");
+        StopWatch();
+        // The run has ended: the next init makes a new launcher.
+        com_talmo_ovrx_qav770_129_ui_launcher* const next =
+            com_talmo_ovrx_qav770_129_ui_launcher_initWithBundle("/next");
+        Report("newLauncher", com_talmo_ovrx_qav770_129_ui_launcher_bundle(next));
+        if (next != g_launcher)
+            com_talmo_ovrx_qav770_129_ui_launcher_release(g_launcher);
+        g_launcher = next;
+    }
     com_talmo_ovrx_qav770_129_ui_release(g_ui);
     com_talmo_ovrx_qav770_129_ui_launcher_release(g_launcher);
     return 0;
