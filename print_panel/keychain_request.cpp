@@ -29,7 +29,7 @@ void PdWipeKeyChainRecord(KeyChainPasswordInfo& record)
         bytes[i] = 0;
 }
 
-KeyChainPasswordInfo PdAnswerKeyChainRequest(std::int32_t type, const unsigned char* payload, std::size_t size)
+KeyChainPasswordInfo PdReadKeyChainRequest(const unsigned char* payload, std::size_t size)
 {
     KeyChainPasswordInfo record;
     std::memset(&record, 0, sizeof record);
@@ -39,7 +39,12 @@ KeyChainPasswordInfo PdAnswerKeyChainRequest(std::int32_t type, const unsigned c
     record.account[sizeof record.account - 1] = '\0';
     record.password[sizeof record.password - 1] = '\0';
     record.service[sizeof record.service - 1] = '\0';
+    return record;
+}
 
+KeyChainPasswordInfo PdAnswerKeyChainRequest(std::int32_t type, const unsigned char* payload, std::size_t size)
+{
+    KeyChainPasswordInfo record = PdReadKeyChainRequest(payload, size);
     const bool ownService = PdIsDriverKeyChainService(record.service);
     if (type == PdPipeFrame_SetKeyChainPassword) {
         if (!ownService)

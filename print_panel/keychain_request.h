@@ -18,6 +18,10 @@ static_assert(sizeof(KeyChainPasswordInfo) == 1540, "the keychain request is a f
 extern const char* const sc_pdDriverKeyChainServices[4];
 bool PdIsDriverKeyChainService(const char* service);
 
+// The request as the panel takes it: a shorter payload leaves the rest zero, a longer one is cut,
+// and every text ends inside its field.
+KeyChainPasswordInfo PdReadKeyChainRequest(const unsigned char* payload, std::size_t size);
+
 // The answer to a request of `type` (2 or 3) with the helper's payload: a shorter payload leaves
 // the rest zero and every text is cut to its field. Type 2 fills the status and the password (cut
 // at a whole character); type 3 sets status 0 when the password was stored and 1 when not. A
