@@ -14,6 +14,7 @@
 #include "print_panel/panel_texts.h"
 #include "print_panel/record_pieces.h"
 #include "print_panel/summary.h"
+#include "util/printer/regular_expression.h"
 
 #include <cups/ppd.h>
 
@@ -282,4 +283,21 @@ void com_talmo_ovrx_qav770_129_settings_panel::HandlePipeOperation(std::int32_t 
         // The window level is ours to send, 7 is never sent, and other types are unknown.
         return;
     }
+}
+
+std::optional<std::string> com_talmo_ovrx_qav770_129_settings_panel::ShowLoadSaveDialog(const char*, bool) const
+{
+    return std::nullopt;
+}
+
+std::string com_talmo_ovrx_qav770_129_settings_panel::ExtractFileTypeForOpenPanel(const char* filter)
+{
+    static const std::string sc_defaultType = "pdcfg";
+    if (filter == nullptr || *filter == '\0')
+        return sc_defaultType;
+    TlRegEx expression;
+    if (expression.Compile(".*\\|\\*\\.([a-zA-Z]+)$", REG_EXTENDED) != 0)
+        return sc_defaultType;
+    const std::vector<std::string> match = expression.Match(filter, 0);
+    return match.size() > 1 && !match[1].empty() ? match[1] : sc_defaultType;
 }

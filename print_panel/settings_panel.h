@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ public:
     // The dialog's window has the focus (the host tells).
     bool IsAppActive() const;
     std::int32_t GetProcessIdOfUi() const { return m_nProcessIdOfUi; }
+
+    // Settings files are loaded and saved by the settings dialog itself: a request through the
+    // peer gets no path.
+    std::optional<std::string> ShowLoadSaveDialog(const char* filter, bool save) const;
+    // The extension of a filter such as "Settings|*.pdcfg"; "pdcfg" for anything else.
+    static std::string ExtractFileTypeForOpenPanel(const char* filter);
 
     // Frames from the helper nobody waits for; answers go back on the same channel.
     void HandlePipeOperation(std::int32_t type, const std::vector<unsigned char>& payload) override;

@@ -472,3 +472,26 @@ TEST(SettingsPanelPipeHandler, BecomingActiveOrUpdatingWhileActiveSendsTheWindow
             EXPECT_EQ(written[0], std::make_pair(std::int32_t(0), LevelBytes(PmWindowLevel_Floating)));
     }
 }
+
+TEST(SettingsPanel, TheFileTypeOfAFilterIsItsLettersAfterTheLastBarElsePdcfg)
+{
+    const struct {
+        const char* filter;
+        const char* type;
+    } cases[] = {
+        {"Settings files|*.xml", "xml"},
+        {"Settings|*.PdCfg", "PdCfg"},
+        {"All files|*.*", "pdcfg"},
+        {"*.xml", "pdcfg"},
+        {"Settings|*.xml2", "pdcfg"},
+        {"", "pdcfg"},
+        {nullptr, "pdcfg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(com_talmo_ovrx_qav770_129_settings_panel::ExtractFileTypeForOpenPanel(c.filter), c.type)
+            << (c.filter != nullptr ? c.filter : "null");
+    PanelDialog dialog;
+    ASSERT_NE(dialog.panel, nullptr);
+    EXPECT_FALSE(dialog.panel->ShowLoadSaveDialog("Settings|*.pdcfg", true).has_value());
+    EXPECT_FALSE(dialog.panel->ShowLoadSaveDialog("Settings|*.pdcfg", false).has_value());
+}
