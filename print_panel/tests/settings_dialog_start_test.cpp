@@ -206,3 +206,25 @@ TEST_F(SettingsHelperRun, FailingPipesOrAMissingProgramStartNothing)
         EXPECT_FALSE(run.caught.empty()) << program;
     }
 }
+
+// The button: the helper named by the installation, or settings_ui in process from its installed
+// place (not installed here), which then starts nothing.
+TEST_F(SettingsHelperRun, TheButtonStartsWhatTheInstallationSays)
+{
+    dialog.callback.printerId = "ok";
+    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+    ASSERT_NE(dialog.panel, nullptr);
+    {
+        const ScopedSystemPreferences preferences(std::string("SettingsDialogStart=helper\nSettingsHelperProgram=")
+                                                  + PD_FAKE_SETTINGS_HELPER + "\n");
+        dialog.panel->ClickedSettings();
+        EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "from the helper");
+    }
+    PdCoreData named(PdGetCoreDefaults());
+    named.Member<DtFileName>().SetVal("kept");
+    dialog.panel->SetCoreData(named.GetImage(), sizeof named);
+    const ScopedSystemPreferences preferences("");
+    ASSERT_NE(access(PdGetInstalledSettingsUiLibrary().c_str(), F_OK), 0) << "settings_ui is installed here";
+    dialog.panel->ClickedSettings();
+    EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "kept");
+}
