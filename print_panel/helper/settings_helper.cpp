@@ -1,6 +1,7 @@
 #include "print_panel/helper/settings_helper.h"
 
 #include "core/defaults/core_defaults.h"
+#include "core/defaults/version_checksum.h"
 #include "print_panel/keychain_request.h"
 #include "util/codecs/hex.h"
 
@@ -153,4 +154,31 @@ void PdSettingsHelperChannel::HandlePipeOperation(std::int32_t type, const std::
     long long level = 0;
     std::memcpy(&level, payload.data(), sizeof level);
     m_raise(level);
+}
+
+void PdSettingsHelperServer::SetCoreData(const unsigned char* data, std::size_t size)
+{
+    PdCoreData record;
+    if (data != nullptr && size == sizeof record) {
+        std::memcpy(record.GetImage(), data, sizeof record);
+        if (record.GetVersion() != PdGetCoreDataVersion())
+            record = PdGetCoreDefaults();
+    } else {
+        record = PdGetCoreDefaults();
+    }
+    *m_start.record = record;
+    m_channel.ApplyRecord(record);
+}
+
+long long PdSettingsHelperServer::GetPdeWindowLevel()
+{
+    const std::optional<long long> level = m_channel.GetPdeWindowLevel();
+    if (level)
+        m_start.windowLevel = *level;
+    return m_start.windowLevel;
+}
+
+bool PdSettingsHelperServer::IsAppActive()
+{
+    return m_channel.IsAppActive().value_or(false);
 }

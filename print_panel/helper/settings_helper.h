@@ -61,3 +61,39 @@ private:
     int m_stopRead[2] = {-1, -1};
     std::thread m_reader;
 };
+
+// What the helper answers settings_ui with, as the peer link's server: the values it was started
+// with, and the panel's answers over the channel. The peer link that carries these calls between
+// settings_ui and the helper is the one piece still to come; this object is what it will serve.
+class PdSettingsHelperServer {
+public:
+    PdSettingsHelperServer(PdSettingsHelperStart& start, PdSettingsHelperChannel& channel)
+        : m_start(start), m_channel(channel)
+    {
+    }
+
+    const PdCoreData& GetCoreData() const { return *m_start.record; }
+    // A record of another size or version is replaced by the default record; the one kept is
+    // sent to the panel, which stores it.
+    void SetCoreData(const unsigned char* data, std::size_t size);
+    const PdPlatformData& GetPlatformData() const { return m_start.platformData; }
+    const std::string& GetPrinterId() const { return m_start.printerId; }
+    const std::string& GetUserName() const { return m_start.userName; }
+    // The panel's current level; the one the helper was started with when the panel is silent.
+    long long GetPdeWindowLevel();
+    bool IsAppActive();
+    OSStatus GetKeyChainPassword(const std::string& account, const std::string& service, std::string& password)
+    {
+        return m_channel.GetKeyChainPassword(service, account, password);
+    }
+    bool SetKeyChainPassword(const std::string& account, const std::string& password, const std::string& service)
+    {
+        return m_channel.SetKeyChainPassword(service, account, password) == errSecSuccess;
+    }
+    // The settings dialog loads and saves settings files itself.
+    std::optional<std::string> ShowLoadSaveDialog(const char*, bool) const { return std::nullopt; }
+
+private:
+    PdSettingsHelperStart& m_start;
+    PdSettingsHelperChannel& m_channel;
+};

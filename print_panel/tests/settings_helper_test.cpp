@@ -197,3 +197,40 @@ TEST(SettingsHelperProgram, StartsTheUiWithTheConnectionNameAndReportsItsPid)
     EXPECT_EQ(values.count("TALMOCOREDATA"), 0u);
     EXPECT_EQ(values.count("HOME"), 1u);
 }
+
+TEST(SettingsHelperServer, AnswersFromTheStartValuesAndThePanel)
+{
+    PanelAndHelper both;
+    PdSettingsHelperStart start;
+    start.connectionName = "TALMOPDE77";
+    start.record = std::make_unique<PdCoreData>(PdGetCoreDefaults());
+    start.printerId = "queue";
+    start.userName = "alice";
+    start.windowLevel = 0;
+    PdSettingsHelperServer server(start, *both.helper);
+    EXPECT_EQ(server.GetPrinterId(), "queue");
+    EXPECT_EQ(server.GetUserName(), "alice");
+    EXPECT_EQ(server.GetPdeWindowLevel(), PmWindowLevel_Floating);
+    both.active = true;
+    EXPECT_TRUE(server.IsAppActive());
+    EXPECT_FALSE(server.ShowLoadSaveDialog("Settings|*.pdcfg", false).has_value());
+
+    PdCoreData record(PdGetCoreDefaults());
+    record.Member<DtFileName>().SetVal("OK in the dialog");
+    server.SetCoreData(record.GetImage(), sizeof record);
+    EXPECT_EQ(FileNameOf(server.GetCoreData()), "OK in the dialog");
+    server.GetPdeWindowLevel();  // a round trip: the record has been handled before its answer
+    EXPECT_EQ(FileNameOf(both.dialog.panel->GetCoreData()), "OK in the dialog");
+
+    server.SetCoreData(record.GetImage(), sizeof record - 1);
+    EXPECT_EQ(FileNameOf(server.GetCoreData()), "");
+    server.GetPdeWindowLevel();
+    EXPECT_EQ(FileNameOf(both.dialog.panel->GetCoreData()), "");
+
+    // Without the panel the level stays the last known one and nothing is active.
+    std::unique_ptr<PdSettingsHelperChannel> helper = std::move(both.helper);
+    both.EndPanel();
+    PdSettingsHelperServer alone(start, *helper);
+    EXPECT_EQ(alone.GetPdeWindowLevel(), PmWindowLevel_Floating);
+    EXPECT_FALSE(alone.IsAppActive());
+}
