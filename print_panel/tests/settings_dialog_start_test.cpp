@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -225,6 +226,11 @@ TEST_F(SettingsHelperRun, TheButtonStartsWhatTheInstallationSays)
     dialog.panel->SetCoreData(named.GetImage(), sizeof named);
     const ScopedSystemPreferences preferences("");
     ASSERT_NE(access(PdGetInstalledSettingsUiLibrary().c_str(), F_OK), 0) << "settings_ui is installed here";
+    signal(SIGPIPE, SIG_DFL);
     dialog.panel->ClickedSettings();
     EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "kept");
+    // A helper that goes away must not end the print dialog through a write to its pipe.
+    struct sigaction pipeAction {};
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipeAction), 0);
+    EXPECT_EQ(pipeAction.sa_handler, SIG_IGN);
 }
