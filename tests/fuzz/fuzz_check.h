@@ -38,6 +38,8 @@ void CheckPanelRestore(const std::uint8_t* data, std::size_t size);
 void CheckColorProfile(const std::uint8_t* data, std::size_t size);
 void CheckColorDefaults(const std::uint8_t* data, std::size_t size);
 void CheckCustomPapers(const std::uint8_t* data, std::size_t size);
+void CheckPeerMessage(const std::uint8_t* data, std::size_t size);
+void CheckPlixValues(const std::uint8_t* data, std::size_t size);
 void CheckPipeFrames(const std::uint8_t* data, std::size_t size);
 void CheckKeyChainRecord(const std::uint8_t* data, std::size_t size);
 void CheckWolRequest(const std::uint8_t* data, std::size_t size);

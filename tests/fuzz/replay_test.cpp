@@ -26,6 +26,7 @@ const Target sc_targets[] = {
     {"http", &CheckHttp},                  {"ps_comments", &CheckPsComments},
     {"panel_restore", &CheckPanelRestore}, {"color_profile", &CheckColorProfile},
     {"color_defaults", &CheckColorDefaults}, {"custom_papers", &CheckCustomPapers},
+    {"peer_message", &CheckPeerMessage},   {"plix_values", &CheckPlixValues},
     {"pipe_frames", &CheckPipeFrames},
     {"keychain_record", &CheckKeyChainRecord},
     {"wol_request", &CheckWolRequest},
