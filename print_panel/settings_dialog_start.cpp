@@ -1,6 +1,7 @@
 #include "print_panel/settings_dialog_start.h"
 
 #include "core/paper/platform_data.h"
+#include "print_panel/panel_peer_server.h"
 #include "print_panel/pipe_channel.h"
 #include "print_panel/settings_panel.h"
 #include "util/codecs/hex.h"
@@ -82,12 +83,20 @@ PdInProcessRun_e PdRunSettingsUiInProcess(const std::string& libraryPath,
         return PdInProcessRun_NoLibrary;
     const auto version
         = reinterpret_cast<PdSettingsUiVersion_t>(dlsym(library.Handle(), sc_pdSettingsUiVersionEntry));
+    const auto init = reinterpret_cast<PdSettingsUiInit_t>(dlsym(library.Handle(), sc_pdSettingsUiInitEntry));
     const auto run = reinterpret_cast<PdSettingsUiRun_t>(dlsym(library.Handle(), sc_pdSettingsUiRunEntry));
-    if (version == nullptr || run == nullptr)
+    const auto release
+        = reinterpret_cast<PdSettingsUiRelease_t>(dlsym(library.Handle(), sc_pdSettingsUiReleaseEntry));
+    if (version == nullptr || init == nullptr || run == nullptr || release == nullptr)
         return PdInProcessRun_NoEntry;
     if (version() != sc_pdSettingsUiInterfaceVersion)
         return PdInProcessRun_OtherVersion;
-    static_cast<void>(run(&panel));
+    com_talmo_ovrx_qav770_129_ui* ui = init();
+    if (ui == nullptr)
+        return PdInProcessRun_NoEntry;
+    PdPanelPeerServer server(panel);
+    static_cast<void>(run(ui, &server));
+    release(ui);
     return PdInProcessRun_Ran;
 }
 

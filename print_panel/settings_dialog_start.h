@@ -25,14 +25,21 @@ struct PdSettingsDialogStartConfig {
 PdSettingsDialogStartConfig PdReadSettingsDialogStartConfig();
 
 // --- In process ---------------------------------------------------------------------------------
-// settings_ui's C entry, found by name in the library at its installed path; the library must
-// report the interface version the panel was built for.
+// settings_ui's C entries, found by name in the library at its installed path; the library must
+// report the interface version the panel was built for. The UI object runs the dialog with the
+// panel as its server.
+struct com_talmo_ovrx_qav770_129_ui;
+class PdPeerServer;
 constexpr unsigned int sc_pdSettingsUiInterfaceVersion = 1;
-constexpr const char* sc_pdSettingsUiVersionEntry = "com_talmo_ovrx_qav770_129_ui_InterfaceVersion";
+constexpr const char* sc_pdSettingsUiVersionEntry = "com_talmo_ovrx_qav770_129_ui_interfaceVersion";
+constexpr const char* sc_pdSettingsUiInitEntry = "com_talmo_ovrx_qav770_129_ui_init";
 constexpr const char* sc_pdSettingsUiRunEntry = "com_talmo_ovrx_qav770_129_ui_runUI";
+constexpr const char* sc_pdSettingsUiReleaseEntry = "com_talmo_ovrx_qav770_129_ui_release";
 using PdSettingsUiVersion_t = unsigned int (*)();
-// Runs the dialog modally with the panel as its server and returns when it closes.
-using PdSettingsUiRun_t = int (*)(com_talmo_ovrx_qav770_129_settings_panel* server);
+using PdSettingsUiInit_t = com_talmo_ovrx_qav770_129_ui* (*)();
+// Runs the dialog modally and returns when it closes.
+using PdSettingsUiRun_t = bool (*)(com_talmo_ovrx_qav770_129_ui* ui, PdPeerServer* server);
+using PdSettingsUiRelease_t = void (*)(com_talmo_ovrx_qav770_129_ui* ui);
 
 enum PdInProcessRun_e {
     PdInProcessRun_Ran,
