@@ -173,64 +173,46 @@ TEST(HelperKeyChainTest, PasswordsAreStoredAndReadThroughThePanel)
     EXPECT_EQ(both.helper->GetKeyChainPassword("login", "frank", password), errSecItemNotFound);
 }
 
-// The real helper program, started by the panel, starts the settings UI with the connection name
-// and reports its process id; it ends with the UI.
-TEST(SettingsHelperProgram, StartsTheUiWithTheConnectionNameAndReportsItsPid)
+// The real helper program, started by the panel, starts the settings UI with the connection name,
+// reports its pid and serves it over the peer link: OK lands the record in the print settings,
+// Cancel leaves them; the helper ends with the UI.
+TEST(SettingsHelperProgram, ServesTheUiOverThePeerLinkAndEndsWithIt)
 {
-    TempFolder home;
-    const ScopedEnvironmentVariable homeVariable("HOME", home.Path().c_str());
-    PanelDialog dialog;
-    ASSERT_NE(dialog.panel, nullptr);
-    const PdSettingsHelperRun run = PdRunSettingsHelper(*dialog.panel, PD_TEST_SETTINGS_UI_HELPER);
-    ASSERT_TRUE(run.started) << run.caught;
-    EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 0) << run.waitStatus;
+    for (const std::string printerId : {"ok", "cancel"}) {
+        TempFolder home;
+        const ScopedEnvironmentVariable homeVariable("HOME", home.Path().c_str());
+        PmHostWindow window;
+        window.level = PmWindowLevel_Floating;
+        PanelDialog dialog;
+        dialog.callback.window = &window;
+        dialog.callback.printerId = printerId;
+        dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+        ASSERT_NE(dialog.panel, nullptr);
+        PdCoreData named(PdGetCoreDefaults());
+        named.Member<DtFileName>().SetVal("before");
+        dialog.panel->SetCoreData(named.GetImage(), sizeof named);
 
-    std::ifstream started(home.Path() + "/ui_started.txt");
-    std::map<std::string, std::string> values;
-    for (std::string line; std::getline(started, line);)
-        values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
-    ASSERT_EQ(values.count("pid"), 1u);
-    EXPECT_EQ(std::to_string(dialog.panel->GetProcessIdOfUi()), values["pid"]);
-    EXPECT_EQ(values["TALMOPDECONNECTION"].compare(0, 8 + std::to_string(getpid()).size(),
-                                                   "TALMOPDE" + std::to_string(getpid())),
-              0);
-    EXPECT_EQ(values.count("TALMOCOREDATA"), 0u);
-    EXPECT_EQ(values.count("HOME"), 1u);
-}
+        const PdSettingsHelperRun run = PdRunSettingsHelper(*dialog.panel, PD_TEST_SETTINGS_UI_HELPER);
+        ASSERT_TRUE(run.started) << run.caught;
+        EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 0) << run.waitStatus;
 
-TEST(SettingsHelperServer, AnswersFromTheStartValuesAndThePanel)
-{
-    PanelAndHelper both;
-    PdSettingsHelperStart start;
-    start.connectionName = "TALMOPDE77";
-    start.record = std::make_unique<PdCoreData>(PdGetCoreDefaults());
-    start.printerId = "queue";
-    start.userName = "alice";
-    start.windowLevel = 0;
-    PdSettingsHelperServer server(start, *both.helper);
-    EXPECT_EQ(server.GetPrinterId(), "queue");
-    EXPECT_EQ(server.GetUserName(), "alice");
-    EXPECT_EQ(server.GetPdeWindowLevel(), PmWindowLevel_Floating);
-    both.active = true;
-    EXPECT_TRUE(server.IsAppActive());
-    EXPECT_FALSE(server.ShowLoadSaveDialog("Settings|*.pdcfg", false).has_value());
+        std::ifstream started(home.Path() + "/ui_started.txt");
+        std::map<std::string, std::string> values;
+        for (std::string line; std::getline(started, line);)
+            values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+        ASSERT_EQ(values.count("pid"), 1u);
+        EXPECT_EQ(std::to_string(dialog.panel->GetProcessIdOfUi()), values["pid"]);
+        EXPECT_EQ(values["TALMOPDECONNECTION"].compare(0, 8 + std::to_string(getpid()).size(),
+                                                       "TALMOPDE" + std::to_string(getpid())),
+                  0);
+        EXPECT_EQ(values.count("TALMOCOREDATA"), 0u);
+        EXPECT_EQ(values.count("HOME"), 1u);
 
-    PdCoreData record(PdGetCoreDefaults());
-    record.Member<DtFileName>().SetVal("OK in the dialog");
-    server.SetCoreData(record.GetImage(), sizeof record);
-    EXPECT_EQ(FileNameOf(server.GetCoreData()), "OK in the dialog");
-    server.GetPdeWindowLevel();  // a round trip: the record has been handled before its answer
-    EXPECT_EQ(FileNameOf(both.dialog.panel->GetCoreData()), "OK in the dialog");
-
-    server.SetCoreData(record.GetImage(), sizeof record - 1);
-    EXPECT_EQ(FileNameOf(server.GetCoreData()), "");
-    server.GetPdeWindowLevel();
-    EXPECT_EQ(FileNameOf(both.dialog.panel->GetCoreData()), "");
-
-    // Without the panel the level stays the last known one and nothing is active.
-    std::unique_ptr<PdSettingsHelperChannel> helper = std::move(both.helper);
-    both.EndPanel();
-    PdSettingsHelperServer alone(start, *helper);
-    EXPECT_EQ(alone.GetPdeWindowLevel(), PmWindowLevel_Floating);
-    EXPECT_FALSE(alone.IsAppActive());
+        std::ifstream level(home.Path() + "/ui_level.txt");
+        std::string levelText;
+        level >> levelText;
+        EXPECT_EQ(levelText, "3") << printerId;
+        const std::string expected = printerId == "ok" ? "OK over the peer link" : "before";
+        EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), expected) << printerId;
+    }
 }
