@@ -4,6 +4,7 @@
 // of this platform is our own least host; these types are its whole interface. The PPD is the
 // printing library's own record, opened and closed by the host.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -59,12 +60,29 @@ struct PmPageFormat {
     bool customPaper = false;
 };
 
+// Window levels of our own table: a window of a higher level stays above one of a lower level
+// (the window manager's keep-above for every level above normal).
+enum PmWindowLevel_e : long long {
+    PmWindowLevel_Normal = 0,
+    PmWindowLevel_Floating = 3,
+    PmWindowLevel_ModalPanel = 8,
+};
+
+// The dialog's window as a panel sees it: its level, and whether it is active (it has the focus).
+// Hosts without a window leave `isActive` empty: never active.
+struct PmHostWindow {
+    long long level = PmWindowLevel_Normal;
+    std::function<bool()> isActive;
+};
+
 // What the panel asks the dialog's callback object for. Each may be null: the dialog may have no
 // page format, and a queue without a PPD has none.
 struct PmPrintDialogCallback {
     PmPrintSettings* printSettings = nullptr;
     PmPageFormat* pageFormat = nullptr;
     ppd_file_s* ppd = nullptr;
+    const PmHostWindow* window = nullptr;
+    std::string printerId{};  // the queue's name
 };
 
 // The panel's view as a description: the settings button's title and the three labels.

@@ -8,10 +8,13 @@
 #include "core/ppd/ppd_language.h"
 #include "core/ppd/ppd_option_codes.h"
 #include "core/record/driver_version.h"
+#include "platform/user_name.h"
+#include "print_panel/keychain_request.h"
 #include "print_panel/page_setup_reader.h"
 #include "print_panel/panel_texts.h"
 #include "print_panel/record_pieces.h"
 #include "print_panel/summary.h"
+#include "util/printer/regular_expression.h"
 
 #include <cups/ppd.h>
 
@@ -213,4 +216,88 @@ void com_talmo_ovrx_qav770_129_settings_panel::InitializePanel()
     view->versionString = sc_pdDriverVersion;
     view->copyRight = PdPanelText(static_cast<PdLanguage_e>(0), sc_panelCopyrightTextId);
     view->copyRight2 = PdPanelText(PpdLanguage(), sc_panelCopyrightLine2TextId);
+}
+
+std::string com_talmo_ovrx_qav770_129_settings_panel::GetPrinterId() const
+{
+    return m_callback.printerId;
+}
+
+std::string com_talmo_ovrx_qav770_129_settings_panel::GetUserName() const
+{
+    return TlGetUserName();
+}
+
+bool com_talmo_ovrx_qav770_129_settings_panel::IsAppActive() const
+{
+    const PmHostWindow* window = m_callback.window;
+    return window != nullptr && window->isActive && window->isActive();
+}
+
+void com_talmo_ovrx_qav770_129_settings_panel::AppActivated(PdAppNotification_e notification)
+{
+    if (m_pipeCommunication == nullptr)
+        return;
+    if (notification == PdAppNotification_DidUpdate && !IsAppActive())
+        return;
+    const long long level = GetPdeWindowLevel();
+    m_pipeCommunication->WriteToPipe(PdPipeFrame_WindowLevel, &level, sizeof level);
+}
+
+void com_talmo_ovrx_qav770_129_settings_panel::HandlePipeOperation(std::int32_t type,
+                                                                    const std::vector<unsigned char>& payload)
+{
+    switch (type) {
+    case PdPipeFrame_CoreData:
+        if (!payload.empty())
+            SetCoreData(payload.data(), payload.size());
+        return;
+    case PdPipeFrame_GetKeyChainPassword:
+    case PdPipeFrame_SetKeyChainPassword: {
+        if (payload.empty() || m_pipeCommunication == nullptr)
+            return;
+        KeyChainPasswordInfo answer = PdAnswerKeyChainRequest(type, payload.data(), payload.size());
+        m_pipeCommunication->WriteToPipe(type, &answer, sizeof answer);
+        PdWipeKeyChainRecord(answer);
+        return;
+    }
+    case PdPipeFrame_IsAppActive: {
+        if (m_pipeCommunication == nullptr)
+            return;
+        const unsigned char active = IsAppActive() ? 1 : 0;
+        m_pipeCommunication->WriteToPipe(type, &active, sizeof active);
+        return;
+    }
+    case PdPipeFrame_PdeWindowLevel: {
+        if (m_pipeCommunication == nullptr)
+            return;
+        const long long level = GetPdeWindowLevel();
+        m_pipeCommunication->WriteToPipe(type, &level, sizeof level);
+        return;
+    }
+    case PdPipeFrame_UiProcessId:
+        if (payload.size() == sizeof m_nProcessIdOfUi)
+            std::memcpy(&m_nProcessIdOfUi, payload.data(), sizeof m_nProcessIdOfUi);
+        return;
+    default:
+        // The window level is ours to send, 7 is never sent, and other types are unknown.
+        return;
+    }
+}
+
+std::optional<std::string> com_talmo_ovrx_qav770_129_settings_panel::ShowLoadSaveDialog(const char*, bool) const
+{
+    return std::nullopt;
+}
+
+std::string com_talmo_ovrx_qav770_129_settings_panel::ExtractFileTypeForOpenPanel(const char* filter)
+{
+    static const std::string sc_defaultType = "pdcfg";
+    if (filter == nullptr || *filter == '\0')
+        return sc_defaultType;
+    TlRegEx expression;
+    if (expression.Compile(".*\\|\\*\\.([a-zA-Z]+)$", REG_EXTENDED) != 0)
+        return sc_defaultType;
+    const std::vector<std::string> match = expression.Match(filter, 0);
+    return match.size() > 1 && !match[1].empty() ? match[1] : sc_defaultType;
 }

@@ -6,16 +6,21 @@
 #include "core/definitions/definition_enums.h"
 #include "core/paper/platform_data.h"
 #include "core/record/core_data.h"
+#include "print_panel/pipe_channel.h"
 #include "print_panel/print_panel_interface.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 constexpr const char* sc_panelManufacturer = "ORVANTI";
 
-class com_talmo_ovrx_qav770_129_settings_panel : public PdPrintDialogPanel {
+// What made the panel's application report itself: it became active, or it updated.
+enum PdAppNotification_e { PdAppNotification_DidBecomeActive, PdAppNotification_DidUpdate };
+
+class com_talmo_ovrx_qav770_129_settings_panel : public PdPrintDialogPanel, public PipeOperationHandler {
 public:
     // Null without a PPD or for a PPD of another maker: the dialog then shows no driver panel.
     static std::unique_ptr<com_talmo_ovrx_qav770_129_settings_panel> panelWithCallback(
@@ -32,8 +37,8 @@ public:
     bool RestoreValues() override;
     bool SaveValues() override;
     com_talmo_ovrx_qav770_129_summaryDict SummaryInfo() override;
-    // Starting the settings dialog comes with the helper process; until then the button does nothing.
-    void ClickedSettings() override {}
+    // Starts the settings dialog as the installation says and returns when it has ended.
+    void ClickedSettings() override;
 
     // The stored record, always a whole one.
     const PdCoreData& GetCoreData() const { return *m_coreData; }
@@ -48,6 +53,29 @@ public:
     void GetPlatformData(PdPlatformData& data) const;
     void InitializePanel();
 
+    // The server answers the settings dialog gets from the panel.
+    std::string GetPrinterId() const;
+    std::string GetUserName() const;
+    long long GetPdeWindowLevel() const { return m_nPdeWindowLevel; }
+    // The dialog's window has the focus (the host tells).
+    bool IsAppActive() const;
+    std::int32_t GetProcessIdOfUi() const { return m_nProcessIdOfUi; }
+
+    // Settings files are loaded and saved by the settings dialog itself: a request through the
+    // peer gets no path.
+    std::optional<std::string> ShowLoadSaveDialog(const char* filter, bool save) const;
+    // The extension of a filter such as "Settings|*.pdcfg"; "pdcfg" for anything else.
+    static std::string ExtractFileTypeForOpenPanel(const char* filter);
+
+    // Frames from the helper nobody waits for; answers go back on the same channel.
+    void HandlePipeOperation(std::int32_t type, const std::vector<unsigned char>& payload) override;
+    // Sends the window level to the helper when the dialog is active or has just become so.
+    void AppActivated(PdAppNotification_e notification);
+    // The channel to a running helper; null while none runs.
+    void SetPipeCommunication(PipeCommunication* channel) { m_pipeCommunication = channel; }
+    void SetPdeWindowLevel(long long level) { m_nPdeWindowLevel = level; }
+    const PmHostWindow* HostWindow() const { return m_callback.window; }
+
 private:
     com_talmo_ovrx_qav770_129_settings_panel(const PmPrintDialogCallback& callback, const std::string& bundlePath);
     PdLanguage_e PpdLanguage() const;
@@ -57,4 +85,7 @@ private:
     std::string m_pdeName;
     std::unique_ptr<PmPanelView> m_view;
     std::unique_ptr<PdCoreData> m_coreData;
+    PipeCommunication* m_pipeCommunication = nullptr;
+    long long m_nPdeWindowLevel = 0;
+    std::int32_t m_nProcessIdOfUi = 0;
 };

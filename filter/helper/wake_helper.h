@@ -4,6 +4,8 @@
 
 #include "util/net/wake_on_lan.h"
 
+#include <string>
+
 // Exit codes of ps_filter_helper.
 enum PdWakeHelperExit_e : int {
     PdWakeHelperExit_Sent = 0,
@@ -13,3 +15,11 @@ enum PdWakeHelperExit_e : int {
 
 // The address text as the filter passes it (may be null).
 PdWakeHelperExit_e PdRunWakeHelper(const char* macText, const TlWakeOnLanSeam& seam);
+
+// The key of the system-wide driver preferences file that names wol_service's socket. Without it
+// the helper wakes the printer itself.
+constexpr const char* sc_pdWakeServiceSocketKey = "WakeOnLanServiceSocket";
+// The configured socket (an absolute path), or empty.
+std::string PdGetWakeServiceSocket();
+// The same work through the service at `socketPath`: sent means the service took the request.
+PdWakeHelperExit_e PdRunWakeHelperThroughService(const char* macText, const std::string& socketPath);

@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -336,4 +342,156 @@ TEST(SettingsPanel, PlatformDataCarriesCopiesFromThePrintSettingsElseTheDefault)
     EXPECT_EQ(data.m_numCopies.Val(), 4);
     dialog.panel->RestoreValues();
     EXPECT_EQ(dialog.panel->GetCoreData().Member<DtNumCopies>().Val(), 4u);
+}
+
+namespace {
+
+// The panel with a channel whose frames the test reads back.
+class PanelOnChannel {
+public:
+    PanelOnChannel()
+    {
+        signal(SIGPIPE, SIG_IGN);
+        EXPECT_EQ(pipe2(m_fds, O_CLOEXEC | O_NONBLOCK), 0);
+        window.level = PmWindowLevel_Floating;
+        window.isActive = [this] { return active; };
+        dialog.callback.window = &window;
+        dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+        channel = std::make_unique<PipeCommunication>("TALMOPDE5", dialog.panel.get(), m_fds[1]);
+        dialog.panel->SetPipeCommunication(channel.get());
+        dialog.panel->SetPdeWindowLevel(window.level);
+    }
+    ~PanelOnChannel()
+    {
+        dialog.panel->SetPipeCommunication(nullptr);
+        close(m_fds[0]);
+    }
+
+    void Send(std::int32_t type, const std::vector<unsigned char>& payload)
+    {
+        const std::vector<unsigned char> frame = PdCreatePipeFrame("TALMOPDE5", type, payload.data(), payload.size());
+        channel->Receive(frame.data(), frame.size());
+    }
+    std::vector<std::pair<std::int32_t, std::vector<unsigned char>>> Written()
+    {
+        std::vector<std::pair<std::int32_t, std::vector<unsigned char>>> frames;
+        PdPipeFrameReader reader("TALMOPDE5");
+        unsigned char buffer[8192];
+        ssize_t got;
+        while ((got = read(m_fds[0], buffer, sizeof buffer)) > 0)
+            reader.Feed(buffer, static_cast<std::size_t>(got),
+                        [&frames](std::int32_t type, const std::vector<unsigned char>& payload) {
+                            frames.emplace_back(type, payload);
+                        });
+        return frames;
+    }
+
+    bool active = false;
+    PmHostWindow window;
+    PanelDialog dialog;
+    std::unique_ptr<PipeCommunication> channel;
+
+private:
+    int m_fds[2] = {-1, -1};
+};
+
+std::vector<unsigned char> LevelBytes(long long level)
+{
+    std::vector<unsigned char> bytes(8);
+    std::memcpy(bytes.data(), &level, 8);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(SettingsPanelPipeHandler, AnAppliedRecordIsStoredAndAShortOneStoresTheDefaults)
+{
+    PanelOnChannel on;
+    PdCoreData whole(PdGetCoreDefaults());
+    whole.Member<DtFileName>().SetVal("applied");
+    on.Send(PdPipeFrame_CoreData, std::vector<unsigned char>(whole.GetImage(), whole.GetImage() + sizeof whole));
+    EXPECT_EQ(FileNameOf(on.dialog.panel->GetCoreData()), "applied");
+    EXPECT_TRUE(SameImage(RecordInPieces(on.dialog.settings), on.dialog.panel->GetCoreData()));
+    on.Send(PdPipeFrame_CoreData, std::vector<unsigned char>(100, 0x41));
+    EXPECT_EQ(FileNameOf(on.dialog.panel->GetCoreData()), "");
+    EXPECT_TRUE(on.Written().empty());
+}
+
+TEST(SettingsPanelPipeHandler, QuestionsAreAnsweredWithTheirOwnType)
+{
+    for (bool active : {false, true}) {
+        PanelOnChannel on;
+        on.active = active;
+        on.Send(PdPipeFrame_IsAppActive, {});
+        on.Send(PdPipeFrame_PdeWindowLevel, {});
+        const auto written = on.Written();
+        ASSERT_EQ(written.size(), 2u);
+        EXPECT_EQ(written[0], std::make_pair(std::int32_t(4), std::vector<unsigned char>{static_cast<unsigned char>(active ? 1 : 0)}));
+        EXPECT_EQ(written[1], std::make_pair(std::int32_t(5), LevelBytes(PmWindowLevel_Floating)));
+    }
+}
+
+TEST(SettingsPanelPipeHandler, OnlyAFourBytePidIsKeptAndOtherTypesAreIgnored)
+{
+    PanelOnChannel on;
+    const std::int32_t pid = 4711;
+    std::vector<unsigned char> four(4);
+    std::memcpy(four.data(), &pid, 4);
+    on.Send(PdPipeFrame_UiProcessId, four);
+    EXPECT_EQ(on.dialog.panel->GetProcessIdOfUi(), 4711);
+    on.Send(PdPipeFrame_UiProcessId, std::vector<unsigned char>(8, 1));
+    on.Send(PdPipeFrame_UiProcessId, {});
+    EXPECT_EQ(on.dialog.panel->GetProcessIdOfUi(), 4711);
+
+    const PdCoreData before = on.dialog.panel->GetCoreData();
+    for (std::int32_t type : {0, 7, -1, 8, 0x7FFFFFFF})
+        on.Send(type, LevelBytes(12));
+    EXPECT_TRUE(SameImage(before, on.dialog.panel->GetCoreData()));
+    EXPECT_TRUE(on.Written().empty());
+}
+
+TEST(SettingsPanelPipeHandler, BecomingActiveOrUpdatingWhileActiveSendsTheWindowLevel)
+{
+    const struct {
+        bool active;
+        PdAppNotification_e notification;
+        bool sent;
+    } cases[] = {
+        {false, PdAppNotification_DidBecomeActive, true},
+        {true, PdAppNotification_DidBecomeActive, true},
+        {true, PdAppNotification_DidUpdate, true},
+        {false, PdAppNotification_DidUpdate, false},
+    };
+    for (const auto& c : cases) {
+        PanelOnChannel on;
+        on.active = c.active;
+        on.dialog.panel->AppActivated(c.notification);
+        const auto written = on.Written();
+        ASSERT_EQ(written.size(), c.sent ? 1u : 0u) << c.active << c.notification;
+        if (c.sent)
+            EXPECT_EQ(written[0], std::make_pair(std::int32_t(0), LevelBytes(PmWindowLevel_Floating)));
+    }
+}
+
+TEST(SettingsPanel, TheFileTypeOfAFilterIsItsLettersAfterTheLastBarElsePdcfg)
+{
+    const struct {
+        const char* filter;
+        const char* type;
+    } cases[] = {
+        {"Settings files|*.xml", "xml"},
+        {"Settings|*.PdCfg", "PdCfg"},
+        {"All files|*.*", "pdcfg"},
+        {"*.xml", "pdcfg"},
+        {"Settings|*.xml2", "pdcfg"},
+        {"", "pdcfg"},
+        {nullptr, "pdcfg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(com_talmo_ovrx_qav770_129_settings_panel::ExtractFileTypeForOpenPanel(c.filter), c.type)
+            << (c.filter != nullptr ? c.filter : "null");
+    PanelDialog dialog;
+    ASSERT_NE(dialog.panel, nullptr);
+    EXPECT_FALSE(dialog.panel->ShowLoadSaveDialog("Settings|*.pdcfg", true).has_value());
+    EXPECT_FALSE(dialog.panel->ShowLoadSaveDialog("Settings|*.pdcfg", false).has_value());
 }

@@ -46,3 +46,6 @@ void CheckStoredUserData(const std::uint8_t* data, std::size_t size);
 void CheckAuthDescription(const std::uint8_t* data, std::size_t size);
 void CheckPeerMessage(const std::uint8_t* data, std::size_t size);
 void CheckPlixValues(const std::uint8_t* data, std::size_t size);
+void CheckPipeFrames(const std::uint8_t* data, std::size_t size);
+void CheckKeyChainRecord(const std::uint8_t* data, std::size_t size);
+void CheckWolRequest(const std::uint8_t* data, std::size_t size);

@@ -32,6 +32,9 @@ const Target sc_targets[] = {
     {"saved_settings", &CheckSavedSettings}, {"stored_user_data", &CheckStoredUserData},
     {"auth_description", &CheckAuthDescription},
     {"peer_message", &CheckPeerMessage},   {"plix_values", &CheckPlixValues},
+    {"pipe_frames", &CheckPipeFrames},
+    {"keychain_record", &CheckKeyChainRecord},
+    {"wol_request", &CheckWolRequest},
 };
 
 // Names the target in test output instead of its bytes.

@@ -1,0 +1,236 @@
+#include "print_panel/settings_dialog_start.h"
+
+#include "core/defaults/core_defaults.h"
+#include "print_panel/settings_panel.h"
+#include "print_panel/tests/panel_test_support.h"
+#include "tests/support/scoped_environment_variable.h"
+#include "tests/support/temp_folder.h"
+#include "util/codecs/hex.h"
+#include "util/config/preference_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string FileNameOf(const PdCoreData& record)
+{
+    return std::string(record.Member<DtFileName>().Val(), strnlen(record.Member<DtFileName>().Val(), 253));
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ScopedSystemPreferences {
+public:
+    explicit ScopedSystemPreferences(const std::string& contents)
+    {
+        TlSetSystemPreferencesFolder(m_folder.Path());
+        std::ofstream(TlGetSystemDriverPreferencesFile()) << contents;
+    }
+    ~ScopedSystemPreferences() { TlSetSystemPreferencesFolder(std::string()); }
+
+private:
+    TempFolder m_folder;
+};
+
+int FailingPipe(int (&)[2], int)
+{
+    errno = EMFILE;
+    return -1;
+}
+
+}  // namespace
+
+TEST(SettingsDialogStart, TheInstallationChoosesTheHelperOnlyByItsValueAndAnAbsoluteProgram)
+{
+    const struct {
+        const char* contents;
+        PdSettingsDialogStart_e mode;
+        bool ownProgram;
+    } cases[] = {
+        {"", PdSettingsDialogStart_InProcess, false},
+        {"SettingsDialogStart=helper\n", PdSettingsDialogStart_Helper, false},
+        {"SettingsDialogStart=Helper\n", PdSettingsDialogStart_InProcess, false},
+        {"SettingsDialogStart=helper\nSettingsHelperProgram=/opt/own_helper\n", PdSettingsDialogStart_Helper, true},
+        {"SettingsHelperProgram=own_helper\n", PdSettingsDialogStart_InProcess, false},
+    };
+    for (const auto& c : cases) {
+        const ScopedSystemPreferences preferences(c.contents);
+        const PdSettingsDialogStartConfig config = PdReadSettingsDialogStartConfig();
+        EXPECT_EQ(config.mode, c.mode) << c.contents;
+        EXPECT_EQ(config.helperProgram == "/opt/own_helper", c.ownProgram) << c.contents;
+        EXPECT_EQ(config.helperProgram[0], '/');
+    }
+}
+
+TEST(SettingsDialogStart, InProcessRunsOnlyALibraryOfThisInterfaceWithBothEntries)
+{
+    const struct {
+        std::string path;
+        PdInProcessRun_e result;
+    } cases[] = {
+        {PD_FAKE_SETTINGS_UI, PdInProcessRun_Ran},
+        {PD_FAKE_SETTINGS_UI_OTHER_VERSION, PdInProcessRun_OtherVersion},
+        {PD_FAKE_SETTINGS_UI_NO_RUN, PdInProcessRun_NoEntry},
+        {"/nonexistent/libsettings_ui.so", PdInProcessRun_NoLibrary},
+        {"libsettings_ui.so", PdInProcessRun_NoLibrary},
+        {"", PdInProcessRun_NoLibrary},
+    };
+    for (const auto& c : cases) {
+        PanelDialog dialog;
+        ASSERT_NE(dialog.panel, nullptr);
+        PdCoreData named(PdGetCoreDefaults());
+        named.Member<DtFileName>().SetVal("before");
+        dialog.panel->SetCoreData(named.GetImage(), sizeof named);
+        EXPECT_EQ(PdRunSettingsUiInProcess(c.path, *dialog.panel), c.result) << c.path;
+        EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), c.result == PdInProcessRun_Ran ? "" : "before") << c.path;
+    }
+    EXPECT_EQ(PdGetInstalledSettingsUiLibrary()[0], '/');
+}
+
+TEST(SettingsDialogStart, TheConnectionNameIsThePrefixThePidAndTheClock)
+{
+    const std::string name = PdMakeConnectionName();
+    const std::string prefix = "TALMOPDE" + std::to_string(getpid());
+    ASSERT_EQ(name.compare(0, prefix.size(), prefix), 0) << name;
+    EXPECT_GT(name.size(), prefix.size());
+    EXPECT_EQ(name.find_first_not_of("0123456789", 8), std::string::npos);
+}
+
+class SettingsHelperRun : public ::testing::Test {
+protected:
+    SettingsHelperRun()
+        : m_home("HOME", m_folder.Path().c_str()), m_display("DISPLAY", ":77"), m_lc("LC_PAPER", "C"),
+          m_path("PATH", "/usr/bin:/bin"), m_other("PD_NOT_FOR_THE_HELPER", "1")
+    {
+        window.level = PmWindowLevel_Floating;
+        dialog.callback.window = &window;
+    }
+
+    std::string Home() const { return m_folder.Path(); }
+
+    PmHostWindow window;
+    PanelDialog dialog;
+
+private:
+    TempFolder m_folder;
+    ScopedEnvironmentVariable m_home;
+    ScopedEnvironmentVariable m_display;
+    ScopedEnvironmentVariable m_lc;
+    ScopedEnvironmentVariable m_path;
+    ScopedEnvironmentVariable m_other;
+};
+
+TEST_F(SettingsHelperRun, OkLandsTheRecordAndTheHelperSeesOnlyItsVariables)
+{
+    dialog.callback.printerId = "ok";
+    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+    ASSERT_NE(dialog.panel, nullptr);
+    const PdCoreData atStart = dialog.panel->GetCoreData();
+
+    const PdSettingsHelperRun run = PdRunSettingsHelper(*dialog.panel, PD_FAKE_SETTINGS_HELPER);
+    ASSERT_TRUE(run.started) << run.caught;
+    EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 0) << run.waitStatus;
+    EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "from the helper");
+    EXPECT_EQ(dialog.panel->GetProcessIdOfUi(), 31337);
+    EXPECT_EQ(ReadFile(Home() + "/level.txt"), "3");
+
+    std::set<std::string> names;
+    std::map<std::string, std::string> values;
+    std::istringstream lines(ReadFile(Home() + "/environment.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(0, line.find('='));
+        names.insert(name);
+        values[name] = line.substr(line.find('=') + 1);
+    }
+    for (const char* name : {"TALMOPDECONNECTION", "TALMOCOREDATA", "TALMOPLATFORMDATA", "TALMOPRINTERID",
+                             "TALMOPDEWINDOWLEVEL", "TALMOUSERNAME", "HOME", "DISPLAY", "LC_PAPER"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    EXPECT_EQ(names.count("PATH"), 0u);
+    EXPECT_EQ(names.count("PD_NOT_FOR_THE_HELPER"), 0u);
+    for (const std::string& name : names)
+        EXPECT_TRUE(name.compare(0, 5, "TALMO") == 0 || PdIsDesktopSessionVariable(name)) << name;
+    EXPECT_EQ(values["TALMOCOREDATA"].size(), 55476u);
+    EXPECT_EQ(values["TALMOCOREDATA"], TlHexEncode(atStart.GetImage(), sizeof atStart));
+    EXPECT_EQ(values["TALMOCOREDATA"].find_first_of("abcdef"), std::string::npos);
+    EXPECT_EQ(values["TALMOPLATFORMDATA"].size(), 282u);
+    EXPECT_EQ(values["TALMOPDEWINDOWLEVEL"], "3");
+    EXPECT_EQ(values["TALMOPRINTERID"], "ok");
+    EXPECT_EQ(values["TALMOPDECONNECTION"].compare(0, 8, "TALMOPDE"), 0);
+}
+
+TEST_F(SettingsHelperRun, CancelLeavesTheRecord)
+{
+    dialog.callback.printerId = "cancel";
+    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+    ASSERT_NE(dialog.panel, nullptr);
+    PdCoreData named(PdGetCoreDefaults());
+    named.Member<DtFileName>().SetVal("kept");
+    dialog.panel->SetCoreData(named.GetImage(), sizeof named);
+    const PdSettingsHelperRun run = PdRunSettingsHelper(*dialog.panel, PD_FAKE_SETTINGS_HELPER);
+    ASSERT_TRUE(run.started) << run.caught;
+    EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "kept");
+    EXPECT_EQ(ReadFile(Home() + "/level.txt"), "3");
+}
+
+TEST_F(SettingsHelperRun, FailingPipesOrAMissingProgramStartNothing)
+{
+    PdSettingsHelperSeam failing;
+    failing.makePipe = FailingPipe;
+    PdSettingsHelperRun run = PdRunSettingsHelper(*dialog.panel, PD_FAKE_SETTINGS_HELPER, failing);
+    EXPECT_FALSE(run.started);
+    EXPECT_EQ(run.caught, "Failed to initialize pipe communication.");
+    struct stat info;
+    EXPECT_NE(stat((Home() + "/environment.txt").c_str(), &info), 0);
+
+    for (const char* program : {"/nonexistent/settings_ui_helper", "settings_ui_helper", ""}) {
+        run = PdRunSettingsHelper(*dialog.panel, program);
+        EXPECT_FALSE(run.started) << program;
+        EXPECT_FALSE(run.caught.empty()) << program;
+    }
+}
+
+// The button: the helper named by the installation, or settings_ui in process from its installed
+// place (not installed here), which then starts nothing.
+TEST_F(SettingsHelperRun, TheButtonStartsWhatTheInstallationSays)
+{
+    dialog.callback.printerId = "ok";
+    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+    ASSERT_NE(dialog.panel, nullptr);
+    {
+        const ScopedSystemPreferences preferences(std::string("SettingsDialogStart=helper\nSettingsHelperProgram=")
+                                                  + PD_FAKE_SETTINGS_HELPER + "\n");
+        dialog.panel->ClickedSettings();
+        EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "from the helper");
+    }
+    PdCoreData named(PdGetCoreDefaults());
+    named.Member<DtFileName>().SetVal("kept");
+    dialog.panel->SetCoreData(named.GetImage(), sizeof named);
+    const ScopedSystemPreferences preferences("");
+    ASSERT_NE(access(PdGetInstalledSettingsUiLibrary().c_str(), F_OK), 0) << "settings_ui is installed here";
+    signal(SIGPIPE, SIG_DFL);
+    dialog.panel->ClickedSettings();
+    EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "kept");
+    // A helper that goes away must not end the print dialog through a write to its pipe.
+    struct sigaction pipeAction {};
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipeAction), 0);
+    EXPECT_EQ(pipeAction.sa_handler, SIG_IGN);
+}

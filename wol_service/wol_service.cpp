@@ -1,0 +1,201 @@
+#include "wol_service/wol_service.h"
+
+#include "util/net/address_text.h"
+
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* sc_defaultFilterUser = "lp";
+
+void Answer(int connection, const char* text)
+{
+    const std::size_t size = std::strlen(text);
+    // MSG_NOSIGNAL: a peer that has gone must not end the service.
+    static_cast<void>(send(connection, text, size, MSG_NOSIGNAL));
+}
+
+bool PeerUid(int connection, uid_t& uid)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials)
+        return false;
+    uid = credentials.uid;
+    return true;
+}
+
+bool UidOf(const std::string& user, uid_t& uid)
+{
+    if (user.empty())
+        return false;
+    if (user.find_first_not_of("0123456789") == std::string::npos && user.size() < 10) {
+        uid = static_cast<uid_t>(std::strtoul(user.c_str(), nullptr, 10));
+        return true;
+    }
+    const passwd* entry = getpwnam(user.c_str());
+    if (entry == nullptr)
+        return false;
+    uid = entry->pw_uid;
+    return true;
+}
+
+}  // namespace
+
+void PdParseWolRequest(const char* data, std::size_t size, unsigned char (&mac)[6])
+{
+    std::memset(mac, 0, sizeof mac);
+    if (data == nullptr || size > sc_pdWolMaxRequest)
+        return;
+    std::string text(data, size);
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    if (text.find('\0') != std::string::npos)
+        return;
+    TlMacAddressFromString(text, mac);
+}
+
+PdWolService::PdWolService(PdWolServiceOptions options, PdWolServiceSeam seam)
+    : m_options(std::move(options)), m_seam(std::move(seam))
+{
+}
+
+std::chrono::steady_clock::time_point PdWolService::Now() const
+{
+    return m_seam.now ? m_seam.now() : std::chrono::steady_clock::now();
+}
+
+PdWolRequest_e PdWolService::ServeConnection(int connection)
+{
+    uid_t uid = 0;
+    if (!PeerUid(connection, uid)
+        || std::find(m_options.allowedUids.begin(), m_options.allowedUids.end(), uid) == m_options.allowedUids.end()) {
+        Answer(connection, sc_pdWolAnswerRefused);
+        return PdWolRequest_Refused;
+    }
+
+    // One request: up to the line end or the peer's end of writing, at most the bound.
+    char request[sc_pdWolMaxRequest + 1];
+    std::size_t size = 0;
+    const auto deadline = std::chrono::steady_clock::now() + m_options.requestTimeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline
+                                                                                 - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            Answer(connection, sc_pdWolAnswerRefused);
+            return PdWolRequest_Refused;
+        }
+        pollfd entry{connection, POLLIN, 0};
+        const int ready = poll(&entry, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue;
+        const ssize_t got = recv(connection, request + size, sizeof request - size, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += static_cast<std::size_t>(got);
+        if (size > sc_pdWolMaxRequest) {
+            Answer(connection, sc_pdWolAnswerRefused);
+            return PdWolRequest_Refused;
+        }
+        if (request[size - 1] == '\n')
+            break;
+    }
+
+    unsigned char mac[6];
+    PdParseWolRequest(request, size, mac);
+    static const unsigned char sc_noAddress[6] = {};
+    PdWolRequest_e result = PdWolRequest_NothingToSend;
+    if (std::memcmp(mac, sc_noAddress, sizeof mac) != 0) {
+        const std::string key(reinterpret_cast<const char*>(mac), sizeof mac);
+        const auto now = Now();
+        const auto last = m_lastSent.find(key);
+        if (last != m_lastSent.end() && now - last->second < std::chrono::seconds(1)) {
+            result = PdWolRequest_TooSoon;
+        } else {
+            m_lastSent[key] = now;
+            // Port 0: only the standard ports 7 and 9.
+            result = TlWakeOnLan(mac, 0, m_seam.wake) ? PdWolRequest_Sent : PdWolRequest_NothingToSend;
+        }
+        // Forget addresses not asked for a while, so the table stays small.
+        for (auto entry = m_lastSent.begin(); entry != m_lastSent.end();)
+            entry = now - entry->second >= std::chrono::seconds(1) && entry->first != key ? m_lastSent.erase(entry)
+                                                                                          : std::next(entry);
+    }
+    Answer(connection, sc_pdWolAnswerDone);
+    return result;
+}
+
+void PdWolService::Run(int listening)
+{
+    auto lastPeer = std::chrono::steady_clock::now();
+    for (;;) {
+        if (m_seam.keepRunning && !m_seam.keepRunning())
+            return;
+        if (m_options.idleExit.count() > 0 && std::chrono::steady_clock::now() - lastPeer >= m_options.idleExit)
+            return;
+        pollfd entry{listening, POLLIN, 0};
+        const int ready = poll(&entry, 1, 100);
+        if (ready < 0 && errno != EINTR)
+            return;
+        if (ready <= 0)
+            continue;
+        const int connection = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == ECONNABORTED || errno == EWOULDBLOCK)
+                continue;
+            return;
+        }
+        static_cast<void>(ServeConnection(connection));
+        close(connection);
+        lastPeer = std::chrono::steady_clock::now();
+    }
+}
+
+bool PdParseWolServiceArguments(int argc, const char* const* argv, PdWolServiceOptions& options, std::string& error)
+{
+    std::vector<uid_t> allowed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) {
+            error = option + ": a value is missing";
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (option == "--allow") {
+            uid_t uid = 0;
+            if (!UidOf(value, uid)) {
+                error = "no such user: " + value;
+                return false;
+            }
+            allowed.push_back(uid);
+        } else if (option == "--idle-exit" && !value.empty() && value.size() < 7
+                   && value.find_first_not_of("0123456789") == std::string::npos) {
+            options.idleExit = std::chrono::seconds(std::strtoul(value.c_str(), nullptr, 10));
+        } else {
+            error = "unknown option: " + option;
+            return false;
+        }
+    }
+    if (allowed.empty()) {
+        allowed.push_back(0);
+        uid_t filterUser = 0;
+        if (UidOf(sc_defaultFilterUser, filterUser))
+            allowed.push_back(filterUser);
+    }
+    options.allowedUids = allowed;
+    return true;
+}
