@@ -259,6 +259,17 @@ public:
 
     // ---- end of the Set operation's public block ----
 
+    // ---- The window side of language and unit changes (set_operation.cpp) ----
+    // What the application does around a setting's change: before the listeners hear of it
+    // (SettingStored: the language relabels and the unit reformats the open windows) and once the
+    // Set has closed (SettingClosed). The locale hook sets the process locale for a language, at
+    // start-up and on every language change. Without hooks a change touches no window and no locale.
+    enum SettingChangeStep_e : int { SettingStored = 0, SettingClosed = 1 };
+    using SettingChangeHook_t = std::function<void(const PdDataTrait& setting, SettingChangeStep_e step)>;
+    using LocaleHook_t = std::function<void(PdLanguage_e language)>;
+    void SetSettingChangeHook(SettingChangeHook_t hook) { m_settingChangeHook = std::move(hook); }
+    void SetLocaleHook(LocaleHook_t hook) { m_localeHook = std::move(hook); }
+
     // Sets the job's share of the printer's colour-management defaults into the working record in
     // four recorded value-group Sets (RGB, CMYK, destination profile, output options), each only
     // when it has a valid slot; the spot-colour table is never set here.
@@ -456,8 +467,9 @@ private:
     void GatherFromDevice(bool noConfiguredOptions);
     void ApplySpecialDefaultSettings();
 
-    // Stand-ins of later subsystems (app_model_seams.cpp).
+    // The locale hook with the current language (reported as a step of the start).
     void UpdateLocale();
+    // Stand-ins of later subsystems (app_model_seams.cpp).
     void ReadHostCredentialsFromKeyChain();
     void GetPaperProfiles();
     void GetTrimmingProfiles();
@@ -529,6 +541,8 @@ private:
 
     AutoUndoFlag_e m_lastSetFlag = AutoUndoRecord;
     TraitsToUpdateWithinCallToSet m_setCallState;
+    SettingChangeHook_t m_settingChangeHook;
+    LocaleHook_t m_localeHook;
     // ---- end of the Set operation's state ----
 
     // ---- The listener hub's state ----

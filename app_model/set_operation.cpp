@@ -5,10 +5,20 @@
 #include "app_model/set_operation.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "app_model/app_model_seams.h"
 #include "app_model/ui_state.h"
 #include "app_model/ui_state_data.h"
+#include "core/definitions/page_size_search.h"
 #include "core/options/record_adjustment.h"
+
+namespace {
+
+// The languages below it, with the additional ones, are valid settings.
+constexpr unsigned long sc_builtInLanguages = 9;
+
+}  // namespace
 
 std::list<PdDataTraitReference> PdAppModel::GetPermanentlyReadOnlyFeatures() const
 {
@@ -93,9 +103,25 @@ void PdAppModel::SetApplicationSetting(typename Dt::CoreData_t value)
     std::list<PdDataTraitReference> changed;
     Convert(changed, restores);
     setting.SetVal(value);
+    if constexpr (std::is_same_v<Dt, DtLanguage>) {
+        if (value >= sc_builtInLanguages + GetAdditionalLanguagesCount())
+            setting.SetVal(PdLanguage_USEnglish);
+        UpdateLocale();
+    }
+    if (m_settingChangeHook)
+        m_settingChangeHook(setting, SettingStored);
     changed.push_back(setting);
     UpdateBoundListeners(changed, 0);
     AfterSet(AutoUndoRecord, setting, changed);
+    if (m_settingChangeHook)
+        m_settingChangeHook(setting, SettingClosed);
+}
+
+void PdAppModel::UpdateLocale()
+{
+    PdReportAppSeamCall("UpdateLocale", m_Language.Val());
+    if (m_localeHook)
+        m_localeHook(m_Language.Enum());
 }
 
 #define PD_APP_SETTING(Name, Kind, N)                          \
