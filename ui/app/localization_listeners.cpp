@@ -7,7 +7,6 @@
 #include "ui/app/printer_driver_app.h"
 
 #include "core/text_table/driver_languages.h"
-#include "ui/app/main_dialog.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/window_helpers.h"
 #include "util/text/os_languages.h"
@@ -183,13 +182,6 @@ void PrinterDriverApp::ReLocalizePaperNames(PrinterDriverApp* app, std::uint64_t
 {
     if (app != nullptr && app->GetPlixMode() == 2)
         app->GetModel().UpdatePapers();
-}
-
-void PrinterDriverApp::ScrollToolsToStart(wxWindow* top)
-{
-    // The tool strip comes with the main dialog's panel table; until then the dialog has none.
-    if (wxDynamicCast(wxWindow::FindWindowByName("MainDialogAsDialog", top), MainDialog) == nullptr)
-        return;
 }
 
 void PrinterDriverApp::OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step)

@@ -168,7 +168,8 @@ private:
     void OnMeasureItemDying(wxWindowDestroyEvent& event);
     // The windows' part of a language or unit change (the model's setting-change hook).
     void OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step);
-    // The main dialog's tool strip back to its start.
+    // The main dialog's tool strip back to its start (printer_driver_app.cpp, beside the dialog's
+    // other uses).
     void ScrollToolsToStart(wxWindow* top);
 
     MainDialog* m_mainDialog = nullptr;  // wxWidgets owns the window
