@@ -47,6 +47,8 @@
 #undef PD_APP_SETTING
 
 class PdCustomerSpecificUiConstraintData;
+// The operations of the persistent user data (app_model/persistent_user_data.h).
+enum PdPersistentUserData_e : int;
 
 // What PdAppModel::Set takes for a trait (app_model/set_operation.h).
 template <class Dt, class = void>
@@ -269,6 +271,20 @@ public:
     using LocaleHook_t = std::function<void(PdLanguage_e language)>;
     void SetSettingChangeHook(SettingChangeHook_t hook) { m_settingChangeHook = std::move(hook); }
     void SetLocaleHook(LocaleHook_t hook) { m_localeHook = std::move(hook); }
+
+    // ---- Stored settings: the device's authentication description (app_setting_store.cpp) and the
+    // persistent user data (persistent_user_data.cpp) ----
+    // False without a store or key; a value that is not a whole description of the current format
+    // renews the description (false).
+    bool LoadUserAuthenticationSettings();
+    // Marks the description gathered and stores it, its masked controls blanked.
+    void SaveUserAuthenticationSettings();
+    // Marks it not gathered and removes the key.
+    void RemoveUserAuthenticationSettings();
+    // Runs the persistent user data for this model's printer, with the working record as source
+    // (none without `app`) and this model's "KeepAuthSettings".
+    void PersistentUserData(PdPersistentUserData_e mode, PdAppModel* app, PdCoreData* target);
+    // ---- end of the stored settings ----
 
     // Sets the job's share of the printer's colour-management defaults into the working record in
     // four recorded value-group Sets (RGB, CMYK, destination profile, output options), each only

@@ -4,6 +4,8 @@
 #include "app_model/app_model_seams.h"
 
 #include "app_model/app_model.h"
+#include "app_model/app_setting_store.h"
+#include "app_model/persistent_user_data.h"
 
 namespace {
 
@@ -30,10 +32,11 @@ void PdReportAppSeamCall(const char* name, std::int64_t value)
 }
 
 // The community and the SNMPv3 passwords live in the keychain only, never in the configuration
-// file; until the keychain layer reads them they keep their defaults.
+// file.
 void PdAppModel::ReadHostCredentialsFromKeyChain()
 {
     PdReportAppSeamCall("ReadHostCredentialsFromKeyChain");
+    PdReadAppSettingCredentials(*this);
 }
 
 void PdAppModel::GetPaperProfiles()
@@ -69,6 +72,7 @@ void PdAppModel::InitializePaperProfileAutoAdaption()
 void PdAppModel::LoadPersistentUserData()
 {
     PdReportAppSeamCall("PersistentUserData::Load");
+    PersistentUserData(PersistentUserData_Load, this, nullptr);
 }
 
 void PdAppModel::UpdateFavoriteSettingsButtonUi(bool selectFromHeader)

@@ -8,17 +8,10 @@
 #include <type_traits>
 
 #include "app_model/app_model_seams.h"
+#include "app_model/app_setting_store.h"
 #include "app_model/ui_state.h"
 #include "app_model/ui_state_data.h"
-#include "core/definitions/page_size_search.h"
 #include "core/options/record_adjustment.h"
-
-namespace {
-
-// The languages below it, with the additional ones, are valid settings.
-constexpr unsigned long sc_builtInLanguages = 9;
-
-}  // namespace
 
 std::list<PdDataTraitReference> PdAppModel::GetPermanentlyReadOnlyFeatures() const
 {
@@ -93,7 +86,7 @@ void PdAppModel::FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataTrait
 #undef PD_APP_SETTING
 
 // A setting's change is always recorded, so that it ends the undo of the features changed before.
-// Storing the setting in the configuration and the keychain comes with the persistent settings.
+// It is written through at once; its listeners hear of it even when the value stayed.
 template <class Dt>
 void PdAppModel::SetApplicationSetting(typename Dt::CoreData_t value)
 {
@@ -102,12 +95,14 @@ void PdAppModel::SetApplicationSetting(typename Dt::CoreData_t value)
     BeforeSet(AutoUndoRecord, setting, restores, nullptr);
     std::list<PdDataTraitReference> changed;
     Convert(changed, restores);
-    setting.SetVal(value);
-    if constexpr (std::is_same_v<Dt, DtLanguage>) {
-        if (value >= sc_builtInLanguages + GetAdditionalLanguagesCount())
-            setting.SetVal(PdLanguage_USEnglish);
-        UpdateLocale();
+    if constexpr (std::is_same<Dt, DtLanguage>::value) {
+        if (!PdIsValidAppLanguage(value))
+            value = 0;  // "USEnglish"
     }
+    setting.SetVal(value);
+    if constexpr (std::is_same_v<Dt, DtLanguage>)
+        UpdateLocale();
+    PdStoreAppSetting<Dt>(*this);
     if (m_settingChangeHook)
         m_settingChangeHook(setting, SettingStored);
     changed.push_back(setting);

@@ -26,6 +26,8 @@ const Target sc_targets[] = {
     {"http", &CheckHttp},                  {"ps_comments", &CheckPsComments},
     {"panel_restore", &CheckPanelRestore}, {"color_profile", &CheckColorProfile},
     {"color_defaults", &CheckColorDefaults}, {"custom_papers", &CheckCustomPapers},
+    {"saved_settings", &CheckSavedSettings}, {"stored_user_data", &CheckStoredUserData},
+    {"auth_description", &CheckAuthDescription},
 };
 
 // Names the target in test output instead of its bytes.

@@ -2,7 +2,9 @@
 // tickets, schema descriptions with record images, encoded lists, job options, job-settings
 // comments and the print panel's record pieces. Run by hand when a writer's format changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
+#include "app_model/app_setting_store.h"
 #include "app_model/color_data_streams.h"
+#include "app_model/saved_settings_file.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/engine/constrained_set.h"
@@ -16,6 +18,7 @@
 #include "core/settings_text/settings_text_writer.h"
 #include "platform/custom_papers.h"
 #include "util/codecs/base64.h"
+#include "util/codecs/hex.h"
 
 #include <cstdio>
 #include <cstring>
@@ -267,6 +270,46 @@ void CustomPapers()
 }
 }  // namespace
 
+// Saved-settings files of this build: the default record, one from another platform, and one whose
+// page setup is two digits short.
+void SavedSettings()
+{
+    PdAppModel model;
+    const std::string file = PdMakeSavedSettingsFile(model);
+    Write("saved_settings", "default", file);
+    std::string settings;
+    AddSettingToSettings(settings, "SavedSettingsVersionNumber", "3");
+    AddSettingToSettings(settings, "CoreData", TlHexEncode(reinterpret_cast<const unsigned char*>("NumCopies=4\n"), 12));
+    AddSettingToSettings(settings, "Platform", "Other");
+    Write("saved_settings", "other_platform", TlBase64Encrypt(settings));
+    settings.clear();
+    AddSettingToSettings(settings, "SavedSettingsVersionNumber", "2");
+    AddSettingToSettings(settings, "CoreData", TlHexEncode(reinterpret_cast<const unsigned char*>("Orientation=Land\n"), 17));
+    AddSettingToSettings(settings, "Platform", "OSX");
+    AddSettingToSettings(settings, "PlatformData", std::string(280, 'F'));
+    Write("saved_settings", "short_platform_data", TlBase64Encrypt(settings));
+}
+
+// Stored user-data texts: numbers, texts cut inside a character, hexadecimal bytes.
+void StoredUserData()
+{
+    Write("stored_user_data", "choice", " 7x");
+    Write("stored_user_data", "text", "1234567\xc3\xa4x");
+    Write("stored_user_data", "bytes", "0a1B");
+    Write("stored_user_data", "relay", std::string(1768, '0'));
+}
+
+// Stored authentication descriptions: a new one, and one with a masked string control.
+void AuthDescription()
+{
+    VantApiUi::Image_t image = VantApiUi().GetImage();
+    Write("auth_description", "new", TlBase64Encode(image.data(), image.size()));
+    image[53] = 1;
+    image[53 + 577] = 1;
+    image[53 + 63] = 'p';
+    Write("auth_description", "masked_control", TlBase64Encode(image.data(), image.size()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -287,5 +330,8 @@ int main(int argc, char** argv)
     PanelRestore();
     ColorStreams();
     CustomPapers();
+    SavedSettings();
+    StoredUserData();
+    AuthDescription();
     return 0;
 }
