@@ -73,6 +73,8 @@ bool PrinterDriverApp::AddLanguageListenerItem(const LanguageListener& entry)
 
 void PrinterDriverApp::UpdateLanguageListenerWindow(const LanguageListener& entry)
 {
+    if (!entry.IsValid())
+        return;
     // Unbound first, so that a window registered many times has the handler once.
     const auto watch = [this](wxWindow* window) {
         window->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnLanguageListenerItemDying, this);

@@ -11,6 +11,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "util/config/preference_folders.h"
+#include "util/text/os_languages.h"
 
 #include <gtest/gtest.h>
 #include <wx/panel.h>
@@ -89,6 +90,11 @@ struct RelabelCounter {
     bool frozen = true;
 };
 
+std::vector<std::string> UsEnglishPreferred()
+{
+    return {"en-US"};
+}
+
 class LocalizationListenersTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -102,6 +108,12 @@ protected:
         m_modes = m_model->GetUiModeFlags();
         m_locale = std::setlocale(LC_ALL, nullptr);
         m_previousTop = m_app->GetTopWindow();
+        // The settings write to folders of the test's own; the user's list names US English.
+        ASSERT_FALSE(m_preferences.Path().empty());
+        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
+        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
+        TlLocalization::SetPreferredLanguageTagsProvider(&UsEnglishPreferred);
+        TlLocalization::ResetPreferredLanguagesForTests();
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
         m_frame->SetSizer(new wxBoxSizer(wxVERTICAL));
@@ -117,6 +129,10 @@ protected:
         m_model->GetCurrentMeasureUnit().SetVal(m_unit);
         m_model->SetUiModeFlags(m_modes);
         std::setlocale(LC_ALL, m_locale.c_str());
+        TlLocalization::SetPreferredLanguageTagsProvider(nullptr);
+        TlLocalization::ResetPreferredLanguagesForTests();
+        TlSetUserPreferencesFolder("");
+        TlSetSystemPreferencesFolder("");
     }
 
     wxStaticText* NewLabel()
@@ -159,6 +175,7 @@ protected:
     unsigned char m_unit = 0;
     PdAppModel::UiModeFlags_t m_modes;
     std::string m_locale;
+    TempFolder m_preferences;
 };
 
 TEST_F(LocalizationListenersTest, AWindowRegisteredTwiceKeepsOneEntryWithTheNewerTextUntilItIsDestroyed)
@@ -298,12 +315,16 @@ TEST_F(LocalizationListenersTest, ALanguageSwitchRelabelsTheOpenWindowsTwiceWhil
     EXPECT_FALSE(m_frame->IsFrozen()) << "and thawed after";
     EXPECT_EQ(list->recalculations, 1);
     EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), "de_DE.UTF-8");
+    const TlSharedPointer<TlConfig> user = m_model->GetConfig(PdConfigBase::ConfigApplication);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->Read(-1L, L"Language"), PdLanguage_German);
 
-    // A language that is not valid becomes US English.
+    // A language that is not valid becomes US English, the system's language: its key goes.
     m_model->SetLanguage(9);
     EXPECT_EQ(m_model->GetCurrentLanguage().Val(), PdLanguage_USEnglish);
     EXPECT_EQ(label->GetLabel(), "English");
     EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), "en_US.UTF-8");
+    EXPECT_FALSE(user->Exists(L"Language"));
     m_app->UnbindLocalizationListener(functor);
 }
 
@@ -336,14 +357,8 @@ TEST_F(LocalizationListenersTest, ThePaperNameFunctorIsOneEntryAndRebuildsThePap
     EXPECT_EQ(entries, 1u);
     EXPECT_LE(m_app->GetLanguageListeners().size(), before + 1);
 
-    // A start without a printer, its configuration in folders of the test's own.
-    const TempFolder preferences;
-    ASSERT_FALSE(preferences.Path().empty());
-    TlSetUserPreferencesFolder(preferences.Path() + "/user");
-    TlSetSystemPreferencesFolder(preferences.Path() + "/system");
+    // A start without a printer.
     m_model->InitializePrinterDriverApp(PdAppModel::InitializePrinterDriverAppParameters());
-    TlSetUserPreferencesFolder("");
-    TlSetSystemPreferencesFolder("");
     ASSERT_TRUE(m_model->GetRealPrinterName().empty());
 
     const struct {

@@ -2,7 +2,9 @@
 
 #include "core/definitions/feature_definitions.h"
 #include "core/localization/localization.h"
+#include "tests/support/temp_folder.h"
 #include "ui/controls/tests/bound_control_test.h"
+#include "util/config/preference_folders.h"
 #include "util/text/os_languages.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,10 @@ protected:
         if (HasFatalFailure())
             return;
         m_locale = std::setlocale(LC_ALL, nullptr);
+        // A user's choice stores the language: in folders of the test's own.
+        ASSERT_FALSE(m_preferences.Path().empty());
+        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
+        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
         m_label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
         m_choice = dynamic_cast<PdCcLanguageChoice*>(wxCreateDynamicObject("PdCcLanguageChoice"));
         ASSERT_NE(m_choice, nullptr) << "the layout loader makes it by name";
@@ -49,6 +55,8 @@ protected:
         TlLocalization::ResetPreferredLanguagesForTests();
         BoundControlTest::TearDown();
         std::setlocale(LC_ALL, m_locale.c_str());
+        TlSetUserPreferencesFolder("");
+        TlSetSystemPreferencesFolder("");
     }
 
     std::vector<std::string> Texts() const
@@ -69,6 +77,7 @@ protected:
     wxStaticText* m_label = nullptr;
     PdCcLanguageChoice* m_choice = nullptr;
     std::string m_locale;
+    TempFolder m_preferences;
 };
 
 const std::vector<std::string> sc_nativeNames = {
