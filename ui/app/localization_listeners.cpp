@@ -95,6 +95,8 @@ void PrinterDriverApp::OnLanguageListenerItemDying(wxWindowDestroyEvent& event)
     if (window == nullptr)
         return;
     m_languageListeners.remove_if([window](const LanguageListener& entry) { return entry.HasWindow(window); });
+    if (m_relabelDepth > 0)
+        m_windowsGoneDuringRelabel.push_back(window);
 }
 
 long PrinterDriverApp::AddColumnAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int alignment)
@@ -130,9 +132,14 @@ std::list<PdLocalizedList*> PrinterDriverApp::UpdateBoundLanguageListeners()
     const auto living = [](const LanguageListener& entry) {
         return entry.window != nullptr && !entry.window->IsBeingDeleted();
     };
-    // A functor may register or drop entries while it runs: the walk goes over a copy.
+    // A functor may register or drop entries, or destroy windows, while it runs: the walk goes
+    // over a copy and skips the entries of windows destroyed since it began.
     const std::list<LanguageListener> entries = m_languageListeners;
+    ++m_relabelDepth;
     for (const LanguageListener& entry : entries) {
+        if (std::any_of(m_windowsGoneDuringRelabel.begin(), m_windowsGoneDuringRelabel.end(),
+                        [&entry](const wxWindow* gone) { return entry.HasWindow(gone); }))
+            continue;
         switch (entry.kind) {
         case LanguageListener::Label:
             if (living(entry)) {
@@ -160,6 +167,8 @@ std::list<PdLocalizedList*> PrinterDriverApp::UpdateBoundLanguageListeners()
             break;
         }
     }
+    if (--m_relabelDepth == 0)
+        m_windowsGoneDuringRelabel.clear();
     return relabelledLists;
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 class MainDialog;
 
@@ -175,6 +176,9 @@ private:
     MainDialog* m_mainDialog = nullptr;  // wxWidgets owns the window
     std::list<LanguageListener> m_languageListeners;
     std::list<MeasureUnitListener> m_measureUnitListeners;
+    // Relabelling passes running, and the windows destroyed while they ran.
+    int m_relabelDepth = 0;
+    std::vector<const wxWindow*> m_windowsGoneDuringRelabel;
     TlSharedPointer<LocalizationListener> m_paperNamesFunctor;
     // The top window frozen while a language change relabels it.
     wxWeakRef<wxWindow> m_frozenForLanguage;

@@ -208,6 +208,36 @@ TEST_F(LocalizationListenersTest, AWindowRegisteredTwiceKeepsOneEntryWithTheNewe
     m_app->UpdateBoundLanguageListeners();
 }
 
+// Destroys its window the first time it is told of a language.
+struct WindowDestroyer {
+    void OnLanguage(PrinterDriverApp*, std::uint64_t)
+    {
+        if (target != nullptr)
+            target->Destroy();
+        target = nullptr;
+    }
+    wxWindow* target = nullptr;
+};
+
+TEST_F(LocalizationListenersTest, AFunctorThatDestroysALabelledWindowMidPassLeavesTheRestRelabelled)
+{
+    wxStaticText* doomed = NewLabel();
+    wxStaticText* kept = NewLabel();
+    WindowDestroyer destroyer{doomed};
+    const auto functor = NewLocalizationMemberListener(&destroyer, &WindowDestroyer::OnLanguage);
+    m_app->BindLocalizationListener(functor, false, sc_nativeName);
+    m_app->AutoLocalize(doomed, sc_nativeName);
+    m_app->AutoLocalize(kept, sc_nativeName);
+
+    m_model->GetCurrentLanguage().SetVal(PdLanguage_German);
+    m_app->UpdateBoundLanguageListeners();
+
+    EXPECT_EQ(destroyer.target, nullptr);
+    EXPECT_EQ(EntriesOf(doomed), 0u);
+    EXPECT_EQ(kept->GetLabel(), "Deutsch");
+    m_app->UnbindLocalizationListener(functor);
+}
+
 TEST_F(LocalizationListenersTest, AListsColumnsAndTrailerFollowTheLanguageAndAColumnItLostIsSkipped)
 {
     EXPECT_EQ(m_app->AddColumnAndAutoLocalize(nullptr, sc_languageLabel, 0), -1);
