@@ -11,7 +11,9 @@
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/keychain_button.h"
+#include "ui/controls/language_choice.h"
 #include "ui/controls/min_size_panels.h"
+#include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/controls/spin_ctrl.h"
 #include "ui/controls/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
@@ -49,11 +51,22 @@ const struct {
 // The control library's classes the dialog document names as subclasses. The loader creates them
 // by name only, so nothing else would link them into the program.
 const wxClassInfo* const sc_documentSubclasses[] = {
-    wxCLASSINFO(PdCcCheckBox),       wxCLASSINFO(PdCcChoice),          wxCLASSINFO(PdCcColorChoice),
-    wxCLASSINFO(PdCcFavoritesComboBox), wxCLASSINFO(PdCcKeyChainButton), wxCLASSINFO(PdCcPasswordCtrl),
-    wxCLASSINFO(PdCcRadioButton),    wxCLASSINFO(PdCcRadioPanel),      wxCLASSINFO(PdCcSlider),
-    wxCLASSINFO(PdCcSpinCtrl),       wxCLASSINFO(PdCcSplitButton),     wxCLASSINFO(PdCcTextCtrl),
-    wxCLASSINFO(PdCcTrimmingProfileChoice), wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
+    wxCLASSINFO(PdCcCheckBox),
+    wxCLASSINFO(PdCcChoice),
+    wxCLASSINFO(PdCcColorChoice),
+    wxCLASSINFO(PdCcFavoritesComboBox),
+    wxCLASSINFO(PdCcKeyChainButton),
+    wxCLASSINFO(PdCcLanguageChoice),
+    wxCLASSINFO(PdCcPasswordCtrl),
+    wxCLASSINFO(PdCcRadioButton),
+    wxCLASSINFO(PdCcRadioPanel),
+    wxCLASSINFO(PdCcSecurePrintMandatoryCheckBox),
+    wxCLASSINFO(PdCcSlider),
+    wxCLASSINFO(PdCcSpinCtrl),
+    wxCLASSINFO(PdCcSplitButton),
+    wxCLASSINFO(PdCcTextCtrl),
+    wxCLASSINFO(PdCcTrimmingProfileChoice),
+    wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
 };
 
 struct ResourceEntry {
