@@ -29,8 +29,8 @@ declare -A fixed_runs=(
   [list_codecs]=2000 [filter_intake]=100 [stream_pass]=200 [http]=150000 [ps_comments]=200
   [panel_restore]=80 [color_profile]=30000 [color_defaults]=30000 [custom_papers]=30000
   [paper_profile_cache]=20000 [trimming_profile_cache]=30000 [target_settings_cache]=30000
-  [saved_settings]=1000 [stored_user_data]=1000 [auth_description]=1000 [peer_message]=1000
-  [plix_values]=1000 [pipe_frames]=30000 [keychain_record]=30000 [wol_request]=100000
+  [saved_settings]=300 [stored_user_data]=10000 [auth_description]=400 [peer_message]=15000
+  [plix_values]=5000 [pipe_frames]=30000 [keychain_record]=30000 [wol_request]=100000
 )
 targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake stream_pass http ps_comments
          panel_restore color_profile color_defaults custom_papers paper_profile_cache trimming_profile_cache

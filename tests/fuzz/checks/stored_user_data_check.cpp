@@ -21,7 +21,8 @@ void CheckStoredUserData(const std::uint8_t* data, std::size_t size)
     PD_FUZZ_REQUIRE(text.compare(0, length, value) == 0);
     for (std::size_t i = length; i < sizeof(value); ++i)
         PD_FUZZ_REQUIRE(value[i] == '\0');
-    if (length < std::strlen(text.c_str()))
+    // A cut backs up to the start of a character; stray continuation bytes alone leave nothing.
+    if (length > 0 && length < std::strlen(text.c_str()))
         PD_FUZZ_REQUIRE((static_cast<unsigned char>(text[length]) & 0xC0) != 0x80);
 
     unsigned char bytes[884];
