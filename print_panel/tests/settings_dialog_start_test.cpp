@@ -8,6 +8,7 @@
 #include "util/codecs/hex.h"
 #include "util/config/preference_folders.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -104,6 +105,21 @@ TEST(SettingsDialogStart, InProcessRunsOnlyALibraryOfThisInterfaceWithBothEntrie
         EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), c.result == PdInProcessRun_Ran ? "" : "before") << c.path;
     }
     EXPECT_EQ(PdGetInstalledSettingsUiLibrary()[0], '/');
+}
+
+// The library the build makes for the installed place offers every entry the panel looks up and
+// the interface version it was built for. (Only loaded: running it would start the toolkit here.)
+TEST(SettingsDialogStart, TheBuiltSettingsUiLibraryPassesThePanelsCheck)
+{
+    void* const library = dlopen(PD_SETTINGS_UI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    for (const char* entry : {sc_pdSettingsUiVersionEntry, sc_pdSettingsUiInitEntry, sc_pdSettingsUiRunEntry,
+                              sc_pdSettingsUiReleaseEntry})
+        EXPECT_NE(dlsym(library, entry), nullptr) << entry;
+    const auto version = reinterpret_cast<PdSettingsUiVersion_t>(dlsym(library, sc_pdSettingsUiVersionEntry));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version(), sc_pdSettingsUiInterfaceVersion);
+    EXPECT_EQ(PdGetInstalledSettingsUiLibrary().substr(PdGetInstalledSettingsUiLibrary().rfind('/')), "/libsettings_ui.so");
 }
 
 TEST(SettingsDialogStart, TheConnectionNameIsThePrefixThePidAndTheClock)
