@@ -38,3 +38,6 @@ void CheckPanelRestore(const std::uint8_t* data, std::size_t size);
 void CheckColorProfile(const std::uint8_t* data, std::size_t size);
 void CheckColorDefaults(const std::uint8_t* data, std::size_t size);
 void CheckCustomPapers(const std::uint8_t* data, std::size_t size);
+void CheckJobFile(const std::uint8_t* data, std::size_t size);
+void CheckJobLines(const std::uint8_t* data, std::size_t size);
+void CheckPpdCodes(const std::uint8_t* data, std::size_t size);

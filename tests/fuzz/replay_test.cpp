@@ -26,6 +26,9 @@ const Target sc_targets[] = {
     {"http", &CheckHttp},                  {"ps_comments", &CheckPsComments},
     {"panel_restore", &CheckPanelRestore}, {"color_profile", &CheckColorProfile},
     {"color_defaults", &CheckColorDefaults}, {"custom_papers", &CheckCustomPapers},
+    {"job_file", &CheckJobFile},
+    {"job_lines", &CheckJobLines},
+    {"ppd_codes", &CheckPpdCodes},
 };
 
 // Names the target in test output instead of its bytes.
