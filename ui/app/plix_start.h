@@ -1,0 +1,51 @@
+#pragma once
+// The plug-in functions that need the application: its start on demand for a plug-in call, the
+// dialog shown for a host (its settings go back when it closes), and the summary string over the
+// started application.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/record/core_data.h"
+#include "util/config/plix_config_path.h"
+
+class PrinterDriverApp;
+
+// With the dialog (an existing main dialog is destroyed and a new one prepared), or headless.
+enum PdPlixStartMode_e : int {
+    PdPlixStart_WithDialog = 0,
+    PdPlixStart_Headless = 1,
+};
+
+// What a start hands back: the application found or started, null when the start failed.
+struct PrinterDriverRunInfo {
+    PrinterDriverApp* app = nullptr;
+};
+
+// Creates and initialises the application when none exists (its main loop is not entered), then
+// starts its model for the caller with the record (may be null) and the caller's flags (bit 0:
+// read-only). Every call starts the model afresh. False when wxWidgets or the application's
+// start-up fails.
+bool StartPrinterDriver(PrinterDriverRunInfo& info, PdPlixStartMode_e mode, const PlixData* plixData,
+                        const PdCoreData* record, unsigned int flags);
+
+// Shows the dialog for the host, not modally, on the record of the settings text (the printer's
+// defaults for an empty buffer), and returns at once. False without a caller record or when the
+// start fails. The buffer is not written: the settings reach the host when the dialog closes.
+bool PdShowPluginAndGetChangedSettings(const std::vector<unsigned char>& printerDriverData, unsigned int flags,
+                                       const PlixData* plixData);
+
+// The summary string of the settings text against the caller's defaults, over the application
+// started headless.
+bool PdMakeFeatureInfoStringInApp(const std::vector<unsigned char>& printerDriverData, std::string& featureInfo,
+                                  const PlixData* plixData);
+
+// Where a closed dialog's result goes: the settings text with its NUL, or no data with cancel set.
+// The peer link installs the sender; none drops the result. Returns the sender installed before.
+using PdPlixUiFinishedSender_t = std::function<void(const std::vector<unsigned char>& data, bool cancel)>;
+PdPlixUiFinishedSender_t PdSetPlixUiFinishedSender(PdPlixUiFinishedSender_t sender);
+
+// The dialog of a plug-in call has closed: OK sends the working record's settings text, anything
+// else no data with cancel set.
+void PdPlixDialogFinished(const PdCoreData& record, bool ok);

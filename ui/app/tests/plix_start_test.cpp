@@ -1,0 +1,140 @@
+#include "ui/app/plix_start.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/evtloop.h>
+
+#include "app_model/plix_functions.h"
+#include "core/defaults/core_defaults.h"
+#include "core/settings_text/settings_text_writer.h"
+#include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/temp_folder.h"
+#include "ui/app/main_dialog.h"
+#include "ui/app/printer_driver_app.h"
+#include "util/config/preference_folders.h"
+
+namespace {
+
+// The program's application (registered by its application tests) serves the plug-in calls, as
+// it does when a host has started it.
+class PlixStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartGui());
+        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+        ASSERT_NE(m_app, nullptr);
+        ASSERT_FALSE(m_preferences.Path().empty());
+        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
+        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
+        m_plix.size = PlixData::SizeOf();
+        m_plix.uiPrinterName = L"Plix Printer";
+    }
+    void TearDown() override
+    {
+        PdSetPlixUiFinishedSender(nullptr);
+        if (m_app != nullptr) {
+            if (MainDialog* dialog = m_app->GetMainDialog())
+                dialog->Destroy();
+            Idle();
+            m_app->GetModel().InitializePrinterDriverApp(PdAppModel::InitializePrinterDriverAppParameters());
+            m_app->GetCoreData() = PdGetCoreDefaults();
+        }
+        TlSetUserPreferencesFolder("");
+        TlSetSystemPreferencesFolder("");
+    }
+
+    // Lets wxWidgets delete the windows whose destruction is pending.
+    void Idle()
+    {
+        m_app->ProcessPendingEvents();
+        m_app->ProcessIdle();
+    }
+
+    static std::vector<unsigned char> TextWithCopies(unsigned int copies)
+    {
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtNumCopies>().SetVal(copies);
+        return PdSettingsTextBytes(record);
+    }
+
+    PrinterDriverApp* m_app = nullptr;
+    TempFolder m_preferences;
+    PlixData m_plix;
+};
+
+TEST_F(PlixStartTest, WithoutACallerRecordNoDialogOpens)
+{
+    EXPECT_FALSE(PdShowPluginAndGetChangedSettings(TextWithCopies(3), 0, nullptr));
+    EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+}
+
+TEST_F(PlixStartTest, TheDialogOpensOnTheHostsRecordOrTheDefaultsAndReturnsAtOnce)
+{
+    ASSERT_TRUE(PdShowPluginAndGetChangedSettings(TextWithCopies(9), 0, &m_plix));
+    MainDialog* first = m_app->GetMainDialog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsShown());
+    EXPECT_FALSE(first->IsModal());
+    EXPECT_EQ(first->GetTitle(), "Plix Printer");
+    EXPECT_EQ(m_app->GetCoreData().Member<DtNumCopies>().Val(), 9);
+    EXPECT_TRUE(m_app->IsPlixMode());
+    EXPECT_FALSE(m_app->IsReadOnlyMode());
+
+    // Every call starts afresh, and its dialog replaces the one before.
+    ASSERT_TRUE(PdShowPluginAndGetChangedSettings({}, 1, &m_plix));
+    MainDialog* second = m_app->GetMainDialog();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->IsShown());
+    EXPECT_EQ(m_app->GetCoreData().Member<DtNumCopies>(), PdGetCoreDefaults().Member<DtNumCopies>());
+    EXPECT_TRUE(m_app->IsReadOnlyMode());
+    Idle();
+    EXPECT_EQ(m_app->GetMainDialog(), second);
+    EXPECT_EQ(wxTopLevelWindows.GetCount(), 1U);
+}
+
+TEST_F(PlixStartTest, AClosedDialogSendsTheSettingsTextOrCancel)
+{
+    std::vector<std::pair<std::vector<unsigned char>, bool>> sent;
+    PdSetPlixUiFinishedSender([&sent](const std::vector<unsigned char>& data, bool cancel) { sent.emplace_back(data, cancel); });
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtNumCopies>().SetVal(4);
+    PdPlixDialogFinished(record, true);
+    PdPlixDialogFinished(record, false);
+    ASSERT_EQ(sent.size(), 2U);
+    const std::string text = PdCoreData2String(record, PdSettingsTextForHost);
+    std::vector<unsigned char> expected(text.begin(), text.end());
+    expected.push_back(0);
+    EXPECT_EQ(sent[0].first, expected);
+    EXPECT_FALSE(sent[0].second);
+    EXPECT_TRUE(sent[1].first.empty());
+    EXPECT_TRUE(sent[1].second);
+    // Without a sender the result goes nowhere.
+    PdSetPlixUiFinishedSender(nullptr);
+    PdPlixDialogFinished(record, true);
+    EXPECT_EQ(sent.size(), 2U);
+}
+
+TEST_F(PlixStartTest, TheSummaryRunsOnTheApplicationStartedHeadless)
+{
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtCoreDataLoadedFromPdUi>().Set(PdCoreDataLoadedFromPdUi_True);
+    record.Member<DtNumCopies>().SetVal(2);
+    std::string info;
+    EXPECT_FALSE(PdMakeFeatureInfoStringInApp(PdSettingsTextBytes(record), info, nullptr));
+    ASSERT_TRUE(PdMakeFeatureInfoStringInApp(PdSettingsTextBytes(record), info, &m_plix));
+    EXPECT_TRUE(m_app->GetModel().GetUiModeFlags().IsSet(PdAppModel::UiMode_NoDeviceAccess));
+    EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+    EXPECT_EQ(m_app->GetCoreData().Member<DtNumCopies>().Val(), 2);
+    // The pairs of the started application against the defaults, in the caller's language.
+    PdLocalizedJobSettings_t pairs;
+    m_app->GetModel().GetLocalizedJobSettings(static_cast<PdLanguage_e>(0), PdGetCoreDefaults(), pairs);
+    EXPECT_EQ(info, PdMakeFeatureInfoText(pairs));
+    EXPECT_NE(info.find("436F70696573=32"), std::string::npos);  // "Copies" = "2..."
+}
+
+}  // namespace
