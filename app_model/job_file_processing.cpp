@@ -6,7 +6,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "app_model/plix_functions.h"
+#include "app_model/plix_model_functions.h"
 #include "app_model/ppd_lookup.h"
 #include "core/defaults/core_defaults.h"
 #include "core/pjl/pjl_merge.h"

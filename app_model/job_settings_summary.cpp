@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "app_model/app_model.h"
-#include "app_model/plix_functions.h"
+#include "app_model/plix_model_functions.h"
 #include "core/options/irrelevant_difference.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "core/record/password_features.h"

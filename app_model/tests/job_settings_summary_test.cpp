@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app_model/app_model.h"
-#include "app_model/plix_functions.h"
+#include "app_model/plix_model_functions.h"
 #include "core/defaults/core_defaults.h"
 #include "core/text_table/text_table.h"
 #include "core/text_table/text_table_source.h"

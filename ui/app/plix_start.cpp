@@ -5,7 +5,7 @@
 
 #include <wx/init.h>
 
-#include "app_model/plix_functions.h"
+#include "app_model/plix_model_functions.h"
 #include "ui/app/main_dialog.h"
 #include "ui/app/printer_driver_app.h"
 

@@ -1,4 +1,4 @@
-#include "app_model/plix_functions.h"
+#include "app_model/plix_model_functions.h"
 
 #include <algorithm>
 #include <cstring>
