@@ -236,7 +236,7 @@ template <class Own, class Tray>
 std::string TrayQualifiedLabel(PdLanguage_e language)
 {
     const PdTextId_t id = Own::GetFeatureData().labelTextId;
-    const std::string own = GetLocalizedFeature<Own>(language);
+    const std::string own = LocalizeOutOfPanel(language, id);
     if (PdTextTable::GetCustomizedLocId(id) != sc_noTextId)
         return own;
     const std::string tray = LocalizeFeature(language, Tray::GetFeatureData().labelTextId);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "app_model/plix_model_functions.h"
 #include "core/defaults/core_defaults.h"
 #include "core/text_table/text_table.h"
+#include "core/ranges/tray_list_bytes.h"
 #include "core/text_table/text_table_source.h"
 #include "tests/support/scoped_app_model.h"
 
@@ -187,6 +189,55 @@ TEST_F(JobSettingsSummaryTest, PaperProfilesAreNamedFromTheCacheOrNotAtAll)
     const Pairs grouped = Summary();
     ASSERT_FALSE(grouped.empty());
     EXPECT_EQ(grouped.front(), (std::pair<std::string, std::string>(Label<DtMainPaperProfileIndex>(), "Brochures")));
+}
+
+TEST_F(JobSettingsSummaryTest, DeviceNamesShowAsTheirChoiceOrAsStored)
+{
+    // A target-settings name that is the code of a choice shows the choice's text; any other as
+    // stored.
+    m_reference.Member<DtTargetSettings>().SetVal("Calibrated");
+    EXPECT_EQ(Summary(), (Pairs{{Label<DtTargetSettings>(), Text(323)}}));
+    // Named target settings need the relay unit that validates colour.
+    m_model.GetInstallableOptions().Member<DtRelayUnit>().Set(PdRelayUnit_ZV_208_ZV_223);
+    Current().Member<DtTargetSettings>().SetVal("House Target 2");
+    EXPECT_EQ(Summary(), (Pairs{{Label<DtTargetSettings>(), "House Target 2"}}));
+
+    Current() = PdGetCoreDefaults();
+    m_reference = PdGetCoreDefaults();
+    Current().Member<DtTrimUnitProfileId>().SetVal(7);
+    EXPECT_EQ(Summary(), Pairs());
+    PdTrimmingProfile trim;
+    trim.index = 7;
+    std::strcpy(trim.name, "Trim A4 edges");
+    m_model.GetTrimmingProfileList().push_back(trim);
+    EXPECT_EQ(Summary(), (Pairs{{Label<DtTrimUnitProfileId>(), "Trim A4 edges"}}));
+}
+
+TEST_F(JobSettingsSummaryTest, RepeatedPagesNameTheirLastPage)
+{
+    Current().Member<DtPageSpecificRepeatMode>().SetVal(1);
+    Current().Member<DtPageSpecificRepeatToPage>().SetVal(5);
+    EXPECT_EQ(Summary(), (Pairs{{Label<DtPageSpecificRepeatMode>(), Text(1828) + " 5"}}));
+}
+
+TEST_F(JobSettingsSummaryTest, PrintedCoversNameTheirTray)
+{
+    Current().Member<DtFrontCoverPrinted>().SetVal(1);
+    const Pairs pairs = Summary();
+    ASSERT_EQ(pairs.size(), 1U);
+    EXPECT_EQ(pairs.front().first, "(" + LocalizeFeature(sc_english, DtFrontCoverTray::GetFeatureData().labelTextId) +
+                                       ") " + Label<DtFrontCoverPrinted>());
+}
+
+TEST_F(JobSettingsSummaryTest, PageSpecificEntriesShowWhichKindsThereAre)
+{
+    PdTrayRanges_t entries;
+    entries.emplace_back(PdTrayData(), PdPageRanges_t{PdPageRange(2, 3)});
+    ASSERT_FALSE(entries.front().value.IsTab());
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_count);
+    ASSERT_TRUE(PdEncodeFromList(entries, bytes.data(), bytes.size(), nullptr));
+    Current().Member<DtPageSpecificTrays>().SetVal(bytes.data());
+    EXPECT_EQ(Summary(), (Pairs{{Text(835), sc_check}}));
 }
 
 TEST(JobSettingsSummaryTablesTest, TheTablesNameTheirFeatures)
