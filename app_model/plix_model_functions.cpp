@@ -27,6 +27,12 @@ namespace {
 
 constexpr char sc_featureInfoPrefix[] = "JSIV=10;";
 
+PdPlixApplicationHooks& InstalledHooks()
+{
+    static PdPlixApplicationHooks s_hooks;
+    return s_hooks;
+}
+
 wxString TextOrEmpty(const wchar_t* text)
 {
     return text != nullptr ? wxString(text) : wxString();
@@ -189,4 +195,27 @@ bool PdMakeFeatureInfoString(const std::vector<unsigned char>& settingsText, std
     model->GetLocalizedJobSettings(PdLanguageOfHost(plixData->languageId), reference, pairs);
     featureInfo = PdMakeFeatureInfoText(pairs);
     return true;
+}
+
+PdPlixApplicationHooks PdInstallPlixApplicationHooks(PdPlixApplicationHooks hooks)
+{
+    std::swap(InstalledHooks(), hooks);
+    return hooks;
+}
+
+const PdPlixApplicationHooks& PdGetPlixApplicationHooks()
+{
+    return InstalledHooks();
+}
+
+PdHeadlessStart_t PdPlixHeadlessStart(const PlixData* plixData)
+{
+    if (InstalledHooks().startHeadless) {
+        auto start = InstalledHooks().startHeadless;
+        return [start, plixData](const PdCoreData& record) { return start(record, plixData); };
+    }
+    return [plixData](const PdCoreData& record) -> PdAppModel* {
+        PdStartModelForPlix(PdGetAppModel(), plixData, &record, 0, true);
+        return &PdGetAppModel();
+    };
 }

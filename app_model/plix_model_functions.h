@@ -72,3 +72,19 @@ using PdHeadlessStart_t = std::function<PdAppModel*(const PdCoreData& record)>;
 // summary string. False without a caller record, with an empty buffer or when the start fails.
 bool PdMakeFeatureInfoString(const std::vector<unsigned char>& settingsText, std::string& featureInfo,
                              const PlixData* plixData, const PdHeadlessStart_t& startHeadless);
+
+// What the plug-in functions need of the application above the model: showing the dialog for a
+// host and the headless start. The settings application installs both; without it no dialog can
+// be shown, and the summary starts the model PdGetAppModel() reaches on its own.
+struct PdPlixApplicationHooks {
+    std::function<bool(const std::vector<unsigned char>& printerDriverData, unsigned int flags,
+                       const PlixData* plixData)>
+        showDialog;
+    std::function<PdAppModel*(const PdCoreData& record, const PlixData* plixData)> startHeadless;
+};
+// Returns the hooks installed before.
+PdPlixApplicationHooks PdInstallPlixApplicationHooks(PdPlixApplicationHooks hooks);
+const PdPlixApplicationHooks& PdGetPlixApplicationHooks();
+
+// The headless start the installed hooks give for the caller, or the model's own start.
+PdHeadlessStart_t PdPlixHeadlessStart(const PlixData* plixData);

@@ -275,6 +275,18 @@ TEST_F(FeatureInfoStringTest, AChangedFeatureIsListedInTheHostsLanguageOrLanguag
     EXPECT_EQ(info, PdMakeFeatureInfoText(pairs));
 }
 
+TEST_F(FeatureInfoStringTest, WithoutTheApplicationTheModelStartsOnItsOwn)
+{
+    const PdPlixApplicationHooks before = PdInstallPlixApplicationHooks(PdPlixApplicationHooks());
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtNumCopies>().SetVal(3);
+    EXPECT_EQ(PdPlixHeadlessStart(&m_plix)(record), &m_model);
+    EXPECT_EQ(m_model.GetCoreData().Member<DtNumCopies>().Val(), 3);
+    EXPECT_TRUE(m_model.GetUiModeFlags().IsSet(PdAppModel::UiMode_NoDeviceAccess));
+    EXPECT_FALSE(PdGetPlixApplicationHooks().showDialog);
+    PdInstallPlixApplicationHooks(before);
+}
+
 TEST_F(FeatureInfoStringTest, NoCallerRecordNoTextOrNoStartGivesFalse)
 {
     std::string info = "kept";

@@ -77,16 +77,31 @@ bool PdShowPluginAndGetChangedSettings(const std::vector<unsigned char>& printer
     return true;
 }
 
+namespace {
+
+PdAppModel* StartHeadless(const PdCoreData& record, const PlixData* plixData)
+{
+    PrinterDriverRunInfo info;
+    if (!StartPrinterDriver(info, PdPlixStart_Headless, plixData, &record, 0))
+        return nullptr;
+    return &info.app->GetModel();
+}
+
+}  // namespace
+
 bool PdMakeFeatureInfoStringInApp(const std::vector<unsigned char>& printerDriverData, std::string& featureInfo,
                                   const PlixData* plixData)
 {
     return PdMakeFeatureInfoString(printerDriverData, featureInfo, plixData,
-                                   [plixData](const PdCoreData& record) -> PdAppModel* {
-                                       PrinterDriverRunInfo info;
-                                       if (!StartPrinterDriver(info, PdPlixStart_Headless, plixData, &record, 0))
-                                           return nullptr;
-                                       return &info.app->GetModel();
-                                   });
+                                   [plixData](const PdCoreData& record) { return StartHeadless(record, plixData); });
+}
+
+void PdInstallPlixApplication()
+{
+    PdPlixApplicationHooks hooks;
+    hooks.showDialog = &PdShowPluginAndGetChangedSettings;
+    hooks.startHeadless = &StartHeadless;
+    PdInstallPlixApplicationHooks(std::move(hooks));
 }
 
 PdPlixUiFinishedSender_t PdSetPlixUiFinishedSender(PdPlixUiFinishedSender_t sender)

@@ -41,6 +41,10 @@ bool PdShowPluginAndGetChangedSettings(const std::vector<unsigned char>& printer
 bool PdMakeFeatureInfoStringInApp(const std::vector<unsigned char>& printerDriverData, std::string& featureInfo,
                                   const PlixData* plixData);
 
+// Makes the plug-in functions of the model show the dialog and start headless through this
+// application; called by the settings application's entry before it serves plug-in calls.
+void PdInstallPlixApplication();
+
 // Where a closed dialog's result goes: the settings text with its NUL, or no data with cancel set.
 // The peer link installs the sender; none drops the result. Returns the sender installed before.
 using PdPlixUiFinishedSender_t = std::function<void(const std::vector<unsigned char>& data, bool cancel)>;

@@ -97,6 +97,21 @@ TEST_F(PlixStartTest, TheDialogOpensOnTheHostsRecordOrTheDefaultsAndReturnsAtOnc
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 1U);
 }
 
+TEST_F(PlixStartTest, TheModelsPlugInFunctionsReachTheApplicationOnceInstalled)
+{
+    const PdPlixApplicationHooks before = PdInstallPlixApplicationHooks(PdPlixApplicationHooks());
+    PdInstallPlixApplication();
+    const PdPlixApplicationHooks& hooks = PdGetPlixApplicationHooks();
+    ASSERT_TRUE(hooks.showDialog);
+    EXPECT_TRUE(hooks.showDialog({}, 0, &m_plix));
+    EXPECT_NE(m_app->GetMainDialog(), nullptr);
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtNumCopies>().SetVal(6);
+    EXPECT_EQ(PdPlixHeadlessStart(&m_plix)(record), &m_app->GetModel());
+    EXPECT_EQ(m_app->GetCoreData().Member<DtNumCopies>().Val(), 6);
+    PdInstallPlixApplicationHooks(before);
+}
+
 TEST_F(PlixStartTest, AClosedDialogSendsTheSettingsTextOrCancel)
 {
     std::vector<std::pair<std::vector<unsigned char>, bool>> sent;
