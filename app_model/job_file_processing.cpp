@@ -35,6 +35,8 @@ constexpr char sc_pageSizeFeature[] = "%%BeginFeature: *PageSize";
 // Header and PostScript scans look at the first MiB only.
 constexpr std::int64_t sc_scanLimit = 0xFFFFF;
 constexpr std::size_t sc_lineChunk = 2048;
+// The bytes of a line that its kind is told by: every marker looked for is shorter.
+constexpr std::size_t sc_lineStartKept = 64;
 
 // The status buffer's layout.
 constexpr std::size_t sc_stateOffset = 0;
@@ -68,6 +70,14 @@ bool EqualsIgnoringAsciiCase(const wchar_t* a, const wchar_t* b)
     return *a == *b;
 }
 
+std::vector<unsigned char> ReadLineKeeping(PdJobFileStream& stream, std::size_t keep, bool passOver);
+
+// A line read for its kind alone: only its start is kept, however long it is.
+std::vector<unsigned char> ReadLineStart(PdJobFileStream& stream)
+{
+    return ReadLineKeeping(stream, sc_lineStartKept, true);
+}
+
 std::string Utf8OrEmpty(const wchar_t* text)
 {
     return text == nullptr ? std::string() : std::string(TlUtf8Converter(text).c_str());
@@ -93,7 +103,7 @@ void ScanForPostScript(PdJobFileStream& stream, bool& isPostScript, PdJobTicketL
     language = PdJobTicketLanguage_Other;
     bool first = true;
     while (stream.IsGood() && !stream.IsAtEnd() && stream.Tell() <= sc_scanLimit) {
-        const std::vector<unsigned char> line = ReadLine(stream);
+        const std::vector<unsigned char> line = ReadLineStart(stream);
         if (first) {
             first = false;
             if (!StartsWith(line, sc_postScriptStart))
@@ -166,7 +176,7 @@ PdJobDataStatus_e ProcessCommentedPostScript(PdJobDataStatus& status, PdJobFileS
     stream.Seek(status.position);
     for (;;) {
         const std::int64_t lineStart = stream.Tell();
-        std::vector<unsigned char> line = ReadLine(stream);
+        std::vector<unsigned char> line = ReadLineStart(stream);
         if (line.empty())
             return FinishJob(status, stream, range, jobData, info);
         const bool isComment = StartsWith(line, sc_settingsComment);
@@ -182,7 +192,7 @@ PdJobDataStatus_e ProcessCommentedPostScript(PdJobDataStatus& status, PdJobFileS
         } else if (isComment) {
             const bool isDescription = StartsWith(line, sc_settingsDescriptionComment);
             std::int64_t next = stream.Tell();
-            while (StartsWith(ReadLine(stream), sc_continuationComment))
+            while (StartsWith(ReadLineStart(stream), sc_continuationComment))
                 next = stream.Tell();
             status.position = next;
             jobData.clear();
@@ -196,7 +206,7 @@ PdJobDataStatus_e ProcessCommentedPostScript(PdJobDataStatus& status, PdJobFileS
         } else {
             if (isOverwrites) {
                 do {
-                    line = ReadLine(stream);
+                    line = ReadLineStart(stream);
                 } while (!line.empty() && !StartsWith(line, sc_overwritesEnd));
                 status.position = stream.Tell();
             }
@@ -291,41 +301,54 @@ std::size_t PdJobFileStream::Read(unsigned char* data, std::size_t size)
     return read;
 }
 
-std::vector<unsigned char> ReadLine(PdJobFileStream& stream)
+namespace {
+
+bool IsLineEnd(unsigned char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The next line, of which at most `keep` bytes are kept. With `passOver`, the rest of a longer line
+// is read past without being kept, so that the stream ends behind the line's end; without it, the
+// stream stays right behind the bytes kept.
+std::vector<unsigned char> ReadLineKeeping(PdJobFileStream& stream, std::size_t keep, bool passOver)
 {
     std::vector<unsigned char> line;
-    unsigned char chunk[sc_lineChunk];
+    // One byte of room for the partner of a line end that closes the chunk.
+    unsigned char chunk[sc_lineChunk + 1];
     for (;;) {
         const std::int64_t chunkStart = stream.Tell();
-        const std::size_t read = stream.Read(chunk, sizeof chunk);
+        std::size_t read = stream.Read(chunk, sc_lineChunk);
         if (read == 0)
             return line;
-        const unsigned char* begin = chunk;
-        const unsigned char* end = chunk + read;
-        const unsigned char* found = std::find_if(begin, end, [](unsigned char c) { return c == '\r' || c == '\n'; });
-        if (found == end) {
-            line.insert(line.end(), begin, end);
-            continue;
+        const unsigned char* found = std::find_if(chunk, chunk + read, IsLineEnd);
+        const bool ended = found != chunk + read;
+        std::size_t taken = read;
+        if (ended) {
+            taken = static_cast<std::size_t>(found - chunk) + 1;
+            if (taken == read && stream.Read(chunk + read, 1) == 1)
+                ++read;
+            if (taken < read && IsLineEnd(chunk[taken]))
+                ++taken;
         }
-        const std::size_t taken = static_cast<std::size_t>(found - chunk) + 1;
-        line.insert(line.end(), begin, begin + taken);
-        std::size_t behind = taken;
-        if (taken < read) {
-            if (chunk[taken] == '\r' || chunk[taken] == '\n') {
-                line.push_back(chunk[taken]);
-                ++behind;
-            }
-        } else {
-            // The line end was the chunk's last byte: its partner may start the next chunk.
-            unsigned char next = 0;
-            if (stream.Read(&next, 1) == 1 && (next == '\r' || next == '\n')) {
-                line.push_back(next);
-                ++behind;
-            }
+        const std::size_t room = keep - std::min(keep, line.size());
+        line.insert(line.end(), chunk, chunk + std::min(taken, room));
+        if (!passOver && taken > room) {
+            stream.Seek(chunkStart + static_cast<std::int64_t>(room));
+            return line;
         }
-        stream.Seek(chunkStart + static_cast<std::int64_t>(behind));
-        return line;
+        if (ended) {
+            stream.Seek(chunkStart + static_cast<std::int64_t>(taken));
+            return line;
+        }
     }
+}
+
+}  // namespace
+
+std::vector<unsigned char> ReadLine(PdJobFileStream& stream)
+{
+    return ReadLineKeeping(stream, static_cast<std::size_t>(-1), true);
 }
 
 bool StartsWith(const std::vector<unsigned char>& line, const char* prefix)
@@ -341,7 +364,9 @@ std::string GetPjlCode(PdJobFileStream& stream)
     std::string pjl;
     bool first = true;
     while (stream.IsGood() && !stream.IsAtEnd() && stream.Tell() <= sc_scanLimit) {
-        const std::vector<unsigned char> line = ReadLine(stream);
+        // A line is not read beyond the scanned part of the file.
+        const auto keep = static_cast<std::size_t>(sc_scanLimit + 1 - stream.Tell());
+        const std::vector<unsigned char> line = ReadLineKeeping(stream, keep, false);
         if (first) {
             first = false;
             if (!StartsWith(line, sc_pjlBeginMarker))

@@ -190,7 +190,8 @@ TEST_F(JobFileProcessingTest, JobTypeFollowsContentThenExtension)
 // overwrite block (when asked for), then a page.
 std::string CommentedJob(const PdCoreData& embedded, bool withOverwrites, std::string& before)
 {
-    before = "%!PS-Adobe-3.0\r\n%%Title: test\r\n%%Creator: host\r\n";
+    // A title longer than the reader's chunks: only the starts of lines decide their kind.
+    before = "%!PS-Adobe-3.0\r\n%%Title: " + std::string(5000, 't') + "\r\n%%Creator: host\r\n";
     std::string job = before + PdGetCommentsCode(embedded) + "%%EndComments\r\n%%BeginSetup\r\n";
     if (withOverwrites)
         job += "%%Begin Plugin - Overwrites\r\nold setup\r\nold overwrites\r\n%%End Plugin - Overwrites\r\n";
