@@ -79,6 +79,9 @@ TEST_F(JobSettingsSummaryTest, TwoChoicesWithoutTextsShowCheckAndCross)
     Current().Member<DtDuplex>().Set(PdDuplex_False);
     // Record order: 2-sided comes before full bleed.
     EXPECT_EQ(Summary(), (Pairs{{Label<DtDuplex>(), sc_cross}, {Label<DtFullBleed>(), sc_check}}));
+    // A stored value beyond the choices has no text and gives no pair.
+    Current().Member<DtDuplex>().SetVal(5);
+    EXPECT_EQ(Summary(), (Pairs{{Label<DtFullBleed>(), sc_check}}));
 }
 
 TEST_F(JobSettingsSummaryTest, DuplexStaysWhenDisabledButNotWhenHiddenUnlikeOthers)
