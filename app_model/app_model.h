@@ -34,6 +34,8 @@
 #include "core/paper/paper_profile_data.h"
 #include "core/paper/platform_data.h"
 #include "core/paper/vexa_printer_data.h"
+#include "core/ranges/page_range.h"
+#include "core/ranges/tray_data.h"
 #include "util/base/flag_set.h"
 #include "util/base/shared_pointer.h"
 #include "util/config/plix_config_path.h"
@@ -48,6 +50,8 @@
 #undef PD_APP_SETTING
 
 class PdCustomerSpecificUiConstraintData;
+// The operations of the persistent user data (app_model/persistent_user_data.h).
+enum PdPersistentUserData_e : int;
 
 // What PdAppModel::Set takes for a trait (app_model/set_operation.h).
 template <class Dt, class = void>
@@ -260,12 +264,67 @@ public:
 
     // ---- end of the Set operation's public block ----
 
+    // ---- Stored settings: the device's authentication description (app_setting_store.cpp) and the
+    // persistent user data (persistent_user_data.cpp) ----
+    // False without a store or key; a value that is not a whole description of the current format
+    // renews the description (false).
+    bool LoadUserAuthenticationSettings();
+    // Marks the description gathered and stores it, its masked controls blanked.
+    void SaveUserAuthenticationSettings();
+    // Marks it not gathered and removes the key.
+    void RemoveUserAuthenticationSettings();
+    // Runs the persistent user data for this model's printer, with the working record as source
+    // (none without `app`) and this model's "KeepAuthSettings".
+    void PersistentUserData(PdPersistentUserData_e mode, PdAppModel* app, PdCoreData* target);
+    // ---- end of the stored settings ----
+
     // Sets the job's share of the printer's colour-management defaults into the working record in
     // four recorded value-group Sets (RGB, CMYK, destination profile, output options), each only
     // when it has a valid slot; the spot-colour table is never set here.
     void SetToColorManagementDefaults();
     // Its second half: the four groups of a result of GetDefaultsForCurrentJob.
     void SetColorManagementDefaults(const PdColorManagementDefaults::DefaultsToSet& toSet);
+
+    // ---- Device-data caches (device_data_caches.cpp) and paper-profile adaption
+    // (paper_profile_adaption.cpp) ----
+    // The in-memory list, read from the printer's cache first while it is empty.
+    const PdPaperProfiles_t& GetPaperProfiles();
+    const std::list<PdTrimmingProfile>& GetTrimmingProfiles();
+    // Also takes the stored colour-management defaults when the colour-profile cache was usable.
+    const PdColorProfiles_t& GetColorProfiles();
+    const std::list<PdTargetSettings>& GetTargetSettings();
+    // Ask the printer, replace the list (kept when the printer does not answer), rewrite the cache
+    // and tell the features that show the list with 8192. False when the printer did not answer;
+    // the first, third and fourth also when the printer has no configuration store, then without
+    // telling anyone.
+    bool UpdatePaperProfiles();
+    bool UpdateColorProfiles();
+    bool UpdateTrimmingProfiles();
+    bool UpdateTargetSettings();
+    // Takes the printer's tray media and sets each reported value into the record for the whole
+    // undo history; false, everything kept, when the printer does not answer.
+    bool UpdateMediaInformation();
+    // Asks the printer's web service; the description is kept on success, removed on failure.
+    bool UpdateAuthenticationServerSettings();
+
+    // Sets the index feature's group (PaperProfileMultivals of the engine's catalogue) to the
+    // profile in one change: number, feed direction, media, size from micrometres, page size, the
+    // given type and favourite-or-special value. Null sets the group to no profile. The template is
+    // in app_model/paper_profile_adaption.h.
+    template <class Index>
+    void SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, unsigned char favoriteSpecial,
+                         AutoUndoFlag_e flag);
+    // Binds the 18 listeners that keep the profile selections in step with the trays, keeping
+    // their ids; the second unbinds them in that order.
+    void InitializePaperProfileAutoAdaption();
+    void UninitializePaperProfileAutoAdaption();
+    const std::list<unsigned long>& GetPaperProfileAdaptionIds() const { return m_paperProfileAdaptionIds; }
+    // Shows or hides the profile of that number, stores the list and tells the profile features;
+    // nothing for an unknown number or the state the profile has.
+    void ShowPaperProfile(unsigned long number, bool show);
+    // Applies the profile of that number to a page-specific entry; 0 removes the entry's profile.
+    void SetPpsPaperProfile(PdRangeOf<PdTrayData>& entry, unsigned long number) const;
+    // ---- end of the device-data caches' public block ----
 
     // ---- Papers, target paper size and page-size descriptions (papers.cpp) ----
     // 0 name, a line feed, then the size; 1 the name; 2 the size; any other value nothing.
@@ -465,23 +524,12 @@ private:
     // Stand-ins of later subsystems (app_model_seams.cpp).
     void UpdateLocale();
     void ReadHostCredentialsFromKeyChain();
-    void GetPaperProfiles();
-    void GetTrimmingProfiles();
     void ReadNormalPapers();
     void ReadTrimLinePapers();
-    void GetColorProfiles();
-    void GetTargetSettings();
-    void UninitializePaperProfileAutoAdaption();
-    void InitializePaperProfileAutoAdaption();
     void LoadPersistentUserData();
     // The main dialog's favourites box, when the dialog exists; `selectFromHeader` selects the
     // favourite the record's header names.
     void UpdateFavoriteSettingsButtonUi(bool selectFromHeader);
-    void UpdatePaperProfiles();
-    void UpdateColorProfiles();
-    void UpdateAuthenticationServerSettings();
-    void UpdateMediaInformation();
-    void UpdateTrimmingProfiles();
     void SetAllEnabledAndVisibleFeatures(const TlSharedPointer<VexaPrinterData>& constraintData,
                                          std::list<PdDataTraitReference>& changed);
 
@@ -536,6 +584,12 @@ private:
     AutoUndoFlag_e m_lastSetFlag = AutoUndoRecord;
     TraitsToUpdateWithinCallToSet m_setCallState;
     // ---- end of the Set operation's state ----
+
+    // ---- The device-data caches' state ----
+    // Rewrites the paper-profile cache; false without a configuration store.
+    bool StorePaperProfiles() const;
+    std::list<unsigned long> m_paperProfileAdaptionIds;
+    // ---- end of the device-data caches' state ----
 
     // ---- The listener hub's state ----
     using UpdateFlagsMap_t = std::map<PdDataTraitReference, CoreDataUpdateFlags_t>;

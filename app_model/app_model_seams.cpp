@@ -4,6 +4,8 @@
 #include "app_model/app_model_seams.h"
 
 #include "app_model/app_model.h"
+#include "app_model/app_setting_store.h"
+#include "app_model/persistent_user_data.h"
 
 namespace {
 
@@ -35,73 +37,20 @@ void PdAppModel::UpdateLocale()
 }
 
 // The community and the SNMPv3 passwords live in the keychain only, never in the configuration
-// file; until the keychain layer reads them they keep their defaults.
+// file.
 void PdAppModel::ReadHostCredentialsFromKeyChain()
 {
     PdReportAppSeamCall("ReadHostCredentialsFromKeyChain");
-}
-
-void PdAppModel::GetPaperProfiles()
-{
-    PdReportAppSeamCall("GetPaperProfiles");
-}
-
-void PdAppModel::GetTrimmingProfiles()
-{
-    PdReportAppSeamCall("GetTrimmingProfiles");
-}
-
-void PdAppModel::GetColorProfiles()
-{
-    PdReportAppSeamCall("GetColorProfiles");
-}
-
-void PdAppModel::GetTargetSettings()
-{
-    PdReportAppSeamCall("GetTargetSettings");
-}
-
-void PdAppModel::UninitializePaperProfileAutoAdaption()
-{
-    PdReportAppSeamCall("UninitializePaperProfileAutoAdaption");
-}
-
-void PdAppModel::InitializePaperProfileAutoAdaption()
-{
-    PdReportAppSeamCall("InitializePaperProfileAutoAdaption");
+    PdReadAppSettingCredentials(*this);
 }
 
 void PdAppModel::LoadPersistentUserData()
 {
     PdReportAppSeamCall("PersistentUserData::Load");
+    PersistentUserData(PersistentUserData_Load, this, nullptr);
 }
 
 void PdAppModel::UpdateFavoriteSettingsButtonUi(bool selectFromHeader)
 {
     PdReportAppSeamCall("MainDialog::UpdateFavoriteSettingsButtonUi", selectFromHeader ? 1 : 0);
-}
-
-void PdAppModel::UpdatePaperProfiles()
-{
-    PdReportAppSeamCall("UpdatePaperProfiles");
-}
-
-void PdAppModel::UpdateColorProfiles()
-{
-    PdReportAppSeamCall("UpdateColorProfiles");
-}
-
-void PdAppModel::UpdateAuthenticationServerSettings()
-{
-    PdReportAppSeamCall("UpdateAuthenticationServerSettings");
-}
-
-void PdAppModel::UpdateMediaInformation()
-{
-    PdReportAppSeamCall("UpdateMediaInformation");
-}
-
-void PdAppModel::UpdateTrimmingProfiles()
-{
-    PdReportAppSeamCall("UpdateTrimmingProfiles");
 }

@@ -6,6 +6,7 @@
 
 #include "app_model/app_model.h"
 #include "app_model/app_model_seams.h"
+#include "app_model/app_setting_store.h"
 #include "app_model/member_access.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-// The built-in language choices; additional languages follow them.
-constexpr long sc_builtInLanguageCount = 9;
 // Full refresh of every bound control.
 constexpr unsigned int sc_updateFlagFullRefresh = 4096;
 
@@ -36,17 +35,6 @@ template <class Dt>
 Dt& SettingOf(PdAppModel& model)
 {
     return const_cast<Dt&>(PdMember<Dt>(std::as_const(model)));
-}
-
-template <class Dt>
-void ResetToStartupDefault(Dt& member)
-{
-    PdResetFeatureToDefault(member);
-}
-
-void ResetToStartupDefault(DtMeasureUnit& member)
-{
-    member.Set(PdGetDefaultMeasuringUnit());
 }
 
 // Only a key that exists replaces the value; choices are taken as stored, texts decoded from Base64.
@@ -138,7 +126,7 @@ void PdAppModel::ReadSettings()
                 ReadLanguage(levels[level], key);
                 return;
             }
-            ResetToStartupDefault(member);
+            PdResetAppSettingToStartupDefault(member);
             if (store == Store_Config)
                 ReadStoredSetting(levels[level], key, member);
         };
@@ -159,8 +147,7 @@ void PdAppModel::ReadLanguage(const TlConfig* user, const wchar_t* key)
         language = user->Read(language, key);
     if (user != nullptr && user->Exists(sc_languageCrcKey))
         storedCrc = user->Read(storedCrc, sc_languageCrcKey);
-    const long languageCount = sc_builtInLanguageCount + static_cast<long>(GetAdditionalLanguagesCount());
-    if (language < 0 || language >= languageCount || storedCrc != GetLanguageFileCrc()) {
+    if (!PdIsValidAppLanguage(language) || storedCrc != GetLanguageFileCrc()) {
         language = PdGetAutoDetectedLanguage();
         if (user != nullptr)
             user->Delete(key);

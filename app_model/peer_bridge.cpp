@@ -4,6 +4,8 @@
 #include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
 
+#include <utility>
+
 namespace {
 
 // Every bridge call runs on the main thread.
@@ -86,6 +88,20 @@ void PdeGetPlatformData(PdPlatformData& data)
 void PdeUiClosed()
 {
     ConnectedPeer("PdeUiClosed");
+}
+
+void UiFinished(const void* data, unsigned long length, bool cancelled)
+{
+    PdPeerForTests* const peer = ConnectedPeer("UiFinished");
+    if (peer == nullptr)
+        return;
+    PdPeerForTests::Finished finished;
+    finished.withData = data != nullptr;
+    if (data != nullptr)
+        finished.data.assign(static_cast<const char*>(data), length);
+    finished.length = length;
+    finished.cancelled = cancelled;
+    peer->finished.push_back(std::move(finished));
 }
 
 PdPeerForTests* PdSetPeerForTests(PdPeerForTests* peer)

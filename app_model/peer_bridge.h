@@ -29,6 +29,9 @@ void PdeSetCoreData(const PdCoreData& record);
 void PdeGetPlatformData(PdPlatformData& data);
 // Tells the peer that the dialog has ended; nothing without one.
 void PdeUiClosed();
+// Hands a PLIX host what the dialog ended with: `length` bytes of `data` (none when null) and
+// whether it was cancelled; nothing without a peer.
+void UiFinished(const void* data, unsigned long length, bool cancelled);
 
 // Test seam, not for program code: a peer in this process. What it answers, and what the bridge
 // was asked, in order.
@@ -42,6 +45,13 @@ struct PdPeerForTests {
     std::vector<std::string> calls;            // the bridge functions called, by name
     std::vector<std::string> connectNames;     // the names PdeConnect was given
     std::vector<PdCoreData> sentRecords;       // what PdeSetCoreData handed over
+    struct Finished {
+        bool withData = false;
+        std::string data;  // the bytes UiFinished handed over, NUL bytes included
+        unsigned long length = 0;
+        bool cancelled = false;
+    };
+    std::vector<Finished> finished;            // what UiFinished handed over
     bool connected = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app_model/app_setting_store.h"
 #include "app_model/ui_state.h"
 #include "app_model/ui_state_data.h"
 #include "core/options/record_adjustment.h"
@@ -83,7 +84,7 @@ void PdAppModel::FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataTrait
 #undef PD_APP_SETTING
 
 // A setting's change is always recorded, so that it ends the undo of the features changed before.
-// Storing the setting in the configuration and the keychain comes with the persistent settings.
+// It is written through at once; its listeners hear of it even when the value stayed.
 template <class Dt>
 void PdAppModel::SetApplicationSetting(typename Dt::CoreData_t value)
 {
@@ -92,7 +93,12 @@ void PdAppModel::SetApplicationSetting(typename Dt::CoreData_t value)
     BeforeSet(AutoUndoRecord, setting, restores, nullptr);
     std::list<PdDataTraitReference> changed;
     Convert(changed, restores);
+    if constexpr (std::is_same<Dt, DtLanguage>::value) {
+        if (!PdIsValidAppLanguage(value))
+            value = 0;  // "USEnglish"
+    }
     setting.SetVal(value);
+    PdStoreAppSetting<Dt>(*this);
     changed.push_back(setting);
     UpdateBoundListeners(changed, 0);
     AfterSet(AutoUndoRecord, setting, changed);

@@ -77,6 +77,15 @@ public:
     // Adds an item; false for an empty service or account name. An empty password is stored.
     bool StorePasswordKeyChain(const std::string& account, const std::string& password) const;
 
+    // Removes the account's item: errSecSuccess when one was removed, errSecItemNotFound when there
+    // was none (also for an empty service or account name), else the service's failure.
+    OSStatus RemovePassword(const std::string& account) const;
+    template <class S, IfWxString_t<S> = 0>
+    OSStatus RemovePassword(const S& account) const
+    {
+        return RemovePassword(ToUtf8(account));
+    }
+
 private:
     template <class S>
     static std::string ToUtf8(const S& text)

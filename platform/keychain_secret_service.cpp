@@ -171,3 +171,19 @@ bool TlMacKeyChain::StorePasswordKeyChain(const std::string& account, const std:
     const ErrorPtr owned(error);
     return stored && !owned;
 }
+
+OSStatus TlMacKeyChain::RemovePassword(const std::string& account) const
+{
+    if (m_serviceName.empty() || account.empty())
+        return errSecItemNotFound;
+    ServicePtr service;
+    if (ConnectService(service) != errSecSuccess)
+        return errSecNotAvailable;
+    const AttributesPtr attributes = AttributesOf(m_serviceName, account);
+    GError* error = nullptr;
+    const gboolean removed = secret_service_clear_sync(service.get(), PasswordSchema(), attributes.get(), nullptr, &error);
+    const ErrorPtr owned(error);
+    if (owned)
+        return StatusOf(owned.get());
+    return removed ? errSecSuccess : errSecItemNotFound;
+}

@@ -28,9 +28,11 @@ declare -A fixed_runs=(
   [settings_text]=150 [pjl]=300 [schema]=400 [codecs]=30000 [page_ranges]=100000
   [list_codecs]=2000 [filter_intake]=100 [stream_pass]=200 [http]=150000 [ps_comments]=200
   [panel_restore]=80 [color_profile]=30000 [color_defaults]=30000 [custom_papers]=30000
+  [paper_profile_cache]=20000 [trimming_profile_cache]=30000 [target_settings_cache]=30000
 )
 targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake stream_pass http ps_comments
-         panel_restore color_profile color_defaults custom_papers)
+         panel_restore color_profile color_defaults custom_papers paper_profile_cache trimming_profile_cache
+         target_settings_cache)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=()

@@ -136,7 +136,7 @@ TEST(PrinterDriverApp, ConstructionGivesTheDefaultsOfAModelNotYetStarted)
                 m.GetPaperProfileList().empty() && m.GetColorProfileList().empty());
     EXPECT_EQ(m.GetColorManagementDefaults().Entry<DtPureBlack>().flags.Get(), 0u);
     EXPECT_EQ(m.GetColorManagementDefaults().Entry<DtDestinationProfile>().flags.Get(), 0u);
-    EXPECT_FALSE(m.GetMediaInformation().trays[0].targetPaperSizeKnown);
+    EXPECT_FALSE(m.GetMediaInformation().trays[0].targetPaperSize.first);
 
     // The one-byte settings at their definitions' defaults.
     EXPECT_EQ(m.GetCurrentLanguage().Val(), 0);

@@ -84,9 +84,8 @@ TEST_F(StartUpTest, StepsRunInTheirOrder)
         "UpdateLocale", "ReadHostCredentialsFromKeyChain",
         // MAC address and options: nothing stored, the device asked
         "Communication::GetMacAddress", "Communication::GetInstallableOptions",
-        // caches
-        "GetPaperProfiles", "GetTrimmingProfiles", "ReadNormalPapers", "ReadTrimLinePapers", "GetColorProfiles",
-        "GetTargetSettings",
+        // caches (read without calls) and papers
+        "ReadNormalPapers", "ReadTrimLinePapers",
         // the working record
         // the colour-management defaults: four groups, each set and notified
         "UninitializePaperProfileAutoAdaption", "SetToColorManagementDefaults", "UpdateBoundListeners",
@@ -94,10 +93,14 @@ TEST_F(StartUpTest, StepsRunInTheirOrder)
         "SetPlatformDataAndCoreData", "UpdateBoundListeners", "PdUpdateSpecialDefaultSettings",
         "PersistentUserData::Load",
         "InitializePaperProfileAutoAdaption",
-        // no configured options were stored: gathered from the device
-        "UpdatePaperProfiles", "UpdateColorProfiles", "SetToColorManagementDefaults", "UpdateBoundListeners",
-        "UpdateBoundListeners", "UpdateBoundListeners", "UpdateBoundListeners", "UpdateAuthenticationServerSettings",
-        "UpdateTrimmingProfiles",
+        // no configured options were stored: gathered from the device, which does not answer; each list is
+        // stored and its features told all the same
+        "UpdatePaperProfiles", "Communication::GetPaperProfiles", "UpdateBoundListeners", "UpdateColorProfiles",
+        "Communication::GetColorProfiles", "Communication::GetColorManagementDefaults", "UpdateBoundListeners",
+        "SetToColorManagementDefaults", "UpdateBoundListeners", "UpdateBoundListeners", "UpdateBoundListeners",
+        "UpdateBoundListeners", "UpdateAuthenticationServerSettings", "Communication::GetAuthenticationServerSettings",
+        "VantApiUiManager::VantApiToCoreData", "UpdateTrimmingProfiles",
+        "Communication::GetTrimmingProfiles", "UpdateBoundListeners",
         // no record given
         "UpdateBoundListeners"};
     EXPECT_EQ(StepNames(), expected);
@@ -302,9 +305,23 @@ TEST_F(StartUpTest, GatheringOnStartupAlsoAsksForTheMediaAndManualModeSkipsAuthe
         office->Write(1L, L"TargetRipMode");
     }
     Start(OfficeStart());
-    const Names expectedTail = {"UpdatePaperProfiles",    "UpdateColorProfiles",    "SetToColorManagementDefaults",
-                                "UpdateBoundListeners",   "UpdateBoundListeners",   "UpdateBoundListeners",
-                                "UpdateBoundListeners",   "UpdateMediaInformation", "UpdateTrimmingProfiles",
+    const Names expectedTail = {"UpdatePaperProfiles",
+                                "Communication::GetPaperProfiles",
+                                "UpdateBoundListeners",
+                                "UpdateColorProfiles",
+                                "Communication::GetColorProfiles",
+                                "Communication::GetColorManagementDefaults",
+                                "UpdateBoundListeners",
+                                "SetToColorManagementDefaults",
+                                "UpdateBoundListeners",
+                                "UpdateBoundListeners",
+                                "UpdateBoundListeners",
+                                "UpdateBoundListeners",
+                                "UpdateMediaInformation",
+                                "Communication::GetMediaInformation",
+                                "UpdateTrimmingProfiles",
+                                "Communication::GetTrimmingProfiles",
+                                "UpdateBoundListeners",
                                 "UpdateBoundListeners"};
     const Names names = StepNames();
     ASSERT_GE(names.size(), expectedTail.size());

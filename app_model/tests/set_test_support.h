@@ -17,6 +17,8 @@
 #include "app_model/set_operation.h"
 #include "app_model/tests/app_seam_recorder.h"
 #include "core/record/feature_list.h"
+#include "tests/support/temp_folder.h"
+#include "util/config/preference_folders.h"
 
 using Traits = std::list<PdDataTraitReference>;
 
@@ -66,8 +68,10 @@ PdMultiValsOf<Dt> OneValue(PdSlotValue_t<Dt> value)
 
 class SetTestBase : public ::testing::Test {
 protected:
+    // The settings write through to the configuration: the user's level goes to a temporary folder.
     SetTestBase()
     {
+        TlSetUserPreferencesFolder(m_folder.Path());
         m_seams.OnCall([this](const PdAppSeamCall& call) {
             if (std::string(call.name) != "UpdateBoundListeners")
                 return;
@@ -80,6 +84,8 @@ protected:
                 m_listener(notification);
         });
     }
+
+    ~SetTestBase() override { TlSetUserPreferencesFolder(std::string()); }
 
     PdCoreData& Record() { return m_model->GetCoreData(); }
     template <class Dt>
@@ -96,6 +102,7 @@ protected:
         m_model->RunSet(flag, OneValue<Dt>(value), m_cascade);
     }
 
+    TempFolder m_folder;
     std::unique_ptr<PdAppModel> m_model = std::make_unique<PdAppModel>();
     AppSeamRecorder m_seams;
     std::vector<Notification> m_notifications;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <list>
+#include <string>
+#include <utility>
 
 #include "core/definitions/definition_enums.h"
 #include "core/paper/paper_profile_data.h"
@@ -20,6 +22,9 @@ struct PdTrimmingProfile {
     std::uint16_t index = 0;
     char name[sc_nameSize] = {};  // UTF-8
     std::int32_t mode = 0;        // PdTrimmingMode_e; a device value outside 0 to 4 is held as 5
+
+    // What a mode read from the device or a cache becomes.
+    static std::int32_t ModeOf(unsigned int value) { return value <= 4 ? static_cast<std::int32_t>(value) : 5; }
 };
 
 // The first profile with the index; none for index 0, which selects no profile.
@@ -97,25 +102,36 @@ public:
     }
 };
 
-// One target-settings entry of the device, by name.
+// One target setting the device offers; the record's DtTargetSettings holds the chosen one's name.
 struct PdTargetSettings {
     static constexpr unsigned int sc_nameSize = 201;
 
-    char name[sc_nameSize] = {};
+    std::uint16_t number = 0;
+    char name[sc_nameSize] = {};  // UTF-8
 };
 
-// What the device's tray query told about each tray; entry k-1 belongs to input slot k
-// (Tray1 to Tray9, MBT). Lengths in micrometres.
+// What the device's tray query told about each tray, in universal tray order (Tray1 to Tray9, MBT,
+// PITray1, PITray2); entry k-1 belongs to input slot k for the first ten. Each value comes with
+// whether the device reported it; an unreported value holds its feature's not-set value.
 struct PdAdditionalTrayData {
-    struct Tray {
-        bool targetPaperSizeKnown = false;
-        std::int32_t targetPaperSize = 0;  // PdTargetPaperSize_e; 28: custom
-        bool feedLengthKnown = false;
-        std::uint32_t feedLength = 0;
-        bool crossFeedLengthKnown = false;
-        std::uint32_t crossFeedLength = 0;
+    template <class T>
+    using Reported_t = std::pair<bool, T>;
+
+    struct TrayData {
+        Reported_t<std::uint16_t> paperProfileIndex{false, 0};
+        Reported_t<std::uint32_t> targetPaperSize{false, 0};  // PdTargetPaperSize_e; 28: custom
+        // The loaded paper's sides in micrometres, either way round; both reported or neither.
+        Reported_t<std::uint32_t> sideLength1{false, 0};
+        Reported_t<std::uint32_t> sideLength2{false, 0};
+        Reported_t<std::uint32_t> feedDirection{false, 3};
+        Reported_t<std::uint32_t> mediaType{false, 8};
+        Reported_t<std::uint32_t> mediaWeight{false, 14};
+        Reported_t<std::uint32_t> mediaColor{false, 14};
+        Reported_t<std::string> customMediaColorName{false, std::string()};  // UTF-8
+        Reported_t<std::uint32_t> mediaPrepunched{false, 2};
+        Reported_t<std::uint32_t> weightUnit{false, 11};
     };
     static constexpr unsigned int sc_trayCount = 12;
 
-    Tray trays[sc_trayCount];
+    TrayData trays[sc_trayCount];
 };

@@ -6,6 +6,7 @@
 #include "core/paper/media_data.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct PdPaperProfileData {
@@ -25,8 +26,17 @@ struct PdPaperProfileData {
     std::uint32_t feedDirection = 3;  // 3: not set
     PdMediaData media;
     bool hidden = true;
-    std::vector<FavoriteSpecialData> favorites;
+    std::vector<FavoriteSpecialData> favorites;  // in device order
     std::vector<FavoriteSpecialData> specials;
+
+    // Only the first group counts: it needs a number and a name.
+    bool IsFavorite() const;
+    bool IsSpecial() const;
+    // The named groups joined by ", " (UTF-8); empty unless IsFavorite (IsSpecial).
+    std::string GetConcatenatedFavoriteString() const;
+    std::string GetConcatenatedSpecialString() const;
+    // A profile is named but carries no size: custom size with both lengths 0.
+    bool IsPaperProfileWithoutPageSize() const;
 };
 
 // In the order the profiles were delivered.
@@ -36,4 +46,8 @@ public:
 
     // The first profile with that number; null when none has it.
     const PdPaperProfileData* find(std::uint16_t number) const;
+    PdPaperProfileData* find(std::uint16_t number);
+    // The first profile whose name is exactly `name` (bytes, letter case counts); null for a null
+    // name and a name no profile has.
+    const PdPaperProfileData* find(const char* name) const;
 };

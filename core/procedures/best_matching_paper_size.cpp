@@ -155,12 +155,12 @@ private:
 const PdPageSizeData* FindCustomPageSize(const PdCoreData& record, const VexaPrinterData& device)
 {
     const unsigned int slot = record.Member<DtInputSlot>().Val();
-    const PdAdditionalTrayData::Tray* tray = nullptr;
+    const PdAdditionalTrayData::TrayData* tray = nullptr;
     if (slot >= 1 && slot <= sc_lastTrayWithData && slot <= PdAdditionalTrayData::sc_trayCount)
         tray = &device.m_additionalTrayData.trays[slot - 1];
-    const bool trayHoldsCustom = tray != nullptr && tray->targetPaperSizeKnown &&
-                                 tray->targetPaperSize == sc_customTargetPaperSize && tray->feedLengthKnown &&
-                                 tray->crossFeedLengthKnown;
+    const bool trayHoldsCustom = tray != nullptr && tray->targetPaperSize.first &&
+                                 tray->targetPaperSize.second == static_cast<std::uint32_t>(sc_customTargetPaperSize) &&
+                                 tray->sideLength1.first && tray->sideLength2.first;
 
     const PdPageSizeData* fallBack = nullptr;
     for (const PdPageSizeData& entry : device.m_pageSizes) {
@@ -170,8 +170,8 @@ const PdPageSizeData* FindCustomPageSize(const PdCoreData& record, const VexaPri
             fallBack = &entry;
         // Sides compared whichever way round the paper lies.
         if (trayHoldsCustom &&
-            std::min(tray->feedLength, tray->crossFeedLength) == std::min(entry.width, entry.height) &&
-            std::max(tray->feedLength, tray->crossFeedLength) == std::max(entry.width, entry.height))
+            std::min(tray->sideLength1.second, tray->sideLength2.second) == std::min(entry.width, entry.height) &&
+            std::max(tray->sideLength1.second, tray->sideLength2.second) == std::max(entry.width, entry.height))
             return &entry;
     }
     return fallBack;

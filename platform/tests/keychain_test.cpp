@@ -101,4 +101,32 @@ TEST(KeyChainTest, FoundItemCanBeChangedAndStoreKeepsEmptyPasswords)
     EXPECT_EQ(password, "changed");
 }
 
+TEST(KeyChainTest, RemoveDropsOnlyTheAccountsItem)
+{
+    const TlMacKeyChain keyChain("ORVANTI_X7700_Removal");
+    const TlMacKeyChain other("ORVANTI_X7700_RemovalOther");
+    ASSERT_TRUE(keyChain.SetPassword(std::string("frank"), std::string("one")));
+    ASSERT_TRUE(keyChain.SetPassword(std::string("grace"), std::string("two")));
+    ASSERT_TRUE(other.SetPassword(std::string("frank"), std::string("three")));
+
+    EXPECT_EQ(keyChain.RemovePassword(std::string("frank")), errSecSuccess);
+    std::string password = "kept";
+    EXPECT_EQ(keyChain.GetPassword(std::string("frank"), password), errSecItemNotFound);
+    EXPECT_EQ(password, "kept");
+    EXPECT_EQ(keyChain.RemovePassword(wxString(L"frank")), errSecItemNotFound);
+    EXPECT_EQ(keyChain.GetPassword(std::string("grace"), password), errSecSuccess);
+    EXPECT_EQ(password, "two");
+    EXPECT_EQ(other.GetPassword(std::string("frank"), password), errSecSuccess);
+    EXPECT_EQ(password, "three");
+
+    // A removed item can be added again, and empty names remove nothing.
+    ASSERT_TRUE(keyChain.SetPassword(std::string("frank"), std::string("four")));
+    EXPECT_EQ(keyChain.GetPassword(std::string("frank"), password), errSecSuccess);
+    EXPECT_EQ(password, "four");
+    EXPECT_EQ(keyChain.RemovePassword(std::string()), errSecItemNotFound);
+    const TlMacKeyChain unnamed(static_cast<const char*>(nullptr));
+    EXPECT_EQ(unnamed.RemovePassword(std::string("frank")), errSecItemNotFound);
+    EXPECT_EQ(keyChain.GetPassword(std::string("frank"), password), errSecSuccess);
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ TEST_F(KeyChainUnavailableTest, EveryCallFailsAsNotAvailable)
     EXPECT_TRUE(text.empty());
     EXPECT_FALSE(keyChain.SetPassword(std::string("alice"), std::string("secret")));
     EXPECT_FALSE(keyChain.StorePasswordKeyChain("alice", "secret"));
+    EXPECT_EQ(keyChain.RemovePassword(std::string("alice")), errSecNotAvailable);
 }
 
 }  // namespace

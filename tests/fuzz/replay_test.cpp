@@ -29,6 +29,11 @@ const Target sc_targets[] = {
     {"job_file", &CheckJobFile},
     {"job_lines", &CheckJobLines},
     {"ppd_codes", &CheckPpdCodes},
+    {"paper_profile_cache", &CheckPaperProfileCache},
+    {"trimming_profile_cache", &CheckTrimmingProfileCache},
+    {"target_settings_cache", &CheckTargetSettingsCache},
+    {"saved_settings", &CheckSavedSettings}, {"stored_user_data", &CheckStoredUserData},
+    {"auth_description", &CheckAuthDescription},
 };
 
 // Names the target in test output instead of its bytes.

@@ -2,7 +2,10 @@
 // tickets, schema descriptions with record images, encoded lists, job options, job-settings
 // comments and the print panel's record pieces. Run by hand when a writer's format changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
+#include "app_model/app_setting_store.h"
 #include "app_model/color_data_streams.h"
+#include "app_model/device_data_streams.h"
+#include "app_model/saved_settings_file.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/engine/constrained_set.h"
@@ -16,6 +19,7 @@
 #include "core/settings_text/settings_text_writer.h"
 #include "platform/custom_papers.h"
 #include "util/codecs/base64.h"
+#include "util/codecs/hex.h"
 
 #include <cstdio>
 #include <cstring>
@@ -265,7 +269,94 @@ void CustomPapers()
     text += PdFormatCustomPaper(paper);
     Write("custom_papers", "two", "top=outside\n" + text + "[Bare]\nwidth=x\n");
 }
+
+// The device-list caches as the application stores them before its Base64 layers: the version
+// word, then the records; one cut short inside its last record.
+void DeviceCaches()
+{
+    const auto cache = [](unsigned int version, const std::string& records) {
+        const char word[] = {static_cast<char>(version & 0xFF), static_cast<char>((version >> 8) & 0xFF), 0, 0};
+        return std::string(word, 4) + records;
+    };
+    PdPaperProfileData coated;
+    coated.number = 3;
+    std::strcpy(coated.name, "Coated \xC3\xA9");
+    coated.pageSize = PdPageSize_A4;
+    coated.width = 210000;
+    coated.height = 297000;
+    coated.hidden = false;
+    std::strcpy(coated.media.customColorName, "Sand");
+    coated.favorites.resize(2);
+    coated.favorites[0].number = 1;
+    std::strcpy(coated.favorites[0].name, "Office");
+    PdPaperProfileData custom;
+    custom.number = 500;
+    std::strcpy(custom.name, "Banner");
+    custom.specials.resize(1);
+    custom.specials[0].number = 4;
+    std::strcpy(custom.specials[0].name, "Heavy");
+    const std::string profiles = Streamed(std::vector<PdPaperProfileData>{coated, custom});
+    Write("paper_profile_cache", "two", cache(312, profiles));
+    Write("paper_profile_cache", "cut", cache(312, profiles.substr(0, profiles.size() - 3)));
+
+    std::vector<PdTrimmingProfile> trims(2);
+    trims[0].index = 1;
+    std::strcpy(trims[0].name, "Edge");
+    trims[0].mode = 2;
+    trims[1].index = 9;
+    std::strcpy(trims[1].name, "Booklet \xE2\x82\xAC");
+    trims[1].mode = 5;
+    Write("trimming_profile_cache", "two", cache(208, Streamed(trims)));
+
+    std::vector<PdTargetSettings> targets(2);
+    targets[0].number = 4;
+    std::strcpy(targets[0].name, "Proof");
+    targets[1].number = 5;
+    std::strcpy(targets[1].name, "Press");
+    Write("target_settings_cache", "two", cache(204, Streamed(targets)));
+    Write("target_settings_cache", "other_version", cache(203, Streamed(targets)));
+}
 }  // namespace
+
+// Saved-settings files of this build: the default record, one from another platform, and one whose
+// page setup is two digits short.
+void SavedSettings()
+{
+    PdAppModel model;
+    const std::string file = PdMakeSavedSettingsFile(model);
+    Write("saved_settings", "default", file);
+    std::string settings;
+    AddSettingToSettings(settings, "SavedSettingsVersionNumber", "3");
+    AddSettingToSettings(settings, "CoreData", TlHexEncode(reinterpret_cast<const unsigned char*>("NumCopies=4\n"), 12));
+    AddSettingToSettings(settings, "Platform", "Other");
+    Write("saved_settings", "other_platform", TlBase64Encrypt(settings));
+    settings.clear();
+    AddSettingToSettings(settings, "SavedSettingsVersionNumber", "2");
+    AddSettingToSettings(settings, "CoreData", TlHexEncode(reinterpret_cast<const unsigned char*>("Orientation=Land\n"), 17));
+    AddSettingToSettings(settings, "Platform", "OSX");
+    AddSettingToSettings(settings, "PlatformData", std::string(280, 'F'));
+    Write("saved_settings", "short_platform_data", TlBase64Encrypt(settings));
+}
+
+// Stored user-data texts: numbers, texts cut inside a character, hexadecimal bytes.
+void StoredUserData()
+{
+    Write("stored_user_data", "choice", " 7x");
+    Write("stored_user_data", "text", "1234567\xc3\xa4x");
+    Write("stored_user_data", "bytes", "0a1B");
+    Write("stored_user_data", "relay", std::string(1768, '0'));
+}
+
+// Stored authentication descriptions: a new one, and one with a masked string control.
+void AuthDescription()
+{
+    VantApiUi::Image_t image = VantApiUi().GetImage();
+    Write("auth_description", "new", TlBase64Encode(image.data(), image.size()));
+    image[53] = 1;
+    image[53 + 577] = 1;
+    image[53 + 63] = 'p';
+    Write("auth_description", "masked_control", TlBase64Encode(image.data(), image.size()));
+}
 
 int main(int argc, char** argv)
 {
@@ -287,5 +378,9 @@ int main(int argc, char** argv)
     PanelRestore();
     ColorStreams();
     CustomPapers();
+    DeviceCaches();
+    SavedSettings();
+    StoredUserData();
+    AuthDescription();
     return 0;
 }

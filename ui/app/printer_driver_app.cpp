@@ -4,7 +4,7 @@
 #include "core/page_setup/platform_data_merge.h"
 #include "core/text_table/text_table_source.h"
 #include "ui/app/control_library_stand_ins.h"
-#include "ui/app/main_dialog.h"
+#include "ui/dialogs/main_dialog.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
 #include "ui/controls/extended_validators.h"
@@ -183,7 +183,7 @@ void PrinterDriverApp::RaiseTopWindow()
 
 void PrinterDriverApp::PrepareMainDialog()
 {
-    m_mainDialog = std::make_unique<MainDialog>().release();  // wxWidgets' window system owns it
+    m_mainDialog = std::make_unique<MainDialog>(this).release();  // wxWidgets' window system owns it
     m_mainDialog->Create(nullptr);
     m_mainDialog->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnWindowReleased, this);
     SetTopWindow(m_mainDialog);

@@ -2,6 +2,7 @@
 
 #include <wx/textctrl.h>
 
+#include "ui/app/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/controls/window_helpers.h"
 #include "ui/panels/panel_icon.h"
@@ -32,7 +33,7 @@ bool Base4Panels::IsInitialized() const
     if (m_mainDialog == nullptr)
         return false;
     const MainDialogPanelData* record = m_mainDialog->FindPanel(GetClassInfo()->GetClassName());
-    return record != nullptr && record->initialized;
+    return record != nullptr && record->isInitialized;
 }
 
 wxString Base4Panels::GetPanelBaseName() const
@@ -106,12 +107,12 @@ void Base4Panels::PreInitialize()
     if (m_mainDialog == nullptr)
         return;
     const MainDialogPanelData* record = m_mainDialog->FindPanel(GetClassInfo()->GetClassName());
-    if (record == nullptr || record->toolbarButton == nullptr)
+    if (record == nullptr || record->button == nullptr)
         return;
     const PdPanelIconSeam& seam = PdGetPanelIconSeam();
     if (!seam.createIcon)
         return;
-    seam.createIcon(record->toolbarButton, PdConstraintIconAlignment_t(ConstraintIconAlignTop) | ConstraintIconAlignRight,
+    seam.createIcon(record->button, PdConstraintIconAlignment_t(ConstraintIconAlignTop) | ConstraintIconAlignRight,
                     features, GetPrinterDriver(),
                     TlSharedPointer<PdConstraintIconPreShowFunctor>(new PanelIconPreShowFunctor(this, features)));
 }

@@ -1,21 +1,43 @@
 #pragma once
-// What a panel needs of the main dialog that holds it: the application, the dialog's record of
-// each panel (found by the panel's run-time class name) and the panel shown now. The main dialog
+// What a panel needs of the main dialog that holds it: the application, the dialog's row of each
+// panel (found by the panel's run-time class name) and the panel shown now. The main dialog
 // answers for itself; tests answer with a small host of their own.
+
+#include <cstdint>
 
 #include <wx/string.h>
 
+#include "util/base/flag_set.h"
+
 class Base4Panels;
+class PdCcBitmapButton;
 class PrinterDriverApp;
 class wxWindow;
 
-// The main dialog's record of one panel.
+// The page-description languages a panel exists for; the application's target is one of them
+// (or 0 when unknown, which admits every panel).
+enum PdDriverType_e : unsigned int { PdDriverType_Ppd = 1, PdDriverType_XpiOrGpd = 2 };
+using PdDriverTypes_t = TlFlagSet<PdDriverType_e, 0>;
+
+// The main dialog's row of one panel.
 struct MainDialogPanelData {
-    wxString className;               // also the name of the panel's layout object
-    Base4Panels* panel = nullptr;
-    wxWindow* toolbarButton = nullptr;  // may be missing
-    bool initialized = false;
-    bool activatedBefore = false;
+    PdDriverTypes_t driverTypes;
+    const wchar_t* buttonName = L"";  // the toolbar button's window name, also its window id's source
+    const wchar_t* className = L"";   // also the name of the panel's layout object
+    const wchar_t* helpPage = L"";    // carried only; nothing opens it
+    std::uint64_t titleId = 0;        // the toolbar button's label
+    Base4Panels* panel = nullptr;     // the client area owns the window
+    PdCcBitmapButton* button = nullptr;  // may be missing
+    bool isInitialized = false;
+    bool wasActivated = false;
+    bool isHiddenByConstraint = false;
+    bool isShownByUser = true;
+
+    // True when the panel exists for the target language (0: unknown, every panel does).
+    bool IsForPdl(int targetPdl) const
+    {
+        return targetPdl == 0 || driverTypes.IsSet(static_cast<PdDriverType_e>(targetPdl));
+    }
 };
 
 class PdPanelHost {
@@ -23,7 +45,7 @@ public:
     virtual ~PdPanelHost() = default;
 
     virtual PrinterDriverApp* GetPrinterDriver() const = 0;
-    // The record whose class name equals `className`; null for an empty name or none.
+    // The row whose class name equals `className`; null for an empty name or none.
     virtual MainDialogPanelData* FindPanel(const wxString& className) = 0;
     // The active panel while it is shown, else null.
     virtual Base4Panels* GetCurrentActive() const = 0;

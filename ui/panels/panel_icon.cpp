@@ -4,6 +4,7 @@
 
 #include <wx/window.h>
 
+#include "ui/app/control_library_stand_ins.h"
 #include "ui/panels/base4panels.h"
 
 namespace {
@@ -39,12 +40,12 @@ bool PanelIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_t flag
     PdPanelHost* mainDialog = m_panel != nullptr ? m_panel->GetMainDialog() : nullptr;
     const MainDialogPanelData* record =
         mainDialog != nullptr ? mainDialog->FindPanel(m_panel->GetClassInfo()->GetClassName()) : nullptr;
-    if (record == nullptr || record->toolbarButton == nullptr)
+    if (record == nullptr || record->button == nullptr)
         return wouldShow;
     if (!wouldShow)
         return false;
     Base4Panels* active = mainDialog->GetCurrentActive();
-    if (!record->toolbarButton->IsShown() || active == m_panel)
+    if (!record->button->IsShown() || active == m_panel)
         return false;
 
     // A change the user can see on the active panel needs no pointer to another one.

@@ -227,13 +227,10 @@ TEST(BestMatchingPaperSize, CustomChoiceTakesTheDevicePageSize)
         lists.pageSizes = {Paper(1, PdPageSize_A4, 210000, 297000, "A4"),
                            Paper(0, customSize, 210000, 297000, "Custom A"),
                            Paper(1, customSize, 200000, 300000, "Custom B")};
-        PdAdditionalTrayData::Tray& tray2 = lists.additionalTrayData.trays[1];
-        tray2.targetPaperSizeKnown = c.targetKnown;
-        tray2.targetPaperSize = c.trayTarget;
-        tray2.feedLengthKnown = c.lengthsKnown;
-        tray2.feedLength = 300000;
-        tray2.crossFeedLengthKnown = c.lengthsKnown;
-        tray2.crossFeedLength = 200000;
+        PdAdditionalTrayData::TrayData& tray2 = lists.additionalTrayData.trays[1];
+        tray2.targetPaperSize = {c.targetKnown, static_cast<std::uint32_t>(c.trayTarget)};
+        tray2.sideLength1 = {c.lengthsKnown, 300000};
+        tray2.sideLength2 = {c.lengthsKnown, 200000};
         const VexaPrinterData device = lists.View();
 
         PdCoreData record = Job(PdPageSize_A4);

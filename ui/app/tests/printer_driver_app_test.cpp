@@ -7,11 +7,11 @@
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "ui/app/control_library_stand_ins.h"
-#include "ui/app/main_dialog.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/xml_resources.h"
+#include "ui/dialogs/main_dialog.h"
 #include "util/config/preference_folders.h"
 #include "util/printer/dns_lookup.h"
 

@@ -150,7 +150,7 @@ TEST_F(Base4PanelsTest, InitializePreparesTheOwnPageRowsInOrderWithoutParent)
     MainDialogPanelData& record = host.Add(m_panel, nullptr);
     EXPECT_EQ(m_panel->GetPrinterDriver(), m_app);
     EXPECT_FALSE(m_panel->IsInitialized());
-    record.initialized = true;
+    record.isInitialized = true;
     EXPECT_TRUE(m_panel->IsInitialized());
 
     m_panel->m_rows = {{GeneralPanelFeature_Duplex, 3},

@@ -101,8 +101,8 @@ protected:
         ASSERT_NE(m_paper, nullptr);
         m_finishing->m_ids = {1, 53, 3, 54, 53, 4};
         m_paper->m_ids = {11, 54};
-        m_finishingButton = new wxButton(m_frame.get(), wxID_ANY, "Finishing");
-        m_paperButton = new wxButton(m_frame.get(), wxID_ANY, "Paper");
+        m_finishingButton = MakeToolbarButton();
+        m_paperButton = MakeToolbarButton();
     }
     const PdDataTrait& Feature(std::uint32_t id) const
     {
@@ -111,8 +111,15 @@ protected:
 
     OfferingPanel* m_finishing = nullptr;
     OfferingPanel* m_paper = nullptr;
-    wxButton* m_finishingButton = nullptr;
-    wxButton* m_paperButton = nullptr;
+    PdCcBitmapButton* MakeToolbarButton() const
+    {
+        auto* button = new PdCcBitmapButton();
+        button->Create(m_frame.get(), wxID_ANY, wxBitmapBundle());
+        return button;
+    }
+
+    PdCcBitmapButton* m_finishingButton = nullptr;
+    PdCcBitmapButton* m_paperButton = nullptr;
     ScriptedIconSeam m_seam;
 };
 
@@ -145,7 +152,7 @@ TEST_F(PanelIconTest, PreInitializePutsTheIconOnTheToolbarButton)
     host.Add(m_paper, nullptr);
     auto* general = CreatePanel<GenericPanel>("GenericPanel");
     ASSERT_NE(general, nullptr);
-    host.Add(general, new wxButton(m_frame.get(), wxID_ANY, "General"));
+    host.Add(general, MakeToolbarButton());
 
     m_finishing->PreInitialize();
     m_paper->PreInitialize();   // no toolbar button

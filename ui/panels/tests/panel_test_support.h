@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/gui_test_environment.h"
+#include "ui/app/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/panel_host.h"
@@ -31,12 +32,12 @@ public:
     Base4Panels* GetCurrentActive() const override { return m_active; }
 
     // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
-    MainDialogPanelData& Add(Base4Panels* panel, wxWindow* toolbarButton)
+    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
     {
         MainDialogPanelData record;
         record.className = panel->GetClassInfo()->GetClassName();
         record.panel = panel;
-        record.toolbarButton = toolbarButton;
+        record.button = toolbarButton;
         m_records.push_back(record);
         panel->SetMainDialog(this);
         return m_records.back();

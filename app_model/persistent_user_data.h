@@ -1,0 +1,31 @@
+#pragma once
+// The persistent user data: ten features that belong to the user rather than to a job (account
+// track, user authentication, relay server), kept per printer and user under "GLOBAL1" to
+// "GLOBAL12", read at start-up, saved on OK, carried into records that replace the working record
+// and reset in records written to a file. The passwords and the relay-server controls are keychain
+// items; the rest are entries of the printer's group. Nothing of this happens in plug-in mode.
+
+#include <wx/string.h>
+
+#include "app_model/app_model.h"
+
+enum PdPersistentUserData_e : int {
+    PersistentUserData_Load = 0,    // application or target: the stored values, where they parse
+    PersistentUserData_Save = 1,    // source: stored
+    PersistentUserData_Copy = 2,    // source and target: target := source
+    PersistentUserData_Apply = 3,   // source and application: set in the application
+    PersistentUserData_Reset = 4,   // target or application: the defaults
+    PersistentUserData_Reset2 = 5,  // the same as 4
+};
+
+// The keychain service of the stored passwords and relay-server controls; an item's account is
+// "<queue>/GLOBAL<n>".
+extern const char sc_userDataKeyChainService[];  // "ORVANTI_X7700_UserData"
+
+// The first five features take part only when `settings` is given with "KeepAuthSettings" 1. A mode
+// whose arguments are missing, or the plug-in mode flag, does nothing.
+void PdPersistentUserData(PdPersistentUserData_e mode, const PdCoreData* source, PdAppModel* app, PdCoreData* target,
+                          const wxString& realPrinterName, PdAppModel::UiModeFlags_t uiModeFlags,
+                          const wxString& configFileName, const wxString& configVendorName,
+                          const wxString& configGroupPrefix, PdAppModel::ConfigPathFlags_t configPathFlags,
+                          const PdAppModel* settings);

@@ -1,0 +1,51 @@
+#pragma once
+// The saved-settings file (".pdcfg"): one line of Base64 of six "key=value\n" entries (format
+// version, record version text, schema description, the record's settings text as hexadecimal, the
+// platform name and the 141-byte page setup as hexadecimal). Making, reading and adopting a file
+// need no window; the row of the main dialog chooses the file and rings the bell on failure.
+
+#include <optional>
+#include <string>
+
+#include <wx/string.h>
+
+#include "app_model/app_model.h"
+
+// The built-in file-type filter: "Settings files (*.pdcfg)|*.pdcfg".
+extern const wchar_t sc_savedSettingsWildcard[];
+
+// Appends key + "=" + value + "\n".
+void AddSettingToSettings(std::string& settings, const std::string& key, const std::string& value);
+// The text after the first key + "=" anywhere in the settings, up to the next "\n"; empty when the
+// key is missing or no "\n" follows.
+std::string GetValueForKeyFromSettings(const std::string& settings, const std::string& key);
+// The text when it holds exactly one "|" and does not end with it, else the built-in filter.
+wxString VerifyWildcard(const wchar_t* text);
+// A path whose file name has no extension takes the text after the filter's last "."; a filter
+// without "." leaves it as it is.
+wxString PdAddSettingsFileExtension(const wxString& path, const wxString& filter);
+
+// The file of the model's working record and page setup: the persistent user data at their
+// defaults and the five passwords empty, so that nothing of the user's secrets is written.
+std::string PdMakeSavedSettingsFile(PdAppModel& model);
+
+// What a file gives: the record (from the defaults, read from the settings text and verified), the
+// page setup to adopt (none for a page setup of another length) and whether the record's input slot
+// is taken from it.
+struct PdSavedSettings {
+    PdCoreData record;
+    std::optional<PdPlatformData> platform;
+    bool inputSlotFromPlatform = false;
+};
+// False, and `result` unusable, for contents that are empty, no Base64 or decode to nothing, without
+// a version entry, or with a missing, odd-length or damaged "CoreData". `current` is the page setup
+// the file's orientation, input slot and copies are laid over; its paper stays.
+bool PdReadSavedSettingsFile(const std::string& contents, const PdPlatformData& current, PdSavedSettings& result);
+
+// The working record and page setup become the file's, with the user's persistent data kept.
+void PdAdoptSavedSettings(PdAppModel& model, PdSavedSettings& settings);
+
+// The whole file replaced at once: a reader sees the old file or the new one.
+bool PdWriteSavedSettingsFile(const std::string& path, const std::string& contents);
+// The file's bytes; false when it cannot be read whole or is empty.
+bool PdReadWholeSavedSettingsFile(const std::string& path, std::string& contents);

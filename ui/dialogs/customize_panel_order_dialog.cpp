@@ -1,0 +1,422 @@
+#include "ui/dialogs/customize_panel_order_dialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#include "core/text_table/text_table.h"
+#include "ui/app/printer_driver_app.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/controls/xml_resources.h"
+#include "ui/panels/base4panels.h"
+#include "util/threading/critical_section.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CustomizePanelOrderDialog, wxDialog);
+
+namespace {
+
+// The one panel whose button the user cannot hide.
+const wchar_t* const sc_alwaysShownPanel = L"OptionsPanel";
+
+TlCriticalSection::CreationWord s_openFlagLockCreation{0};
+TlCriticalSection s_csShowCustomizePanelOrderDialog(&s_openFlagLockCreation);
+bool s_bInShowCustomizePanelOrderDialog = false;
+
+struct LabelRow {
+    const char* name;
+    std::uint64_t textId;
+};
+constexpr LabelRow sc_labels[] = {
+    {"CUSTOMIZEPANELORDER_LBL_INFO", 1839},  {"CUSTOMIZEPANELORDER_GRP_PANELS", 1838},
+    {"CUSTOMIZEPANELORDER_BTN_UP", 1447},    {"CUSTOMIZEPANELORDER_BTN_DOWN", 1449},
+    {"CUSTOMIZEPANELORDER_BTN_SHOWALL", 1840}, {"CUSTOMIZEPANELORDER_BTN_DEFAULT", 1843},
+};
+constexpr std::uint64_t sc_okTextId = 1008;
+constexpr std::uint64_t sc_cancelTextId = 1003;
+constexpr std::uint64_t sc_checkColumnTextId = 997;
+constexpr std::uint64_t sc_titleTextId = 1837;
+constexpr int sc_minimumWidth = 250;
+
+}  // namespace
+
+// ---- The list without display ----
+
+PdPanelOrderListModel::Item* PdPanelOrderListModel::At(long item)
+{
+    return item >= 0 && item < GetCount() ? &m_items[static_cast<std::size_t>(item)] : nullptr;
+}
+
+const PdPanelOrderListModel::Item* PdPanelOrderListModel::At(long item) const
+{
+    return item >= 0 && item < GetCount() ? &m_items[static_cast<std::size_t>(item)] : nullptr;
+}
+
+long PdPanelOrderListModel::Add()
+{
+    m_items.emplace_back();
+    return GetCount() - 1;
+}
+
+void PdPanelOrderListModel::SetLabel(long item, const wxString& label)
+{
+    if (Item* found = At(item))
+        found->label = label;
+}
+
+wxString PdPanelOrderListModel::GetLabel(long item) const
+{
+    const Item* found = At(item);
+    return found != nullptr ? found->label : wxString();
+}
+
+void PdPanelOrderListModel::SetChecked(long item, bool checked)
+{
+    if (Item* found = At(item))
+        found->checked = checked;
+}
+
+bool PdPanelOrderListModel::IsChecked(long item) const
+{
+    const Item* found = At(item);
+    return found != nullptr && found->checked;
+}
+
+void PdPanelOrderListModel::EnableCheck(long item, bool enable)
+{
+    if (Item* found = At(item))
+        found->checkEnabled = enable;
+}
+
+bool PdPanelOrderListModel::IsCheckEnabled(long item) const
+{
+    const Item* found = At(item);
+    return found != nullptr && found->checkEnabled;
+}
+
+void PdPanelOrderListModel::SetShown(long item, bool shown)
+{
+    if (Item* found = At(item))
+        found->shown = shown;
+}
+
+bool PdPanelOrderListModel::IsShown(long item) const
+{
+    const Item* found = At(item);
+    return found != nullptr && found->shown;
+}
+
+void PdPanelOrderListModel::SetData(long item, const wxString& className)
+{
+    if (Item* found = At(item))
+        found->data = className;
+}
+
+wxString PdPanelOrderListModel::GetData(long item) const
+{
+    const Item* found = At(item);
+    return found != nullptr ? found->data : wxString();
+}
+
+void PdPanelOrderListModel::Select(long item)
+{
+    m_selection = At(item) != nullptr ? item : -1;
+}
+
+// ---- The dialog ----
+
+CustomizePanelOrderDialog::CustomizePanelOrderDialog() = default;
+
+CustomizePanelOrderDialog::CustomizePanelOrderDialog(wxWindow* parent, PrinterDriverApp* app) : m_app(app)
+{
+    Create(parent);
+}
+
+MainDialog* CustomizePanelOrderDialog::GetMainDialog() const
+{
+    return m_app != nullptr ? m_app->GetMainDialog() : nullptr;
+}
+
+bool CustomizePanelOrderDialog::Create(wxWindow* parent)
+{
+    MainDialog* mainDialog = GetMainDialog();
+    if (mainDialog == nullptr)
+        return false;
+    if (!wxDialog::Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX))
+        return false;
+    auto* content = new wxPanel();
+    bool loaded = false;
+    {
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        loaded = resources->LoadPanel(content, this, "CustomizePanelOrderDialog");
+    }
+    if (!loaded) {
+        delete content;
+        return false;
+    }
+    // GTK has no light appearance to force.
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(content, 1, wxEXPAND);
+    SetSizerAndFit(sizer);
+
+    for (const LabelRow& row : sc_labels) {
+        wxWindow* window = TlFindWindowByNameAndClass(row.name, this, nullptr);
+        m_app->AutoLocalize(window, row.textId);
+        if (window != nullptr)
+            TlUpdateContainingSizer(window);
+    }
+    m_up = wxDynamicCast(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_UP", this, nullptr), wxButton);
+    m_down = wxDynamicCast(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DOWN", this, nullptr), wxButton);
+    m_showAll = wxDynamicCast(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_SHOWALL", this, nullptr), wxButton);
+    m_default = wxDynamicCast(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DEFAULT", this, nullptr), wxButton);
+    m_ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
+    m_cancel = wxDynamicCast(FindWindow(wxID_CANCEL), wxButton);
+    m_app->AutoLocalize(m_ok, sc_okTextId);
+    m_app->AutoLocalize(m_cancel, sc_cancelTextId);
+    SetTitle(m_app->Localize(sc_titleTextId));
+
+    if (m_up != nullptr)
+        m_up->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnButtonUp, this);
+    if (m_down != nullptr)
+        m_down->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnButtonDown, this);
+    if (m_showAll != nullptr)
+        m_showAll->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnShowAll, this);
+    if (m_default != nullptr)
+        m_default->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnDefault, this);
+    if (m_ok == nullptr || m_cancel == nullptr)
+        return false;
+    m_ok->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnOk, this);
+    m_cancel->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnCancel, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CustomizePanelOrderDialog::OnClose, this);
+
+    // The layout's list window stands for the list control; the items live in the adapter.
+    if (TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_LIST_PANELS", this, nullptr) == nullptr)
+        return false;
+    m_list = std::make_unique<PdPanelOrderListModel>();
+    m_list->SetColumnTitles(m_app->Localize(sc_checkColumnTextId), wxString());
+    m_checkColumn = 0;
+    m_labelColumn = 1;
+
+    Base4Panels* active = mainDialog->GetCurrentActive();
+    if (active == nullptr)
+        return false;
+    SetTable(mainDialog->GetPanels());
+    UpdateButtons();
+
+    SetMinSize(wxSize(std::max(GetMinSize().GetWidth(), sc_minimumWidth), active->GetClientSize().GetHeight()));
+    InvalidateBestSize();
+    SetInitialSize(GetEffectiveMinSize());
+    Layout();
+
+    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    const wxPoint panel = active->GetScreenPosition();
+    const int width = GetSize().GetWidth();
+    wxPoint position(panel.x - width, panel.y);
+    const bool otherScreen = screenWidth >= 2 && (panel.x - width) / screenWidth != panel.x / screenWidth;
+    const bool otherSide = (panel.x - width < 0) != (panel.x < 0);
+    if (otherScreen || otherSide)
+        position.x = panel.x + active->GetClientSize().GetWidth() + 2;
+    Move(position);
+    m_valid = true;
+    return true;
+}
+
+void CustomizePanelOrderDialog::SetTable(const std::vector<MainDialogPanelData>& rows)
+{
+    if (m_list == nullptr || m_app == nullptr)
+        return;
+    m_list->DeleteAll();
+    for (const MainDialogPanelData& row : rows) {
+        const long item = m_list->Add();
+        if (item < 0)
+            continue;
+        const unsigned long customized = PdTextTable::GetCustomizedLocId(static_cast<unsigned long>(row.titleId));
+        const std::uint64_t textId = customized != sc_noTextId ? customized : row.titleId;
+        m_list->SetLabel(item, m_app->Localize(textId));
+        m_list->SetShown(item, !row.isHiddenByConstraint);
+        m_list->SetData(item, row.className);
+        if (row.button != nullptr) {
+            m_list->SetChecked(item, row.isShownByUser);
+            m_list->EnableCheck(item, wxString(row.className) != sc_alwaysShownPanel);
+        }
+    }
+}
+
+void CustomizePanelOrderDialog::UpdateButtons()
+{
+    if (m_list == nullptr)
+        return;
+    const long selected = m_list->GetSelection();
+    bool before = false;
+    bool after = false;
+    for (long item = 0; selected >= 0 && item < m_list->GetCount(); ++item) {
+        if (item == selected || !m_list->IsShown(item))
+            continue;
+        (item < selected ? before : after) = true;
+    }
+    if (m_up != nullptr)
+        m_up->Enable(before);
+    if (m_down != nullptr)
+        m_down->Enable(after);
+}
+
+MainDialog::PanelOrder_t CustomizePanelOrderDialog::GetPanelOrderAndVisibility() const
+{
+    MainDialog::PanelOrder_t order;
+    if (m_list == nullptr || m_app == nullptr)
+        return order;
+    for (long item = 0; item < m_list->GetCount(); ++item) {
+        const wxString name = m_list->GetData(item);
+        if (name.empty())
+            break;
+        order.push_back({name, m_list->IsChecked(item)});
+    }
+    return order;
+}
+
+void CustomizePanelOrderDialog::MoveItem(long item, MovePanel_e direction)
+{
+    if (m_list == nullptr || item < 0 || item >= m_list->GetCount())
+        return;
+    const long step = direction == eMoveUp ? -1 : 1;
+    long other = item + step;
+    while (other >= 0 && other < m_list->GetCount() && !m_list->IsShown(other))
+        other += step;
+    if (other < 0 || other >= m_list->GetCount())
+        return;
+    const wxString label = m_list->GetLabel(item);
+    const bool checked = m_list->IsChecked(item);
+    const bool enabled = m_list->IsCheckEnabled(item);
+    const wxString data = m_list->GetData(item);
+    m_list->SetLabel(item, m_list->GetLabel(other));
+    m_list->SetChecked(item, m_list->IsChecked(other));
+    m_list->EnableCheck(item, m_list->IsCheckEnabled(other));
+    m_list->SetData(item, m_list->GetData(other));
+    m_list->SetLabel(other, label);
+    m_list->SetChecked(other, checked);
+    m_list->EnableCheck(other, enabled);
+    m_list->SetData(other, data);
+    m_list->Select(other);
+    OnSelectionChanged();
+}
+
+void CustomizePanelOrderDialog::ProcessButtonPress(MovePanel_e direction)
+{
+    MainDialog* mainDialog = GetMainDialog();
+    if (m_list == nullptr || mainDialog == nullptr || m_list->GetSelection() < 0)
+        return;
+    MoveItem(m_list->GetSelection(), direction);
+    mainDialog->SetPanelOrderAndVisibility(GetPanelOrderAndVisibility());
+    UpdateButtons();
+}
+
+void CustomizePanelOrderDialog::OnCheckChanged(long item, int column, bool checked)
+{
+    MainDialog* mainDialog = GetMainDialog();
+    if (item == -1 || column != m_checkColumn || m_list == nullptr || mainDialog == nullptr)
+        return;
+    // The options panel's check box is disabled; a list that reports it anyway changes nothing.
+    if (!m_list->IsCheckEnabled(item))
+        return;
+    m_list->SetChecked(item, checked);
+    mainDialog->ShowPanel(m_list->GetData(item), checked, MainDialog::eUser);
+}
+
+void CustomizePanelOrderDialog::OnSelectionChanged()
+{
+    UpdateButtons();
+}
+
+void CustomizePanelOrderDialog::OnButtonUp(wxCommandEvent& /*event*/)
+{
+    ProcessButtonPress(eMoveUp);
+}
+
+void CustomizePanelOrderDialog::OnButtonDown(wxCommandEvent& /*event*/)
+{
+    ProcessButtonPress(eMoveDown);
+}
+
+void CustomizePanelOrderDialog::OnShowAll(wxCommandEvent& event)
+{
+    event.Skip();
+    MainDialog* mainDialog = GetMainDialog();
+    if (m_list == nullptr || mainDialog == nullptr)
+        return;
+    for (long item = 0; item < m_list->GetCount(); ++item)
+        m_list->SetChecked(item, true);
+    mainDialog->SetPanelOrderAndVisibility(GetPanelOrderAndVisibility());
+}
+
+void CustomizePanelOrderDialog::OnDefault(wxCommandEvent& event)
+{
+    event.Skip();
+    MainDialog* mainDialog = GetMainDialog();
+    if (mainDialog == nullptr)
+        return;
+    mainDialog->SetDefaultPanelOrderAndVisibility();
+    SetTable(mainDialog->GetPanels());
+    UpdateButtons();
+}
+
+void CustomizePanelOrderDialog::OnOk(wxCommandEvent& /*event*/)
+{
+    if (MainDialog* mainDialog = GetMainDialog())
+        mainDialog->SavePanelOrderAndVisibility();
+    EnableMainWindow();
+    if (IsModal())
+        EndModal(wxID_OK);
+}
+
+void CustomizePanelOrderDialog::RestoreAndEnd(int code)
+{
+    if (MainDialog* mainDialog = GetMainDialog())
+        mainDialog->LoadPanelOrderAndVisibility();
+    EnableMainWindow();
+    if (IsModal())
+        EndModal(code);
+}
+
+void CustomizePanelOrderDialog::OnCancel(wxCommandEvent& /*event*/)
+{
+    RestoreAndEnd(wxID_CANCEL);
+}
+
+void CustomizePanelOrderDialog::OnClose(wxCloseEvent& /*event*/)
+{
+    RestoreAndEnd(wxID_CANCEL);
+}
+
+void CustomizePanelOrderDialog::EnableMainWindow()
+{
+    if (auto* focused = wxDynamicCast(TlGetFocussedChildCtrl(this, wxCLASSINFO(wxTextCtrl)), wxControl))
+        TlRemoveKeyboardFocus(focused);
+}
+
+int ShowCustomizePanelOrderDialog(PrinterDriverApp* app)
+{
+    if (app == nullptr)
+        return wxID_CANCEL;
+    {
+        TlCriticalSectionLocker lock(s_csShowCustomizePanelOrderDialog);
+        if (s_bInShowCustomizePanelOrderDialog)
+            return wxID_CANCEL;
+        s_bInShowCustomizePanelOrderDialog = true;
+    }
+    const struct Clear {
+        ~Clear()
+        {
+            TlCriticalSectionLocker lock(s_csShowCustomizePanelOrderDialog);
+            s_bInShowCustomizePanelOrderDialog = false;
+        }
+    } clear;
+    CustomizePanelOrderDialog dialog(app->GetMainDialog(), app);
+    return dialog.IsValid() ? dialog.ShowModal() : wxID_CANCEL;
+}

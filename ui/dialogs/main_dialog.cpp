@@ -1,0 +1,620 @@
+#include "ui/dialogs/main_dialog.h"
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app_model/app_model_seams.h"
+#include "app_model/peer_bridge.h"
+#include "app_model/set_operation.h"
+#include "core/defaults/core_defaults.h"
+#include "core/engine/value_set_catalogue.h"
+#include "core/settings_text/settings_text_writer.h"
+#include "ui/app/control_library_stand_ins.h"
+#include "ui/app/printer_driver_app.h"
+#include "ui/controls/extended_validators.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/controls/xml_resources.h"
+#include "ui/panels/base4panels.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
+
+const PdDriverTypes_t sc_nFlagPsAndPcl = PdDriverTypes_t(PdDriverType_Ppd) | PdDriverType_XpiOrGpd;
+
+namespace {
+
+struct PanelRow {
+    const wchar_t* buttonName;
+    const wchar_t* className;
+    const wchar_t* helpPage;
+    std::uint64_t titleId;
+};
+
+// The panels in their default order; the toolbar buttons of the layout document are the same 22.
+constexpr PanelRow sc_panelRows[] = {
+    {L"MAIN_BTN_GENERIC", L"GenericPanel", L"general.htm", 623},
+    {L"MAIN_BTN_LAYOUT", L"LayoutPanel", L"layout.htm", 624},
+    {L"MAIN_BTN_FINISHING", L"FinishingPanel", L"finishing.htm", 625},
+    {L"MAIN_BTN_FOLD", L"FoldPanel", L"fold.htm", 61},
+    {L"MAIN_BTN_PAPER", L"PaperPanel", L"paper.htm", 626},
+    {L"MAIN_BTN_COVER", L"CoverPanel", L"cover.htm", 628},
+    {L"MAIN_BTN_PERFECTBINDING", L"PerfectBindingPanel", L"perfectbinding.htm", 1764},
+    {L"MAIN_BTN_TRAYSPPS", L"TraysPpsPanel", L"trays.htm", 630},
+    {L"MAIN_BTN_TABSPPS", L"TabsPpsPanel", L"tabs.htm", 631},
+    {L"MAIN_BTN_TABSETTINGS", L"TabSettingsPanel", L"tabsettings.htm", 632},
+    {L"MAIN_BTN_COLOR", L"ColorPanel", L"colormode.htm", 1313},
+    {L"MAIN_BTN_COLORMANAGEMENT", L"ColorManagementPanel", L"management.htm", 1315},
+    {L"MAIN_BTN_ZEKT", L"ZektPanel", L"zekt.htm", 1873},
+    {L"MAIN_BTN_SCREEN", L"ScreenPanel", L"screening.htm", 634},
+    {L"MAIN_BTN_FORMS", L"FormsPanel", L"forms.htm", 636},
+    {L"MAIN_BTN_SHIFTING", L"ShiftingPanel", L"shifting.htm", 639},
+    {L"MAIN_BTN_MARKS", L"MarksPanel", L"marks.htm", 1809},
+    {L"MAIN_BTN_POSTPROCESSING", L"PostProcessingPanel", L"postprocessing.htm", 641},
+    {L"MAIN_BTN_WORKFLOW", L"WorkflowPanel", L"workflow.htm", 642},
+    {L"MAIN_BTN_AUTHENTICATION", L"AuthenticationPanel", L"authentication.htm", 1497},
+    {L"MAIN_BTN_OPTIONS", L"OptionsPanel", L"options.htm", 686},
+    {L"MAIN_BTN_ABOUT", L"AboutPanel", L"about.htm", 688},
+};
+static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the layout");
+
+std::vector<MainDialogPanelData> MakePanelTable()
+{
+    std::vector<MainDialogPanelData> rows;
+    for (const PanelRow& source : sc_panelRows) {
+        MainDialogPanelData row;
+        row.driverTypes = sc_nFlagPsAndPcl;
+        row.buttonName = source.buttonName;
+        row.className = source.className;
+        row.helpPage = source.helpPage;
+        row.titleId = source.titleId;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+constexpr int sc_buttonExtraWidth = 10;
+constexpr wxCoord sc_bestWidth = 756;
+constexpr wxCoord sc_bestHeight = 650;
+constexpr std::uint64_t sc_okTextId = 1005;
+constexpr std::uint64_t sc_cancelTextId = 1000;
+constexpr long sc_secureOutputMethod = 6;
+
+PdShowPasswordDialog_t& ShowPasswordDialogFunction()
+{
+    static PdShowPasswordDialog_t s_show;
+    return s_show;
+}
+
+bool ShowPasswordDialog(PdPasswordDialogRequest& request)
+{
+    const PdShowPasswordDialog_t& show = ShowPasswordDialogFunction();
+    return show ? show(request) : false;
+}
+
+// The persistent user data (account and authentication values) kept per printer; until the
+// application keeps them, the request is only reported.
+enum PdPersistentUserData_e : int { PersistentUserData_Save = 1, PersistentUserData_CopyInto = 2 };
+void PersistentUserData(PdPersistentUserData_e request)
+{
+    PdReportAppSeamCall("PrinterDriverApp::PersistentUserData", request);
+}
+
+}  // namespace
+
+const std::vector<MainDialogPanelData> arrPanels = MakePanelTable();
+
+PdShowPasswordDialog_t PdSetShowPasswordDialog(PdShowPasswordDialog_t show)
+{
+    return std::exchange(ShowPasswordDialogFunction(), std::move(show));
+}
+
+wxSizer* FindSizerForSizer(wxSizer* in, wxSizer* wanted)
+{
+    if (in == nullptr || wanted == nullptr)
+        return nullptr;
+    for (wxSizerItem* item : in->GetChildren()) {
+        wxSizer* nested = item->GetSizer();
+        if (nested == nullptr)
+            continue;
+        if (nested == wanted)
+            return in;
+        if (wxSizer* found = FindSizerForSizer(nested, wanted))
+            return found;
+    }
+    return nullptr;
+}
+
+MainDialog::MainDialog(PrinterDriverApp* app) : m_app(app) {}
+
+MainDialog::~MainDialog() = default;
+
+bool MainDialog::Create(wxWindow* parent)
+{
+    m_panels = arrPanels;
+    m_current = nullptr;
+    {
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        if (!resources->LoadDialog(this, parent, "MainDialogAsDialog"))
+            return false;
+    }
+    // GTK has no light appearance to force.
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+
+    m_toolsScroller = wxDynamicCast(
+        TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", this, wxCLASSINFO(PdCcToolsScroller)), PdCcToolsScroller);
+    m_client = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_PNL_CLIENT4OTHERS", this, wxCLASSINFO(wxPanel)), wxPanel);
+    m_prevButton = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_BTN_PREV", this, wxCLASSINFO(PdCcBitmapButton)),
+                                 PdCcBitmapButton);
+    m_nextButton = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)),
+                                 PdCcBitmapButton);
+    if (m_toolsScroller == nullptr || m_client == nullptr || m_prevButton == nullptr || m_nextButton == nullptr)
+        return false;
+
+    const int targetPdl = m_app != nullptr ? m_app->GetModel().GetTargetPdl() : 0;
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        MainDialogPanelData& row = m_panels[i];
+        row.button = wxDynamicCast(
+            TlFindWindowByNameAndClass(row.buttonName, m_toolsScroller, wxCLASSINFO(PdCcBitmapButton)),
+            PdCcBitmapButton);
+        if (row.button == nullptr)
+            continue;
+        const wxSize size(row.button->GetSize().GetWidth() + sc_buttonExtraWidth, row.button->GetSize().GetHeight());
+        row.button->SetMinSize(size);
+        row.button->SetSize(size);
+        if (i == 0)
+            m_scrollUnit = static_cast<std::uint32_t>(row.button->GetSize().GetWidth());
+        // GTK has no mini window variant: the button keeps its size.
+        if (m_app != nullptr)
+            m_app->AutoLocalize(row.button, row.titleId);
+        row.button->Bind(wxEVT_BUTTON, &MainDialog::OnCommand, this);
+        if (!row.IsForPdl(targetPdl))
+            row.button->Hide();
+    }
+
+    for (PdCcBitmapButton* arrow : {m_prevButton, m_nextButton})
+        arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
+    m_prevButton->Bind(wxEVT_BUTTON, &MainDialog::OnMainBtnPrevClick, this);
+    m_nextButton->Bind(wxEVT_BUTTON, &MainDialog::OnMainBtnNextClick, this);
+    m_prevButton->Bind(wxEVT_UPDATE_UI, &MainDialog::OnMainBtnPrevUpdate, this);
+    m_nextButton->Bind(wxEVT_UPDATE_UI, &MainDialog::OnMainBtnNextUpdate, this);
+
+    LoadPanelOrderAndVisibility();
+    CreateAllSubPanels();
+
+    // The load and save row stays inert until it exists; the stand-in only has to be found.
+    m_favorites = wxDynamicCast(
+        TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", this, wxCLASSINFO(PdCcFavoritesComboBox)),
+        PdCcFavoritesComboBox);
+
+    auto* ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
+    auto* cancel = wxDynamicCast(FindWindow(wxID_CANCEL), wxButton);
+    for (const auto& [button, textId] : {std::pair{ok, sc_okTextId}, std::pair{cancel, sc_cancelTextId}}) {
+        if (button == nullptr)
+            continue;
+        if (m_app != nullptr)
+            m_app->AutoLocalize(button, textId);
+        button->Show();
+    }
+    if (ok != nullptr)
+        Bind(wxEVT_BUTTON, &MainDialog::OnOk, this, wxID_OK);
+    if (cancel != nullptr)
+        Bind(wxEVT_BUTTON, &MainDialog::OnCancel, this, wxID_CANCEL);
+    if (auto* help = wxDynamicCast(FindWindow(wxID_HELP), wxButton))
+        help->Hide();
+    MoveStandardButtonsToRow();
+    if (wxWindow* line = TlFindWindowByNameAndClass("MAIN_LINE", this, wxCLASSINFO(wxStaticLine)))
+        line->Hide();
+
+    PrepareForToolbarWheelHandling(this);
+    PrepareForToolbarWheelHandling(m_prevButton);
+    PrepareForToolbarWheelHandling(m_nextButton);
+    m_toolsScroller->Bind(TlCc_TOOLSCROLLER_WHEELED, &MainDialog::OnToolWheelWheeled, this);
+
+    EnsureFullButtonCoverage();
+    m_toolsScroller->SetScrollRate(static_cast<int>(m_scrollUnit), 0);
+    Bind(wxEVT_SIZE, &MainDialog::OnSize, this);
+    Layout();
+
+    if (m_app != nullptr)
+        m_app->GetModel().UpdateBoundListeners({}, CoreDataFullRefresh);
+    m_initializationFinished = true;
+    return true;
+}
+
+void MainDialog::MoveStandardButtonsToRow()
+{
+    wxWindow* ok = FindWindow(wxID_OK);
+    wxSizer* okSizer = ok != nullptr ? ok->GetContainingSizer() : nullptr;
+    wxSizer* rowSizer = m_favorites != nullptr ? m_favorites->GetContainingSizer() : nullptr;
+    if (okSizer == nullptr || rowSizer == nullptr)
+        return;
+    wxWindow* holder = ok->GetParent();
+    wxSizer* top = holder != nullptr ? holder->GetSizer() : nullptr;
+    // The bottom row is the sizer holding OK that sits directly in the window's top sizer.
+    wxSizer* bottomRow = okSizer;
+    wxSizer* parent = FindSizerForSizer(top, bottomRow);
+    while (parent != nullptr && parent != top) {
+        bottomRow = parent;
+        parent = FindSizerForSizer(top, bottomRow);
+    }
+    if (parent == nullptr || bottomRow == rowSizer || FindSizerForSizer(bottomRow, rowSizer) != nullptr)
+        return;
+    if (!parent->Detach(bottomRow))
+        return;
+    rowSizer->Add(bottomRow, 1, 0, 0);
+}
+
+void MainDialog::CreateAllSubPanels()
+{
+    if (m_client == nullptr || m_panels.empty())
+        return;
+    for (MainDialogPanelData& row : m_panels) {
+        if (row.panel != nullptr)
+            continue;
+        wxSizer* clientSizer = m_client->GetSizer();
+        if (clientSizer == nullptr)
+            break;
+        std::unique_ptr<wxObject> made(wxCreateDynamicObject(row.className));
+        auto* panel = wxDynamicCast(made.get(), Base4Panels);
+        if (panel == nullptr)
+            continue;
+        panel->SetMainDialog(this);
+        bool loaded = false;
+        {
+            TlXmlResourceLocker resources = TlXmlResourceGet();
+            loaded = resources->LoadPanel(panel, m_client, row.className);
+        }
+        if (!loaded)
+            continue;
+        made.release();  // the client area owns the window now
+        row.panel = panel;
+        if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr)
+            continue;
+        clientSizer->Add(panel, 0, 0, 0);
+        if (wxSizerItem* item = clientSizer->GetItem(panel)) {
+            item->SetProportion(1);
+            item->SetFlag(item->GetFlag() | wxEXPAND);
+            panel->Hide();
+            panel->PreInitialize();
+        }
+    }
+}
+
+MainDialogPanelData* MainDialog::FindPanel(const wxString& className)
+{
+    if (className.empty())
+        return nullptr;
+    for (MainDialogPanelData& row : m_panels) {
+        if (className == row.className)
+            return &row;
+    }
+    return nullptr;
+}
+
+Base4Panels* MainDialog::GetCurrentActive() const
+{
+    if (m_current == nullptr || m_current->panel == nullptr || !m_current->panel->IsShown())
+        return nullptr;
+    return m_current->panel;
+}
+
+bool MainDialog::IsGenericPanelShown() const
+{
+    for (const MainDialogPanelData& row : m_panels) {
+        if (row.panel == nullptr || !row.panel->IsKindOf(wxClassInfo::FindClass("GenericPanel")))
+            continue;
+        return row.button != nullptr && row.button->IsShown();
+    }
+    return false;
+}
+
+PdCcBitmapButton* MainDialog::GetCurrentButton() const
+{
+    return m_current != nullptr ? m_current->button : nullptr;
+}
+
+bool MainDialog::ActivatePanel(MainDialogPanelData& row)
+{
+    if (&row == m_current)
+        return true;
+    if (row.panel == nullptr)
+        return false;
+    if (m_current != nullptr && m_toolsScroller != nullptr && m_current->button != nullptr) {
+        m_current->button->UnEnforceSelectedState();
+        m_current->button->SetSelected(false);
+    }
+    if (row.button != nullptr) {
+        row.button->EnforceSelectedState();
+        row.button->SetSelected(true);
+        row.button->SetFocus();
+    }
+    if (m_current != nullptr && m_current->panel != nullptr) {
+        m_current->panel->Hide();
+        m_current->panel->Deactivate();
+    }
+    m_current = &row;
+
+    const bool first = !row.isInitialized;
+    if (first) {
+        row.panel->Initialize();
+        TlUpdateContainingSizer(row.panel);
+        PrepareForToolbarWheelHandling(row.panel);
+        row.isInitialized = true;
+    }
+    wxWindow* client = row.panel->GetParent();
+    if (client != nullptr)
+        client->Hide();
+    row.panel->Show();
+    if (first)
+        TlUpdateContainingSizer(row.panel);
+    if (m_toolsScroller != nullptr)
+        m_toolsScroller->Update();
+    if (m_client != nullptr && m_client->GetEventHandler() != nullptr) {
+        wxSizeEvent size(GetBestSize(), m_client->GetId());
+        size.SetEventObject(m_client);
+        m_client->GetEventHandler()->ProcessEvent(size);
+    }
+    row.panel->Layout();
+    if (first && m_app != nullptr)
+        m_app->GetModel().UpdateBoundListeners({}, CoreDataExternalRefresh);
+    row.panel->Activate(!row.wasActivated);
+    row.wasActivated = true;
+    if (client != nullptr)
+        client->Show();
+    ManualUpdateScrollButtons();
+    return true;
+}
+
+bool MainDialog::ActivatePanel(const MainDialogPanelData& row)
+{
+    for (MainDialogPanelData& own : m_panels) {
+        if (&own == &row)
+            return ActivatePanel(own);
+    }
+    return false;
+}
+
+bool MainDialog::ActivateFirstPanel()
+{
+    for (MainDialogPanelData& row : m_panels) {
+        if (!row.isShownByUser || row.isHiddenByConstraint || !ActivatePanel(row))
+            continue;
+        // The general panel's quick buttons take the focus once that panel exists.
+        return true;
+    }
+    return false;
+}
+
+void MainDialog::OnCommand(wxCommandEvent& event)
+{
+    for (MainDialogPanelData& row : m_panels) {
+        if (event.GetId() == wxXmlResource::GetXRCID(row.buttonName, -3)) {
+            ActivatePanel(row);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+bool MainDialog::ShowPanel(const wxString& className, bool show, ConstrainPanel_e who)
+{
+    if (className.empty() || m_panels.empty())
+        return false;
+    MainDialogPanelData* row = FindPanel(className);
+    if (row == nullptr)
+        return false;
+    if (who == eUser)
+        row->isShownByUser = show;
+    else
+        row->isHiddenByConstraint = !show;
+    if (show && m_app != nullptr && !row->IsForPdl(m_app->GetModel().GetTargetPdl()))
+        return false;
+    if (row->button == nullptr || (show && (!row->isShownByUser || row->isHiddenByConstraint)))
+        return false;
+
+    const auto firstVisible =
+        m_toolsScroller != nullptr ? static_cast<std::int64_t>(m_toolsScroller->GetFirstVisibleButton()) : 0;
+    if (!TlVerifiedShow(row->button, show))
+        return false;
+    row->button->Layout();
+    if (m_toolsScroller != nullptr) {
+        m_toolsScroller->Layout();
+        TlUpdateContainingSizer(m_toolsScroller);
+    }
+    const auto index = static_cast<std::int64_t>(row - m_panels.data());
+    if (firstVisible >= index)
+        ScrollToolsToX(static_cast<int>(firstVisible + (show ? 1 : -1)));
+    RefreshStripButtons();
+    if (m_initializationFinished)
+        EnsureFullButtonCoverage();
+    if (m_toolsScroller != nullptr) {
+        m_toolsScroller->Refresh();
+        TlUpdateContainingSizer(m_toolsScroller);
+    }
+    return true;
+}
+
+void MainDialog::RefreshStripButtons()
+{
+    for (wxWindow* window : {static_cast<wxWindow*>(m_prevButton), static_cast<wxWindow*>(m_nextButton),
+                             static_cast<wxWindow*>(GetCurrentButton())}) {
+        if (window != nullptr)
+            window->Refresh();
+    }
+}
+
+wxSize MainDialog::DoGetBestSize() const
+{
+    static const wxSize s_best(sc_bestWidth, sc_bestHeight);
+    return s_best;
+}
+
+void MainDialog::AboutToOpen()
+{
+    SetClientSize(GetBestSize());
+    Centre(wxBOTH);
+    UpdateFavoriteSettingsButtonUi(true);
+    ActivateFirstPanel();
+    ManualUpdateScrollButtons();
+    if (m_prevButton == nullptr || !m_prevButton->IsShown())
+        ScrollToolsToX(0);
+}
+
+int MainDialog::ShowModal()
+{
+    AboutToOpen();
+    if (m_app != nullptr && !m_app->IsRunningAsPlugIn()) {
+        Raise();
+        SetFocus();
+    }
+    return wxDialog::ShowModal();
+}
+
+bool MainDialog::Show(bool show)
+{
+    if (show) {
+        AboutToOpen();
+        if (m_app != nullptr && !m_app->IsRunningAsPlugIn()) {
+            Raise();
+            SetFocus();
+        }
+    }
+    return wxDialog::Show(show);
+}
+
+void MainDialog::OnOk(wxCommandEvent& /*event*/)
+{
+    if (AboutToClose(eCloseOk, true))
+        AskForClose(false);
+}
+
+void MainDialog::OnCancel(wxCommandEvent& /*event*/)
+{
+    AboutToClose(eCloseCancel, true);
+    AskForClose(true);
+}
+
+bool MainDialog::AboutToClose(eCloseButtonInfo button, bool uninitialize)
+{
+    Base4Panels* active = GetCurrentActive();
+    if (active != nullptr)
+        active->Deactivate();
+    bool goOn = true;
+    if (button == eCloseOk && m_app != nullptr) {
+        if (m_favorites != nullptr)
+            m_app->SetCoreDataFavoriteSettingsData(PdGetCoreDefaults().GetFavoriteSettingsData());
+        goOn = HandleShowPasswordDialog();
+        if (goOn)
+            PersistentUserData(PersistentUserData_Save);
+    }
+    if (!goOn) {
+        if (active != nullptr)
+            active->Activate(false);
+        return false;
+    }
+    if (uninitialize) {
+        for (MainDialogPanelData& row : m_panels) {
+            if (row.panel != nullptr && row.isInitialized)
+                row.panel->Uninitialize();
+        }
+    }
+    return true;
+}
+
+void MainDialog::AskForClose(bool cancelled)
+{
+    if (!cancelled && m_app != nullptr)
+        m_app->ApplySettings();
+    if (m_app == nullptr || m_app->IsRunningAsPlugIn()) {
+        EndDialog(cancelled ? wxID_CANCEL : wxID_OK);
+        return;
+    }
+    if (m_app->GetStartMode() != PdAppModel::StartMode_PlixProcess) {
+        // Without a peer (start mode 0) there is no one to tell.
+        if (m_app->GetStartMode() != PdAppModel::StartMode_None)
+            PdeUiClosed();
+        // Exit() would end a process without a running loop at once; the loop ends with its
+        // window instead.
+        m_app->ExitMainLoop();
+        if (!IsModal())
+            Destroy();
+        return;
+    }
+    if (!cancelled) {
+        const std::string text = PdCoreData2String(m_app->GetCoreData(), PdSettingsTextForHost);
+        UiFinished(text.c_str(), static_cast<unsigned long>(text.size() + 1), false);
+        AcceptAndClose();
+    } else {
+        UiFinished(nullptr, 0, true);
+        EndDialog(0);
+    }
+}
+
+bool MainDialog::WouldShowPasswordDialog(const PdCoreData& record, PdSecurePrintPwDialog_e mode)
+{
+    if (static_cast<long>(record.Member<DtOutputMethod>().Val()) != sc_secureOutputMethod)
+        return false;
+    if (static_cast<int>(mode) != 0)
+        return true;
+    const char* password = record.Member<DtWaitModePassword>().Val();
+    return password == nullptr || password[0] == '\0';
+}
+
+bool MainDialog::HandleShowPasswordDialog()
+{
+    if (m_app == nullptr || !WouldShowPasswordDialog(m_app->GetCoreData(), m_app->GetSecurePrintPwDialog().Enum()))
+        return true;
+    PdPasswordDialogRequest request;
+    request.titleId = 1797;
+    request.infoId = 1707;
+    request.idLabelId = 1802;
+    request.passwordLabelId = 828;
+    request.repeatLabelId = 817;
+    request.validatorKind = 7;
+    request.minLength = 1;
+    request.maxLength = 8;
+    if (!ShowPasswordDialog(request))
+        return false;
+    const std::string id = request.id.utf8_string();
+    const std::string password = request.password.utf8_string();
+    const PdSecurePrintMultiVals_t values(static_cast<PdSlotValue_t<DtOutputMethod>>(sc_secureOutputMethod), id.c_str(),
+                                          password.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr);
+    m_app->GetModel().Set(PdAppModel::AutoUndoRecord, values);
+    return true;
+}
+
+void MainDialog::UpdateFavoriteSettingsButtonUi(bool /*selectRecorded*/)
+{
+    // The load and save row refreshes its buttons once it exists; its stand-in has none.
+}
+
+void MainDialog::PrepareForMajorDataChange()
+{
+    if (Base4Panels* active = GetCurrentActive())
+        active->PrepareForMajorDataChange();
+}
+
+void MainDialog::SetCoreDataAndBroadcastUpdating(bool loaded, PdCoreData* record, const PdPlatformData* platformData,
+                                                 bool withInputSlot)
+{
+    if (m_app == nullptr)
+        return;
+    if (record != nullptr)
+        PersistentUserData(PersistentUserData_CopyInto);
+    m_app->GetModel().SetPlatformDataAndCoreData(
+        platformData, record,
+        withInputSlot ? PdAppModel::SetPlatCoreDataFlags_t(PdAppModel::InputSlotFromPlatformData)
+                      : PdAppModel::SetPlatCoreDataFlags_t());
+    for (MainDialogPanelData& row : m_panels) {
+        if (row.panel != nullptr && row.isInitialized)
+            row.panel->SettingsLoaded(loaded);
+    }
+}

@@ -1,0 +1,188 @@
+#pragma once
+// The settings dialog's main window. It shows one settings panel at a time in its client area,
+// offers one toolbar button per panel in a horizontally scrolling strip with a previous and a next
+// button at its ends, and closes with OK or Cancel in the way the run mode needs: ending its modal
+// run inside the print dialog's process, telling the print-dialog peer and leaving the loop in a
+// process of its own, or handing the settings text to a PLIX host. The panels exist only as
+// classes the class runtime knows by the names in the panel table; the user's order and
+// visibility of their buttons are kept per printer (main_dialog_panel_order.cpp).
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/string.h>
+
+#include "core/definitions/definition_enums.h"
+#include "core/paper/platform_data.h"
+#include "core/record/core_data.h"
+#include "ui/panels/panel_host.h"
+
+class PdCcBitmapButton;
+class PdCcFavoritesComboBox;
+class PdCcToolsScroller;
+class PrinterDriverApp;
+class wxMouseEvent;
+class wxPanel;
+class wxSizer;
+
+// The panel table: 22 rows in their default order, every panel for both languages.
+extern const PdDriverTypes_t sc_nFlagPsAndPcl;
+extern const std::vector<MainDialogPanelData> arrPanels;
+
+class MainDialog : public wxDialog, public PdPanelHost {
+public:
+    // Who shows or hides a panel's button: the panel itself when the installed options make it
+    // useless, or the user's choice of visible panels. A button shows only when both allow it.
+    enum ConstrainPanel_e : int { eConstraint = 0, eUser = 1 };
+    enum eCloseButtonInfo : int { eCloseOk = 1, eCloseCancel = 2 };
+
+    // One entry of a panel order: the panel's class name and whether the user keeps its button.
+    struct PanelVisibility {
+        wxString name;
+        bool shown = true;
+    };
+    using PanelOrder_t = std::deque<PanelVisibility>;
+
+    // The class runtime makes it without application.
+    explicit MainDialog(PrinterDriverApp* app = nullptr);
+    ~MainDialog() override;
+    MainDialog(const MainDialog&) = delete;
+    MainDialog& operator=(const MainDialog&) = delete;
+
+    // Builds the window from the layout document, creates the panels in the stored order and
+    // binds every handler; false, with nothing bound and no panel made, when one of the tool strip,
+    // the client area or the previous and next buttons is missing.
+    bool Create(wxWindow* parent);
+    PrinterDriverApp* GetPrinterDriver() const override { return m_app; }
+    const std::vector<MainDialogPanelData>& GetPanels() const { return m_panels; }
+    bool IsInitializationFinished() const { return m_initializationFinished; }
+
+    // ---- Panels ----
+    MainDialogPanelData* FindPanel(const wxString& className) override;
+    // The current row's panel while it is shown, else null.
+    Base4Panels* GetCurrentActive() const override;
+    // The general panel's toolbar button exists and is shown.
+    bool IsGenericPanelShown() const;
+    // Hides the current panel and shows the row's: its first activation initialises it. True also
+    // when the row is current already; false for a row without panel.
+    bool ActivatePanel(MainDialogPanelData& row);
+    // The same for a row given by identity; false unless it is one of GetPanels().
+    bool ActivatePanel(const MainDialogPanelData& row);
+    // The first row the user keeps, no constraint hides and that activates.
+    bool ActivateFirstPanel();
+    // Records who wants the panel's button shown or hidden and shows it only when both allow it;
+    // true when the button's visibility changed.
+    bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who);
+
+    // ---- Tool strip and wheel routing (main_dialog_toolbar.cpp) ----
+    // The wheel over the strip or its end buttons scrolls the strip, wherever the event arrives:
+    // binds the wheel of the window and of every descendant that is not part of the strip.
+    void PrepareForToolbarWheelHandling(wxWindow* window);
+    // Scrolls the strip to `position` scroll units, unclamped, then updates the end buttons.
+    void ScrollToolsToX(int position);
+    // Scrolls by `delta` units within 0 to 21.
+    void ScrollTools(int delta);
+    // The step of the previous and next buttons, in scroll units.
+    int GetScrollStep() const;
+    void ManualUpdateScrollButtons();
+    void EnsureFullButtonCoverage();
+    bool ShouldHaveWheelPriority(const wxWindow* window) const;
+
+    // ---- Opening and closing ----
+    int ShowModal() override;
+    bool Show(bool show = true) override;
+    // Deactivates the active panel; for OK resets the favourites header, asks for the secure-print
+    // password where needed and saves the persistent user data; uninitialises the panels when asked.
+    // False, with the panel active again, when closing must not go on.
+    bool AboutToClose(eCloseButtonInfo button, bool uninitialize);
+    // Applies the settings (unless cancelled) and ends as the run mode requires.
+    void AskForClose(bool cancelled);
+    // Whether OK would ask for the secure-print id and password for this record and setting.
+    static bool WouldShowPasswordDialog(const PdCoreData& record, PdSecurePrintPwDialog_e mode);
+    // True when closing may go on: no dialog needed, or one confirmed and its values set.
+    bool HandleShowPasswordDialog();
+
+    // ---- Data changes from outside ----
+    void UpdateFavoriteSettingsButtonUi(bool selectRecorded);
+    void PrepareForMajorDataChange();
+    void SetCoreDataAndBroadcastUpdating(bool loaded, PdCoreData* record, const PdPlatformData* platformData,
+                                         bool withInputSlot);
+
+    // ---- Panel order and visibility (main_dialog_panel_order.cpp) ----
+    // Applies the order stored for the printer; true only when one of 22 entries was applied.
+    bool LoadPanelOrderAndVisibility();
+    // Reorders the rows and the toolbar buttons and sets the user's visibility; nothing unless the
+    // order has one entry per row.
+    void SetPanelOrderAndVisibility(const PanelOrder_t& order);
+    // Stores the current order, or removes the stored one when the state is the default.
+    void SavePanelOrderAndVisibility() const;
+    void SetDefaultPanelOrderAndVisibility();
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    void CreateAllSubPanels();
+    // OK and Cancel join the load and save row.
+    void MoveStandardButtonsToRow();
+    void AboutToOpen();
+    PdCcBitmapButton* GetCurrentButton() const;
+    void RefreshStripButtons();
+
+    void OnCommand(wxCommandEvent& event);
+    void OnMainBtnPrevClick(wxCommandEvent& event);
+    void OnMainBtnNextClick(wxCommandEvent& event);
+    void OnMainBtnPrevUpdate(wxUpdateUIEvent& event);
+    void OnMainBtnNextUpdate(wxUpdateUIEvent& event);
+    void OnToolWheelWheeled(wxMouseEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    MainDialogPanelData* m_current = nullptr;
+    PdCcToolsScroller* m_toolsScroller = nullptr;
+    std::uint32_t m_scrollUnit = 0;
+    wxPanel* m_client = nullptr;
+    PdCcBitmapButton* m_prevButton = nullptr;
+    PdCcBitmapButton* m_nextButton = nullptr;
+    PrinterDriverApp* m_app = nullptr;
+    PdCcFavoritesComboBox* m_favorites = nullptr;
+    bool m_initializationFinished = false;
+    std::vector<MainDialogPanelData> m_panels;
+
+    wxDECLARE_DYNAMIC_CLASS(MainDialog);
+};
+
+// The sizer among `in` and its nested sizers that directly holds `wanted`; null when none or
+// either is null.
+wxSizer* FindSizerForSizer(wxSizer* in, wxSizer* wanted);
+
+// ---- Panel order helpers (main_dialog_panel_order.cpp) ----
+bool ArePanelsInDefaultOrderAndVisibility(const std::vector<MainDialogPanelData>& rows);
+// The index of the first row of that class; all ones when none.
+std::uint64_t GetPanelIndexByPanelName(const std::vector<MainDialogPanelData>& rows, const wxString& name);
+
+// ---- Stand-ins of later work, until their issues replace them ----
+// What the secure-print password dialog is asked and answers.
+struct PdPasswordDialogRequest {
+    std::uint64_t titleId = 0;
+    std::uint64_t infoId = 0;
+    std::uint64_t idLabelId = 0;
+    std::uint64_t passwordLabelId = 0;
+    std::uint64_t repeatLabelId = 0;
+    int validatorKind = 0;
+    unsigned long minLength = 0;
+    unsigned long maxLength = 0;
+    // In: the initial values; out: what the user entered (UTF-8 by the caller).
+    wxString id;
+    wxString password;
+};
+// Shows the password dialog; true when the user confirmed it. Until the dialog exists none is
+// shown and the answer is no, so a secure job never leaves without its password.
+using PdShowPasswordDialog_t = std::function<bool(PdPasswordDialogRequest& request)>;
+// Replaces the stand-in and returns the one before; an empty function answers no.
+PdShowPasswordDialog_t PdSetShowPasswordDialog(PdShowPasswordDialog_t show);

@@ -1,0 +1,545 @@
+#include "ui/dialogs/tests/main_dialog_test_support.h"
+
+#include <cstring>
+#include <list>
+#include <string>
+#include <vector>
+
+#include <wx/filesys.h>
+#include <wx/sizer.h>
+#include <wx/sstream.h>
+#include <wx/statline.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include "core/settings_text/settings_text_writer.h"
+#include "ui/controls/window_helpers.h"
+
+namespace {
+
+// Tells whether the model's listeners were told of a pass with exactly these flags.
+class MainDialogListening : public MainDialogTest {
+protected:
+    static bool Heard(unsigned int flags)
+    {
+        for (const PdAppSeamCall& call : SeamCalls()) {
+            if (std::strcmp(call.name, "UpdateBoundListeners") == 0 && call.value == flags)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(MainDialogTest, ThePanelTableHoldsTheTwentyTwoRowsInTheirDefaultOrder)
+{
+    ASSERT_EQ(arrPanels.size(), 22u);
+    const struct {
+        std::size_t index;
+        const wchar_t* buttonName;
+        const wchar_t* className;
+        const wchar_t* helpPage;
+        std::uint64_t titleId;
+        const wchar_t* label;
+    } rows[] = {
+        {0, L"MAIN_BTN_GENERIC", L"GenericPanel", L"general.htm", 623, L"General"},
+        {3, L"MAIN_BTN_FOLD", L"FoldPanel", L"fold.htm", 61, L"Fold"},
+        {6, L"MAIN_BTN_PERFECTBINDING", L"PerfectBindingPanel", L"perfectbinding.htm", 1764, L"PB"},
+        {11, L"MAIN_BTN_COLORMANAGEMENT", L"ColorManagementPanel", L"management.htm", 1315, L"Manage\u200Bment"},
+        {12, L"MAIN_BTN_ZEKT", L"ZektPanel", L"zekt.htm", 1873, L"Quality"},
+        {20, L"MAIN_BTN_OPTIONS", L"OptionsPanel", L"options.htm", 686, L"Configure"},
+        {21, L"MAIN_BTN_ABOUT", L"AboutPanel", L"about.htm", 688, L"Version"},
+    };
+    for (const auto& expected : rows) {
+        const MainDialogPanelData& row = arrPanels[expected.index];
+        EXPECT_EQ(wxString(row.buttonName), expected.buttonName) << expected.index;
+        EXPECT_EQ(wxString(row.className), expected.className) << expected.index;
+        EXPECT_EQ(wxString(row.helpPage), expected.helpPage) << expected.index;
+        EXPECT_EQ(row.titleId, expected.titleId) << expected.index;
+        EXPECT_EQ(m_app->Localize(row.titleId), expected.label) << expected.index;
+    }
+    for (const MainDialogPanelData& row : arrPanels) {
+        EXPECT_EQ(row.driverTypes, sc_nFlagPsAndPcl);
+        // The button is named after the panel's topic.
+        EXPECT_EQ(wxString(row.buttonName), "MAIN_BTN_" + wxString(row.className).BeforeLast('P').Upper());
+        EXPECT_EQ(row.panel, nullptr);
+        EXPECT_EQ(row.button, nullptr);
+        EXPECT_FALSE(row.isInitialized || row.wasActivated || row.isHiddenByConstraint);
+        EXPECT_TRUE(row.isShownByUser);
+    }
+}
+
+TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheLoadAndSaveRow)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsInitializationFinished());
+    EXPECT_EQ(dialog->GetPrinterDriver(), m_app);
+    EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+    EXPECT_TRUE(Heard(CoreDataFullRefresh));
+
+    ASSERT_EQ(dialog->GetPanels().size(), 22u);
+    for (std::size_t i = 0; i < 22; ++i) {
+        const MainDialogPanelData& row = dialog->GetPanels()[i];
+        EXPECT_EQ(wxString(row.className), wxString(arrPanels[i].className));
+        ASSERT_NE(row.panel, nullptr) << row.className;
+        EXPECT_STREQ(row.panel->GetClassInfo()->GetClassName(), row.className);
+        EXPECT_EQ(row.panel->GetMainDialog(), dialog);
+        EXPECT_FALSE(row.panel->IsShown());
+        ASSERT_NE(row.button, nullptr) << row.className;
+        EXPECT_EQ(row.button->GetName(), row.buttonName);
+        EXPECT_EQ(row.button->GetSize(), wxSize(72, 80)) << row.className;
+        EXPECT_EQ(row.button->GetLabel(), m_app->Localize(row.titleId));
+        EXPECT_TRUE(row.button->IsShown());
+    }
+    // Every panel was pre-initialised once; none initialised.
+    EXPECT_EQ(CallsWith(":PreInitialize").size(), 22u);
+    EXPECT_EQ(CallsWith(":PreInitialize").size(), StubPanel::Calls().size());
+    EXPECT_EQ(dialog->FindPanel(""), nullptr);
+    EXPECT_EQ(dialog->FindPanel("Paperpanel"), nullptr);
+    EXPECT_EQ(dialog->FindPanel("PaperPanel"), &dialog->GetPanels()[4]);
+
+    wxWindow* ok = dialog->FindWindow(wxID_OK);
+    wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(ok->GetLabel(), "OK");
+    EXPECT_EQ(cancel->GetLabel(), "Cancel");
+    EXPECT_TRUE(ok->IsShown() && cancel->IsShown());
+    EXPECT_FALSE(dialog->FindWindow(wxID_HELP)->IsShown());
+    wxWindow* row = TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", dialog, nullptr);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(FindSizerForSizer(row->GetContainingSizer(), ok->GetContainingSizer()), row->GetContainingSizer());
+    EXPECT_FALSE(TlFindWindowByNameAndClass("MAIN_LINE", dialog, wxCLASSINFO(wxStaticLine))->IsShown());
+
+    EXPECT_EQ(dialog->GetBestSize(), wxSize(756, 650));
+    auto* strip = TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", dialog, wxCLASSINFO(PdCcToolsScroller));
+    ASSERT_NE(strip, nullptr);
+    int unitX = 0, unitY = 0;
+    static_cast<PdCcToolsScroller*>(strip)->GetScrollPixelsPerUnit(&unitX, &unitY);
+    EXPECT_EQ(unitX, 72);
+    EXPECT_EQ(unitY, 0);
+}
+
+TEST_F(MainDialogTest, FindSizerForSizerNamesTheSizerThatHoldsTheWantedOne)
+{
+    wxBoxSizer outer(wxVERTICAL);
+    auto* middle = new wxBoxSizer(wxHORIZONTAL);
+    auto* inner = new wxBoxSizer(wxHORIZONTAL);
+    auto* other = new wxBoxSizer(wxHORIZONTAL);
+    outer.Add(other);
+    outer.Add(middle);
+    middle->Add(inner);
+    wxBoxSizer stranger(wxVERTICAL);
+    EXPECT_EQ(FindSizerForSizer(&outer, middle), &outer);
+    EXPECT_EQ(FindSizerForSizer(&outer, inner), middle);
+    EXPECT_EQ(FindSizerForSizer(&outer, &stranger), nullptr);
+    EXPECT_EQ(FindSizerForSizer(nullptr, inner), nullptr);
+    EXPECT_EQ(FindSizerForSizer(&outer, nullptr), nullptr);
+}
+
+// The dialog document with one window renamed replaces the embedded one while it lives.
+class RenamedWindowDocument {
+public:
+    RenamedWindowDocument(const std::string& name)
+    {
+        std::unique_ptr<wxFSFile> file(wxFileSystem().OpenFile(sc_document));
+        if (!file)
+            return;
+        wxStringOutputStream text;
+        file->GetStream()->Read(text);
+        wxString document = text.GetString();
+        const wxString from = "name=\"" + name + "\"";
+        if (!document.Contains(from))
+            return;
+        document.Replace(from, "name=\"" + name + "_GONE\"");
+        auto xml = std::make_unique<wxXmlDocument>();
+        wxStringInputStream input(document);
+        if (!xml->Load(input) || !wxXmlResource::Get()->Unload(sc_document))
+            return;
+        m_ready = wxXmlResource::Get()->LoadDocument(xml.release(), sc_renamed);
+    }
+    ~RenamedWindowDocument()
+    {
+        if (!m_ready)
+            return;
+        wxXmlResource::Get()->Unload(sc_renamed);
+        wxXmlResource::Get()->Load(sc_document);
+    }
+    bool IsReady() const { return m_ready; }
+
+private:
+    static constexpr const char* sc_document = "memory:XRC/DD76";
+    static constexpr const char* sc_renamed = "memory:XRC/renamed_dialog_document";
+    bool m_ready = false;
+};
+
+TEST_F(MainDialogTest, CreateNeedsTheStripTheClientAreaAndBothEndButtons)
+{
+    for (const char* name : {"MAIN_PNL_TOOLSSCROLLER", "MAIN_PNL_CLIENT4OTHERS", "MAIN_BTN_PREV", "MAIN_BTN_NEXT"}) {
+        StubPanel::Calls().clear();
+        bool created = true;
+        MainDialog* dialog = nullptr;
+        {
+            RenamedWindowDocument document(name);
+            ASSERT_TRUE(document.IsReady()) << name;
+            dialog = new MainDialog(m_app);
+            created = dialog->Create(nullptr);
+        }
+        EXPECT_FALSE(created) << name;
+        EXPECT_FALSE(dialog->IsInitializationFinished()) << name;
+        EXPECT_TRUE(StubPanel::Calls().empty()) << name;
+        for (const MainDialogPanelData& row : dialog->GetPanels())
+            EXPECT_EQ(row.panel, nullptr) << name;
+        // It stopped before the standard buttons were set up.
+        wxWindow* ok = dialog->FindWindow(wxID_OK);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->GetLabel(), "OK");
+        EXPECT_TRUE(dialog->FindWindow(wxID_HELP)->IsShown()) << name;
+        dialog->Destroy();
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->ProcessIdle();
+    }
+    // The embedded document is back.
+    EXPECT_NE(MakeDialog(), nullptr);
+}
+
+TEST_F(MainDialogListening, AFirstActivationInitialisesOnceAndLaterOnesOnlyActivate)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    StubPanel::Calls().clear();
+    SeamCalls().clear();
+
+    // A click on the toolbar button activates its panel.
+    MainDialogPanelData& layout = Row("LayoutPanel");
+    wxCommandEvent click(wxEVT_BUTTON, layout.button->GetId());
+    click.SetEventObject(layout.button);
+    layout.button->ProcessWindowEvent(click);
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Initialize", "LayoutPanel:Activate(true)"}));
+    EXPECT_TRUE(Heard(CoreDataExternalRefresh));
+    EXPECT_TRUE(layout.isInitialized && layout.wasActivated);
+    EXPECT_EQ(dialog->GetCurrentActive(), layout.panel);
+    EXPECT_TRUE(layout.panel->IsShown());
+    EXPECT_TRUE(layout.button->IsSelected() && layout.button->IsSelectedStateEnforced());
+
+    StubPanel::Calls().clear();
+    SeamCalls().clear();
+    MainDialogPanelData& finishing = Row("FinishingPanel");
+    ASSERT_TRUE(dialog->ActivatePanel(finishing));
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Deactivate", "FinishingPanel:Initialize",
+                                                            "FinishingPanel:Activate(true)"}));
+    EXPECT_FALSE(layout.panel->IsShown());
+    EXPECT_FALSE(layout.button->IsSelected() || layout.button->IsSelectedStateEnforced());
+
+    StubPanel::Calls().clear();
+    SeamCalls().clear();
+    ASSERT_TRUE(dialog->ActivatePanel(static_cast<const MainDialogPanelData&>(layout)));
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"FinishingPanel:Deactivate", "LayoutPanel:Activate(false)"}));
+    EXPECT_FALSE(Heard(CoreDataExternalRefresh));
+
+    // The current row again: nothing happens.
+    StubPanel::Calls().clear();
+    EXPECT_TRUE(dialog->ActivatePanel(layout));
+    EXPECT_TRUE(StubPanel::Calls().empty());
+
+    // A row that is not the dialog's, and a row without panel.
+    const MainDialogPanelData copy = layout;
+    EXPECT_FALSE(dialog->ActivatePanel(copy));
+    MainDialogPanelData withoutPanel;
+    EXPECT_FALSE(dialog->ActivatePanel(withoutPanel));
+    EXPECT_EQ(dialog->GetCurrentActive(), layout.panel);
+}
+
+TEST_F(MainDialogTest, TheFirstPanelIsTheFirstThatNeitherTheUserNorAConstraintHides)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->ShowPanel("GenericPanel", false, MainDialog::eUser));
+    EXPECT_TRUE(dialog->ShowPanel("LayoutPanel", false, MainDialog::eConstraint));
+    StubPanel::Calls().clear();
+    ASSERT_TRUE(dialog->ActivateFirstPanel());
+    EXPECT_EQ(dialog->GetCurrentActive(), Row("FinishingPanel").panel);
+    EXPECT_EQ(StubPanel::Calls().front(), "FinishingPanel:Initialize");
+    EXPECT_FALSE(dialog->IsGenericPanelShown());
+    EXPECT_TRUE(dialog->ShowPanel("GenericPanel", true, MainDialog::eUser));
+    EXPECT_TRUE(dialog->IsGenericPanelShown());
+}
+
+TEST_F(MainDialogTest, AButtonShowsOnlyWhenBothTheUserAndTheConstraintsAllowIt)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    MainDialogPanelData& fold = Row("FoldPanel");
+    EXPECT_TRUE(dialog->ShowPanel("FoldPanel", false, MainDialog::eConstraint));
+    EXPECT_TRUE(fold.isHiddenByConstraint);
+    EXPECT_FALSE(fold.button->IsShown());
+
+    EXPECT_TRUE(dialog->ShowPanel("FoldPanel", false, MainDialog::eUser) == false);
+    EXPECT_FALSE(fold.isShownByUser);
+    EXPECT_FALSE(dialog->ShowPanel("FoldPanel", true, MainDialog::eUser));
+    EXPECT_TRUE(fold.isShownByUser);
+    EXPECT_FALSE(fold.button->IsShown());
+    EXPECT_TRUE(dialog->ShowPanel("FoldPanel", true, MainDialog::eConstraint));
+    EXPECT_FALSE(fold.isHiddenByConstraint);
+    EXPECT_TRUE(fold.button->IsShown());
+
+    EXPECT_FALSE(dialog->ShowPanel("", false, MainDialog::eUser));
+    EXPECT_FALSE(dialog->ShowPanel("NoSuchPanel", false, MainDialog::eUser));
+}
+
+TEST_F(MainDialogTest, HidingOrShowingAButtonAtOrBeforeTheFirstVisibleOneKeepsTheSameButtonsInView)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show(true);
+    auto* strip = static_cast<PdCcToolsScroller*>(
+        TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", dialog, wxCLASSINFO(PdCcToolsScroller)));
+    ASSERT_NE(strip, nullptr);
+    dialog->ScrollToolsToX(5);
+    ASSERT_EQ(strip->GetViewStart().x, 5);
+    const auto first = static_cast<int>(strip->GetFirstVisibleButton());
+    ASSERT_EQ(first, 5);
+
+    // Row 2 lies before the first visible button, row 5 is it, row 15 lies after it.
+    EXPECT_TRUE(dialog->ShowPanel("FinishingPanel", false, MainDialog::eUser));
+    EXPECT_EQ(strip->GetViewStart().x, first - 1);
+    EXPECT_FALSE(dialog->ShowPanel("FinishingPanel", false, MainDialog::eUser));
+    EXPECT_EQ(strip->GetViewStart().x, first - 1);
+    const auto afterHiding = static_cast<int>(strip->GetFirstVisibleButton());
+    EXPECT_TRUE(dialog->ShowPanel("FinishingPanel", true, MainDialog::eUser));
+    EXPECT_EQ(strip->GetViewStart().x, afterHiding + 1);
+
+    const int before = strip->GetViewStart().x;
+    EXPECT_TRUE(dialog->ShowPanel("ShiftingPanel", false, MainDialog::eUser));
+    EXPECT_EQ(strip->GetViewStart().x, before);
+}
+
+// ---- Closing ----
+
+class MainDialogClosing : public MainDialogTest {
+protected:
+    void SetUp() override
+    {
+        MainDialogTest::SetUp();
+        m_peer.connected = true;
+        PdCoreData::FavoriteSettingsData favorites;
+        favorites.SetIndex(3);
+        favorites.SetNameChecksum(7);
+        m_app->GetCoreData().GetFavoriteSettingsData() = favorites;
+    }
+    // Runs the dialog modally and clicks the button once the run has started.
+    int RunModalAndClick(wxWindowID id)
+    {
+        m_app->CallAfter([this, id] { ClickStandardButton(id); });
+        return m_dialog->ShowModal();
+    }
+    int Count(const char* call) const
+    {
+        int count = 0;
+        for (const std::string& name : m_peer.calls)
+            count += name == call ? 1 : 0;
+        return count;
+    }
+    bool SavedUserData() const
+    {
+        for (const PdAppSeamCall& call : SeamCalls()) {
+            if (std::strcmp(call.name, "PrinterDriverApp::PersistentUserData") == 0 && call.value == 1)
+                return true;
+        }
+        return false;
+    }
+    bool HeaderReset() const
+    {
+        const PdCoreData::FavoriteSettingsData& favorites = m_app->GetCoreData().GetFavoriteSettingsData();
+        return favorites.GetIndex() == 0 && favorites.GetNameChecksum() == 0xFFFFFFFFu;
+    }
+    void ActivateLayoutToo()
+    {
+        ASSERT_TRUE(m_dialog->ActivatePanel(Row("LayoutPanel")));
+        StubPanel::Calls().clear();
+    }
+};
+
+TEST_F(MainDialogClosing, InThePrintDialogsProcessOkSavesUninitialisesAppliesAndEndsWith5100)
+{
+    m_app->SetRunningAsPlugIn(true);
+    ASSERT_NE(MakeDialog(), nullptr);
+    ActivateLayoutToo();
+    m_app->CallAfter([] { StubPanel::Calls().clear(); });
+    EXPECT_EQ(RunModalAndClick(wxID_OK), wxID_OK);
+    // ShowModal opened on the general panel.
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"GenericPanel:Deactivate", "GenericPanel:Uninitialize",
+                                                            "LayoutPanel:Uninitialize"}));
+    EXPECT_TRUE(SavedUserData());
+    EXPECT_TRUE(HeaderReset());
+    EXPECT_EQ(Count("PdeSetCoreData"), 1);
+    EXPECT_EQ(Count("PdeUiClosed"), 0);
+    EXPECT_TRUE(m_peer.finished.empty());
+}
+
+TEST_F(MainDialogClosing, InThePrintDialogsProcessCancelUninitialisesAndEndsWith5101)
+{
+    m_app->SetRunningAsPlugIn(true);
+    ASSERT_NE(MakeDialog(), nullptr);
+    ActivateLayoutToo();
+    EXPECT_EQ(RunModalAndClick(wxID_CANCEL), wxID_CANCEL);
+    EXPECT_EQ(CallsWith(":Uninitialize").size(), 2u);
+    EXPECT_FALSE(SavedUserData());
+    EXPECT_FALSE(HeaderReset());
+    EXPECT_EQ(Count("PdeSetCoreData"), 0);
+    EXPECT_EQ(Count("PdeUiClosed"), 0);
+}
+
+TEST_F(MainDialogClosing, InAHelperProcessOfThePrintDialogClosingTellsThePeerAndEndsTheDialog)
+{
+    for (const bool ok : {true, false}) {
+        m_peer.calls.clear();
+        m_app->GetModel().SetStartMode(PdAppModel::StartMode_PdeProcess);
+        ASSERT_NE(MakeDialog(), nullptr);
+        m_dialog->Show(true);
+        StubPanel::Calls().clear();
+        ClickStandardButton(ok ? wxID_OK : wxID_CANCEL);
+        EXPECT_EQ(CallsWith(":Uninitialize"), std::vector<std::string>{"GenericPanel:Uninitialize"}) << ok;
+        EXPECT_EQ(SavedUserData(), ok);
+        EXPECT_EQ(Count("PdeSetCoreData"), ok ? 1 : 0);
+        ASSERT_FALSE(m_peer.calls.empty());
+        EXPECT_EQ(m_peer.calls.back(), "PdeUiClosed");
+        for (int i = 0; i < 100 && !DialogDestroyed(); ++i)
+            wxTheApp->ProcessIdle();
+        EXPECT_TRUE(DialogDestroyed()) << ok;
+        DestroyDialog();
+        SeamCalls().clear();
+    }
+}
+
+TEST_F(MainDialogClosing, APlixHostReceivesTheSettingsTextWithItsNulOnOkAndNothingOnCancel)
+{
+    m_app->GetModel().SetStartMode(PdAppModel::StartMode_PlixProcess);
+    m_app->GetCoreData().Member<DtNumCopies>().SetVal(3);
+    ASSERT_NE(MakeDialog(), nullptr);
+    const int okResult = RunModalAndClick(wxID_OK);
+    EXPECT_EQ(okResult, wxID_OK);
+    ASSERT_EQ(m_peer.finished.size(), 1u);
+    const std::string text = PdCoreData2String(m_app->GetCoreData(), PdSettingsTextForHost);
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(m_peer.finished[0].withData);
+    EXPECT_EQ(m_peer.finished[0].length, text.size() + 1);
+    EXPECT_EQ(m_peer.finished[0].data, text + std::string(1, '\0'));
+    EXPECT_FALSE(m_peer.finished[0].cancelled);
+    EXPECT_EQ(Count("PdeUiClosed"), 0);
+    EXPECT_TRUE(HeaderReset());
+
+    EXPECT_EQ(RunModalAndClick(wxID_CANCEL), 0);
+    ASSERT_EQ(m_peer.finished.size(), 2u);
+    EXPECT_FALSE(m_peer.finished[1].withData);
+    EXPECT_EQ(m_peer.finished[1].length, 0u);
+    EXPECT_TRUE(m_peer.finished[1].cancelled);
+}
+
+// ---- The secure-print password on OK ----
+
+void SetSecurePrint(PdCoreData& record, long method, const char* password)
+{
+    record.Member<DtOutputMethod>().SetVal(static_cast<decltype(record.Member<DtOutputMethod>().Val())>(method));
+    record.Member<DtWaitModePassword>().SetVal(password);
+}
+
+TEST_F(MainDialogTest, OkAsksForTheSecurePrintPasswordOnlyWhenTheJobNeedsOne)
+{
+    const struct {
+        long method;
+        int setting;
+        const char* password;
+        bool asks;
+    } cases[] = {
+        {6, 0, "1234", false}, {6, 1, "1234", true}, {6, 0, "", true}, {6, 1, "", true}, {0, 1, "", false},
+        {5, 0, "", false},
+    };
+    for (const auto& c : cases) {
+        PdCoreData record = PdGetCoreDefaults();
+        SetSecurePrint(record, c.method, c.password);
+        EXPECT_EQ(MainDialog::WouldShowPasswordDialog(record, static_cast<PdSecurePrintPwDialog_e>(c.setting)), c.asks)
+            << c.method << " " << c.setting << " '" << c.password << "'";
+    }
+}
+
+class MainDialogSecurePrint : public MainDialogClosing {
+protected:
+    void SetUp() override
+    {
+        MainDialogClosing::SetUp();
+        m_app->GetModel().SetStartMode(PdAppModel::StartMode_PdeProcess);
+        SetSecurePrint(m_app->GetCoreData(), 6, "");
+        PdSetShowPasswordDialog([this](PdPasswordDialogRequest& request) {
+            m_requests.push_back(request);
+            request.id = "77";
+            request.password = "4711";
+            return m_confirm;
+        });
+    }
+
+    bool m_confirm = false;
+    std::vector<PdPasswordDialogRequest> m_requests;
+};
+
+TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothing)
+{
+    ASSERT_NE(MakeDialog(), nullptr);
+    m_dialog->Show(true);
+    StubPanel::Calls().clear();
+    ClickStandardButton(wxID_OK);
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_requests[0].titleId, 1797u);
+    EXPECT_EQ(m_requests[0].validatorKind, 7);
+    EXPECT_EQ(m_requests[0].minLength, 1u);
+    EXPECT_EQ(m_requests[0].maxLength, 8u);
+    EXPECT_TRUE(m_requests[0].id.empty() && m_requests[0].password.empty());
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"GenericPanel:Deactivate", "GenericPanel:Activate(false)"}));
+    EXPECT_FALSE(SavedUserData());
+    EXPECT_EQ(Count("PdeSetCoreData"), 0);
+    EXPECT_EQ(Count("PdeUiClosed"), 0);
+    EXPECT_TRUE(m_dialog->IsShown());
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModePassword>().Val(), "");
+
+    // Cancel never asks and always closes.
+    ClickStandardButton(wxID_CANCEL);
+    EXPECT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(Count("PdeUiClosed"), 1);
+}
+
+TEST_F(MainDialogSecurePrint, AConfirmedPasswordSetsTheMethodIdAndPasswordInOneRecordedChange)
+{
+    m_confirm = true;
+    ASSERT_NE(MakeDialog(), nullptr);
+    m_dialog->Show(true);
+    const std::size_t history = m_app->GetModel().GetUndoHistory().size();
+    ClickStandardButton(wxID_OK);
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_app->GetModel().GetUndoHistory().size(), history + 1);
+    EXPECT_EQ(static_cast<long>(m_app->GetCoreData().Member<DtOutputMethod>().Val()), 6);
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "77");
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModePassword>().Val(), "4711");
+    ASSERT_EQ(m_peer.sentRecords.size(), 1u);
+    EXPECT_STREQ(m_peer.sentRecords[0].Member<DtWaitModePassword>().Val(), "4711");
+    EXPECT_EQ(Count("PdeUiClosed"), 1);
+}
+
+TEST_F(MainDialogSecurePrint, WithThePasswordDialogSettingOnOkAsksEvenWhenAPasswordIsSet)
+{
+    SetSecurePrint(m_app->GetCoreData(), 6, "1234");
+    ASSERT_NE(MakeDialog(), nullptr);
+    m_dialog->Show(true);
+    ClickStandardButton(wxID_OK);
+    EXPECT_TRUE(m_requests.empty());
+    EXPECT_EQ(Count("PdeUiClosed"), 1);
+    DestroyDialog();
+
+    m_app->GetModel().SetSecurePrintPwDialog(static_cast<DtSecurePrintPwDialog::CoreData_t>(1));
+    ASSERT_NE(MakeDialog(), nullptr);
+    m_dialog->Show(true);
+    ClickStandardButton(wxID_OK);
+    EXPECT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(Count("PdeUiClosed"), 1);
+}
+
+}  // namespace

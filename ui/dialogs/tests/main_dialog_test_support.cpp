@@ -1,0 +1,178 @@
+#include "ui/dialogs/tests/main_dialog_test_support.h"
+
+#include <wx/xrc/xmlres.h>
+
+#include "ui/app/resource_setup.h"
+#include "util/config/preference_folders.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(StubPanel, Base4Panels);
+
+// One stub class per row of the panel table, under the row's class name.
+#define PD_STUB_PANEL(name)                                                                                            \
+    class name : public StubPanel {                                                                                    \
+        wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
+    };                                                                                                                 \
+    wxIMPLEMENT_DYNAMIC_CLASS(name, StubPanel)
+PD_STUB_PANEL(GenericPanel);
+PD_STUB_PANEL(LayoutPanel);
+PD_STUB_PANEL(FinishingPanel);
+PD_STUB_PANEL(FoldPanel);
+PD_STUB_PANEL(PaperPanel);
+PD_STUB_PANEL(CoverPanel);
+PD_STUB_PANEL(PerfectBindingPanel);
+PD_STUB_PANEL(TraysPpsPanel);
+PD_STUB_PANEL(TabsPpsPanel);
+PD_STUB_PANEL(TabSettingsPanel);
+PD_STUB_PANEL(ColorPanel);
+PD_STUB_PANEL(ColorManagementPanel);
+PD_STUB_PANEL(ZektPanel);
+PD_STUB_PANEL(ScreenPanel);
+PD_STUB_PANEL(FormsPanel);
+PD_STUB_PANEL(ShiftingPanel);
+PD_STUB_PANEL(MarksPanel);
+PD_STUB_PANEL(PostProcessingPanel);
+PD_STUB_PANEL(WorkflowPanel);
+PD_STUB_PANEL(AuthenticationPanel);
+PD_STUB_PANEL(OptionsPanel);
+PD_STUB_PANEL(AboutPanel);
+#undef PD_STUB_PANEL
+
+namespace {
+
+std::unique_ptr<wxApp> MakePrinterDriverApp()
+{
+    return std::make_unique<PrinterDriverApp>();
+}
+const GuiAppRegistration s_app(MakePrinterDriverApp);
+const WxLoggedErrorsFailTests s_errorLog;
+
+bool RecordSeamCall(PdAppSeamCall& call)
+{
+    SeamCalls().push_back(call);
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string>& StubPanel::Calls()
+{
+    static std::vector<std::string> s_calls;
+    return s_calls;
+}
+
+std::vector<PdAppSeamCall>& SeamCalls()
+{
+    static std::vector<PdAppSeamCall> s_calls;
+    return s_calls;
+}
+
+void MainDialogTest::SetUp()
+{
+    ASSERT_TRUE(StartGui());
+    m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+    ASSERT_NE(m_app, nullptr);
+    static const bool s_registered = [] {
+        PdRegisterImageHandlers();
+        PdRegisterXmlHandlers();
+        PdRegisterEmbeddedResources();
+        return true;
+    }();
+    ASSERT_TRUE(s_registered);
+    ASSERT_FALSE(m_preferences.Path().empty());
+    TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
+    TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
+    m_previousPeer = PdSetPeerForTests(&m_peer);
+    m_app->SetRunningAsPlugIn(false);
+    m_app->GetModel().SetStartMode(PdAppModel::StartMode_None);
+    PdAppModel::InitializePrinterDriverAppParameters printer;
+    printer.realPrinterName = L"X7700_queue";
+    printer.uiPrinterName = L"ORVANTI Dravopress X7700";
+    printer.hostName = L"127.0.0.1";
+    printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
+    m_app->GetModel().InitializePrinterDriverApp(printer);
+    m_app->GetCoreData() = PdGetCoreDefaults();
+    StubPanel::Calls().clear();
+    SeamCalls().clear();
+    PdSetAppSeamObserver(RecordSeamCall);
+}
+
+void MainDialogTest::TearDown()
+{
+    DestroyDialog();
+    PdSetAppSeamObserver(nullptr);
+    PdSetShowPasswordDialog(nullptr);
+    PdSetPeerForTests(m_previousPeer);
+    m_app->SetRunningAsPlugIn(false);
+    m_app->GetModel().SetStartMode(PdAppModel::StartMode_None);
+    m_app->GetModel().SetSecurePrintPwDialog(static_cast<DtSecurePrintPwDialog::CoreData_t>(0));
+    m_app->GetCoreData() = PdGetCoreDefaults();
+    TlSetUserPreferencesFolder("");
+    TlSetSystemPreferencesFolder("");
+}
+
+MainDialog* MainDialogTest::MakeDialog()
+{
+    auto dialog = std::make_unique<MainDialog>(m_app);
+    m_destroyed = false;
+    dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == m_dialog)
+            m_destroyed = true;
+    });
+    const bool created = dialog->Create(nullptr);
+    m_dialog = dialog.release();  // wxWidgets deletes top-level windows
+    EXPECT_TRUE(created);
+    return created ? m_dialog : nullptr;
+}
+
+void MainDialogTest::DestroyDialog()
+{
+    if (m_dialog == nullptr)
+        return;
+    if (!m_destroyed)
+        m_dialog->Destroy();
+    for (int i = 0; i < 100 && !m_destroyed; ++i)
+        wxTheApp->ProcessIdle();
+    EXPECT_TRUE(m_destroyed);
+    m_dialog = nullptr;
+}
+
+MainDialogPanelData& MainDialogTest::Row(const char* className)
+{
+    MainDialogPanelData* row = m_dialog->FindPanel(className);
+    EXPECT_NE(row, nullptr) << className;
+    static MainDialogPanelData s_none;
+    return row != nullptr ? *row : s_none;
+}
+
+std::size_t MainDialogTest::IndexOf(const char* className) const
+{
+    return static_cast<std::size_t>(GetPanelIndexByPanelName(m_dialog->GetPanels(), className));
+}
+
+void MainDialogTest::ClickStandardButton(wxWindowID id)
+{
+    wxWindow* button = m_dialog->FindWindow(id);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+std::vector<std::string> MainDialogTest::CallsWith(const std::string& what)
+{
+    std::vector<std::string> found;
+    for (const std::string& call : StubPanel::Calls()) {
+        if (call.find(what) != std::string::npos)
+            found.push_back(call);
+    }
+    return found;
+}
+
+std::vector<std::string> MainDialogTest::SeamCallNames() const
+{
+    std::vector<std::string> names;
+    for (const PdAppSeamCall& call : SeamCalls())
+        names.emplace_back(call.name);
+    return names;
+}

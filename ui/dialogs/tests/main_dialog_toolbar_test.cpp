@@ -1,0 +1,140 @@
+#include "ui/dialogs/tests/main_dialog_test_support.h"
+
+#include <wx/panel.h>
+
+#include "ui/controls/window_helpers.h"
+
+namespace {
+
+class MainDialogToolbar : public MainDialogTest {
+protected:
+    void SetUp() override
+    {
+        MainDialogTest::SetUp();
+        ASSERT_NE(MakeDialog(), nullptr);
+        m_dialog->Show(true);
+        m_strip = static_cast<PdCcToolsScroller*>(
+            TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", m_dialog, wxCLASSINFO(PdCcToolsScroller)));
+        m_prev = TlFindWindowByNameAndClass("MAIN_BTN_PREV", m_dialog, wxCLASSINFO(PdCcBitmapButton));
+        m_next = TlFindWindowByNameAndClass("MAIN_BTN_NEXT", m_dialog, wxCLASSINFO(PdCcBitmapButton));
+        ASSERT_NE(m_strip, nullptr);
+        ASSERT_NE(m_prev, nullptr);
+        ASSERT_NE(m_next, nullptr);
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            wxYield();
+    }
+    // A wheel notch as it arrives at `target`, at a screen point.
+    bool SendWheel(wxWindow* target, const wxPoint& screen)
+    {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.SetEventObject(target);
+        wheel.SetId(target->GetId());
+        wheel.SetPosition(target->ScreenToClient(screen));
+        wheel.m_wheelRotation = -120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        target->GetEventHandler()->ProcessEvent(wheel);
+        return wheel.GetSkipped();
+    }
+    static wxPoint Inside(const wxWindow* window)
+    {
+        return window->GetScreenPosition() + wxPoint(window->GetSize().GetWidth() / 2, window->GetSize().GetHeight() / 2);
+    }
+
+    PdCcToolsScroller* m_strip = nullptr;
+    wxWindow* m_prev = nullptr;
+    wxWindow* m_next = nullptr;
+};
+
+TEST_F(MainDialogToolbar, TheEndButtonsStepByTheFittingButtonsLessOne)
+{
+    // Every toolbar button is 72 pixels wide; the strip's width decides how many fit.
+    const struct {
+        int fitting;
+        int step;
+    } cases[] = {{0, 22}, {1, 1}, {2, 1}, {3, 2}, {9, 8}, {21, 20}, {22, 21}};
+    for (const auto& c : cases) {
+        m_strip->SetSize(c.fitting * 72 + 5, m_strip->GetSize().GetHeight());
+        ASSERT_EQ(static_cast<int>(m_strip->GetVisibleButtonCount()), c.fitting);
+        EXPECT_EQ(m_dialog->GetScrollStep(), c.step) << c.fitting;
+    }
+
+    // The next button moves the strip by the step.
+    m_strip->SetSize(4 * 72 + 5, m_strip->GetSize().GetHeight());
+    m_dialog->ScrollToolsToX(0);
+    wxCommandEvent click(wxEVT_BUTTON, m_next->GetId());
+    click.SetEventObject(m_next);
+    m_next->ProcessWindowEvent(click);
+    EXPECT_EQ(m_strip->GetViewStart().x, 3);
+    wxCommandEvent back(wxEVT_BUTTON, m_prev->GetId());
+    back.SetEventObject(m_prev);
+    m_prev->ProcessWindowEvent(back);
+    EXPECT_EQ(m_strip->GetViewStart().x, 0);
+}
+
+TEST_F(MainDialogToolbar, ScrollingStaysBetweenTheFirstAndTheLastButton)
+{
+    m_strip->SetSize(72, m_strip->GetSize().GetHeight());
+    m_dialog->ScrollToolsToX(0);
+    const struct {
+        int delta;
+        int position;
+    } steps[] = {{-1, 0}, {5, 5}, {30, 21}, {1, 21}, {-4, 17}, {-100, 0}};
+    for (const auto& step : steps) {
+        m_dialog->ScrollTools(step.delta);
+        EXPECT_EQ(m_strip->GetViewStart().x, step.position) << step.delta;
+    }
+}
+
+TEST_F(MainDialogToolbar, AStripNoWiderThanTheDialogHidesBothEndButtons)
+{
+    m_dialog->SetClientSize(756, 650);
+    m_dialog->Layout();
+    m_dialog->ScrollToolsToX(0);
+    EXPECT_TRUE(m_prev->IsShown() && m_next->IsShown());
+    EXPECT_FALSE(m_prev->IsEnabled());
+    EXPECT_TRUE(m_next->IsEnabled());
+    m_dialog->ScrollToolsToX(3);
+    EXPECT_TRUE(m_prev->IsEnabled());
+
+    m_dialog->SetClientSize(22 * 72 + 100, 650);
+    m_dialog->Layout();
+    m_dialog->ManualUpdateScrollButtons();
+    EXPECT_LE(m_strip->GetVirtualSize().GetWidth(), m_dialog->GetClientSize().GetWidth());
+    EXPECT_FALSE(m_prev->IsShown());
+    EXPECT_FALSE(m_next->IsShown());
+}
+
+TEST_F(MainDialogToolbar, TheWheelOverAToolOrEndButtonScrollsTheStripAndElsewhereKeepsItsEffect)
+{
+    m_dialog->SetClientSize(756, 650);
+    m_dialog->Layout();
+    Settle();
+    m_dialog->ScrollToolsToX(5);
+    ASSERT_EQ(m_strip->GetViewStart().x, 5);
+    wxWindow* client = TlFindWindowByNameAndClass("MAIN_PNL_CLIENT4OTHERS", m_dialog, wxCLASSINFO(wxPanel));
+    ASSERT_NE(client, nullptr);
+
+    // Over the client area the event goes on as it came.
+    EXPECT_TRUE(SendWheel(client, Inside(client)));
+    EXPECT_EQ(m_strip->GetViewStart().x, 5);
+
+    // Over a toolbar button or an end button, wherever it arrives, the strip moves.
+    MainDialogPanelData& shown = Row("PerfectBindingPanel");
+    ASSERT_NE(shown.button, nullptr);
+    for (wxWindow* over : {static_cast<wxWindow*>(shown.button), m_next, m_prev}) {
+        const int before = m_strip->GetViewStart().x;
+        EXPECT_FALSE(SendWheel(client, Inside(over))) << over->GetName();
+        EXPECT_NE(m_strip->GetViewStart().x, before) << over->GetName();
+    }
+    // The dialog itself routes too.
+    const int before = m_strip->GetViewStart().x;
+    EXPECT_FALSE(SendWheel(m_dialog, Inside(shown.button)));
+    EXPECT_NE(m_strip->GetViewStart().x, before);
+}
+
+}  // namespace
