@@ -264,6 +264,17 @@ public:
 
     // ---- end of the Set operation's public block ----
 
+    // ---- The window side of language and unit changes (set_operation.cpp) ----
+    // What the application does around a setting's change: before the listeners hear of it
+    // (SettingStored: the language relabels and the unit reformats the open windows) and once the
+    // Set has closed (SettingClosed). The locale hook sets the process locale for a language, at
+    // start-up and on every language change. Without hooks a change touches no window and no locale.
+    enum SettingChangeStep_e : int { SettingStored = 0, SettingClosed = 1 };
+    using SettingChangeHook_t = std::function<void(const PdDataTrait& setting, SettingChangeStep_e step)>;
+    using LocaleHook_t = std::function<void(PdLanguage_e language)>;
+    void SetSettingChangeHook(SettingChangeHook_t hook) { m_settingChangeHook = std::move(hook); }
+    void SetLocaleHook(LocaleHook_t hook) { m_localeHook = std::move(hook); }
+
     // ---- Stored settings: the device's authentication description (app_setting_store.cpp) and the
     // persistent user data (persistent_user_data.cpp) ----
     // False without a store or key; a value that is not a whole description of the current format
@@ -521,8 +532,9 @@ private:
     void GatherFromDevice(bool noConfiguredOptions);
     void ApplySpecialDefaultSettings();
 
-    // Stand-ins of later subsystems (app_model_seams.cpp).
+    // The locale hook with the current language (reported as a step of the start).
     void UpdateLocale();
+    // Stand-ins of later subsystems (app_model_seams.cpp).
     void ReadHostCredentialsFromKeyChain();
     void ReadNormalPapers();
     void ReadTrimLinePapers();
@@ -583,6 +595,8 @@ private:
 
     AutoUndoFlag_e m_lastSetFlag = AutoUndoRecord;
     TraitsToUpdateWithinCallToSet m_setCallState;
+    SettingChangeHook_t m_settingChangeHook;
+    LocaleHook_t m_localeHook;
     // ---- end of the Set operation's state ----
 
     // ---- The device-data caches' state ----

@@ -31,11 +31,6 @@ void PdReportAppSeamCall(const char* name, std::int64_t value)
     PdReportAppSeamCall(call);
 }
 
-void PdAppModel::UpdateLocale()
-{
-    PdReportAppSeamCall("UpdateLocale", m_Language.Val());
-}
-
 // The community and the SNMPv3 passwords live in the keychain only, never in the configuration
 // file.
 void PdAppModel::ReadHostCredentialsFromKeyChain()

@@ -5,7 +5,9 @@
 #include "app_model/set_operation.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "app_model/app_model_seams.h"
 #include "app_model/app_setting_store.h"
 #include "app_model/ui_state.h"
 #include "app_model/ui_state_data.h"
@@ -98,10 +100,23 @@ void PdAppModel::SetApplicationSetting(typename Dt::CoreData_t value)
             value = 0;  // "USEnglish"
     }
     setting.SetVal(value);
+    if constexpr (std::is_same_v<Dt, DtLanguage>)
+        UpdateLocale();
     PdStoreAppSetting<Dt>(*this);
+    if (m_settingChangeHook)
+        m_settingChangeHook(setting, SettingStored);
     changed.push_back(setting);
     UpdateBoundListeners(changed, 0);
     AfterSet(AutoUndoRecord, setting, changed);
+    if (m_settingChangeHook)
+        m_settingChangeHook(setting, SettingClosed);
+}
+
+void PdAppModel::UpdateLocale()
+{
+    PdReportAppSeamCall("UpdateLocale", m_Language.Val());
+    if (m_localeHook)
+        m_localeHook(m_Language.Enum());
 }
 
 #define PD_APP_SETTING(Name, Kind, N)                          \

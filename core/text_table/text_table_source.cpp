@@ -1,5 +1,6 @@
 #include "core/text_table/text_table_source.h"
 
+#include "core/text_table/driver_languages.h"
 #include "core/text_table/text_table.h"
 #include "util/text/utf8_converter.h"
 
@@ -18,7 +19,7 @@ public:
         TlUtf8Converter::EncodeToUtf8(utf8.data(), text, static_cast<unsigned long>(utf8.size()));
         return std::string(utf8.data());
     }
-    PdLanguage_e GetAutoDetectedLanguage() const override { return static_cast<PdLanguage_e>(0); }
+    PdLanguage_e GetAutoDetectedLanguage() const override { return PdDetectDriverLanguage(); }
 };
 
 const TextTableSource sc_textTableSource;

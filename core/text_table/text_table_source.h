@@ -4,8 +4,8 @@
 
 #include "core/localization/localization.h"
 
-// The table's source: texts as PdTextTable::LocalizeFeature gives them, in UTF-8. The detected
-// language stays US English (0), as with the stand-in.
+// The table's source: texts as PdTextTable::LocalizeFeature gives them, in UTF-8; the detected
+// language is that of the user's preference list (PdDetectDriverLanguage).
 const PdLocalizationSource& PdGetTextTableSource();
 
 // Installs the table's source and returns the source installed before, which the caller puts back

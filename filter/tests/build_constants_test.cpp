@@ -6,10 +6,13 @@
 
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/version_checksum.h"
+#include "core/localization/localization.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/schema/description_writer.h"
 #include "filter/job_setup.h"
+#include "tests/support/scoped_environment_variable.h"
 #include "util/codecs/base64.h"
+#include "util/text/os_languages.h"
 
 namespace {
 
@@ -46,4 +49,16 @@ TEST(FilterBuildConstantsTest, TheFilterWritesTheSameCommentsAsTheCore)
     // The embedded record carries its passwords empty either way.
     record.Member<DtPdfPassword>().SetVal("secret");
     EXPECT_TRUE(code.commentsCode(record) == PdGetCommentsCode(record));
+}
+
+// The filter carries no text table and installs no localisation source: whatever the locale
+// environment names, the detected language is US English.
+TEST(FilterBuildConstantsTest, TheDetectedLanguageIsUsEnglishWhateverTheLocale)
+{
+    const ScopedEnvironmentVariable language("LANGUAGE", "ja_JP");
+    const ScopedEnvironmentVariable lang("LANG", "de_DE.UTF-8");
+    TlLocalization::ResetPreferredLanguagesForTests();
+    EXPECT_EQ(TlLocalization::GetPreferredLanguages().size(), 2u) << "the environment is read";
+    EXPECT_EQ(static_cast<int>(PdGetAutoDetectedLanguage()), 0);
+    TlLocalization::ResetPreferredLanguagesForTests();
 }

@@ -20,7 +20,8 @@ extern char** environ;
 
 namespace {
 
-const char* const sc_localeSources[] = {"en_US", "en_GB", "de_DE"};
+const char* const sc_localeSources[] = {"de_DE", "en_GB", "en_US", "es_ES", "fr_FR",
+                                        "it_IT", "ja_JP", "ko_KR", "zh_CN", "zh_TW"};
 
 // Compiling one locale takes seconds; a localedef that hangs must not hold the test run for long.
 constexpr std::chrono::seconds sc_localedefTimeLimit{120};

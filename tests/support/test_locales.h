@@ -1,5 +1,6 @@
 #pragma once
-// The locales tests select by name: en_US.UTF-8, en_GB.UTF-8 and de_DE.UTF-8 (a decimal comma).
+// The locales tests select by name: en_US.UTF-8, en_GB.UTF-8, de_DE.UTF-8 (a decimal comma) and the
+// locales of the other driver languages (es_ES, fr_FR, it_IT, ja_JP, ko_KR, zh_CN, zh_TW, UTF-8).
 // They are compiled from the system's locale sources (Debian package locales) with localedef
 // rather than taken from what the machine has installed, so number formats and measured texts are
 // the same on every machine.

@@ -59,13 +59,11 @@ PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
 PD_STAND_IN_CLASS(PdCcKeyChainButton, TlCcBitmapButton);
 PD_STAND_IN_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
 PD_STAND_IN_CLASS(PdCcMismatchPanel, TlCcParentDrawnPanel);
-PD_STAND_IN_CLASS(PdCcSecurePrintMandatoryCheckBox, PdCcCheckBox);
 PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choices of paper profiles, sizes, forms, colour profiles, target settings and languages.
+// The choices of paper profiles, sizes, forms, colour profiles and target settings.
 PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcFormChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcLanguageChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPageSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);

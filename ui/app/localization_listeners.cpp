@@ -1,11 +1,21 @@
-// The application's language bookkeeping: labels and listeners registered with a text id, dropped
-// when a window they name is destroyed.
+// The application's language and measure-unit bookkeeping: labels, listeners and list texts
+// registered with a text id and length spin controls registered with their formats, each dropped
+// when a window it names is destroyed; and what a change of either setting does to them.
 
 #include "ui/app/localization_listeners.h"
 
 #include "ui/app/printer_driver_app.h"
 
+#include "core/text_table/driver_languages.h"
+#include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/window_helpers.h"
+#include "util/text/os_languages.h"
+
+#include <wx/intl.h>
 #include <wx/window.h>
+
+#include <algorithm>
+#include <clocale>
 
 wxWindow* PrinterDriverApp::AutoLocalize(wxWindow* window, std::uint64_t textId)
 {
@@ -15,9 +25,7 @@ wxWindow* PrinterDriverApp::AutoLocalize(wxWindow* window, std::uint64_t textId)
     entry.kind = LanguageListener::Label;
     entry.window = window;
     entry.textId = textId;
-    const wxString text = Localize(textId);
-    if (window->GetLabel() != text)
-        window->SetLabel(text);
+    TlVerifiedSetLabel(window, Localize(textId));
     UpdateLanguageListenerWindow(entry);
     AddLanguageListenerItem(entry);
     return window;
@@ -65,6 +73,8 @@ bool PrinterDriverApp::AddLanguageListenerItem(const LanguageListener& entry)
 
 void PrinterDriverApp::UpdateLanguageListenerWindow(const LanguageListener& entry)
 {
+    if (!entry.IsValid())
+        return;
     // Unbound first, so that a window registered many times has the handler once.
     const auto watch = [this](wxWindow* window) {
         window->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnLanguageListenerItemDying, this);
@@ -85,4 +95,206 @@ void PrinterDriverApp::OnLanguageListenerItemDying(wxWindowDestroyEvent& event)
     if (window == nullptr)
         return;
     m_languageListeners.remove_if([window](const LanguageListener& entry) { return entry.HasWindow(window); });
+    if (m_relabelDepth > 0)
+        m_windowsGoneDuringRelabel.push_back(window);
+}
+
+long PrinterDriverApp::AddColumnAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int alignment)
+{
+    if (list == nullptr)
+        return -1;
+    LanguageListener entry;
+    entry.kind = LanguageListener::ListColumn;
+    entry.window = dynamic_cast<wxWindow*>(list);
+    entry.column = list->AddLocalizedColumn(Localize(textId), alignment);
+    entry.textId = textId;
+    UpdateLanguageListenerWindow(entry);
+    AddLanguageListenerItem(entry);
+    return static_cast<long>(entry.column);
+}
+
+void PrinterDriverApp::AddTrailerAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int trailerItem)
+{
+    if (list == nullptr)
+        return;
+    list->SetTrailerItem(trailerItem, Localize(textId));
+    LanguageListener entry;
+    entry.kind = LanguageListener::ListTrailer;
+    entry.window = dynamic_cast<wxWindow*>(list);
+    entry.textId = textId;
+    UpdateLanguageListenerWindow(entry);
+    AddLanguageListenerItem(entry);
+}
+
+std::list<PdLocalizedList*> PrinterDriverApp::UpdateBoundLanguageListeners()
+{
+    std::list<PdLocalizedList*> relabelledLists;
+    const auto living = [](const LanguageListener& entry) {
+        return entry.window != nullptr && !entry.window->IsBeingDeleted();
+    };
+    // A functor may register or drop entries, or destroy windows, while it runs: the walk goes
+    // over a copy and skips the entries of windows destroyed since it began.
+    const std::list<LanguageListener> entries = m_languageListeners;
+    ++m_relabelDepth;
+    for (const LanguageListener& entry : entries) {
+        if (std::any_of(m_windowsGoneDuringRelabel.begin(), m_windowsGoneDuringRelabel.end(),
+                        [&entry](const wxWindow* gone) { return entry.HasWindow(gone); }))
+            continue;
+        switch (entry.kind) {
+        case LanguageListener::Label:
+            if (living(entry)) {
+                TlVerifiedSetLabel(entry.window, Localize(entry.textId));
+                if (!TlUpdateContainingSizer(entry.window))
+                    entry.window->Layout();
+                entry.window->Refresh(true);
+            }
+            break;
+        case LanguageListener::Functor:
+            if (entry.listener)
+                (*entry.listener)(this, entry.textId);
+            break;
+        case LanguageListener::ListColumn:
+            if (auto* list = living(entry) ? dynamic_cast<PdLocalizedList*>(entry.window) : nullptr;
+                list != nullptr && entry.column >= 0 && entry.column < list->GetLocalizedColumnCount()) {
+                list->SetColumnName(static_cast<long>(entry.column), Localize(entry.textId));
+                if (std::find(relabelledLists.begin(), relabelledLists.end(), list) == relabelledLists.end())
+                    relabelledLists.push_back(list);
+            }
+            break;
+        case LanguageListener::ListTrailer:
+            if (auto* list = living(entry) ? dynamic_cast<PdLocalizedList*>(entry.window) : nullptr)
+                list->SetTrailerItemText(Localize(entry.textId));
+            break;
+        }
+    }
+    if (--m_relabelDepth == 0)
+        m_windowsGoneDuringRelabel.clear();
+    return relabelledLists;
+}
+
+void PrinterDriverApp::UpdateLocale(PdLanguage_e language) const
+{
+    const char* name = TlLocalization::GetLocaleInfo(PdLanguageToOsLanguage(language));
+    if (name == nullptr)
+        return;
+    // A locale that does not exist leaves the one in force.
+    if (wxSetlocale(LC_ALL, wxString(name) + ".UTF-8") == nullptr)
+        wxSetlocale(LC_ALL, wxString(name));
+}
+
+TlSharedPointer<LocalizationListener> PrinterDriverApp::MakeLocalizationChangeFunctorForPaperNames()
+{
+    if (!m_paperNamesFunctor)
+        m_paperNamesFunctor = NewLocalizationMemberListener(this, &PrinterDriverApp::ReLocalizePaperNames);
+    return m_paperNamesFunctor;
+}
+
+void PrinterDriverApp::ReLocalizePaperNames(PrinterDriverApp* app, std::uint64_t /*textId*/)
+{
+    if (app != nullptr && app->GetPlixMode() == 2)
+        app->GetModel().UpdatePapers();
+}
+
+void PrinterDriverApp::OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step)
+{
+    if (&setting == &GetModel().GetCurrentMeasureUnit()) {
+        if (step == PdAppModel::SettingStored)
+            UpdateMeasureUnitListeners(nullptr);
+        return;
+    }
+    if (&setting != &GetModel().GetCurrentLanguage())
+        return;
+    if (step == PdAppModel::SettingStored) {
+        if (wxWindow* top = GetTopWindow()) {
+            ScrollToolsToStart(top);
+            // One repaint for the whole relabelling.
+            top->Freeze();
+            m_frozenForLanguage = top;
+        }
+        // A relabelled window may change what the second pass finds (a list's columns, a label's
+        // width): everything is relabelled twice, and the lists measure their columns afresh.
+        const std::list<PdLocalizedList*> lists = UpdateBoundLanguageListeners();
+        UpdateBoundLanguageListeners();
+        for (PdLocalizedList* list : lists)
+            list->ReCalcColumnWidths();
+        UpdateMeasureUnitListeners(nullptr);
+        return;
+    }
+    if (wxWindow* top = m_frozenForLanguage.get()) {
+        m_frozenForLanguage = nullptr;
+        top->Layout();
+        if (top->IsFrozen())
+            top->Thaw();
+    }
+}
+
+void PrinterDriverApp::AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsMetric, unsigned long factor,
+                                              unsigned long metricUnitLabel, unsigned long metricStep,
+                                              unsigned long metricMinDecimals, unsigned long metricMaxDecimals,
+                                              unsigned long imperialUnitLabel, unsigned long imperialStep,
+                                              unsigned long imperialMinDecimals, unsigned long imperialMaxDecimals)
+{
+    if (control == nullptr)
+        return;
+    // Unbound first, so that a control registered many times has the handler once.
+    control->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnMeasureItemDying, this);
+    control->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnMeasureItemDying, this);
+    MeasureUnitListener entry;
+    entry.unitShown = showsMetric ? 0 : 1;
+    entry.factor = factor;
+    entry.metric = {metricUnitLabel, metricStep, metricMinDecimals, metricMaxDecimals};
+    entry.imperial = {imperialUnitLabel, imperialStep, imperialMinDecimals, imperialMaxDecimals};
+    entry.control = control;
+    entry.window = static_cast<const wxWindow*>(control);
+    auto registered = std::find(m_measureUnitListeners.begin(), m_measureUnitListeners.end(), entry);
+    if (registered != m_measureUnitListeners.end()) {
+        *registered = entry;
+        UpdateMeasureUnitListeners(&registered);
+        return;
+    }
+    m_measureUnitListeners.push_back(entry);
+    if (entry.unitShown != GetCurrentMeasureUnit().Val()) {
+        auto last = std::prev(m_measureUnitListeners.end());
+        UpdateMeasureUnitListeners(&last);
+    }
+}
+
+void PrinterDriverApp::UpdateMeasureUnitListeners(std::list<MeasureUnitListener>::iterator* one)
+{
+    auto entry = one != nullptr ? *one : m_measureUnitListeners.begin();
+    while (entry != m_measureUnitListeners.end()) {
+        PdCcSpinCtrl* const control = entry->control;
+        if (control == nullptr || control->IsBeingDeleted()) {
+            entry = m_measureUnitListeners.erase(entry);
+            continue;
+        }
+        const int unit = GetCurrentMeasureUnit().Val();
+        entry->unitShown = unit;
+        if (unit == 0) {
+            const MeasureUnitListener::Format& f = entry->metric;
+            control->UpdateFormat(static_cast<unsigned long>(entry->factor), static_cast<unsigned long>(f.step),
+                                  static_cast<unsigned long>(f.minDecimals), static_cast<unsigned long>(f.maxDecimals),
+                                  this, static_cast<unsigned long>(f.unitLabel));
+        } else {
+            const MeasureUnitListener::Format& f = entry->imperial;
+            // Inches hold 25.4 times the units of a millimetre, cut to a whole number.
+            const auto inchFactor = static_cast<unsigned long>(static_cast<double>(entry->factor) * 25.4);
+            control->UpdateFormat(inchFactor, static_cast<unsigned long>(f.step),
+                                  static_cast<unsigned long>(f.minDecimals), static_cast<unsigned long>(f.maxDecimals),
+                                  this, static_cast<unsigned long>(f.unitLabel));
+        }
+        if (one != nullptr)
+            return;
+        ++entry;
+    }
+}
+
+void PrinterDriverApp::OnMeasureItemDying(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    const wxWindow* window = event.GetWindow();
+    if (window == nullptr)
+        return;
+    m_measureUnitListeners.remove_if(
+        [window](const MeasureUnitListener& entry) { return entry.window == static_cast<const void*>(window); });
 }

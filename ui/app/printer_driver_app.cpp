@@ -81,9 +81,18 @@ PrinterDriverApp::PrinterDriverApp()
     // A failed assertion must not stop the print dialog that hosts us. The GUI tests put their own
     // handler back once the application has started, so that an assertion fails the test.
     wxSetAssertHandler(nullptr);
+    GetModel().SetLocaleHook([this](PdLanguage_e language) { UpdateLocale(language); });
+    GetModel().SetSettingChangeHook([this](const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step) {
+        OnSettingChange(setting, step);
+    });
 }
 
-PrinterDriverApp::~PrinterDriverApp() = default;
+PrinterDriverApp::~PrinterDriverApp()
+{
+    // The model outlives this part of the application.
+    GetModel().SetSettingChangeHook(nullptr);
+    GetModel().SetLocaleHook(nullptr);
+}
 
 wxAppTraits* PrinterDriverApp::CreateTraits()
 {
@@ -227,4 +236,10 @@ void PrinterDriverApp::CleanUp()
     PrinterDriverBase::CleanUp();
     TlCleanUpExtendedValidators();
     TlSocket::Uninitialize();
+}
+
+void PrinterDriverApp::ScrollToolsToStart(wxWindow* top)
+{
+    if (auto* dialog = wxDynamicCast(wxWindow::FindWindowByName("MainDialogAsDialog", top), MainDialog))
+        dialog->ScrollToolsToX(0);
 }

@@ -8,14 +8,17 @@
 #include "core/localization/localization.h"
 #include "core/record/core_data.h"
 #include "ui/app/localization_listeners.h"
+#include "ui/app/measure_unit_listeners.h"
 
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/cmdline.h>
 #include <wx/event.h>
+#include <wx/weakref.h>
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 class MainDialog;
 
@@ -108,6 +111,36 @@ public:
     // Drops every registration of the listener; a null listener drops nothing.
     void UnbindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener);
     const std::list<LanguageListener>& GetLanguageListeners() const { return m_languageListeners; }
+    // Appends a column titled with the text and keeps its title in the language; the column's
+    // index, or -1 for a null list.
+    long AddColumnAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int alignment);
+    // Makes the item the list's trailer with the text, kept in the language; a null list does nothing.
+    void AddTrailerAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int trailerItem);
+    // Relabels every registration in order, skipping those whose window is going or whose column
+    // is gone; the lists whose column titles changed.
+    std::list<PdLocalizedList*> UpdateBoundLanguageListeners();
+    // Sets the process locale (all categories) to the locale of the language's OS language,
+    // "<name>.UTF-8" else "<name>"; when neither exists, or the language has none, it stays.
+    void UpdateLocale(PdLanguage_e language) const;
+    // The one functor per application that rebuilds the paper lists after a language change; each
+    // panel that shows paper names binds it, and it stays while the application lives.
+    TlSharedPointer<LocalizationListener> MakeLocalizationChangeFunctorForPaperNames();
+    // In PLIX mode 2 (no printer) the paper lists are rebuilt in the new language; else nothing.
+    void ReLocalizePaperNames(PrinterDriverApp* app, std::uint64_t textId);
+
+    // ---- Measure units (localization_listeners.cpp) ----
+    // Registers a length spin control with its formats (factor: the feature's units per
+    // millimetre); a control registered already gets the new formats and is reformatted at once,
+    // a new one only when the current unit is not the one it shows. Null does nothing.
+    void AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsMetric, unsigned long factor,
+                                unsigned long metricUnitLabel, unsigned long metricStep, unsigned long metricMinDecimals,
+                                unsigned long metricMaxDecimals, unsigned long imperialUnitLabel,
+                                unsigned long imperialStep, unsigned long imperialMinDecimals,
+                                unsigned long imperialMaxDecimals);
+    // Brings one entry (null: every entry) to the current unit, dropping entries whose control is
+    // going on the way.
+    void UpdateMeasureUnitListeners(std::list<MeasureUnitListener>::iterator* one);
+    const std::list<MeasureUnitListener>& GetMeasureUnitListeners() const { return m_measureUnitListeners; }
 
     // The main dialog while it exists, else null.
     MainDialog* GetMainDialog() const { return m_mainDialog; }
@@ -133,9 +166,22 @@ private:
     bool AddLanguageListenerItem(const LanguageListener& entry);
     void UpdateLanguageListenerWindow(const LanguageListener& entry);
     void OnLanguageListenerItemDying(wxWindowDestroyEvent& event);
+    void OnMeasureItemDying(wxWindowDestroyEvent& event);
+    // The windows' part of a language or unit change (the model's setting-change hook).
+    void OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step);
+    // The main dialog's tool strip back to its start (printer_driver_app.cpp, beside the dialog's
+    // other uses).
+    void ScrollToolsToStart(wxWindow* top);
 
     MainDialog* m_mainDialog = nullptr;  // wxWidgets owns the window
     std::list<LanguageListener> m_languageListeners;
+    std::list<MeasureUnitListener> m_measureUnitListeners;
+    // Relabelling passes running, and the windows destroyed while they ran.
+    int m_relabelDepth = 0;
+    std::vector<const wxWindow*> m_windowsGoneDuringRelabel;
+    TlSharedPointer<LocalizationListener> m_paperNamesFunctor;
+    // The top window frozen while a language change relabels it.
+    wxWeakRef<wxWindow> m_frozenForLanguage;
     bool m_runningAsPlugIn = false;
 
     wxDECLARE_CLASS(PrinterDriverApp);

@@ -9,7 +9,9 @@
 #include "ui/controls/bound_slider.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/language_choice.h"
 #include "ui/controls/min_size_panels.h"
+#include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/controls/spin_ctrl.h"
 #include "ui/controls/xml_resources.h"
 
@@ -46,9 +48,17 @@ const struct {
 // The control library's classes the dialog document names as subclasses. The loader creates them
 // by name only, so nothing else would link them into the program.
 const wxClassInfo* const sc_documentSubclasses[] = {
-    wxCLASSINFO(PdCcCheckBox),    wxCLASSINFO(PdCcChoice),     wxCLASSINFO(PdCcColorChoice),
-    wxCLASSINFO(PdCcRadioButton), wxCLASSINFO(PdCcRadioPanel), wxCLASSINFO(PdCcSlider),
-    wxCLASSINFO(PdCcSpinCtrl),    wxCLASSINFO(PdCcTextCtrl),   wxCLASSINFO(PdCcTrimmingProfileChoice),
+    wxCLASSINFO(PdCcCheckBox),
+    wxCLASSINFO(PdCcChoice),
+    wxCLASSINFO(PdCcColorChoice),
+    wxCLASSINFO(PdCcLanguageChoice),
+    wxCLASSINFO(PdCcRadioButton),
+    wxCLASSINFO(PdCcRadioPanel),
+    wxCLASSINFO(PdCcSecurePrintMandatoryCheckBox),
+    wxCLASSINFO(PdCcSlider),
+    wxCLASSINFO(PdCcSpinCtrl),
+    wxCLASSINFO(PdCcTextCtrl),
+    wxCLASSINFO(PdCcTrimmingProfileChoice),
     wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
 };
 

@@ -84,16 +84,18 @@ public:
     {
         BindCoreDataListener(trait, app, label, unitLabel, unitTextId, 1, 0, 0);
     }
-    // A length's millimetre and inch formats: shown in millimetres. The switch to inches comes with
-    // the application's measure-unit listeners, which do not exist yet.
+    // A length's millimetre and inch formats: bound in millimetres, then registered with the
+    // application's measure-unit listeners, which show it in the current unit from then on.
     template <class Dt>
     void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label, wxStaticText* unitLabel,
                               unsigned long mmUnitTextId, unsigned long mmStep, unsigned long mmMinDecimals,
-                              unsigned long mmMaxDecimals, unsigned long /*inchUnitTextId*/,
-                              unsigned long /*inchStep*/, unsigned long /*inchMinDecimals*/,
-                              unsigned long /*inchMaxDecimals*/)
+                              unsigned long mmMaxDecimals, unsigned long inchUnitTextId, unsigned long inchStep,
+                              unsigned long inchMinDecimals, unsigned long inchMaxDecimals)
     {
         BindCoreDataListener(trait, app, label, unitLabel, mmUnitTextId, mmStep, mmMinDecimals, mmMaxDecimals);
+        if (app != nullptr)
+            app->AddMeasureUnitListener(this, true, m_externalFactor, mmUnitTextId, mmStep, mmMinDecimals,
+                                        mmMaxDecimals, inchUnitTextId, inchStep, inchMinDecimals, inchMaxDecimals);
     }
     template <class Dt>
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,

@@ -1,8 +1,14 @@
 #include "core/text_table/text_table_source.h"
 
+#include "core/definitions/definition_enums.h"
 #include "core/localization/localization.h"
 
+#include "util/text/os_languages.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,7 +26,20 @@ TEST(TextTableSource, AnswersTheTablesTextsInUtf8)
     EXPECT_EQ(source.LocalizeFeature(Language(9), 4), "Fran\xC3\xA7" "ais");
     for (const unsigned long id : {662ul, 2005ul, 2006ul, ~0ul})
         EXPECT_EQ(source.LocalizeFeature(Language(0), id), "") << id;
-    EXPECT_EQ(source.GetAutoDetectedLanguage(), Language(0));
+}
+
+std::vector<std::string> PortugueseThenGerman()
+{
+    return {"pt-BR", "de-DE"};
+}
+
+TEST(TextTableSource, DetectsTheFirstPreferredLanguageTheDriverHas)
+{
+    TlLocalization::SetPreferredLanguageTagsProvider(&PortugueseThenGerman);
+    TlLocalization::ResetPreferredLanguagesForTests();
+    EXPECT_EQ(PdGetTextTableSource().GetAutoDetectedLanguage(), PdLanguage_German);
+    TlLocalization::SetPreferredLanguageTagsProvider(nullptr);
+    TlLocalization::ResetPreferredLanguagesForTests();
 }
 
 TEST(TextTableSource, InstalledTheCoresLookupReadsTheTableUntilTheStandInReturns)
@@ -29,7 +48,6 @@ TEST(TextTableSource, InstalledTheCoresLookupReadsTheTableUntilTheStandInReturns
     EXPECT_EQ(LocalizeFeature(Language(0), 653), "Language");
     EXPECT_EQ(LocalizeFeature(Language(7), 2), "\xE4\xB8\xAD\xE5\x9C\x8B\xE5\x82\xB3\xE7\xB5\xB1");  // 中國傳統
     EXPECT_EQ(LocalizeFeature(Language(0), ~0ul), "");
-    EXPECT_EQ(PdGetAutoDetectedLanguage(), Language(0));
 
     EXPECT_EQ(PdInstallLocalizationSource(before), &PdGetTextTableSource());
     EXPECT_EQ(before, nullptr);  // nothing else installs a source in this program
