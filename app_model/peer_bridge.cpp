@@ -1,8 +1,15 @@
 #include "app_model/peer_bridge.h"
 
+#include "app_model/peer_protocol.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
+#include "platform/user_name.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
 
 #include <utility>
 
@@ -10,53 +17,166 @@ namespace {
 
 // Every bridge call runs on the main thread.
 PdPeerForTests* s_testPeer = nullptr;
+// The peer: a connected one the bridge owns, or the plug-in's server, which it borrows.
+std::unique_ptr<PdPeerServer> s_connectedServer;
+PdPeerServer* s_server = nullptr;
+PdPeerUiHooks s_hooks;
 
 // The test peer when one is installed; it hears about the call either way.
-PdPeerForTests* Record(const char* call)
+void Record(const char* call)
 {
     if (s_testPeer != nullptr)
         s_testPeer->calls.emplace_back(call);
-    return s_testPeer;
 }
 
-// The peer the calls reach: only a connected one.
-PdPeerForTests* ConnectedPeer(const char* call)
+// The test peer as a server in this process.
+class TestPeerServer : public PdPeerServer {
+public:
+    explicit TestPeerServer(PdPeerForTests& peer) : m_peer(peer) {}
+    bool SetDelegate() override { return true; }
+    bool GetPrinterId(std::optional<std::string>& id) override
+    {
+        id = m_peer.printerId;
+        return true;
+    }
+    bool GetCoreData(std::optional<std::string>& record) override
+    {
+        record.reset();
+        if (m_peer.coreData)
+            record = std::string(reinterpret_cast<const char*>(m_peer.coreData->GetImage()), sizeof(PdCoreData));
+        return true;
+    }
+    bool SetCoreData(const std::string& record) override
+    {
+        PdCoreData copy;
+        if (record.size() == sizeof(PdCoreData))
+            std::memcpy(copy.GetImage(), record.data(), sizeof(PdCoreData));
+        m_peer.sentRecords.push_back(copy);
+        return true;
+    }
+    bool UiFinished(const std::optional<std::string>& data, bool cancel) override
+    {
+        PdPeerForTests::Finished finished;
+        finished.withData = data.has_value();
+        finished.data = data.value_or(std::string());
+        finished.length = static_cast<unsigned long>(finished.data.size());
+        finished.cancelled = cancel;
+        m_peer.finished.push_back(std::move(finished));
+        return true;
+    }
+    bool GetPlatformData(std::optional<std::string>& data) override
+    {
+        data.reset();
+        if (m_peer.platformData)
+            data = std::string(reinterpret_cast<const char*>(m_peer.platformData->GetImage()), sizeof(PdPlatformData));
+        return true;
+    }
+
+private:
+    PdPeerForTests& m_peer;
+};
+
+// The peer the calls reach: the connected or plug-in one, else a test peer marked connected.
+PdPeerServer* Server(const char* call)
 {
-    PdPeerForTests* const peer = Record(call);
-    return peer != nullptr && peer->connected ? peer : nullptr;
+    Record(call);
+    if (s_server != nullptr || s_testPeer == nullptr || !s_testPeer->connected)
+        return s_server;
+    static std::unique_ptr<TestPeerServer> s_markedConnected;
+    s_markedConnected = std::make_unique<TestPeerServer>(*s_testPeer);
+    return s_markedConnected.get();
+}
+
+// The user name as the peer gives it: empty when the call fails or the answer is nil.
+bool PeerUserName(std::string& name)
+{
+    if (s_server == nullptr)
+        return false;
+    std::optional<std::string> answer;
+    name = s_server->GetUserName(answer) && answer ? *answer : std::string();
+    return true;
+}
+
+void SetServer(PdPeerServer* server)
+{
+    s_server = server;
+    PdInstallPeerUserNameSource(server != nullptr ? &PeerUserName : nullptr);
+}
+
+void OnConnectionDied()
+{
+    if (s_hooks.connectionDied != nullptr)
+        s_hooks.connectionDied();
+}
+
+std::string Utf8(const wxString& text)
+{
+    const auto utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
 }
 
 }  // namespace
 
 bool PdeConnect(const char* name)
 {
-    PdPeerForTests* const peer = Record("PdeConnect");
-    if (peer == nullptr)
+    Record("PdeConnect");
+    if (s_testPeer != nullptr) {
+        s_testPeer->connectNames.emplace_back(name != nullptr ? name : "");
+        if (name == nullptr || !s_testPeer->acceptsConnection)
+            return false;
+        s_testPeer->connected = true;
+        s_connectedServer = std::make_unique<TestPeerServer>(*s_testPeer);
+        SetServer(s_connectedServer.get());
+        return true;
+    }
+    if (name == nullptr)
         return false;
-    peer->connectNames.emplace_back(name != nullptr ? name : "");
-    if (name == nullptr || !peer->acceptsConnection)
+    // Only the program that handed over the name may be behind it.
+    std::string error;
+    std::unique_ptr<PdPeerLink> link = PdPeerLink::Connect(name, ::getppid(), error);
+    if (!link)
         return false;
-    peer->connected = true;
+    PdPeerLink& linkRef = *link;
+    auto proxy = std::make_unique<PdPeerServerProxy>(std::move(link));
+    linkRef.SetDeathHandler(&OnConnectionDied);
+    linkRef.SetRequestHandler([](const PdPeerMessage& request) -> std::vector<PdPeerField> {
+        if (s_hooks.client == nullptr)
+            return {};
+        return PdAnswerClientRequest(*s_hooks.client, request);
+    });
+    linkRef.WatchOnMainContext();
+    s_connectedServer = std::move(proxy);
+    SetServer(s_connectedServer.get());
+    s_connectedServer->SetDelegate();
     return true;
 }
 
 void PdeCleanup()
 {
-    if (PdPeerForTests* const peer = Record("PdeCleanup"))
-        peer->connected = false;
+    Record("PdeCleanup");
+    if (s_testPeer != nullptr)
+        s_testPeer->connected = false;
+    if (s_connectedServer && s_server == s_connectedServer.get())
+        SetServer(nullptr);
+    s_connectedServer.reset();
 }
 
 void PdeGetPrinterId(wxString& id)
 {
-    if (PdPeerForTests* const peer = ConnectedPeer("PdeGetPrinterId"))
-        id = wxString::FromUTF8(peer->printerId);
+    PdPeerServer* const server = Server("PdeGetPrinterId");
+    std::optional<std::string> answer;
+    if (server != nullptr && server->GetPrinterId(answer) && answer)
+        id = wxString::FromUTF8(answer->data(), answer->size());
 }
 
 void PdeGetCoreData(PdCoreData& record)
 {
     record = PdGetCoreDefaults();
-    if (PdPeerForTests* const peer = ConnectedPeer("PdeGetCoreData"); peer != nullptr && peer->coreData)
-        record = *peer->coreData;
+    PdPeerServer* const server = Server("PdeGetCoreData");
+    std::optional<std::string> answer;
+    if (server == nullptr || !server->GetCoreData(answer) || !answer || answer->size() != sizeof(PdCoreData))
+        return;
+    std::memcpy(record.GetImage(), answer->data(), sizeof(PdCoreData));
     // A record of another build's layout would be read field by field as ours.
     if (record.GetVersion() != PdGetCoreDataVersion())
         record = PdGetCoreDefaults();
@@ -64,44 +184,116 @@ void PdeGetCoreData(PdCoreData& record)
 
 void PdeSetCoreData(const PdCoreData& record)
 {
-    if (PdPeerForTests* const peer = ConnectedPeer("PdeSetCoreData"))
-        peer->sentRecords.push_back(record);
+    if (PdPeerServer* const server = Server("PdeSetCoreData"))
+        server->SetCoreData(std::string(reinterpret_cast<const char*>(record.GetImage()), sizeof(PdCoreData)));
 }
 
 void PdeGetPlatformData(PdPlatformData& data)
 {
-    PdPeerForTests* const peer = ConnectedPeer("PdeGetPlatformData");
-    if (peer == nullptr)
+    PdPeerServer* const server = Server("PdeGetPlatformData");
+    std::optional<std::string> answer;
+    if (server == nullptr || !server->GetPlatformData(answer))
         return;
-    if (peer->platformData)
-        data = *peer->platformData;
-    // Values the peer's page setup cannot hold: the last page size, input slot and orientation the
-    // print system knows are 26, 10 and 1.
+    if (answer && answer->size() == sizeof(PdPlatformData))
+        std::memcpy(reinterpret_cast<unsigned char*>(&data), answer->data(), sizeof(PdPlatformData));
+    // Values beyond the print system's: the last page size it knows is 26; slot 11 and
+    // orientation 2 are the ones that leave the record's values alone.
     if (data.m_pageSize.Val() > 26)
         data.m_pageSize.Set(PdGetDefaultPageSize());
-    if (data.m_inputSlot.Val() > 10)
-        data.m_inputSlot.SetVal(0);
-    if (data.m_orientation.Val() > 1)
-        data.m_orientation.SetVal(0);
+    if (data.m_inputSlot.Val() > PdPlatformData::sc_keepInputSlot)
+        data.m_inputSlot.SetVal(PdPlatformData::sc_keepInputSlot);
+    if (data.m_orientation.Val() > PdPlatformData::sc_keepOrientation)
+        data.m_orientation.SetVal(PdPlatformData::sc_keepOrientation);
 }
 
 void PdeUiClosed()
 {
-    ConnectedPeer("PdeUiClosed");
+    if (PdPeerServer* const server = Server("PdeUiClosed"))
+        server->UiClosed();
 }
 
-void UiFinished(const void* data, unsigned long length, bool cancelled)
+void UiFinished(const void* data, unsigned long length, bool cancel)
 {
-    PdPeerForTests* const peer = ConnectedPeer("UiFinished");
-    if (peer == nullptr)
+    PdPeerServer* const server = Server("UiFinished");
+    if (server == nullptr)
         return;
-    PdPeerForTests::Finished finished;
-    finished.withData = data != nullptr;
+    std::optional<std::string> bytes;
     if (data != nullptr)
-        finished.data.assign(static_cast<const char*>(data), length);
-    finished.length = length;
-    finished.cancelled = cancelled;
-    peer->finished.push_back(std::move(finished));
+        bytes = std::string(static_cast<const char*>(data), length);
+    server->UiFinished(bytes, cancel);
+}
+
+bool PdeSetKeyChainPassword(const wxString& account, const wxString& password, const wxString& service)
+{
+    PdPeerServer* const server = Server("PdeSetKeyChainPassword");
+    bool stored = false;
+    return server != nullptr && server->SetKeyChainPassword(Utf8(account), Utf8(password), Utf8(service), stored) &&
+           stored;
+}
+
+std::int32_t PdeGetKeyChainPassword(const wxString& account, wxString& password, const wxString& service)
+{
+    PdPeerServer* const server = Server("PdeGetKeyChainPassword");
+    std::optional<PdKeyChainAnswer> answer;
+    if (server == nullptr || !server->GetKeyChainPassword(Utf8(account), Utf8(service), answer) || !answer ||
+        !answer->status)
+        return sc_peerKeyChainUnavailable;
+    if (answer->password)
+        password = wxString::FromUTF8(answer->password->data(), answer->password->size());
+    return static_cast<std::int32_t>(*answer->status);
+}
+
+bool PdeIsSandboxed()
+{
+    return false;
+}
+
+std::string PdeShowLoadSaveDialog(const char* filter, bool save)
+{
+    PdPeerServer* const server = Server("PdeShowLoadSaveDialog");
+    if (server == nullptr)
+        return std::string();
+    std::optional<std::string> path;
+    const bool answered = server->ShowLoadSaveDialog(filter != nullptr ? filter : "", save, path);
+    if (s_hooks.activateUi != nullptr)
+        s_hooks.activateUi();
+    return answered && path ? *path : std::string();
+}
+
+void RaiseUi()
+{
+    PdPeerServer* const server = Server("RaiseUi");
+    if (server == nullptr)
+        return;
+    std::int64_t level = 0;  // the normal window level
+    if (!server->GetPdeWindowLevel(level))
+        level = 0;
+    if (s_hooks.client != nullptr)
+        s_hooks.client->RaiseUi(level);
+}
+
+void PdInstallPeerUiHooks(const PdPeerUiHooks& hooks)
+{
+    s_hooks = hooks;
+}
+
+bool PdBeginPlugInPeer(PdPeerServer* server)
+{
+    if (s_server != nullptr || server == nullptr)
+        return false;
+    SetServer(server);
+    return true;
+}
+
+void PdEndPlugInPeer()
+{
+    if (!s_connectedServer || s_server != s_connectedServer.get())
+        SetServer(nullptr);
+}
+
+bool PdHasPeer()
+{
+    return s_server != nullptr;
 }
 
 PdPeerForTests* PdSetPeerForTests(PdPeerForTests* peer)

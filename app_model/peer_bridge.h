@@ -1,37 +1,70 @@
 #pragma once
 // The bridge to the program that started the settings dialog (its peer): the plain calls the
-// application makes to receive the printer, the record and the page setup and to hand the record
-// back. Until the peer link exists there is never a peer: every call answers as it does without
-// one (an unchanged printer id and page setup, the default record; sending does nothing), and a
-// connection fails. The test hooks below stand in a peer and record every call.
+// application makes of it. The peer is the print-dialog panel in a plug-in start, or, in a process
+// of its own, the program behind the peer link. Every call answers as the table of its failure
+// says when the call does not get through; without a peer it answers as without one. All of this
+// runs on the main thread.
 
+#include "app_model/peer_server.h"
 #include "core/paper/platform_data.h"
 #include "core/record/core_data.h"
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// Connects to the peer registered under `name` (UTF-8); false, with no peer, when that fails.
+// Connects over the peer link to the server registered under `name` (UTF-8), which must be the
+// process that started this one; false, with no peer, when that fails. The peer hears setDelegate.
 bool PdeConnect(const char* name);
 // Drops the peer; nothing without one.
 void PdeCleanup();
-// The peer's printer id (the queue's system name); unchanged without a peer.
+// The peer's printer id (the queue's system name); unchanged without a peer, on failure or nil.
 void PdeGetPrinterId(wxString& id);
-// The default record, replaced by the peer's when there is one of this build's record version.
+// The default record, replaced by the peer's when it is one whole record of this build's version.
 void PdeGetCoreData(PdCoreData& record);
 // Hands the record to the peer; nothing without one.
 void PdeSetCoreData(const PdCoreData& record);
-// The peer's page setup, with a page size above 26 made the default page size and an input slot
-// above 10 and an orientation above 1 made 0; unchanged without a peer.
+// The peer's page setup when it is one whole image, then a page size above 26 made the default
+// page size, an input slot above 11 made 11 and an orientation above 2 made 2 (11 and 2 leave the
+// record's values alone); unchanged without a peer or when the call fails.
 void PdeGetPlatformData(PdPlatformData& data);
 // Tells the peer that the dialog has ended; nothing without one.
 void PdeUiClosed();
-// Hands a PLIX host what the dialog ended with: `length` bytes of `data` (none when null) and
-// whether it was cancelled; nothing without a peer.
-void UiFinished(const void* data, unsigned long length, bool cancelled);
+// Hands a PLIX host the settings text (`data` with its zero; null for none) and the cancel flag.
+void UiFinished(const void* data, unsigned long length, bool cancel);
+// The peer's answer; false without a peer or on failure.
+bool PdeSetKeyChainPassword(const wxString& account, const wxString& password, const wxString& service);
+// The peer's status, and its password when it gives one. -25293 without a peer, for a nil answer,
+// an answer without status or a failed call; the password is then unchanged.
+std::int32_t PdeGetKeyChainPassword(const wxString& account, wxString& password, const wxString& service);
+constexpr std::int32_t sc_peerKeyChainUnavailable = -25293;
+// Always false: the favourites' files use the dialog's own file dialogs.
+bool PdeIsSandboxed();
+// The path the peer's file panel gave; empty without a peer, on failure or nil. The dialog is
+// brought back to the front afterwards.
+std::string PdeShowLoadSaveDialog(const char* filter, bool save);
+// Raises the dialog to the peer's window level (the normal level when the peer does not tell).
+void RaiseUi();
+
+// The dialog's side of the link: what the peer's raiseUI and PLIX calls reach, what happens when
+// the link dies, and how the dialog is brought back after a file panel. The application installs
+// them; null removes them.
+struct PdPeerUiHooks {
+    PdPeerClient* client = nullptr;
+    void (*connectionDied)() = nullptr;
+    void (*activateUi)() = nullptr;
+};
+void PdInstallPeerUiHooks(const PdPeerUiHooks& hooks);
+
+// The plug-in start: the panel (or any in-process server) is the peer until PdEndPlugInPeer.
+// False, changing nothing, while there is a peer already.
+bool PdBeginPlugInPeer(PdPeerServer* server);
+void PdEndPlugInPeer();
+// Whether calls reach a peer now.
+bool PdHasPeer();
 
 // Test seam, not for program code: a peer in this process. What it answers, and what the bridge
 // was asked, in order.

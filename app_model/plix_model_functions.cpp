@@ -19,6 +19,7 @@
 #include "core/settings_text/settings_text_reader.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "core/special_defaults/special_default_settings.h"
+#include "core/text_table/driver_languages.h"
 #include "core/verification/record_verification.h"
 #include "util/base/byte_order.h"
 #include "util/codecs/hex.h"
@@ -147,9 +148,7 @@ std::string PdMakeFeatureInfoText(const PdLocalizedJobSettings_t& pairs)
 
 PdLanguage_e PdLanguageOfHost(std::uint16_t languageId)
 {
-    // The language-id table of the driver languages is still to come: every id reads language 0.
-    static_cast<void>(languageId);
-    return static_cast<PdLanguage_e>(0);
+    return GetLanguageFromLangId(languageId);
 }
 
 void PdStartModelForPlix(PdAppModel& model, const PlixData* plixData, const PdCoreData* record, unsigned int flags,

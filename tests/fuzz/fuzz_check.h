@@ -47,3 +47,5 @@ void CheckTargetSettingsCache(const std::uint8_t* data, std::size_t size);
 void CheckSavedSettings(const std::uint8_t* data, std::size_t size);
 void CheckStoredUserData(const std::uint8_t* data, std::size_t size);
 void CheckAuthDescription(const std::uint8_t* data, std::size_t size);
+void CheckPeerMessage(const std::uint8_t* data, std::size_t size);
+void CheckPlixValues(const std::uint8_t* data, std::size_t size);

@@ -34,6 +34,7 @@ const Target sc_targets[] = {
     {"target_settings_cache", &CheckTargetSettingsCache},
     {"saved_settings", &CheckSavedSettings}, {"stored_user_data", &CheckStoredUserData},
     {"auth_description", &CheckAuthDescription},
+    {"peer_message", &CheckPeerMessage},   {"plix_values", &CheckPlixValues},
 };
 
 // Names the target in test output instead of its bytes.

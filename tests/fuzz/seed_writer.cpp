@@ -18,6 +18,7 @@
 #include "core/schema/description_writer.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "platform/custom_papers.h"
+#include "platform/peer_message.h"
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"
 
@@ -316,6 +317,48 @@ void DeviceCaches()
     Write("target_settings_cache", "two", cache(204, Streamed(targets)));
     Write("target_settings_cache", "other_version", cache(203, Streamed(targets)));
 }
+
+// The peer link's messages: a PLIX call with a caller description and parameters, a record, a
+// keychain answer.
+void PeerMessages()
+{
+    const unsigned char mac[6] = {0x00, 0x80, 0x92, 0x01, 0x02, 0x03};
+    const PlixArray caller = {PlixMakeNumber(48), PlixMakeString("Front office"), PlixMakeString("X7700_queue"),
+                              PlixMakeString(""), PlixMakeString("Report.ps"), PlixMakeNumber(0x0407),
+                              PlixMakeString("settings"), PlixMakeString("vendor"), PlixMakeString("group"),
+                              PlixMakeNumber(5), PlixMakeData(mac, sizeof(mac)), PlixMakeString("Dravopress X7700")};
+    const long long range[2] = {100, 2000};
+    const unsigned int revision = 1;
+    const PlixDictionary parameters = {{1, PlixMakeData(&revision, sizeof(revision))},
+                                       {2, PlixMakeString("start", true)},
+                                       {3, PlixMakeData(range, sizeof(range), true)}};
+    PdPeerMessage plix;
+    plix.method = PdPeerMethod_e::PlixCallFunctionEx;
+    plix.fields = {PdPeerField::Text("GetInterfaceRevisionCrc"), PdPeerField::Dictionary(parameters),
+                   PdPeerField::Bool(true), PdPeerField::Array(caller)};
+    Write("peer_message", "plix_call", PdEncodePeerMessage(plix));
+    PdPeerMessage record;
+    record.method = PdPeerMethod_e::SetCoreData;
+    const PdCoreData defaults = PdGetCoreDefaults();
+    record.fields = {PdPeerField::Bytes(defaults.GetImage(), sizeof(PdCoreData))};
+    Write("peer_message", "set_core_data", PdEncodePeerMessage(record));
+    PdPeerMessage keychain;
+    keychain.method = PdPeerMethod_e::Reply;
+    keychain.fields = {PdPeerField::Bool(true), PdPeerField::Nil(), PdPeerField::Integer(-25300)};
+    Write("peer_message", "keychain_reply", PdEncodePeerMessage(keychain));
+
+    std::string values;
+    PlixAppendArray(values, caller);
+    PlixAppendDictionary(values, parameters);
+    Write("plix_values", "call", values);
+    std::string broken;
+    PlixArray shortMac = caller;
+    shortMac[10] = PlixMakeData(mac, 5);
+    shortMac[0] = PlixMakeNumber(82);
+    PlixAppendArray(broken, shortMac);
+    PlixAppendDictionary(broken, {{1, PlixMakeData(&revision, 2)}, {3, PlixMakeString("range")}});
+    Write("plix_values", "outside_interface", broken);
+}
 }  // namespace
 
 // Saved-settings files of this build: the default record, one from another platform, and one whose
@@ -382,5 +425,6 @@ int main(int argc, char** argv)
     SavedSettings();
     StoredUserData();
     AuthDescription();
+    PeerMessages();
     return 0;
 }

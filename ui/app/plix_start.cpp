@@ -1,25 +1,18 @@
 #include "ui/app/plix_start.h"
 
 #include <memory>
-#include <utility>
 
 #include <wx/init.h>
 
 #include "app_model/plix_model_functions.h"
-#include "ui/app/main_dialog.h"
 #include "ui/app/printer_driver_app.h"
+#include "ui/dialogs/main_dialog.h"
 
 namespace {
 
 wxAppConsole* CreatePrinterDriverApp()
 {
     return std::make_unique<PrinterDriverApp>().release();  // wxWidgets owns the application
-}
-
-PdPlixUiFinishedSender_t& UiFinishedSender()
-{
-    static PdPlixUiFinishedSender_t s_sender;
-    return s_sender;
 }
 
 // A host that loads the settings bundle calls in without an application: wxWidgets is started
@@ -102,20 +95,4 @@ void PdInstallPlixApplication()
     hooks.showDialog = &PdShowPluginAndGetChangedSettings;
     hooks.startHeadless = &StartHeadless;
     PdInstallPlixApplicationHooks(std::move(hooks));
-}
-
-PdPlixUiFinishedSender_t PdSetPlixUiFinishedSender(PdPlixUiFinishedSender_t sender)
-{
-    return std::exchange(UiFinishedSender(), std::move(sender));
-}
-
-void PdPlixDialogFinished(const PdCoreData& record, bool ok)
-{
-    const PdPlixUiFinishedSender_t& sender = UiFinishedSender();
-    if (!sender)
-        return;
-    if (ok)
-        sender(PdSettingsTextBytes(record), false);
-    else
-        sender(std::vector<unsigned char>(), true);
 }

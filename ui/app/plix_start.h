@@ -1,9 +1,8 @@
 #pragma once
 // The plug-in functions that need the application: its start on demand for a plug-in call, the
-// dialog shown for a host (its settings go back when it closes), and the summary string over the
-// started application.
+// dialog shown for a host (the main dialog's close flow hands its settings back through
+// uiFinished), and the summary string over the started application.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,12 +43,3 @@ bool PdMakeFeatureInfoStringInApp(const std::vector<unsigned char>& printerDrive
 // Makes the plug-in functions of the model show the dialog and start headless through this
 // application; called by the settings application's entry before it serves plug-in calls.
 void PdInstallPlixApplication();
-
-// Where a closed dialog's result goes: the settings text with its NUL, or no data with cancel set.
-// The peer link installs the sender; none drops the result. Returns the sender installed before.
-using PdPlixUiFinishedSender_t = std::function<void(const std::vector<unsigned char>& data, bool cancel)>;
-PdPlixUiFinishedSender_t PdSetPlixUiFinishedSender(PdPlixUiFinishedSender_t sender);
-
-// The dialog of a plug-in call has closed: OK sends the working record's settings text, anything
-// else no data with cancel set.
-void PdPlixDialogFinished(const PdCoreData& record, bool ok);

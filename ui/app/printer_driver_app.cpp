@@ -4,6 +4,7 @@
 #include "core/page_setup/platform_data_merge.h"
 #include "core/text_table/text_table_source.h"
 #include "ui/app/control_library_stand_ins.h"
+#include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
@@ -116,6 +117,7 @@ bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/)
         wxString name;
         if (!wxGetEnv(start.variable, &name))
             continue;
+        PdInstallSettingsUiPeerHooks();
         if (!PdeConnect(name.utf8_str()))
             return false;
         GetModel().SetStartMode(start.startMode);

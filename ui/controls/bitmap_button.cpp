@@ -7,6 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcBitmapButton, wxControl);
@@ -439,11 +440,13 @@ void TlCcBitmapButton::DrawMultiLineLabel(wxDC* dc, int /*unused*/, int alignmen
     const auto fade = [](unsigned char back, unsigned char pixel) {
         return static_cast<unsigned char>(back - (back - pixel) / 3);
     };
+    // Only pixels of the surface are read back: reading past its edge reads past its memory.
+    const wxSize surface = dc->GetSize();
     for (const wxString& line : lines) {
         const wxSize l = dc->GetTextExtent(line);
         const int x = rect.GetLeft() + static_cast<int>(std::lround((rect.GetRight() - rect.GetLeft() - l.GetWidth()) * 0.5));
-        for (int py = y; py < y + l.GetHeight(); ++py) {
-            for (int px = x; px < x + l.GetWidth(); ++px) {
+        for (int py = std::max(y, 0); py < std::min(y + l.GetHeight(), surface.GetHeight()); ++py) {
+            for (int px = std::max(x, 0); px < std::min(x + l.GetWidth(), surface.GetWidth()); ++px) {
                 wxColour pixel;
                 if (!dc->GetPixel(px, py, &pixel))
                     continue;

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <wx/evtloop.h>
 
+#include "app_model/peer_bridge.h"
 #include "app_model/plix_model_functions.h"
 #include "core/defaults/core_defaults.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/main_dialog.h"
+#include "ui/dialogs/main_dialog.h"
 #include "ui/app/printer_driver_app.h"
 #include "util/config/preference_folders.h"
 
@@ -32,10 +34,17 @@ protected:
         TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
         m_plix.size = PlixData::SizeOf();
         m_plix.uiPrinterName = L"Plix Printer";
+        // The host as the peer that hears of the dialog's close.
+        m_previousPeer = PdSetPeerForTests(&m_peer);
+        // A started application: handlers and the dialog's resources registered, no peer variable.
+        ASSERT_TRUE(m_app->OnInit());
+        m_peer.acceptsConnection = true;
+        ASSERT_TRUE(PdeConnect("org.example.plix-host"));
     }
     void TearDown() override
     {
-        PdSetPlixUiFinishedSender(nullptr);
+        PdeCleanup();
+        PdSetPeerForTests(m_previousPeer);
         if (m_app != nullptr) {
             if (MainDialog* dialog = m_app->GetMainDialog())
                 dialog->Destroy();
@@ -61,9 +70,23 @@ protected:
         return PdSettingsTextBytes(record);
     }
 
+    // Presses a button of the shown dialog.
+    void Press(int id)
+    {
+        MainDialog* dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr);
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(dialog->FindWindow(id));
+        dialog->GetEventHandler()->ProcessEvent(event);
+    }
+
     PrinterDriverApp* m_app = nullptr;
     TempFolder m_preferences;
     PlixData m_plix;
+    PdPeerForTests m_peer;
+    PdPeerForTests* m_previousPeer = nullptr;
+    ScopedEnvironmentVariable m_pde{"TALMOPDECONNECTION", nullptr};
+    ScopedEnvironmentVariable m_plixVariable{"TALMOPLIXCONNECTION", nullptr};
 };
 
 TEST_F(PlixStartTest, WithoutACallerRecordNoDialogOpens)
@@ -112,26 +135,22 @@ TEST_F(PlixStartTest, TheModelsPlugInFunctionsReachTheApplicationOnceInstalled)
     PdInstallPlixApplicationHooks(before);
 }
 
-TEST_F(PlixStartTest, AClosedDialogSendsTheSettingsTextOrCancel)
+TEST_F(PlixStartTest, OkSendsTheSettingsTextAndCancelNoData)
 {
-    std::vector<std::pair<std::vector<unsigned char>, bool>> sent;
-    PdSetPlixUiFinishedSender([&sent](const std::vector<unsigned char>& data, bool cancel) { sent.emplace_back(data, cancel); });
-    PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtNumCopies>().SetVal(4);
-    PdPlixDialogFinished(record, true);
-    PdPlixDialogFinished(record, false);
-    ASSERT_EQ(sent.size(), 2U);
-    const std::string text = PdCoreData2String(record, PdSettingsTextForHost);
-    std::vector<unsigned char> expected(text.begin(), text.end());
-    expected.push_back(0);
-    EXPECT_EQ(sent[0].first, expected);
-    EXPECT_FALSE(sent[0].second);
-    EXPECT_TRUE(sent[1].first.empty());
-    EXPECT_TRUE(sent[1].second);
-    // Without a sender the result goes nowhere.
-    PdSetPlixUiFinishedSender(nullptr);
-    PdPlixDialogFinished(record, true);
-    EXPECT_EQ(sent.size(), 2U);
+    ASSERT_TRUE(PdShowPluginAndGetChangedSettings(TextWithCopies(4), 0, &m_plix));
+    Press(wxID_OK);
+    ASSERT_EQ(m_peer.finished.size(), 1U);
+    const std::string text = PdCoreData2String(m_app->GetCoreData(), PdSettingsTextForHost);
+    EXPECT_TRUE(m_peer.finished[0].withData);
+    EXPECT_EQ(m_peer.finished[0].data, std::string(text.c_str(), text.size() + 1));
+    EXPECT_EQ(m_peer.finished[0].data.find("NumCopies=4\n"), m_peer.finished[0].data.find("NumCopies="));
+    EXPECT_FALSE(m_peer.finished[0].cancelled);
+
+    ASSERT_TRUE(PdShowPluginAndGetChangedSettings(TextWithCopies(5), 0, &m_plix));
+    Press(wxID_CANCEL);
+    ASSERT_EQ(m_peer.finished.size(), 2U);
+    EXPECT_FALSE(m_peer.finished[1].withData);
+    EXPECT_TRUE(m_peer.finished[1].cancelled);
 }
 
 TEST_F(PlixStartTest, TheSummaryRunsOnTheApplicationStartedHeadless)

@@ -323,6 +323,23 @@ TEST_F(BitmapButton, AWrappedLabelSitsAtTheBottomOnOneLineAndCentredOnSeveralOve
     }
 }
 
+TEST_F(BitmapButton, ALabelReachingPastThePictureFadesAndDrawsOnlyWithinIt)
+{
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER);
+    button->SetLabel("Colormanagementsettings");
+    const wxColour fill(40, 80, 200);
+    // The label's area starts left of and above the picture and ends beyond it on both sides, so
+    // most of the text lies outside.
+    wxBitmap picture(30, 12, 24);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(fill));
+        dc.Clear();
+        button->DrawMultiLineLabel(&dc, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM, wxRect(-40, -20, 200, 40));
+    }
+    EXPECT_FALSE(MarkedRows(picture, fill).empty());
+}
+
 TEST_F(BitmapButton, ALabelTooWideForTheButtonIsDrawnOnSeveralLinesInTheWindow)
 {
     TlCcBitmapButton* button = MakeButton(wxNO_BORDER | wxBU_TOP, wxSize(62, 120), 58);

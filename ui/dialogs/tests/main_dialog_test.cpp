@@ -314,6 +314,35 @@ TEST_F(MainDialogTest, HidingOrShowingAButtonAtOrBeforeTheFirstVisibleOneKeepsTh
     EXPECT_EQ(strip->GetViewStart().x, before);
 }
 
+TEST_F(MainDialogTest, ALoadedRecordKeepsTheUsersCredentialsAndReachesTheInitialisedPanels)
+{
+    ASSERT_NE(MakeDialog(), nullptr);
+    ASSERT_TRUE(m_dialog->ActivatePanel(Row("CoverPanel")));
+    StubPanel::Calls().clear();
+    SeamCalls().clear();
+    PdCoreData loaded = PdGetCoreDefaults();
+    m_dialog->SetCoreDataAndBroadcastUpdating(true, &loaded, nullptr, false);
+    // The credentials are copied into the loaded record first, then the model adopts it.
+    const std::vector<std::string> seams = SeamCallNames();
+    ASSERT_GE(seams.size(), 2u);
+    EXPECT_EQ(seams[0], "PrinterDriverApp::PersistentUserData");
+    EXPECT_EQ(SeamCalls()[0].value, 2);
+    EXPECT_EQ(seams[1], "SetPlatformDataAndCoreData");
+    EXPECT_EQ(SeamCalls()[1].data, &loaded);
+    EXPECT_EQ(SeamCalls()[1].value, 0);
+    EXPECT_EQ(StubPanel::Calls(), std::vector<std::string>{"CoverPanel:SettingsLoaded(true)"});
+
+    // Platform data alone: no credentials to carry over.
+    SeamCalls().clear();
+    StubPanel::Calls().clear();
+    const PdPlatformData platform = m_app->GetModel().GetPlatformData();
+    m_dialog->SetCoreDataAndBroadcastUpdating(false, nullptr, &platform, true);
+    ASSERT_FALSE(SeamCalls().empty());
+    EXPECT_EQ(SeamCallNames().front(), "SetPlatformDataAndCoreData");
+    EXPECT_EQ(SeamCalls().front().value, PdAppModel::InputSlotFromPlatformData);
+    EXPECT_EQ(StubPanel::Calls(), std::vector<std::string>{"CoverPanel:SettingsLoaded(false)"});
+}
+
 // ---- Closing ----
 
 class MainDialogClosing : public MainDialogTest {

@@ -1,0 +1,50 @@
+#pragma once
+// How settings_ui is entered: the launcher, for a program that hosts it in a process of its own,
+// and the UI object, through which the print-dialog panel runs it in process (the panel being the
+// server the bridge talks to) and a plug-in host calls the PLIX functions. Both are plain C
+// functions with the class-runtime prefix, exported for the loader, which first compares the
+// interface version. All of it runs on the main thread.
+
+#include "app_model/peer_server.h"
+#include "platform/plix_values.h"
+
+#include <cstdint>
+
+#define PD_SETTINGS_UI_EXPORT extern "C" __attribute__((visibility("default")))
+
+constexpr unsigned int sc_settingsUiInterfaceVersion = 1;
+
+struct com_talmo_ovrx_qav770_129_ui_launcher;
+struct com_talmo_ovrx_qav770_129_ui;
+
+PD_SETTINGS_UI_EXPORT unsigned int com_talmo_ovrx_qav770_129_ui_interfaceVersion();
+
+// The launcher: the first one while it lives (a second call returns it); the host releases it.
+PD_SETTINGS_UI_EXPORT com_talmo_ovrx_qav770_129_ui_launcher* com_talmo_ovrx_qav770_129_ui_launcher_initWithBundle(
+    const char* bundlePath);
+PD_SETTINGS_UI_EXPORT const char* com_talmo_ovrx_qav770_129_ui_launcher_bundle(
+    const com_talmo_ovrx_qav770_129_ui_launcher* launcher);
+// Runs the whole application in the calling thread, its start mode from the environment; false at
+// once while an application object exists. A start that wxWidgets refuses is reported on standard
+// error and still answers true, as the run has ended.
+PD_SETTINGS_UI_EXPORT bool com_talmo_ovrx_qav770_129_ui_launcher_runUi(com_talmo_ovrx_qav770_129_ui_launcher* launcher,
+                                                                       int argc, char** argv);
+PD_SETTINGS_UI_EXPORT void com_talmo_ovrx_qav770_129_ui_launcher_release(com_talmo_ovrx_qav770_129_ui_launcher* launcher);
+
+// The UI object of a plug-in start; null while one exists.
+PD_SETTINGS_UI_EXPORT com_talmo_ovrx_qav770_129_ui* com_talmo_ovrx_qav770_129_ui_init();
+// Runs the main dialog in plug-in mode with `server` as the peer and returns when it has closed:
+// true when the run ended well. False at once while an application object exists.
+PD_SETTINGS_UI_EXPORT bool com_talmo_ovrx_qav770_129_ui_runUI(com_talmo_ovrx_qav770_129_ui* ui, PdPeerServer* server);
+PD_SETTINGS_UI_EXPORT void com_talmo_ovrx_qav770_129_ui_raiseUI(com_talmo_ovrx_qav770_129_ui* ui, std::int64_t level);
+// A PLIX call made directly in process (see PdPlixCallFunction).
+PD_SETTINGS_UI_EXPORT bool com_talmo_ovrx_qav770_129_ui_PlixCallFunctionEx(com_talmo_ovrx_qav770_129_ui* ui,
+                                                                           const char* name,
+                                                                           const PlixDictionary* paramsIn,
+                                                                           PlixDictionary* paramsOut,
+                                                                           const PlixArray* callerArray);
+PD_SETTINGS_UI_EXPORT void com_talmo_ovrx_qav770_129_ui_release(com_talmo_ovrx_qav770_129_ui* ui);
+
+// Makes the dialog's side of the peer link answer raiseUI and PLIX calls and end the application
+// when the link dies; the application calls it before it connects.
+void PdInstallSettingsUiPeerHooks();

@@ -1,0 +1,170 @@
+#include "ui/app/entry_classes.h"
+
+#include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/scoped_environment_variable.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// This program's list of what the GTK stack keeps for the life of a process; the started programs
+// get the same list.
+extern "C" const char* __lsan_default_suppressions();
+
+namespace {
+
+std::string WriteLeakSuppressions(const std::string& folder)
+{
+    const std::string path = folder + "/lsan_suppressions.txt";
+    if (FILE* const file = std::fopen(path.c_str(), "w")) {
+        std::fputs(__lsan_default_suppressions(), file);
+        std::fclose(file);
+    }
+    return "suppressions=" + path;
+}
+
+// The test server program, which starts settings_ui or runs it in its own process, under the X
+// server of this program (its DISPLAY passes on), with a home and runtime folder of the test's.
+class EntryTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(StartGui()); }
+
+    // Its "key=value" lines.
+    std::map<std::string, std::string> RunServer(const std::vector<std::string>& arguments)
+    {
+        std::string command = PD_PEER_TEST_SERVER;
+        for (const std::string& argument : arguments)
+            command += " '" + argument + "'";
+        std::map<std::string, std::string> lines;
+        FILE* const output = ::popen(command.c_str(), "r");
+        if (output == nullptr)
+            return lines;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), output) != nullptr) {
+            std::string line(buffer);
+            if (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            const auto equals = line.find('=');
+            if (equals != std::string::npos)
+                lines[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        const int status = ::pclose(output);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        return lines;
+    }
+
+    TempFolder m_home;
+    TempFolder m_runtime;
+    ScopedEnvironmentVariable m_homeVariable{"HOME", m_home.Path().c_str()};
+    ScopedEnvironmentVariable m_config{"XDG_CONFIG_HOME", (m_home.Path() + "/config").c_str()};
+    ScopedEnvironmentVariable m_runtimeVariable{"XDG_RUNTIME_DIR", m_runtime.Path().c_str()};
+    ScopedEnvironmentVariable m_pde{"TALMOPDECONNECTION", nullptr};
+    ScopedEnvironmentVariable m_plix{"TALMOPLIXCONNECTION", nullptr};
+    ScopedEnvironmentVariable m_leaks{"LSAN_OPTIONS", WriteLeakSuppressions(m_runtime.Path()).c_str()};
+    // No print scheduler: the printer lookups fail at once.
+    ScopedEnvironmentVariable m_cups{"CUPS_SERVER", (m_runtime.Path() + "/no-cupsd").c_str()};
+};
+
+TEST_F(EntryTest, TheHelpersStartServesTheDialogUntilTheLinkGoes)
+{
+    auto lines = RunServer({"serve", SETTINGS_UI_PROGRAM, "TALMOPDECONNECTION"});
+    EXPECT_EQ(lines["error"], "");
+    EXPECT_EQ(lines["delegate"], "1");
+    EXPECT_EQ(lines["coreData"], "1");
+    EXPECT_EQ(lines["raise"], "answered");
+    EXPECT_EQ(lines["plix"], "crc");
+    EXPECT_EQ(lines["plixCase"], "refused");
+    // connectionDied ends the application.
+    EXPECT_EQ(lines["settings_ui"], "exited 0");
+}
+
+TEST_F(EntryTest, APlixHostsStartAnswersPlixCallsWithoutAskingForTheRecord)
+{
+    auto lines = RunServer({"serve", SETTINGS_UI_PROGRAM, "TALMOPLIXCONNECTION"});
+    EXPECT_EQ(lines["delegate"], "1");
+    EXPECT_EQ(lines["coreData"], "0");
+    EXPECT_EQ(lines["plix"], "crc");
+    EXPECT_EQ(lines["plixCase"], "refused");
+    EXPECT_EQ(lines["settings_ui"], "exited 0");
+}
+
+TEST_F(EntryTest, AForeignServerOrNoneEndsTheStartBeforeAnyMessage)
+{
+    auto foreign = RunServer({"foreign", SETTINGS_UI_PROGRAM});
+    EXPECT_EQ(foreign["settings_ui"], "exited 0");
+    EXPECT_EQ(foreign["received"], "0");
+    auto none = RunServer({"noserver", SETTINGS_UI_PROGRAM});
+    EXPECT_EQ(none["settings_ui"], "exited 0");
+}
+
+TEST_F(EntryTest, ThePlugInStartRunsTheDialogModallyOnceAtATimeAndAgainAfterwards)
+{
+    auto lines = RunServer({"plugin"});
+    EXPECT_EQ(lines["plugIn"], "yes");
+    EXPECT_EQ(lines["secondRunUI"], "NO");
+    EXPECT_EQ(lines["secondRunUi"], "NO");
+    EXPECT_EQ(lines["secondInit"], "nil");
+    EXPECT_EQ(lines["run1"], "YES");
+    EXPECT_EQ(lines["run2"], "YES");
+    EXPECT_EQ(lines["coreData"], "2");
+    // Each OK delivers the record through setCoreData: the peer's, with its duplex off.
+    EXPECT_EQ(lines["setCoreData"], "2");
+    EXPECT_EQ(lines["duplex"], "0");
+}
+
+TEST_F(EntryTest, ThePrintPanelServesThePlugInStart)
+{
+    auto lines = RunServer({"plugin-panel", PD_SAMPLE_PPD});
+    EXPECT_EQ(lines["error"], "");
+    EXPECT_EQ(lines["plugIn"], "yes");
+    EXPECT_EQ(lines["run1"], "YES");
+    // The dialog works on the panel's record, and OK hands it back merged with the page setup.
+    EXPECT_EQ(lines["dialogDuplex"], "0");
+    EXPECT_EQ(lines["setCoreData"], "1");
+    EXPECT_EQ(lines["panelDuplex"], "0");
+}
+
+TEST_F(EntryTest, TheLauncherIsOneAndRunsTheApplicationAgainAfterItEnded)
+{
+    auto lines = RunServer({"launcher"});
+    EXPECT_EQ(lines["sameLauncher"], "yes");
+    EXPECT_EQ(lines["bundle"], "/test/bundle");
+    EXPECT_EQ(lines["plugIn"], "no");
+    EXPECT_EQ(lines["secondRunUI"], "NO");
+    EXPECT_EQ(lines["secondRunUi"], "NO");
+    EXPECT_EQ(lines["run1"], "YES");
+    EXPECT_EQ(lines["run2"], "YES");
+    EXPECT_EQ(lines["newLauncher"], "/next");
+}
+
+TEST(EntryFunctions, AnApplicationObjectAlreadyThereRefusesBothStarts)
+{
+    ASSERT_TRUE(StartGui());
+    EXPECT_EQ(com_talmo_ovrx_qav770_129_ui_interfaceVersion(), sc_settingsUiInterfaceVersion);
+    com_talmo_ovrx_qav770_129_ui* const ui = com_talmo_ovrx_qav770_129_ui_init();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(com_talmo_ovrx_qav770_129_ui_init(), nullptr);
+    PdPeerServer server;
+    EXPECT_FALSE(com_talmo_ovrx_qav770_129_ui_runUI(ui, &server));
+    com_talmo_ovrx_qav770_129_ui_launcher* const launcher = com_talmo_ovrx_qav770_129_ui_launcher_initWithBundle("b");
+    EXPECT_FALSE(com_talmo_ovrx_qav770_129_ui_launcher_runUi(launcher, 0, nullptr));
+    com_talmo_ovrx_qav770_129_ui_launcher_release(launcher);
+    // The PLIX method works in process without a running dialog.
+    PlixDictionary out;
+    EXPECT_TRUE(com_talmo_ovrx_qav770_129_ui_PlixCallFunctionEx(ui, "Initialize", nullptr, &out, nullptr));
+    com_talmo_ovrx_qav770_129_ui_release(ui);
+    // Released, a new one may be made.
+    com_talmo_ovrx_qav770_129_ui* const again = com_talmo_ovrx_qav770_129_ui_init();
+    EXPECT_NE(again, nullptr);
+    com_talmo_ovrx_qav770_129_ui_release(again);
+}
+
+}  // namespace
