@@ -18,13 +18,14 @@ constexpr LevelRow sc_levels[] = {
     {PdWindowLevelKeyMaximum, 1000},
 };
 
-// Main thread only. An entry goes with its window.
-std::map<const wxTopLevelWindow*, std::int64_t> s_levels;
+// Main thread only. An entry goes with its window; keyed by the object, so that a window being
+// destroyed is found without a cast to the class it no longer is.
+std::map<const wxObject*, std::int64_t> s_levels;
 
 void Forget(wxWindowDestroyEvent& event)
 {
     event.Skip();
-    s_levels.erase(static_cast<const wxTopLevelWindow*>(event.GetEventObject()));
+    s_levels.erase(event.GetEventObject());
 }
 
 std::int64_t Held(std::int64_t level)
