@@ -15,6 +15,7 @@
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "ui/dialogs/main_dialog.h"
+#include "ui/app/entry_classes.h"
 #include "ui/app/printer_driver_app.h"
 #include "util/config/preference_folders.h"
 
@@ -132,6 +133,35 @@ TEST_F(PlixStartTest, TheModelsPlugInFunctionsReachTheApplicationOnceInstalled)
     record.Member<DtNumCopies>().SetVal(6);
     EXPECT_EQ(PdPlixHeadlessStart(&m_plix)(record), &m_app->GetModel());
     EXPECT_EQ(m_app->GetCoreData().Member<DtNumCopies>().Val(), 6);
+    PdInstallPlixApplicationHooks(before);
+}
+
+// A host in this process calls through the UI object, as a host that loads the settings bundle does.
+TEST_F(PlixStartTest, AHostInThisProcessOpensTheDialogThroughTheUiObject)
+{
+    const PdPlixApplicationHooks before = PdInstallPlixApplicationHooks(PdPlixApplicationHooks());
+    com_talmo_ovrx_qav770_129_ui* ui = com_talmo_ovrx_qav770_129_ui_init();
+    ASSERT_NE(ui, nullptr);
+    const unsigned char noMac[6] = {};
+    const PlixArray caller = {PlixMakeNumber(48), PlixMakeString("In-process host"), PlixMakeString(""),
+                              PlixMakeString(""),  PlixMakeString("Job"),          PlixMakeNumber(0x0409),
+                              PlixMakeString(""),  PlixMakeString(""),             PlixMakeString(""),
+                              PlixMakeNumber(0),   PlixMakeData(noMac, sizeof(noMac)), PlixMakeString("")};
+    const std::vector<unsigned char> text = TextWithCopies(8);
+    const unsigned int readOnly = 1;
+    const PlixDictionary in = {{1, PlixMakeData(text.data(), text.size(), true)},
+                               {2, PlixMakeData(&readOnly, sizeof(readOnly))}};
+    PlixDictionary out;
+    EXPECT_TRUE(com_talmo_ovrx_qav770_129_ui_PlixCallFunctionEx(ui, "ShowPluginAndGetChangedSettings", &in, &out, &caller));
+    ASSERT_EQ(out.count(0), 1U);
+    EXPECT_EQ(out[0]->bytes, std::vector<unsigned char>{1});
+    ASSERT_NE(m_app->GetMainDialog(), nullptr);
+    EXPECT_TRUE(m_app->GetMainDialog()->IsShown());
+    EXPECT_TRUE(m_app->IsReadOnlyMode());
+    EXPECT_EQ(m_app->GetCoreData().Member<DtNumCopies>().Val(), 8);
+    // The host's buffer is not written: the settings come back when the dialog closes.
+    EXPECT_EQ(out[1]->bytes, text);
+    com_talmo_ovrx_qav770_129_ui_release(ui);
     PdInstallPlixApplicationHooks(before);
 }
 
