@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -443,6 +444,11 @@ public:
 
     // UTF-8 text of the id in the current language.
     wxString Localize(unsigned long textId) const;
+    // The (label, value) pairs, UTF-8 in `language`, of every feature the user could see and change
+    // whose value in the working record differs from the reference, in record order; `out` is
+    // emptied first (app_model/job_settings_summary.cpp).
+    void GetLocalizedJobSettings(PdLanguage_e language, const PdCoreData& reference,
+                                 std::list<std::pair<std::string, std::string>>& out);
 
     // The configuration store of the printer's group (kind 0) or of the top level (kind 1); empty
     // for kind 0 without printer name and group prefix.

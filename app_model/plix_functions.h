@@ -1,6 +1,7 @@
 #pragma once
-// The functions behind the plug-in dispatcher. Until they are built, each reports failure through
-// its result (false, or the failure status) and leaves its outputs as they are.
+// The functions behind the plug-in dispatcher (app_model/plix_call_functions.cpp): each unpacks its
+// parameters for the model's plug-in functions (app_model/plix_model_functions.h) and writes back
+// only the outputs they give.
 
 #include "app_model/plix_call.h"
 

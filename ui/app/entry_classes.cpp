@@ -3,6 +3,7 @@
 #include "app_model/peer_bridge.h"
 #include "app_model/plix_call.h"
 #include "ui/dialogs/main_dialog.h"
+#include "ui/app/plix_start.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/window_levels.h"
 
@@ -30,6 +31,9 @@ struct com_talmo_ovrx_qav770_129_ui : PdPeerClient {
     bool PlixCallFunctionEx(const char* name, const PlixDictionary* paramsIn, PlixDictionary* paramsOut,
                             const PlixArray* callerArray) override
     {
+        // The functions behind the dispatcher show the dialog and start headless through this
+        // application.
+        PdInstallPlixApplication();
         return PdPlixCallFunction(name, paramsIn, paramsOut, callerArray);
     }
 };

@@ -540,7 +540,8 @@ void MainDialog::AskForClose(bool cancelled)
         EndDialog(cancelled ? wxID_CANCEL : wxID_OK);
         return;
     }
-    if (m_app->GetStartMode() != PdAppModel::StartMode_PlixProcess) {
+    // A plug-in host hears of the close whether it started a process or the dialog on demand.
+    if (m_app->GetStartMode() != PdAppModel::StartMode_PlixProcess && !m_app->IsPlixMode()) {
         // Without a peer (start mode 0) there is no one to tell.
         if (m_app->GetStartMode() != PdAppModel::StartMode_None)
             PdeUiClosed();

@@ -98,6 +98,18 @@ TEST_F(EntryTest, APlixHostsStartAnswersPlixCallsWithoutAskingForTheRecord)
     EXPECT_EQ(lines["settings_ui"], "exited 0");
 }
 
+TEST_F(EntryTest, APlixHostOfItsOwnProcessGetsTheDialogAtOnceTheSummaryAndTheFileTypes)
+{
+    auto lines = RunServer({"plixhost", SETTINGS_UI_PROGRAM});
+    EXPECT_EQ(lines["error"], "");
+    EXPECT_EQ(lines["showWithoutCaller"], "false");
+    EXPECT_EQ(lines["show"], "true");
+    EXPECT_EQ(lines["showAgain"], "true");
+    EXPECT_EQ(lines["summary"], "JSIV=10;");
+    EXPECT_EQ(lines["fileTypes"], "00 00 00 FF");
+    EXPECT_EQ(lines["settings_ui"], "exited 0");
+}
+
 TEST_F(EntryTest, AForeignServerOrNoneEndsTheStartBeforeAnyMessage)
 {
     auto foreign = RunServer({"foreign", SETTINGS_UI_PROGRAM});

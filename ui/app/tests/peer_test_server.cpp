@@ -6,6 +6,7 @@
 #include "app_model/plix_call.h"
 #include "core/defaults/core_defaults.h"
 #include "core/paper/platform_data.h"
+#include "core/settings_text/settings_text_writer.h"
 #include "platform/peer_link.h"
 #include "print_panel/settings_panel.h"
 #include "ui/app/entry_classes.h"
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,6 +199,73 @@ int Serve(const char* program, const char* variable)
     Report("plixCase", !wrongCase && kept.size() == 1 ? "refused" : "wrong");
 
     // The helper goes away: the dialog's process ends.
+    link.reset();
+    Report("settings_ui", WaitFor(child, 20s));
+    return 0;
+}
+
+// plixhost <settings_ui>: a PLIX host of our own in a process of its own, calling the plug-in
+// functions over the link: the dialog for a host, the summary string and the file types.
+int PlixHost(const char* program)
+{
+    std::string error;
+    const std::string name = LinkName();
+    auto listener = PdPeerListener::Listen(name, error);
+    if (!listener) {
+        Report("error", error);
+        return 1;
+    }
+    const pid_t child = Spawn(program, "TALMOPLIXCONNECTION", name);
+    std::unique_ptr<PdPeerLink> link = listener->Accept(child, 30s, error);
+    if (!link) {
+        Report("error", error);
+        Report("settings_ui", WaitFor(child, 1s));
+        return 1;
+    }
+    TestServer server;
+    link->SetRequestHandler([&server](const PdPeerMessage& request) { return PdAnswerServerRequest(server, request); });
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (link->IsAlive() && std::chrono::steady_clock::now() < deadline && server.delegates == 0)
+        link->Serve(50ms);
+    for (int i = 0; i < 20 && link->IsAlive(); ++i)
+        link->Serve(50ms);
+
+    PdPeerClientProxy dialog(*link);
+    const unsigned char noMac[6] = {};
+    // No queue, so that the dialog's process asks no print system.
+    const PlixArray caller = {PlixMakeNumber(48),  PlixMakeString("Front office"), PlixMakeString(""),
+                              PlixMakeString(""),   PlixMakeString("Job"),          PlixMakeNumber(0x0409),
+                              PlixMakeString(""),   PlixMakeString(""),             PlixMakeString(""),
+                              PlixMakeNumber(0),    PlixMakeData(noMac, sizeof(noMac)), PlixMakeString("")};
+    const PlixArray noCaller(11, PlixMakeNumber(48));
+    const auto result = [](const PlixDictionary& out) -> std::string {
+        const auto found = out.find(0);
+        if (found == out.end() || !found->second || found->second->bytes.size() != 1)
+            return "none";
+        return found->second->bytes[0] != 0 ? "true" : "false";
+    };
+    const PlixDictionary show = {{1, PlixMakeData(nullptr, 0, true)}};
+    PlixDictionary out;
+    Report("showWithoutCaller",
+           dialog.PlixCallFunctionEx("ShowPluginAndGetChangedSettings", &show, &out, &noCaller) ? result(out) : "failed");
+    out.clear();
+    Report("show", dialog.PlixCallFunctionEx("ShowPluginAndGetChangedSettings", &show, &out, &caller) ? result(out)
+                                                                                                      : "failed");
+    // A second dialog replaces the first; the call still returns at once.
+    out.clear();
+    Report("showAgain", dialog.PlixCallFunctionEx("ShowPluginAndGetChangedSettings", &show, &out, &caller) ? result(out)
+                                                                                                           : "failed");
+    const std::string text = PdCoreData2String(PdGetCoreDefaults(), PdSettingsTextForHost);
+    const PlixDictionary summaryIn = {{1, PlixMakeData(text.c_str(), text.size() + 1)}, {2, PlixMakeString("", true)}};
+    out.clear();
+    const bool summarised = dialog.PlixCallFunctionEx("MakeFeatureInfoString", &summaryIn, &out, &caller);
+    Report("summary", summarised && out.count(2) != 0 && out[2] ? out[2]->Text().substr(0, 8) : "failed");
+    out.clear();
+    const bool typed = dialog.PlixCallFunctionEx("GetSupportedFileTypes", nullptr, &out, nullptr);
+    Report("fileTypes", typed && out.count(0) != 0 && out[0] && out[0]->bytes == std::vector<unsigned char>{0, 0, 0, 0xFF}
+                            ? "00 00 00 FF"
+                            : "wrong");
+
     link.reset();
     Report("settings_ui", WaitFor(child, 20s));
     return 0;
@@ -421,6 +490,8 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "serve" && argc == 4)
         return Serve(argv[2], argv[3]);
+    if (mode == "plixhost" && argc == 3)
+        return PlixHost(argv[2]);
     if (mode == "foreign" && argc == 3)
         return Foreign(argv[2]);
     if (mode == "noserver" && argc == 3)
