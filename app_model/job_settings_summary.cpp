@@ -13,6 +13,7 @@
 #include "app_model/app_model.h"
 #include "app_model/plix_model_functions.h"
 #include "core/options/irrelevant_difference.h"
+#include "core/pjl/pjl_generic_handlers.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "core/record/password_features.h"
 #include "core/text_table/text_table.h"
@@ -304,11 +305,7 @@ std::string GetLocalizedValueRange(const SummaryContext& c)
 template <class Dt>
 std::string StoredText(const PdCoreData& record)
 {
-    const auto* bytes = reinterpret_cast<const char*>(record.Member<Dt>().Val());
-    std::size_t length = 0;
-    while (length < Dt::sc_count && bytes[length] != '\0')
-        ++length;
-    return std::string(bytes, length);
+    return PdBoundedText(reinterpret_cast<const char*>(record.Member<Dt>().Val()), Dt::sc_count);
 }
 
 template <class Dt>

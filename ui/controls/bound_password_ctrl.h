@@ -36,14 +36,6 @@ public:
                                  BindablePrivateDataEx<Dt>& data);
     template <class Dt>
     void ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx<Dt>* data);
-
-    // The stored text of a member of N bytes: up to its first zero, never past its end.
-    template <class Dt>
-    static wxString StoredText(const Dt& member)
-    {
-        const char* bytes = member.Val();
-        return wxString::FromUTF8(bytes, strnlen(bytes, Dt::sc_count));
-    }
     // The text as the member of N bytes keeps it: cut between characters, zero-filled.
     template <class Dt>
     static std::vector<char> MemberBytes(const wxString& text)
@@ -75,7 +67,7 @@ void PdCcPasswordCtrl::BindCoreDataListener(const Dt& trait, PrinterDriverApp* a
         SetValidator(*validator);
     GetRepeatField()->Hide();
     GetRepeatLabel()->Hide();
-    VerifiedSetValue(TlExtendedTextValidator::GetValidatedString(StoredText(trait), validator));
+    VerifiedSetValue(TlExtendedTextValidator::GetValidatedString(TlStoredText(trait), validator));
     if (app != nullptr) {
         if (label != nullptr)
             app->AutoLocalize(label, static_cast<std::uint64_t>(Dt::GetFeatureData().labelTextId));
@@ -95,7 +87,8 @@ void PdCcPasswordCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags,
     switch (PdSingleUpdateFlag(flags)) {
     case CoreDataValueChanged:
         // Both fields take the stored password; no repetition or red stays from an edit.
-        TlVerifiedSetValue(this, TlExtendedTextValidator::GetValidatedString(StoredText(data.Trait()), GetValidator()));
+        TlVerifiedSetValue(this,
+                           TlExtendedTextValidator::GetValidatedString(TlStoredText(data.Trait()), GetValidator()));
         Show(IsShown());
         break;
     case CoreDataDisabled:

@@ -45,14 +45,6 @@ public:
     template <class Dt>
     void ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx<Dt>* data);
 
-    // The stored text of a member of N bytes: up to its first zero, never past its end.
-    template <class Dt>
-    static wxString StoredText(const Dt& member)
-    {
-        const char* bytes = member.Val();
-        return wxString::FromUTF8(bytes, strnlen(bytes, Dt::sc_count));
-    }
-
 private:
     void PrepareEvents();
     // Shows a stored text; inside the field's own change of a multi-line text (whose toolkit
@@ -79,7 +71,7 @@ void PdCcTextCtrl::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, 
     SetMinLength(std::min(minLength, longest));
     if (validator != nullptr)
         SetValidator(*validator);
-    VerifiedSetValue(TlExtendedTextValidator::GetValidatedString(StoredText(trait), GetValidator()), false);
+    VerifiedSetValue(TlExtendedTextValidator::GetValidatedString(TlStoredText(trait), GetValidator()), false);
     PdBindControl<Dt>(this, app, trait);
     Show(IsShown());
 }
@@ -91,7 +83,7 @@ void PdCcTextCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const st
     if (data.GetPrinterDriver() == nullptr)
         return;
     const wxString validated =
-        TlExtendedTextValidator::GetValidatedString(StoredText(data.Trait()), GetValidator());
+        TlExtendedTextValidator::GetValidatedString(TlStoredText(data.Trait()), GetValidator());
     switch (PdSingleUpdateFlag(flags)) {
     case CoreDataValueChanged:
         ShowStoredText(validated);
@@ -132,7 +124,7 @@ void PdCcTextCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx
         return;
     const wxString text = GetValue();
     const Dt& member = data->Trait();
-    const wxString stored = StoredText(member);
+    const wxString stored = TlStoredText(member);
     long from = -1;
     long to = -1;
     GetSelection(&from, &to);

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <cstring>
 
 // Signals refused input. Every refusal of the fields and validators goes through here.
 void TlPlayAlertSound();
@@ -24,3 +25,11 @@ std::uint64_t TlUtf8Length(const wxString& text);
 // The number of leading characters whose UTF-8 form takes at most maxBytes bytes: a cut there
 // never splits a character.
 std::size_t TlUtf8FittingChars(const wxString& text, std::uint64_t maxBytes);
+
+// The text stored in a text member of N bytes: up to its first zero, never past its end.
+template <class Dt>
+wxString TlStoredText(const Dt& member)
+{
+    const char* bytes = member.Val();
+    return wxString::FromUTF8(bytes, strnlen(bytes, Dt::sc_count));
+}
