@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "core/record/core_data.h"
+
 // The record format's checksum; PdGetCoreDataVersion() returns it in the programs that link it.
 extern const unsigned int gc_pdCoreDataVersionAtBuild;
 
@@ -11,3 +13,7 @@ extern const unsigned int gc_pdCoreDataVersionAtBuild;
 // included.
 extern const char gc_filterDescriptionComment[];
 extern const std::size_t gc_filterDescriptionCommentSize;
+
+// The filter's default record, the one PdMakeCoreDefaults() builds under the fixed measurement
+// system and with no language detected (the filter installs neither a locale nor a text table).
+extern const unsigned char gc_filterCoreDefaults[sizeof(PdCoreData)];

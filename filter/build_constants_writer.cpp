@@ -1,6 +1,8 @@
 // pd_filter_constants_writer OUTPUT: writes the C++ source of build_constants.h's definitions,
 // computed from this build's record format. Run by the build whenever the core changes.
 
+#include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/schema/description_writer.h"
@@ -30,6 +32,20 @@ std::string Literal(const std::string& text)
     return literal + "\"";
 }
 
+// The bytes of an image as an initialiser list, 16 to a line.
+std::string ByteList(const unsigned char* bytes, std::size_t size)
+{
+    std::string list = "{";
+    char text[16];
+    for (std::size_t i = 0; i < size; ++i) {
+        std::snprintf(text, sizeof text, "%s0x%02x", i % 16 == 0 ? "\n    " : " ", bytes[i]);
+        list += text;
+        if (i + 1 < size)
+            list += ',';
+    }
+    return list + "\n}";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -38,9 +54,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
         return 2;
     }
-    // This program links no value from a build, so both are computed here.
+    // This program links no value from a build, so all of them are computed here, the defaults
+    // under the measurement system the filter sets.
     const unsigned int version = PdGetCoreDataVersion();
     const std::string comment = MakeCommentsCode(sc_jobSettingsDescriptionKey, PdGetCoreDataDescription());
+    PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
+    const PdCoreData defaults = PdMakeCoreDefaults();
 
     std::ostringstream source;
     source << "// Written by pd_filter_constants_writer when the filter was built.\n"
@@ -48,7 +67,9 @@ int main(int argc, char** argv)
            << "const unsigned int gc_pdCoreDataVersionAtBuild = " << version << "u;\n\n"
            << "const char gc_filterDescriptionComment[] =\n"
            << Literal(comment) << ";\n"
-           << "const std::size_t gc_filterDescriptionCommentSize = sizeof gc_filterDescriptionComment - 1;\n";
+           << "const std::size_t gc_filterDescriptionCommentSize = sizeof gc_filterDescriptionComment - 1;\n\n"
+           << "const unsigned char gc_filterCoreDefaults[sizeof(PdCoreData)] = "
+           << ByteList(defaults.GetImage(), sizeof(PdCoreData)) << ";\n";
     std::ofstream output(argv[1], std::ios::binary | std::ios::trunc);
     output << source.str();
     output.close();

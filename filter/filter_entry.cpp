@@ -1,7 +1,9 @@
 #include "filter/filter_entry.h"
 
+#include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/record/driver_version.h"
+#include "filter/build_constants.h"
 #include "filter/byte_sink.h"
 #include "filter/byte_source.h"
 #include "filter/job_options.h"
@@ -105,8 +107,10 @@ int PdRunPsFilter(int argc, const char* const* argv, std::FILE* input, std::FILE
         input = jobFile.get();
     }
 
-    // The filter has no user locale: its defaults are the metric ones.
+    // The filter has no user locale: its defaults are the metric ones, the same for every job and
+    // computed when the filter was built.
     PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
+    PdUseCoreDefaults(gc_filterCoreDefaults);
 
     const PdFilterJobOptions job = PdReadFilterJobOptions(options.AsList(), PdFilterArguments{argv[2], argv[3], argv[4]});
     PdCoreData record = PdReadFilterRecord(job);

@@ -76,6 +76,16 @@ void PdGetCoreDefaults(PdCoreData::FavoriteSettingsData& header)
     header.SetNameChecksum(0xFFFFFFFFu);
 }
 
+PdCoreData PdMakeCoreDefaults()
+{
+    PdCoreData defaults;
+    // Stored big-endian by the record, as every number of it.
+    defaults.SetVersion(PdGetCoreDataVersion());
+    PdGetCoreDefaults(defaults.GetFavoriteSettingsData());
+    PdForEachFeature(defaults, [](auto& member) { PdGetRecordDefault(member); });
+    return defaults;
+}
+
 const PdCoreData& PdGetCoreDefaults()
 {
     PdCoreData& defaults = DefaultsStorage();
@@ -84,13 +94,18 @@ const PdCoreData& PdGetCoreDefaults()
     TlCriticalSectionLocker locker(s_csPdGetCoreDefaults);
     if (s_bInited.load(std::memory_order_acquire))
         return defaults;
-    std::memset(defaults.GetImage(), 0, sizeof(PdCoreData));
-    // Stored big-endian by the record, as every number of it.
-    defaults.SetVersion(PdGetCoreDataVersion());
-    PdGetCoreDefaults(defaults.GetFavoriteSettingsData());
-    PdForEachFeature(defaults, [](auto& member) { PdGetRecordDefault(member); });
+    defaults = PdMakeCoreDefaults();
     s_bInited.store(true, std::memory_order_release);
     return defaults;
+}
+
+void PdUseCoreDefaults(const unsigned char (&image)[sizeof(PdCoreData)])
+{
+    TlCriticalSectionLocker locker(s_csPdGetCoreDefaults);
+    if (s_bInited.load(std::memory_order_acquire))
+        return;
+    std::memcpy(DefaultsStorage().GetImage(), image, sizeof image);
+    s_bInited.store(true, std::memory_order_release);
 }
 
 std::string PdGetDefaultTabFont(PdLanguage_e language)

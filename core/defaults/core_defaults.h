@@ -20,6 +20,15 @@
 // The default record, built on the first call; every call returns the same object.
 const PdCoreData& PdGetCoreDefaults();
 
+// The default record as the first call of PdGetCoreDefaults builds it: every feature walked under
+// the current measurement system and detected language.
+PdCoreData PdMakeCoreDefaults();
+
+// Makes the record image `image` the default record of this process, for a program that knows its
+// defaults before it starts (the filter's are computed when it is built). Has no effect once the
+// default record exists: a process has one default record.
+void PdUseCoreDefaults(const unsigned char (&image)[sizeof(PdCoreData)]);
+
 // The favourites header of a record that came from no favourites entry: index 0 and the
 // checksum of an empty name.
 void PdGetCoreDefaults(PdCoreData::FavoriteSettingsData& header);

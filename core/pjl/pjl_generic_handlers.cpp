@@ -1,5 +1,8 @@
 #include "core/pjl/pjl_generic_handlers.h"
 
+#include <cstring>
+#include <string_view>
+
 int PdFindPjlChoice(const PdEnumFeature& definition, const std::string& code)
 {
     const unsigned int count = definition.optionCount < PdEnumFeature::sc_maxOptions ? definition.optionCount
@@ -20,4 +23,27 @@ std::string PdBoundedText(const char* text, unsigned long capacity)
         return std::string();
     const void* end = std::memchr(text, '\0', capacity);
     return std::string(text, end != nullptr ? static_cast<const char*>(end) - text : capacity);
+}
+
+int PdReadPjlChoice(const PjlParser& parser, const PdEnumFeature& definition)
+{
+    const char* keyword = PdFindPjlKeyword(definition.languages);
+    if (keyword == nullptr)
+        return -1;
+    const std::string value = parser.GetValue(keyword);
+    return value.empty() ? -1 : PdFindPjlChoice(definition, value);
+}
+
+void PdWritePjlText(std::string& output, const PdPdlLanguages& languages, const char* text, unsigned long capacity,
+                    PdJobTicketLanguage_e language)
+{
+    const char* keyword = PdFindPjlKeyword(languages);
+    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, languages.pjlMode))
+        return;
+    std::string_view value;
+    if (text != nullptr) {
+        const void* end = std::memchr(text, '\0', capacity);
+        value = std::string_view(text, end != nullptr ? static_cast<const char*>(end) - text : capacity);
+    }
+    PdAppendPjlLine(output, keyword, value, AddPJLLine_AlwaysQuote);
 }

@@ -36,30 +36,80 @@ void PdReadPjlText(const PjlParser& parser, PdCoreData& target, const std::strin
         target.Member<Dt>().SetVal(value.c_str());
 }
 
+// The bodies the generic handlers share: one copy for every feature of a shape, so a ticket runs
+// through the same few functions for its hundreds of features. Each writes or reads nothing when
+// the definition has no PJL keyword.
+
+// The PJL keyword of a definition, or null when it has none (or an empty one).
+inline const char* PdFindPjlKeyword(const PdPdlLanguages& languages)
+{
+    const char* keyword = languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Pjl);
+    return keyword != nullptr && *keyword != '\0' ? keyword : nullptr;
+}
+
+// Appends the line of an enumerated feature's stored choice (the default choice's code when the
+// value is out of range) when the job kind gets the feature and the choice has a code.
+template <class Value>
+void PdWritePjlChoice(std::string& output, const PdEnumFeature& definition, Value value,
+                      PdJobTicketLanguage_e language)
+{
+    const char* keyword = PdFindPjlKeyword(definition.languages);
+    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
+        return;
+    const char* code = GetPdlCode4Enums(definition, value, PdPdlLanguages::PdlLanguage_Pjl).first;
+    if (code != nullptr)
+        PdAppendPjlLine(output, keyword, code, AddPJLLine_QuoteWhenNeeded);
+}
+
+// The index of the choice the ticket names for an enumerated feature, or -1 when it names none
+// that the feature knows.
+int PdReadPjlChoice(const PjlParser& parser, const PdEnumFeature& definition);
+
+// Appends the line of a number, scaled to its PJL unit.
+template <class Value, class Definition>
+void PdWritePjlNumber(std::string& output, const Definition& definition, Value value, PdJobTicketLanguage_e language)
+{
+    const char* keyword = PdFindPjlKeyword(definition.languages);
+    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
+        return;
+    const auto scaled = TlConvertFactor(value, definition.unitValue, definition.factors.pjl);
+    PdAppendPjlLine(output, keyword, TlConvertToString(scaled), AddPJLLine_QuoteWhenNeeded);
+}
+
+// The number the ticket gives for a feature, scaled back to the feature's unit; false when it gives
+// none or no number.
+template <class Value, class Definition>
+bool PdReadPjlNumber(const PjlParser& parser, const Definition& definition, Value& value)
+{
+    const char* keyword = PdFindPjlKeyword(definition.languages);
+    if (keyword == nullptr)
+        return false;
+    const std::string text = parser.GetValue(keyword);
+    if (text.empty())
+        return false;
+    Value parsed{};
+    if (!TlConvertFromString(text, parsed))
+        return false;
+    value = static_cast<Value>(TlConvertFactor(parsed, definition.factors.pjl, definition.unitValue));
+    return true;
+}
+
+// Appends the line of a stored text of at most `capacity` bytes, always quoted.
+void PdWritePjlText(std::string& output, const PdPdlLanguages& languages, const char* text, unsigned long capacity,
+                    PdJobTicketLanguage_e language);
+
 template <class Dt>
 void HandlePjlCodeSingleWith(const PdEnumFeature& definition, const PjlParser* parser, PdCoreData* target,
                              std::string* output, const PdCoreData* source, PdJobTicketLanguage_e language,
                              PdSetupCodeMode_e /*mode*/)
 {
     static_assert(Dt::sc_storageKind == PdStorageKind_e::Enumerated, "enumerated features only");
-    const std::string keyword = PdGetPjlKeyword(definition.languages);
-    if (keyword.empty())
-        return;
     switch (PdGetPjlDirection(parser, target, output, source)) {
-    case PdPjlDirection_e::Write: {
-        if (!IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
-            return;
-        const char* code =
-            GetPdlCode4Enums(definition, source->Member<Dt>().Val(), PdPdlLanguages::PdlLanguage_Pjl).first;
-        if (code != nullptr)
-            *output += AddPJLLine(keyword, code, AddPJLLine_QuoteWhenNeeded);
+    case PdPjlDirection_e::Write:
+        PdWritePjlChoice(*output, definition, source->Member<Dt>().Val(), language);
         return;
-    }
     case PdPjlDirection_e::Read: {
-        const std::string value = parser->GetValue(keyword);
-        if (value.empty())
-            return;
-        const int index = PdFindPjlChoice(definition, value);
+        const int index = PdReadPjlChoice(*parser, definition);
         if (index >= 0)
             target->Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(index));
         return;
@@ -76,27 +126,14 @@ void HandlePjlCodeRangeWith(const Definition& definition, const PjlParser* parse
                             PdSetupCodeMode_e /*mode*/)
 {
     static_assert(Dt::sc_storageKind == PdStorageKind_e::Range, "numeric features only");
-    using Value_t = typename Dt::CoreData_t;
-    const std::string keyword = PdGetPjlKeyword(definition.languages);
-    if (keyword.empty())
-        return;
     switch (PdGetPjlDirection(parser, target, output, source)) {
-    case PdPjlDirection_e::Write: {
-        if (!IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
-            return;
-        const auto scaled = TlConvertFactor(source->Member<Dt>().Val(), definition.unitValue, definition.factors.pjl);
-        *output += AddPJLLine(keyword, TlConvertToString(scaled), AddPJLLine_QuoteWhenNeeded);
+    case PdPjlDirection_e::Write:
+        PdWritePjlNumber(*output, definition, source->Member<Dt>().Val(), language);
         return;
-    }
     case PdPjlDirection_e::Read: {
-        const std::string value = parser->GetValue(keyword);
-        if (value.empty())
-            return;
-        Value_t parsed{};
-        if (!TlConvertFromString(value, parsed))
-            return;
-        target->Member<Dt>().SetVal(
-            static_cast<Value_t>(TlConvertFactor(parsed, definition.factors.pjl, definition.unitValue)));
+        typename Dt::CoreData_t value{};
+        if (PdReadPjlNumber(*parser, definition, value))
+            target->Member<Dt>().SetVal(value);
         return;
     }
     case PdPjlDirection_e::None: return;
@@ -110,18 +147,16 @@ void HandlePjlCodeTextWith(const PdPdlLanguages& languages, const PjlParser* par
                            PdSetupCodeMode_e /*mode*/)
 {
     static_assert(Dt::sc_storageKind == PdStorageKind_e::Text, "text features only");
-    const std::string keyword = PdGetPjlKeyword(languages);
-    if (keyword.empty())
-        return;
     switch (PdGetPjlDirection(parser, target, output, source)) {
     case PdPjlDirection_e::Write:
-        if (IsPjlCodeRelevantForPjlMode(language, languages.pjlMode))
-            *output += AddPJLLine(keyword, PdBoundedText(source->Member<Dt>().Val(), Dt::sc_count),
-                                  AddPJLLine_AlwaysQuote);
+        PdWritePjlText(*output, languages, source->Member<Dt>().Val(), Dt::sc_count, language);
         return;
-    case PdPjlDirection_e::Read:
-        PdReadPjlText<Dt>(*parser, *target, keyword);
+    case PdPjlDirection_e::Read: {
+        const char* keyword = PdFindPjlKeyword(languages);
+        if (keyword != nullptr)
+            PdReadPjlText<Dt>(*parser, *target, keyword);
         return;
+    }
     case PdPjlDirection_e::None: return;
     }
 }

@@ -2,23 +2,8 @@
 
 namespace {
 
-const std::string& SetPrefix()
-{
-    static const std::string sc_prefix("@PJL SET ");
-    return sc_prefix;
-}
-
-const std::string& Equals()
-{
-    static const std::string sc_equals("=");
-    return sc_equals;
-}
-
-const std::string& LineEnd()
-{
-    static const std::string sc_lineEnd("\r\n");
-    return sc_lineEnd;
-}
+constexpr std::string_view sc_setPrefix = "@PJL SET ";
+constexpr std::string_view sc_lineEnd = "\r\n";
 
 bool IsControlByte(char c)
 {
@@ -26,12 +11,17 @@ bool IsControlByte(char c)
     return byte < 0x20 || byte == 0x7F;
 }
 
-void AppendWithoutControlBytes(std::string& line, const std::string& text)
+// Runs of ordinary bytes go in whole; only the control bytes between them are left out.
+void AppendWithoutControlBytes(std::string& line, std::string_view text)
 {
-    for (char c : text) {
-        if (!IsControlByte(c))
-            line += c;
+    std::string_view::size_type start = 0;
+    for (std::string_view::size_type i = 0; i < text.size(); ++i) {
+        if (IsControlByte(text[i])) {
+            line.append(text.data() + start, i - start);
+            start = i + 1;
+        }
     }
+    line.append(text.data() + start, text.size() - start);
 }
 
 bool IsAsciiLetterOrDigit(char c)
@@ -66,31 +56,34 @@ bool MustBePJLQuoted(const std::string& value)
     return MustBeQuoted(value.data(), value.data() + value.size());
 }
 
-std::string AddPJLLine(const std::string& key, const std::string& value, AddPJLLine_e quoting)
+void PdAppendPjlLine(std::string& output, std::string_view key, std::string_view value, AddPJLLine_e quoting)
 {
     if (key.empty())
-        return std::string();
-    // Built in one string sized once: a ticket has a line per feature, and the filter writes one
-    // for every job.
-    std::string line;
-    line.reserve(SetPrefix().size() + key.size() + Equals().size() + value.size() + 2 + LineEnd().size());
-    line += SetPrefix();
-    AppendWithoutControlBytes(line, key);
-    line += Equals();
-    const std::string::size_type valueStart = line.size();
-    AppendWithoutControlBytes(line, value);
+        return;
+    output.reserve(output.size() + sc_setPrefix.size() + key.size() + 1 + value.size() + 2 + sc_lineEnd.size());
+    output += sc_setPrefix;
+    AppendWithoutControlBytes(output, key);
+    output += '=';
+    const std::string::size_type valueStart = output.size();
+    AppendWithoutControlBytes(output, value);
     const bool quoted =
         quoting == AddPJLLine_AlwaysQuote ||
-        (quoting == AddPJLLine_QuoteWhenNeeded && MustBeQuoted(line.data() + valueStart, line.data() + line.size()));
+        (quoting == AddPJLLine_QuoteWhenNeeded && MustBeQuoted(output.data() + valueStart, output.data() + output.size()));
     if (quoted) {
-        for (std::string::size_type i = valueStart; i < line.size(); ++i) {
-            if (line[i] == '"')
-                line[i] = '\'';
+        for (std::string::size_type i = valueStart; i < output.size(); ++i) {
+            if (output[i] == '"')
+                output[i] = '\'';
         }
-        line.insert(valueStart, 1, '"');
-        line += '"';
+        output.insert(valueStart, 1, '"');
+        output += '"';
     }
-    line += LineEnd();
+    output += sc_lineEnd;
+}
+
+std::string AddPJLLine(const std::string& key, const std::string& value, AddPJLLine_e quoting)
+{
+    std::string line;
+    PdAppendPjlLine(line, key, value, quoting);
     return line;
 }
 

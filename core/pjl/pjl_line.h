@@ -3,6 +3,7 @@
 // which kind of job a feature's line is written.
 
 #include <string>
+#include <string_view>
 
 #include "core/pjl/pjl_types.h"
 #include "core/record/definition_records.h"
@@ -11,6 +12,9 @@
 // CR, LF and ESC included) never reach the line, so no value can end it or start a command; a
 // double quote inside a quoted value becomes a single quote so the value cannot close early.
 std::string AddPJLLine(const std::string& key, const std::string& value, AddPJLLine_e quoting);
+
+// Appends that line to `output`: a ticket is written line after line into one string.
+void PdAppendPjlLine(std::string& output, std::string_view key, std::string_view value, AddPJLLine_e quoting);
 
 // "" for a null value; otherwise the line with quoting only when the value needs it.
 std::string AddPJLLine(const char* key, const char* value);

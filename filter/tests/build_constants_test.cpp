@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/localization/localization.h"
 #include "core/postscript/job_settings_comments.h"
@@ -28,6 +30,16 @@ TEST(FilterBuildConstantsTest, TheVersionIsTheOneComputedAtRunTimeAndTheOneTheCo
 {
     EXPECT_EQ(gc_pdCoreDataVersionAtBuild, VersionAtRunTime());
     EXPECT_EQ(PdGetCoreDataVersion(), gc_pdCoreDataVersionAtBuild);
+}
+
+// The record every job starts from: what the walk of every feature gives under the metric system
+// the filter sets (its test runs are metric too) and with no language detected.
+TEST(FilterBuildConstantsTest, TheDefaultRecordIsTheOneWalkedAtRunTime)
+{
+    ASSERT_EQ(PdGetDefaultPageSize(), PdPageSize_A4) << "run with PD_TEST_PINS unset";
+    const PdCoreData walked = PdMakeCoreDefaults();
+    EXPECT_EQ(std::memcmp(walked.GetImage(), gc_filterCoreDefaults, sizeof(PdCoreData)), 0);
+    EXPECT_EQ(walked.Member<DtPageSize>().Val(), static_cast<unsigned int>(PdPageSize_A4));
 }
 
 TEST(FilterBuildConstantsTest, TheDescriptionCommentIsTheOneMadeAtRunTime)

@@ -86,6 +86,21 @@ TEST(CoreDefaults, OneObjectWithTheVersionMostSignificantByteFirst)
     EXPECT_EQ(image[3], version & 0xFF);
 }
 
+// The walk builds the same record every time, and the default record is what it built; a record
+// handed over once the default record exists changes nothing.
+TEST(CoreDefaults, TheDefaultRecordIsTheWalkAndStaysOnceBuilt)
+{
+    const PdCoreData& defaults = PdGetCoreDefaults();
+    const PdCoreData walked = PdMakeCoreDefaults();
+    EXPECT_EQ(std::memcmp(walked.GetImage(), defaults.GetImage(), sizeof(PdCoreData)), 0);
+
+    unsigned char other[sizeof(PdCoreData)] = {};
+    other[sizeof other - 1] = 1;
+    PdUseCoreDefaults(other);
+    EXPECT_EQ(&PdGetCoreDefaults(), &defaults);
+    EXPECT_EQ(std::memcmp(PdGetCoreDefaults().GetImage(), walked.GetImage(), sizeof(PdCoreData)), 0);
+}
+
 TEST(CoreDefaults, FavouritesHeaderIsEntryZeroWithTheEmptyNameChecksum)
 {
     const PdCoreData& defaults = PdGetCoreDefaults();
