@@ -1,5 +1,7 @@
 #include "core/ppd/ppd_option_codes.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -130,14 +132,78 @@ void ConvertToPpdCode(const PdCoreData& record, PdPpdCodes_t& pairs, const Only_
         ConvertToPpdCodeArray<Dt>(record, pairs, only);
 }
 
+// Each feature's conversion by its place in the record, in record order, so that a list of
+// changed features reaches its few conversions without visiting the others.
+using Converter_t = void (*)(const PdCoreData& record, PdPpdCodes_t& pairs, const Only_t* only);
+
+struct FeatureConverter {
+    std::size_t offset;
+    Converter_t convert;  // null for the features that never give a pair
+};
+
+template <class Dt>
+constexpr FeatureConverter MakeConverter()
+{
+    if constexpr (PdIsExcludedFromPpdCodes<Dt>())
+        return {PdCoreDataMemberOf<Dt>::offset, nullptr};
+    else
+        return {PdCoreDataMemberOf<Dt>::offset, &ConvertToPpdCode<Dt>};
+}
+
+template <class... Dt>
+constexpr std::array<FeatureConverter, sizeof...(Dt)> MakeConverters(PdTraitList<Dt...>)
+{
+    return {{MakeConverter<Dt>()...}};
+}
+
+constexpr std::array<FeatureConverter, PdCoreDataFeatures_t::sc_count> sc_converters =
+    MakeConverters(PdCoreDataFeatures_t{});
+
+constexpr bool InRecordOrder()
+{
+    for (std::size_t i = 1; i < sc_converters.size(); ++i) {
+        if (sc_converters[i - 1].offset >= sc_converters[i].offset)
+            return false;
+    }
+    return true;
+}
+static_assert(InRecordOrder(), "the members follow each other in the record");
+
+// The places in the record of the listed members of `record`, ascending and each once; a name of
+// anything else (another record's member, the sentinel) has no place.
+std::vector<std::size_t> PlacesOf(const PdCoreData& record, const Only_t& only)
+{
+    const auto image = reinterpret_cast<std::uintptr_t>(record.GetImage());
+    std::vector<std::size_t> places;
+    places.reserve(only.size());
+    for (const PdDataTraitReference& reference : only) {
+        const auto address = reinterpret_cast<std::uintptr_t>(reference.Get());
+        if (address >= image && address - image < sizeof(PdCoreData))
+            places.push_back(static_cast<std::size_t>(address - image));
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
 }  // namespace
 
 void PdConvertToPpdCode(const PdCoreData& record, PdPpdCodes_t& pairs, const std::list<PdDataTraitReference>* only)
 {
     pairs.clear();
-    PdCoreDataFeatures_t::ForEach([&](auto tag) {
-        using Dt = typename decltype(tag)::Trait_t;
-        ConvertToPpdCode<Dt>(record, pairs, only);
-    });
+    if (only == nullptr) {
+        for (const FeatureConverter& converter : sc_converters) {
+            if (converter.convert != nullptr)
+                converter.convert(record, pairs, nullptr);
+        }
+    } else {
+        for (std::size_t place : PlacesOf(record, *only)) {
+            const auto found = std::lower_bound(
+                sc_converters.begin(), sc_converters.end(), place,
+                [](const FeatureConverter& converter, std::size_t wanted) { return converter.offset < wanted; });
+            if (found != sc_converters.end() && found->offset == place && found->convert != nullptr)
+                found->convert(record, pairs, only);
+        }
+    }
     ConvertOffsetToPpdCode(record, pairs, only);
 }

@@ -28,19 +28,20 @@ int ValueOf(char c)
     return DecodeTable()[static_cast<unsigned char>(c)];
 }
 
-// The two characters of every 12-bit value, so that a group of three bytes is two lookups.
-const std::array<char, 2 * 4096>& EncodePairTable()
+// The two characters of every 12-bit value, so that a group of three bytes is two lookups; made
+// when the program is built, so a one-record job neither builds nor first touches a table.
+constexpr std::array<char, 2 * 4096> MakeEncodePairTable()
 {
-    static const std::array<char, 2 * 4096> s_table = [] {
-        std::array<char, 2 * 4096> table {};
-        for (unsigned int value = 0; value < 4096; ++value) {
-            table[2 * value] = sc_base64Chars[value >> 6];
-            table[2 * value + 1] = sc_base64Chars[value & 0x3F];
-        }
-        return table;
-    }();
-    return s_table;
+    constexpr const char* sc_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::array<char, 2 * 4096> table{};
+    for (unsigned int value = 0; value < 4096; ++value) {
+        table[2 * value] = sc_alphabet[value >> 6];
+        table[2 * value + 1] = sc_alphabet[value & 0x3F];
+    }
+    return table;
 }
+
+constexpr std::array<char, 2 * 4096> sc_encodePairs = MakeEncodePairTable();
 
 class ByteSink {
 public:
@@ -124,7 +125,7 @@ std::string TlBase64Encode(const unsigned char* data, unsigned long length)
         return text;
     // Sized once and written in place, two characters per lookup: every job's record goes through
     // here, and the filter's start is most of a one-page job.
-    const std::array<char, 2 * 4096>& pairs = EncodePairTable();
+    const std::array<char, 2 * 4096>& pairs = sc_encodePairs;
     text.resize(static_cast<std::string::size_type>((length + 2) / 3) * 4);
     char* out = &text[0];
     unsigned long i = 0;
