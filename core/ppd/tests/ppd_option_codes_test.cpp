@@ -120,9 +120,14 @@ TEST_F(PdConvertToPpdCodeTest, RestrictionListSelectsFeatures)
     PdConvertToPpdCode(m_record, pairs, &three);
     EXPECT_EQ(KeywordsOf(pairs), (std::vector<std::string>{"QXDuplex", "QXStaple", "QXOffset"}));
 
-    // A member of another record is not this record's feature.
+    // A feature listed twice gives its pair once.
+    const Only_t twice = {m_record.Member<DtDuplex>(), m_record.Member<DtDuplex>()};
+    PdConvertToPpdCode(m_record, pairs, &twice);
+    EXPECT_EQ(KeywordsOf(pairs), (std::vector<std::string>{"QXDuplex"}));
+
+    // A member of another record is not this record's feature, nor is the sentinel.
     const PdCoreData other = m_record;
-    const Only_t foreign = {other.Member<DtDuplex>()};
+    const Only_t foreign = {other.Member<DtDuplex>(), gc_invalidDataTrait};
     PdConvertToPpdCode(m_record, pairs, &foreign);
     EXPECT_TRUE(pairs.empty());
 }
