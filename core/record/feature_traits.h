@@ -16,6 +16,7 @@
         static const Definition_t& GetFeatureData();                              \
         static constexpr const char* GetFeatureName() { return #Name; }           \
         Dt##Name() = default;                                                     \
+        explicit Dt##Name(PdUninitialized_t uninitialized) : Storage_t(uninitialized) {} \
         explicit Dt##Name(typename Storage_t::CoreData_t value) : Storage_t(value) {} \
         Dt##Name(const Dt##Name& other) : Storage_t(other.Val()) {}               \
         Dt##Name& operator=(const Dt##Name& other)                                \
@@ -37,6 +38,7 @@
         using InstallableOption_t = unsigned char;                                \
         using InstallableOptionSingleMember_t = Storage_t;                        \
         Dt##Name() = default;                                                     \
+        explicit Dt##Name(PdUninitialized_t uninitialized) : Storage_t(uninitialized) {} \
         explicit Dt##Name(unsigned char value) : Storage_t(value) {}              \
         Dt##Name(const Dt##Name& other) : Storage_t(other.Val()) {}               \
         Dt##Name& operator=(const Dt##Name& other)                                \

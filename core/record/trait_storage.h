@@ -23,11 +23,21 @@ struct PdMultiplesTraitTag {};
 
 enum class PdStorageKind_e { Enumerated, Range, Text, Bytes };
 
+// Asks a trait to leave its bytes as they are: only for a record that writes its whole image right
+// after (a copy), so the image is not cleared member by member first.
+struct PdUninitialized_t {
+    explicit PdUninitialized_t() = default;
+};
+inline constexpr PdUninitialized_t sc_pdUninitialized{};
+
 namespace pd_detail {
 // A number kept in network byte order in raw bytes, read and written through memcpy.
 template <class S>
 class BigEndianWord {
 public:
+    BigEndianWord() : m_bytes{} {}
+    explicit BigEndianWord(PdUninitialized_t) {}
+
     S Get() const
     {
         S stored;
@@ -42,7 +52,7 @@ public:
     bool SameBytes(const BigEndianWord& other) const { return std::memcmp(m_bytes, other.m_bytes, sizeof(S)) == 0; }
 
 private:
-    unsigned char m_bytes[sizeof(S)] = {};
+    unsigned char m_bytes[sizeof(S)];
 };
 }  // namespace pd_detail
 
@@ -59,6 +69,7 @@ public:
     static constexpr PdStorageKind_e sc_storageKind = PdStorageKind_e::Enumerated;
 
     PdSingleFeatureDataTrait() = default;
+    explicit PdSingleFeatureDataTrait(PdUninitialized_t uninitialized) : m_value(uninitialized) {}
     explicit PdSingleFeatureDataTrait(S value) { m_value.Set(value); }
 
     S Val() const { return m_value.Get(); }
@@ -87,6 +98,7 @@ public:
     static constexpr PdStorageKind_e sc_storageKind = PdStorageKind_e::Range;
 
     PdRangeFeatureDataTrait() = default;
+    explicit PdRangeFeatureDataTrait(PdUninitialized_t uninitialized) : m_value(uninitialized) {}
     explicit PdRangeFeatureDataTrait(T value) { m_value.Set(value); }
 
     T Val() const { return m_value.Get(); }
@@ -198,7 +210,8 @@ public:
         std::is_same<Element, char>::value ? PdStorageKind_e::Text : PdStorageKind_e::Bytes;
     static constexpr unsigned long sc_count = N;
 
-    PdArrayFeatureDataTrait() = default;
+    PdArrayFeatureDataTrait() : m_elements{} {}
+    explicit PdArrayFeatureDataTrait(PdUninitialized_t) {}
     explicit PdArrayFeatureDataTrait(const Element* value) { copy(m_elements, value, N); }
 
     const Element* Val() const { return m_elements; }
@@ -211,5 +224,5 @@ public:
     bool operator!=(const PdArrayFeatureDataTrait& other) const { return !(*this == other); }
 
 private:
-    Element m_elements[N] = {};
+    Element m_elements[N];
 };

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -178,4 +179,33 @@ TEST(CoreData, ConstructionZeroesAndCopiesTheWholeImage)
     const PdCoreData& same = assigned;  // self-assignment through another name
     assigned = same;
     EXPECT_EQ(std::memcmp(assigned.GetImage(), record.GetImage(), sizeof(PdCoreData)), 0);
+}
+
+// The members leave their bytes to the record's own clear or copy: made over memory full of other
+// bytes, a record is still all zero or the source's image, and a member made alone still zero.
+TEST(CoreData, ConstructionOverUsedMemoryLeavesNoOldByte)
+{
+    alignas(PdCoreData) unsigned char memory[sizeof(PdCoreData)];
+    std::memset(memory, 0xA5, sizeof memory);
+    const PdCoreData* cleared = new (memory) PdCoreData;
+    for (std::size_t i = 0; i < sizeof(PdCoreData); ++i)
+        ASSERT_EQ(cleared->GetImage()[i], 0) << i;
+    cleared->~PdCoreData();
+
+    PdCoreData source;
+    source.Member<DtCustomPageSizeWidth>().SetVal(210000);
+    source.Member<DtPageSizeName>().SetVal("Custom");
+    std::memset(memory, 0x5A, sizeof memory);
+    const PdCoreData* copied = new (memory) PdCoreData(source);
+    EXPECT_EQ(std::memcmp(copied->GetImage(), source.GetImage(), sizeof(PdCoreData)), 0);
+    copied->~PdCoreData();
+
+    alignas(DtPageSizeName) unsigned char memberMemory[sizeof(DtPageSizeName)];
+    std::memset(memberMemory, 0x5A, sizeof memberMemory);
+    const DtPageSizeName* name = new (memberMemory) DtPageSizeName;
+    for (std::size_t i = 0; i < sizeof(DtPageSizeName); ++i)
+        ASSERT_EQ(reinterpret_cast<const unsigned char*>(name)[i], 0) << i;
+    std::memset(memberMemory, 0x5A, sizeof(DtCustomPageSizeWidth));
+    const DtCustomPageSizeWidth* width = new (memberMemory) DtCustomPageSizeWidth;
+    EXPECT_EQ(width->Val(), 0u);
 }
