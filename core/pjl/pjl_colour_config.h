@@ -26,11 +26,11 @@ void HandlePjlCodeColorConfig(const PjlParser* parser, PdCoreData* target, std::
                                                              PdPdlLanguages::PdlLanguage_Pjl)
                                                 .first;
         if (code != nullptr)
-            *output += AddPJLLine(keyword, code, AddPJLLine_QuoteWhenNeeded);
+            PdAppendPjlLine(*output, keyword, code, AddPJLLine_QuoteWhenNeeded);
     } else {
         const std::string value = printerDecides ? std::string(defaultText != nullptr ? defaultText : "")
                                                  : PdBoundedText(source->Member<Dt>().Val(), Dt::sc_count);
-        *output += AddPJLLine(keyword, value, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, keyword, value, AddPJLLine_AlwaysQuote);
     }
 }
 

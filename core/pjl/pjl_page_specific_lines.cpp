@@ -252,28 +252,28 @@ std::string AddPpsLines(const PdCoreData& record, const std::list<std::string>& 
             break;
         if (value.empty())
             continue;
-        lines += AddPJLLine(PdNumberedPjlKey(sc_sPerPageSetN, number), value, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(lines, PdNumberedPjlKey(sc_sPerPageSetN, number), value, AddPJLLine_AlwaysQuote);
         if (insertsSheets) {
             const unsigned int count = std::max<unsigned int>(1u, tray.multiInsertionCount);
             if (count >= 2)
-                lines += AddPJLLine(PdNumberedPjlKey(sc_sPerPageSetInsertPagesN, number), TlConvertToString(count),
-                                    AddPJLLine_QuoteWhenNeeded);
-        }
-        lines += AddPJLLine(PdNumberedPjlKey(sc_sPerPageSetPaperN, number), PaperText(record, tray),
-                            AddPJLLine_QuoteWhenNeeded);
-        if (PdIsPpsPaperByProfile(tray))
-            lines += AddPJLLine(PdNumberedPjlKey(sc_sPaperProfileIdN, number),
-                                TlConvertToString(tray.paperProfileIndex), AddPJLLine_QuoteWhenNeeded);
-        if (tray.pageSize == sc_noPageSize && !IsPaperSizeCodeSameAsBody(tray))
-            lines += AddPJLLine(PdNumberedPjlKey(sc_sPerPageSetCustomPaperN, number),
-                                "M," + TlConvertToString(TlConvertFactor(tray.width, 1000, 10)) + "," +
-                                    TlConvertToString(TlConvertFactor(tray.height, 1000, 10)),
+                PdAppendPjlLine(lines, PdNumberedPjlKey(sc_sPerPageSetInsertPagesN, number), TlConvertToString(count),
                                 AddPJLLine_QuoteWhenNeeded);
-        lines += AddPJLLine(PdNumberedPjlKey(sc_sPerPageSetFeedDirectionN, number),
-                            GetFeedDirText(FeedDirection(record, tray)), AddPJLLine_QuoteWhenNeeded);
+        }
+        PdAppendPjlLine(lines, PdNumberedPjlKey(sc_sPerPageSetPaperN, number), PaperText(record, tray),
+                        AddPJLLine_QuoteWhenNeeded);
+        if (PdIsPpsPaperByProfile(tray))
+            PdAppendPjlLine(lines, PdNumberedPjlKey(sc_sPaperProfileIdN, number),
+                            TlConvertToString(tray.paperProfileIndex), AddPJLLine_QuoteWhenNeeded);
+        if (tray.pageSize == sc_noPageSize && !IsPaperSizeCodeSameAsBody(tray))
+            PdAppendPjlLine(lines, PdNumberedPjlKey(sc_sPerPageSetCustomPaperN, number),
+                            "M," + TlConvertToString(TlConvertFactor(tray.width, 1000, 10)) + "," +
+                                TlConvertToString(TlConvertFactor(tray.height, 1000, 10)),
+                            AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(lines, PdNumberedPjlKey(sc_sPerPageSetFeedDirectionN, number),
+                        GetFeedDirText(FeedDirection(record, tray)), AddPJLLine_QuoteWhenNeeded);
         if (GetMediaColorText(universalTray, record, media) == userDefined)
-            lines += AddPJLLine(PdNumberedPjlKey(sc_sPerPageSetMediaColorNameN, number),
-                                GetCustomMediaColorName(universalTray, record, media), AddPJLLine_AlwaysQuote);
+            PdAppendPjlLine(lines, PdNumberedPjlKey(sc_sPerPageSetMediaColorNameN, number),
+                            GetCustomMediaColorName(universalTray, record, media), AddPJLLine_AlwaysQuote);
         ++number;
         if (tray.IsTab()) {
             std::string* const tabTexts[PdTabSets_t::sc_count] = {&tab1Text, &tab2Text};

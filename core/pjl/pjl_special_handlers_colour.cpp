@@ -50,7 +50,7 @@ void HandlePjlCodeColorProfile(const PjlParser* parser, PdCoreData* target, std:
             if (none != nullptr && name == none)
                 return;
         }
-        *output += AddPJLLine(keyword, name, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, keyword, name, AddPJLLine_AlwaysQuote);
         return;
     }
     case PdPjlDirection_e::Read:
@@ -78,11 +78,11 @@ std::string GetPjlCodeSingleTwoColorMapping(const PdCoreData& record)
     const char* code =
         GetPdlCode4Enums(definition, record.Member<DtMapping>().Val(), PdPdlLanguages::PdlLanguage_Pjl).first;
     if (code != nullptr)
-        lines += AddPJLLine(PdGetPjlKeyword(definition.languages), code, AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(lines, PdGetPjlKeyword(definition.languages), code, AddPJLLine_QuoteWhenNeeded);
     const std::string colour = StoredText<DtMappingColor>(record);
     const std::string colourKey = PdGetPjlKeyword(DtMappingColor::GetFeatureData().languages);
     if (!colour.empty() && !colourKey.empty())
-        lines += AddPJLLine(colourKey, colour, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(lines, colourKey, colour, AddPJLLine_AlwaysQuote);
     return lines;
 }
 
@@ -108,7 +108,7 @@ void WriteScreen(const PjlParser* parser, PdCoreData* target, std::string* outpu
                            : GetPdlCode4Enums(definition, source->Member<Dt>().Val(), PdPdlLanguages::PdlLanguage_Pjl)
                                  .first;
     if (code != nullptr)
-        *output += AddPJLLine(keyword, code, AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, keyword, code, AddPJLLine_QuoteWhenNeeded);
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ void HandlePjlCodeSingle<DtBlackMapping>(const PjlParser* parser, PdCoreData* ta
     if (!IsWriting(parser, target, output, source) ||
         PdGetPjlKeyword(DtBlackMapping::GetFeatureData().languages).empty())
         return;
-    *output += AddPJLLine("TWOCLRMAPPING", IsAnyColourMapped(*source) ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, "TWOCLRMAPPING", IsAnyColourMapped(*source) ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
     *output += GetPjlCodeSingleTwoColorMapping<DtBlackMapping, DtBlackMappingColor>(*source);
 }
 
@@ -175,9 +175,9 @@ void HandlePjlCodeSingle<DtColorPatch>(const PjlParser* parser, PdCoreData* targ
     static const char* const sc_positions[] = {"LEFT", "TOP", "RIGHT", "BOTTOM", "DEFAULT"};
     const unsigned int value = source->Member<DtColorPatch>().Val();
     const bool on = value >= 1 && value <= 5;
-    *output += AddPJLLine("CBCOLORPATCHPRINT", on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, "CBCOLORPATCHPRINT", on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
     if (on)
-        *output += AddPJLLine("CBCOLORPATCHPOSITION", sc_positions[value - 1], AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, "CBCOLORPATCHPOSITION", sc_positions[value - 1], AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>
@@ -192,7 +192,7 @@ void HandlePjlCodeSingle<DtColorManagement>(const PjlParser* parser, PdCoreData*
     const char* code =
         GetPdlCode4Enums(definition, source->Member<DtColorManagement>().Val(), PdPdlLanguages::PdlLanguage_Pjl).first;
     if (!keyword.empty() && code != nullptr)
-        *output += AddPJLLine(keyword, code, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, keyword, code, AddPJLLine_AlwaysQuote);
 }
 
 #define PD_PJL_COLOUR_PROFILE_HANDLER(Name)                                                                    \
@@ -224,13 +224,13 @@ void HandlePjlCodeArray<DtDestinationProfile>(const DtDestinationProfile::Defini
     static const std::string sc_modeKey = "DSTPROFILEMODE";
     const std::string name = StoredText<DtDestinationProfile>(*source);
     if (name == ChoiceText(definition, PdDestinationProfile_PrinterDefault)) {
-        *output += AddPJLLine(sc_modeKey, "0", AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, sc_modeKey, "0", AddPJLLine_QuoteWhenNeeded);
         return;
     }
     if (name == ChoiceText(definition, PdDestinationProfile_NoSet))
         return;
-    *output += AddPJLLine(sc_modeKey, "1", AddPJLLine_QuoteWhenNeeded);
-    *output += AddPJLLine("USDSTPROFILE", name, AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(*output, sc_modeKey, "1", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, "USDSTPROFILE", name, AddPJLLine_AlwaysQuote);
 }
 
 #define PD_PJL_COLOUR_CONFIG_HANDLER(Name, DefaultText)                                                        \
@@ -262,13 +262,13 @@ void HandlePjlCodeArray<DtSpotColorTable>(const DtSpotColorTable::Definition_t& 
         return;
     const std::string name = StoredText<DtSpotColorTable>(*source);
     if (name == ChoiceText(definition, PdSpotColorTable_NoSet)) {
-        *output += AddPJLLine("PRIORITYSPOTCOLORMODE", "OFF", AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, "PRIORITYSPOTCOLORMODE", "OFF", AddPJLLine_QuoteWhenNeeded);
         return;
     }
-    *output += AddPJLLine("PRIORITYSPOTCOLORMODE", "ON", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, "PRIORITYSPOTCOLORMODE", "ON", AddPJLLine_QuoteWhenNeeded);
     const std::string keyword = PdGetPjlKeyword(definition.languages);
     if (!keyword.empty())
-        *output += AddPJLLine(keyword, name, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, keyword, name, AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -286,10 +286,10 @@ void HandlePjlCodeArray<DtAlternativeColorTable>(const DtAlternativeColorTable::
     const char* code = modes.options[mode.second].languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Pjl);
     if (code == nullptr)
         return;
-    *output += AddPJLLine(PdGetPjlKeyword(modes.languages), code, AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, PdGetPjlKeyword(modes.languages), code, AddPJLLine_QuoteWhenNeeded);
     if (mode.first)
-        *output += AddPJLLine(PdGetPjlKeyword(DtAlternativeColorTable::GetFeatureData().languages),
-                              StoredText<DtAlternativeColorTable>(*source), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, PdGetPjlKeyword(DtAlternativeColorTable::GetFeatureData().languages),
+                        StoredText<DtAlternativeColorTable>(*source), AddPJLLine_AlwaysQuote);
 }
 
 template <>

@@ -77,8 +77,8 @@ void WriteCover(const PjlParser* parser, PdCoreData* target, std::string* output
     std::string width;
     std::string height;
     if (profile != 0) {
-        *output += AddPJLLine(PdNumberedPjlKey("PPSPAPERPROFILEID", n), TlConvertToString(profile),
-                              AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, PdNumberedPjlKey("PPSPAPERPROFILEID", n), TlConvertToString(profile),
+                        AddPJLLine_QuoteWhenNeeded);
         size = static_cast<PdPageSize_e>(record.Member<typename Cover::PaperProfileSize>().Val());
         width = PdPjlNumber<typename Cover::PaperProfileWidth>(record);
         height = PdPjlNumber<typename Cover::PaperProfileHeight>(record);
@@ -91,15 +91,15 @@ void WriteCover(const PjlParser* parser, PdCoreData* target, std::string* output
     const std::string paper = profile == 0 || withoutPageSize
                                   ? GetPageSizeText(TrayTargetPaperSize(tray, record), HandlingForCoverSize_Default)
                                   : GetPageSizeText(size);
-    *output += AddPJLLine(PdNumberedPjlKey("PPSPAPER", n), paper, AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, PdNumberedPjlKey("PPSPAPER", n), paper, AddPJLLine_QuoteWhenNeeded);
     if (size == sc_noPageSize)
-        *output +=
-            AddPJLLine(PdNumberedPjlKey("PPSCUSTOMPAPER", n), CustomSize(width, height), AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, PdNumberedPjlKey("PPSCUSTOMPAPER", n), CustomSize(width, height),
+                        AddPJLLine_QuoteWhenNeeded);
     const PdFeedDir_e feedDirection =
         profile != 0 ? static_cast<PdFeedDir_e>(record.Member<typename Cover::PaperProfileFeedDir>().Val())
                      : PdFeedDir_Auto;
-    *output +=
-        AddPJLLine(PdNumberedPjlKey("PPSFEEDDIRECTION", n), GetFeedDirText(feedDirection), AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, PdNumberedPjlKey("PPSFEEDDIRECTION", n), GetFeedDirText(feedDirection),
+                    AddPJLLine_QuoteWhenNeeded);
 
     const PdMediaData profileMedia = PdGetPaperProfileMediaData(record, Cover::sc_media);
     const PdMediaData* media = profile != 0 ? &profileMedia : nullptr;
@@ -107,15 +107,15 @@ void WriteCover(const PjlParser* parser, PdCoreData* target, std::string* output
                                          static_cast<PdPPSStaple_e>(0), static_cast<PdPPSPunch_e>(0),
                                          static_cast<PdPPSFinishStapling_e>(0), Cover::sc_pageTag, record, media);
     if (!value.empty())
-        *output += AddPJLLine(PdNumberedPjlKey("PERPAGESET", n), value, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, PdNumberedPjlKey("PERPAGESET", n), value, AddPJLLine_AlwaysQuote);
     if (GetMediaColorText(tray, record, media) ==
         GetMediaColorText(static_cast<PdMediaColorAuto_e>(13), nullptr, GetMediaColorText_AsIs))
-        *output += AddPJLLine(PdNumberedPjlKey("PPSMEDIACOLORNAME", n), GetCustomMediaColorName(tray, record, media),
-                              AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, PdNumberedPjlKey("PPSMEDIACOLORNAME", n), GetCustomMediaColorName(tray, record, media),
+                        AddPJLLine_AlwaysQuote);
     const unsigned int sheets = record.Member<typename Cover::Sheets>().Val();
     if (sheets >= 2)
-        *output +=
-            AddPJLLine(PdNumberedPjlKey("PPSINSERTPAGES", n), TlConvertToString(sheets), AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, PdNumberedPjlKey("PPSINSERTPAGES", n), TlConvertToString(sheets),
+                        AddPJLLine_QuoteWhenNeeded);
 }
 
 // Every page of every range, in list order.
@@ -145,12 +145,12 @@ void HandlePjlCodeSingle<DtHeaderPage>(const PjlParser* parser, PdCoreData* targ
     const PdEnumFeature& definition = DtHeaderPage::GetFeatureData();
     const unsigned int value = source->Member<DtHeaderPage>().Val();
     const bool on = value != PdHeaderPage_None;
-    *output += AddPJLLine(keyword, on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, keyword, on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
     if (!on || !CountCompare(value, definition.optionCount))
         return;
     const char* code = GetPdlCode4Enums(definition, value, PdPdlLanguages::PdlLanguage_Pjl).first;
     if (code != nullptr)
-        *output += AddPJLLine("HEADERPAGETRAY", code, AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, "HEADERPAGETRAY", code, AddPJLLine_QuoteWhenNeeded);
 }
 
 // Each cover's tray feature writes the cover's lines.
@@ -179,14 +179,14 @@ void HandlePjlCodeSingle<DtPerfectBindTray>(const PjlParser* parser, PdCoreData*
     const PdMediaData* media = record.Member<DtPerfectBindPaperProfileIndex>().Val() != 0 ? &profileMedia : nullptr;
     const PdUniversalTray_e tray = PdConvertTray(record.Member<DtPerfectBindTray>().Enum());
     const std::string color = GetMediaColorText(tray, record, media);
-    *output += AddPJLLine(keyword,
-                          GetTrayText(tray) + "," + GetMediaTypeText(tray, record, media) + "," +
-                              GetMediaWeightText(tray, record, media) + "," + color,
-                          AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(*output, keyword,
+                    GetTrayText(tray) + "," + GetMediaTypeText(tray, record, media) + "," +
+                        GetMediaWeightText(tray, record, media) + "," + color,
+                    AddPJLLine_AlwaysQuote);
     const std::string name = GetCustomMediaColorName(tray, record, media);
     if (color == GetMediaColorText(static_cast<PdMediaColorAuto_e>(13), nullptr, GetMediaColorText_AsIs) &&
         !name.empty())
-        *output += AddPJLLine("PERFECTBINDMEDIACOLORNAME", name, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "PERFECTBINDMEDIACOLORNAME", name, AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -203,7 +203,7 @@ void HandlePjlCodeSingle<DtPerfectBindPaperSize>(const PjlParser* parser, PdCore
                                                PdPjlNumber<DtPerfectBindPaperProfileHeight>(record))
                                   : CustomSize(PdPjlNumber<DtPerfectBindCustomPageSizeWidth>(record),
                                                PdPjlNumber<DtPerfectBindCustomPageSizeHeight>(record));
-    *output += AddPJLLine(keyword, value, AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, keyword, value, AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>
@@ -216,7 +216,7 @@ void HandlePjlCodeSingle<DtPerfectBindPaperProfileIndex>(const PjlParser* parser
         return;
     const unsigned int profile = source->Member<DtPerfectBindPaperProfileIndex>().Val();
     if (profile != 0)
-        *output += AddPJLLine(keyword, TlConvertToString(profile), AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, keyword, TlConvertToString(profile), AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>
@@ -232,9 +232,9 @@ void HandlePjlCodeSingle<DtChapterMode>(const PjlParser* parser, PdCoreData* tar
     std::size_t position = 0;
     PdReadRangeFromBuffer(record.Member<DtChapterPages>().Val(), DtChapterPages::sc_count, position, chapters);
     const bool on = !chapters.empty() && record.Member<DtChapterMode>() != PdChapterMode_False;
-    *output += AddPJLLine(keyword, on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, keyword, on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
     if (on)
-        *output += AddPJLLine("CHAPTER", ChapterList(chapters), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "CHAPTER", ChapterList(chapters), AddPJLLine_AlwaysQuote);
 }
 
 // Written for every ticket: the feature has no keyword of its own.
@@ -246,8 +246,8 @@ void HandlePjlCodeSingle<DtTabImageShift>(const PjlParser* parser, PdCoreData* t
     if (!IsWriting(parser, target, output, source))
         return;
     const bool on = source->Member<DtTabImageShift>() == PdTabImageShift_True;
-    *output += AddPJLLine("TABIMAGESHIFT", on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, "TABIMAGESHIFT", on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
     if (on)
-        *output +=
-            AddPJLLine("TABIMAGESHIFTINFO", PdPjlNumber<DtTabImageShiftRange>(*source), AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, "TABIMAGESHIFTINFO", PdPjlNumber<DtTabImageShiftRange>(*source),
+                        AddPJLLine_QuoteWhenNeeded);
 }

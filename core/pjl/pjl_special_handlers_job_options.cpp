@@ -19,7 +19,7 @@ bool IsWriting(const PjlParser* parser, const PdCoreData* target, const std::str
 
 void Line(std::string* output, const std::string& key, const std::string& value)
 {
-    *output += AddPJLLine(key, value, AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, key, value, AddPJLLine_QuoteWhenNeeded);
 }
 
 const char* OnOff(bool on)
@@ -266,8 +266,8 @@ void HandlePjlCodeSingle<DtOutputMethod>(const PjlParser* parser, PdCoreData* ta
     const PdCoreData& r = *source;
     const auto method = r.Member<DtOutputMethod>();
     if (method == PdOutputMethod_Secure) {
-        *output += AddPJLLine("OVJOBID", StoredText<DtWaitModeSecurePrintId>(r), AddPJLLine_AlwaysQuote);
-        *output += AddPJLLine("HOLDKEY2", Encipher(StoredText<DtWaitModePassword>(r)), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "OVJOBID", StoredText<DtWaitModeSecurePrintId>(r), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "HOLDKEY2", Encipher(StoredText<DtWaitModePassword>(r)), AddPJLLine_AlwaysQuote);
     }
     Line(output, "TALMOFORMSAVE", OnOff(method == PdOutputMethod_Form));
     if (method == PdOutputMethod_Hold)
@@ -278,11 +278,11 @@ void HandlePjlCodeSingle<DtOutputMethod>(const PjlParser* parser, PdCoreData* ta
         Line(output, "HOLD", "OVHOLDNORIP");
     if (method == PdOutputMethod_SaveInUBAndP || method == PdOutputMethod_SaveInUB) {
         Line(output, "BOXHOLD", method == PdOutputMethod_SaveInUBAndP ? "STOREANDPRINT" : "STORE");
-        *output += AddPJLLine("BOXFOLDERNAME", StoredText<DtOutputMethodFolderName>(r), AddPJLLine_AlwaysQuote);
-        *output += AddPJLLine("BOXFOLDERPASSWORD", Encipher(StoredText<DtOutputMethodFolderNamePassword>(r)),
-                              AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "BOXFOLDERNAME", StoredText<DtOutputMethodFolderName>(r), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "BOXFOLDERPASSWORD", Encipher(StoredText<DtOutputMethodFolderNamePassword>(r)),
+                        AddPJLLine_AlwaysQuote);
         const std::string box = StoredText<DtOutputMethodUserBoxName>(r);
         if (!box.empty())
-            *output += AddPJLLine("BOXIDNAME", box, AddPJLLine_AlwaysQuote);
+            PdAppendPjlLine(*output, "BOXIDNAME", box, AddPJLLine_AlwaysQuote);
     }
 }

@@ -94,9 +94,9 @@ void HandlePjlCodeArray<DtPageSpecificTrays>(const DtPageSpecificTrays::Definiti
         }
     }
     if (!tab1Text.empty())
-        *output += AddPJLLine("OVINDEXINFO1", tab1Text, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "OVINDEXINFO1", tab1Text, AddPJLLine_AlwaysQuote);
     if (!tab2Text.empty())
-        *output += AddPJLLine("OVINDEXINFO2", tab2Text, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "OVINDEXINFO2", tab2Text, AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -118,7 +118,7 @@ void HandlePjlCodeArray<DtPageSpecificForms>(const DtPageSpecificForms::Definiti
     for (const std::string& text : texts) {
         if (text.empty() || number > sc_mostFormsLines)
             break;
-        *output += AddPJLLine(keyword + TlConvertToString(number), text, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, keyword + TlConvertToString(number), text, AddPJLLine_AlwaysQuote);
         ++number;
     }
 }

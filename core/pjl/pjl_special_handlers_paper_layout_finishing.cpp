@@ -36,7 +36,7 @@ bool HasCode(const char* code)
 void AddLine(std::string* output, const std::string& key, const std::string& value,
              AddPJLLine_e quoting = AddPJLLine_QuoteWhenNeeded)
 {
-    *output += AddPJLLine(key, value, quoting);
+    PdAppendPjlLine(*output, key, value, quoting);
 }
 
 // "M," and a position, always quoted.

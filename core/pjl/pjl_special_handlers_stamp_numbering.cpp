@@ -29,7 +29,7 @@ static_assert(sizeof(sc_colourWords) / sizeof(*sc_colourWords) == 7, "seven stam
 
 void Line(std::string* output, const char* key, const std::string& value)
 {
-    *output += AddPJLLine(key, value, AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, key, value, AddPJLLine_QuoteWhenNeeded);
 }
 
 const char* OnOff(bool on)
@@ -93,7 +93,7 @@ void HandlePjlCodeSingle<DtPageNumberingMode>(const PjlParser* parser, PdCoreDat
     static const std::string sc_key = "PAGESTAMP";
     const std::string start = TlConvertToString(source->Member<DtPageNumberingStartPage>().Val());
     const std::string number = TlConvertToString(source->Member<DtPageNumberingStartingNumber>().Val());
-    *output += AddPJLLine(sc_key, std::string(code) + "," + start + "," + number, AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(*output, sc_key, std::string(code) + "," + start + "," + number, AddPJLLine_AlwaysQuote);
     if (source->Member<DtPageNumberingMode>() == PdPageNumberingMode_Off)
         return;
     Line(output, "PSTPPOSITION", WordOf(sc_positionWords, source->Member<DtPageNumberingPosition>().Val()));
@@ -120,10 +120,10 @@ void HandlePjlCodeSingle<DtSetNumberingMode>(const PjlParser* parser, PdCoreData
     if (code == nullptr)
         return;
     static const std::string sc_key = "NUMBERING";
-    *output += AddPJLLine(sc_key,
-                          std::string(WordOf(sc_colourWords, source->Member<DtSetNumberingColor>().Val())) + "," +
-                              code + "," + TlConvertToString(source->Member<DtSetNumberingStartingNumber>().Val()),
-                          AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(*output, sc_key,
+                    std::string(WordOf(sc_colourWords, source->Member<DtSetNumberingColor>().Val())) + "," + code +
+                        "," + TlConvertToString(source->Member<DtSetNumberingStartingNumber>().Val()),
+                    AddPJLLine_AlwaysQuote);
     if (source->Member<DtSetNumberingMode>() == PdSetNumberingMode_Off)
         return;
     static const char* const sc_styleWords[] = {"NUMBERING1", "NUMBERING2", "NUMBERING3", "NUMBERING4"};
@@ -148,9 +148,9 @@ void HandlePjlCodeSingle<DtCopyProtection>(const PjlParser* parser, PdCoreData* 
     static const std::string sc_indexSuffix = ",0,0,0,0,0,0,0";
     const bool on = source->Member<DtCopyProtection>() != PdCopyProtection_False;
     Line(output, "JIMONMODE", PjlCodeOf<DtCopyProtection>(*source));
-    *output += AddPJLLine("JIMONPATTERN", (on ? "FIXED" : "OFF") + sc_patternSuffix, AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(*output, "JIMONPATTERN", (on ? "FIXED" : "OFF") + sc_patternSuffix, AddPJLLine_AlwaysQuote);
     Line(output, "JIMONBACKPATTERN", on ? PjlCodeOf<DtBackPattern>(*source) : std::string("OFF"));
     const std::string index = on ? PjlCodeOf<DtPatternIndex>(*source) : std::string("0");
-    *output += AddPJLLine("JIMONPATTERNINDEX", index + sc_indexSuffix, AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(*output, "JIMONPATTERNINDEX", index + sc_indexSuffix, AddPJLLine_AlwaysQuote);
     Line(output, "JIMONLANGUAGE", PjlCodeOf<DtCopyProtectLanguage>(*source));
 }

@@ -61,7 +61,7 @@ void WriteScaledWhen(std::string* output, const PdCoreData& source, PdJobTicketL
         return;
     if (testLanguage && !IsPjlCodeRelevantForPjlMode(language, languages.pjlMode))
         return;
-    *output += AddPJLLine(keyword, ScaledValue<Dt>(source), AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, keyword, ScaledValue<Dt>(source), AddPJLLine_QuoteWhenNeeded);
 }
 
 // The custom target size, or the size of a custom main paper profile when the target follows it.
@@ -78,7 +78,8 @@ void WriteTargetPaperDimension(std::string* output, const PdCoreData& source, Pd
                                source.Member<DtMainPaperProfileSize>().Val() == sc_customPageSize;
     const auto& languages = DtTarget::GetFeatureData().languages;
     if (customProfile && KeyIsRelevant(languages, language))
-        *output += AddPJLLine(PdGetPjlKeyword(languages), ScaledValue<DtProfile>(source), AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, PdGetPjlKeyword(languages), ScaledValue<DtProfile>(source),
+                        AddPJLLine_QuoteWhenNeeded);
 }
 
 // The page a repeat runs to, as it is stored.
@@ -88,7 +89,7 @@ void WriteRepeatPage(std::string* output, const PdCoreData& source, PdPdlLanguag
 {
     const std::string keyword = PdGetPjlKeyword(Dt::GetFeatureData().languages);
     if (!keyword.empty() && on && IsPjlCodeRelevantForPjlMode(language, pjlMode))
-        *output += AddPJLLine(keyword, TlConvertToString(source.Member<Dt>().Val()), AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, keyword, TlConvertToString(source.Member<Dt>().Val()), AddPJLLine_QuoteWhenNeeded);
 }
 
 }  // namespace
@@ -160,9 +161,9 @@ void HandlePjlCodeRange<DtZoom>(const PjlParser* parser, PdCoreData* target, std
     if (!KeyIsRelevant(definition.languages, language))
         return;
     const auto zoom = language == PdJobTicketLanguage_Other ? source->Member<DtZoom>().Val() : definition.defaultValue;
-    *output += AddPJLLine(PdGetPjlKeyword(definition.languages),
-                          TlConvertToString(TlConvertFactor(zoom, definition.unitValue, definition.factors.pjl)),
-                          AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, PdGetPjlKeyword(definition.languages),
+                    TlConvertToString(TlConvertFactor(zoom, definition.unitValue, definition.factors.pjl)),
+                    AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>
@@ -174,7 +175,7 @@ void HandlePjlCodeRange<DtNumCopies>(const PjlParser* parser, PdCoreData* target
         !IsPjlCodeRelevantForPjlMode(language, DtNumCopies::GetFeatureData().languages.pjlMode))
         return;
     const char* key = source->Member<DtCollate>() == PdCollate_Sort ? "QTY" : "COPIES";
-    *output += AddPJLLine(key, ScaledValue<DtNumCopies>(*source), AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, key, ScaledValue<DtNumCopies>(*source), AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>
@@ -200,7 +201,7 @@ void HandlePjlCodeArray<DtCustomMediaColorNameAuto>(const DtCustomMediaColorName
     const std::string name = PdBoundedText(media.customColorName, PdMediaData::sc_customColorNameSize);
     if (GetMediaColorText(media.mediaColor, name.c_str(), GetMediaColorText_EmptyNameIsNoSet) ==
         GetMediaColorText(PdMediaColorAuto_Custom, nullptr, GetMediaColorText_AsIs))
-        *output += AddPJLLine(PdGetPjlKeyword(definition.languages), name, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, PdGetPjlKeyword(definition.languages), name, AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -231,8 +232,8 @@ void HandlePjlCodeArray<DtPIComment>(const DtPIComment::Definition_t& definition
     for (std::size_t line = 0; line < sc_commentLines; ++line) {
         const std::size_t from = line * sc_commentLineBytes < length ? line * sc_commentLineBytes : length;
         const std::size_t bytes = length - from < sc_commentLineBytes ? length - from : sc_commentLineBytes;
-        *output += AddPJLLine(keyword + TlConvertToString(static_cast<unsigned long>(line + 1)),
-                              comment.substr(from, bytes), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, keyword + TlConvertToString(static_cast<unsigned long>(line + 1)),
+                        comment.substr(from, bytes), AddPJLLine_AlwaysQuote);
     }
 }
 
@@ -274,12 +275,12 @@ void HandlePjlCodeArray<DtTargetSettings>(const DtTargetSettings::Definition_t& 
                                   ? definition.options[0].languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Pjl)
                                   : nullptr;
         if (offName != nullptr && offCode != nullptr && stored == offName) {
-            *output += AddPJLLine(keyword, offCode, AddPJLLine_NeverQuote);
+            PdAppendPjlLine(*output, keyword, offCode, AddPJLLine_NeverQuote);
             return;
         }
         std::vector<char> copy(DtTargetSettings::sc_count);
         TlUtf8Copy(copy.data(), stored.c_str(), static_cast<unsigned long>(copy.size()));
-        *output += AddPJLLine(keyword, std::string(copy.data()), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, keyword, std::string(copy.data()), AddPJLLine_AlwaysQuote);
         return;
     }
     case PdPjlDirection_e::Read:
@@ -307,8 +308,8 @@ void HandlePjlCodeArray<DtAccountTrackDepartmentName>(const DtAccountTrackDepart
 {
     if (IsWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
         source->Member<DtAccountTrack>() != PdAccountTrack_False)
-        *output += AddPJLLine(PdGetPjlKeyword(definition.languages), StoredText<DtAccountTrackDepartmentName>(*source),
-                              AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, PdGetPjlKeyword(definition.languages),
+                        StoredText<DtAccountTrackDepartmentName>(*source), AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -319,8 +320,8 @@ void HandlePjlCodeArray<DtAccountTrackPassword>(const DtAccountTrackPassword::De
 {
     if (IsWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
         source->Member<DtAccountTrack>() != PdAccountTrack_False)
-        *output += AddPJLLine(PdGetPjlKeyword(definition.languages),
-                              Encipher(StoredText<DtAccountTrackPassword>(*source)), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, PdGetPjlKeyword(definition.languages),
+                        Encipher(StoredText<DtAccountTrackPassword>(*source)), AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -329,8 +330,8 @@ void HandlePjlCodeArray<DtPdfVt2FilePath>(const DtPdfVt2FilePath::Definition_t& 
                                           PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
 {
     if (IsWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language))
-        *output += AddPJLLine("EXTFILESEARCHDIR", "/pdfvt/" + StoredText<DtPdfVt2FilePath>(*source),
-                              AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "EXTFILESEARCHDIR", "/pdfvt/" + StoredText<DtPdfVt2FilePath>(*source),
+                        AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -340,5 +341,5 @@ void HandlePjlCodeArray<DtPdfPassword>(const DtPdfPassword::Definition_t& defini
 {
     if (IsWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
         source->Member<DtEncryptPdf>() != PdEncryptPdf_False)
-        *output += AddPJLLine("PDFPASSWD", Encipher(StoredText<DtPdfPassword>(*source)), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "PDFPASSWD", Encipher(StoredText<DtPdfPassword>(*source)), AddPJLLine_AlwaysQuote);
 }

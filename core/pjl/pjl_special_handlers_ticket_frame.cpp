@@ -13,8 +13,8 @@ void WriteProfileNumber(std::string* output, const PdCoreData* source)
 {
     const unsigned int number = source->Member<Dt>().Val();
     if (number != 0)
-        *output += AddPJLLine(PdGetPjlKeyword(Dt::GetFeatureData().languages), TlConvertToString(number),
-                              AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, PdGetPjlKeyword(Dt::GetFeatureData().languages), TlConvertToString(number),
+                        AddPJLLine_QuoteWhenNeeded);
 }
 
 bool IsWriting(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
@@ -43,7 +43,7 @@ void HandlePjlCodeSingle<DtOrientation>(const PjlParser* parser, PdCoreData* tar
     const PdEnumFeature& definition = DtOrientation::GetFeatureData();
     const char* code = GetPdlCode4Enums(definition, orientation, PdPdlLanguages::PdlLanguage_Pjl).first;
     if (code != nullptr)
-        *output += AddPJLLine(PdGetPjlKeyword(definition.languages), code, AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, PdGetPjlKeyword(definition.languages), code, AddPJLLine_QuoteWhenNeeded);
 }
 
 template <>

@@ -48,19 +48,20 @@ void PdAppendRelayControlLines(std::string& output, const std::vector<VantApiCon
     static const std::string countKey = "OVCERTFLEXCONTNUM";
     static const std::string typeKey = "OVCERTFLEXCONTTYPE";
     static const std::string idKey = "OVCERTFLEXCONTID";
-    output += AddPJLLine(countKey, TlConvertToString(static_cast<unsigned long>(controls.size())),
-                         AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(output, countKey, TlConvertToString(static_cast<unsigned long>(controls.size())),
+                    AddPJLLine_QuoteWhenNeeded);
     const std::size_t written = controls.size() < sc_maxRelayControls ? controls.size() : sc_maxRelayControls;
     for (std::size_t i = 0; i < written; ++i) {
         const VantApiControl& control = controls[i];
         const std::string number = TlConvertToString(static_cast<unsigned long>(i + 1));
-        output += AddPJLLine(typeKey + number, GetSoapControlTypeText(static_cast<SoapControlType_e>(control.kind)),
-                             AddPJLLine_QuoteWhenNeeded);
-        output += AddPJLLine(ValueKeyOf(control.kind) + number, Encipher(control.GetValue()), AddPJLLine_AlwaysQuote);
-        output += AddPJLLine(idKey + number, control.id, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(output, typeKey + number, GetSoapControlTypeText(static_cast<SoapControlType_e>(control.kind)),
+                        AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(output, ValueKeyOf(control.kind) + number, Encipher(control.GetValue()),
+                        AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(output, idKey + number, control.id, AddPJLLine_AlwaysQuote);
     }
-    output += AddPJLLine("OVCERTSELECTTYPE", "FLEX", AddPJLLine_QuoteWhenNeeded);
-    output += AddPJLLine("OVCERTFLEXSCREENID", screenId, AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(output, "OVCERTSELECTTYPE", "FLEX", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(output, "OVCERTFLEXSCREENID", screenId, AddPJLLine_AlwaysQuote);
 }
 
 void HandlePjlCodeUserAuthentication(std::string* output, const PdCoreData* source, const char* userName)
@@ -77,17 +78,17 @@ void HandlePjlCodeUserAuthentication(std::string* output, const PdCoreData* sour
         name = userName;
 
     if (mode != PdUserAuthentication_Off && (isPublic || mode != PdUserAuthentication_RelayServer)) {
-        *output += AddPJLLine("OVUSERNAME", isPublic ? std::string("Public") : name, AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "OVUSERNAME", isPublic ? std::string("Public") : name, AddPJLLine_AlwaysQuote);
         if (!isPublic)
-            *output += AddPJLLine("OVUSERKEY2", Encipher(StoredText<DtUserAuthenticationPassword>(*source)),
-                                  AddPJLLine_AlwaysQuote);
+            PdAppendPjlLine(*output, "OVUSERKEY2", Encipher(StoredText<DtUserAuthenticationPassword>(*source)),
+                            AddPJLLine_AlwaysQuote);
     }
 
     const bool external = !isPublic && mode == PdUserAuthentication_ExternalServer;
-    *output += AddPJLLine("OVCERTSERVTYPE", external ? "NUMBER" : "NONE", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, "OVCERTSERVTYPE", external ? "NUMBER" : "NONE", AddPJLLine_QuoteWhenNeeded);
     if (external) {
         const auto server = static_cast<unsigned int>(source->Member<DtUserAuthenticationServer>().Val());
-        *output += AddPJLLine("OVCERTSERVNUM", TlConvertToString(server), AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(*output, "OVCERTSERVNUM", TlConvertToString(server), AddPJLLine_QuoteWhenNeeded);
     }
 
     if (!isPublic && mode == PdUserAuthentication_RelayServer) {

@@ -37,16 +37,16 @@ std::string Header(const PdCoreData& record, const char* jobName, const char* us
         header += "@PJL JOB START=" + PageNumberForPjl<DtPageRangeFrom>(record) +
                   " END=" + PageNumberForPjl<DtPageRangeTo>(record) + "\r\n";
     if (driverJobId != nullptr && *driverJobId != '\0')
-        header += AddPJLLine("DRIVERJOBID", driverJobId, AddPJLLine_AlwaysQuote);
-    header += AddPJLLine("STRINGCODESET", "UTF8", AddPJLLine_QuoteWhenNeeded);
-    header += AddPJLLine("OVCOETYPE", "2", AddPJLLine_QuoteWhenNeeded);
+        PdAppendPjlLine(header, "DRIVERJOBID", driverJobId, AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(header, "STRINGCODESET", "UTF8", AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(header, "OVCOETYPE", "2", AddPJLLine_QuoteWhenNeeded);
     if (userName != nullptr)
-        header += AddPJLLine("USERNAME", Utf8Copy(userName, static_cast<unsigned long>(std::strlen(userName))),
-                             AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(header, "USERNAME", Utf8Copy(userName, static_cast<unsigned long>(std::strlen(userName))),
+                        AddPJLLine_AlwaysQuote);
     const std::string fileName = PdBoundedText(record.Member<DtFileName>().Val(), DtFileName::sc_count);
     const char* name = !fileName.empty() ? fileName.c_str() : jobName;
     if (name != nullptr)
-        header += AddPJLLine("JOBNAME", Utf8Copy(name, sc_maxJobNameBytes), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(header, "JOBNAME", Utf8Copy(name, sc_maxJobNameBytes), AddPJLLine_AlwaysQuote);
     return header;
 }
 
