@@ -48,8 +48,8 @@ FilterStreamCode PdMakeFilterStreamCode()
     };
     code.commentsCode = [](const PdCoreData& record) {
         // The layout's description is the same for every job: computed when the filter was built,
-        // and appended from there without a copy of its own.
-        std::string comments = PdGetSettingsCommentCode(record);
+        // and appended from there into the room the record's comment leaves for it.
+        std::string comments = PdGetSettingsCommentCode(record, gc_filterDescriptionCommentSize);
         comments.append(gc_filterDescriptionComment, gc_filterDescriptionCommentSize);
         return comments;
     };

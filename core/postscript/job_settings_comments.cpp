@@ -12,7 +12,7 @@ constexpr const char sc_continuationPrefix[] = "%%+ ";
 
 }  // namespace
 
-std::string MakeCommentsCode(const std::string& key, const std::string& value)
+std::string MakeCommentsCode(const std::string& key, const std::string& value, std::string::size_type spare)
 {
     const std::string::size_type firstPrefixSize = 2 + key.size() + 2;  // "%%" key ": "
     if (value.empty() || firstPrefixSize >= sc_commentLineLength)
@@ -23,7 +23,8 @@ std::string MakeCommentsCode(const std::string& key, const std::string& value)
     const std::string::size_type continuations =
         value.size() < firstRoom ? 0 : (value.size() - firstRoom) / room + 1;
     std::string code;
-    code.reserve(value.size() + firstPrefixSize + continuations * sizeof sc_continuationPrefix + 2 * (continuations + 1));
+    code.reserve(value.size() + firstPrefixSize + continuations * sizeof sc_continuationPrefix + 2 * (continuations + 1) +
+                 spare);
     code.append("%%").append(key).append(": ");
     std::string::size_type part = std::min(firstRoom, value.size());
     code.append(value, 0, part).append("\r\n");
@@ -39,10 +40,10 @@ std::string MakeCommentsCode(const std::string& key, const std::string& value)
     return code;
 }
 
-std::string PdGetSettingsCommentCode(const PdCoreData& record)
+std::string PdGetSettingsCommentCode(const PdCoreData& record, std::string::size_type spare)
 {
     const PdCoreData image = PdWithoutPasswords(record);
-    return MakeCommentsCode(sc_jobSettingsKey, TlBase64Encode(image.GetImage(), sizeof(PdCoreData)));
+    return MakeCommentsCode(sc_jobSettingsKey, TlBase64Encode(image.GetImage(), sizeof(PdCoreData)), spare);
 }
 
 std::string PdGetCommentsCode(const PdCoreData& record)
