@@ -2,18 +2,25 @@
 
 #include <cstring>
 
-DscFeatureKeywordReader::DscFeatureKeywordReader()
-{
-    // The backslash makes the asterisk literal.
-    m_regex.Compile("\\*([^ ]+)", REG_EXTENDED);
-}
+DscFeatureKeywordReader::DscFeatureKeywordReader() = default;
 
+// The first asterisk with a byte other than a blank after it starts the keyword, which runs to the
+// next blank or to the end of the line. The line is read as text: it ends at a NUL.
 std::string DscFeatureKeywordReader::GetFeatureKeyword(const char* line, std::size_t length) const
 {
-    if (line == nullptr || length == 0)
+    if (line == nullptr)
         return std::string();
-    const std::vector<std::string> texts = m_regex.Match(std::string(line, length), 0);
-    return texts.size() >= 2 ? texts[1] : std::string();
+    const std::size_t end = strnlen(line, length);
+    for (std::size_t i = 0; i + 1 < end; ++i) {
+        if (line[i] != '*' || line[i + 1] == ' ')
+            continue;
+        const std::size_t start = i + 1;
+        std::size_t stop = start;
+        while (stop < end && line[stop] != ' ')
+            ++stop;
+        return std::string(line + start, stop - start);
+    }
+    return std::string();
 }
 
 bool DscLineBeginsWith(const char* line, std::size_t length, const char* text, std::size_t textLength)

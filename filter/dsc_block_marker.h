@@ -2,22 +2,18 @@
 // The DSC blocks whose insides the stream pass leaves alone: one marker per block kind, with the
 // nesting count of the blocks of that kind now open.
 
-#include "util/printer/regular_expression.h"
-
 #include <cstddef>
 #include <iterator>
 #include <string>
 
 // The feature keyword of a "%%BeginFeature:" line: the text after its first asterisk up to the
-// next blank, or to the end of the line (terminator included) when no blank follows.
+// next blank, or to the end of the line (terminator included) when no blank follows; an asterisk
+// with a blank or nothing after it starts none.
 class DscFeatureKeywordReader {
 public:
     DscFeatureKeywordReader();
 
     std::string GetFeatureKeyword(const char* line, std::size_t length) const;
-
-private:
-    TlRegEx m_regex;
 };
 
 enum class DscMatch_e { None, Begin, End };

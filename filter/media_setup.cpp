@@ -9,6 +9,7 @@
 #include "util/text/utf8_text.h"
 
 #include <regex.h>
+#include <strings.h>
 
 #include <cstring>
 #include <vector>
@@ -56,6 +57,10 @@ bool ApplyCustomPageSize(const std::string& item, PdPlatformData& platform)
 {
     static const char* const sc_pattern =
         "^Custom\\.((\\+|-)?[0-9]+(\\.[0-9]+)?)x((\\+|-)?[0-9]+(\\.[0-9]+)?)(in|cm|mm)?$";
+    // Most items name a size: only one that can match is worth compiling the expression for.
+    static constexpr char sc_prefix[] = "custom.";
+    if (item.size() < sizeof sc_prefix - 1 || strncasecmp(item.c_str(), sc_prefix, sizeof sc_prefix - 1) != 0)
+        return false;
     TlRegEx expression;
     if (expression.Compile(sc_pattern, REG_EXTENDED | REG_ICASE) != 0)
         return false;

@@ -1,6 +1,7 @@
 #include "filter/dsc_block_marker.h"
 
 #include <gtest/gtest.h>
+#include <regex.h>
 
 #include <cstring>
 #include <ostream>
@@ -53,6 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
                       KeywordCase{"BlankAfterAsterisk", "%%BeginFeature: * x\n", ""},
                       KeywordCase{"FirstAsteriskWins", "%%BeginFeature: a*b *c\n", "b"}),
     [](const ::testing::TestParamInfo<KeywordCase>& caseInfo) { return caseInfo.param.name; });
+
+// The keyword has always been what the POSIX expression "\*([^ ]+)" finds in the line read as a
+// C string; the reader gives the same for lines that test its corners.
+TEST(DscFeatureKeywordTest, GivesWhatThePosixExpressionFinds)
+{
+    regex_t expression;
+    ASSERT_EQ(regcomp(&expression, "\\*([^ ]+)", REG_EXTENDED), 0);
+    const std::string lines[] = {
+        "%%BeginFeature: * *PageSize A4\n", "%%BeginFeature: **x y\n", "%%BeginFeature: *Page\tSize A4\n",
+        "%%BeginFeature: a*", "*", "", " * ", "%%BeginFeature: *\xC3\xA9t\xC3\xA9 x", "*x* y",
+        std::string("%%BeginFeature: *Pa\0ge A4\n", 27), std::string("%%BeginFeature: \0*PageSize A4", 29),
+        "%%BeginFeature: *PageSize  A4\r\n", "%%BeginFeature:*PageSize"};
+    const DscFeatureKeywordReader keywords;
+    for (const std::string& line : lines) {
+        regmatch_t match[2];
+        const std::string text = line.c_str();  // as a C string: up to the first NUL
+        const std::string expected = regexec(&expression, text.c_str(), 2, match, 0) == 0
+                                         ? text.substr(match[1].rm_so, match[1].rm_eo - match[1].rm_so)
+                                         : std::string();
+        EXPECT_EQ(keywords.GetFeatureKeyword(line.data(), line.size()), expected) << line;
+    }
+    regfree(&expression);
+}
 
 TEST(DscBlockMarkerTest, TheTableStartsWithTheFeatureBlockWhichAloneNeedsAKeyword)
 {
