@@ -85,9 +85,14 @@ bool ApplyCustomPageSize(const std::string& item, PdPlatformData& platform)
     const unsigned int recordHeight = TlConvertFactor(static_cast<unsigned int>(heightMicrometres),
                                                       sc_micrometresPerMillimetre,
                                                       DtCustomPageSizeHeight::GetFeatureData().unitValue);
-    // A side of no length is no paper either: the printer would be asked for a page it cannot
-    // image, and the record would be one that verification resets. The item matches nothing.
-    if (recordWidth == 0 || recordHeight == 0)
+    // A side of no length is no paper either, nor one longer than the record holds: the printer
+    // would be asked for a page it cannot image, and the record would be one that verification
+    // resets. The item matches nothing.
+    const auto fits = [](unsigned int side, const PdRangeFeature<unsigned int>& definition) {
+        return side != 0 && side >= definition.minimum && side <= definition.maximum;
+    };
+    if (!fits(recordWidth, DtCustomPageSizeWidth::GetFeatureData()) ||
+        !fits(recordHeight, DtCustomPageSizeHeight::GetFeatureData()))
         return false;
     platform.m_customPageSizeWidth.SetVal(recordWidth);
     platform.m_customPageSizeHeight.SetVal(recordHeight);

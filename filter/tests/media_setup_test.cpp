@@ -38,6 +38,9 @@ TEST_F(MediaSetupTest, NamedAndCustomSizes)
         {"Custom.0x0", false, 0, 0, 0},                    // a side of no length is no paper
         {"Custom.-00x300mm", false, 0, 0, 0},
         {"Custom.0.0001x300mm", false, 0, 0, 0},           // rounds to no length
+        {"Custom.100x60000mm", true, 26, 1000000, 600000000},  // the longest side the record holds
+        {"Custom.100x60000.1mm", false, 0, 0, 0},
+        {"Custom.200x399999", false, 0, 0, 0},                 // 141 m
         {"Custom.0x300mm,Custom.100x150mm", true, 26, 1000000, 1500000},
         {"Letter", true, 19, 0, 0},
         {"Letter,Custom.210x297mm", true, 19, 0, 0},
