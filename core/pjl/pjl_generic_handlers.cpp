@@ -17,12 +17,21 @@ int PdFindPjlChoice(const PdEnumFeature& definition, const std::string& code)
     return -1;
 }
 
-std::string PdBoundedText(const char* text, unsigned long capacity)
+namespace {
+
+std::string_view BoundedView(const char* text, unsigned long capacity)
 {
     if (text == nullptr)
-        return std::string();
+        return std::string_view();
     const void* end = std::memchr(text, '\0', capacity);
-    return std::string(text, end != nullptr ? static_cast<const char*>(end) - text : capacity);
+    return std::string_view(text, end != nullptr ? static_cast<const char*>(end) - text : capacity);
+}
+
+}  // namespace
+
+std::string PdBoundedText(const char* text, unsigned long capacity)
+{
+    return std::string(BoundedView(text, capacity));
 }
 
 int PdReadPjlChoice(const PjlParser& parser, const PdEnumFeature& definition)
@@ -40,10 +49,5 @@ void PdWritePjlText(std::string& output, const PdPdlLanguages& languages, const 
     const char* keyword = PdFindPjlKeyword(languages);
     if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, languages.pjlMode))
         return;
-    std::string_view value;
-    if (text != nullptr) {
-        const void* end = std::memchr(text, '\0', capacity);
-        value = std::string_view(text, end != nullptr ? static_cast<const char*>(end) - text : capacity);
-    }
-    PdAppendPjlLine(output, keyword, value, AddPJLLine_AlwaysQuote);
+    PdAppendPjlLine(output, keyword, BoundedView(text, capacity), AddPJLLine_AlwaysQuote);
 }
