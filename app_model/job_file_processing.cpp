@@ -26,8 +26,6 @@ namespace {
 constexpr char sc_pjlBeginMarker[] = "\x1b%-12345X@PJL";
 constexpr char sc_enterLanguage[] = "@PJL ENTER LANGUAGE";
 constexpr char sc_postScriptStart[] = "%!PS-Adobe";
-constexpr char sc_settingsComment[] = "%%TALMO-JobSettings";
-constexpr char sc_settingsDescriptionComment[] = "%%TALMO-JobSettingsDescription";
 constexpr char sc_continuationComment[] = "%%+";
 constexpr char sc_overwritesBegin[] = "%%Begin Plugin - Overwrites";
 constexpr char sc_overwritesEnd[] = "%%End Plugin - Overwrites";
@@ -37,6 +35,14 @@ constexpr std::int64_t sc_scanLimit = 0xFFFFF;
 constexpr std::size_t sc_lineChunk = 2048;
 // The bytes of a line that its kind is told by: every marker looked for is shorter.
 constexpr std::size_t sc_lineStartKept = 64;
+
+// Whether the line starts the job-settings comment `key`: "%%" and the key.
+bool StartsComment(const std::vector<unsigned char>& line, const char* key)
+{
+    const std::size_t length = std::strlen(key);
+    return line.size() >= 2 + length && line[0] == '%' && line[1] == '%' &&
+           std::memcmp(line.data() + 2, key, length) == 0;
+}
 
 // The status buffer's layout.
 constexpr std::size_t sc_stateOffset = 0;
@@ -110,7 +116,7 @@ void ScanForPostScript(PdJobFileStream& stream, bool& isPostScript, PdJobTicketL
                 return;
             isPostScript = true;
         }
-        if (StartsWith(line, sc_settingsComment)) {
+        if (StartsComment(line, sc_jobSettingsKey)) {
             language = PdJobTicketLanguage_PostScript;
             return;
         }
@@ -179,7 +185,7 @@ PdJobDataStatus_e ProcessCommentedPostScript(PdJobDataStatus& status, PdJobFileS
         std::vector<unsigned char> line = ReadLineStart(stream);
         if (line.empty())
             return FinishJob(status, stream, range, jobData, info);
-        const bool isComment = StartsWith(line, sc_settingsComment);
+        const bool isComment = StartsComment(line, sc_jobSettingsKey);
         const bool isOverwrites = !isComment && StartsWith(line, sc_overwritesBegin);
         const bool isPageSize = !isComment && !isOverwrites && StartsWith(line, sc_pageSizeFeature);
         if (!isComment && !isOverwrites && !isPageSize)
@@ -190,7 +196,7 @@ PdJobDataStatus_e ProcessCommentedPostScript(PdJobDataStatus& status, PdJobFileS
             jobData.clear();
             status.position = lineStart;
         } else if (isComment) {
-            const bool isDescription = StartsWith(line, sc_settingsDescriptionComment);
+            const bool isDescription = StartsComment(line, sc_jobSettingsDescriptionKey);
             std::int64_t next = stream.Tell();
             while (StartsWith(ReadLineStart(stream), sc_continuationComment))
                 next = stream.Tell();

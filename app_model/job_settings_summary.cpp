@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "app_model/app_model.h"
+#include "app_model/paper_profile_adaption.h"
 #include "app_model/plix_model_functions.h"
 #include "core/options/irrelevant_difference.h"
 #include "core/pjl/pjl_generic_handlers.h"
@@ -397,11 +398,29 @@ void SingleStepWithFallback(SummaryContext& c, Fallback&& fallback)
         Append(c, name, value);
 }
 
+// The paper-profile selection whose index feature is Dt, or void when Dt indexes none.
+template <class Dt, class... Selections>
+struct ProfileSelectionOf {
+    using type = void;
+};
+template <class Dt, class Selection, class... Rest>
+struct ProfileSelectionOf<Dt, Selection, Rest...> {
+    using type = std::conditional_t<std::is_same_v<typename Selection::Index, Dt>, Selection,
+                                    typename ProfileSelectionOf<Dt, Rest...>::type>;
+};
+template <class Dt, class... Selections>
+auto ProfileSelectionIn(PdFamily<Selections...>) -> typename ProfileSelectionOf<Dt, Selections...>::type*;
+template <class Dt>
+using ProfileSelection_t = std::remove_pointer_t<decltype(ProfileSelectionIn<Dt>(PdPaperProfileSelections_t{}))>;
+
 // A paper profile selected by index: the device profile's name, or the name of the favourite or
 // special group its type and group number pick.
-template <class Index, class Type, class FavoriteSpecial>
+template <class Selection>
 void PaperProfileStep(SummaryContext& c)
 {
+    using Index = typename Selection::Index;
+    using Type = typename Selection::Type;
+    using FavoriteSpecial = typename Selection::FavoriteSpecial;
     SingleStepWithFallback<Index>(c, [&c]() {
         const unsigned int index = c.current.Member<Index>().Val();
         const PdPaperProfileData* profile = index == 0 ? nullptr : c.app.GetPaperProfileList().find(static_cast<std::uint16_t>(index));
@@ -450,7 +469,9 @@ std::string NameAndSize(const std::string& name, const std::string& size)
 template <class Dt>
 void Step(SummaryContext& c)
 {
-    if constexpr (sc_isCompanion<Dt>) {
+    if constexpr (!std::is_void_v<ProfileSelection_t<Dt>>) {
+        PaperProfileStep<ProfileSelection_t<Dt>>(c);
+    } else if constexpr (sc_isCompanion<Dt>) {
         static_cast<void>(c);  // shown by its main feature's step
     } else if constexpr (!std::is_void_v<CompanionOf_t<Dt>>) {
         PairStep<Dt, CompanionOf_t<Dt>>(c);
@@ -499,41 +520,6 @@ void Step<DtPerfectBindPaperSize>(SummaryContext& c)
         NameAndSize(PerfectBindingCoverSizeDescription(c.app, 1), PerfectBindingCoverSizeDescription(c.app, 2));
     if (!name.empty() && !value.empty())
         Append(c, name, value);
-}
-
-template <>
-void Step<DtMainPaperProfileIndex>(SummaryContext& c)
-{
-    PaperProfileStep<DtMainPaperProfileIndex, DtMainPaperProfileType, DtMainPaperProfileFavoriteSpecial>(c);
-}
-template <>
-void Step<DtPIFrontCoverPaperProfileIndex>(SummaryContext& c)
-{
-    PaperProfileStep<DtPIFrontCoverPaperProfileIndex, DtPIFrontCoverPaperProfileType,
-                     DtPIFrontCoverPaperProfileFavoriteSpecial>(c);
-}
-template <>
-void Step<DtFrontCoverPaperProfileIndex>(SummaryContext& c)
-{
-    PaperProfileStep<DtFrontCoverPaperProfileIndex, DtFrontCoverPaperProfileType,
-                     DtFrontCoverPaperProfileFavoriteSpecial>(c);
-}
-template <>
-void Step<DtBackCoverPaperProfileIndex>(SummaryContext& c)
-{
-    PaperProfileStep<DtBackCoverPaperProfileIndex, DtBackCoverPaperProfileType, DtBackCoverPaperProfileFavoriteSpecial>(c);
-}
-template <>
-void Step<DtPIBackCoverPaperProfileIndex>(SummaryContext& c)
-{
-    PaperProfileStep<DtPIBackCoverPaperProfileIndex, DtPIBackCoverPaperProfileType,
-                     DtPIBackCoverPaperProfileFavoriteSpecial>(c);
-}
-template <>
-void Step<DtPerfectBindPaperProfileIndex>(SummaryContext& c)
-{
-    PaperProfileStep<DtPerfectBindPaperProfileIndex, DtPerfectBindPaperProfileType,
-                     DtPerfectBindPaperProfileFavoriteSpecial>(c);
 }
 
 template <>

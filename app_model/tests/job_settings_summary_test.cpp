@@ -1,5 +1,6 @@
 #include "app_model/job_settings_summary.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app_model/app_model.h"
+#include "app_model/paper_profile_adaption.h"
 #include "app_model/plix_model_functions.h"
 #include "core/defaults/core_defaults.h"
 #include "core/text_table/text_table.h"
@@ -192,6 +194,18 @@ TEST_F(JobSettingsSummaryTest, PaperProfilesAreNamedFromTheCacheOrNotAtAll)
     const Pairs grouped = Summary();
     ASSERT_FALSE(grouped.empty());
     EXPECT_EQ(grouped.front(), (std::pair<std::string, std::string>(Label<DtMainPaperProfileIndex>(), "Brochures")));
+
+    // Every selection of a profile by index names it the same way.
+    PdForEachPaperProfileSelection([this](auto selection) {
+        using Selection = decltype(selection);
+        Current().Member<typename Selection::Index>().SetVal(5);
+        Current().Member<typename Selection::Type>().SetVal(1);
+        Current().Member<typename Selection::FavoriteSpecial>().SetVal(3);
+        const Pairs pairs = Summary();
+        const std::pair<std::string, std::string> wanted(Label<typename Selection::Index>(), "Brochures");
+        EXPECT_NE(std::find(pairs.begin(), pairs.end(), wanted), pairs.end())
+            << typename Selection::Index().GetFeatureName();
+    });
 }
 
 TEST_F(JobSettingsSummaryTest, DeviceNamesShowAsTheirChoiceOrAsStored)
