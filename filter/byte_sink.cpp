@@ -107,6 +107,17 @@ void FilterOutput::Write(const char* data, std::size_t size)
     Keep(nullptr, offset, size);
 }
 
+void FilterOutput::Write(std::string&& text)
+{
+    if (m_failed || text.empty()) return;
+    if (text.size() < sc_takeOverBytes || text.size() >= m_gatherBytes) {
+        Write(text.data(), text.size());
+        return;
+    }
+    m_taken.push_back(std::move(text));
+    Keep(m_taken.back().data(), 0, m_taken.back().size());
+}
+
 void FilterOutput::WriteInPlace(const char* data, std::size_t size)
 {
     if (m_failed || size == 0)
@@ -155,6 +166,7 @@ void FilterOutput::Release()
     }
     m_pieces.clear();
     m_copied.clear();
+    m_taken.clear();
     m_kept = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     // Copies what it keeps: the caller may change or free the bytes at once.
     void Write(const char* data, std::size_t size);
     void Write(const std::string& text) { Write(text.data(), text.size()); }
+    // Takes a long text over rather than copying it: it goes out from its own buffer. A short one
+    // is copied like any other.
+    void Write(std::string&& text);
     // Keeps only the place of the bytes, which must stay as they are until the next Release() or
     // Finish(); bytes that follow each other there go out as one span.
     void WriteInPlace(const char* data, std::size_t size);
@@ -84,6 +88,9 @@ private:
     };
     // At most this many pieces in one batch: one write takes no more than 1024 spans.
     static constexpr std::size_t sc_maxPieces = 512;
+    // Below this a text handed over is copied: a copy of a few lines costs less than keeping
+    // their buffer.
+    static constexpr std::size_t sc_takeOverBytes = 4096;
 
     void Keep(const char* data, std::size_t offset, std::size_t size);
     void WriteNow(const char* data, std::size_t size);
@@ -93,6 +100,9 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<FilterSpan> m_spans;
     std::string m_copied;
+    // Texts taken over, kept until their batch is out; a deque, so that keeping one more moves
+    // none of the others.
+    std::deque<std::string> m_taken;
     std::size_t m_kept = 0;
     bool m_failed = false;
 };

@@ -17,6 +17,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 
 PdCoreData PdReadFilterRecord(const PdFilterJobOptions& job)
 {
@@ -46,13 +47,10 @@ FilterStreamCode PdMakeFilterStreamCode()
         return PdGetPjlCode(record, jobName.c_str(), jobOwner.c_str(), nullptr, PdJobTicketLanguage_PostScript,
                             PdSetupCodeMode_Filter);
     };
-    code.commentsCode = [](const PdCoreData& record) {
-        // The layout's description is the same for every job: computed when the filter was built,
-        // and appended from there into the room the record's comment leaves for it.
-        std::string comments = PdGetSettingsCommentCode(record, gc_filterDescriptionCommentSize);
-        comments.append(gc_filterDescriptionComment, gc_filterDescriptionCommentSize);
-        return comments;
-    };
+    code.commentsCode = [](const PdCoreData& record) { return PdGetSettingsCommentCode(record); };
+    // The layout's description is the same for every job: computed when the filter was built, and
+    // written from there.
+    code.fixedComments = std::string_view(gc_filterDescriptionComment, gc_filterDescriptionCommentSize);
     code.beginSetupCode = [](const PdCoreData& record) { return PdGetBeginSetupCode(record, PdSetupCodeMode_Filter); };
     code.endSetupCode = [](const PdCoreData& record) { return PdGetEndSetupCode(record, PdSetupCodeMode_Filter); };
     code.pageSetupCode = [](const PdCoreData& record, unsigned int page) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class PdCoreData;
 
@@ -14,6 +15,9 @@ struct FilterStreamCode {
         pjlCode;
     // The job-settings DSC comments.
     std::function<std::string(const PdCoreData& record)> commentsCode;
+    // Comment lines that are the same for every job, written after commentsCode's text from where
+    // they lie: they must outlive the pass.
+    std::string_view fixedComments;
     // After "%%BeginSetup".
     std::function<std::string(const PdCoreData& record)> beginSetupCode;
     // The procedure sets, before "%%EndSetup".

@@ -51,6 +51,7 @@ private:
 
     void WriteLine(PendingLine& pending);
     void WriteCode(const std::string& text);
+    void WriteCode(std::string&& text);
     DscBlockMarker& Marker(std::size_t index) { return *m_markers[index]; }
 
     FilterOutput m_output;
@@ -206,7 +207,9 @@ void StreamPass::ReplaceFeature(PendingLine& pending, DscBlockMarker& marker)
 void StreamPass::StepOutsideBlocks(PendingLine& pending)
 {
     if (!m_commentsWritten && Begins(pending.line, "%%EndComment")) {
-        WriteCode(CallOrEmpty(m_code.commentsCode, m_record));
+        m_output.Write(CallOrEmpty(m_code.commentsCode, m_record));
+        m_output.WriteInPlace(m_code.fixedComments.data(), m_code.fixedComments.size());
+        m_output.Write("\n", 1);
         WriteLine(pending);
         m_commentsWritten = true;
     } else if (!m_setupBegun && Begins(pending.line, "%%BeginSetup")) {
@@ -273,6 +276,12 @@ void StreamPass::WriteLine(PendingLine& pending)
 void StreamPass::WriteCode(const std::string& text)
 {
     m_output.Write(text);
+    m_output.Write("\n", 1);
+}
+
+void StreamPass::WriteCode(std::string&& text)
+{
+    m_output.Write(std::move(text));
     m_output.Write("\n", 1);
 }
 

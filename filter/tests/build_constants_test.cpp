@@ -57,10 +57,13 @@ TEST(FilterBuildConstantsTest, TheFilterWritesTheSameCommentsAsTheCore)
 {
     PdCoreData record = PdGetCoreDefaults();
     const FilterStreamCode code = PdMakeFilterStreamCode();
-    EXPECT_TRUE(code.commentsCode(record) == PdGetCommentsCode(record));
+    const auto written = [&code](const PdCoreData& from) {
+        return code.commentsCode(from) + std::string(code.fixedComments);
+    };
+    EXPECT_TRUE(written(record) == PdGetCommentsCode(record));
     // The embedded record carries its passwords empty either way.
     record.Member<DtPdfPassword>().SetVal("secret");
-    EXPECT_TRUE(code.commentsCode(record) == PdGetCommentsCode(record));
+    EXPECT_TRUE(written(record) == PdGetCommentsCode(record));
 }
 
 // The filter carries no text table and installs no localisation source: whatever the locale

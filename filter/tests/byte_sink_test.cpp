@@ -79,6 +79,22 @@ TEST(FilterOutputTest, ABatchGoesOutWhenFullAndABigWriteAtOnce)
     EXPECT_TRUE(output.Finish());
 }
 
+TEST(FilterOutputTest, ALongTextHandedOverIsKeptInItsPlaceAndAShortOneCopied)
+{
+    TestGatheringSink sink(8192);
+    FilterOutput output(sink);
+    output.Write("ab");
+    output.Write(std::string(5000, 'x'));  // taken over: a span of its own
+    output.Write(std::string("cd"));       // short: copied, and joins the next copy
+    output.Write("ef");
+    EXPECT_TRUE(sink.Writes().empty());
+    output.Write(std::string(9000, 'y'));  // as large as a batch: after what is kept, at once
+    output.Write(std::string(4096, 'z'));
+    EXPECT_TRUE(output.Finish());
+    EXPECT_EQ(sink.Text(), "ab" + std::string(5000, 'x') + "cdef" + std::string(9000, 'y') + std::string(4096, 'z'));
+    EXPECT_EQ(sink.Writes(), (std::vector<std::size_t>{3, 1, 1}));
+}
+
 TEST(FilterOutputTest, AGatheringOutputStopsAfterTheFirstRefusedBatch)
 {
     TestGatheringSink sink(4, 6);

@@ -113,6 +113,21 @@ TEST(StreamPassTest, ACarriageReturnLineFeedJobKeepsEveryByteApartFromTheInserti
                                   "%PROCSETS\n%%EndSetup\r\n%%Page: 1 1\r%PAGESETUP 1\n\nshowpage\r\n");
 }
 
+TEST(StreamPassTest, FixedCommentLinesFollowTheGeneratedOnesBeforeTheirLineFeed)
+{
+    FilterStreamCode code = TaggedCode();
+    code.pjlCode = nullptr;
+    const std::string fixed = "%%FIXED: " + std::string(5000, 'f') + "\r\n";
+    code.fixedComments = fixed;
+    code.commentsCode = [](const PdCoreData&) { return "%%GENERATED: " + std::string(6000, 'g') + "\r\n"; };
+    TestStringSource source("%!PS\n%%EndComments\n%%EOF\n");
+    TestGatheringSink sink(65536);
+    PdCoreData record = PdGetCoreDefaults();
+    EXPECT_EQ(PdRunStreamPass(source, sink, record, FilterStreamJob(), code), FilterStreamResult_e::Done);
+    EXPECT_EQ(sink.Text(),
+              "%!PS\n%%GENERATED: " + std::string(6000, 'g') + "\r\n" + fixed + "\n%%EndComments\n%%EOF\n");
+}
+
 TEST(StreamPassTest, EmptyGeneratedCodeStillWritesItsLineFeed)
 {
     FilterStreamCode code;  // nothing plugged in: every code text is empty

@@ -118,16 +118,12 @@ bool Decode(const std::string& text, ByteSink& sink)
 
 }  // namespace
 
-std::string TlBase64Encode(const unsigned char* data, unsigned long length)
+unsigned long TlBase64EncodeInto(const unsigned char* data, unsigned long length, char* out)
 {
-    std::string text;
-    if (data == nullptr || length == 0)
-        return text;
-    // Sized once and written in place, two characters per lookup: every job's record goes through
-    // here, and the filter's start is most of a one-page job.
+    // Two characters per lookup: every job's record goes through here, and the filter's start is
+    // most of a one-page job.
     const std::array<char, 2 * 4096>& pairs = sc_encodePairs;
-    text.resize(static_cast<std::string::size_type>((length + 2) / 3) * 4);
-    char* out = &text[0];
+    const char* const start = out;
     unsigned long i = 0;
     for (; i + 3 <= length; i += 3, out += 4) {
         const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
@@ -143,7 +139,17 @@ std::string TlBase64Encode(const unsigned char* data, unsigned long length)
         out[1] = sc_base64Chars[(group >> 12) & 0x3F];
         out[2] = two ? sc_base64Chars[(group >> 6) & 0x3F] : '=';
         out[3] = '=';
+        out += 4;
     }
+    return static_cast<unsigned long>(out - start);
+}
+
+std::string TlBase64Encode(const unsigned char* data, unsigned long length)
+{
+    std::string text;
+    if (data == nullptr || length == 0) return text;
+    text.resize(TlBase64EncodedLength(length));
+    TlBase64EncodeInto(data, length, &text[0]);
     return text;
 }
 

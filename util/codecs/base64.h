@@ -10,6 +10,12 @@ extern const char sc_base64Chars[65];
 // 4 × ceil(length / 3) characters; a length of 0 gives "".
 std::string TlBase64Encode(const unsigned char* data, unsigned long length);
 
+constexpr unsigned long TlBase64EncodedLength(unsigned long length) { return (length + 2) / 3 * 4; }
+
+// Writes the TlBase64EncodedLength(length) characters of `data` to `out` and returns their count.
+// Pieces of a multiple of 3 bytes encoded one after the other give the text of the whole.
+unsigned long TlBase64EncodeInto(const unsigned char* data, unsigned long length, char* out);
+
 // Decodes into at most `size` bytes of `buffer` (null: count only, without limit); surplus bytes
 // are dropped and the decode still succeeds. `written` (may be null) receives the bytes decoded,
 // also on failure, when it holds the finished groups. Fails for 1 to 3 characters and for an

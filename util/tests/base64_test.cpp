@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,25 @@ TEST(Base64Encode, PadsTheLastGroup)
     EXPECT_EQ(Encode(""), "");
     const unsigned char high[] = {0xFB, 0xFF};
     EXPECT_EQ(TlBase64Encode(high, 2), "+/8=");
+}
+
+TEST(Base64Encode, PiecesOfWholeGroupsEncodeToTheTextOfTheWhole)
+{
+    std::string bytes;
+    for (int i = 0; i < 301; ++i) bytes += static_cast<char>(i * 37);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::string whole = TlBase64Encode(data, static_cast<unsigned long>(bytes.size()));
+    ASSERT_EQ(whole.size(), TlBase64EncodedLength(301));
+    for (const unsigned long piece : {3ul, 30ul, 300ul, 303ul}) {
+        std::string joined(whole.size() + 8, '#');
+        unsigned long written = 0;
+        for (unsigned long offset = 0; offset < bytes.size(); offset += piece)
+            written +=
+                TlBase64EncodeInto(data + offset, std::min<unsigned long>(piece, 301 - offset), &joined[written]);
+        EXPECT_EQ(written, whole.size()) << piece;
+        EXPECT_EQ(joined.substr(0, written), whole) << piece;
+        EXPECT_EQ(joined.substr(written), std::string(8, '#')) << "nothing beyond the count is written";
+    }
 }
 
 TEST(Base64Decode, SkipsLineBreaksAnywhere)

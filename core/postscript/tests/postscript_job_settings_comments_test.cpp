@@ -1,11 +1,13 @@
 #include "core/postscript/job_settings_comments.h"
 
 #include "core/defaults/core_defaults.h"
+#include "core/record/password_features.h"
 #include "core/schema/description_writer.h"
 #include "util/codecs/base64.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,6 +42,15 @@ PdCoreData RecordWithPasswords()
     record.Member<DtUserAuthenticationPassword>().SetVal("user-secret");
     record.Member<DtAccountTrackDepartmentName>().SetVal("sales");
     record.Member<DtUserAuthenticationUserName>().SetVal("alice");
+    return record;
+}
+
+// A record whose every byte differs from its neighbours, passwords included to their last byte.
+PdCoreData RecordOfVariedBytes()
+{
+    PdCoreData record;
+    for (std::size_t i = 0; i < sizeof(PdCoreData); ++i)
+        record.GetImage()[i] = static_cast<unsigned char>(1 + i * 31 % 251);
     return record;
 }
 
@@ -155,4 +166,34 @@ TEST(CommentsCode, ImageHasEmptyPasswordsAndTheCallersRecordKeepsThem)
     expected.Member<DtPdfPassword>().SetVal(nullptr);
     expected.Member<DtUserAuthenticationPassword>().SetVal(nullptr);
     EXPECT_EQ(std::memcmp(embedded.GetImage(), expected.GetImage(), sizeof(PdCoreData)), 0);
+}
+
+TEST(CommentsCode, PasswordsEmptiedPieceByPieceAreThoseOfTheWholeRecord)
+{
+    const PdCoreData record = RecordOfVariedBytes();
+    const PdCoreData expected = PdWithoutPasswords(record);
+    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{7}, std::size_t{3072}, sizeof(PdCoreData)}) {
+        std::vector<unsigned char> joined;
+        for (std::size_t offset = 0; offset < sizeof(PdCoreData); offset += pieceSize) {
+            const std::size_t size = std::min(pieceSize, sizeof(PdCoreData) - offset);
+            std::vector<unsigned char> piece(record.GetImage() + offset, record.GetImage() + offset + size);
+            PdPasswordFeatures_t::ClearInWindow(piece.data(), offset, size);
+            joined.insert(joined.end(), piece.begin(), piece.end());
+        }
+        ASSERT_EQ(joined.size(), sizeof(PdCoreData));
+        EXPECT_EQ(std::memcmp(joined.data(), expected.GetImage(), sizeof(PdCoreData)), 0) << pieceSize;
+    }
+}
+
+TEST(CommentsCode, SettingsCommentIsTheCommentOfTheWholeImagesBase64)
+{
+    for (const PdCoreData& record : {PdGetCoreDefaults(), RecordWithPasswords(), RecordOfVariedBytes()}) {
+        const PdCoreData image = PdWithoutPasswords(record);
+        const std::string expected =
+            MakeCommentsCode(sc_jobSettingsKey, TlBase64Encode(image.GetImage(), sizeof(PdCoreData)));
+        EXPECT_TRUE(PdGetSettingsCommentCode(record) == expected);
+        const std::string roomy = PdGetSettingsCommentCode(record, 40000);
+        EXPECT_TRUE(roomy == expected);
+        EXPECT_GE(roomy.capacity(), roomy.size() + 40000) << "the spare room is reserved";
+    }
 }
