@@ -1,5 +1,6 @@
 #include "util/codecs/base64.h"
 
+#include "util/base/byte_order.h"
 #include "util/memory/buffers.h"
 
 #include <array>
@@ -125,6 +126,16 @@ unsigned long TlBase64EncodeInto(const unsigned char* data, unsigned long length
     const std::array<char, 2 * 4096>& pairs = sc_encodePairs;
     const char* const start = out;
     unsigned long i = 0;
+    // Six bytes per step from one big-endian word, while eight can be read.
+    for (; i + 8 <= length; i += 6, out += 8) {
+        unsigned long long word;
+        std::memcpy(&word, data + i, sizeof word);
+        word = TlNetworkToHost64(word);
+        std::memcpy(out, &pairs[2 * ((word >> 52) & 0xFFF)], 2);
+        std::memcpy(out + 2, &pairs[2 * ((word >> 40) & 0xFFF)], 2);
+        std::memcpy(out + 4, &pairs[2 * ((word >> 28) & 0xFFF)], 2);
+        std::memcpy(out + 6, &pairs[2 * ((word >> 16) & 0xFFF)], 2);
+    }
     for (; i + 3 <= length; i += 3, out += 4) {
         const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
                                     (static_cast<unsigned long>(data[i + 1]) << 8) | data[i + 2];

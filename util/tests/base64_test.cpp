@@ -21,6 +21,24 @@ bool Decode(const std::string& text, std::string& decoded, unsigned long size = 
     decoded.assign(reinterpret_cast<const char*>(buffer.data()), written);
     return ok;
 }
+
+// Six bits at a time from a bit string: slow and plain, to hold the table-driven encoder against.
+std::string PlainEncode(const std::string& bytes)
+{
+    std::string text;
+    const std::size_t bits = bytes.size() * 8;
+    for (std::size_t bit = 0; bit < bits; bit += 6) {
+        unsigned int value = 0;
+        for (std::size_t k = bit; k < bit + 6; ++k) {
+            const bool set = k < bits && (static_cast<unsigned char>(bytes[k / 8]) >> (7 - k % 8)) & 1;
+            value = value << 1 | (set ? 1u : 0u);
+        }
+        text += sc_base64Chars[value];
+    }
+    while (text.size() % 4 != 0)
+        text += '=';
+    return text;
+}
 }  // namespace
 
 TEST(Base64Encode, PadsTheLastGroup)
@@ -31,6 +49,19 @@ TEST(Base64Encode, PadsTheLastGroup)
     EXPECT_EQ(Encode(""), "");
     const unsigned char high[] = {0xFB, 0xFF};
     EXPECT_EQ(TlBase64Encode(high, 2), "+/8=");
+}
+
+TEST(Base64Encode, EveryLengthAndByteValueEncodesAsThePlainBitString)
+{
+    std::string bytes;
+    for (int length = 0; length <= 70; ++length) {
+        EXPECT_EQ(Encode(bytes), PlainEncode(bytes)) << length;
+        bytes += static_cast<char>(length * 73 + 255);
+    }
+    std::string all;
+    for (int value = 0; value < 256; ++value)
+        all += static_cast<char>(value);
+    EXPECT_EQ(Encode(all), PlainEncode(all));
 }
 
 TEST(Base64Encode, PiecesOfWholeGroupsEncodeToTheTextOfTheWhole)
