@@ -20,24 +20,37 @@ struct MediaValues {
     unsigned int prepunched;
 };
 
-// The PostScript code of a value in the tray's own definition; out-of-range values give the
-// default choice's code, a choice without a code gives nothing.
-template <class Dt>
-std::string PsCode(unsigned int value)
+// The definitions a tray's line reads its codes from: the tray's own.
+struct TrayDefinitions {
+    const PdEnumFeature& type;
+    const PdEnumFeature& weight;
+    const PdEnumFeature& color;
+    const PdEnumFeature& prepunched;
+};
+
+// Appends the PostScript code of a value in its definition; out-of-range values give the default
+// choice's code, a choice without a code gives nothing.
+void AppendPsCode(std::string& out, const PdEnumFeature& definition, unsigned int value)
 {
-    const char* code = GetPdlCode4Enums(Dt::GetFeatureData(), value, PdPdlLanguages::PdlLanguage_PostScript).first;
-    return code != nullptr ? std::string(code) : std::string();
+    const char* code = GetPdlCode4Enums(definition, value, PdPdlLanguages::PdlLanguage_PostScript).first;
+    if (code != nullptr) out += code;
 }
 
-template <class DtType, class DtWeight, class DtColor, class DtPrepunched>
-std::string TrayLine(const char* trayName, const MediaValues& media)
+// One body for every tray: the trays differ only in their definitions and values.
+void AppendTrayLine(std::string& out, const char* trayName, const TrayDefinitions& definitions,
+                    const MediaValues& media)
 {
     const bool unnamedCustom = media.color == sc_customMediaColor &&
                                (media.customColorName == nullptr || media.customColorName[0] == '\0');
-    const unsigned int color = unnamedCustom ? 0u : media.color;
-    return std::string("/") + trayName + " << /TLOVMediaType /" + PsCode<DtType>(media.type) +
-           " /TLOVMediaWeight /" + PsCode<DtWeight>(media.weight) + " /TLOVMediaColor /" + PsCode<DtColor>(color) +
-           " /TLOVMediaPrepunched " + PsCode<DtPrepunched>(media.prepunched) + " >>\r\n";
+    out.append("/").append(trayName).append(" << /TLOVMediaType /");
+    AppendPsCode(out, definitions.type, media.type);
+    out += " /TLOVMediaWeight /";
+    AppendPsCode(out, definitions.weight, media.weight);
+    out += " /TLOVMediaColor /";
+    AppendPsCode(out, definitions.color, unnamedCustom ? 0u : media.color);
+    out += " /TLOVMediaPrepunched ";
+    AppendPsCode(out, definitions.prepunched, media.prepunched);
+    out += " >>\r\n";
 }
 
 template <class DtType, class DtWeight, class DtColor, class DtColorName, class DtPrepunched>
@@ -58,18 +71,21 @@ std::string PdGetTrayConfigurationValue(const PdCoreData& record)
                 DtMainPaperProfileCustomMediaColorName, DtMainPaperProfileMediaPrepunched>(record);
 
     std::string value = "\r\n<<\r\n";
+    value.reserve(1024);
     // Auto (slot 0) is no tray of the dictionary, and no input slot feeds from the post inserter's
     // trays, so only Tray1 to Tray9 and MBT can feed the profile.
     PdForEachMember(PdTrays_t{}, [&](auto member) {
         using Tray = decltype(member);
         if constexpr (Tray::sc_inputSlot != sc_noInputSlot) {
-            value += TrayLine<typename Tray::MediaType, typename Tray::MediaWeight, typename Tray::MediaColor,
-                              typename Tray::MediaPrepunched>(
-                Tray::sc_name, hasMainProfile && mainSlot == static_cast<unsigned int>(Tray::sc_inputSlot)
-                                   ? profileMedia
-                                   : MediaOf<typename Tray::MediaType, typename Tray::MediaWeight,
-                                             typename Tray::MediaColor, typename Tray::CustomMediaColorName,
-                                             typename Tray::MediaPrepunched>(record));
+            const TrayDefinitions definitions{Tray::MediaType::GetFeatureData(), Tray::MediaWeight::GetFeatureData(),
+                                              Tray::MediaColor::GetFeatureData(),
+                                              Tray::MediaPrepunched::GetFeatureData()};
+            const bool fedByProfile = hasMainProfile && mainSlot == static_cast<unsigned int>(Tray::sc_inputSlot);
+            AppendTrayLine(
+                value, Tray::sc_name, definitions,
+                fedByProfile ? profileMedia
+                             : MediaOf<typename Tray::MediaType, typename Tray::MediaWeight, typename Tray::MediaColor,
+                                       typename Tray::CustomMediaColorName, typename Tray::MediaPrepunched>(record));
         }
     });
     value += ">>";
