@@ -96,18 +96,28 @@ std::string PdGetPagePaperArgument(const PdCoreData& record, unsigned int page, 
     return TargetArgument(record);
 }
 
-std::string PdGetEndSetupCode(const PdCoreData& record, PdSetupCodeMode_e mode)
-{
-    // Jobs started in different seconds get different tab font names.
-    return PdGetEndSetupCode(record, mode, static_cast<unsigned int>(std::time(nullptr)));
-}
+namespace {
 
-std::string PdGetEndSetupCode(const PdCoreData& record, PdSetupCodeMode_e mode, unsigned int tabFontSeed)
+// The procedure sets before the tab code.
+std::string EndSetupProcedures()
 {
     PostScriptGuard guard;
     std::string code = guard.AddDict("Talmo_V11", PageTrailerMarkerHex());
     code += guard.ExecuteFunction("Talmo_NupP0", std::string());
-    return code + PdGetTabCode(record, mode, tabFontSeed);
+    return code;
+}
+
+}  // namespace
+
+std::string PdGetEndSetupCode(const PdCoreData& record, PdSetupCodeMode_e mode)
+{
+    // The tab code asks for the time only when the job has tabs to name fonts for.
+    return EndSetupProcedures() + PdGetTabCode(record, mode);
+}
+
+std::string PdGetEndSetupCode(const PdCoreData& record, PdSetupCodeMode_e mode, unsigned int tabFontSeed)
+{
+    return EndSetupProcedures() + PdGetTabCode(record, mode, tabFontSeed);
 }
 
 std::string PdGetPageSetupCode(const PdCoreData& record, unsigned int page, PdSetupCodeMode_e mode)

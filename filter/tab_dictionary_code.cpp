@@ -196,13 +196,11 @@ std::string PdGetTabTextArray(const std::string& utf8Text, bool singleByte)
     return array + "]";
 }
 
-std::string PdGetTabCode(const PdCoreData& record, PdSetupCodeMode_e mode)
-{
-    // Jobs started in different seconds get different font names.
-    return PdGetTabCode(record, mode, static_cast<unsigned int>(std::time(nullptr)));
-}
+namespace {
 
-std::string PdGetTabCode(const PdCoreData& record, PdSetupCodeMode_e mode, unsigned int seed)
+// The seed is asked for only once the job is known to have tabs.
+template <class Seed>
+std::string TabCode(const PdCoreData& record, PdSetupCodeMode_e mode, Seed seed)
 {
     if (record.Member<DtTabImageShift>().Val() == PdTabImageShift_True)
         return std::string();
@@ -219,7 +217,7 @@ std::string PdGetTabCode(const PdCoreData& record, PdSetupCodeMode_e mode, unsig
 
     const TabSetTexts sets[2] = {ReadTabSet<TabSet1_t, PdTab1PageSize_e>(record),
                                  ReadTabSet<TabSet2_t, PdTab2PageSize_e>(record)};
-    std::mt19937 engine(seed);
+    std::mt19937 engine(seed());
     const std::string number = TlConvertToString(std::uniform_int_distribution<unsigned int>(0, 65535)(engine));
     const std::string fontName1 = "T1PLF_" + number;
     const std::string fontName2 = "T2PLF_" + number;
@@ -265,4 +263,17 @@ std::string PdGetTabCode(const PdCoreData& record, PdSetupCodeMode_e mode, unsig
     if (sets[1].face.faceName != sets[0].face.faceName)
         code += PdGetFontCode(sets[1].face.faceName, fontName2);
     return code;
+}
+
+}  // namespace
+
+std::string PdGetTabCode(const PdCoreData& record, PdSetupCodeMode_e mode)
+{
+    // Jobs started in different seconds get different font names.
+    return TabCode(record, mode, [] { return static_cast<unsigned int>(std::time(nullptr)); });
+}
+
+std::string PdGetTabCode(const PdCoreData& record, PdSetupCodeMode_e mode, unsigned int seed)
+{
+    return TabCode(record, mode, [seed] { return seed; });
 }
