@@ -4,7 +4,9 @@
 // features; a generic handler instantiated for such a feature does not compile.
 //
 // Each *With form takes the definition explicitly so that special handlers can reuse the generic
-// line; the HandlePjlCode* templates pass the feature's own definition.
+// line; the HandlePjlCode* templates pass the feature's own definition. A whole ticket being
+// written does not call them for its generic slots: it writes those lines from the dense
+// definition view through the same bodies (PdWritePjlGenericSlot, pjl_feature_order.h).
 
 #include <cstring>
 #include <string>
