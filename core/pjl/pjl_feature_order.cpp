@@ -1,10 +1,14 @@
 #include "core/pjl/pjl_feature_order.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "core/pjl/pjl_handlers.h"
 #include "core/record/feature_list.h"
 #include "core/record/table_walks.h"
+#include "util/base/byte_order.h"
 
 namespace {
 
@@ -22,6 +26,24 @@ void CallSlotHandler(const PjlParser* parser, PdCoreData* target, std::string* o
 }
 
 template <class Dt>
+constexpr PdPjlStoredValue_e StoredValueOf()
+{
+    using Value = typename Dt::CoreData_t;
+    if constexpr (std::is_same<Value, unsigned char>::value)
+        return PdPjlStoredValue_e::UInt8;
+    else if constexpr (std::is_same<Value, unsigned short>::value)
+        return PdPjlStoredValue_e::UInt16;
+    else if constexpr (std::is_same<Value, unsigned int>::value)
+        return PdPjlStoredValue_e::UInt32;
+    else if constexpr (std::is_same<Value, int>::value)
+        return PdPjlStoredValue_e::Int32;
+    else if constexpr (std::is_same<Value, const char*>::value)
+        return PdPjlStoredValue_e::Text;
+    else
+        return PdPjlStoredValue_e::Bytes;
+}
+
+template <class Dt>
 constexpr PdPjlSlot MakeSlot()
 {
     PdPjlSlot slot;
@@ -29,6 +51,10 @@ constexpr PdPjlSlot MakeSlot()
     slot.kind = PdPjlSlotOf<Dt>::sc_kind;
     slot.handler = PdPjlHandlerOf<Dt>();
     slot.group = PdPjlSlotOf<Dt>::sc_group;
+    slot.value = StoredValueOf<Dt>();
+    slot.offset = static_cast<std::uint16_t>(PdCoreDataMemberOf<Dt>::offset);
+    if constexpr (PdPjlHandlerOf<Dt>() == PdPjlHandler_e::Array)
+        slot.capacity = static_cast<std::uint32_t>(Dt::sc_count);
     if constexpr (PdPjlSlotOf<Dt>::sc_kind == PdPjlSlotKind_e::Generic ||
                   PdPjlSlotOf<Dt>::sc_kind == PdPjlSlotKind_e::Special)
         slot.call = &CallSlotHandler<Dt>;
@@ -41,11 +67,13 @@ constexpr std::array<PdPjlSlot, sc_pjlSlotCount> MakeSlots(PdTraitList<Dt...>)
     constexpr PdPjlSlot members[] = {MakeSlot<Dt>()...};
     std::array<PdPjlSlot, sc_pjlSlotCount> slots{};
     std::size_t used = 0;
-    for (const PdPjlSlot& member : members) {
-        if (member.kind == PdPjlSlotKind_e::None)
+    for (std::size_t member = 0; member < sizeof...(Dt); ++member) {
+        if (members[member].kind == PdPjlSlotKind_e::None)
             continue;
-        if (used < slots.size())
-            slots[used] = member;
+        if (used < slots.size()) {
+            slots[used] = members[member];
+            slots[used].member = static_cast<std::uint16_t>(member);
+        }
         ++used;
     }
     if (used != sc_pjlSlotCount)
@@ -88,6 +116,56 @@ static_assert(CountSpecialSlots(PdPjlHandlerGroup_e::PaperLayoutFinishing) == 16
 static_assert(CountSpecialSlots(PdPjlHandlerGroup_e::CoverBindingTab) == 10, "");
 static_assert(CountSpecialSlots(PdPjlHandlerGroup_e::JobOptions) == 8, "");
 
+static_assert(sizeof(PdCoreData) <= 0xFFFF && PdCoreDataFeatures_t::sc_count <= 0xFFFF,
+              "a slot's member and offset fit their 16 bits");
+
+// The slots name their members in record order, the order of gc_pjlDefinitionView, and the
+// generic ones only values their shared write knows.
+constexpr bool SlotsFollowTheDefinitionView()
+{
+    for (std::size_t i = 0; i < sc_slots.size(); ++i) {
+        const PdPjlSlot& slot = sc_slots[i];
+        if (slot.member >= PdCoreDataFeatures_t::sc_count || (i > 0 && slot.member <= sc_slots[i - 1].member) ||
+            (i > 0 && slot.offset <= sc_slots[i - 1].offset))
+            return false;
+        if (slot.kind != PdPjlSlotKind_e::Generic)
+            continue;
+        const PdPjlStoredValue_e value = slot.value;
+        const bool known = slot.handler == PdPjlHandler_e::Single
+                               ? value == PdPjlStoredValue_e::UInt8 || value == PdPjlStoredValue_e::UInt16
+                           : slot.handler == PdPjlHandler_e::Range
+                               ? value == PdPjlStoredValue_e::UInt16 || value == PdPjlStoredValue_e::UInt32 ||
+                                     value == PdPjlStoredValue_e::Int32
+                               : value == PdPjlStoredValue_e::Text;
+        if (!known)
+            return false;
+    }
+    return true;
+}
+static_assert(SlotsFollowTheDefinitionView(), "slots in record order, generic ones of a shape the shared write knows");
+static_assert(sc_slots.front().member == PdFeatureIndexOf<DtPageSize>() &&
+                  sc_slots.back().member == PdFeatureIndexOf<DtCoreDataLoadedFromPdUi>() &&
+                  sc_slots.back().member == PdCoreDataFeatures_t::sc_count - 1,
+              "the first and last slots are the record's first and last members");
+
+// A number the record keeps big-endian at the slot's offset.
+template <class Value>
+Value StoredValue(const PdCoreData& source, const PdPjlSlot& slot)
+{
+    Value stored;
+    std::memcpy(&stored, source.GetImage() + slot.offset, sizeof stored);
+    return TlNetworkToHost(stored);
+}
+
+unsigned int StoredChoice(const PdCoreData& source, const PdPjlSlot& slot)
+{
+    switch (slot.value) {
+    case PdPjlStoredValue_e::UInt8: return StoredValue<unsigned char>(source, slot);
+    case PdPjlStoredValue_e::UInt16: return StoredValue<unsigned short>(source, slot);
+    default: return StoredValue<unsigned int>(source, slot);
+    }
+}
+
 }  // namespace
 
 const PdPjlSlot* PdGetPjlSlots()
@@ -95,11 +173,41 @@ const PdPjlSlot* PdGetPjlSlots()
     return sc_slots.data();
 }
 
+// Every generic slot is written by this one body from the dense definition view, so a ticket
+// touches one small table and a few functions instead of hundreds of definitions and handler
+// instances spread over memory. The value types are those of the traits, as in the handlers.
+void PdWritePjlGenericSlot(std::string& output, const PdPjlSlot& slot, const PdCoreData& source,
+                           PdJobTicketLanguage_e language)
+{
+    const PdPjlDefinitionView& view = gc_pjlDefinitionView;
+    const PdPjlMemberFacts& facts = view.members[slot.member];
+    switch (slot.handler) {
+    case PdPjlHandler_e::Single:
+        PdWritePjlChoice(output, facts, [&] { return view.ChoiceCode(facts, StoredChoice(source, slot)); }, language);
+        return;
+    case PdPjlHandler_e::Range:
+        if (slot.value == PdPjlStoredValue_e::UInt16)
+            PdWritePjlNumber(output, facts, StoredValue<unsigned short>(source, slot), language);
+        else if (slot.value == PdPjlStoredValue_e::UInt32)
+            PdWritePjlNumber(output, facts, StoredValue<unsigned int>(source, slot), language);
+        else
+            PdWritePjlNumber(output, facts, StoredValue<int>(source, slot), language);
+        return;
+    case PdPjlHandler_e::Array:
+        PdWritePjlText(output, facts, reinterpret_cast<const char*>(source.GetImage() + slot.offset), slot.capacity,
+                       language);
+        return;
+    }
+}
+
 void PdCallPjlSlotHandlers(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source,
                            PdJobTicketLanguage_e language, PdSetupCodeMode_e mode)
 {
+    const bool writing = PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
     for (const PdPjlSlot& slot : sc_slots) {
-        if (slot.call != nullptr)
+        if (writing && slot.kind == PdPjlSlotKind_e::Generic)
+            PdWritePjlGenericSlot(*output, slot, *source, language);
+        else if (slot.call != nullptr)
             slot.call(parser, target, output, source, language, mode);
     }
 }

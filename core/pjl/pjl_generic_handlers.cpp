@@ -43,11 +43,11 @@ int PdReadPjlChoice(const PjlParser& parser, const PdEnumFeature& definition)
     return value.empty() ? -1 : PdFindPjlChoice(definition, value);
 }
 
-void PdWritePjlText(std::string& output, const PdPdlLanguages& languages, const char* text, unsigned long capacity,
+void PdWritePjlText(std::string& output, const PdPjlMemberFacts& facts, const char* text, unsigned long capacity,
                     PdJobTicketLanguage_e language)
 {
-    const char* keyword = PdFindPjlKeyword(languages);
-    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, languages.pjlMode))
+    const char* keyword = PdFindPjlKeyword(facts.keyword);
+    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, facts.mode))
         return;
     PdAppendPjlLine(output, keyword, BoundedView(text, capacity), AddPJLLine_AlwaysQuote);
 }

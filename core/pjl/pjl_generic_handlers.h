@@ -4,13 +4,16 @@
 // features; a generic handler instantiated for such a feature does not compile.
 //
 // Each *With form takes the definition explicitly so that special handlers can reuse the generic
-// line; the HandlePjlCode* templates pass the feature's own definition.
+// line; the HandlePjlCode* templates pass the feature's own definition. A whole ticket being
+// written does not call them for its generic slots: it writes those lines from the dense
+// definition view through the same bodies (PdWritePjlGenericSlot, pjl_feature_order.h).
 
 #include <cstring>
 #include <string>
 #include <type_traits>
 
 #include "core/definitions/definition_helpers.h"
+#include "core/definitions/pjl_definition_view.h"
 #include "core/pjl/pjl_handler_frame.h"
 #include "core/pjl/pjl_line.h"
 #include "core/pjl/pjl_parser.h"
@@ -36,44 +39,68 @@ void PdReadPjlText(const PjlParser& parser, PdCoreData& target, const std::strin
         target.Member<Dt>().SetVal(value.c_str());
 }
 
-// The bodies the generic handlers share: one copy for every feature of a shape, so a ticket runs
-// through the same few functions for its hundreds of features. Each writes or reads nothing when
-// the definition has no PJL keyword.
+// The bodies the generic handlers share: one per shape, for every feature of that shape, so a
+// ticket runs through the same few functions for its hundreds of features. Each takes what it
+// reads of a definition as PdPjlMemberFacts, whether from the definition view (the ticket's generic
+// slots) or from a definition (the forms below taking one), and writes or reads nothing when the
+// definition has no PJL keyword.
 
 // The PJL keyword of a definition, or null when it has none (or an empty one).
-inline const char* PdFindPjlKeyword(const PdPdlLanguages& languages)
+inline const char* PdFindPjlKeyword(const char* keyword)
 {
-    const char* keyword = languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Pjl);
     return keyword != nullptr && *keyword != '\0' ? keyword : nullptr;
 }
+inline const char* PdFindPjlKeyword(const PdPdlLanguages& languages)
+{
+    return PdFindPjlKeyword(languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Pjl));
+}
 
-// Appends the line of an enumerated feature's stored choice (the default choice's code when the
-// value is out of range) when the job kind gets the feature and the choice has a code.
+// Appends the line of an enumerated feature when the job kind gets the feature and `codeOf()`,
+// the stored choice's code, is not null. The code is asked for only when a line may be written.
+template <class CodeOf>
+void PdWritePjlChoice(std::string& output, const PdPjlMemberFacts& facts, CodeOf&& codeOf,
+                      PdJobTicketLanguage_e language)
+{
+    const char* keyword = PdFindPjlKeyword(facts.keyword);
+    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, facts.mode))
+        return;
+    const char* code = codeOf();
+    if (code != nullptr)
+        PdAppendPjlLine(output, keyword, code, AddPJLLine_QuoteWhenNeeded);
+}
+
+// The same for a definition: the stored choice's code, or the default choice's when the value is
+// out of range.
 template <class Value>
 void PdWritePjlChoice(std::string& output, const PdEnumFeature& definition, Value value,
                       PdJobTicketLanguage_e language)
 {
-    const char* keyword = PdFindPjlKeyword(definition.languages);
-    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
-        return;
-    const char* code = GetPdlCode4Enums(definition, value, PdPdlLanguages::PdlLanguage_Pjl).first;
-    if (code != nullptr)
-        PdAppendPjlLine(output, keyword, code, AddPJLLine_QuoteWhenNeeded);
+    PdWritePjlChoice(
+        output, PdPjlFactsOf(definition.languages),
+        [&] { return GetPdlCode4Enums(definition, value, PdPdlLanguages::PdlLanguage_Pjl).first; }, language);
 }
 
 // The index of the choice the ticket names for an enumerated feature, or -1 when it names none
 // that the feature knows.
 int PdReadPjlChoice(const PjlParser& parser, const PdEnumFeature& definition);
 
-// Appends the line of a number, scaled to its PJL unit.
-template <class Value, class Definition>
-void PdWritePjlNumber(std::string& output, const Definition& definition, Value value, PdJobTicketLanguage_e language)
+// Appends the line of a number, scaled to its PJL unit. The value keeps the type the trait stores,
+// which chooses the scaling's arithmetic.
+template <class Value>
+void PdWritePjlNumber(std::string& output, const PdPjlMemberFacts& facts, Value value, PdJobTicketLanguage_e language)
 {
-    const char* keyword = PdFindPjlKeyword(definition.languages);
-    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
+    const char* keyword = PdFindPjlKeyword(facts.keyword);
+    if (keyword == nullptr || !IsPjlCodeRelevantForPjlMode(language, facts.mode))
         return;
-    const auto scaled = TlConvertFactor(value, definition.unitValue, definition.factors.pjl);
+    const auto scaled = TlConvertFactor(value, facts.unitValue, facts.pjlFactor);
     PdAppendPjlLine(output, keyword, TlConvertToString(scaled), AddPJLLine_QuoteWhenNeeded);
+}
+
+template <class Value, class T>
+void PdWritePjlNumber(std::string& output, const PdRangeFeature<T>& definition, Value value,
+                      PdJobTicketLanguage_e language)
+{
+    PdWritePjlNumber(output, PdPjlFactsOf(definition), value, language);
 }
 
 // The number the ticket gives for a feature, scaled back to the feature's unit; false when it gives
@@ -95,8 +122,14 @@ bool PdReadPjlNumber(const PjlParser& parser, const Definition& definition, Valu
 }
 
 // Appends the line of a stored text of at most `capacity` bytes, always quoted.
-void PdWritePjlText(std::string& output, const PdPdlLanguages& languages, const char* text, unsigned long capacity,
+void PdWritePjlText(std::string& output, const PdPjlMemberFacts& facts, const char* text, unsigned long capacity,
                     PdJobTicketLanguage_e language);
+
+inline void PdWritePjlText(std::string& output, const PdPdlLanguages& languages, const char* text,
+                           unsigned long capacity, PdJobTicketLanguage_e language)
+{
+    PdWritePjlText(output, PdPjlFactsOf(languages), text, capacity, language);
+}
 
 template <class Dt>
 void HandlePjlCodeSingleWith(const PdEnumFeature& definition, const PjlParser* parser, PdCoreData* target,

@@ -3,15 +3,17 @@
 // generic slot (the default, by storage kind), a special handler of a named group, an empty slot
 // or no slot at all. The deviations are the data of pjl_feature_order.def.
 
+#include <cstdint>
+
 #include "core/record/feature_traits.h"
 
-enum class PdPjlSlotKind_e { Generic, Special, Empty, None };
+enum class PdPjlSlotKind_e : std::uint8_t { Generic, Special, Empty, None };
 
 // Which handler template serves a slot; follows from the feature's storage.
-enum class PdPjlHandler_e { Single, Range, Array };
+enum class PdPjlHandler_e : std::uint8_t { Single, Range, Array };
 
 // The topic a special handler belongs to; each has its own source file.
-enum class PdPjlHandlerGroup_e {
+enum class PdPjlHandlerGroup_e : std::uint8_t {
     Generic,
     TicketFrame,
     PageSpecific,

@@ -2,6 +2,9 @@
 // The record's features as a type list, for code that treats every feature alike: a visitor is
 // called once per feature, in record order, with the trait class as a tag.
 
+#include <cstddef>
+#include <type_traits>
+
 #include "core/record/core_data.h"
 
 template <class Dt>
@@ -56,6 +59,25 @@ template <class List = PdCoreDataFeatures_t, class Pred>
 constexpr std::size_t PdCountFeaturesIf(Pred holds)
 {
     return pd_detail::CountFeaturesIf(static_cast<List*>(nullptr), holds);
+}
+
+namespace pd_detail {
+template <class Wanted, class... Dt>
+constexpr std::size_t FeatureIndexOf(PdTraitList<Dt...>*)
+{
+    std::size_t index = 0;
+    bool found = false;
+    ((found = found || std::is_same<Wanted, Dt>::value, index += found ? 0 : 1), ...);
+    return index;
+}
+}  // namespace pd_detail
+
+// The position of a feature in List, counted from 0 in record order; List::sc_count when List
+// lacks it.
+template <class Dt, class List = PdCoreDataFeatures_t>
+constexpr std::size_t PdFeatureIndexOf()
+{
+    return pd_detail::FeatureIndexOf<Dt>(static_cast<List*>(nullptr));
 }
 
 // Calls visitor(member) for each member of the record, in record order.

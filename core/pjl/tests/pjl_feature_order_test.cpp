@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +30,85 @@ std::size_t SlotNumberOf(const std::string& name)
     return 0;
 }
 
+const PdJobTicketLanguage_e sc_languages[] = {PdJobTicketLanguage_None, PdJobTicketLanguage_PostScript,
+                                               PdJobTicketLanguage_Other, PdJobTicketLanguage_Reserved};
+
+// The stored values a generic slot is written with, each applied to a record: every choice, the
+// first index past them and the storage maximum; a number's 0, limits, values that round and
+// storage extremes; texts empty, short, with a quote, and filling the member without a terminator.
+template <class Dt>
+std::vector<std::function<void(PdCoreData&)>> StoredValuesOf()
+{
+    using Value = typename Dt::CoreData_t;
+    std::vector<std::function<void(PdCoreData&)>> values;
+    const auto store = [&](Value value) {
+        values.push_back([value](PdCoreData& record) { record.Member<Dt>().SetVal(value); });
+    };
+    const auto& definition = Dt::GetFeatureData();
+    if constexpr (PdPjlHandlerOf<Dt>() == PdPjlHandler_e::Single) {
+        for (unsigned int i = 0; i <= definition.optionCount; ++i)
+            store(static_cast<Value>(i));
+        store(std::numeric_limits<Value>::max());
+    } else if constexpr (PdPjlHandlerOf<Dt>() == PdPjlHandler_e::Range) {
+        for (long long value : {0LL, static_cast<long long>(definition.minimum),
+                                static_cast<long long>(definition.maximum), 5LL, 1500LL, 12345LL, -1500LL, -12345LL})
+            store(static_cast<Value>(value));
+        store(std::numeric_limits<Value>::max());
+        store(std::numeric_limits<Value>::min());
+    } else {
+        for (const char* text : {"", "Sky", "say \"hi\""})
+            values.push_back([text](PdCoreData& record) { record.Member<Dt>().SetVal(text); });
+        values.push_back([](PdCoreData& record) {
+            std::memset(record.GetImage() + PdCoreDataMemberOf<Dt>::offset, 'A', Dt::sc_count);
+        });
+    }
+    return values;
+}
+
+// The line of the feature's own generic handler, which reads its definition record.
+template <class Dt>
+std::string HandlerLine(const PdCoreData& record, PdJobTicketLanguage_e language)
+{
+    std::string out;
+    if constexpr (PdPjlHandlerOf<Dt>() == PdPjlHandler_e::Single)
+        HandlePjlCodeSingle<Dt>(nullptr, nullptr, &out, &record, language, PdSetupCodeMode_Filter);
+    else if constexpr (PdPjlHandlerOf<Dt>() == PdPjlHandler_e::Range)
+        HandlePjlCodeRange<Dt>(nullptr, nullptr, &out, &record, language, PdSetupCodeMode_Filter);
+    else
+        HandlePjlCodeArray<Dt>(Dt::GetFeatureData(), nullptr, nullptr, &out, &record, language, PdSetupCodeMode_Filter);
+    return out;
+}
+
 }  // namespace
+
+TEST(PjlFeatureOrder, GenericSlotsWriteTheLinesOfTheirHandlers)
+{
+    std::size_t slotsWritten = 0;
+    std::size_t lines = 0;
+    PdCoreDataFeatures_t::ForEach([&](auto tag) {
+        using Dt = typename decltype(tag)::Trait_t;
+        if constexpr (PdPjlSlotOf<Dt>::sc_kind == PdPjlSlotKind_e::Generic) {
+            const std::size_t number = SlotNumberOf(Dt::GetFeatureName());
+            ASSERT_NE(number, 0u) << Dt::GetFeatureName();
+            const PdPjlSlot& slot = Slot(number);
+            ++slotsWritten;
+            const auto values = StoredValuesOf<Dt>();
+            for (std::size_t v = 0; v < values.size(); ++v) {
+                PdCoreData record = PdGetCoreDefaults();
+                values[v](record);
+                for (PdJobTicketLanguage_e language : sc_languages) {
+                    const std::string expected = HandlerLine<Dt>(record, language);
+                    std::string written;
+                    PdWritePjlGenericSlot(written, slot, record, language);
+                    EXPECT_EQ(written, expected) << Dt::GetFeatureName() << " value " << v << " language " << language;
+                    lines += expected.empty() ? 0 : 1;
+                }
+            }
+        }
+    });
+    EXPECT_EQ(slotsWritten, 395u);  // 307 enumerated, 71 numeric and 17 text slots
+    EXPECT_GT(lines, 1000u);        // the comparisons were not all of empty output
+}
 
 TEST(PjlFeatureOrder, SlotsFollowRecordOrderWithoutFourMembers)
 {
@@ -135,15 +216,19 @@ TEST(PjlFeatureOrder, WalkingTheSlotsCallsEachHandlerOnceInOrder)
     record.Member<DtInputSlot>().Set(PdInputSlot_Tray2);
     record.Member<DtMainPaperProfileIndex>().SetVal(4);
     record.Member<DtCustomMediaColorNamePBTray>().Set("Sky");
-    std::string expected;
-    for (std::size_t i = 0; i < sc_pjlSlotCount; ++i) {
-        if (PdGetPjlSlots()[i].call != nullptr)
-            PdGetPjlSlots()[i].call(nullptr, nullptr, &expected, &record, PdJobTicketLanguage_PostScript,
-                                    PdSetupCodeMode_Filter);
-    }
     std::string walked;
+    for (PdJobTicketLanguage_e language : sc_languages) {
+        std::string expected;
+        for (std::size_t i = 0; i < sc_pjlSlotCount; ++i) {
+            if (PdGetPjlSlots()[i].call != nullptr)
+                PdGetPjlSlots()[i].call(nullptr, nullptr, &expected, &record, language, PdSetupCodeMode_Filter);
+        }
+        walked.clear();
+        PdCallPjlSlotHandlers(nullptr, nullptr, &walked, &record, language, PdSetupCodeMode_Filter);
+        EXPECT_EQ(walked, expected) << language;
+    }
+    walked.clear();
     PdCallPjlSlotHandlers(nullptr, nullptr, &walked, &record, PdJobTicketLanguage_PostScript, PdSetupCodeMode_Filter);
-    EXPECT_EQ(walked, expected);
     const std::size_t orientation = walked.find("@PJL SET ORIENTATION=");
     const std::size_t mediaSource = walked.find("@PJL SET MEDIASOURCE=TRAY2");
     const std::size_t profile = walked.find("@PJL SET PAPERPROFILEID=4");
