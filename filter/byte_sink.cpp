@@ -109,7 +109,8 @@ void FilterOutput::Write(const char* data, std::size_t size)
 
 void FilterOutput::Write(std::string&& text)
 {
-    if (m_failed || text.empty()) return;
+    if (m_failed || text.empty())
+        return;
     if (text.size() < sc_takeOverBytes || text.size() >= m_gatherBytes) {
         Write(text.data(), text.size());
         return;

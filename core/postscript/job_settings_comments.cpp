@@ -14,15 +14,15 @@ constexpr std::string::size_type sc_continuationPrefixSize = sizeof sc_continuat
 
 // Lays a value out as one comment while it is handed over in parts, so that a value made piece by
 // piece (the record's Base64) never has to exist whole beside the comment.
-class CommentLines
-{
+class CommentLines {
 public:
     // Room for a value of `valueSize` characters and `spare` bytes more. An empty value, or a key
     // too long to leave room for any value, makes no comment: parts are then ignored.
     CommentLines(const std::string& key, std::string::size_type valueSize, std::string::size_type spare)
     {
         const std::string::size_type firstPrefixSize = 2 + key.size() + 2;  // "%%" key ": "
-        if (valueSize == 0 || firstPrefixSize >= sc_commentLineLength) return;
+        if (valueSize == 0 || firstPrefixSize >= sc_commentLineLength)
+            return;
         m_firstRoom = sc_commentLineLength - firstPrefixSize;
         const std::string::size_type continuations =
             valueSize < m_firstRoom ? 0 : (valueSize - m_firstRoom) / sc_continuationRoom + 1;
@@ -34,7 +34,8 @@ public:
 
     void Append(const char* part, std::string::size_type size)
     {
-        if (m_code.empty()) return;
+        if (m_code.empty())
+            return;
         while (size > 0) {
             if (m_lineUsed == m_lineRoom) {
                 m_code.append("\r\n").append(sc_continuationPrefix);
@@ -51,9 +52,11 @@ public:
 
     std::string Finish()
     {
-        if (m_code.empty()) return std::string();
+        if (m_code.empty())
+            return std::string();
         // A value that fills its last line is followed by a line of its own, empty.
-        if (m_lineUsed == m_lineRoom) m_code.append("\r\n").append(sc_continuationPrefix);
+        if (m_lineUsed == m_lineRoom)
+            m_code.append("\r\n").append(sc_continuationPrefix);
         m_code.append("\r\n");
         return std::move(m_code);
     }

@@ -33,7 +33,8 @@ struct TrayDefinitions {
 void AppendPsCode(std::string& out, const PdEnumFeature& definition, unsigned int value)
 {
     const char* code = GetPdlCode4Enums(definition, value, PdPdlLanguages::PdlLanguage_PostScript).first;
-    if (code != nullptr) out += code;
+    if (code != nullptr)
+        out += code;
 }
 
 // One body for every tray: the trays differ only in their definitions and values.

@@ -30,7 +30,8 @@ private:
     {
         const std::size_t begin = std::max(offset, memberOffset);
         const std::size_t end = std::min(offset + size, memberOffset + memberSize);
-        if (begin < end) std::memset(window + (begin - offset), 0, end - begin);
+        if (begin < end)
+            std::memset(window + (begin - offset), 0, end - begin);
     }
 };
 

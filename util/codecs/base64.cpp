@@ -158,7 +158,8 @@ unsigned long TlBase64EncodeInto(const unsigned char* data, unsigned long length
 std::string TlBase64Encode(const unsigned char* data, unsigned long length)
 {
     std::string text;
-    if (data == nullptr || length == 0) return text;
+    if (data == nullptr || length == 0)
+        return text;
     text.resize(TlBase64EncodedLength(length));
     TlBase64EncodeInto(data, length, &text[0]);
     return text;

@@ -67,7 +67,8 @@ TEST(Base64Encode, EveryLengthAndByteValueEncodesAsThePlainBitString)
 TEST(Base64Encode, PiecesOfWholeGroupsEncodeToTheTextOfTheWhole)
 {
     std::string bytes;
-    for (int i = 0; i < 301; ++i) bytes += static_cast<char>(i * 37);
+    for (int i = 0; i < 301; ++i)
+        bytes += static_cast<char>(i * 37);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::string whole = TlBase64Encode(data, static_cast<unsigned long>(bytes.size()));
     ASSERT_EQ(whole.size(), TlBase64EncodedLength(301));
