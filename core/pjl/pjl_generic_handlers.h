@@ -45,16 +45,6 @@ void PdReadPjlText(const PjlParser& parser, PdCoreData& target, const std::strin
 // slots) or from a definition (the forms below taking one), and writes or reads nothing when the
 // definition has no PJL keyword.
 
-// The PJL keyword of a definition, or null when it has none (or an empty one).
-inline const char* PdFindPjlKeyword(const char* keyword)
-{
-    return keyword != nullptr && *keyword != '\0' ? keyword : nullptr;
-}
-inline const char* PdFindPjlKeyword(const PdPdlLanguages& languages)
-{
-    return PdFindPjlKeyword(languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Pjl));
-}
-
 // Appends the line of an enumerated feature when the job kind gets the feature and `codeOf()`,
 // the stored choice's code, is not null. The code is asked for only when a line may be written.
 template <class CodeOf>

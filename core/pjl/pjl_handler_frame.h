@@ -22,9 +22,19 @@ inline PdPjlDirection_e PdGetPjlDirection(const PjlParser* parser, const PdCoreD
     return write ? PdPjlDirection_e::Write : PdPjlDirection_e::Read;
 }
 
-// The PJL keyword of a definition or choice; "" when it has none.
+// The PJL keyword of a definition or choice, or null when it has none (or an empty one).
+inline const char* PdFindPjlKeyword(const char* keyword)
+{
+    return keyword != nullptr && *keyword != '\0' ? keyword : nullptr;
+}
+inline const char* PdFindPjlKeyword(const PdPdlLanguages& languages)
+{
+    return PdFindPjlKeyword(languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Pjl));
+}
+
+// The same as a text; "" when there is none.
 inline std::string PdGetPjlKeyword(const PdPdlLanguages& languages)
 {
-    const char* code = languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Pjl);
-    return code != nullptr ? std::string(code) : std::string();
+    const char* keyword = PdFindPjlKeyword(languages);
+    return keyword != nullptr ? std::string(keyword) : std::string();
 }

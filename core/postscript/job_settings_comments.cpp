@@ -16,9 +16,9 @@ constexpr std::string::size_type sc_continuationPrefixSize = sizeof sc_continuat
 // piece (the record's Base64) never has to exist whole beside the comment.
 class CommentLines {
 public:
-    // Room for a value of `valueSize` characters and `spare` bytes more. An empty value, or a key
-    // too long to leave room for any value, makes no comment: parts are then ignored.
-    CommentLines(const std::string& key, std::string::size_type valueSize, std::string::size_type spare)
+    // Room for a value of `valueSize` characters. An empty value, or a key too long to leave room
+    // for any value, makes no comment: parts are then ignored.
+    CommentLines(const std::string& key, std::string::size_type valueSize)
     {
         const std::string::size_type firstPrefixSize = 2 + key.size() + 2;  // "%%" key ": "
         if (valueSize == 0 || firstPrefixSize >= sc_commentLineLength)
@@ -27,7 +27,7 @@ public:
         const std::string::size_type continuations =
             valueSize < m_firstRoom ? 0 : (valueSize - m_firstRoom) / sc_continuationRoom + 1;
         m_code.reserve(firstPrefixSize + valueSize + continuations * sc_continuationPrefixSize +
-                       2 * (continuations + 1) + spare);
+                       2 * (continuations + 1));
         m_code.append("%%").append(key).append(": ");
         m_lineRoom = m_firstRoom;
     }
@@ -72,14 +72,14 @@ private:
 
 }  // namespace
 
-std::string MakeCommentsCode(const std::string& key, const std::string& value, std::string::size_type spare)
+std::string MakeCommentsCode(const std::string& key, const std::string& value)
 {
-    CommentLines comment(key, value.size(), spare);
+    CommentLines comment(key, value.size());
     comment.Append(value.data(), value.size());
     return comment.Finish();
 }
 
-std::string PdGetSettingsCommentCode(const PdCoreData& record, std::string::size_type spare)
+std::string PdGetSettingsCommentCode(const PdCoreData& record)
 {
     // The image goes out a few groups at a time, each piece with its passwords emptied: every job
     // writes this comment, and neither a whole copy of the record nor its whole Base64 text is
@@ -87,7 +87,7 @@ std::string PdGetSettingsCommentCode(const PdCoreData& record, std::string::size
     constexpr std::size_t sc_imageSize = sizeof(PdCoreData);
     unsigned char piece[3 * 1024];
     char encoded[TlBase64EncodedLength(sizeof piece)];
-    CommentLines comment(sc_jobSettingsKey, TlBase64EncodedLength(sc_imageSize), spare);
+    CommentLines comment(sc_jobSettingsKey, TlBase64EncodedLength(sc_imageSize));
     for (std::size_t offset = 0; offset < sc_imageSize; offset += sizeof piece) {
         const std::size_t size = std::min(sizeof piece, sc_imageSize - offset);
         std::memcpy(piece, record.GetImage() + offset, size);

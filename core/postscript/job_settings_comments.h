@@ -16,12 +16,10 @@ constexpr unsigned int sc_commentLineLength = 160;
 // Both comments, the record's first. The embedded image carries the password features emptied;
 // the record passed in keeps them.
 std::string PdGetCommentsCode(const PdCoreData& record);
-// The record's comment alone, the first of the two, with room for `spare` bytes more, so that a
-// caller that appends the second comment copies neither.
-std::string PdGetSettingsCommentCode(const PdCoreData& record, std::string::size_type spare = 0);
+// The record's comment alone, the first of the two.
+std::string PdGetSettingsCommentCode(const PdCoreData& record);
 
 // One comment: "%%key: " and the first part of the value, then "%%+ " lines for the rest, each
 // line ended by CR LF. A value that fills its last line exactly is followed by a "%%+ " line of
-// its own. An empty value, or a key too long to leave room for any value, gives empty text. The
-// text has room for `spare` bytes more.
-std::string MakeCommentsCode(const std::string& key, const std::string& value, std::string::size_type spare = 0);
+// its own. An empty value, or a key too long to leave room for any value, gives empty text.
+std::string MakeCommentsCode(const std::string& key, const std::string& value);

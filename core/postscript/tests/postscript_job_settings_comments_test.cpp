@@ -192,8 +192,5 @@ TEST(CommentsCode, SettingsCommentIsTheCommentOfTheWholeImagesBase64)
         const std::string expected =
             MakeCommentsCode(sc_jobSettingsKey, TlBase64Encode(image.GetImage(), sizeof(PdCoreData)));
         EXPECT_TRUE(PdGetSettingsCommentCode(record) == expected);
-        const std::string roomy = PdGetSettingsCommentCode(record, 40000);
-        EXPECT_TRUE(roomy == expected);
-        EXPECT_GE(roomy.capacity(), roomy.size() + 40000) << "the spare room is reserved";
     }
 }
