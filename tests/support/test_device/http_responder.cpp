@@ -276,12 +276,9 @@ void PdHttpResponder::SetScenario(const PdHttpScenario& scenario)
 
 void PdHttpResponder::SetConnections(bool tls, Connections connections)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        (tls ? m_tlsConnections : m_plainConnections) = connections;
-    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    (tls ? m_tlsConnections : m_plainConnections) = connections;
     // Closing or opening a listener takes effect here, before the test's next connect.
-    std::unique_lock<std::mutex> lock(m_mutex);
     UpdateListeners();
 }
 
@@ -314,18 +311,22 @@ void PdHttpResponder::ClearRequests()
 // duplicate the acceptor may hold until it wakes.
 void PdHttpResponder::UpdateListeners()
 {
+    bool changed = false;
     for (const std::unique_ptr<Listener>& listener : m_listeners) {
         const bool refuse = (listener->tls ? m_tlsConnections : m_plainConnections) == Connections::Refuse;
         if (refuse && listener->descriptor != -1) {
             shutdown(listener->descriptor, SHUT_RDWR);
             close(listener->descriptor);
             listener->descriptor = -1;
+            changed = true;
         } else if (!refuse && listener->descriptor == -1) {
             unsigned short port = listener->port;
             listener->descriptor = Listen(listener->ipv6, port);
+            changed = changed || listener->descriptor != -1;
         }
     }
-    if (m_wake[1] != -1) {
+    // The acceptor polls the new set of listeners.
+    if (changed && m_wake[1] != -1) {
         const char byte = 0;
         [[maybe_unused]] const ssize_t ignored = write(m_wake[1], &byte, 1);
     }
@@ -345,6 +346,8 @@ void PdHttpResponder::Run()
         std::vector<Listener*> polled;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            // A listener that could not take its port back yet tries again.
+            UpdateListeners();
             entries.push_back({m_wake[0], POLLIN, 0});
             for (const std::unique_ptr<Listener>& listener : m_listeners) {
                 if (listener->descriptor == -1)

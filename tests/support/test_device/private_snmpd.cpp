@@ -96,6 +96,11 @@ std::string Configuration(const PdPrivateSnmpd::Setup& setup, int port)
                                                                            : "priv";
         conf << "rouser " << user.name << " " << level << " -V device\n";
     }
+    // The named context serves the same objects: the agent hands its requests to itself in the
+    // default context.
+    for (const std::string& subtree : PdTestDeviceSnmpSubtrees())
+        conf << "proxy -Cn " << setup.contextName << " -v 1 -c " << setup.community << " 127.0.0.1:" << port << " ."
+             << subtree << "\n";
     for (const std::string& subtree : PdTestDeviceSnmpSubtrees())
         conf << "pass_persist ." << subtree << " " << setup.passProgram << " " << setup.folder << "/scenario.txt "
              << subtree << "\n";

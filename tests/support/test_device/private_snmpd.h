@@ -1,8 +1,9 @@
 #pragma once
 // net-snmp's agent as the test device's SNMP side: snmpd with its configuration, persistent folder
 // and log in the device's folder, listening on a free UDP port of 127.0.0.1 (and ::1), answering
-// version 1 for one community and version 3 for a set of USM users, and showing nothing but the
-// scenario's subtrees, which a helper program serves from the scenario file.
+// version 1 for one community and version 3 for a set of USM users in the default context and one
+// named context, and showing nothing but the scenario's subtrees, which a helper program serves
+// from the scenario file.
 
 #include <sys/types.h>
 
@@ -38,6 +39,8 @@ public:
         std::string passProgram;
         std::string community;
         std::vector<PdSnmpV3User> users;
+        // A version 3 context that serves what the default context serves; any other fails.
+        std::string contextName = "printer";
         // Also listen on ::1.
         bool ipv6 = true;
     };

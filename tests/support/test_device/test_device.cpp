@@ -187,6 +187,7 @@ bool PdTestDevice::Start(std::string& error)
     agent.community = m_community;
     agent.users = m_users;
     agent.ipv6 = m_ipv6;
+    agent.contextName = ContextName();
     if (!m_snmpd.Start(agent, PdSnmpScenario::Default(), error))
         return false;
     if (!m_web.Start(*m_authority, m_ipv6, m_folder + "/web.log", error))

@@ -49,6 +49,8 @@ public:
     const std::vector<PdSnmpV3User>& V3Users() const { return m_users; }
     // Null for a name that is none of the users.
     const PdSnmpV3User* V3User(const std::string& name) const;
+    // The version 3 context besides the default one that serves the printer's objects.
+    const char* ContextName() const { return "printer"; }
     // The key the default web scenario's Login answers with.
     const std::string& LoginAuthKey() const { return m_loginAuthKey; }
 

@@ -173,6 +173,18 @@ TEST_F(TestDevice, EveryVersion3UserReadsAtItsLevelAndWrongSecretsFail)
     EXPECT_NE(Get(V3(*m_device->V3User("md5auth"), "noAuthNoPriv", false), sc_optionWord).status, 0);
 }
 
+TEST_F(TestDevice, NamedContextServesTheSameObjectsAndOthersFail)
+{
+    std::vector<std::string> arguments = V3(*m_device->V3User("md5des"), "authPriv");
+    arguments.insert(arguments.end(), {"-n", m_device->ContextName()});
+    const ToolResult answered = Get(arguments, sc_optionWord);
+    EXPECT_EQ(answered.status, 0) << answered.output;
+    EXPECT_NE(answered.output.find("INTEGER: 393487"), std::string::npos) << answered.output;
+    arguments = V3(*m_device->V3User("md5des"), "authPriv", false);
+    arguments.insert(arguments.end(), {"-n", "elsewhere"});
+    EXPECT_NE(Get(arguments, sc_optionWord).status, 0);
+}
+
 TEST_F(TestDevice, AgentAnswersOverIpv6)
 {
     if (!m_device->HasIpv6())
