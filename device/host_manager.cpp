@@ -1,0 +1,92 @@
+#include "device/host_manager.h"
+
+#include "core/record/driver_version.h"
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+std::mutex s_lastInvalidAccessLock;
+HostManager::ClockFunction_t s_clock = nullptr;
+
+// Host text (compared as exact text) → when its last access failed.
+std::map<std::string, HostManager::Clock_t::time_point>& LastInvalidAccess()
+{
+    static std::map<std::string, HostManager::Clock_t::time_point> s_lastInvalidAccess;
+    return s_lastInvalidAccess;
+}
+
+HostManager::Clock_t::time_point Now()
+{
+    return s_clock != nullptr ? s_clock() : HostManager::Clock_t::now();
+}
+
+}  // namespace
+
+bool HostManager::IsHostValid(const std::string& host)
+{
+    if (host.empty())
+        return false;
+    std::lock_guard<std::mutex> lock(s_lastInvalidAccessLock);
+    const auto found = LastInvalidAccess().find(host);
+    return found == LastInvalidAccess().end() || Now() - found->second > sc_failedHostSkip;
+}
+
+void HostManager::SetValidState(const std::string& host, bool valid)
+{
+    // No entry for no host: every access to it fails before anything is sent.
+    if (host.empty())
+        return;
+    std::lock_guard<std::mutex> lock(s_lastInvalidAccessLock);
+    if (valid)
+        LastInvalidAccess().erase(host);
+    else
+        LastInvalidAccess()[host] = Now();
+}
+
+std::string HostManager::ConnectHost(const std::string& host)
+{
+    if (host.size() >= 3 && host.front() == '[' && host.back() == ']')
+        return host.substr(1, host.size() - 2);
+    return host;
+}
+
+std::string HostManager::RequestPath(const std::string& path)
+{
+    if (path.empty() || path[0] != '/')
+        return "/" + path;
+    return path;
+}
+
+void HostManager::SetClockForTesting(ClockFunction_t clock)
+{
+    std::lock_guard<std::mutex> lock(s_lastInvalidAccessLock);
+    s_clock = clock;
+}
+
+HostManager::HostCheck::HostCheck(std::string host) : m_host(std::move(host))
+{
+    // An old failure is dropped while the access runs.
+    HostManager::SetValidState(m_host, true);
+}
+
+HostManager::HostCheck::~HostCheck()
+{
+    HostManager::SetValidState(m_host, m_valid);
+}
+
+bool HostManager::HostCheck::SetValidState(bool valid)
+{
+    m_valid = valid;
+    return valid;
+}
+
+std::string GetCustomUserAgent()
+{
+    std::string product = "ORVANTI X7700 Printer Driver";
+    for (char& c : product)
+        if (c == ' ')
+            c = '_';
+    return product + "/" + sc_pdDriverVersion;
+}
