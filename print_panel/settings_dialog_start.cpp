@@ -53,23 +53,39 @@ private:
 
 }  // namespace
 
-PdSettingsDialogStartConfig PdReadSettingsDialogStartConfig()
+namespace {
+
+std::string BesideThePanel(const std::string& bundlePath, const char* name)
+{
+    if (bundlePath.empty() || bundlePath[0] != '/')
+        return std::string();
+    return bundlePath + (bundlePath.back() == '/' ? "" : "/") + name;
+}
+
+}  // namespace
+
+std::string PdGetSettingsUiLibrary(const std::string& bundlePath)
+{
+    return BesideThePanel(bundlePath, PD_SETTINGS_UI_LIBRARY_NAME);
+}
+
+std::string PdGetSettingsHelperProgram(const std::string& bundlePath)
+{
+    return BesideThePanel(bundlePath, PD_SETTINGS_UI_HELPER_NAME);
+}
+
+PdSettingsDialogStartConfig PdReadSettingsDialogStartConfig(const std::string& bundlePath)
 {
     PdSettingsDialogStartConfig config;
     const std::string file = TlGetSystemDriverPreferencesFile();
     std::string value;
     if (GetValueFromIniFile(file, sc_pdSettingsDialogStartKey, value) && value == sc_pdSettingsDialogHelperValue)
         config.mode = PdSettingsDialogStart_Helper;
-    config.helperProgram = PD_SETTINGS_UI_HELPER_INSTALLED;
+    config.helperProgram = PdGetSettingsHelperProgram(bundlePath);
     value.clear();
     if (GetValueFromIniFile(file, sc_pdSettingsHelperProgramKey, value) && !value.empty() && value[0] == '/')
         config.helperProgram = value;
     return config;
-}
-
-std::string PdGetInstalledSettingsUiLibrary()
-{
-    return PD_SETTINGS_UI_LIBRARY_INSTALLED;
 }
 
 PdInProcessRun_e PdRunSettingsUiInProcess(const std::string& libraryPath,
@@ -104,9 +120,9 @@ void com_talmo_ovrx_qav770_129_settings_panel::ClickedSettings()
 {
     // A write to a pipe whose reader has gone fails instead of ending the print dialog.
     signal(SIGPIPE, SIG_IGN);
-    const PdSettingsDialogStartConfig config = PdReadSettingsDialogStartConfig();
+    const PdSettingsDialogStartConfig config = PdReadSettingsDialogStartConfig(m_bundlePath);
     if (config.mode == PdSettingsDialogStart_InProcess)
-        static_cast<void>(PdRunSettingsUiInProcess(PdGetInstalledSettingsUiLibrary(), *this));
+        static_cast<void>(PdRunSettingsUiInProcess(PdGetSettingsUiLibrary(m_bundlePath), *this));
     else
         static_cast<void>(PdRunSettingsHelper(*this, config.helperProgram));
 }

@@ -22,7 +22,15 @@ struct PdSettingsDialogStartConfig {
     PdSettingsDialogStart_e mode = PdSettingsDialogStart_InProcess;
     std::string helperProgram;
 };
-PdSettingsDialogStartConfig PdReadSettingsDialogStartConfig();
+// The helper is the one beside the panel (`bundlePath`, the folder the panel was loaded from)
+// unless the installation names another.
+PdSettingsDialogStartConfig PdReadSettingsDialogStartConfig(const std::string& bundlePath);
+
+// The settings library and the helper program installed beside the panel: the path of the file
+// of that name in `bundlePath`; empty unless `bundlePath` is absolute, so that nothing is looked
+// up by a search path or from the working folder.
+std::string PdGetSettingsUiLibrary(const std::string& bundlePath);
+std::string PdGetSettingsHelperProgram(const std::string& bundlePath);
 
 // --- In process ---------------------------------------------------------------------------------
 // settings_ui's C entries, found by name in the library at its installed path; the library must
@@ -50,8 +58,6 @@ enum PdInProcessRun_e {
 // Nothing is shown when the library, an entry or the version is missing.
 PdInProcessRun_e PdRunSettingsUiInProcess(const std::string& libraryPath,
                                           com_talmo_ovrx_qav770_129_settings_panel& panel);
-// Where the installation puts settings_ui; the only place it is loaded from.
-std::string PdGetInstalledSettingsUiLibrary();
 
 // --- Helper -------------------------------------------------------------------------------------
 // "TALMOPDE" + the print dialog's pid + its processor time at the start.

@@ -3,6 +3,7 @@
 // with the connection name, tells the panel the UI's process id, raises the dialog to the levels
 // the panel sends, and ends when the dialog's process ends.
 #include "app_model/peer_protocol.h"
+#include "platform/helper_start.h"
 #include "platform/peer_link.h"
 #include "print_panel/helper/settings_helper.h"
 #include "print_panel/settings_dialog_start.h"
@@ -47,7 +48,13 @@ pid_t StartSettingsUi(const std::string& connectionName)
         return -1;
     static_cast<void>(posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0));
     static_cast<void>(posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0));
-    std::string program = PD_SETTINGS_UI_PROGRAM;
+    // settings_ui is found from the helper's own installed place.
+    const std::string folder = PdGetOwnProgramFolder();
+    if (folder.empty()) {
+        posix_spawn_file_actions_destroy(&files);
+        return -1;
+    }
+    std::string program = folder + "/" PD_SETTINGS_UI_FROM_HELPER;
     char* argv[] = {&program[0], nullptr};
     pid_t child = -1;
     const int result = posix_spawn(&child, program.c_str(), &files, nullptr, argv, environment.data());

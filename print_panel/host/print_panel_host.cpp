@@ -1,5 +1,5 @@
-// The least print dialog: opens a queue's PPD, loads the print panel from its installed place (or
-// the one -l names), runs it as the dialog does (restore, show, summary, save, the settings
+// The least print dialog: opens a queue's PPD, loads the print panel from its installed place
+// relative to this program's (or the one -l names), runs it as the dialog does (restore, show, summary, save, the settings
 // button) and prints the panel's view, the summary and the options a job would be given, every
 // text value of the print settings as one CUPS job option.
 //
@@ -9,6 +9,7 @@
 //   -c  the paper is a custom paper; -r  reverse landscape
 // Exit codes: 0 done, 1 bad arguments or PPD, 2 no panel library, 3 no panel for this queue.
 
+#include "platform/helper_start.h"
 #include "print_panel/print_panel_interface.h"
 
 #include <cups/cups.h>
@@ -16,6 +17,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,10 +35,15 @@ struct LibraryCloser {
     void operator()(void* library) const { dlclose(library); }
 };
 
-std::string Folder(const std::string& path)
+// The folder the library lies in, as an absolute path: the panel finds its partners there. Empty
+// when the library is not there.
+std::string BundleFolder(const std::string& libraryPath)
 {
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    std::unique_ptr<char, decltype(&std::free)> resolved(realpath(libraryPath.c_str(), nullptr), &std::free);
+    if (!resolved)
+        return std::string();
+    const std::string path = resolved.get();
+    return path.substr(0, std::max<std::string::size_type>(path.rfind('/'), 1));
 }
 
 bool ParsePaper(const std::string& text, PmPaper& paper)
@@ -82,7 +89,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    std::string libraryPath = PD_PRINT_PANEL_INSTALLED;
+    std::string libraryPath = PdGetOwnProgramFolder() + "/" PD_PRINT_PANEL_FROM_HOST;
     std::string paperText;
     bool customPaper = false;
     bool reverseLandscape = false;
@@ -134,7 +141,7 @@ int main(int argc, char** argv)
     }
     auto create = reinterpret_cast<PdCreatePrintPanelFactory_t>(dlsym(library.get(), sc_printPanelFactoryFunction));
     std::unique_ptr<PdPrintDialogPanelFactory> factory(
-        create != nullptr ? create(sc_printPanelInterfaceVersion, Folder(libraryPath).c_str()) : nullptr);
+        create != nullptr ? create(sc_printPanelInterfaceVersion, BundleFolder(libraryPath).c_str()) : nullptr);
     if (!factory) {
         std::fprintf(stderr, "print_panel_host: %s has no panel factory of interface version %u\n",
                      libraryPath.c_str(), sc_printPanelInterfaceVersion);

@@ -75,11 +75,35 @@ TEST(SettingsDialogStart, TheInstallationChoosesTheHelperOnlyByItsValueAndAnAbso
     };
     for (const auto& c : cases) {
         const ScopedSystemPreferences preferences(c.contents);
-        const PdSettingsDialogStartConfig config = PdReadSettingsDialogStartConfig();
+        const PdSettingsDialogStartConfig config = PdReadSettingsDialogStartConfig("/opt/panel");
         EXPECT_EQ(config.mode, c.mode) << c.contents;
-        EXPECT_EQ(config.helperProgram == "/opt/own_helper", c.ownProgram) << c.contents;
-        EXPECT_EQ(config.helperProgram[0], '/');
+        EXPECT_EQ(config.helperProgram, c.ownProgram ? "/opt/own_helper" : "/opt/panel/settings_ui_helper")
+            << c.contents;
     }
+}
+
+// The panel's partners lie in the folder it was loaded from; a folder that is not absolute names
+// nothing, so that no search path or working folder decides what runs.
+TEST(SettingsDialogStart, ThePartnersAreTakenFromBesideThePanelOnly)
+{
+    const struct {
+        const char* bundle;
+        const char* library;
+        const char* helper;
+    } cases[] = {
+        {"/usr/lib/orvanti-x7700", "/usr/lib/orvanti-x7700/libsettings_ui.so", "/usr/lib/orvanti-x7700/settings_ui_helper"},
+        {"/stage/usr/lib/orvanti-x7700/", "/stage/usr/lib/orvanti-x7700/libsettings_ui.so",
+         "/stage/usr/lib/orvanti-x7700/settings_ui_helper"},
+        {"lib/orvanti-x7700", "", ""},
+        {".", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PdGetSettingsUiLibrary(c.bundle), c.library) << c.bundle;
+        EXPECT_EQ(PdGetSettingsHelperProgram(c.bundle), c.helper) << c.bundle;
+    }
+    const ScopedSystemPreferences preferences("SettingsDialogStart=helper\n");
+    EXPECT_EQ(PdReadSettingsDialogStartConfig("").helperProgram, "");
 }
 
 TEST(SettingsDialogStart, InProcessRunsOnlyALibraryOfThisInterfaceWithBothEntries)
@@ -104,7 +128,6 @@ TEST(SettingsDialogStart, InProcessRunsOnlyALibraryOfThisInterfaceWithBothEntrie
         EXPECT_EQ(PdRunSettingsUiInProcess(c.path, *dialog.panel), c.result) << c.path;
         EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), c.result == PdInProcessRun_Ran ? "" : "before") << c.path;
     }
-    EXPECT_EQ(PdGetInstalledSettingsUiLibrary()[0], '/');
 }
 
 // The library the build makes for the installed place offers every entry the panel looks up and
@@ -119,7 +142,8 @@ TEST(SettingsDialogStart, TheBuiltSettingsUiLibraryPassesThePanelsCheck)
     const auto version = reinterpret_cast<PdSettingsUiVersion_t>(dlsym(library, sc_pdSettingsUiVersionEntry));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version(), sc_pdSettingsUiInterfaceVersion);
-    EXPECT_EQ(PdGetInstalledSettingsUiLibrary().substr(PdGetInstalledSettingsUiLibrary().rfind('/')), "/libsettings_ui.so");
+    const std::string built = PD_SETTINGS_UI_LIBRARY;
+    EXPECT_EQ(PdGetSettingsUiLibrary("/panel"), "/panel" + built.substr(built.rfind('/')));
 }
 
 TEST(SettingsDialogStart, TheConnectionNameIsThePrefixThePidAndTheClock)
@@ -224,29 +248,35 @@ TEST_F(SettingsHelperRun, FailingPipesOrAMissingProgramStartNothing)
     }
 }
 
-// The button: the helper named by the installation, or settings_ui in process from its installed
-// place (not installed here), which then starts nothing.
+// The button: the helper beside the panel or the one the installation names, or settings_ui in
+// process from beside the panel, where a folder without it starts nothing.
 TEST_F(SettingsHelperRun, TheButtonStartsWhatTheInstallationSays)
 {
+    const TempFolder bundle;
     dialog.callback.printerId = "ok";
-    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, bundle.Path());
     ASSERT_NE(dialog.panel, nullptr);
-    {
-        const ScopedSystemPreferences preferences(std::string("SettingsDialogStart=helper\nSettingsHelperProgram=")
-                                                  + PD_FAKE_SETTINGS_HELPER + "\n");
-        dialog.panel->ClickedSettings();
-        EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "from the helper");
-    }
     PdCoreData named(PdGetCoreDefaults());
     named.Member<DtFileName>().SetVal("kept");
-    dialog.panel->SetCoreData(named.GetImage(), sizeof named);
-    const ScopedSystemPreferences preferences("");
-    ASSERT_NE(access(PdGetInstalledSettingsUiLibrary().c_str(), F_OK), 0) << "settings_ui is installed here";
+    const auto click = [&](const std::string& preferencesText) {
+        dialog.panel->SetCoreData(named.GetImage(), sizeof named);
+        const ScopedSystemPreferences preferences(preferencesText);
+        dialog.panel->ClickedSettings();
+        return FileNameOf(dialog.panel->GetCoreData());
+    };
+    EXPECT_EQ(click(std::string("SettingsDialogStart=helper\nSettingsHelperProgram=") + PD_FAKE_SETTINGS_HELPER + "\n"),
+              "from the helper");
+    EXPECT_EQ(click("SettingsDialogStart=helper\n"), "kept");
+    ASSERT_EQ(symlink(PD_FAKE_SETTINGS_HELPER, PdGetSettingsHelperProgram(bundle.Path()).c_str()), 0);
+    EXPECT_EQ(click("SettingsDialogStart=helper\n"), "from the helper");
+
     signal(SIGPIPE, SIG_DFL);
-    dialog.panel->ClickedSettings();
-    EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "kept");
+    EXPECT_EQ(click(""), "kept");
     // A helper that goes away must not end the print dialog through a write to its pipe.
     struct sigaction pipeAction {};
     ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipeAction), 0);
     EXPECT_EQ(pipeAction.sa_handler, SIG_IGN);
+    // The stand-in library applies a short record, which the panel replaces by the default one.
+    ASSERT_EQ(symlink(PD_FAKE_SETTINGS_UI, PdGetSettingsUiLibrary(bundle.Path()).c_str()), 0);
+    EXPECT_EQ(click(""), "");
 }

@@ -1,0 +1,295 @@
+// This build installed with `cmake --install` into a temporary root (DESTDIR), and run from there:
+// every deliverable in its place and nothing else, the programs finding their partners from their
+// own places, the installed PPDs read by the printing library and by cupstestppd, the installed
+// filter writing the same job as the build's.
+#include "core/definitions/feature_definitions.h"
+#include "core/localization/localization.h"
+#include "core/ppd/known_ppd_options.h"
+#include "core/ppd/ppd_language.h"
+#include "print_panel/print_panel_interface.h"
+#include "tests/support/temp_folder.h"
+
+#include <cups/ppd.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+    std::string errors;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs a program with exactly `environment`, standard input from `input`; no shell.
+ProgramRun Run(std::vector<std::string> arguments, std::vector<std::string> environment,
+               const std::string& input = "/dev/null")
+{
+    const TempFolder folder;
+    const std::string outPath = folder.Path() + "/out";
+    const std::string errPath = folder.Path() + "/err";
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ProgramRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.output = ReadFile(outPath);
+    run.errors = ReadFile(errPath);
+    return run;
+}
+
+// Our environment with one variable more.
+std::vector<std::string> EnvironmentWith(const std::string& variable)
+{
+    std::vector<std::string> environment{variable};
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
+        environment.emplace_back(*entry);
+    return environment;
+}
+
+struct PpdCloser {
+    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+};
+struct LibraryCloser {
+    void operator()(void* library) const { dlclose(library); }
+};
+
+const char* const sc_modelPpds[] = {"QAVX7700_.ppd", "QAVX7700J.ppd"};
+
+// One installation per test program, under a root removed at the end.
+class InstalledTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_root = std::make_unique<TempFolder>();
+        s_install = Run({PD_CMAKE_COMMAND, "--install", PD_BUILD_TREE},
+                        EnvironmentWith("DESTDIR=" + s_root->Path()));
+    }
+    static void TearDownTestSuite() { s_root.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(s_install.exitCode, 0) << s_install.output << s_install.errors;
+    }
+
+    // An installed place: the configured absolute path under the root.
+    static std::string Installed(const std::string& path) { return s_root->Path() + path; }
+    static std::string InstalledPpd(const char* name)
+    {
+        return Installed(std::string(PD_MODEL_PPD_FOLDER) + "/" + name);
+    }
+
+    static std::unique_ptr<TempFolder> s_root;
+    static ProgramRun s_install;
+};
+
+std::unique_ptr<TempFolder> InstalledTree::s_root;
+ProgramRun InstalledTree::s_install;
+
+std::string Normal(const std::string& path)
+{
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+}  // namespace
+
+TEST_F(InstalledTree, EveryDeliverableLiesInItsPlaceAndNothingElseIsInstalled)
+{
+    const std::string bin = PD_INSTALLED_BIN_FOLDER;
+    const std::string panel = PD_INSTALLED_PANEL_FOLDER;
+    const std::string filters = PD_CUPS_FILTER_FOLDER;
+    const std::string ppds = PD_MODEL_PPD_FOLDER;
+    const std::set<std::string> expected{
+        Normal(bin + "/settings_ui"),
+        Normal(bin + "/print_panel_host"),
+        Normal(panel + "/libprint_panel.so"),
+        Normal(panel + "/libsettings_ui.so"),
+        Normal(panel + "/settings_ui_helper"),
+        Normal(std::string(PD_INSTALLED_LIBEXEC_FOLDER) + "/wol_service"),
+        Normal(std::string(PD_INSTALLED_UNIT_FOLDER) + "/wol_service.socket"),
+        Normal(std::string(PD_INSTALLED_UNIT_FOLDER) + "/wol_service.service"),
+        Normal(filters + "/ps_filter"),
+        Normal(filters + "/ps_filter_helper"),
+        Normal(ppds + "/QAVX7700_.ppd"),
+        Normal(ppds + "/QAVX7700J.ppd"),
+    };
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(s_root->Path())) {
+        if (!entry.is_directory())
+            found.insert(entry.path().string().substr(s_root->Path().size()));
+    }
+    EXPECT_EQ(found, expected);
+
+    // Programs run for anyone, and no one but the owner may change what the print system runs.
+    for (const std::string& path : expected) {
+        struct stat status {};
+        ASSERT_EQ(stat(Installed(path).c_str(), &status), 0) << path;
+        EXPECT_EQ(status.st_mode & (S_IWGRP | S_IWOTH), 0u) << path;
+        const bool program = path.find(".ppd") == std::string::npos && path.find("wol_service.") == std::string::npos &&
+                             path.find(".so") == std::string::npos;
+        if (program)
+            EXPECT_EQ(status.st_mode & 0555, 0555u) << path;
+    }
+    for (const char* name : sc_modelPpds)
+        EXPECT_TRUE(ReadFile(InstalledPpd(name)) == ReadFile(std::string(PD_BUILT_MODEL_PPD_FOLDER) + "/" + name))
+            << name;
+    // The service unit starts the service where it was installed.
+    EXPECT_NE(ReadFile(Installed(std::string(PD_INSTALLED_UNIT_FOLDER) + "/wol_service.service"))
+                  .find(Normal(std::string(PD_INSTALLED_LIBEXEC_FOLDER) + "/wol_service")),
+              std::string::npos);
+}
+
+// The helper reaches settings_ui by the relative path fixed for it, from its own folder.
+TEST_F(InstalledTree, TheHelpersPathReachesTheInstalledSettingsUi)
+{
+    const std::string fromHelper = Installed(std::string(PD_INSTALLED_PANEL_FOLDER) + "/" + PD_SETTINGS_UI_FROM_HELPER);
+    EXPECT_EQ(std::string(PD_SETTINGS_UI_FROM_HELPER).front(), '.');
+    EXPECT_TRUE(std::filesystem::equivalent(fromHelper, Installed(std::string(PD_INSTALLED_BIN_FOLDER) + "/settings_ui")))
+        << fromHelper;
+}
+
+// The installed host, given no library, loads the panel installed beside the settings dialog and
+// runs it on an installed PPD. Without a display the settings button shows nothing.
+TEST_F(InstalledTree, TheInstalledPanelHostRunsTheInstalledPanel)
+{
+    for (const char* name : sc_modelPpds) {
+        const ProgramRun run = Run({Installed(std::string(PD_INSTALLED_BIN_FOLDER) + "/print_panel_host"),
+                                    InstalledPpd(name), "QXStaple=1Staple(Left)"},
+                                   {"PATH=/usr/bin:/bin", "HOME=" + s_root->Path()});
+        ASSERT_EQ(run.exitCode, 0) << name << "\n" << run.output << run.errors;
+        EXPECT_NE(run.output.find("panel: ORVANTI X7700Series PS (print_panel.qav770)\n"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("\noption: S_PCD0146="), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("\noption: QXStaple=1Staple(Left)\n"), std::string::npos) << run.output;
+    }
+}
+
+// As CUPS runs a filter: the queue's PPD in the environment, the job file as the last argument.
+TEST_F(InstalledTree, TheInstalledFilterWritesTheSameJobAsTheBuiltOne)
+{
+    const std::vector<std::string> environment{"PATH=/usr/bin:/bin", "PPD=" + InstalledPpd("QAVX7700_.ppd"),
+                                               "PRINTER=installed"};
+    for (const char* options : {"media=A4", "media=Letter sides=two-sided-long-edge QXStaple=1Staple(Left)"}) {
+        const std::vector<std::string> arguments{"7", "alice", "Sample job", "1", options, PD_SAMPLE_JOB};
+        std::vector<std::string> installed{Installed(std::string(PD_CUPS_FILTER_FOLDER) + "/ps_filter")};
+        installed.insert(installed.end(), arguments.begin(), arguments.end());
+        std::vector<std::string> built{PD_BUILT_PS_FILTER};
+        built.insert(built.end(), arguments.begin(), arguments.end());
+        const ProgramRun fromInstalled = Run(installed, environment);
+        const ProgramRun fromBuilt = Run(built, environment);
+        ASSERT_EQ(fromInstalled.exitCode, 0) << fromInstalled.errors;
+        ASSERT_EQ(fromBuilt.exitCode, 0) << fromBuilt.errors;
+        EXPECT_EQ(fromInstalled.output.compare(0, 9, "\x1b%-12345X"), 0) << options;
+        EXPECT_NE(fromInstalled.output.find("%!PS"), std::string::npos) << options;
+        EXPECT_TRUE(fromInstalled.output == fromBuilt.output) << options << ": " << fromInstalled.output.size()
+                                                              << " and " << fromBuilt.output.size() << " bytes";
+    }
+}
+
+// Every choice the driver writes is a choice of both installed PPDs; their languages are read as
+// the panel reads them, and the installed panel offers itself for them.
+TEST_F(InstalledTree, BothInstalledPpdsOfferEveryChoiceTheDriverWrites)
+{
+    PdKnownPpdOptions_t known;
+    PdGetAllKnownPpdOptions(known);
+    ASSERT_EQ(known.size(), 83u);
+    PdPpdChoicePairs_t pairs;
+    for (const PdKnownPpdOption_t& entry : known) {
+        for (const auto& pair : entry.second) {
+            pairs.push_back(pair);
+            if (pair.first == "PageSize")
+                pairs.emplace_back("PageRegion", pair.second);
+        }
+    }
+    for (const PdEnumFeature* definition : {&gc_dfOffset, &gc_dfDefaultDuplex}) {
+        for (unsigned int choice = 0; choice < definition->optionCount; ++choice)
+            pairs.emplace_back(definition->languages.ppdCode, definition->options[choice].languages.ppdCode);
+    }
+
+    std::unique_ptr<void, LibraryCloser> library(
+        dlopen(Installed(std::string(PD_INSTALLED_PANEL_FOLDER) + "/libprint_panel.so").c_str(), RTLD_NOW | RTLD_LOCAL));
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto create =
+        reinterpret_cast<PdCreatePrintPanelFactory_t>(dlsym(library.get(), sc_printPanelFactoryFunction));
+    ASSERT_NE(create, nullptr);
+
+    const struct {
+        const char* name;
+        PdLanguage_e language;
+    } files[] = {{"QAVX7700_.ppd", PdGetAutoDetectedLanguage()}, {"QAVX7700J.ppd", static_cast<PdLanguage_e>(8)}};
+    for (const auto& file : files) {
+        std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(InstalledPpd(file.name).c_str()));
+        ASSERT_NE(ppd, nullptr) << file.name;
+        for (const auto& [keyword, choice] : pairs) {
+            ppd_option_t* option = ppdFindOption(ppd.get(), keyword.c_str());
+            ASSERT_NE(option, nullptr) << file.name << ": " << keyword;
+            EXPECT_NE(ppdFindChoice(option, choice.c_str()), nullptr) << file.name << ": " << keyword << " " << choice;
+        }
+        EXPECT_EQ(PdGetPpdLanguage(ppd.get()), file.language) << file.name;
+
+        std::unique_ptr<PdPrintDialogPanelFactory> factory(
+            create(sc_printPanelInterfaceVersion, Installed(PD_INSTALLED_PANEL_FOLDER).c_str()));
+        ASSERT_NE(factory, nullptr);
+        PmPrintSettings settings;
+        PmPageFormat format;
+        const PmPrintDialogCallback callback{&settings, &format, ppd.get()};
+        EXPECT_EQ(factory->PanelsForType(sc_printerModulePanelType, callback).size(), 1u) << file.name;
+    }
+}
+
+// cupstestppd with the root: the filter the PPDs name is found in the installed filter folder.
+TEST_F(InstalledTree, CupsTestPpdFindsNoErrorInTheInstalledPpds)
+{
+    const ProgramRun run = Run({PD_CUPSTESTPPD, "-R", s_root->Path(), InstalledPpd("QAVX7700_.ppd"),
+                                InstalledPpd("QAVX7700J.ppd")},
+                               {"PATH=/usr/bin:/bin", "LANG=C"});
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(run.output.find("FAIL"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("PASS"), std::string::npos) << run.output;
+
+    // Without the installed filter the same check fails: it really looks there.
+    const ProgramRun elsewhere = Run({PD_CUPSTESTPPD, "-R", "/nonexistent", InstalledPpd("QAVX7700_.ppd")},
+                                     {"PATH=/usr/bin:/bin", "LANG=C"});
+    EXPECT_NE(elsewhere.exitCode, 0) << elsewhere.output;
+}
