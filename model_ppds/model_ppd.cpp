@@ -31,6 +31,9 @@ constexpr PdLanguage_e sc_usEnglish = static_cast<PdLanguage_e>(0);
 constexpr std::size_t sc_maxNameLength = 40;
 constexpr std::size_t sc_maxTextBytes = 80;
 constexpr const char* sc_unknownDefault = "Unknown";
+// The printable area keeps this margin on every side, as the sample PPD does; printing to the
+// sheet's edges is the driver's own full-bleed option.
+constexpr double sc_unprintableMarginPoints = 12;
 
 // The texts of one PPD keyword: its label and the definition whose choices carry the choice texts.
 struct KeywordTexts {
@@ -263,6 +266,8 @@ bool ModelPpdWriter::Collect()
     m_options.push_back(OptionOf(gc_dfOffset));
     m_defaultDuplex = OptionOf(gc_dfDefaultDuplex);
 
+    if (std::none_of(m_options.begin(), m_options.end(), [](const PpdOption& o) { return o.keyword == sc_pageSize; }))
+        return Fail("the driver writes no page size");
     std::set<std::string> keywords{sc_pageRegion};
     std::vector<const PpdOption*> all{&m_defaultDuplex};
     for (const PpdOption& option : m_options)
@@ -352,22 +357,25 @@ void ModelPpdWriter::Option(const PpdOption& option, const std::string& textsOf,
     m_out += "*CloseUI: *" + keyword + "\n";
 }
 
-// PageSize and PageRegion with the same choices and code, then every size's printable area (the
-// whole sheet: the controller places the image itself) and dimensions.
+// PageSize and PageRegion with the same choices and code, then every size's printable area and
+// dimensions.
 void ModelPpdWriter::PageSizes()
 {
     const PpdOption& pageSize =
         *std::find_if(m_options.begin(), m_options.end(), [](const PpdOption& o) { return o.keyword == sc_pageSize; });
-    const auto setPageDevice = [](const std::string& choice) {
-        const PDLPageSize2Size* row = PageSizeRowOf(choice);
-        return "<</PageSize [" + Points(row->widthPoints) + " " + Points(row->heightPoints) + "]>> setpagedevice";
-    };
-    Option(pageSize, sc_pageSize, sc_pageSizeOrder, setPageDevice);
-    Option(PpdOption{sc_pageRegion, pageSize.choices}, sc_pageSize, sc_pageSizeOrder, setPageDevice);
     const auto extent = [](const PDLPageSize2Size& row) {
         return Points(row.widthPoints) + " " + Points(row.heightPoints);
     };
-    SizeTable("ImageableArea", pageSize, [&extent](const PDLPageSize2Size& row) { return "0 0 " + extent(row); });
+    const auto setPageDevice = [&extent](const std::string& choice) {
+        return "<</PageSize [" + extent(*PageSizeRowOf(choice)) + "]>> setpagedevice";
+    };
+    Option(pageSize, sc_pageSize, sc_pageSizeOrder, setPageDevice);
+    Option(PpdOption{sc_pageRegion, pageSize.choices}, sc_pageSize, sc_pageSizeOrder, setPageDevice);
+    SizeTable("ImageableArea", pageSize, [](const PDLPageSize2Size& row) {
+        const double margin = sc_unprintableMarginPoints;
+        return Points(margin) + " " + Points(margin) + " " + Points(row.widthPoints - margin) + " " +
+               Points(row.heightPoints - margin);
+    });
     SizeTable("PaperDimension", pageSize, extent);
 }
 

@@ -186,7 +186,7 @@ TEST(ModelPpd, TheDefaultsAreTheDefaultRecordsChoices)
     }
 }
 
-// Every size with dimensions, its whole sheet printable; the code sets the page device to it.
+// Every size with dimensions and a 12-point margin; the code sets the page device to it.
 TEST(ModelPpd, EveryPageSizeHasItsDimensionsAndCode)
 {
     const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[0]);
@@ -201,10 +201,10 @@ TEST(ModelPpd, EveryPageSizeHasItsDimensionsAndCode)
         ASSERT_NE(size, nullptr) << name;
         EXPECT_EQ(size->width, static_cast<float>(row.widthPoints)) << name;
         EXPECT_EQ(size->length, static_cast<float>(row.heightPoints)) << name;
-        EXPECT_EQ(size->left, 0.0f);
-        EXPECT_EQ(size->bottom, 0.0f);
-        EXPECT_EQ(size->right, size->width) << name;
-        EXPECT_EQ(size->top, size->length) << name;
+        EXPECT_EQ(size->left, 12.0f);
+        EXPECT_EQ(size->bottom, 12.0f);
+        EXPECT_EQ(size->right, size->width - 12.0f) << name;
+        EXPECT_EQ(size->top, size->length - 12.0f) << name;
         char code[96];
         std::snprintf(code, sizeof code, "<</PageSize [%.0f %.0f]>> setpagedevice", row.widthPoints, row.heightPoints);
         for (const char* keyword : {"PageSize", "PageRegion"}) {
@@ -233,6 +233,7 @@ TEST(ModelPpd, TheTextsAreTheTablesUsEnglish)
         {"QXCollate", DtCollate::GetFeatureData().labelTextId},
         {"QXOffset", gc_dfOffset.labelTextId},
         {"QXCbJobInfoLines", DtNumLines::GetFeatureData().labelTextId},
+        {"QXRotate180", DtRotate180::GetFeatureData().labelTextId},  // beyond ASCII
     };
     for (const auto& label : labels) {
         const ppd_option_t* option = ppdFindOption(ppd.get(), label.keyword);
@@ -243,6 +244,11 @@ TEST(ModelPpd, TheTextsAreTheTablesUsEnglish)
     const ppd_choice_t* tabloid = ppdFindChoice(ppdFindOption(ppd.get(), "PageSize"), "OVTabloid");
     ASSERT_NE(tabloid, nullptr);
     EXPECT_EQ(tabloid->text, UsEnglish(DtPageSize::GetFeatureData().options[PdPageSize_Tabloid].textId));
+    // A colon would end the translation in the file: it is written in hexadecimal.
+    const ppd_choice_t* twelveHours = ppdFindChoice(ppdFindOption(ppd.get(), "QXTimeStyle"), "12H");
+    ASSERT_NE(twelveHours, nullptr);
+    ASSERT_NE(UsEnglish(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId).find(':'), std::string::npos);
+    EXPECT_EQ(twelveHours->text, UsEnglish(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId));
     const ppd_choice_t* sort = ppdFindChoice(ppdFindOption(ppd.get(), "QXCollate"), "Sort");
     ASSERT_NE(sort, nullptr);
     EXPECT_EQ(sort->text, UsEnglish(DtCollate::GetFeatureData().options[PdCollate_Sort].textId));
