@@ -51,10 +51,6 @@ private:
     void* m_handle;
 };
 
-}  // namespace
-
-namespace {
-
 std::string BesideThePanel(const std::string& bundlePath, const char* name)
 {
     if (bundlePath.empty() || bundlePath[0] != '/')

@@ -1,7 +1,7 @@
-// The least print dialog: opens a queue's PPD, loads the print panel from its installed place
-// relative to this program's (or the one -l names), runs it as the dialog does (restore, show, summary, save, the settings
-// button) and prints the panel's view, the summary and the options a job would be given, every
-// text value of the print settings as one CUPS job option.
+// The least print dialog: opens a queue's PPD, loads the print panel from its installed place,
+// found from this program's own (or the one -l names), runs it as the dialog does (restore, show,
+// summary, save, the settings button) and prints the panel's view, the summary and the options a
+// job would be given, every text value of the print settings as one CUPS job option.
 //
 // Usage: print_panel_host [-l panel library] [-p paper,ppd paper name,width,height] [-c] [-r]
 //                         [-n copies] ppd [key=value ...]
@@ -89,7 +89,9 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    std::string libraryPath = PdGetOwnProgramFolder() + "/" PD_PRINT_PANEL_FROM_HOST;
+    // Without its own folder the host names no library, rather than one relative to another place.
+    const std::string ownFolder = PdGetOwnProgramFolder();
+    std::string libraryPath = ownFolder.empty() ? std::string() : ownFolder + "/" PD_PRINT_PANEL_FROM_HOST;
     std::string paperText;
     bool customPaper = false;
     bool reverseLandscape = false;
@@ -134,9 +136,11 @@ int main(int argc, char** argv)
     pageFormat.customPaper = customPaper;
     pageFormat.orientation = reverseLandscape ? PmOrientation_ReverseLandscape : PmOrientation_Portrait;
 
-    std::unique_ptr<void, LibraryCloser> library(dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL));
+    std::unique_ptr<void, LibraryCloser> library(
+        libraryPath.empty() ? nullptr : dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (!library) {
-        std::fprintf(stderr, "print_panel_host: cannot load %s: %s\n", libraryPath.c_str(), dlerror());
+        std::fprintf(stderr, "print_panel_host: cannot load %s: %s\n", libraryPath.c_str(),
+                     libraryPath.empty() ? "this program's folder is unknown" : dlerror());
         return 2;
     }
     auto create = reinterpret_cast<PdCreatePrintPanelFactory_t>(dlsym(library.get(), sc_printPanelFactoryFunction));
