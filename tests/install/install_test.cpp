@@ -285,14 +285,22 @@ TEST_F(InstalledTree, BothInstalledPpdsOfferEveryChoiceTheDriverWrites)
 }
 
 // cupstestppd with the root: the filter the PPDs name is found in the installed filter folder.
+// Like the scheduler, cupstestppd accepts only a filter owned by root; a tree installed by another
+// user is checked without the filter test (the first case checks the filter's place).
 TEST_F(InstalledTree, CupsTestPpdFindsNoErrorInTheInstalledPpds)
 {
-    const ProgramRun run = RunProgram({PD_CUPSTESTPPD, "-R", s_root->Path(), InstalledPpd("QAVX7700_.ppd"),
-                                       InstalledPpd("QAVX7700J.ppd")},
-                                      {"PATH=/usr/bin:/bin", "LANG=C"});
+    const bool asRoot = geteuid() == 0;
+    std::vector<std::string> arguments{PD_CUPSTESTPPD, "-R", s_root->Path()};
+    if (!asRoot)
+        arguments.insert(arguments.end(), {"-I", "filters"});
+    for (const char* name : sc_modelPpds)
+        arguments.push_back(InstalledPpd(name));
+    const ProgramRun run = RunProgram(arguments, {"PATH=/usr/bin:/bin", "LANG=C"});
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
     EXPECT_EQ(run.output.find("FAIL"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("PASS"), std::string::npos) << run.output;
+    if (!asRoot)
+        return;
 
     // Without the installed filter the same check fails: it really looks there.
     const ProgramRun elsewhere = RunProgram({PD_CUPSTESTPPD, "-R", "/nonexistent", InstalledPpd("QAVX7700_.ppd")},
