@@ -76,6 +76,8 @@ TEST(Utf8Converter, TurnsBrokenAndOverlongSequencesIntoQuestionMarks)
         {"\xE2\x82", L"??"},                      // cut short by the end
         {"\xE0\x80\xAF", L"???"},                 // overlong slash
         {"\xFF\xBF\xBF\xBF\xBF\xBF\xBF\xBF", L"????????"},  // FF never makes a character
+        {"\xF8\x88\x80\x80\x80", L"?????"},   // no five-byte form
+        {"\xF0\x9D\x84", L"???"},               // a four-byte form cut short
         {"\xC3", L"?"},
         {"\xC3\xA9\xBF", L"\u00E9?"},
     };
@@ -90,8 +92,39 @@ TEST(Utf8Converter, DecodesLongFormsAndSurrogatesWithoutRejectingThem)
     wchar_t out[4] = {};
     EXPECT_EQ(TlUtf8Converter::DecodeFromUtf8(out, "\xED\xA0\x80", 4), 2u);  // surrogate
     EXPECT_EQ(static_cast<unsigned long>(out[0]), 0xD800ul);
-    EXPECT_EQ(TlUtf8Converter::DecodeFromUtf8(out, "\xF8\x88\x80\x80\x80", 4), 2u);  // five-byte form
-    EXPECT_EQ(static_cast<unsigned long>(out[0]), 0x200000ul);
+    EXPECT_EQ(TlUtf8Converter::DecodeFromUtf8(out, "\xF4\x90\x80\x80", 4), 2u);  // beyond U+10FFFF
+    EXPECT_EQ(static_cast<unsigned long>(out[0]), 0x110000ul);
+}
+
+// F5 to FF start no sequence of the four-byte form: each is one '?', and the bytes after it are read
+// afresh, so stray continuation bytes give one '?' each and a letter stays a letter.
+TEST(Utf8Converter, LeadBytesAboveF4AreOneQuestionMarkEach)
+{
+    for (unsigned int lead = 0xF5; lead <= 0xFF; ++lead) {
+        SCOPED_TRACE(lead);
+        const char byte = static_cast<char>(lead);
+        struct Case {
+            std::string utf8;
+            const wchar_t* wide;
+        };
+        const Case cases[] = {
+            {std::string(1, byte), L"?"},
+            {std::string(1, byte) + "a", L"?a"},
+            {std::string(1, byte) + "\xC3\xA9", L"?\u00E9"},
+            {std::string(1, byte) + "\x80", L"??"},
+            {std::string(1, byte) + std::string(7, '\xBF') + "z", L"????????z"},
+            {std::string(4, byte) + std::string(8, '\x80'), L"????????????"},
+        };
+        for (const Case& c : cases) {
+            EXPECT_STREQ(TlUtf8Converter(c.utf8).wc_str(), c.wide);
+            const unsigned long needed = std::wcslen(c.wide) + 1;
+            EXPECT_EQ(TlUtf8Converter::DecodeFromUtf8(nullptr, c.utf8.c_str(), 0), needed);
+        }
+        // Writing stops at the capacity as for any other character.
+        wchar_t out[3] = {L'#', L'#', L'#'};
+        EXPECT_EQ(TlUtf8Converter::DecodeFromUtf8(out, (std::string(1, byte) + "\x80\x80\x80").c_str(), 3), 3u);
+        EXPECT_EQ(std::wstring(out, 3), std::wstring(L"??\0", 3));
+    }
 }
 
 TEST(Utf8Converter, DecodeCountsOrWritesWithinTheCapacity)

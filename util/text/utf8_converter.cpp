@@ -55,17 +55,18 @@ bool IsValidRequest(const void* in, const Element* out, unsigned long capacity)
     return in != nullptr && (out == nullptr) == (capacity == 0);
 }
 
-// Continuation bytes after a lead byte C0-FF: 1 for C0-DF up to 7 for FF.
+// The longest form read is the four-byte one of the encoder; a byte above F4 starts no sequence
+// that can hold a value up to U+10FFFF, so it is a character of its own, '?'.
+constexpr unsigned char sc_lastLeadByte = 0xF4;
+
+// Continuation bytes after a lead byte C0-F4: 1 for C0-DF, 2 for E0-EF, 3 for F0-F4.
 unsigned int ContinuationCount(unsigned char lead)
 {
-    unsigned int count = 0;
-    for (unsigned char bit = 0x40; bit != 0 && (lead & bit) != 0; bit >>= 1)
-        ++count;
-    return count + (lead == 0xFF ? 1 : 0);
+    return lead >= 0xF0 ? 3 : (lead >= 0xE0 ? 2 : 1);
 }
 
-// Largest value of the next shorter form, for k continuation bytes (k = 1 to 7).
-constexpr std::uint32_t sc_shorterFormMaximum[8] = {0, 0x7F, 0x7FF, 0xFFFF, 0x1FFFFF, 0x3FFFFFF, 0x7FFFFFFF, 0xFFFFFFFF};
+// Largest value of the next shorter form, for k continuation bytes (k = 1 to 3).
+constexpr std::uint32_t sc_shorterFormMaximum[4] = {0, 0x7F, 0x7FF, 0xFFFF};
 
 template <class Element>
 std::unique_ptr<Element[]> CopyText(const Element* text, unsigned long count)
@@ -88,7 +89,9 @@ unsigned long TlUtf8Converter::DecodeFromUtf8(wchar_t* out, const char* in, unsi
         const unsigned char lead = byteAt(position);
         if (lead == 0)
             break;
-        if (lead <= 0xBF) {  // a character of its own, or a continuation byte where one should start
+        // A character of its own, a continuation byte where one should start, or a byte that
+        // starts no sequence; what follows the last is read afresh.
+        if (lead <= 0xBF || lead > sc_lastLeadByte) {
             if (!output.Put(lead < 0x80 ? static_cast<wchar_t>(lead) : L'?'))
                 break;
             ++position;
