@@ -15,6 +15,20 @@ wxString ReplaceMagicMarker(wxString text, unsigned long index)
     return text;
 }
 
+bool TlIsStorableConfigPath(const wxString& path)
+{
+    std::size_t nameLength = 0;
+    for (const wxUniChar character : path) {
+        const wxUint32 value = character.GetValue();
+        if (value < 0x20 || (value >= 0x7F && value <= 0x9F))
+            return false;
+        nameLength = character == *TlConfig::sc_pDivider ? 0 : nameLength + 1;
+        if (nameLength > sc_tlConfigMaxNameLength)
+            return false;
+    }
+    return true;
+}
+
 wxString TlJoinConfigPath(const wxString& base, const wxString& piece)
 {
     wxString joined = base;

@@ -6,6 +6,7 @@
 #include <wx/fileconf.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <string>
@@ -52,7 +53,8 @@ public:
         wxConfigBase* m_config = nullptr;
     };
 
-    // Never empty. With `fileConfig` the handle works on that object without owning it.
+    // Never empty. With `fileConfig` the handle works on that object without owning it. A root path
+    // the file cannot hold (TlIsStorableConfigPath) gives a handle without a configuration.
     static TlSharedPointer<TlConfig> GetLockedConfig(const wxString& appName, const wxString& vendorName,
                                                      ConfigPlace_e place, const wxString& rootPath,
                                                      wxFileConfig* fileConfig = nullptr);
@@ -126,6 +128,16 @@ private:
     bool m_notOwned = false;
     wxConfigBase* m_plainConfig = nullptr;
 };
+
+// The longest name of one group in a path: a printer's group is named after its queue, which comes
+// from outside.
+constexpr std::size_t sc_tlConfigMaxNameLength = 255;
+
+// True when the file can hold `path` as it stands: no control character (a line break would end
+// the group's line in the file and let the rest of the name pass for entries) and no name longer
+// than the bound. Brackets need nothing: the file escapes them. A handle whose root path fails
+// this works on no configuration: reads give their defaults and writes do nothing.
+bool TlIsStorableConfigPath(const wxString& path);
 
 // Every "%%%" of the text replaced by the decimal index.
 wxString ReplaceMagicMarker(wxString text, unsigned long index);

@@ -1,12 +1,14 @@
 // The process-wide cache of file configurations, how a place's file is chosen, and the lifetime of
 // a handle.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
+#include <set>
 #include <string>
 
 #include <wx/filename.h>
@@ -31,6 +33,10 @@ constexpr long sc_placeStyles[] = {0x21, 0x01, 0x31, 0x11};
 // The file configuration of one place. After it rewrote its file, values that this process set
 // in the file directly (the MAC lines) are written again, so the rewrite from an older copy
 // does not drop them.
+//
+// wxFileConfig writes a temporary file beside its file (the file's name and six characters) and
+// renames it over the file; a rename that fails (over a folder, say) leaves the temporary file
+// behind, so the temporary files a failed write left are removed.
 class TlFileConfig : public wxFileConfig {
 public:
     TlFileConfig(const wxString& appName, const wxString& vendorName, const wxString& path)
@@ -38,16 +44,51 @@ public:
           m_path(path.utf8_string())
     {
     }
-    ~TlFileConfig() override { TlFileConfig::Flush(); }
+    ~TlFileConfig() override
+    {
+        TlFileConfig::Flush();
+        DisableAutoSave();  // the base class would try the failed write once more, unguarded
+    }
 
     bool Flush(bool currentOnly = false) override
     {
+        const std::set<std::string> before = TemporaryFilesOf(m_path);
         const bool flushed = wxFileConfig::Flush(currentOnly);
+        if (!flushed) {
+            for (const std::string& left : TemporaryFilesOf(m_path)) {
+                if (before.count(left) == 0)
+                    ::unlink(left.c_str());
+            }
+        }
         TlReapplyIniValuesSetByThisProcess(m_path);
         return flushed;
     }
 
 private:
+    // This process's regular files in the file's folder named as wxFileConfig names its temporary
+    // files.
+    static std::set<std::string> TemporaryFilesOf(const std::string& path)
+    {
+        std::set<std::string> files;
+        const std::string::size_type slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        DIR* directory = ::opendir(folder.c_str());
+        if (directory == nullptr)
+            return files;
+        while (const dirent* entry = ::readdir(directory)) {
+            const std::string candidate = entry->d_name;
+            if (candidate.size() != name.size() + 6 || candidate.compare(0, name.size(), name) != 0)
+                continue;
+            const std::string full = folder + "/" + candidate;
+            struct stat info {};
+            if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+                files.insert(full);
+        }
+        ::closedir(directory);
+        return files;
+    }
+
     std::string m_path;
 };
 
@@ -138,13 +179,15 @@ bool IsUsable(const wxString& file)
 TlConfig::TlConfig(TlSharedPointer<wxConfigBase>& config, const wxString& rootPath)
     : m_lockHolder(new TlCriticalSectionLocker(s_criticalSectionForConfig)), m_sharedConfig(config), m_rootPath(rootPath)
 {
+    if (!TlIsStorableConfigPath(m_rootPath))
+        m_sharedConfig.reset();
     if (m_sharedConfig)
         m_sharedConfig->SetPath(TlJoinConfigPath(m_rootPath, wxString()));
 }
 
 TlConfig::TlConfig(wxConfigBase* config, const wxString& rootPath)
     : m_lockHolder(new TlCriticalSectionLocker(s_criticalSectionForConfig)), m_rootPath(rootPath), m_notOwned(true),
-      m_plainConfig(config)
+      m_plainConfig(TlIsStorableConfigPath(rootPath) ? config : nullptr)
 {
     if (m_plainConfig != nullptr)
         m_plainConfig->SetPath(TlJoinConfigPath(m_rootPath, wxString()));
@@ -175,7 +218,10 @@ TlSharedPointer<TlConfig> TlConfig::GetLockedConfig(const wxString& appName, con
 {
     if (fileConfig != nullptr)
         return TlSharedPointer<TlConfig>(new TlConfig(fileConfig, rootPath));
-    TlSharedPointer<wxConfigBase> config = MakeGlobalOrLocalConfig(appName, vendorName, place);
+    // A root path the file cannot hold opens nothing, so that no file is made for it.
+    TlSharedPointer<wxConfigBase> config;
+    if (TlIsStorableConfigPath(rootPath))
+        config = MakeGlobalOrLocalConfig(appName, vendorName, place);
     return TlSharedPointer<TlConfig>(new TlConfig(config, rootPath));
 }
 

@@ -1,6 +1,9 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -178,6 +181,69 @@ TEST_F(ConfigCacheTest, LineSetDirectlySurvivesTheFlushOfAnOpenConfiguration)
     const std::string contents = ReadWholeFile(file);
     EXPECT_NE(contents.find("Lab=00:1A:2B:3C:4D:5E\n"), std::string::npos) << contents;
     EXPECT_NE(contents.find("Key=1"), std::string::npos) << contents;
+}
+
+// A printer's group is named after its queue, which comes from outside: a name the file cannot hold
+// as one group line is refused (reads give defaults, writes change nothing), and the groups around
+// it stay whole. Brackets are escaped by the file and read back.
+TEST_F(ConfigCacheTest, AGroupNameThatWouldBreakTheFileIsRefused)
+{
+    const std::string file = m_user + "/App Preferences";
+    const wxString bracketed = L"/Queue [A]";
+    const wxString longest = L"/" + wxString(L'q', sc_tlConfigMaxNameLength);
+    const struct {
+        wxString root;
+        bool storable;
+    } cases[] = {
+        {bracketed, true},
+        {longest, true},
+        {L"/Queue\nKey=9\n[Other", false},
+        {L"/Queue\rKey=9", false},
+        {L"/Queue\x01", false},
+        {L"/Queue\x7F", false},
+        {L"/Queue\u0085", false},
+        {longest + L"q", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root.utf8_string());
+        EXPECT_EQ(TlIsStorableConfigPath(c.root), c.storable);
+        {
+            const TlSharedPointer<TlConfig> other = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/Other");
+            other->Write(1L, L"Key");
+            const TlSharedPointer<TlConfig> config = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, c.root);
+            ASSERT_TRUE(config);
+            EXPECT_EQ(config->GetConfigPtr() != nullptr, c.storable);
+            config->Write(9L, L"Key");
+        }
+        // Read back from the file, through a configuration opened anew.
+        const TlSharedPointer<TlConfig> config = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/");
+        EXPECT_EQ(config->Read(0L, c.root + L"/Key"), c.storable ? 9 : 0);
+        EXPECT_EQ(config->Read(0L, L"/Other/Key"), 1);
+        const std::string contents = ReadWholeFile(file);
+        EXPECT_EQ(contents.find("Key=9\n[Other"), std::string::npos) << contents;
+        EXPECT_EQ(contents.find("[Queue\\\n"), std::string::npos) << contents;
+    }
+}
+
+// A preferences file that is a folder can never be replaced: every write fails, and no temporary
+// file of the failed writes stays beside it.
+TEST_F(ConfigCacheTest, AFailedWriteLeavesNoTemporaryFile)
+{
+    ASSERT_EQ(::mkdir(m_user.c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir((m_user + "/App Preferences").c_str(), 0777), 0);
+    // Files that were there before: not the failed writes' to remove.
+    WriteWholeFile(m_user + "/App Preferencesx", "");
+    WriteWholeFile(m_user + "/App PreferencesAbCdEf", "");
+    for (long run = 0; run < 5; ++run) {
+        const TlSharedPointer<TlConfig> config = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/Office");
+        config->Write(run, L"Key");
+        EXPECT_FALSE(config->GetConfigPtr()->Flush());
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_user))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"App Preferences", "App PreferencesAbCdEf", "App Preferencesx"}));
 }
 
 }  // namespace
