@@ -16,11 +16,40 @@ namespace {
 
 constexpr const char* sc_defaultFilterUser = "lp";
 
-void Answer(int connection, const char* text)
+// How long, and how much, the service still reads after its answer.
+constexpr std::chrono::milliseconds sc_drainTime{250};
+constexpr std::size_t sc_drainLimit = 4096;
+
+// Answers and ends the service's side of the connection. What the peer still sends is read and
+// dropped until it ends its side, for a short while and a bounded amount: a connection closed with
+// unread bytes is reset, and the peer would lose the answer before it reads it.
+PdWolRequest_e AnswerAndEnd(int connection, PdWolRequest_e result)
 {
-    const std::size_t size = std::strlen(text);
+    const char* const text = PdWolAnswerOf(result);
     // MSG_NOSIGNAL: a peer that has gone must not end the service.
-    static_cast<void>(send(connection, text, size, MSG_NOSIGNAL));
+    static_cast<void>(send(connection, text, std::strlen(text), MSG_NOSIGNAL));
+    shutdown(connection, SHUT_WR);
+    const auto deadline = std::chrono::steady_clock::now() + sc_drainTime;
+    char scratch[256];
+    for (std::size_t dropped = 0; dropped < sc_drainLimit;) {
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd entry{connection, POLLIN, 0};
+        const int ready = poll(&entry, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        const ssize_t got = recv(connection, scratch, sizeof scratch, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (got <= 0)
+            break;
+        dropped += static_cast<std::size_t>(got);
+    }
+    return result;
 }
 
 bool PeerUid(int connection, uid_t& uid)
@@ -49,6 +78,33 @@ bool UidOf(const std::string& user, uid_t& uid)
 }
 
 }  // namespace
+
+const char* const sc_pdWolServiceUsage =
+    "Usage: wol_service [--allow USER]... [--idle-exit SECONDS]\n"
+    "Wakes printers by Wake-on-LAN for local peers, on the listening socket handed over by the\n"
+    "service manager (LISTEN_FDS=1, descriptor 3). Each connection sends one MAC address and gets\n"
+    "one answer line: OK, NO ADDRESS, NOT SENT, TOO SOON or REFUSED.\n"
+    "  --allow USER          a user name or id whose processes are served (repeatable;\n"
+    "                        without it: root and lp)\n"
+    "  --idle-exit SECONDS   end after so long without a peer (default 60; 0: never)\n"
+    "  --help                this text\n";
+
+const char* PdWolAnswerOf(PdWolRequest_e result)
+{
+    switch (result) {
+    case PdWolRequest_Sent:
+        return sc_pdWolAnswerDone;
+    case PdWolRequest_NoAddress:
+        return sc_pdWolAnswerNoAddress;
+    case PdWolRequest_NotSent:
+        return sc_pdWolAnswerNotSent;
+    case PdWolRequest_TooSoon:
+        return sc_pdWolAnswerTooSoon;
+    case PdWolRequest_Refused:
+        break;
+    }
+    return sc_pdWolAnswerRefused;
+}
 
 void PdParseWolRequest(const char* data, std::size_t size, unsigned char (&mac)[6])
 {
@@ -79,10 +135,8 @@ PdWolRequest_e PdWolService::ServeConnection(int connection)
 {
     uid_t uid = 0;
     if (!PeerUid(connection, uid)
-        || std::find(m_options.allowedUids.begin(), m_options.allowedUids.end(), uid) == m_options.allowedUids.end()) {
-        Answer(connection, sc_pdWolAnswerRefused);
-        return PdWolRequest_Refused;
-    }
+        || std::find(m_options.allowedUids.begin(), m_options.allowedUids.end(), uid) == m_options.allowedUids.end())
+        return AnswerAndEnd(connection, PdWolRequest_Refused);
 
     // One request: up to the line end or the peer's end of writing, at most the bound.
     char request[sc_pdWolMaxRequest + 1];
@@ -91,10 +145,8 @@ PdWolRequest_e PdWolService::ServeConnection(int connection)
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline
                                                                                  - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            Answer(connection, sc_pdWolAnswerRefused);
-            return PdWolRequest_Refused;
-        }
+        if (left.count() <= 0)
+            return AnswerAndEnd(connection, PdWolRequest_Refused);
         pollfd entry{connection, POLLIN, 0};
         const int ready = poll(&entry, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR)
@@ -107,10 +159,8 @@ PdWolRequest_e PdWolService::ServeConnection(int connection)
         if (got <= 0)
             break;
         size += static_cast<std::size_t>(got);
-        if (size > sc_pdWolMaxRequest) {
-            Answer(connection, sc_pdWolAnswerRefused);
-            return PdWolRequest_Refused;
-        }
+        if (size > sc_pdWolMaxRequest)
+            return AnswerAndEnd(connection, PdWolRequest_Refused);
         if (request[size - 1] == '\n')
             break;
     }
@@ -118,7 +168,7 @@ PdWolRequest_e PdWolService::ServeConnection(int connection)
     unsigned char mac[6];
     PdParseWolRequest(request, size, mac);
     static const unsigned char sc_noAddress[6] = {};
-    PdWolRequest_e result = PdWolRequest_NothingToSend;
+    PdWolRequest_e result = PdWolRequest_NoAddress;
     if (std::memcmp(mac, sc_noAddress, sizeof mac) != 0) {
         const std::string key(reinterpret_cast<const char*>(mac), sizeof mac);
         const auto now = Now();
@@ -128,15 +178,14 @@ PdWolRequest_e PdWolService::ServeConnection(int connection)
         } else {
             m_lastSent[key] = now;
             // Port 0: only the standard ports 7 and 9.
-            result = TlWakeOnLan(mac, 0, m_seam.wake) ? PdWolRequest_Sent : PdWolRequest_NothingToSend;
+            result = TlWakeOnLan(mac, 0, m_seam.wake) ? PdWolRequest_Sent : PdWolRequest_NotSent;
         }
         // Forget addresses not asked for a while, so the table stays small.
         for (auto entry = m_lastSent.begin(); entry != m_lastSent.end();)
             entry = now - entry->second >= std::chrono::seconds(1) && entry->first != key ? m_lastSent.erase(entry)
                                                                                           : std::next(entry);
     }
-    Answer(connection, sc_pdWolAnswerDone);
-    return result;
+    return AnswerAndEnd(connection, result);
 }
 
 void PdWolService::Run(int listening)

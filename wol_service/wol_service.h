@@ -16,10 +16,6 @@
 #include <vector>
 
 constexpr std::size_t sc_pdWolMaxRequest = 64;
-// Answers: the request was taken (whether anything was sent cannot be told, as with a wrong
-// address), or the peer or its request was refused.
-constexpr const char* sc_pdWolAnswerDone = "OK\n";
-constexpr const char* sc_pdWolAnswerRefused = "REFUSED\n";
 
 // The six bytes of a request's text (one trailing line end allowed); all zero for anything that
 // is no address.
@@ -39,11 +35,20 @@ struct PdWolServiceSeam {
 
 // What one connection came to.
 enum PdWolRequest_e {
-    PdWolRequest_Sent,
-    PdWolRequest_NothingToSend,  // no address, or not sent by the system
-    PdWolRequest_TooSoon,        // the same address less than a second ago
-    PdWolRequest_Refused,        // a peer not on the list, or a request too long or too slow
+    PdWolRequest_Sent,       // at least one packet went out
+    PdWolRequest_NoAddress,  // the request held no address
+    PdWolRequest_NotSent,    // not one send went out (no IPv4 network, or every send failed)
+    PdWolRequest_TooSoon,    // the same address less than a second ago
+    PdWolRequest_Refused,    // a peer not on the list, or a request too long or too slow
 };
+
+// The answer line of each result; only a request that sent something reads "OK".
+constexpr const char* sc_pdWolAnswerDone = "OK\n";
+constexpr const char* sc_pdWolAnswerNoAddress = "NO ADDRESS\n";
+constexpr const char* sc_pdWolAnswerNotSent = "NOT SENT\n";
+constexpr const char* sc_pdWolAnswerTooSoon = "TOO SOON\n";
+constexpr const char* sc_pdWolAnswerRefused = "REFUSED\n";
+const char* PdWolAnswerOf(PdWolRequest_e result);
 
 class PdWolService {
 public:
@@ -66,3 +71,5 @@ private:
 // The program's options: "--allow USER" (a name or a number, repeated) and "--idle-exit SECONDS".
 // Without "--allow", root and the print system's filter user "lp". False for anything else.
 bool PdParseWolServiceArguments(int argc, const char* const* argv, PdWolServiceOptions& options, std::string& error);
+// The usage text of the program's options.
+extern const char* const sc_pdWolServiceUsage;

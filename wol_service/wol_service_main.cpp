@@ -35,11 +35,17 @@ int PassedSocket()
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; i += 2) {  // every option takes a value
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::fputs(sc_pdWolServiceUsage, stdout);
+            return 0;
+        }
+    }
     PdWolServiceOptions options;
     options.idleExit = std::chrono::seconds(60);
     std::string error;
     if (!PdParseWolServiceArguments(argc, argv, options, error)) {
-        std::fprintf(stderr, "wol_service: %s\n", error.c_str());
+        std::fprintf(stderr, "wol_service: %s\n%s", error.c_str(), sc_pdWolServiceUsage);
         return 2;
     }
     const int listening = PassedSocket();

@@ -1,5 +1,6 @@
 #include "filter/helper/wake_helper.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -45,6 +46,9 @@ PdWakeHelperExit_e PdRunWakeHelperThroughService(const char* macText, const std:
     unsigned char mac[6];
     if (!ReadAddress(macText, mac))
         return PdWakeHelperExit_NoAddress;
-    return PdRequestWakeFromService(socketPath, TlMacAddressToString(mac)) ? PdWakeHelperExit_Sent
-                                                                            : PdWakeHelperExit_NotSent;
+    const PdWolClientResult_e result = PdRequestWakeFromService(socketPath, TlMacAddressToString(mac));
+    if (result == PdWolClient_Woken)
+        return PdWakeHelperExit_Sent;
+    std::fprintf(stderr, "ps_filter_helper: %s\n", PdDescribeWolClientResult(result));
+    return PdWakeHelperExit_NotSent;
 }

@@ -1,7 +1,6 @@
 #include "util/net/socket.h"
 
 #include <fcntl.h>
-#include <openssl/ssl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,15 +53,12 @@ void StoreAddress(Address& stored, const Address* given, sa_family_t Address::*f
 void TlSocket::Initialize()
 {
     TlCriticalSectionLocker lock(s_csSocketInitialization);
-    if (s_socketUsers == 0)
-        OPENSSL_init_ssl(0, nullptr);
     ++s_socketUsers;
 }
 
 void TlSocket::Uninitialize()
 {
     TlCriticalSectionLocker lock(s_csSocketInitialization);
-    // OpenSSL cannot be started again once cleaned up in a process, so it stays loaded.
     if (s_socketUsers > 0)
         --s_socketUsers;
 }

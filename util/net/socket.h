@@ -1,8 +1,9 @@
 #pragma once
-// The socket layer: a process-wide start count (which also starts the TLS library), IPv4 and IPv6
-// sockets over one descriptor each, UDP sockets and TCP connections made from resolved address
-// lists (every address dialled at once, the first that connects kept), optional TLS, transfers
-// and waiting on lists of sockets. Everything is synchronous and bounded by the caller's time-outs.
+// The socket layer: a process-wide start count, IPv4 and IPv6 sockets over one descriptor each, UDP
+// sockets and TCP connections made from resolved address lists (every address dialled at once, the
+// first that connects kept), optional TLS, transfers and waiting on lists of sockets. Everything is
+// synchronous and bounded by the caller's time-outs. Plain sockets, transfers and waiting are in
+// tl_net_sockets, which links no TLS library; connections and TLS are in tl_net.
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -102,8 +103,8 @@ public:
     virtual unsigned int GetAddressSize() const = 0;
     virtual ConnectionType_e GetConnectionType() const { return m_connectionType; }
 
-    // Start count: the first user starts the TLS library. The library is left started when the
-    // count returns to 0, so a later start finds it ready.
+    // Start count of the socket layer's users. The TLS library starts itself with the first TLS
+    // connection (socket_tls.cpp), so plain sockets never load it.
     static void Initialize();
     static void Uninitialize();
     static long GetUserCount();

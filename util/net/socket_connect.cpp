@@ -1,6 +1,6 @@
-// UDP sockets and TCP connections from resolved address lists. Every address of a host is dialled
-// at once without blocking; the first connection, in dialling order, that completes without an
-// error is kept and the others are closed.
+// TCP connections from resolved address lists. Every address of a host is dialled at once without
+// blocking; the first connection, in dialling order, that completes without an error is kept and
+// the others are closed.
 
 #include <algorithm>
 #include <string>
@@ -140,32 +140,6 @@ TlSharedPointer<TlSocket> ConnectTcp(const TlSharedPointer<TlAddressInfo>& addre
     return TlSharedPointer<TlSocket>();
 }
 }  // namespace
-
-TlSharedPointer<TlSocket> TlSocket::CreateUdpSocket(const char* host, const UdpSocketParams& params)
-{
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_DGRAM;
-    return CreateUdpSocket(TlAddressInfo::GetAddrInfo(host, nullptr, &hints), params);
-}
-
-TlSharedPointer<TlSocket> TlSocket::CreateUdpSocket(const TlSharedPointer<TlAddressInfo>& addresses,
-                                                    const UdpSocketParams& params)
-{
-    if (!HasUsableFirstEntry(addresses))
-        return TlSharedPointer<TlSocket>();
-    for (const addrinfo* entry = addresses->get(); entry != nullptr; entry = entry->ai_next) {
-        const TlSockAddr address(entry);
-        if (!params.AllowCreateSocket(address))
-            continue;
-        if (entry->ai_family != AF_INET && entry->ai_family != AF_INET6)
-            continue;
-        TlSharedPointer<TlSocket> socket =
-            TlNewSocket(entry->ai_family, SOCK_DGRAM, entry->ai_addrlen, entry->ai_addr, params.GetRemotePort(address));
-        if (IsValid(socket))
-            return socket;
-    }
-    return TlSharedPointer<TlSocket>();
-}
 
 TlSharedPointer<TlSocket> TlSocket::CreateTcpSocket(const char* host, unsigned short port, bool ssl,
                                                     unsigned long connectTimeOutInMilliSecs,

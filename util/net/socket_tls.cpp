@@ -6,6 +6,7 @@
 #include <openssl/err.h>
 #include <openssl/opensslv.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
 
@@ -64,8 +65,51 @@ bool SetExpectedPeer(SSL* connection, const std::string& host)
     return SSL_set1_host(connection, host.c_str()) == 1 && SSL_set_tlsext_host_name(connection, host.c_str()) == 1;
 }
 
-// The context and connection for one descriptor, or an empty pointer.
-TlSharedPointer<TlSocket::SslDataImpl> CreateTlsState(int descriptor, const std::string& host)
+// OpenSSL's context and connection of one socket, owned together.
+class OpenSslState final : public TlSocket::SslDataImpl {
+public:
+    // Takes ownership of both; either may be null (the state is then not valid).
+    OpenSslState(SSL_CTX* context, SSL* connection) : m_context(context), m_connection(connection) {}
+    ~OpenSslState() override
+    {
+        if (m_connection != nullptr) {
+            if (SSL_is_init_finished(m_connection)) {
+                TlBrokenPipeGuard guard;
+                SSL_shutdown(m_connection);
+            }
+            SSL_free(m_connection);
+        }
+        if (m_context != nullptr)
+            SSL_CTX_free(m_context);
+        ERR_clear_error();
+    }
+
+    bool IsValid() const override { return m_context != nullptr && m_connection != nullptr; }
+
+    long Write(const unsigned char* bytes, int length) override
+    {
+        ERR_clear_error();
+        TlBrokenPipeGuard guard;
+        return SSL_write(m_connection, bytes, length);
+    }
+
+    long Read(unsigned char* bytes, int length, bool peek, bool& orderlyEnd) override
+    {
+        ERR_clear_error();
+        TlBrokenPipeGuard guard;  // a read may have to answer the peer
+        const int result = peek ? SSL_peek(m_connection, bytes, length) : SSL_read(m_connection, bytes, length);
+        orderlyEnd = result <= 0 && SSL_get_error(m_connection, result) == SSL_ERROR_ZERO_RETURN;
+        return result;
+    }
+
+private:
+    SSL_CTX* m_context;
+    SSL* m_connection;
+};
+
+// The context and connection for one descriptor (`connection` names the latter), or an empty
+// pointer.
+TlSharedPointer<TlSocket::SslDataImpl> CreateTlsState(int descriptor, const std::string& host, SSL*& connection)
 {
     SSL_CTX* context = SSL_CTX_new(TLS_method());
     if (context == nullptr)
@@ -77,8 +121,8 @@ TlSharedPointer<TlSocket::SslDataImpl> CreateTlsState(int descriptor, const std:
         SSL_CTX_free(context);
         return TlSharedPointer<TlSocket::SslDataImpl>();
     }
-    SSL* connection = SSL_new(context);
-    TlSharedPointer<TlSocket::SslDataImpl> state(new TlSocket::SslDataImpl(context, connection));
+    connection = SSL_new(context);
+    TlSharedPointer<TlSocket::SslDataImpl> state(new OpenSslState(context, connection));
     if (!state->IsValid() || !SetExpectedPeer(connection, host))
         return TlSharedPointer<TlSocket::SslDataImpl>();
     BIO* bio = BIO_new_socket(descriptor, BIO_NOCLOSE);
@@ -125,20 +169,6 @@ bool RunHandshake(SSL* connection, int descriptor, unsigned long timeOut)
 }
 }  // namespace
 
-TlSocket::SslDataImpl::~SslDataImpl()
-{
-    if (m_connection != nullptr) {
-        if (SSL_is_init_finished(m_connection)) {
-            TlBrokenPipeGuard guard;
-            SSL_shutdown(m_connection);
-        }
-        SSL_free(m_connection);
-    }
-    if (m_context != nullptr)
-        SSL_CTX_free(m_context);
-    ERR_clear_error();
-}
-
 void TlSocket::SetTrustedCertificates(const std::string& pemCertificates)
 {
     TlCriticalSectionLocker lock(s_csTrustedCertificates);
@@ -160,14 +190,15 @@ bool TlSocket::PrepareOpenSsl(TlSharedPointer<TlSocket>& socket, unsigned long t
                                  : TlSockAddr::ToString(socket->GetAddress(), socket->GetAddressSize());
     if (host.empty())
         return false;  // nothing to check the certificate against
-    TlSharedPointer<SslDataImpl> state = CreateTlsState(socket->m_descriptor, host);
+    SSL* connection = nullptr;
+    TlSharedPointer<SslDataImpl> state = CreateTlsState(socket->m_descriptor, host, connection);
     if (!state) {
         ERR_clear_error();
         return false;
     }
     socket->m_ssl = state;
     socket->SetSocketBlockingMode(SocketBlockingMode_NonBlocking);
-    const bool connected = RunHandshake(state->GetConnection(), socket->m_descriptor, timeOutInMilliSecs);
+    const bool connected = RunHandshake(connection, socket->m_descriptor, timeOutInMilliSecs);
     socket->SetSocketBlockingMode(SocketBlockingMode_Blocking);
     if (!connected) {
         socket->m_ssl.reset();

@@ -1,8 +1,5 @@
 // Sending and receiving on a socket, plain or through its TLS state.
 
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-
 #include <cerrno>
 #include <climits>
 
@@ -40,9 +37,7 @@ bool TlSocket::Send(const void* data, unsigned long length, unsigned long* count
     while (written < length) {
         long result = 0;
         if (HasSsl()) {
-            ERR_clear_error();
-            TlBrokenPipeGuard guard;
-            result = SSL_write(m_ssl->GetConnection(), bytes + written, ChunkOf(length - written));
+            result = m_ssl->Write(bytes + written, ChunkOf(length - written));
             if (result == 0)
                 return false;
         } else {
@@ -87,14 +82,10 @@ bool TlSocket::ReadEx(void* buffer, unsigned long length, bool peek, unsigned lo
     while (received < length) {
         long result = 0;
         if (HasSsl()) {
-            SSL* connection = m_ssl->GetConnection();
-            ERR_clear_error();
-            TlBrokenPipeGuard guard;  // a read may have to answer the peer
-            const int chunk = ChunkOf(length - received);
-            result = peek ? SSL_peek(connection, bytes + received, chunk)
-                          : SSL_read(connection, bytes + received, chunk);
+            bool orderlyEnd = false;
+            result = m_ssl->Read(bytes + received, ChunkOf(length - received), peek, orderlyEnd);
             if (result <= 0)
-                return SSL_get_error(connection, static_cast<int>(result)) == SSL_ERROR_ZERO_RETURN;
+                return orderlyEnd;
         } else {
             result = ::recv(m_descriptor, bytes + received, static_cast<size_t>(ChunkOf(length - received)),
                             peek ? MSG_PEEK : 0);
