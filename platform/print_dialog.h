@@ -85,10 +85,13 @@ struct PmPrintDialogCallback {
     std::string printerId{};  // the queue's name
 };
 
-// The panel's view as a description: the settings button's title and the three labels.
+// The panel's view as a description: the settings button's title, the three labels and the line
+// under the button that says why the button could not show the settings dialog (empty after a
+// start that worked).
 struct PmPanelView {
     std::string settingsButtonTitle;
     std::string copyRight;
     std::string copyRight2;
     std::string versionString;
+    std::string settingsStatus;
 };

@@ -1,20 +1,18 @@
 // The library's entry: the factory the print dialog asks for panels.
-#include "core/localization/localization.h"
 #include "print_panel/panel_texts.h"
 #include "print_panel/print_panel_interface.h"
 #include "print_panel/settings_panel.h"
 
 namespace {
 
-// While a factory lives, the library's core reads the built-in texts; the source goes back before
-// the dialog can unload the library.
+// While a factory lives, the library's core reads the built-in texts; the source goes back when the
+// last factory goes, before the dialog can unload the library.
 class com_talmo_ovrx_qav770_129_pde : public PdPrintDialogPanelFactory {
 public:
     explicit com_talmo_ovrx_qav770_129_pde(const char* bundlePath)
-        : m_pdeBundle(bundlePath ? bundlePath : ""), m_previousTexts(PdInstallPanelTexts())
+        : m_pdeBundle(bundlePath ? bundlePath : "")
     {
     }
-    ~com_talmo_ovrx_qav770_129_pde() override { PdInstallLocalizationSource(m_previousTexts); }
     com_talmo_ovrx_qav770_129_pde(const com_talmo_ovrx_qav770_129_pde&) = delete;
     com_talmo_ovrx_qav770_129_pde& operator=(const com_talmo_ovrx_qav770_129_pde&) = delete;
 
@@ -33,7 +31,7 @@ public:
 
 private:
     std::string m_pdeBundle;
-    const PdLocalizationSource* m_previousTexts;
+    PdPanelTextsInstallation m_texts;
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ bool PdPanelPeerServer::GetCoreData(std::optional<std::string>& record)
 
 bool PdPanelPeerServer::SetCoreData(const std::string& record)
 {
-    m_panel.SetCoreData(reinterpret_cast<const unsigned char*>(record.data()), record.size());
+    // A refused record leaves the panel's; the call itself was answered.
+    static_cast<void>(m_panel.SetCoreData(reinterpret_cast<const unsigned char*>(record.data()), record.size()));
     return true;
 }
 

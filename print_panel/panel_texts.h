@@ -6,17 +6,36 @@
 
 #include <string>
 
-class PdLocalizationSource;
-
 // Row `textId` in that language as UTF-8; empty for rows without a text.
 std::string PdPanelText(PdLanguage_e language, unsigned long textId);
 
 // The row under which a label or choice text is shown outside its own panel.
 unsigned long PdPanelSummaryTextId(unsigned long textId);
 
-// Makes the built-in texts the core's text source (paper names among them) and returns the
-// source installed before, which the caller puts back when the panel's library is done.
-const PdLocalizationSource* PdInstallPanelTexts();
+// While at least one of these lives, the built-in texts are the core's text source (paper names
+// among them). The first installs them and the last puts back the source that was there before, so
+// that factories made and destroyed in any order never leave a living one with the empty stand-in.
+class PdPanelTextsInstallation {
+public:
+    PdPanelTextsInstallation();
+    ~PdPanelTextsInstallation();
+    PdPanelTextsInstallation(const PdPanelTextsInstallation&) = delete;
+    PdPanelTextsInstallation& operator=(const PdPanelTextsInstallation&) = delete;
+};
+
+// Why the settings button could not show the settings dialog.
+enum PdSettingsStartFailure_e {
+    PdSettingsStartFailure_None,
+    PdSettingsStartFailure_NoLibrary,     // in process: settings_ui's library is not installed
+    PdSettingsStartFailure_OtherLibrary,  // in process: the installed library is not of this interface
+    PdSettingsStartFailure_NoHelper,      // the helper program could not be started
+    PdSettingsStartFailure_Failed,        // the helper or the dialog ended with an error
+};
+
+// The line the panel shows for a failure, in the language given; empty for none. The built-in
+// table has no rows for these yet, so they are the panel's own US English texts in every language,
+// as most of the table's columns still are.
+std::string PdPanelSettingsStartFailureText(PdLanguage_e language, PdSettingsStartFailure_e failure);
 
 // The driver maker's notice (shown as it stands, in US English) and the printer maker's line (in
 // the PPD's language).

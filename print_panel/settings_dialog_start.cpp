@@ -28,9 +28,12 @@ struct PlatformException : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The desktop-session variables that pass on: exact names, and one prefix.
+// The desktop-session variables that pass on: exact names, and one prefix. The user's preference,
+// data and cache folders and language list pass too, so that the dialog started through the helper
+// reads and writes the same preferences, in the same language, as the one started in process.
 const char* const sc_sessionVariables[] = {
-    "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "HOME", "LANG", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR",
+    "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "HOME", "LANG", "LANGUAGE", "WAYLAND_DISPLAY", "XAUTHORITY",
+    "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR",
 };
 constexpr const char* sc_sessionVariablePrefix = "LC_";
 
@@ -117,10 +120,34 @@ void com_talmo_ovrx_qav770_129_settings_panel::ClickedSettings()
     // A write to a pipe whose reader has gone fails instead of ending the print dialog.
     signal(SIGPIPE, SIG_IGN);
     const PdSettingsDialogStartConfig config = PdReadSettingsDialogStartConfig(m_bundlePath);
-    if (config.mode == PdSettingsDialogStart_InProcess)
-        static_cast<void>(PdRunSettingsUiInProcess(PdGetSettingsUiLibrary(m_bundlePath), *this));
-    else
-        static_cast<void>(PdRunSettingsHelper(*this, config.helperProgram));
+    const PdSettingsStartFailure_e failure
+        = config.mode == PdSettingsDialogStart_InProcess
+              ? PdSettingsStartFailureOf(PdRunSettingsUiInProcess(PdGetSettingsUiLibrary(m_bundlePath), *this))
+              : PdSettingsStartFailureOf(PdRunSettingsHelper(*this, config.helperProgram));
+    ShowSettingsStartFailure(failure);
+}
+
+PdSettingsStartFailure_e PdSettingsStartFailureOf(PdInProcessRun_e run)
+{
+    switch (run) {
+    case PdInProcessRun_Ran:
+        break;
+    case PdInProcessRun_NoLibrary:
+        return PdSettingsStartFailure_NoLibrary;
+    case PdInProcessRun_NoEntry:
+    case PdInProcessRun_OtherVersion:
+        return PdSettingsStartFailure_OtherLibrary;
+    }
+    return PdSettingsStartFailure_None;
+}
+
+PdSettingsStartFailure_e PdSettingsStartFailureOf(const PdSettingsHelperRun& run)
+{
+    if (!run.started)
+        return PdSettingsStartFailure_NoHelper;
+    if (!WIFEXITED(run.waitStatus) || WEXITSTATUS(run.waitStatus) != 0)
+        return PdSettingsStartFailure_Failed;
+    return PdSettingsStartFailure_None;
 }
 
 std::string PdMakeConnectionName()

@@ -4,6 +4,7 @@
 // system-wide driver preferences file.
 
 #include "platform/helper_start.h"
+#include "print_panel/panel_texts.h"
 
 #include <functional>
 #include <string>
@@ -85,3 +86,8 @@ struct PdSettingsHelperRun {
 // Starts the helper and waits for it, serving its frames, until it ends.
 PdSettingsHelperRun PdRunSettingsHelper(com_talmo_ovrx_qav770_129_settings_panel& panel, const std::string& program,
                                         const PdSettingsHelperSeam& seam = PdSettingsHelperSeam());
+
+// What the settings button tells the user after each kind of start. A helper that ended by a
+// signal or with another status than 0 failed.
+PdSettingsStartFailure_e PdSettingsStartFailureOf(PdInProcessRun_e run);
+PdSettingsStartFailure_e PdSettingsStartFailureOf(const PdSettingsHelperRun& run);

@@ -1,13 +1,13 @@
 #include "print_panel/settings_panel.h"
 
 #include "core/defaults/core_defaults.h"
-#include "core/defaults/version_checksum.h"
 #include "core/localization/localization.h"
 #include "core/page_setup/platform_data_merge.h"
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_language.h"
 #include "core/ppd/ppd_option_codes.h"
 #include "core/record/driver_version.h"
+#include "core/verification/record_image_check.h"
 #include "platform/user_name.h"
 #include "print_panel/keychain_request.h"
 #include "print_panel/page_setup_reader.h"
@@ -154,17 +154,13 @@ com_talmo_ovrx_qav770_129_summaryDict com_talmo_ovrx_qav770_129_settings_panel::
     return summary;
 }
 
-void com_talmo_ovrx_qav770_129_settings_panel::SetCoreData(const unsigned char* data, std::size_t size)
+bool com_talmo_ovrx_qav770_129_settings_panel::SetCoreData(const unsigned char* data, std::size_t size)
 {
     PdCoreData record;
-    if (data != nullptr && size == sizeof(PdCoreData)) {
-        std::memcpy(record.GetImage(), data, sizeof(PdCoreData));
-        if (record.GetVersion() != PdGetCoreDataVersion())
-            record = PdGetCoreDefaults();
-    } else {
-        record = PdGetCoreDefaults();
-    }
+    if (PdTakeCoreDataImage(data, size, record) == PdRecordImage_Refused)
+        return false;
     SaveCoreData(record, false);
+    return true;
 }
 
 void com_talmo_ovrx_qav770_129_settings_panel::SaveCoreData(PdCoreData& record, bool mergeWritableToCurrent)
@@ -216,6 +212,13 @@ void com_talmo_ovrx_qav770_129_settings_panel::InitializePanel()
     view->versionString = sc_pdDriverVersion;
     view->copyRight = PdPanelText(static_cast<PdLanguage_e>(0), sc_panelCopyrightTextId);
     view->copyRight2 = PdPanelText(PpdLanguage(), sc_panelCopyrightLine2TextId);
+}
+
+void com_talmo_ovrx_qav770_129_settings_panel::ShowSettingsStartFailure(PdSettingsStartFailure_e failure)
+{
+    if (!m_view)
+        m_view = std::make_unique<PmPanelView>();
+    m_view->settingsStatus = PdPanelSettingsStartFailureText(PpdLanguage(), failure);
 }
 
 std::string com_talmo_ovrx_qav770_129_settings_panel::GetPrinterId() const

@@ -6,6 +6,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/paper/platform_data.h"
 #include "core/record/core_data.h"
+#include "print_panel/panel_texts.h"
 #include "print_panel/pipe_channel.h"
 #include "print_panel/print_panel_interface.h"
 
@@ -37,14 +38,17 @@ public:
     bool RestoreValues() override;
     bool SaveValues() override;
     com_talmo_ovrx_qav770_129_summaryDict SummaryInfo() override;
-    // Starts the settings dialog as the installation says and returns when it has ended.
+    // Starts the settings dialog as the installation says and returns when it has ended; the
+    // view's status line then says why the dialog could not be shown, or nothing.
     void ClickedSettings() override;
+    void ShowSettingsStartFailure(PdSettingsStartFailure_e failure);
 
     // The stored record, always a whole one.
     const PdCoreData& GetCoreData() const { return *m_coreData; }
-    // A record from the settings dialog: taken when it is one whole record of this build's version,
-    // else the default record; stored at once.
-    void SetCoreData(const unsigned char* data, std::size_t size);
+    // A record from the settings dialog: taken, verified as records from outside are, only when it
+    // is one whole record of this build's version, and stored at once. False, with the stored
+    // record left as it was, for anything else.
+    bool SetCoreData(const unsigned char* data, std::size_t size);
     // Merges the page setup into `record` (the input slot too when `mergeWritableToCurrent`),
     // makes it the stored record and writes it into the print settings.
     void SaveCoreData(PdCoreData& record, bool mergeWritableToCurrent);

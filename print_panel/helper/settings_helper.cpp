@@ -1,7 +1,8 @@
 #include "print_panel/helper/settings_helper.h"
 
 #include "core/defaults/core_defaults.h"
-#include "core/defaults/version_checksum.h"
+#include "core/paper/platform_data_check.h"
+#include "core/verification/record_image_check.h"
 #include "print_panel/keychain_request.h"
 #include "util/codecs/hex.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -23,33 +25,59 @@ void CopyText(char (&field)[512], const std::string& text)
 
 }  // namespace
 
-bool PdReadSettingsHelperStart(const std::function<const char*(const char*)>& getVariable,
-                               PdSettingsHelperStart& start)
+namespace {
+
+// The bytes of a hex image of exactly `size` bytes; empty for any other text.
+std::vector<unsigned char> WholeHexImage(const std::string& text, std::size_t size)
+{
+    std::vector<unsigned char> bytes(size);
+    if (text.size() != 2 * size || text.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos
+        || TlHexDecode(text, bytes.data(), size) != size)
+        return {};
+    return bytes;
+}
+
+}  // namespace
+
+PdSettingsHelperStart_e PdReadSettingsHelperStart(const std::function<const char*(const char*)>& getVariable,
+                                                  PdSettingsHelperStart& start)
 {
     auto text = [&getVariable](const char* name) {
         const char* value = getVariable(name);
         return value != nullptr ? std::string(value) : std::string();
     };
     start.connectionName = text("TALMOPDECONNECTION");
+    if (start.connectionName.empty())
+        return PdSettingsHelperStart_NoConnection;
     start.record = std::make_unique<PdCoreData>(PdGetCoreDefaults());
-    const std::string record = text("TALMOCOREDATA");
-    PdCoreData decoded;
-    if (record.size() == 2 * sizeof(PdCoreData)
-        && TlHexDecode(record, decoded.GetImage(), sizeof decoded) == sizeof decoded)
-        *start.record = decoded;
-    const std::string platform = text("TALMOPLATFORMDATA");
-    unsigned char platformBytes[sizeof(PdPlatformData)];
-    // The image is taken byte for byte: the traits copy a text feature as a text, up to its end.
-    if (platform.size() == 2 * sizeof platformBytes
-        && TlHexDecode(platform, platformBytes, sizeof platformBytes) == sizeof platformBytes)
-        std::memcpy(reinterpret_cast<unsigned char*>(&start.platformData), platformBytes, sizeof platformBytes);
+    const std::vector<unsigned char> record = WholeHexImage(text("TALMOCOREDATA"), sizeof(PdCoreData));
+    if (PdTakeCoreDataImage(record.data(), record.size(), *start.record) == PdRecordImage_Refused)
+        return PdSettingsHelperStart_BadRecord;
+    const std::vector<unsigned char> platform = WholeHexImage(text("TALMOPLATFORMDATA"), sizeof(PdPlatformData));
+    if (!PdTakePlatformDataImage(platform.data(), platform.size(), start.platformData))
+        return PdSettingsHelperStart_BadPlatformData;
     start.printerId = text("TALMOPRINTERID");
     const std::string level = text("TALMOPDEWINDOWLEVEL");
     char* end = nullptr;
     const long long value = std::strtoll(level.c_str(), &end, 10);
     start.windowLevel = !level.empty() && end != nullptr && *end == '\0' ? value : 0;
     start.userName = text("TALMOUSERNAME");
-    return !start.connectionName.empty();
+    return PdSettingsHelperStart_Ready;
+}
+
+const char* PdDescribeSettingsHelperStart(PdSettingsHelperStart_e result)
+{
+    switch (result) {
+    case PdSettingsHelperStart_Ready:
+        break;
+    case PdSettingsHelperStart_NoConnection:
+        return "not started by the print panel";
+    case PdSettingsHelperStart_BadRecord:
+        return "the settings handed over (TALMOCOREDATA) are no whole settings record of this version";
+    case PdSettingsHelperStart_BadPlatformData:
+        return "the page setup handed over (TALMOPLATFORMDATA) is no whole page setup";
+    }
+    return "";
 }
 
 PdSettingsHelperChannel::PdSettingsHelperChannel(const std::string& magic, int toPanel, int fromPanel,
@@ -156,18 +184,12 @@ void PdSettingsHelperChannel::HandlePipeOperation(std::int32_t type, const std::
     m_raise(level);
 }
 
-void PdSettingsHelperServer::SetCoreData(const unsigned char* data, std::size_t size)
+bool PdSettingsHelperServer::SetCoreData(const unsigned char* data, std::size_t size)
 {
-    PdCoreData record;
-    if (data != nullptr && size == sizeof record) {
-        std::memcpy(record.GetImage(), data, sizeof record);
-        if (record.GetVersion() != PdGetCoreDataVersion())
-            record = PdGetCoreDefaults();
-    } else {
-        record = PdGetCoreDefaults();
-    }
-    *m_start.record = record;
-    m_channel.ApplyRecord(record);
+    if (PdTakeCoreDataImage(data, size, *m_start.record) == PdRecordImage_Refused)
+        return false;
+    m_channel.ApplyRecord(*m_start.record);
+    return true;
 }
 
 long long PdSettingsHelperServer::GetPdeWindowLevel()

@@ -17,17 +17,28 @@
 
 struct PdSettingsHelperStart {
     std::string connectionName;
-    std::unique_ptr<PdCoreData> record;  // the default record when the text is no whole record
-    PdPlatformData platformData;         // the initial one when the text is no whole platform record
+    std::unique_ptr<PdCoreData> record;  // the panel's record, verified
+    PdPlatformData platformData;
     std::string printerId;
     long long windowLevel = 0;
     std::string userName;
 };
 
-// From the helper's environment (`getVariable` returns null for a missing variable). False
-// without a connection name, which is also the frames' magic.
-bool PdReadSettingsHelperStart(const std::function<const char*(const char*)>& getVariable,
-                               PdSettingsHelperStart& start);
+enum PdSettingsHelperStart_e {
+    PdSettingsHelperStart_Ready,
+    PdSettingsHelperStart_NoConnection,     // no connection name, which is also the frames' magic
+    PdSettingsHelperStart_BadRecord,        // no whole record of this version
+    PdSettingsHelperStart_BadPlatformData,  // no whole page setup within its ranges
+};
+
+// From the helper's environment (`getVariable` returns null for a missing variable). The record
+// and the page setup are hex images that must be whole and pass their checks: the dialog must
+// never start from defaults that its OK would then store over the user's record. Anything but
+// Ready ends the helper with an error, and the panel keeps its record.
+PdSettingsHelperStart_e PdReadSettingsHelperStart(const std::function<const char*(const char*)>& getVariable,
+                                                  PdSettingsHelperStart& start);
+// The reason for the helper's error line; empty for Ready.
+const char* PdDescribeSettingsHelperStart(PdSettingsHelperStart_e result);
 
 class PdSettingsHelperChannel : public PipeOperationHandler {
 public:
@@ -73,9 +84,9 @@ public:
     }
 
     const PdCoreData& GetCoreData() const { return *m_start.record; }
-    // A record of another size or version is replaced by the default record; the one kept is
-    // sent to the panel, which stores it.
-    void SetCoreData(const unsigned char* data, std::size_t size);
+    // A whole record of this version, verified, is kept and sent to the panel, which stores it.
+    // False for anything else, which goes nowhere.
+    bool SetCoreData(const unsigned char* data, std::size_t size);
     const PdPlatformData& GetPlatformData() const { return m_start.platformData; }
     const std::string& GetPrinterId() const { return m_start.printerId; }
     const std::string& GetUserName() const { return m_start.userName; }

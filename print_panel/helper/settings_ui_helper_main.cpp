@@ -1,7 +1,9 @@
 // settings_ui_helper: started by the print panel with the six values of the settings dialog in
 // its environment and the pipe channel on its standard input and output. It starts settings_ui
 // with the connection name, tells the panel the UI's process id, raises the dialog to the levels
-// the panel sends, and ends when the dialog's process ends.
+// the panel sends, and ends when the dialog's process ends. Exit codes: 0 the dialog ended well,
+// 1 the dialog could not be started, 2 the start values are missing or not whole, 3 the dialog
+// ended with an error.
 #include "app_model/peer_protocol.h"
 #include "platform/helper_start.h"
 #include "platform/peer_link.h"
@@ -85,7 +87,8 @@ public:
     }
     bool SetCoreData(const std::string& record) override
     {
-        m_server.SetCoreData(reinterpret_cast<const unsigned char*>(record.data()), record.size());
+        // A refused record is not handed on; the call itself was answered.
+        static_cast<void>(m_server.SetCoreData(reinterpret_cast<const unsigned char*>(record.data()), record.size()));
         return true;
     }
     bool GetPlatformData(std::optional<std::string>& data) override
@@ -140,8 +143,10 @@ int main()
 {
     signal(SIGPIPE, SIG_IGN);
     PdSettingsHelperStart start;
-    if (!PdReadSettingsHelperStart([](const char* name) { return std::getenv(name); }, start)) {
-        std::fprintf(stderr, "settings_ui_helper: not started by the print panel\n");
+    const PdSettingsHelperStart_e read
+        = PdReadSettingsHelperStart([](const char* name) { return std::getenv(name); }, start);
+    if (read != PdSettingsHelperStart_Ready) {
+        std::fprintf(stderr, "settings_ui_helper: %s\n", PdDescribeSettingsHelperStart(read));
         return 2;
     }
     // The pipes move off the standard descriptors, so that nothing else writes into the channel.
@@ -196,6 +201,11 @@ int main()
         }
     }
     while (!ended && waitpid(ui, &status, 0) < 0 && errno == EINTR) {
+    }
+    // A dialog that failed is the panel's to report, as the helper's own failure.
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "settings_ui_helper: settings_ui ended with an error (wait status %d)\n", status);
+        return 3;
     }
     return 0;
 }

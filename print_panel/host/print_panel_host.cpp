@@ -1,7 +1,8 @@
 // The least print dialog: opens a queue's PPD, loads the print panel from its installed place,
 // found from this program's own (or the one -l names), runs it as the dialog does (restore, show,
-// summary, save, the settings button) and prints the panel's view, the summary and the options a
-// job would be given, every text value of the print settings as one CUPS job option.
+// summary, the settings button, save) and prints the panel's view, the summary, why the settings
+// button could not show the dialog, and the options a job would be given, every text value of the
+// print settings as one CUPS job option.
 //
 // Usage: print_panel_host [-l panel library] [-p paper,ppd paper name,width,height] [-c] [-r]
 //                         [-n copies] ppd [key=value ...]
@@ -176,8 +177,12 @@ int main(int argc, char** argv)
             const std::string* value = summary.ObjectForKey(key);
             std::printf("summary: %s = %s\n", key.c_str(), value != nullptr ? value->c_str() : "");
         }
-        panel->SaveValues();
         panel->ClickedSettings();
+        if (view != nullptr && !view->settingsStatus.empty())
+            std::printf("settings: %s\n", view->settingsStatus.c_str());
+        // As a print dialog saves them when the job is printed: after the settings dialog, so that
+        // the printed options are those of the record the dialog left.
+        panel->SaveValues();
     }
 
     // Printing hands every text value to the print system as a job option.

@@ -1,8 +1,11 @@
 // A stand-in for settings_ui in the panel's tests, built in three forms: the interface version
 // PD_FAKE_VERSION, with or without the run entry (PD_FAKE_WITH_RUN). Its dialog "applies" a record
-// that is too short, which the panel replaces by the default record.
+// that is too short, which the panel refuses, and then the panel's own record named "applied in
+// process".
 #include "app_model/peer_server.h"
+#include "core/record/core_data.h"
 
+#include <cstring>
 #include <string>
 
 struct com_talmo_ovrx_qav770_129_ui {
@@ -33,8 +36,12 @@ PD_FAKE_EXPORT bool com_talmo_ovrx_qav770_129_ui_runUI(com_talmo_ovrx_qav770_129
 {
     ++ui->runs;
     std::optional<std::string> record;
-    if (!server->SetDelegate() || !server->GetCoreData(record) || !record || record->size() != 27738)
+    if (!server->SetDelegate() || !server->GetCoreData(record) || !record || record->size() != sizeof(PdCoreData))
         return false;
-    return server->SetCoreData(std::string(100, '\0'));
+    if (!server->SetCoreData(std::string(100, '\0')))
+        return false;
+    static const char sc_name[] = "applied in process";
+    std::memcpy(&(*record)[PdCoreDataMemberOf<DtFileName>::offset], sc_name, sizeof sc_name);
+    return server->SetCoreData(*record);
 }
 #endif

@@ -1,7 +1,7 @@
 // A stand-in for the settings_ui program in the helper's tests: writes its process id and
 // environment into its home folder, then, as the dialog would, connects to the helper over the
 // peer link, reads the record and the window level, and applies a changed record when the printer
-// id says "ok" (any other id cancels); then it closes.
+// id says "ok", ends with an error for "fail" (any other id cancels); then it closes.
 #include "app_model/peer_protocol.h"
 #include "core/record/core_data.h"
 #include "platform/peer_link.h"
@@ -39,6 +39,10 @@ int main()
         || !server.GetPrinterId(printerId) || !printerId || !server.GetPdeWindowLevel(level))
         return 4;
     std::ofstream(std::string(home) + "/ui_level.txt") << level;
+    if (*printerId == "fail") {
+        server.UiClosed();
+        return 7;  // as a dialog that ended with an error
+    }
     if (*printerId == "ok") {
         PdCoreData changed;
         std::memcpy(changed.GetImage(), record->data(), sizeof changed);

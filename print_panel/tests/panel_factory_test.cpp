@@ -3,10 +3,12 @@
 #include "core/record/feature_traits.h"
 #include "print_panel/panel_texts.h"
 #include "print_panel/print_panel_interface.h"
+#include "print_panel/settings_dialog_start.h"
 #include "print_panel/tests/panel_test_support.h"
 
 #include <dlfcn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,12 @@ TEST(PrintPanelHost, RunsThePanelAndHandsEveryTextSettingOnAsAJobOption)
     EXPECT_EQ(run.output.find("option: AP_D_InputSlot="), std::string::npos);
     // The copy count is a number among the print settings: it goes with the record, not as an option.
     EXPECT_EQ(run.output.find("PMCopies"), std::string::npos);
+    // The settings button, with no settings_ui beside the panel's library, says why no dialog came.
+    const std::string library = PD_PRINT_PANEL_LIBRARY;
+    ASSERT_NE(access(PdGetSettingsUiLibrary(library.substr(0, library.rfind('/'))).c_str(), F_OK), 0);
+    EXPECT_TRUE(HasLine(run.output,
+                        "settings: " + PdPanelSettingsStartFailureText(usEnglish, PdSettingsStartFailure_NoLibrary)))
+        << run.output;
 }
 
 TEST(PrintPanelHost, WithoutTheLibraryOrForAnotherMakersPpdNothingIsPrinted)

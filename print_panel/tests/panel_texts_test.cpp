@@ -1,9 +1,11 @@
 #include "print_panel/panel_texts.h"
 
+#include "core/localization/localization.h"
 #include "core/text_table/text_table.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 TEST(PanelTexts, TheRowsThePanelNamesAreTheTableRowsOfTheirKeys)
@@ -32,4 +34,41 @@ TEST(PanelTexts, ATextComesAsUtf8AndARowWithoutTextIsEmpty)
     EXPECT_GE(japanese.size(), wide.size());
     EXPECT_EQ(PdPanelText(static_cast<PdLanguage_e>(0), static_cast<unsigned long>(sc_noTextId)), "");
     EXPECT_EQ(PdPanelText(static_cast<PdLanguage_e>(0), PdTextTable::sc_textTableEndRow), "");
+}
+
+namespace {
+
+// A source of its own, so that the test sees which source is installed.
+class MarkerSource : public PdLocalizationSource {
+public:
+    std::string LocalizeFeature(PdLanguage_e, unsigned long) const override { return "marker"; }
+    PdLanguage_e GetAutoDetectedLanguage() const override { return static_cast<PdLanguage_e>(0); }
+};
+
+std::string CurrentCopyrightText()
+{
+    return LocalizeFeature(static_cast<PdLanguage_e>(0), sc_panelCopyrightTextId);
+}
+
+}  // namespace
+
+// Factories made and destroyed in any order: while one lives the core reads the built-in texts, and
+// the source of before comes back only with the last.
+TEST(PanelTexts, InstallationsNestAndTheLastPutsBackTheSourceOfBefore)
+{
+    const MarkerSource marker;
+    const PdLocalizationSource* const outer = PdInstallLocalizationSource(&marker);
+    const std::string builtIn = PdPanelText(static_cast<PdLanguage_e>(0), sc_panelCopyrightTextId);
+    ASSERT_FALSE(builtIn.empty());
+    for (const bool olderGoesFirst : {true, false}) {
+        SCOPED_TRACE(olderGoesFirst);
+        auto older = std::make_unique<PdPanelTextsInstallation>();
+        EXPECT_EQ(CurrentCopyrightText(), builtIn);
+        auto newer = std::make_unique<PdPanelTextsInstallation>();
+        (olderGoesFirst ? older : newer).reset();
+        EXPECT_EQ(CurrentCopyrightText(), builtIn);
+        (olderGoesFirst ? newer : older).reset();
+        EXPECT_EQ(CurrentCopyrightText(), "marker");
+    }
+    PdInstallLocalizationSource(outer);
 }

@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,7 +127,10 @@ TEST(SettingsDialogStart, InProcessRunsOnlyALibraryOfThisInterfaceWithBothEntrie
         named.Member<DtFileName>().SetVal("before");
         dialog.panel->SetCoreData(named.GetImage(), sizeof named);
         EXPECT_EQ(PdRunSettingsUiInProcess(c.path, *dialog.panel), c.result) << c.path;
-        EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), c.result == PdInProcessRun_Ran ? "" : "before") << c.path;
+        // The library's record cut short is refused; its whole one is stored.
+        EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()),
+                  c.result == PdInProcessRun_Ran ? "applied in process" : "before")
+            << c.path;
     }
 }
 
@@ -266,17 +270,92 @@ TEST_F(SettingsHelperRun, TheButtonStartsWhatTheInstallationSays)
     };
     EXPECT_EQ(click(std::string("SettingsDialogStart=helper\nSettingsHelperProgram=") + PD_FAKE_SETTINGS_HELPER + "\n"),
               "from the helper");
+    EXPECT_EQ(dialog.panel->PanelView()->settingsStatus, "");
     EXPECT_EQ(click("SettingsDialogStart=helper\n"), "kept");
+    EXPECT_EQ(dialog.panel->PanelView()->settingsStatus,
+              PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(0), PdSettingsStartFailure_NoHelper));
     ASSERT_EQ(symlink(PD_FAKE_SETTINGS_HELPER, PdGetSettingsHelperProgram(bundle.Path()).c_str()), 0);
     EXPECT_EQ(click("SettingsDialogStart=helper\n"), "from the helper");
 
     signal(SIGPIPE, SIG_DFL);
     EXPECT_EQ(click(""), "kept");
+    const PdLanguage_e usEnglish = static_cast<PdLanguage_e>(0);
+    EXPECT_EQ(dialog.panel->PanelView()->settingsStatus,
+              PdPanelSettingsStartFailureText(usEnglish, PdSettingsStartFailure_NoLibrary));
     // A helper that goes away must not end the print dialog through a write to its pipe.
     struct sigaction pipeAction {};
     ASSERT_EQ(sigaction(SIGPIPE, nullptr, &pipeAction), 0);
     EXPECT_EQ(pipeAction.sa_handler, SIG_IGN);
-    // The stand-in library applies a short record, which the panel replaces by the default one.
+    // The stand-in library applies a short record, which the panel refuses, and then a whole one.
     ASSERT_EQ(symlink(PD_FAKE_SETTINGS_UI, PdGetSettingsUiLibrary(bundle.Path()).c_str()), 0);
-    EXPECT_EQ(click(""), "");
+    EXPECT_EQ(click(""), "applied in process");
+    EXPECT_EQ(dialog.panel->PanelView()->settingsStatus, "");
+}
+
+// The button says why the dialog did not come: no helper where the installation names one, or a
+// helper that ended with an error (here one that fails at once, and the real helper refusing a
+// settings record that is not whole); the panel's record stays as it was.
+TEST_F(SettingsHelperRun, TheButtonSaysWhyTheDialogCouldNotStart)
+{
+    dialog.callback.printerId = "ok";
+    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+    ASSERT_NE(dialog.panel, nullptr);
+    PdCoreData named(PdGetCoreDefaults());
+    named.Member<DtFileName>().SetVal("kept");
+    ASSERT_TRUE(dialog.panel->SetCoreData(named.GetImage(), sizeof named));
+    const PdLanguage_e usEnglish = static_cast<PdLanguage_e>(0);
+    const struct {
+        std::string program;
+        PdSettingsStartFailure_e failure;
+    } cases[] = {
+        {Home() + "/no_such_helper", PdSettingsStartFailure_NoHelper},
+        {"/bin/false", PdSettingsStartFailure_Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const ScopedSystemPreferences preferences("SettingsDialogStart=helper\nSettingsHelperProgram=" + c.program + "\n");
+        dialog.panel->ClickedSettings();
+        const std::string said = dialog.panel->PanelView()->settingsStatus;
+        EXPECT_EQ(said, PdPanelSettingsStartFailureText(usEnglish, c.failure));
+        EXPECT_FALSE(said.empty());
+        EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "kept");
+    }
+    // Every failure has a text of its own.
+    std::set<std::string> texts;
+    for (const PdSettingsStartFailure_e failure :
+         {PdSettingsStartFailure_NoLibrary, PdSettingsStartFailure_OtherLibrary, PdSettingsStartFailure_NoHelper,
+          PdSettingsStartFailure_Failed})
+        texts.insert(PdPanelSettingsStartFailureText(usEnglish, failure));
+    EXPECT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts.count(""), 0u);
+    EXPECT_EQ(PdSettingsStartFailureOf(PdInProcessRun_OtherVersion), PdSettingsStartFailure_OtherLibrary);
+    EXPECT_EQ(PdSettingsStartFailureOf(PdInProcessRun_NoEntry), PdSettingsStartFailure_OtherLibrary);
+    EXPECT_EQ(PdSettingsStartFailureOf(PdInProcessRun_Ran), PdSettingsStartFailure_None);
+}
+
+// A record from the other end of the pipe is stored only when whole, of this version, and
+// verified; anything else leaves the stored record.
+TEST_F(SettingsHelperRun, ARecordFromTheDialogIsStoredOnlyWholeAndVerified)
+{
+    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+    ASSERT_NE(dialog.panel, nullptr);
+    PdCoreData named(PdGetCoreDefaults());
+    named.Member<DtFileName>().SetVal("kept");
+    ASSERT_TRUE(dialog.panel->SetCoreData(named.GetImage(), sizeof named));
+    const std::vector<unsigned char> before(dialog.panel->GetCoreData().GetImage(),
+                                            dialog.panel->GetCoreData().GetImage() + sizeof(PdCoreData));
+    PdCoreData other(named);
+    other.SetVersion(other.GetVersion() ^ 1u);
+    EXPECT_FALSE(dialog.panel->SetCoreData(named.GetImage(), sizeof named - 1));
+    EXPECT_FALSE(dialog.panel->SetCoreData(other.GetImage(), sizeof other));
+    EXPECT_FALSE(dialog.panel->SetCoreData(nullptr, 0));
+    const std::vector<unsigned char> after(dialog.panel->GetCoreData().GetImage(),
+                                           dialog.panel->GetCoreData().GetImage() + sizeof(PdCoreData));
+    EXPECT_EQ(after, before);
+
+    PdCoreData outOfBounds(named);
+    outOfBounds.Member<DtStaple>().SetVal(250);  // no such choice
+    EXPECT_TRUE(dialog.panel->SetCoreData(outOfBounds.GetImage(), sizeof outOfBounds));
+    EXPECT_EQ(dialog.panel->GetCoreData().Member<DtStaple>().Val(), PdGetCoreDefaults().Member<DtStaple>().Val());
+    EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "kept");
 }

@@ -1,6 +1,7 @@
 #include "print_panel/helper/settings_helper.h"
 
 #include "core/defaults/core_defaults.h"
+#include "core/verification/record_verification.h"
 #include "print_panel/settings_dialog_start.h"
 #include "print_panel/tests/panel_test_support.h"
 #include "tests/support/scoped_environment_variable.h"
@@ -10,14 +11,20 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -85,17 +92,19 @@ private:
 
 }  // namespace
 
-TEST(SettingsHelperStart, ReadsTheSixValuesAndFallsBackForBrokenRecords)
+TEST(SettingsHelperStart, ReadsTheSixValuesAndRefusesImagesThatAreNotWhole)
 {
     PdCoreData record(PdGetCoreDefaults());
     record.Member<DtFileName>().SetVal("started with");
     const std::string hex = TlHexEncode(record.GetImage(), sizeof record);
-    PdPlatformData platform{};
-    std::memset(&platform, 0x21, sizeof platform);
+    PdPlatformData platform;
+    platform.m_pageSizeName.SetVal("Legal");
+    platform.m_orientation.SetVal(1);
+    const std::string platformHex = TlHexEncode(reinterpret_cast<const unsigned char*>(&platform), sizeof platform);
     std::map<std::string, std::string> variables{
         {"TALMOPDECONNECTION", "TALMOPDE11"},
         {"TALMOCOREDATA", hex},
-        {"TALMOPLATFORMDATA", TlHexEncode(reinterpret_cast<const unsigned char*>(&platform), sizeof platform)},
+        {"TALMOPLATFORMDATA", platformHex},
         {"TALMOPRINTERID", "queue"},
         {"TALMOPDEWINDOWLEVEL", "3"},
         {"TALMOUSERNAME", "alice"},
@@ -105,7 +114,7 @@ TEST(SettingsHelperStart, ReadsTheSixValuesAndFallsBackForBrokenRecords)
         return found == variables.end() ? static_cast<const char*>(nullptr) : found->second.c_str();
     };
     PdSettingsHelperStart start;
-    ASSERT_TRUE(PdReadSettingsHelperStart(from, start));
+    ASSERT_EQ(PdReadSettingsHelperStart(from, start), PdSettingsHelperStart_Ready);
     EXPECT_EQ(start.connectionName, "TALMOPDE11");
     EXPECT_EQ(FileNameOf(*start.record), "started with");
     EXPECT_EQ(std::memcmp(&start.platformData, &platform, sizeof platform), 0);
@@ -113,14 +122,100 @@ TEST(SettingsHelperStart, ReadsTheSixValuesAndFallsBackForBrokenRecords)
     EXPECT_EQ(start.windowLevel, 3);
     EXPECT_EQ(start.userName, "alice");
 
-    variables["TALMOCOREDATA"] = hex.substr(2);
-    variables["TALMOPLATFORMDATA"] = "XY";
     variables["TALMOPDEWINDOWLEVEL"] = "3x";
-    ASSERT_TRUE(PdReadSettingsHelperStart(from, start));
-    EXPECT_EQ(FileNameOf(*start.record), "");
+    ASSERT_EQ(PdReadSettingsHelperStart(from, start), PdSettingsHelperStart_Ready);
     EXPECT_EQ(start.windowLevel, 0);
-    variables.erase("TALMOPDECONNECTION");
-    EXPECT_FALSE(PdReadSettingsHelperStart(from, start));
+
+    // Random bytes behind the right version word: verified before the dialog sees them.
+    std::mt19937 random(86);
+    std::string noise = hex.substr(0, 8);
+    while (noise.size() < hex.size())
+        noise += "0123456789ABCDEF"[random() % 16];
+    variables["TALMOCOREDATA"] = noise;
+    ASSERT_EQ(PdReadSettingsHelperStart(from, start), PdSettingsHelperStart_Ready);
+    PdCoreData again(*start.record);
+    EXPECT_TRUE(PdVerifyCoreData(again));
+    EXPECT_EQ(std::memcmp(again.GetImage(), start.record->GetImage(), sizeof again), 0);
+
+    PdCoreData otherVersion(record);
+    otherVersion.SetVersion(otherVersion.GetVersion() + 1);
+    std::string notHex = hex;
+    notHex[100] = 'x';
+    const struct {
+        const char* name;
+        std::string value;
+        PdSettingsHelperStart_e result;
+    } broken[] = {
+        {"TALMOCOREDATA", hex.substr(2), PdSettingsHelperStart_BadRecord},
+        {"TALMOCOREDATA", hex + "00", PdSettingsHelperStart_BadRecord},
+        {"TALMOCOREDATA", notHex, PdSettingsHelperStart_BadRecord},
+        {"TALMOCOREDATA", TlHexEncode(otherVersion.GetImage(), sizeof otherVersion), PdSettingsHelperStart_BadRecord},
+        {"TALMOCOREDATA", "", PdSettingsHelperStart_BadRecord},
+        {"TALMOPLATFORMDATA", "XY", PdSettingsHelperStart_BadPlatformData},
+        {"TALMOPLATFORMDATA", platformHex.substr(2), PdSettingsHelperStart_BadPlatformData},
+        {"TALMOPLATFORMDATA", std::string(platformHex.size(), 'F'), PdSettingsHelperStart_BadPlatformData},
+        {"TALMOPDECONNECTION", "", PdSettingsHelperStart_NoConnection},
+    };
+    for (const auto& b : broken) {
+        SCOPED_TRACE(std::string(b.name) + "=" + b.value.substr(0, 16));
+        auto spoilt = variables;
+        spoilt["TALMOCOREDATA"] = hex;
+        spoilt[b.name] = b.value;
+        auto spoiltFrom = [&spoilt](const char* name) {
+            const auto found = spoilt.find(name);
+            return found == spoilt.end() ? static_cast<const char*>(nullptr) : found->second.c_str();
+        };
+        PdSettingsHelperStart refused;
+        EXPECT_EQ(PdReadSettingsHelperStart(spoiltFrom, refused), b.result);
+        EXPECT_FALSE(std::string(PdDescribeSettingsHelperStart(b.result)).empty());
+    }
+}
+
+// The helper program with a record cut short: it ends with an error before it starts the dialog,
+// which could only have started from the default record.
+TEST(SettingsHelperProgram, ACutRecordEndsTheHelperBeforeTheDialogStarts)
+{
+    TempFolder home;
+    const std::string hex = TlHexEncode(PdGetCoreDefaults().GetImage(), sizeof(PdCoreData));
+    PdPlatformData platform;
+    std::vector<std::string> variables{
+        "HOME=" + home.Path(),
+        "TALMOPDECONNECTION=TALMOPDE" + std::to_string(getpid()) + "cut",
+        "TALMOCOREDATA=" + hex.substr(0, hex.size() / 2),
+        "TALMOPLATFORMDATA=" + TlHexEncode(reinterpret_cast<const unsigned char*>(&platform), sizeof platform),
+    };
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(&variable[0]);
+    environment.push_back(nullptr);
+    int errors[2];
+    ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t files;
+    ASSERT_EQ(posix_spawn_file_actions_init(&files), 0);
+    posix_spawn_file_actions_adddup2(&files, errors[1], STDERR_FILENO);
+    std::string program = PD_TEST_SETTINGS_UI_HELPER;
+    char* argv[] = {&program[0], nullptr};
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &files, nullptr, argv, environment.data()), 0);
+    posix_spawn_file_actions_destroy(&files);
+    close(errors[1]);
+    std::string said;
+    char buffer[256];
+    pollfd entry{errors[0], POLLIN, 0};
+    while (poll(&entry, 1, 10000) > 0) {
+        const ssize_t got = read(errors[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(errors[0]);
+    int status = 0;
+    for (int wait = 0; wait < 1000 && waitpid(child, &status, WNOHANG) != child; ++wait)
+        usleep(10000);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_NE(said.find(PdDescribeSettingsHelperStart(PdSettingsHelperStart_BadRecord)), std::string::npos) << said;
+    struct stat info {};
+    EXPECT_NE(stat((home.Path() + "/ui_started.txt").c_str(), &info), 0);
 }
 
 TEST(SettingsHelperChannel, TheHelpersRequestsGetThePanelsAnswersAndTheRecordLands)
@@ -181,6 +276,11 @@ TEST(SettingsHelperProgram, ServesTheUiOverThePeerLinkAndEndsWithIt)
     for (const std::string printerId : {"ok", "cancel"}) {
         TempFolder home;
         const ScopedEnvironmentVariable homeVariable("HOME", home.Path().c_str());
+        // The user's own folders and languages reach the dialog as they would in process.
+        const ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", (home.Path() + "/config").c_str());
+        const ScopedEnvironmentVariable dataHome("XDG_DATA_HOME", (home.Path() + "/data").c_str());
+        const ScopedEnvironmentVariable cacheHome("XDG_CACHE_HOME", (home.Path() + "/cache").c_str());
+        const ScopedEnvironmentVariable languages("LANGUAGE", "fr:de");
         PmHostWindow window;
         window.level = PmWindowLevel_Floating;
         PanelDialog dialog;
@@ -207,6 +307,10 @@ TEST(SettingsHelperProgram, ServesTheUiOverThePeerLinkAndEndsWithIt)
                   0);
         EXPECT_EQ(values.count("TALMOCOREDATA"), 0u);
         EXPECT_EQ(values.count("HOME"), 1u);
+        EXPECT_EQ(values["XDG_CONFIG_HOME"], home.Path() + "/config");
+        EXPECT_EQ(values["XDG_DATA_HOME"], home.Path() + "/data");
+        EXPECT_EQ(values["XDG_CACHE_HOME"], home.Path() + "/cache");
+        EXPECT_EQ(values["LANGUAGE"], "fr:de");
 
         std::ifstream level(home.Path() + "/ui_level.txt");
         std::string levelText;
@@ -215,4 +319,26 @@ TEST(SettingsHelperProgram, ServesTheUiOverThePeerLinkAndEndsWithIt)
         const std::string expected = printerId == "ok" ? "OK over the peer link" : "before";
         EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), expected) << printerId;
     }
+}
+
+// A dialog that ends with an error: the helper passes the failure on, the button says so, and the
+// panel's record stays.
+TEST(SettingsHelperProgram, ADialogThatFailsMakesTheHelperFail)
+{
+    TempFolder home;
+    const ScopedEnvironmentVariable homeVariable("HOME", home.Path().c_str());
+    PmHostWindow window;
+    PanelDialog dialog;
+    dialog.callback.window = &window;
+    dialog.callback.printerId = "fail";
+    dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+    ASSERT_NE(dialog.panel, nullptr);
+    PdCoreData named(PdGetCoreDefaults());
+    named.Member<DtFileName>().SetVal("before");
+    ASSERT_TRUE(dialog.panel->SetCoreData(named.GetImage(), sizeof named));
+    const PdSettingsHelperRun run = PdRunSettingsHelper(*dialog.panel, PD_TEST_SETTINGS_UI_HELPER);
+    ASSERT_TRUE(run.started) << run.caught;
+    EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 3) << run.waitStatus;
+    EXPECT_EQ(PdSettingsStartFailureOf(run), PdSettingsStartFailure_Failed);
+    EXPECT_EQ(FileNameOf(dialog.panel->GetCoreData()), "before");
 }

@@ -404,7 +404,7 @@ std::vector<unsigned char> LevelBytes(long long level)
 
 }  // namespace
 
-TEST(SettingsPanelPipeHandler, AnAppliedRecordIsStoredAndAShortOneStoresTheDefaults)
+TEST(SettingsPanelPipeHandler, AnAppliedRecordIsStoredAndAShortOneLeavesIt)
 {
     PanelOnChannel on;
     PdCoreData whole(PdGetCoreDefaults());
@@ -413,7 +413,7 @@ TEST(SettingsPanelPipeHandler, AnAppliedRecordIsStoredAndAShortOneStoresTheDefau
     EXPECT_EQ(FileNameOf(on.dialog.panel->GetCoreData()), "applied");
     EXPECT_TRUE(SameImage(RecordInPieces(on.dialog.settings), on.dialog.panel->GetCoreData()));
     on.Send(PdPipeFrame_CoreData, std::vector<unsigned char>(100, 0x41));
-    EXPECT_EQ(FileNameOf(on.dialog.panel->GetCoreData()), "");
+    EXPECT_EQ(FileNameOf(on.dialog.panel->GetCoreData()), "applied");
     EXPECT_TRUE(on.Written().empty());
 }
 
