@@ -59,7 +59,7 @@ void OnConnectionDied()
 
 void ActivateMainDialog()
 {
-    auto* const app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+    auto* const app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
     if (app != nullptr)
         ActivateUi(app->GetMainDialog());
 }
@@ -143,7 +143,7 @@ bool com_talmo_ovrx_qav770_129_ui_runUI(com_talmo_ovrx_qav770_129_ui* ui, PdPeer
     static char* s_noArguments[] = {nullptr};
     if (wxEntryStart(argc, s_noArguments)) {
         try {
-            auto* const app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+            auto* const app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
             if (app != nullptr)
                 app->SetRunningAsPlugIn(true);
             if (wxTheApp != nullptr && wxTheApp->CallOnInit()) {

@@ -242,6 +242,6 @@ void PrinterDriverApp::CleanUp()
 
 void PrinterDriverApp::ScrollToolsToStart(wxWindow* top)
 {
-    if (auto* dialog = wxDynamicCast(wxWindow::FindWindowByName("MainDialogAsDialog", top), MainDialog))
+    if (auto* dialog = dynamic_cast<MainDialog*>(wxWindow::FindWindowByName("MainDialogAsDialog", top)))
         dialog->ScrollToolsToX(0);
 }
