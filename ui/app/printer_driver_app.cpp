@@ -86,6 +86,10 @@ PrinterDriverApp::PrinterDriverApp()
     GetModel().SetSettingChangeHook([this](const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step) {
         OnSettingChange(setting, step);
     });
+    GetModel().SetFavoritesRowHook([this](bool selectFromHeader) {
+        if (m_mainDialog != nullptr)
+            m_mainDialog->UpdateFavoriteSettingsButtonUi(selectFromHeader);
+    });
 }
 
 PrinterDriverApp::~PrinterDriverApp()
@@ -93,6 +97,7 @@ PrinterDriverApp::~PrinterDriverApp()
     // The model outlives this part of the application.
     GetModel().SetSettingChangeHook(nullptr);
     GetModel().SetLocaleHook(nullptr);
+    GetModel().SetFavoritesRowHook(nullptr);
 }
 
 wxAppTraits* PrinterDriverApp::CreateTraits()
