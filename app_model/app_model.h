@@ -385,6 +385,12 @@ public:
     // window's destruction to OnBoundItemDying (once, however often the window is bound).
     using BoundWindowHook_t = std::function<void(wxWindow* window)>;
     void SetBoundWindowHook(BoundWindowHook_t hook) { m_boundWindowHook = std::move(hook); }
+    // Refreshes the saved-settings state the main dialog's load and save row shows, after every
+    // notification pass (false) and after a whole record was taken (true: the favourite the
+    // record's header names is selected). The application hooks its main dialog here while one
+    // exists; without a hook nothing is refreshed.
+    using FavoritesRowHook_t = std::function<void(bool selectFromHeader)>;
+    void SetFavoritesRowHook(FavoritesRowHook_t hook) { m_favoritesRowHook = std::move(hook); }
 
     // Each gives the binding's id, unique over both lists, or 0 for a null listener.
     unsigned long Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener);
@@ -539,8 +545,8 @@ private:
     void ReadNormalPapers();
     void ReadTrimLinePapers();
     void LoadPersistentUserData();
-    // The main dialog's favourites box, when the dialog exists; `selectFromHeader` selects the
-    // favourite the record's header names.
+    // The main dialog's load and save row through the hook, when there is one; `selectFromHeader`
+    // selects the favourite the record's header names.
     void UpdateFavoriteSettingsButtonUi(bool selectFromHeader);
     void SetAllEnabledAndVisibleFeatures(const TlSharedPointer<VexaPrinterData>& constraintData,
                                          std::list<PdDataTraitReference>& changed);
@@ -618,6 +624,7 @@ private:
     std::uint64_t m_lastBindingId = 0;
     UpdateFlagsMap_t m_lastUpdateFlags;
     BoundWindowHook_t m_boundWindowHook;
+    FavoritesRowHook_t m_favoritesRowHook;
     int m_passDepth = 0;
     bool m_eraseAfterPass = false;
 };

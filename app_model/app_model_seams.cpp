@@ -44,8 +44,3 @@ void PdAppModel::LoadPersistentUserData()
     PdReportAppSeamCall("PersistentUserData::Load");
     PersistentUserData(PersistentUserData_Load, this, nullptr);
 }
-
-void PdAppModel::UpdateFavoriteSettingsButtonUi(bool selectFromHeader)
-{
-    PdReportAppSeamCall("MainDialog::UpdateFavoriteSettingsButtonUi", selectFromHeader ? 1 : 0);
-}

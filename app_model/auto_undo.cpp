@@ -4,10 +4,10 @@
 
 #include "app_model/app_model.h"
 
-#include <cstring>
 #include <type_traits>
 
 #include "core/record/feature_list.h"
+#include "core/record/whole_member_copy.h"
 
 namespace {
 
@@ -16,16 +16,9 @@ namespace {
 template <class Dt>
 class UndoDataFunctorEx : public PdAppModel::UndoDataFunctor {
 public:
-    explicit UndoDataFunctorEx(const Dt& member) : UndoDataFunctor(member) { CopyWholeMember(m_value, member); }
+    explicit UndoDataFunctorEx(const Dt& member) : UndoDataFunctor(member) { PdCopyWholeMember(m_value, member); }
 
     bool IsEqual(const PdCoreData& record) const override { return m_value == record.Member<Dt>(); }
-
-    // The trait's own copy goes through its value and would cut a text at its terminator.
-    static void CopyWholeMember(Dt& target, const Dt& source)
-    {
-        static_assert(sizeof(Dt) == sizeof(typename Dt::Storage_t), "a trait is its stored bytes");
-        std::memcpy(static_cast<void*>(&target), static_cast<const void*>(&source), sizeof(Dt));
-    }
 
 private:
     Dt m_value;
@@ -59,7 +52,7 @@ bool PdAppModel::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, Undo
                 if (member == saved)
                     return;
                 restores.push_back(TlSharedPointer<UndoDataFunctor>(new UndoDataFunctorEx<Dt>(member)));
-                UndoDataFunctorEx<Dt>::CopyWholeMember(member, saved);
+                PdCopyWholeMember(member, saved);
                 restored = true;
             });
         }

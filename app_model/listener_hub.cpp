@@ -306,6 +306,13 @@ void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& cha
     }
 }
 
+void PdAppModel::UpdateFavoriteSettingsButtonUi(bool selectFromHeader)
+{
+    PdReportAppSeamCall("MainDialog::UpdateFavoriteSettingsButtonUi", selectFromHeader ? 1 : 0);
+    if (m_favoritesRowHook)
+        m_favoritesRowHook(selectFromHeader);
+}
+
 void PdAppModel::CallUpdateFromExternFunctor(const wxWindow* window)
 {
     if (window == nullptr)

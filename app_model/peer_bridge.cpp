@@ -2,8 +2,8 @@
 
 #include "app_model/peer_protocol.h"
 #include "core/defaults/core_defaults.h"
-#include "core/defaults/locale_defaults.h"
-#include "core/defaults/version_checksum.h"
+#include "core/paper/platform_data_image.h"
+#include "core/verification/record_image_check.h"
 #include "platform/user_name.h"
 
 #include <unistd.h>
@@ -169,17 +169,16 @@ void PdeGetPrinterId(wxString& id)
         id = wxString::FromUTF8(answer->data(), answer->size());
 }
 
-void PdeGetCoreData(PdCoreData& record)
+bool PdeGetCoreData(PdCoreData& record)
 {
-    record = PdGetCoreDefaults();
     PdPeerServer* const server = Server("PdeGetCoreData");
-    std::optional<std::string> answer;
-    if (server == nullptr || !server->GetCoreData(answer) || !answer || answer->size() != sizeof(PdCoreData))
-        return;
-    std::memcpy(record.GetImage(), answer->data(), sizeof(PdCoreData));
-    // A record of another build's layout would be read field by field as ours.
-    if (record.GetVersion() != PdGetCoreDataVersion())
+    if (server == nullptr) {
         record = PdGetCoreDefaults();
+        return true;
+    }
+    std::optional<std::string> answer;
+    return server->GetCoreData(answer) && answer &&
+           PdTakeCoreDataImage(answer->data(), answer->size(), record) != PdRecordImage_Refused;
 }
 
 void PdeSetCoreData(const PdCoreData& record)
@@ -192,18 +191,8 @@ void PdeGetPlatformData(PdPlatformData& data)
 {
     PdPeerServer* const server = Server("PdeGetPlatformData");
     std::optional<std::string> answer;
-    if (server == nullptr || !server->GetPlatformData(answer))
-        return;
-    if (answer && answer->size() == sizeof(PdPlatformData))
-        std::memcpy(reinterpret_cast<unsigned char*>(&data), answer->data(), sizeof(PdPlatformData));
-    // Values beyond the print system's: the last page size it knows is 26; slot 11 and
-    // orientation 2 are the ones that leave the record's values alone.
-    if (data.m_pageSize.Val() > 26)
-        data.m_pageSize.Set(PdGetDefaultPageSize());
-    if (data.m_inputSlot.Val() > PdPlatformData::sc_keepInputSlot)
-        data.m_inputSlot.SetVal(PdPlatformData::sc_keepInputSlot);
-    if (data.m_orientation.Val() > PdPlatformData::sc_keepOrientation)
-        data.m_orientation.SetVal(PdPlatformData::sc_keepOrientation);
+    if (server != nullptr && server->GetPlatformData(answer) && answer)
+        PdTakePlatformDataImage(answer->data(), answer->size(), data);
 }
 
 void PdeUiClosed()

@@ -23,13 +23,16 @@ bool PdeConnect(const char* name);
 void PdeCleanup();
 // The peer's printer id (the queue's system name); unchanged without a peer, on failure or nil.
 void PdeGetPrinterId(wxString& id);
-// The default record, replaced by the peer's when it is one whole record of this build's version.
-void PdeGetCoreData(PdCoreData& record);
+// The peer's record, taken only when it is one whole record of this build's version and then
+// verified (every value out of its bounds at its default): true. Without a peer, the default
+// record: true. False, with `record` as it was, when the peer answers nothing, fails or answers
+// another image: the dialog must not start from a record the peer did not give.
+[[nodiscard]] bool PdeGetCoreData(PdCoreData& record);
 // Hands the record to the peer; nothing without one.
 void PdeSetCoreData(const PdCoreData& record);
-// The peer's page setup when it is one whole image, then a page size above 26 made the default
-// page size, an input slot above 11 made 11 and an orientation above 2 made 2 (11 and 2 leave the
-// record's values alone); unchanged without a peer or when the call fails.
+// The peer's page setup when it is one whole image, with every value the print system cannot give
+// put back in range (PdRepairPlatformData); unchanged without a peer, when the call fails or for an
+// image of another size.
 void PdeGetPlatformData(PdPlatformData& data);
 // Tells the peer that the dialog has ended; nothing without one.
 void PdeUiClosed();
@@ -72,7 +75,7 @@ struct PdPeerForTests {
     // Whether PdeConnect finds it; once connected, it answers until PdeCleanup.
     bool acceptsConnection = false;
     std::string printerId;
-    std::optional<PdCoreData> coreData;        // unset: the peer answers nothing, the default stays
+    std::optional<PdCoreData> coreData;        // unset: the peer answers nothing, and no record is taken
     std::optional<PdPlatformData> platformData;  // unset: the peer answers nothing
     // Filled by the bridge.
     std::vector<std::string> calls;            // the bridge functions called, by name

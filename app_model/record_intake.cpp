@@ -6,6 +6,7 @@
 #include "app_model/reapply_features.h"
 #include "app_model/ui_state_data.h"
 #include "core/options/record_adjustment.h"
+#include "core/record/whole_member_copy.h"
 #include "core/verification/record_verification.h"
 
 void PdAppModel::SetAllEnabledAndVisibleFeatures(const TlSharedPointer<VexaPrinterData>& constraintData,
@@ -39,7 +40,7 @@ void PdAppModel::SetPlatformDataAndCoreData(const PdPlatformData* platform, cons
             using Dt = typename decltype(tag)::Trait_t;
             Dt& member = m_coreData.Member<Dt>();
             if (copyAll || !PdIsTraitInTraits(readOnly, member))
-                member = record->Member<Dt>();
+                PdCopyWholeMember(member, record->Member<Dt>());
         });
         // Only a real choice is taken: 11 says "keep the record's slot", and is no choice of it.
         if (platform != nullptr && flags == InputSlotFromPlatformData &&

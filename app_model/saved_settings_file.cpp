@@ -1,8 +1,12 @@
 #include "app_model/saved_settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "app_model/persistent_user_data.h"
@@ -148,9 +152,32 @@ bool PdWriteSavedSettingsFile(const std::string& path, const std::string& conten
 
 bool PdReadWholeSavedSettingsFile(const std::string& path, std::string& contents)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    contents.clear();
+    // Opened without waiting, so that a named pipe cannot hold the dialog; only a regular file is
+    // read, so that neither a pipe nor a device (an endless one such as /dev/zero) is.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return false;
-    contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad() && !contents.empty();
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+              static_cast<std::uint64_t>(info.st_size) <= sc_savedSettingsFileLimit;
+    // Read to the end, one byte past the limit at most: a file that grows meanwhile is refused.
+    char buffer[65536];
+    while (ok) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            ok = count == 0;
+            break;
+        }
+        contents.append(buffer, static_cast<std::size_t>(count));
+        ok = contents.size() <= sc_savedSettingsFileLimit;
+    }
+    ::close(fd);
+    if (!ok || contents.empty()) {
+        contents.clear();
+        return false;
+    }
+    return true;
 }

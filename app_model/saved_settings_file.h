@@ -5,6 +5,7 @@
 // window; the row of the main dialog chooses the file, hands what it read to the main dialog and
 // rings the bell on failure.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,5 +46,8 @@ bool PdReadSavedSettingsFile(const std::string& contents, const PdPlatformData& 
 
 // The whole file replaced at once: a reader sees the old file or the new one.
 bool PdWriteSavedSettingsFile(const std::string& path, const std::string& contents);
-// The file's bytes; false when it cannot be read whole or is empty.
+// The most a saved-settings file may hold: far above what the writer makes (about 230 kB).
+constexpr std::uint64_t sc_savedSettingsFileLimit = 4u * 1024u * 1024u;
+// The file's bytes; false, and `contents` empty, when it is no regular file (a folder, a named pipe,
+// a device), is empty or larger than the limit, or cannot be read whole. Never waits for a writer.
 bool PdReadWholeSavedSettingsFile(const std::string& path, std::string& contents);

@@ -61,7 +61,7 @@ void ExpectAnswersWithoutPeer()
 
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtNumCopies>().SetVal(5);
-    PdeGetCoreData(record);
+    EXPECT_TRUE(PdeGetCoreData(record));
     EXPECT_EQ(std::memcmp(&record, &PdGetCoreDefaults(), sizeof(PdCoreData)), 0);
 
     PdPlatformData data;
@@ -111,7 +111,7 @@ TEST_F(PeerBridgeTest, AConnectedPeerAnswersAndReceivesTheRecordUntilCleanUp)
     PdeGetPrinterId(id);
     EXPECT_EQ(id, "X7700_queue");
     PdCoreData record;
-    PdeGetCoreData(record);
+    EXPECT_TRUE(PdeGetCoreData(record));
     EXPECT_TRUE(SameImage(record, Busy()));
     PdPlatformData data;
     PdeGetPlatformData(data);
@@ -127,13 +127,15 @@ TEST_F(PeerBridgeTest, AConnectedPeerAnswersAndReceivesTheRecordUntilCleanUp)
     EXPECT_EQ(m_peer.sentRecords.size(), 1u);
 }
 
-TEST_F(PeerBridgeTest, APeerThatAnswersNothingLeavesTheDefaultRecordAndTheOwnPageSetup)
+// A peer that gives no record gives the dialog nothing to start from: not even the defaults, which
+// OK would hand back over the peer's own record.
+TEST_F(PeerBridgeTest, APeerThatAnswersNothingLeavesTheRecordAndTheOwnPageSetup)
 {
     m_peer.acceptsConnection = true;
     ASSERT_TRUE(PdeConnect("org.example.peer"));
     PdCoreData record = Busy();
-    PdeGetCoreData(record);
-    EXPECT_TRUE(SameImage(record, PdGetCoreDefaults()));
+    EXPECT_FALSE(PdeGetCoreData(record));
+    EXPECT_TRUE(SameImage(record, Busy()));
     PdPlatformData data = Landscape();
     PdeGetPlatformData(data);
     EXPECT_TRUE(SameImage(data, Landscape()));
@@ -172,16 +174,16 @@ TEST_F(PeerBridgeTest, PageSetupValuesBeyondThePrintSystemsAreRepaired)
     PdeCleanup();
 }
 
-TEST_F(PeerBridgeTest, ARecordOfAnotherVersionLeavesTheDefaultRecord)
+TEST_F(PeerBridgeTest, ARecordOfAnotherVersionIsRefusedAndLeavesTheRecord)
 {
     m_peer.acceptsConnection = true;
-    PdCoreData other = Busy();
+    PdCoreData other = PdGetCoreDefaults();
     other.SetVersion(PdGetCoreDataVersion() ^ 1u);
     m_peer.coreData = other;
     ASSERT_TRUE(PdeConnect("org.example.peer"));
     PdCoreData record = Busy();
-    PdeGetCoreData(record);
-    EXPECT_TRUE(SameImage(record, PdGetCoreDefaults()));
+    EXPECT_FALSE(PdeGetCoreData(record));
+    EXPECT_TRUE(SameImage(record, Busy()));
     PdeCleanup();
 }
 
@@ -274,38 +276,45 @@ TEST_F(PlugInPeerTest, OnlyOnePeerAtATime)
     EXPECT_TRUE(PdHasPeer());
 }
 
-TEST_F(PlugInPeerTest, OnlyAWholeRecordOfThisVersionIsTaken)
+// Anything but one whole record of this version is refused and leaves the record as it was; a
+// record taken is verified first.
+TEST_F(PlugInPeerTest, OnlyAWholeRecordOfThisVersionIsTakenAndItIsVerified)
 {
     PdCoreData busy = PdGetCoreDefaults();
     busy.Member<DtNumCopies>().SetVal(9);
     PdCoreData otherVersion = busy;
     otherVersion.SetVersion(PdGetCoreDataVersion() + 1);
+    PdCoreData invalid = busy;
+    invalid.Member<DtStaple>().SetVal(250);  // no choice of the feature
     const std::string image = Image(busy);
     struct Case {
+        const char* what;
         std::optional<std::string> answer;
         bool reachable;
-        bool expectBusy;
+        bool taken;
     };
     const Case cases[] = {
-        {image, true, true},
-        {image.substr(0, sizeof(PdCoreData) - 1), true, false},  // 27737 bytes
-        {image + "x", true, false},
-        {Image(otherVersion), true, false},
-        {std::nullopt, true, false},
-        {image, false, false},
+        {"a whole record", image, true, true},
+        {"a value out of range", Image(invalid), true, true},
+        {"27737 bytes", image.substr(0, sizeof(PdCoreData) - 1), true, false},
+        {"27739 bytes", image + "x", true, false},
+        {"another version", Image(otherVersion), true, false},
+        {"nil", std::nullopt, true, false},
+        {"a failed call", image, false, false},
     };
     for (const Case& c : cases) {
         m_server.coreData = c.answer;
         m_server.reachable = c.reachable;
-        PdCoreData record;
-        PdeGetCoreData(record);
-        EXPECT_EQ(std::memcmp(record.GetImage(), (c.expectBusy ? busy : PdGetCoreDefaults()).GetImage(),
-                              sizeof(PdCoreData)),
-                  0)
-            << (c.answer ? c.answer->size() : 0) << " bytes";
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtZoom>().SetVal(150);
+        const PdCoreData before = record;
+        EXPECT_EQ(PdeGetCoreData(record), c.taken) << c.what;
+        EXPECT_EQ(std::memcmp(record.GetImage(), (c.taken ? busy : before).GetImage(), sizeof(PdCoreData)), 0)
+            << c.what;
     }
 }
 
+// A refused page setup leaves what was there; one taken is repaired on the way in.
 TEST_F(PlugInPeerTest, APageSetupOfAnotherSizeIsIgnoredAndAFailedCallChangesNothing)
 {
     PdPlatformData data;
@@ -318,8 +327,20 @@ TEST_F(PlugInPeerTest, APageSetupOfAnotherSizeIsIgnoredAndAFailedCallChangesNoth
     EXPECT_EQ(std::memcmp(data.GetImage(), before.GetImage(), sizeof(PdPlatformData)), 0);
     m_server.reachable = true;
     PdeGetPlatformData(data);
-    EXPECT_EQ(data.m_numCopies.Val(), 3u);
-    EXPECT_EQ(data.m_inputSlot.Val(), 11u);  // the own page setup is repaired all the same
+    EXPECT_EQ(std::memcmp(data.GetImage(), before.GetImage(), sizeof(PdPlatformData)), 0);
+    m_server.platformData = std::nullopt;
+    PdeGetPlatformData(data);
+    EXPECT_EQ(std::memcmp(data.GetImage(), before.GetImage(), sizeof(PdPlatformData)), 0);
+
+    PdPlatformData sent;
+    sent.m_numCopies.SetVal(0);
+    sent.m_inputSlot.SetVal(40);
+    std::memset(static_cast<void*>(&sent.m_pageSizeName), 'x', sizeof(sent.m_pageSizeName));
+    m_server.platformData = std::string(reinterpret_cast<const char*>(sent.GetImage()), sizeof(PdPlatformData));
+    PdeGetPlatformData(data);
+    EXPECT_EQ(data.m_numCopies.Val(), 1u);
+    EXPECT_EQ(data.m_inputSlot.Val(), 11u);
+    EXPECT_STREQ(data.m_pageSizeName.Val(), "");
 }
 
 TEST_F(PlugInPeerTest, PrinterIdAndFilePathKeepTheirOwnValueOnNilOrFailure)

@@ -335,3 +335,32 @@ TEST_F(RecordIntakeTest, StaleRestrictionsHoldDuringTheReapplication)
     EXPECT_TRUE(disabledDuringReapplication);
     EXPECT_TRUE(m_model.GetTargetUiStates().IsEnabled(Member<DtGutter>()));
 }
+
+// A text is taken as the bytes of its member, not as the text its terminator ends: what follows
+// the terminator stays, and a text that fills its member without one is not cut into a shorter
+// name but goes to the verification whole, which sets it back to the feature's default.
+TEST_F(RecordIntakeTest, ATextIsTakenWithEveryByteOfItsMember)
+{
+    constexpr std::size_t size = sizeof(DtFileName);
+    static_assert(size == 253, "the file name's member");
+    struct Case {
+        const char* what;
+        std::string bytes;  // the member's bytes
+        std::string expected;
+    };
+    const std::string tail = std::string("job.ps") + '\0' + "left behind";
+    const std::string full(size, 'n');
+    const Case cases[] = {
+        {"bytes after the terminator", tail + std::string(size - tail.size(), '\0'),
+         tail + std::string(size - tail.size(), '\0')},
+        {"no terminator", full,
+         std::string(PdGetCoreDefaults().Member<DtFileName>().Val(), size)},
+    };
+    for (const Case& c : cases) {
+        PdCoreData incoming = PdGetCoreDefaults();
+        ASSERT_EQ(c.bytes.size(), size);
+        std::memcpy(incoming.GetImage() + PdCoreDataMemberOf<DtFileName>::offset, c.bytes.data(), size);
+        m_model.SetPlatformDataAndCoreData(nullptr, &incoming, Flags());
+        EXPECT_EQ(std::string(Member<DtFileName>().Val(), size), c.expected) << c.what;
+    }
+}

@@ -1,5 +1,10 @@
 #include "app_model/saved_settings_file.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,6 +187,56 @@ TEST_F(SavedSettingsFileTest, ASavedFileReadsBackIntoTheSameSettings)
     ASSERT_TRUE(PdWriteSavedSettingsFile(m_folder.Path() + "/empty.pdcfg", ""));
     EXPECT_FALSE(PdReadWholeSavedSettingsFile(m_folder.Path() + "/empty.pdcfg", contents));
     EXPECT_FALSE(PdWriteSavedSettingsFile(m_folder.Path() + "/no/such/folder.pdcfg", "x"));
+}
+
+// Whether the read refuses the path within two seconds, run in a child process so that a read that
+// blocks or never ends fails the test instead of holding it.
+bool RefusedPromptly(const std::string& path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string contents;
+        ::_exit(!PdReadWholeSavedSettingsFile(path, contents) && contents.empty() ? 0 : 1);
+    }
+    if (child < 0)
+        return false;
+    int status = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ::usleep(10000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return false;
+}
+
+// Only a regular file is read, and only up to the limit: a named pipe would wait for a writer and
+// an endless device would fill the memory, so both are refused as any bad file is.
+TEST_F(SavedSettingsFileTest, OnlyARegularFileWithinTheLimitIsRead)
+{
+    const std::string folder = m_folder.Path();
+    const std::string valid = folder + "/valid.pdcfg";
+    ASSERT_TRUE(PdWriteSavedSettingsFile(valid, PdMakeSavedSettingsFile(*m_model)));
+    std::string contents;
+    ASSERT_TRUE(PdReadWholeSavedSettingsFile(valid, contents));
+    EXPECT_LT(contents.size() * 8, sc_savedSettingsFileLimit) << "the limit stands far above a valid file";
+
+    ASSERT_EQ(::mkfifo((folder + "/pipe.pdcfg").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (folder + "/zero.pdcfg").c_str()), 0);
+    ASSERT_EQ(::mkdir((folder + "/folder.pdcfg").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(valid.c_str(), (folder + "/link.pdcfg").c_str()), 0);
+    const std::string large = folder + "/large.pdcfg";
+    ASSERT_TRUE(PdWriteSavedSettingsFile(large, std::string(sc_savedSettingsFileLimit + 1, 'A')));
+    const std::string atLimit = folder + "/limit.pdcfg";
+    ASSERT_TRUE(PdWriteSavedSettingsFile(atLimit, std::string(sc_savedSettingsFileLimit, 'A')));
+
+    for (const char* name : {"pipe.pdcfg", "zero.pdcfg", "folder.pdcfg", "large.pdcfg"})
+        EXPECT_TRUE(RefusedPromptly(folder + "/" + name)) << name;
+    // A link to a regular file is read like the file, and a file of exactly the limit is read whole.
+    EXPECT_TRUE(PdReadWholeSavedSettingsFile(folder + "/link.pdcfg", contents));
+    EXPECT_TRUE(PdReadWholeSavedSettingsFile(atLimit, contents));
+    EXPECT_EQ(contents.size(), sc_savedSettingsFileLimit);
 }
 
 TEST(SavedSettingsFileNames, FilterAndExtension)

@@ -1,7 +1,7 @@
 #include "print_panel/helper/settings_helper.h"
 
 #include "core/defaults/core_defaults.h"
-#include "core/paper/platform_data_check.h"
+#include "core/paper/platform_data_image.h"
 #include "core/verification/record_image_check.h"
 #include "print_panel/keychain_request.h"
 #include "util/codecs/hex.h"

@@ -28,7 +28,7 @@ enum PdSettingsHelperStart_e {
     PdSettingsHelperStart_Ready,
     PdSettingsHelperStart_NoConnection,     // no connection name, which is also the frames' magic
     PdSettingsHelperStart_BadRecord,        // no whole record of this version
-    PdSettingsHelperStart_BadPlatformData,  // no whole page setup within its ranges
+    PdSettingsHelperStart_BadPlatformData,  // no whole page setup
 };
 
 // From the helper's environment (`getVariable` returns null for a missing variable). The record

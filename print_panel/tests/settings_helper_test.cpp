@@ -1,6 +1,7 @@
 #include "print_panel/helper/settings_helper.h"
 
 #include "core/defaults/core_defaults.h"
+#include "core/paper/platform_data_image.h"
 #include "core/verification/record_verification.h"
 #include "print_panel/settings_dialog_start.h"
 #include "print_panel/tests/panel_test_support.h"
@@ -153,7 +154,7 @@ TEST(SettingsHelperStart, ReadsTheSixValuesAndRefusesImagesThatAreNotWhole)
         {"TALMOCOREDATA", "", PdSettingsHelperStart_BadRecord},
         {"TALMOPLATFORMDATA", "XY", PdSettingsHelperStart_BadPlatformData},
         {"TALMOPLATFORMDATA", platformHex.substr(2), PdSettingsHelperStart_BadPlatformData},
-        {"TALMOPLATFORMDATA", std::string(platformHex.size(), 'F'), PdSettingsHelperStart_BadPlatformData},
+        {"TALMOPLATFORMDATA", platformHex + "00", PdSettingsHelperStart_BadPlatformData},
         {"TALMOPDECONNECTION", "", PdSettingsHelperStart_NoConnection},
     };
     for (const auto& b : broken) {
@@ -169,6 +170,21 @@ TEST(SettingsHelperStart, ReadsTheSixValuesAndRefusesImagesThatAreNotWhole)
         EXPECT_EQ(PdReadSettingsHelperStart(spoiltFrom, refused), b.result);
         EXPECT_FALSE(std::string(PdDescribeSettingsHelperStart(b.result)).empty());
     }
+
+    // A whole page setup of any bytes is taken only back within the print system's ranges.
+    auto wild = variables;
+    wild["TALMOCOREDATA"] = hex;
+    wild["TALMOPLATFORMDATA"] = std::string(platformHex.size(), 'F');
+    PdSettingsHelperStart repaired;
+    ASSERT_EQ(PdReadSettingsHelperStart(
+                  [&wild](const char* name) {
+                      const auto found = wild.find(name);
+                      return found == wild.end() ? static_cast<const char*>(nullptr) : found->second.c_str();
+                  },
+                  repaired),
+              PdSettingsHelperStart_Ready);
+    PdPlatformData again = repaired.platformData;
+    EXPECT_TRUE(PdRepairPlatformData(again));
 }
 
 // The helper program with a record cut short: it ends with an error before it starts the dialog,

@@ -18,7 +18,7 @@ wxObject* PdStandInXmlHandler::DoCreateResource()
 {
     // The loader has made the object's subclass already when it names one.
     std::unique_ptr<wxObject> made(m_instance != nullptr ? nullptr : wxCreateDynamicObject(m_standInClass));
-    auto* panel = wxDynamicCast(m_instance != nullptr ? m_instance : made.get(), wxPanel);
+    auto* panel = dynamic_cast<wxPanel*>(m_instance != nullptr ? m_instance : made.get());
     if (panel == nullptr)
         return nullptr;
     made.release();  // the panel, owned by its parent once created

@@ -59,7 +59,7 @@ void OnConnectionDied()
 
 void ActivateMainDialog()
 {
-    auto* const app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+    auto* const app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
     if (app != nullptr)
         ActivateUi(app->GetMainDialog());
 }
@@ -105,16 +105,19 @@ bool com_talmo_ovrx_qav770_129_ui_launcher_runUi(com_talmo_ovrx_qav770_129_ui_la
     if (wxApp::GetInstance() != nullptr)
         return false;
     wxApp::SetInitializerFunction(&CreatePrinterDriverApp);
-    // The command line is wxWidgets' to read; the mode comes from the environment.
+    // The command line is wxWidgets' to read; the mode comes from the environment. The answer is
+    // what the application's run gave: a start that failed (bad arguments, no peer, no record) and an
+    // exception that ended the run are failures.
     int count = argc;
+    bool ran = false;
     try {
-        wxEntry(count, argv);
+        ran = wxEntry(count, argv) == 0;
     } catch (...) {
         std::fputs("wxWidgets failed to run!\n", stderr);
     }
     wxApp::SetInitializerFunction(nullptr);
     s_launcher = nullptr;
-    return true;
+    return ran;
 }
 
 void com_talmo_ovrx_qav770_129_ui_launcher_release(com_talmo_ovrx_qav770_129_ui_launcher* launcher)
@@ -143,7 +146,7 @@ bool com_talmo_ovrx_qav770_129_ui_runUI(com_talmo_ovrx_qav770_129_ui* ui, PdPeer
     static char* s_noArguments[] = {nullptr};
     if (wxEntryStart(argc, s_noArguments)) {
         try {
-            auto* const app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+            auto* const app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
             if (app != nullptr)
                 app->SetRunningAsPlugIn(true);
             if (wxTheApp != nullptr && wxTheApp->CallOnInit()) {

@@ -24,9 +24,10 @@ PD_SETTINGS_UI_EXPORT com_talmo_ovrx_qav770_129_ui_launcher* com_talmo_ovrx_qav7
     const char* bundlePath);
 PD_SETTINGS_UI_EXPORT const char* com_talmo_ovrx_qav770_129_ui_launcher_bundle(
     const com_talmo_ovrx_qav770_129_ui_launcher* launcher);
-// Runs the whole application in the calling thread, its start mode from the environment; false at
-// once while an application object exists. A start that wxWidgets refuses is reported on standard
-// error and still answers true, as the run has ended.
+// Runs the whole application in the calling thread, its start mode from the environment, and
+// answers whether the run ended well (its result 0). False at once while an application object
+// exists, and false for a start that failed (bad arguments, a peer that cannot be reached or gives
+// no usable record) or a run an exception ended, which is also reported on standard error.
 PD_SETTINGS_UI_EXPORT bool com_talmo_ovrx_qav770_129_ui_launcher_runUi(com_talmo_ovrx_qav770_129_ui_launcher* launcher,
                                                                        int argc, char** argv);
 PD_SETTINGS_UI_EXPORT void com_talmo_ovrx_qav770_129_ui_launcher_release(com_talmo_ovrx_qav770_129_ui_launcher* launcher);

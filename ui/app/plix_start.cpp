@@ -38,7 +38,7 @@ bool StartPrinterDriver(PrinterDriverRunInfo& info, PdPlixStartMode_e mode, cons
     info.app = nullptr;
     if (!EnsureApplication())
         return false;
-    auto* app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+    auto* app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
     if (app == nullptr)
         return false;
     info.app = app;

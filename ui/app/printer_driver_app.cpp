@@ -16,6 +16,7 @@
 #include <wx/window.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 wxIMPLEMENT_CLASS(PrinterDriverBase, wxApp);
@@ -86,6 +87,10 @@ PrinterDriverApp::PrinterDriverApp()
     GetModel().SetSettingChangeHook([this](const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step) {
         OnSettingChange(setting, step);
     });
+    GetModel().SetFavoritesRowHook([this](bool selectFromHeader) {
+        if (m_mainDialog != nullptr)
+            m_mainDialog->UpdateFavoriteSettingsButtonUi(selectFromHeader);
+    });
 }
 
 PrinterDriverApp::~PrinterDriverApp()
@@ -93,6 +98,7 @@ PrinterDriverApp::~PrinterDriverApp()
     // The model outlives this part of the application.
     GetModel().SetSettingChangeHook(nullptr);
     GetModel().SetLocaleHook(nullptr);
+    GetModel().SetFavoritesRowHook(nullptr);
 }
 
 wxAppTraits* PrinterDriverApp::CreateTraits()
@@ -104,9 +110,14 @@ void PrinterDriverApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
     if (IsRunningAsPlugIn())
         return;
-    // Neither options nor parameters, not even wxWidgets' own.
+    // Neither options nor parameters, not even wxWidgets' own. Any argument ends the start with the
+    // usage and a failure.
     static const wxCmdLineEntryDesc sc_nothing[] = {wxCMD_LINE_DESC_END};
     parser.SetDesc(sc_nothing);
+    parser.AddUsageText(
+        "The settings dialog of the ORVANTI Dravopress X7700/X7500. It takes no arguments: the print\n"
+        "dialog's settings helper starts it with the name of its connection in TALMOPDECONNECTION, a\n"
+        "PLIX host in TALMOPLIXCONNECTION; without either it shows the dialog on its own.");
 }
 
 bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/)
@@ -140,7 +151,14 @@ bool PrinterDriverApp::OnInit()
         PdPlatformData platform;
         PdeGetPlatformData(platform);
         PdCoreData record;
-        PdeGetCoreData(record);
+        // Started from defaults, OK would hand them back over the user's settings: no start at all,
+        // and the peer keeps its record.
+        if (!PdeGetCoreData(record)) {
+            std::fputs("settings_ui: the print dialog's settings record is damaged or of another driver version; "
+                       "the settings dialog does not start\n",
+                       stderr);
+            return false;
+        }
         PdStartModelForPeerPrinter(GetModel(), record, platform, printerId, wxString::FromUTF8(printer.GetName()),
                                    wxString::FromUTF8(printer.GetHostName()));
     }
@@ -242,6 +260,6 @@ void PrinterDriverApp::CleanUp()
 
 void PrinterDriverApp::ScrollToolsToStart(wxWindow* top)
 {
-    if (auto* dialog = wxDynamicCast(wxWindow::FindWindowByName("MainDialogAsDialog", top), MainDialog))
+    if (auto* dialog = dynamic_cast<MainDialog*>(wxWindow::FindWindowByName("MainDialogAsDialog", top)))
         dialog->ScrollToolsToX(0);
 }

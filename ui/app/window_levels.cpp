@@ -74,7 +74,7 @@ void SetLevelAndMakeKeyWindow(std::int64_t level, bool force)
 {
     if (wxTopLevelWindows.empty())
         return;
-    auto* const first = wxDynamicCast(wxTopLevelWindows.GetFirst()->GetData(), wxTopLevelWindow);
+    auto* const first = dynamic_cast<wxTopLevelWindow*>(wxTopLevelWindows.GetFirst()->GetData());
     if (first == nullptr || !first->IsShown())
         return;
     const std::int64_t held = Held(level);
@@ -86,7 +86,7 @@ void SetLevelAndMakeKeyWindow(std::int64_t level, bool force)
             isFirst = false;
             continue;
         }
-        auto* const topLevel = wxDynamicCast(window, wxTopLevelWindow);
+        auto* const topLevel = dynamic_cast<wxTopLevelWindow*>(window);
         if (topLevel == nullptr)
             continue;
         const std::int64_t wanted = force ? level : std::max(PdGetWindowLevel(topLevel), held);

@@ -69,9 +69,9 @@ bool TlExtendedTextValidator::Validate(wxWindow* /*parent*/)
     if (window != nullptr && !window->IsEnabled())
         return true;
     wxString text;
-    if (auto* textCtrl = wxDynamicCast(window, wxTextCtrl))
+    if (auto* textCtrl = dynamic_cast<wxTextCtrl*>(window))
         text = textCtrl->GetValue();
-    else if (auto* control = wxDynamicCast(window, wxControl))
+    else if (auto* control = dynamic_cast<wxControl*>(window))
         text = control->GetLabelText();
     else
         return false;
@@ -141,7 +141,7 @@ void TlExtendedTextValidator::OnChar(wxKeyEvent& event)
 void TlExtendedTextValidator::OnPaste(wxClipboardTextEvent& event)
 {
     event.Skip();
-    auto* const textCtrl = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    auto* const textCtrl = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
     if (textCtrl == nullptr)
         return;
     wxString clipboard;

@@ -161,12 +161,12 @@ void PdCcKeyChainButton::ShowPicture(const wxBitmap& picture, bool enabled)
 
 PdCcKeyChainButton* PdBindKeyChainButton(wxWindow* panel, PrinterDriverApp* app, const PdKeyChainButtonRow& row)
 {
-    auto* button = wxDynamicCast(TlFindWindowByNameAndClass(row.button, panel, wxCLASSINFO(PdCcKeyChainButton)),
-                                 PdCcKeyChainButton);
+    auto* button = dynamic_cast<PdCcKeyChainButton*>(
+        TlFindWindowByNameAndClass(row.button, panel, wxCLASSINFO(PdCcKeyChainButton)));
     auto* account =
-        wxDynamicCast(TlFindWindowByNameAndClass(row.account, panel, wxCLASSINFO(PdCcTextCtrl)), PdCcTextCtrl);
-    auto* password = wxDynamicCast(TlFindWindowByNameAndClass(row.password, panel, wxCLASSINFO(PdCcPasswordCtrl)),
-                                   PdCcPasswordCtrl);
+        dynamic_cast<PdCcTextCtrl*>(TlFindWindowByNameAndClass(row.account, panel, wxCLASSINFO(PdCcTextCtrl)));
+    auto* password = dynamic_cast<PdCcPasswordCtrl*>(
+        TlFindWindowByNameAndClass(row.password, panel, wxCLASSINFO(PdCcPasswordCtrl)));
     if (button == nullptr || account == nullptr || password == nullptr)
         return nullptr;
     button->Init(app, account, password, row.service, row.baseImage);

@@ -63,7 +63,7 @@ std::uint64_t TlCcToolsScroller::GetVisibleButtonCount() const
         return 0;
     std::uint64_t count = 0;
     for (const wxSizerItem* item : sizer->GetChildren()) {
-        const auto* button = wxDynamicCast(item->GetWindow(), TlCcBitmapButton);
+        const auto* button = dynamic_cast<TlCcBitmapButton*>(item->GetWindow());
         if (button == nullptr)
             continue;
         width -= button->GetSize().GetWidth();
@@ -85,7 +85,7 @@ std::uint64_t TlCcToolsScroller::GetFirstVisibleButton() const
     const int position = GetViewStart().x * unitX;
     std::uint64_t count = 0;
     for (const wxSizerItem* item : sizer->GetChildren()) {
-        const auto* button = wxDynamicCast(item->GetWindow(), TlCcBitmapButton);
+        const auto* button = dynamic_cast<TlCcBitmapButton*>(item->GetWindow());
         if (button == nullptr || !button->IsShown())
             continue;
         if (CalcUnscrolledPosition(button->GetPosition()).x >= position)

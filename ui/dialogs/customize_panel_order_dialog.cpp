@@ -172,12 +172,12 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
         if (window != nullptr)
             TlUpdateContainingSizer(window);
     }
-    m_up = wxDynamicCast(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_UP", this, nullptr), wxButton);
-    m_down = wxDynamicCast(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DOWN", this, nullptr), wxButton);
-    m_showAll = wxDynamicCast(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_SHOWALL", this, nullptr), wxButton);
-    m_default = wxDynamicCast(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DEFAULT", this, nullptr), wxButton);
-    m_ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
-    m_cancel = wxDynamicCast(FindWindow(wxID_CANCEL), wxButton);
+    m_up = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_UP", this, nullptr));
+    m_down = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DOWN", this, nullptr));
+    m_showAll = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_SHOWALL", this, nullptr));
+    m_default = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DEFAULT", this, nullptr));
+    m_ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
+    m_cancel = dynamic_cast<wxButton*>(FindWindow(wxID_CANCEL));
     m_app->AutoLocalize(m_ok, sc_okTextId);
     m_app->AutoLocalize(m_cancel, sc_cancelTextId);
     SetTitle(m_app->Localize(sc_titleTextId));
@@ -396,7 +396,7 @@ void CustomizePanelOrderDialog::OnClose(wxCloseEvent& /*event*/)
 
 void CustomizePanelOrderDialog::EnableMainWindow()
 {
-    if (auto* focused = wxDynamicCast(TlGetFocussedChildCtrl(this, wxCLASSINFO(wxTextCtrl)), wxControl))
+    if (auto* focused = dynamic_cast<wxControl*>(TlGetFocussedChildCtrl(this, wxCLASSINFO(wxTextCtrl))))
         TlRemoveKeyboardFocus(focused);
 }
 

@@ -41,14 +41,6 @@ std::function<void()>& RingBell()
     return s_ring;
 }
 
-// Asked by class first: wxDynamicCast converts the pointer before it asks, which is undefined for a
-// window of another class.
-PdCcSplitButton* AsSplitButton(wxWindow* window)
-{
-    return window != nullptr && window->IsKindOf(wxCLASSINFO(PdCcSplitButton)) ? static_cast<PdCcSplitButton*>(window)
-                                                                                 : nullptr;
-}
-
 std::string Utf8(const wxString& text)
 {
     const auto utf8 = text.utf8_str();
@@ -80,8 +72,8 @@ BellOnDestruct::~BellOnDestruct()
 void PdCcFavoritesComboBox::Initialize(PrinterDriverApp* app, wxWindow* loadButton, wxWindow* saveButton)
 {
     m_app = app;
-    m_loadButton = AsSplitButton(loadButton);
-    m_saveButton = AsSplitButton(saveButton);
+    m_loadButton = dynamic_cast<PdCcSplitButton*>(loadButton);
+    m_saveButton = dynamic_cast<PdCcSplitButton*>(saveButton);
     if (m_app != nullptr && m_loadButton != nullptr && m_saveButton != nullptr) {
         m_app->AutoLocalize(m_loadButton, sc_loadFromFileTextId);
         m_app->AutoLocalize(m_saveButton, sc_saveToFileTextId);

@@ -148,22 +148,21 @@ bool MainDialog::Create(wxWindow* parent)
     // GTK has no light appearance to force.
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
 
-    m_toolsScroller = wxDynamicCast(
-        TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", this, wxCLASSINFO(PdCcToolsScroller)), PdCcToolsScroller);
-    m_client = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_PNL_CLIENT4OTHERS", this, wxCLASSINFO(wxPanel)), wxPanel);
-    m_prevButton = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_BTN_PREV", this, wxCLASSINFO(PdCcBitmapButton)),
-                                 PdCcBitmapButton);
-    m_nextButton = wxDynamicCast(TlFindWindowByNameAndClass("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)),
-                                 PdCcBitmapButton);
+    m_toolsScroller = dynamic_cast<PdCcToolsScroller*>(
+        TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", this, wxCLASSINFO(PdCcToolsScroller)));
+    m_client = dynamic_cast<wxPanel*>(TlFindWindowByNameAndClass("MAIN_PNL_CLIENT4OTHERS", this, wxCLASSINFO(wxPanel)));
+    m_prevButton = dynamic_cast<PdCcBitmapButton*>(
+        TlFindWindowByNameAndClass("MAIN_BTN_PREV", this, wxCLASSINFO(PdCcBitmapButton)));
+    m_nextButton = dynamic_cast<PdCcBitmapButton*>(
+        TlFindWindowByNameAndClass("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)));
     if (m_toolsScroller == nullptr || m_client == nullptr || m_prevButton == nullptr || m_nextButton == nullptr)
         return false;
 
     const int targetPdl = m_app != nullptr ? m_app->GetModel().GetTargetPdl() : 0;
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         MainDialogPanelData& row = m_panels[i];
-        row.button = wxDynamicCast(
-            TlFindWindowByNameAndClass(row.buttonName, m_toolsScroller, wxCLASSINFO(PdCcBitmapButton)),
-            PdCcBitmapButton);
+        row.button = dynamic_cast<PdCcBitmapButton*>(
+            TlFindWindowByNameAndClass(row.buttonName, m_toolsScroller, wxCLASSINFO(PdCcBitmapButton)));
         if (row.button == nullptr)
             continue;
         const wxSize size(row.button->GetSize().GetWidth() + sc_buttonExtraWidth, row.button->GetSize().GetHeight());
@@ -191,14 +190,13 @@ bool MainDialog::Create(wxWindow* parent)
     LoadPanelOrderAndVisibility();
     CreateAllSubPanels();
 
-    m_favorites = wxDynamicCast(
-        TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", this, wxCLASSINFO(PdCcFavoritesComboBox)),
-        PdCcFavoritesComboBox);
+    m_favorites = dynamic_cast<PdCcFavoritesComboBox*>(
+        TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", this, wxCLASSINFO(PdCcFavoritesComboBox)));
     if (m_favorites != nullptr)
         m_favorites->Initialize(m_app, FindWindowByName("MAIN_BTN_LOAD", this), FindWindowByName("MAIN_BTN_SAVE", this));
 
-    auto* ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
-    auto* cancel = wxDynamicCast(FindWindow(wxID_CANCEL), wxButton);
+    auto* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
+    auto* cancel = dynamic_cast<wxButton*>(FindWindow(wxID_CANCEL));
     for (const auto& [button, textId] : {std::pair{ok, sc_okTextId}, std::pair{cancel, sc_cancelTextId}}) {
         if (button == nullptr)
             continue;
@@ -210,7 +208,7 @@ bool MainDialog::Create(wxWindow* parent)
         Bind(wxEVT_BUTTON, &MainDialog::OnOk, this, wxID_OK);
     if (cancel != nullptr)
         Bind(wxEVT_BUTTON, &MainDialog::OnCancel, this, wxID_CANCEL);
-    if (auto* help = wxDynamicCast(FindWindow(wxID_HELP), wxButton))
+    if (auto* help = dynamic_cast<wxButton*>(FindWindow(wxID_HELP)))
         help->Hide();
     MoveStandardButtonsToRow();
     if (wxWindow* line = TlFindWindowByNameAndClass("MAIN_LINE", this, wxCLASSINFO(wxStaticLine)))
@@ -266,7 +264,7 @@ void MainDialog::CreateAllSubPanels()
         if (clientSizer == nullptr)
             break;
         std::unique_ptr<wxObject> made(wxCreateDynamicObject(row.className));
-        auto* panel = wxDynamicCast(made.get(), Base4Panels);
+        auto* panel = dynamic_cast<Base4Panels*>(made.get());
         if (panel == nullptr)
             continue;
         panel->SetMainDialog(this);

@@ -125,14 +125,14 @@ void MainDialog::SetPanelOrderAndVisibility(const PanelOrder_t& order)
     for (std::size_t i = 0; i < sc_panelCount; ++i) {
         MainDialogPanelData& row = m_panels[i];
         wxSizerItem* item = strip->GetItem(i);
-        if (row.button == nullptr || item == nullptr || wxDynamicCast(item->GetWindow(), PdCcBitmapButton) == nullptr)
+        if (row.button == nullptr || item == nullptr || dynamic_cast<PdCcBitmapButton*>(item->GetWindow()) == nullptr)
             return;
         const bool consistent = row.isHiddenByConstraint || row.button->IsShown() == row.isShownByUser;
         if (item->GetWindow() == row.button && consistent)
             continue;
         if (item->GetWindow() != row.button) {
             wxSizerItem* own = strip->GetItem(row.button);
-            if (own == nullptr || wxDynamicCast(own->GetWindow(), PdCcBitmapButton) == nullptr)
+            if (own == nullptr || dynamic_cast<PdCcBitmapButton*>(own->GetWindow()) == nullptr)
                 continue;
             if (!strip->Detach(row.button))
                 return;

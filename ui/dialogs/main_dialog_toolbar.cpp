@@ -138,7 +138,7 @@ void MainDialog::PrepareForToolbarWheelHandling(wxWindow* window)
 void MainDialog::OnWheel(wxMouseEvent& event)
 {
     event.Skip();
-    auto* origin = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* origin = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (origin == nullptr || m_toolsScroller == nullptr)
         return;
     const wxPoint screen = origin->ClientToScreen(event.GetPosition());

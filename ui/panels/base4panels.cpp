@@ -121,7 +121,7 @@ void Base4Panels::PrepareForMajorDataChange()
 {
     CallFinishControlOfAllPdCcListCtrl();
     // Losing the focus delivers the field's pending edit.
-    if (auto* text = wxDynamicCast(TlGetFocussedChildCtrl(this, wxCLASSINFO(wxTextCtrl)), wxTextCtrl))
+    if (auto* text = dynamic_cast<wxTextCtrl*>(TlGetFocussedChildCtrl(this, wxCLASSINFO(wxTextCtrl))))
         TlRemoveKeyboardFocus(text);
 }
 

@@ -225,10 +225,11 @@ TEST_F(DialogLayout, TheMainDialogShowsItsPanelButtonsArrowsAndStandardButtons)
             EXPECT_EQ(button->GetBitmap(state).GetSize(), wxSize(58, 58)) << panelButtons[index] << " " << state;
         ++index;
     }
+    // The arrows' second pictures are the ones they show while disabled, at either end of the strip.
     const struct {
         const char* name;
         wxSize normal;
-        wxSize selected;
+        wxSize disabled;
     } arrows[] = {{"MAIN_BTN_PREV", {18, 72}, {18, 71}}, {"MAIN_BTN_NEXT", {18, 72}, {18, 71}}};
     for (const auto& arrow : arrows) {
         auto* button = dynamic_cast<TlCcBitmapButton*>(
@@ -237,7 +238,7 @@ TEST_F(DialogLayout, TheMainDialogShowsItsPanelButtonsArrowsAndStandardButtons)
         EXPECT_EQ(button->GetParent(), dialog);
         EXPECT_EQ(button->GetSize(), wxSize(18, 72));
         EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Normal).GetSize(), arrow.normal);
-        EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Pressed).GetSize(), arrow.selected);
+        EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Disabled).GetSize(), arrow.disabled);
     }
 
     // The standard buttons carry their identifiers and sit in a standard button sizer.

@@ -110,13 +110,70 @@ TEST_F(EntryTest, APlixHostOfItsOwnProcessGetsTheDialogAtOnceTheSummaryAndTheFil
     EXPECT_EQ(lines["settings_ui"], "exited 0");
 }
 
+// A start that cannot reach its peer is a failed start.
 TEST_F(EntryTest, AForeignServerOrNoneEndsTheStartBeforeAnyMessage)
 {
     auto foreign = RunServer({"foreign", SETTINGS_UI_PROGRAM});
-    EXPECT_EQ(foreign["settings_ui"], "exited 0");
+    EXPECT_EQ(foreign["settings_ui"], "exited 1");
     EXPECT_EQ(foreign["received"], "0");
     auto none = RunServer({"noserver", SETTINGS_UI_PROGRAM});
-    EXPECT_EQ(none["settings_ui"], "exited 0");
+    EXPECT_EQ(none["settings_ui"], "exited 1");
+}
+
+// The helper's start with a record that is no whole record of this version: the dialog does not
+// start from the defaults, hands nothing back and ends with a failure the helper sees.
+TEST_F(EntryTest, TheHelpersStartWithACutRecordEndsWithAFailureAndHandsNothingBack)
+{
+    auto cut = RunServer({"serve-record", SETTINGS_UI_PROGRAM, "cut"});
+    EXPECT_EQ(cut["error"], "");
+    EXPECT_EQ(cut["coreData"], "1");
+    EXPECT_EQ(cut["alive"], "no");
+    EXPECT_EQ(cut["settings_ui"], "exited 1");
+    EXPECT_EQ(cut["setCoreData"], "0");
+    auto whole = RunServer({"serve-record", SETTINGS_UI_PROGRAM, "whole"});
+    EXPECT_EQ(whole["alive"], "yes");
+    EXPECT_EQ(whole["settings_ui"], "exited 0");
+}
+
+// The panel's start in process: a cut record ends it before any dialog and nothing comes back; a
+// record of random bytes behind the right version word runs the dialog on its verified values.
+TEST_F(EntryTest, ThePlugInStartTakesOnlyAWholeRecordAndVerifiesIt)
+{
+    auto cut = RunServer({"plugin-record", "cut"});
+    EXPECT_EQ(cut["run1"], "NO");
+    EXPECT_EQ(cut["coreData"], "1");
+    EXPECT_EQ(cut["plugIn"], "");
+    EXPECT_EQ(cut["setCoreData"], "0");
+    auto random = RunServer({"plugin-record", "random"});
+    EXPECT_EQ(random["run1"], "YES");
+    EXPECT_EQ(random["dialogVerified"], "yes");
+    EXPECT_EQ(random["setCoreData"], "1");
+    EXPECT_EQ(random["returnedVerified"], "yes");
+}
+
+// settings_ui takes no arguments: any argument gives the usage and a failure.
+TEST_F(EntryTest, SettingsUiRefusesArgumentsWithItsUsage)
+{
+    for (const char* argument : {"job.ps", "--verbose", "--help"}) {
+        const std::string command = std::string(SETTINGS_UI_PROGRAM) + " '" + argument + "' 2>&1";
+        FILE* const output = ::popen(command.c_str(), "r");
+        ASSERT_NE(output, nullptr);
+        std::string text;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), output) != nullptr)
+            text += buffer;
+        const int status = ::pclose(output);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << argument << ": " << status;
+        EXPECT_NE(text.find("Usage"), std::string::npos) << argument << ": " << text;
+        EXPECT_NE(text.find("TALMOPDECONNECTION"), std::string::npos) << argument << ": " << text;
+    }
+}
+
+// A run an exception ends is a failed run.
+TEST_F(EntryTest, TheLauncherReportsARunAnExceptionEndedAsAFailure)
+{
+    auto lines = RunServer({"launcher-throws"});
+    EXPECT_EQ(lines["run1"], "NO");
 }
 
 TEST_F(EntryTest, ThePlugInStartRunsTheDialogModallyOnceAtATimeAndAgainAfterwards)

@@ -7,6 +7,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/paper/platform_data.h"
 #include "core/settings_text/settings_text_writer.h"
+#include "core/verification/record_verification.h"
 #include "platform/peer_link.h"
 #include "print_panel/settings_panel.h"
 #include "ui/app/entry_classes.h"
@@ -27,6 +28,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -55,6 +57,38 @@ std::string Image(const void* data, std::size_t size)
     return std::string(static_cast<const char*>(data), size);
 }
 
+// Bytes that look like a record of this build: the version word, then random bytes.
+std::string RandomRecordImage()
+{
+    const PdCoreData defaults = PdGetCoreDefaults();
+    std::string image = Image(defaults.GetImage(), 4);
+    unsigned int state = 20261218;
+    while (image.size() < sizeof(PdCoreData)) {
+        state = state * 1103515245u + 12345u;
+        image.push_back(static_cast<char>(state >> 16));
+    }
+    return image;
+}
+
+// The record image a server hands out for "whole", "cut" (one byte short) or "random".
+std::string RecordImageOfKind(const std::string& kind)
+{
+    const PdCoreData served = ServedRecord();
+    const std::string whole = Image(served.GetImage(), sizeof(PdCoreData));
+    if (kind == "cut")
+        return whole.substr(0, whole.size() - 1);
+    if (kind == "random")
+        return RandomRecordImage();
+    return whole;
+}
+
+// "yes" when the record verifies unchanged: every value within its bounds.
+std::string Verified(const PdCoreData& record)
+{
+    PdCoreData copy = record;
+    return PdVerifyCoreData(copy) ? "yes" : "no";
+}
+
 // The server protocol as the helper answers it; counts what it is asked.
 class TestServer : public PdPeerServer {
 public:
@@ -63,6 +97,8 @@ public:
     int recordsReceived = 0;
     int closed = 0;
     std::string lastRecordDuplex;
+    std::string lastRecordVerified;
+    std::string recordImage = RecordImageOfKind("whole");
 
     bool SetDelegate() override
     {
@@ -82,8 +118,7 @@ public:
     bool GetCoreData(std::optional<std::string>& record) override
     {
         ++coreDataRequests;
-        const PdCoreData served = ServedRecord();
-        record = Image(served.GetImage(), sizeof(PdCoreData));
+        record = recordImage;
         return true;
     }
     bool SetCoreData(const std::string& record) override
@@ -93,6 +128,7 @@ public:
             PdCoreData copy;
             std::memcpy(copy.GetImage(), record.data(), sizeof(PdCoreData));
             lastRecordDuplex = std::to_string(copy.Member<DtDuplex>().Val());
+            lastRecordVerified = Verified(copy);
         }
         return true;
     }
@@ -201,6 +237,41 @@ int Serve(const char* program, const char* variable)
     // The helper goes away: the dialog's process ends.
     link.reset();
     Report("settings_ui", WaitFor(child, 20s));
+    return 0;
+}
+
+// serve-record <settings_ui> <kind>: the helper's start handing out the record image of the kind
+// ("whole", "cut"); the dialog's process is served until it ends or has had time to reach its loop,
+// then the link goes.
+int ServeRecord(const char* program, const std::string& kind)
+{
+    std::string error;
+    const std::string name = LinkName();
+    auto listener = PdPeerListener::Listen(name, error);
+    if (!listener) {
+        Report("error", error);
+        return 1;
+    }
+    const pid_t child = Spawn(program, "TALMOPDECONNECTION", name);
+    std::unique_ptr<PdPeerLink> link = listener->Accept(child, 30s, error);
+    if (!link) {
+        Report("error", error);
+        Report("settings_ui", WaitFor(child, 1s));
+        return 1;
+    }
+    TestServer server;
+    server.recordImage = RecordImageOfKind(kind);
+    link->SetRequestHandler([&server](const PdPeerMessage& request) { return PdAnswerServerRequest(server, request); });
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (link->IsAlive() && std::chrono::steady_clock::now() < deadline && server.coreDataRequests == 0)
+        link->Serve(50ms);
+    for (int i = 0; i < 40 && link->IsAlive(); ++i)
+        link->Serve(50ms);
+    Report("coreData", std::to_string(server.coreDataRequests));
+    Report("alive", link->IsAlive() ? "yes" : "no");
+    link.reset();
+    Report("settings_ui", WaitFor(child, 20s));
+    Report("setCoreData", std::to_string(server.recordsReceived));
     return 0;
 }
 
@@ -340,12 +411,13 @@ TestServer* g_server = nullptr;
 // dialog is confirmed with OK as the user would.
 gboolean WhileTheDialogRuns(gpointer)
 {
-    auto* const app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+    auto* const app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
     MainDialog* const dialog = app != nullptr ? app->GetMainDialog() : nullptr;
     if (dialog == nullptr || !dialog->IsShown())
         return G_SOURCE_CONTINUE;
     Report("plugIn", app->IsRunningAsPlugIn() ? "yes" : "no");
     Report("dialogDuplex", std::to_string(app->GetCoreData().Member<DtDuplex>().Val()));
+    Report("dialogVerified", Verified(app->GetCoreData()));
     Report("secondRunUI", com_talmo_ovrx_qav770_129_ui_runUI(g_ui, g_server) ? "YES" : "NO");
     Report("secondRunUi", com_talmo_ovrx_qav770_129_ui_launcher_runUi(g_launcher, 0, nullptr) ? "YES" : "NO");
     Report("secondInit", com_talmo_ovrx_qav770_129_ui_init() == nullptr ? "nil" : "object");
@@ -383,6 +455,26 @@ int PlugIn()
     Report("coreData", std::to_string(server.coreDataRequests));
     Report("setCoreData", std::to_string(server.recordsReceived));
     Report("duplex", server.lastRecordDuplex);
+    com_talmo_ovrx_qav770_129_ui_launcher_release(g_launcher);
+    return 0;
+}
+
+// plugin-record <kind>: the panel's start with the record image of the kind ("whole", "cut",
+// "random"); a dialog that starts is confirmed with OK.
+int PlugInWithRecord(const std::string& kind)
+{
+    g_launcher = com_talmo_ovrx_qav770_129_ui_launcher_initWithBundle("/test/bundle");
+    TestServer server;
+    server.recordImage = RecordImageOfKind(kind);
+    g_server = &server;
+    g_ui = com_talmo_ovrx_qav770_129_ui_init();
+    g_watch = g_timeout_add(50, &WhileTheDialogRuns, nullptr);
+    Report("run1", com_talmo_ovrx_qav770_129_ui_runUI(g_ui, &server) ? "YES" : "NO");
+    StopWatch();
+    com_talmo_ovrx_qav770_129_ui_release(g_ui);
+    Report("coreData", std::to_string(server.coreDataRequests));
+    Report("setCoreData", std::to_string(server.recordsReceived));
+    Report("returnedVerified", server.lastRecordVerified);
     com_talmo_ovrx_qav770_129_ui_launcher_release(g_launcher);
     return 0;
 }
@@ -481,6 +573,36 @@ int Launcher()
     return 0;
 }
 
+// Run from the toolkit's loop while the dialog is up: an event handler of the dialog throws, as a
+// fault in any handler would.
+gboolean ThrowWhileTheDialogRuns(gpointer)
+{
+    auto* const app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
+    MainDialog* const dialog = app != nullptr ? app->GetMainDialog() : nullptr;
+    if (dialog == nullptr || !dialog->IsShown())
+        return G_SOURCE_CONTINUE;
+    constexpr int sc_faultId = 4242;
+    dialog->Bind(wxEVT_MENU, [](wxCommandEvent&) { throw std::runtime_error("a fault in a handler"); }, sc_faultId);
+    wxCommandEvent fault(wxEVT_MENU, sc_faultId);
+    fault.SetEventObject(dialog);
+    dialog->GetEventHandler()->SafelyProcessEvent(fault);
+    g_watch = 0;
+    return G_SOURCE_REMOVE;
+}
+
+// launcher-throws: a process of its own without a peer whose run an exception ends.
+int LauncherThrows()
+{
+    g_launcher = com_talmo_ovrx_qav770_129_ui_launcher_initWithBundle("/test/bundle");
+    static char s_name[] = "settings_ui";
+    static char* s_argv[] = {s_name, nullptr};
+    g_watch = g_timeout_add(50, &ThrowWhileTheDialogRuns, nullptr);
+    Report("run1", com_talmo_ovrx_qav770_129_ui_launcher_runUi(g_launcher, 1, s_argv) ? "YES" : "NO");
+    StopWatch();
+    com_talmo_ovrx_qav770_129_ui_launcher_release(g_launcher);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -502,6 +624,15 @@ int main(int argc, char** argv)
         return PlugInWithPanel(argv[2]);
     if (mode == "launcher")
         return Launcher();
-    std::fprintf(stderr, "usage: %s serve|foreign|noserver <settings_ui> [variable] | plugin | launcher\n", argv[0]);
+    if (mode == "serve-record" && argc == 4)
+        return ServeRecord(argv[2], argv[3]);
+    if (mode == "plugin-record" && argc == 3)
+        return PlugInWithRecord(argv[2]);
+    if (mode == "launcher-throws")
+        return LauncherThrows();
+    std::fprintf(stderr,
+                 "usage: %s serve|foreign|noserver|serve-record <settings_ui> [variable|kind] | plugin | "
+                 "plugin-record <kind> | launcher | launcher-throws\n",
+                 argv[0]);
     return 2;
 }

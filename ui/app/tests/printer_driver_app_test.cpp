@@ -28,6 +28,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,7 @@ TEST_F(PrinterDriverAppTest, ThePeerVariableChoosesTheStartModeAndAFailedConnect
         m_app->GetModel().SetUiModeFlags(PdAppModel::UiMode_NoDeviceAccess);
         m_peer = PdPeerForTests();
         m_peer.acceptsConnection = c.connects;
+        m_peer.coreData = PdGetCoreDefaults();
         ScopedEnvironmentVariable pde("TALMOPDECONNECTION", c.pde);
         ScopedEnvironmentVariable plix("TALMOPLIXCONNECTION", c.plix);
 
@@ -350,6 +352,51 @@ TEST_F(PrinterDriverAppTest, APlugInRunAnswersZeroOnceItsDialogWasDestroyed)
     EXPECT_EQ(m_app->OnRun(), 0);
     EXPECT_TRUE(modal);
     EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+}
+
+// The dialog starts only from a record the peer gave: started from the defaults, OK would hand them
+// back over the peer's own. A record it takes is verified first.
+TEST_F(PrinterDriverAppTest, AStartWithoutAUsableRecordFromThePeerFailsAndHandsNothingBack)
+{
+    PdCoreData otherVersion = PdGetCoreDefaults();
+    otherVersion.SetVersion(otherVersion.GetVersion() ^ 1u);
+    PdCoreData outOfRange = PdGetCoreDefaults();
+    outOfRange.Member<DtNumCopies>().SetVal(4);
+    outOfRange.Member<DtStaple>().SetVal(250);  // no choice of the feature
+    struct Case {
+        const char* what;
+        std::optional<PdCoreData> record;
+        bool started;
+    };
+    const Case cases[] = {
+        {"no record", std::nullopt, false},
+        {"another version", otherVersion, false},
+        {"a value out of range", outOfRange, true},
+    };
+    for (const bool plugIn : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (plugIn ? ", plug-in" : ", helper"));
+            Reset();
+            m_app->GetModel().SetUiModeFlags(PdAppModel::UiMode_NoDeviceAccess);
+            m_peer = PdPeerForTests();
+            m_peer.acceptsConnection = true;
+            m_peer.connected = plugIn;
+            m_peer.coreData = c.record;
+            m_app->SetRunningAsPlugIn(plugIn);
+            ScopedEnvironmentVariable pde("TALMOPDECONNECTION", plugIn ? nullptr : "org.example.pde");
+            const int peerStarts = PdGetPeerPrinterStartForTests().calls;
+
+            EXPECT_EQ(m_app->OnInit(), c.started);
+            EXPECT_EQ(PdGetPeerPrinterStartForTests().calls, peerStarts + (c.started ? 1 : 0));
+            if (c.started) {
+                const PdCoreData& taken = PdGetPeerPrinterStartForTests().record;
+                EXPECT_EQ(taken.Member<DtNumCopies>().Val(), 4u);
+                EXPECT_EQ(taken.Member<DtStaple>().Val(), PdGetCoreDefaults().Member<DtStaple>().Val());
+            }
+            EXPECT_TRUE(m_peer.sentRecords.empty());
+            PdeCleanup();
+        }
+    }
 }
 
 TEST_F(PrinterDriverAppTest, AHelperProcessStartTakesThePrinterFromThePeerAndItsQueue)

@@ -87,6 +87,29 @@ TEST_F(FavoritesRowTest, TheRowShowsBothButtonsAndNeverTheBox)
     EXPECT_FALSE(m_row->IsShown());
 }
 
+// The model's refreshes reach the row through the application: after every notification pass and
+// after a whole record was taken; once the dialog is gone they reach nothing.
+TEST_F(FavoritesRowTest, TheRowFollowsTheModelsRefreshes)
+{
+    PdAppModel& model = m_app->GetModel();
+    m_dialog->UpdateFavoriteSettingsButtonUi(true);
+    ASSERT_TRUE(m_load->IsEnabled());
+    model.SetUiModeFlags(PdAppModel::UiMode_ReadOnly);
+    model.UpdateBoundListeners({}, 0);
+    EXPECT_FALSE(m_load->IsEnabled());
+    EXPECT_TRUE(m_save->IsEnabled());
+
+    model.SetUiModeFlags(PdAppModel::UiModeFlags_t());
+    const PdCoreData record = PdGetCoreDefaults();
+    model.SetPlatformDataAndCoreData(nullptr, &record, PdAppModel::SetPlatCoreDataFlags_t());
+    EXPECT_TRUE(m_load->IsEnabled());
+
+    DestroyDialog();
+    EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+    model.UpdateBoundListeners({}, 0);
+    model.SetPlatformDataAndCoreData(nullptr, &record, PdAppModel::SetPlatCoreDataFlags_t());
+}
+
 TEST_F(FavoritesRowTest, WithoutTheApplicationOrTwoSplitButtonsBothButtonsHideAndDoNothing)
 {
     wxPanel* parent = new wxPanel(m_dialog);

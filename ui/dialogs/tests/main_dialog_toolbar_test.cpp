@@ -1,6 +1,7 @@
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 
 #include <wx/panel.h>
+#include <wx/sizer.h>
 
 #include <clocale>
 #include <string>
@@ -138,6 +139,44 @@ TEST_F(MainDialogToolbar, TheWheelOverAToolOrEndButtonScrollsTheStripAndElsewher
     const int before = m_strip->GetViewStart().x;
     EXPECT_FALSE(SendWheel(m_dialog, Inside(shown.button)));
     EXPECT_NE(m_strip->GetViewStart().x, before);
+}
+
+// The layout may put any window into the strip: every walk over its sizer passes over what is no
+// button, without taking it for one (the sanitizer build aborts on such a downcast).
+TEST_F(MainDialogToolbar, APlainWindowInTheStripIsPassedOverByEveryWalk)
+{
+    wxSizer* const sizer = m_strip->GetSizer();
+    ASSERT_NE(sizer, nullptr);
+    ASSERT_EQ(sizer->GetItemCount(), 22u);
+    auto* const plain = new wxPanel(m_strip, wxID_ANY, wxDefaultPosition, wxSize(30, 30));
+    sizer->Add(plain);
+    m_strip->SetSize(4 * 72 + 5, m_strip->GetSize().GetHeight());
+    m_strip->Layout();
+    EXPECT_EQ(m_strip->GetVisibleButtonCount(), 4u);
+    m_dialog->ScrollToolsToX(3);
+    EXPECT_EQ(m_strip->GetFirstVisibleButton(), 3u);
+    // Showing and hiding a panel's button asks the strip where it stands.
+    EXPECT_TRUE(m_dialog->ShowPanel("ColorPanel", false, MainDialog::eUser));
+    EXPECT_TRUE(m_dialog->ShowPanel("ColorPanel", true, MainDialog::eUser));
+
+    // A reorder walks the strip's 22 places and ends where a place holds no button; the places
+    // before it are in the new order already.
+    ASSERT_TRUE(sizer->Detach(plain));
+    wxWindow* const last = sizer->GetItem(21)->GetWindow();
+    ASSERT_TRUE(sizer->Detach(last));
+    sizer->Add(plain);
+    ASSERT_EQ(sizer->GetItemCount(), 22u);
+    MainDialog::PanelOrder_t order;
+    for (const MainDialogPanelData& row : arrPanels)
+        order.push_back({row.className, true});
+    std::swap(order[0], order[4]);
+    m_dialog->SetPanelOrderAndVisibility(order);
+    EXPECT_EQ(wxString(m_dialog->GetPanels()[0].className), "PaperPanel");
+    EXPECT_EQ(sizer->GetItem(std::size_t{0})->GetWindow(), Row("PaperPanel").button);
+    EXPECT_EQ(sizer->GetItem(21)->GetWindow(), plain);
+    sizer->Detach(plain);
+    plain->Destroy();
+    sizer->Add(last);
 }
 
 }  // namespace
