@@ -3,14 +3,14 @@
 // until that library exists: its XRC handlers (each named after the handler it stands for and
 // handling no resource).
 
-#include "ui/controls/bitmap_button.h"
+#include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_spin_ctrl.h"
-#include "ui/controls/combo_box.h"
-#include "ui/controls/drawn_panels.h"
-#include "ui/controls/static_text.h"
-#include "ui/controls/tools_scroller.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/drawn_panels.h"
+#include "ui/widgets/static_text.h"
+#include "ui/widgets/tools_scroller.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>

@@ -8,7 +8,7 @@
 
 #include "core/text_table/driver_languages.h"
 #include "ui/controls/bound_spin_ctrl.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "util/text/os_languages.h"
 
 #include <wx/intl.h>

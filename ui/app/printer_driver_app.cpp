@@ -8,7 +8,7 @@
 #include "ui/dialogs/main_dialog.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
-#include "ui/controls/extended_validators.h"
+#include "ui/widgets/extended_validators.h"
 #include "util/net/socket.h"
 #include "util/printer/printer.h"
 

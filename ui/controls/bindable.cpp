@@ -1,6 +1,6 @@
 #include "ui/controls/bindable.h"
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 PdCcBindable::~PdCcBindable() = default;
 

@@ -1,6 +1,6 @@
 #include "ui/controls/bound_check_radio.h"
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 // ---- Check box ----
 

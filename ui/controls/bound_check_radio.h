@@ -5,8 +5,8 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/check_box.h"
-#include "ui/controls/radio_button.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/radio_button.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>

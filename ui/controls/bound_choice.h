@@ -7,7 +7,7 @@
 #include "app_model/set_operation.h"
 #include "core/paper/device_data_lists.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/choice.h"
+#include "ui/widgets/choice.h"
 
 #include <wx/stattext.h>
 

@@ -5,10 +5,10 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/extended_validators.h"
-#include "ui/controls/password_ctrl.h"
-#include "ui/controls/text_input.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/extended_validators.h"
+#include "ui/widgets/password_ctrl.h"
+#include "ui/widgets/text_input.h"
+#include "ui/widgets/window_helpers.h"
 
 #include <wx/stattext.h>
 

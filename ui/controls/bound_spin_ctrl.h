@@ -5,8 +5,8 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/spin_ctrl.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/spin_ctrl.h"
+#include "ui/widgets/window_helpers.h"
 
 #include <wx/stattext.h>
 

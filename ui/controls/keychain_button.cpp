@@ -1,7 +1,7 @@
 #include "ui/controls/keychain_button.h"
 
-#include "ui/controls/window_helpers.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcKeyChainButton, TlCcBitmapButton);
 

@@ -6,7 +6,7 @@
 
 #include "app_model/set_operation.h"
 #include "platform/keychain.h"
-#include "ui/controls/bitmap_button.h"
+#include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 

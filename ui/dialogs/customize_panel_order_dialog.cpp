@@ -13,8 +13,8 @@
 
 #include "core/text_table/text_table.h"
 #include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 #include "ui/panels/base4panels.h"
 #include "util/threading/critical_section.h"
 

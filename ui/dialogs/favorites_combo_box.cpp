@@ -7,7 +7,7 @@
 
 #include "app_model/saved_settings_file.h"
 #include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/main_dialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSplitButton, wxButton);

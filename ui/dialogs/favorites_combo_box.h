@@ -8,7 +8,7 @@
 
 #include <wx/button.h>
 
-#include "ui/controls/combo_box.h"
+#include "ui/widgets/combo_box.h"
 
 class PrinterDriverApp;
 

@@ -20,9 +20,9 @@
 #include "core/settings_text/settings_text_writer.h"
 #include "ui/app/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
-#include "ui/controls/extended_validators.h"
-#include "ui/controls/window_helpers.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/widgets/extended_validators.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
 #include "ui/panels/base4panels.h"
 

@@ -16,7 +16,7 @@
 
 #include "ui/app/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "util/config/config.h"
 #include "util/wx/base64_wx.h"
 

@@ -9,7 +9,7 @@
 #include <wx/utils.h>
 
 #include "ui/app/control_library_stand_ins.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 namespace {
 

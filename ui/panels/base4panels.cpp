@@ -4,7 +4,7 @@
 
 #include "ui/app/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/panels/panel_icon.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);

@@ -20,7 +20,7 @@
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/extended_validators.h"
+#include "ui/widgets/extended_validators.h"
 #include "ui/panels/general_panel_features.h"
 #include "ui/panels/panel_host.h"
 #include "ui/panels/prepare_control_data.h"

@@ -2,7 +2,7 @@
 
 #include "app_model/app_model.h"
 #include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "ui/app/resources/dialog_layout_names.h"
 #include "ui/app/resources/embedded_images.h"
 #include "ui/app/tests/resource_test_support.h"
-#include "ui/controls/bitmap_button.h"
+#include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_password_ctrl.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>

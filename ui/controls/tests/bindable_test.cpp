@@ -2,7 +2,7 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>

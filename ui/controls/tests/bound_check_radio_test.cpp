@@ -5,7 +5,7 @@
 #include "app_model/member_access.h"
 #include "core/definitions/feature_definitions.h"
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

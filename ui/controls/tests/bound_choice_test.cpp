@@ -4,7 +4,7 @@
 #include "core/definitions/feature_definitions.h"
 #include "ui/controls/bound_choice_features.h"
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

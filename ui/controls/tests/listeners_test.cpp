@@ -3,7 +3,7 @@
 #include "ui/app/localization_listeners.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

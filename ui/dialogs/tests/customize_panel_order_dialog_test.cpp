@@ -5,7 +5,7 @@
 
 #include <wx/testing.h>
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 #include "util/config/config.h"
 

@@ -9,7 +9,7 @@
 
 #include "app_model/saved_settings_file.h"
 #include "tests/support/temp_folder.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"

@@ -14,7 +14,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/settings_text/settings_text_writer.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <clocale>
 #include <string>
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 namespace {
 
