@@ -3,7 +3,7 @@
 #include "app_model/peer_bridge.h"
 #include "core/page_setup/platform_data_merge.h"
 #include "core/text_table/text_table_source.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/app/model_start.h"

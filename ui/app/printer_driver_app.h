@@ -7,8 +7,8 @@
 #include "app_model/app_model.h"
 #include "core/localization/localization.h"
 #include "core/record/core_data.h"
-#include "ui/app/localization_listeners.h"
-#include "ui/app/measure_unit_listeners.h"
+#include "ui/controls/localization_listeners.h"
+#include "ui/controls/measure_unit_listeners.h"
 
 #include <wx/app.h>
 #include <wx/apptrait.h>

@@ -1,7 +1,7 @@
 #include "ui/app/resource_setup.h"
 
 #include "ui/app/about_resources.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/embedded_resources.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_check_radio.h"

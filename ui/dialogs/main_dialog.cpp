@@ -18,7 +18,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
 #include "core/settings_text/settings_text_writer.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"

@@ -14,7 +14,7 @@
 
 #include <wx/sizer.h>
 
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/widgets/window_helpers.h"
 #include "util/config/config.h"

@@ -2,7 +2,7 @@
 
 #include <wx/textctrl.h>
 
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/panels/panel_icon.h"

@@ -4,7 +4,7 @@
 
 #include <wx/window.h>
 
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/panels/base4panels.h"
 
 namespace {

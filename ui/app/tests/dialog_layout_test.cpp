@@ -1,5 +1,5 @@
 #include "tests/support/gui/gui_test_environment.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/resource_setup.h"
 #include "ui/app/resources/dialog_layout_names.h"
 #include "ui/app/resources/embedded_images.h"

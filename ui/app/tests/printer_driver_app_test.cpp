@@ -6,7 +6,7 @@
 #include "tests/support/private_cupsd.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
 #include "ui/widgets/bitmap_button.h"

@@ -1,6 +1,6 @@
 // The listener classes with their adapters and factories, and the localisation registrations.
 
-#include "ui/app/localization_listeners.h"
+#include "ui/controls/localization_listeners.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/controls/bindable.h"
 #include "ui/widgets/tests/controls_test_support.h"

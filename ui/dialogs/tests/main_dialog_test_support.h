@@ -17,7 +17,7 @@
 #include "core/defaults/core_defaults.h"
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"

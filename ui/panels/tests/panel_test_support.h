@@ -9,7 +9,7 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/gui_test_environment.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/panel_host.h"

@@ -2,7 +2,7 @@
 // registered with a text id and length spin controls registered with their formats, each dropped
 // when a window it names is destroyed; and what a change of either setting does to them.
 
-#include "ui/app/localization_listeners.h"
+#include "ui/controls/localization_listeners.h"
 
 #include "ui/app/printer_driver_app.h"
 

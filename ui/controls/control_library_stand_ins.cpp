@@ -1,4 +1,4 @@
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 
 #include <memory>
 
