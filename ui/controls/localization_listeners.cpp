@@ -1,23 +1,19 @@
-// The application's language and measure-unit bookkeeping: labels, listeners and list texts
+// The UI context's language and measure-unit bookkeeping: labels, listeners and list texts
 // registered with a text id and length spin controls registered with their formats, each dropped
-// when a window it names is destroyed; and what a change of either setting does to them.
+// when a window it names is destroyed.
 
 #include "ui/controls/localization_listeners.h"
 
-#include "ui/app/printer_driver_app.h"
+#include "ui/controls/ui_context.h"
 
-#include "core/text_table/driver_languages.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/widgets/window_helpers.h"
-#include "util/text/os_languages.h"
 
-#include <wx/intl.h>
 #include <wx/window.h>
 
 #include <algorithm>
-#include <clocale>
 
-wxWindow* PrinterDriverApp::AutoLocalize(wxWindow* window, std::uint64_t textId)
+wxWindow* PdUiContext::AutoLocalize(wxWindow* window, std::uint64_t textId)
 {
     if (window == nullptr)
         return nullptr;
@@ -31,7 +27,7 @@ wxWindow* PrinterDriverApp::AutoLocalize(wxWindow* window, std::uint64_t textId)
     return window;
 }
 
-wxString PrinterDriverApp::BindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener,
+wxString PdUiContext::BindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener,
                                                     bool callNow, std::uint64_t textId)
 {
     if (!listener)
@@ -48,7 +44,7 @@ wxString PrinterDriverApp::BindLocalizationListener(const TlSharedPointer<Locali
     return text;
 }
 
-void PrinterDriverApp::UnbindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener)
+void PdUiContext::UnbindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener)
 {
     if (!listener)
         return;
@@ -57,7 +53,7 @@ void PrinterDriverApp::UnbindLocalizationListener(const TlSharedPointer<Localiza
     });
 }
 
-bool PrinterDriverApp::AddLanguageListenerItem(const LanguageListener& entry)
+bool PdUiContext::AddLanguageListenerItem(const LanguageListener& entry)
 {
     for (LanguageListener& registered : m_languageListeners) {
         if (registered == entry)
@@ -71,14 +67,14 @@ bool PrinterDriverApp::AddLanguageListenerItem(const LanguageListener& entry)
     return false;
 }
 
-void PrinterDriverApp::UpdateLanguageListenerWindow(const LanguageListener& entry)
+void PdUiContext::UpdateLanguageListenerWindow(const LanguageListener& entry)
 {
     if (!entry.IsValid())
         return;
     // Unbound first, so that a window registered many times has the handler once.
     const auto watch = [this](wxWindow* window) {
-        window->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnLanguageListenerItemDying, this);
-        window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnLanguageListenerItemDying, this);
+        window->Unbind(wxEVT_DESTROY, &PdUiContext::OnLanguageListenerItemDying, this);
+        window->Bind(wxEVT_DESTROY, &PdUiContext::OnLanguageListenerItemDying, this);
     };
     if (entry.window != nullptr)
         watch(entry.window);
@@ -88,7 +84,7 @@ void PrinterDriverApp::UpdateLanguageListenerWindow(const LanguageListener& entr
                 watch(window);
 }
 
-void PrinterDriverApp::OnLanguageListenerItemDying(wxWindowDestroyEvent& event)
+void PdUiContext::OnLanguageListenerItemDying(wxWindowDestroyEvent& event)
 {
     event.Skip();
     const wxWindow* window = event.GetWindow();
@@ -99,7 +95,7 @@ void PrinterDriverApp::OnLanguageListenerItemDying(wxWindowDestroyEvent& event)
         m_windowsGoneDuringRelabel.push_back(window);
 }
 
-long PrinterDriverApp::AddColumnAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int alignment)
+long PdUiContext::AddColumnAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int alignment)
 {
     if (list == nullptr)
         return -1;
@@ -113,7 +109,7 @@ long PrinterDriverApp::AddColumnAndAutoLocalize(PdLocalizedList* list, std::uint
     return static_cast<long>(entry.column);
 }
 
-void PrinterDriverApp::AddTrailerAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int trailerItem)
+void PdUiContext::AddTrailerAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int trailerItem)
 {
     if (list == nullptr)
         return;
@@ -126,7 +122,7 @@ void PrinterDriverApp::AddTrailerAndAutoLocalize(PdLocalizedList* list, std::uin
     AddLanguageListenerItem(entry);
 }
 
-std::list<PdLocalizedList*> PrinterDriverApp::UpdateBoundLanguageListeners()
+std::list<PdLocalizedList*> PdUiContext::UpdateBoundLanguageListeners()
 {
     std::list<PdLocalizedList*> relabelledLists;
     const auto living = [](const LanguageListener& entry) {
@@ -172,63 +168,7 @@ std::list<PdLocalizedList*> PrinterDriverApp::UpdateBoundLanguageListeners()
     return relabelledLists;
 }
 
-void PrinterDriverApp::UpdateLocale(PdLanguage_e language) const
-{
-    const char* name = TlLocalization::GetLocaleInfo(PdLanguageToOsLanguage(language));
-    if (name == nullptr)
-        return;
-    // A locale that does not exist leaves the one in force.
-    if (wxSetlocale(LC_ALL, wxString(name) + ".UTF-8") == nullptr)
-        wxSetlocale(LC_ALL, wxString(name));
-}
-
-TlSharedPointer<LocalizationListener> PrinterDriverApp::MakeLocalizationChangeFunctorForPaperNames()
-{
-    if (!m_paperNamesFunctor)
-        m_paperNamesFunctor = NewLocalizationMemberListener(this, &PrinterDriverApp::ReLocalizePaperNames);
-    return m_paperNamesFunctor;
-}
-
-void PrinterDriverApp::ReLocalizePaperNames(PrinterDriverApp* app, std::uint64_t /*textId*/)
-{
-    if (app != nullptr && app->GetPlixMode() == 2)
-        app->GetModel().UpdatePapers();
-}
-
-void PrinterDriverApp::OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step)
-{
-    if (&setting == &GetModel().GetCurrentMeasureUnit()) {
-        if (step == PdAppModel::SettingStored)
-            UpdateMeasureUnitListeners(nullptr);
-        return;
-    }
-    if (&setting != &GetModel().GetCurrentLanguage())
-        return;
-    if (step == PdAppModel::SettingStored) {
-        if (wxWindow* top = GetTopWindow()) {
-            ScrollToolsToStart(top);
-            // One repaint for the whole relabelling.
-            top->Freeze();
-            m_frozenForLanguage = top;
-        }
-        // A relabelled window may change what the second pass finds (a list's columns, a label's
-        // width): everything is relabelled twice, and the lists measure their columns afresh.
-        const std::list<PdLocalizedList*> lists = UpdateBoundLanguageListeners();
-        UpdateBoundLanguageListeners();
-        for (PdLocalizedList* list : lists)
-            list->ReCalcColumnWidths();
-        UpdateMeasureUnitListeners(nullptr);
-        return;
-    }
-    if (wxWindow* top = m_frozenForLanguage.get()) {
-        m_frozenForLanguage = nullptr;
-        top->Layout();
-        if (top->IsFrozen())
-            top->Thaw();
-    }
-}
-
-void PrinterDriverApp::AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsMetric, unsigned long factor,
+void PdUiContext::AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsMetric, unsigned long factor,
                                               unsigned long metricUnitLabel, unsigned long metricStep,
                                               unsigned long metricMinDecimals, unsigned long metricMaxDecimals,
                                               unsigned long imperialUnitLabel, unsigned long imperialStep,
@@ -237,8 +177,8 @@ void PrinterDriverApp::AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsM
     if (control == nullptr)
         return;
     // Unbound first, so that a control registered many times has the handler once.
-    control->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnMeasureItemDying, this);
-    control->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnMeasureItemDying, this);
+    control->Unbind(wxEVT_DESTROY, &PdUiContext::OnMeasureItemDying, this);
+    control->Bind(wxEVT_DESTROY, &PdUiContext::OnMeasureItemDying, this);
     MeasureUnitListener entry;
     entry.unitShown = showsMetric ? 0 : 1;
     entry.factor = factor;
@@ -253,13 +193,13 @@ void PrinterDriverApp::AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsM
         return;
     }
     m_measureUnitListeners.push_back(entry);
-    if (entry.unitShown != GetCurrentMeasureUnit().Val()) {
+    if (entry.unitShown != m_model.GetCurrentMeasureUnit().Val()) {
         auto last = std::prev(m_measureUnitListeners.end());
         UpdateMeasureUnitListeners(&last);
     }
 }
 
-void PrinterDriverApp::UpdateMeasureUnitListeners(std::list<MeasureUnitListener>::iterator* one)
+void PdUiContext::UpdateMeasureUnitListeners(std::list<MeasureUnitListener>::iterator* one)
 {
     auto entry = one != nullptr ? *one : m_measureUnitListeners.begin();
     while (entry != m_measureUnitListeners.end()) {
@@ -268,7 +208,7 @@ void PrinterDriverApp::UpdateMeasureUnitListeners(std::list<MeasureUnitListener>
             entry = m_measureUnitListeners.erase(entry);
             continue;
         }
-        const int unit = GetCurrentMeasureUnit().Val();
+        const int unit = m_model.GetCurrentMeasureUnit().Val();
         entry->unitShown = unit;
         if (unit == 0) {
             const MeasureUnitListener::Format& f = entry->metric;
@@ -289,7 +229,7 @@ void PrinterDriverApp::UpdateMeasureUnitListeners(std::list<MeasureUnitListener>
     }
 }
 
-void PrinterDriverApp::OnMeasureItemDying(wxWindowDestroyEvent& event)
+void PdUiContext::OnMeasureItemDying(wxWindowDestroyEvent& event)
 {
     event.Skip();
     const wxWindow* window = event.GetWindow();

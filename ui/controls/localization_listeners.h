@@ -1,5 +1,5 @@
 #pragma once
-// Localisation listeners: what the application calls, with itself and a text id, after every change
+// Localisation listeners: what the UI context calls, with itself and a text id, after every change
 // of the language, and the entries it keeps of them and of the windows whose labels it localises.
 
 #include "app_model/bound_listeners.h"
@@ -9,19 +9,19 @@
 #include <wx/string.h>
 #include <wx/window.h>
 
-class PrinterDriverApp;
+class PdUiContext;
 
-// Told the application and the text id it was bound with.
+// Told the UI context and the text id it was bound with.
 class LocalizationListener : public PrinterDriverFunctor {
 public:
-    virtual void operator()(PrinterDriverApp* app, std::uint64_t textId) = 0;
+    virtual void operator()(PdUiContext* app, std::uint64_t textId) = 0;
 };
 
 template <class Object, class Method>
 class LocalizationMemberListener final : public PrinterDriverFunctorMember<LocalizationListener, Object, Method> {
 public:
     using PrinterDriverFunctorMember<LocalizationListener, Object, Method>::PrinterDriverFunctorMember;
-    void operator()(PrinterDriverApp* app, std::uint64_t textId) override
+    void operator()(PdUiContext* app, std::uint64_t textId) override
     {
         if (this->CanCall())
             (this->m_object->*this->m_method)(app, textId);
@@ -33,7 +33,7 @@ class LocalizationMemberListenerWithData final
     : public PrinterDriverFunctorMemberData<LocalizationListener, Object, Method, Data> {
 public:
     using PrinterDriverFunctorMemberData<LocalizationListener, Object, Method, Data>::PrinterDriverFunctorMemberData;
-    void operator()(PrinterDriverApp* app, std::uint64_t textId) override
+    void operator()(PdUiContext* app, std::uint64_t textId) override
     {
         if (this->CanCall())
             (this->m_object->*this->m_method)(app, textId, this->m_data);
@@ -54,7 +54,7 @@ TlSharedPointer<LocalizationListener> NewLocalizationMemberListener(Object* obje
 }
 
 // What a list control gives the language bookkeeping: its column titles and its trailer item. The
-// list control implements it; the application reaches the control's window through it.
+// list control implements it; the UI context reaches the control's window through it.
 class PdLocalizedList {
 public:
     virtual ~PdLocalizedList() = default;
@@ -69,7 +69,7 @@ public:
     virtual void ReCalcColumnWidths() = 0;
 };
 
-// One registration of the application's language bookkeeping: a window whose label is the text
+// One registration of the UI context's language bookkeeping: a window whose label is the text
 // (kind 0), a listener (kind 1), a column title (kind 2) or the trailer item (kind 3) of a list.
 struct LanguageListener {
     enum Kind_e : int { Label = 0, Functor = 1, ListColumn = 2, ListTrailer = 3 };

@@ -1,5 +1,5 @@
 #pragma once
-// The application's measure-unit bookkeeping: every spin control whose values have a length unit,
+// The UI context's measure-unit bookkeeping: every spin control whose values have a length unit,
 // with the formats it needs in millimetres and in inches, so that a change of the measure unit
 // reformats whatever is still alive.
 

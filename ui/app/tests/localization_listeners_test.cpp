@@ -68,7 +68,7 @@ public:
         }
     };
     void UpdateFormat(unsigned long precision, unsigned long step, unsigned long minDecimals, unsigned long maxDecimals,
-                      PrinterDriverApp* app, unsigned long unitTextId) override
+                      PdUiContext* app, unsigned long unitTextId) override
     {
         formats.push_back({precision, step, minDecimals, maxDecimals, unitTextId});
         PdCcSpinCtrl::UpdateFormat(precision, step, minDecimals, maxDecimals, app, unitTextId);
@@ -78,11 +78,11 @@ public:
 
 // Counts its calls and notes whether the top window was frozen meanwhile.
 struct RelabelCounter {
-    void OnLanguage(PrinterDriverApp* app, std::uint64_t textId)
+    void OnLanguage(PdUiContext* /*context*/, std::uint64_t textId)
     {
         ++calls;
         lastTextId = textId;
-        wxWindow* top = app->GetTopWindow();
+        wxWindow* top = wxTheApp->GetTopWindow();
         frozen = frozen && top != nullptr && top->IsFrozen();
     }
     int calls = 0;
@@ -210,7 +210,7 @@ TEST_F(LocalizationListenersTest, AWindowRegisteredTwiceKeepsOneEntryWithTheNewe
 
 // Destroys its window the first time it is told of a language.
 struct WindowDestroyer {
-    void OnLanguage(PrinterDriverApp*, std::uint64_t)
+    void OnLanguage(PdUiContext*, std::uint64_t)
     {
         if (target != nullptr)
             target->Destroy();

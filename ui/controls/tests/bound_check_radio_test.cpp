@@ -282,10 +282,9 @@ TEST_F(BoundCheckRadioTest, LayoutsCreateTheControlsByClassName)
         const char* name;
         const char* base;
     } classes[] = {
-        {"TlCcCheckBox", "wxCheckBox"},       {"TlCcRadioButton", "wxRadioButton"},
-        {"TlCcRadioPanel", "wxPanel"},        {"TlCcStaticText", "wxStaticText"},
-        {"TlCcComboBox", "wxComboBox"},       {"PdCcCheckBox", "TlCcCheckBox"},
-        {"PdCcRadioButton", "TlCcRadioButton"}, {"PdCcRadioPanel", "TlCcRadioPanel"},
+        {"PdCcCheckBox", "TlCcCheckBox"},
+        {"PdCcRadioButton", "TlCcRadioButton"},
+        {"PdCcRadioPanel", "TlCcRadioPanel"},
     };
     for (const auto& c : classes) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);

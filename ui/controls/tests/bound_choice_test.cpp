@@ -78,7 +78,7 @@ protected:
 
 using Values_t = std::vector<std::uint64_t>;
 
-void ExpectFilledWith(const PdCcChoice& choice, const PdEnumFeature& definition, PrinterDriverApp& app)
+void ExpectFilledWith(const PdCcChoice& choice, const PdEnumFeature& definition, PdUiContext& app)
 {
     ASSERT_EQ(choice.GetCount(), definition.optionCount);
     for (unsigned int i = 0; i < definition.optionCount; ++i) {

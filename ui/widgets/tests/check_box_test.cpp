@@ -140,4 +140,23 @@ TEST_F(CheckBoxTest, ClickingTheLabelTogglesTheBoxOncePerClick)
     EXPECT_EQ(events, 3) << "a former label clicks nothing";
 }
 
+// The dialog's layout document names the library's controls by class: each is known to the class
+// runtime with its wxWidgets base.
+TEST(WidgetClasses, LayoutsCreateTheLibrarysControlsByClassName)
+{
+    const struct {
+        const char* name;
+        const char* base;
+    } classes[] = {
+        {"TlCcCheckBox", "wxCheckBox"}, {"TlCcRadioButton", "wxRadioButton"}, {"TlCcRadioPanel", "wxPanel"},
+        {"TlCcStaticText", "wxStaticText"}, {"TlCcComboBox", "wxComboBox"},
+    };
+    for (const auto& c : classes) {
+        const wxClassInfo* info = wxClassInfo::FindClass(c.name);
+        ASSERT_NE(info, nullptr) << c.name;
+        EXPECT_EQ(info->GetBaseClassName1(), wxString(c.base)) << c.name;
+        EXPECT_TRUE(info->IsDynamic()) << c.name;
+    }
+}
+
 }  // namespace
