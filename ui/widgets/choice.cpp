@@ -1,6 +1,6 @@
 #include "ui/widgets/choice.h"
 
-#include <gtk/gtk.h>
+#include "ui/toolkit/combo_box_rows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,61 +59,32 @@ const char* TlCcChoiceContainer::GetAs<const char*>() const
 
 namespace {
 
-// The row's item is insensitive while its value is disabled; GTK then refuses it in the menu and
-// skips it for keys and the wheel.
-void SetRowSensitivity(GtkCellLayout*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* iter, gpointer data)
+bool IsRowDisabled(const void* owner, int row)
 {
-    const auto* choice = static_cast<const TlCcChoice*>(data);
-    int index = -1;
-    if (GtkTreePath* path = gtk_tree_model_get_path(model, iter)) {
-        if (gtk_tree_path_get_depth(path) > 0)
-            index = gtk_tree_path_get_indices(path)[0];
-        gtk_tree_path_free(path);
-    }
-    const bool sensitive = choice == nullptr || !choice->IsItemDisabled(index);
-    g_object_set(cell, "sensitive", sensitive ? TRUE : FALSE, nullptr);
+    const auto* choice = static_cast<const TlCcChoice*>(owner);
+    return choice != nullptr && choice->IsItemDisabled(row);
 }
 
 }  // namespace
 
 void TlCcChoice::ConnectNative()
 {
-    GtkWidget* widget = GetHandle();
-    if (m_nativeConnected || widget == nullptr || !GTK_IS_COMBO_BOX(widget))
+    if (m_nativeConnected)
         return;
-    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(widget));
-    for (GList* cell = cells; cell != nullptr; cell = cell->next)
-        gtk_cell_layout_set_cell_data_func(GTK_CELL_LAYOUT(widget), GTK_CELL_RENDERER(cell->data), SetRowSensitivity,
-                                           this, nullptr);
-    g_list_free(cells);
-    m_nativeConnected = true;
+    m_nativeConnected = TlConnectComboBoxRowSensitivity(GetHandle(), IsRowDisabled, this);
 }
 
 void TlCcChoice::DisconnectNative()
 {
-    GtkWidget* widget = GetHandle();
-    if (!m_nativeConnected || widget == nullptr)
+    if (!m_nativeConnected || GetHandle() == nullptr)
         return;
-    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(widget));
-    for (GList* cell = cells; cell != nullptr; cell = cell->next)
-        gtk_cell_layout_set_cell_data_func(GTK_CELL_LAYOUT(widget), GTK_CELL_RENDERER(cell->data), nullptr, nullptr,
-                                           nullptr);
-    g_list_free(cells);
+    TlDisconnectComboBoxRowSensitivity(GetHandle());
     m_nativeConnected = false;
 }
 
 void TlCcChoice::RefreshNativeRow(int index)
 {
-    GtkWidget* widget = GetHandle();
-    if (widget == nullptr || !GTK_IS_COMBO_BOX(widget) || index < 0)
-        return;
-    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(widget));
-    GtkTreeIter iter;
-    if (model == nullptr || !gtk_tree_model_iter_nth_child(model, &iter, nullptr, index))
-        return;
-    GtkTreePath* path = gtk_tree_model_get_path(model, &iter);
-    gtk_tree_model_row_changed(model, path, &iter);
-    gtk_tree_path_free(path);
+    TlRefreshComboBoxRow(GetHandle(), index);
 }
 
 bool TlCcChoice::IsItemDisabled(int index) const

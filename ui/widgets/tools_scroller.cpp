@@ -1,12 +1,10 @@
 #include "ui/widgets/tools_scroller.h"
 
+#include "ui/toolkit/scroll_policy.h"
 #include "ui/widgets/bitmap_button.h"
 
 #include <wx/sizer.h>
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
 
 #include <algorithm>
 
@@ -43,15 +41,9 @@ void TlCcToolsScroller::AdjustScrollbars()
 
 void TlCcToolsScroller::HideScrollbars()
 {
-#ifdef __WXGTK__
-    // wxWidgets' "never" makes GTK size the view to its content, which leaves no virtual size to
-    // scroll through and lays the buttons out squeezed into the visible width; GTK's external policy
-    // hides the bars and keeps the scrolling.
-    if (GTK_IS_SCROLLED_WINDOW(GetHandle())) {
-        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(GetHandle()), GTK_POLICY_EXTERNAL, GTK_POLICY_EXTERNAL);
+    // wxWidgets' "never" would squeeze the buttons into the visible width.
+    if (TlHideScrollBarsKeepScrolling(GetHandle()))
         return;
-    }
-#endif
     ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
 }
 
