@@ -48,12 +48,12 @@ struct ExportTarget {
     wxString path;
 };
 
-ExportTarget ExportTargetOf(int mode, const TlPreviewPath_t& path, const PdCoreData& record)
+ExportTarget ExportTargetOf(int mode, const TlPreviewPath_t& path)
 {
     ExportTarget target;
     if (mode == TlDrawCentered_Export && path) {
         target.exporting = true;
-        target.path = path(record);
+        target.path = path();
     }
     return target;
 }
@@ -153,8 +153,7 @@ bool TlCopyToClipboard(const wxImage& image)
     return true;
 }
 
-wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, const PdCoreData& record,
-                      int captionMode, const wxString& caption, const wxPoint& captionOffset,
+wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, int captionMode, const wxString& caption, const wxPoint& captionOffset,
                       const wxImage& captionIcon, const wxPoint& iconOffset, const TlPreviewPath_t& path)
 {
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
@@ -163,7 +162,7 @@ wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, con
     wxBufferedPaintDC dc(window);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    const ExportTarget target = ExportTargetOf(captionMode, path, record);
+    const ExportTarget target = ExportTargetOf(captionMode, path);
     if (target.exporting && !target.path.empty() && wxFileName::FileExists(target.path))
         return wxSize(0, 0);
 
@@ -189,7 +188,7 @@ wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, con
             areaHeight -= std::max(ih, static_cast<int>(th));
     }
 
-    const wxImage image = preview(record, wxSize(cw, areaHeight));
+    const wxImage image = preview(wxSize(cw, areaHeight));
     if (!image.IsOk())
         return wxSize(0, 0);
     DrawAndExport(dc, image, target, cw, areaHeight);
@@ -216,8 +215,7 @@ wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, con
     return wxSize(cw, areaHeight);
 }
 
-wxSize TlDrawCentered(wxPaintEvent& event, const TlPreview_t& preview, const PdCoreData& record, int mode,
-                      const TlPreviewPath_t& path)
+wxSize TlDrawCentered(wxPaintEvent& event, const TlPreview_t& preview, int mode, const TlPreviewPath_t& path)
 {
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!preview || window == nullptr)
@@ -225,11 +223,11 @@ wxSize TlDrawCentered(wxPaintEvent& event, const TlPreview_t& preview, const PdC
     wxBufferedPaintDC dc(window);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    const ExportTarget target = ExportTargetOf(mode, path, record);
+    const ExportTarget target = ExportTargetOf(mode, path);
     if (target.exporting && !target.path.empty() && wxFileName::FileExists(target.path))
         return wxSize(0, 0);
     const wxSize client = window->GetClientSize();
-    const wxImage image = preview(record);
+    const wxImage image = preview();
     if (!image.IsOk())
         return wxSize(0, 0);
     DrawAndExport(dc, image, target, client.GetWidth(), client.GetHeight());

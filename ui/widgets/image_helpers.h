@@ -2,7 +2,6 @@
 // Image helpers of the dialog: bicubic resampling, colours from hex text, the clipboard, and the
 // painting of a preview image centred in a window with an optional caption.
 
-#include "core/record/core_data.h"
 
 #include <wx/colour.h>
 #include <wx/event.h>
@@ -29,11 +28,11 @@ wxColour TlGetColorFromHexString(const char* text);
 // a clipboard that does not open.
 bool TlCopyToClipboard(const wxImage& image);
 
-// The preview builders of the dialog: the image for a record at a size, or at its own size, and the
-// path an exported preview is saved to.
-using TlPreviewAtSize_t = std::function<wxImage(const PdCoreData&, const wxSize&)>;
-using TlPreview_t = std::function<wxImage(const PdCoreData&)>;
-using TlPreviewPath_t = std::function<wxString(const PdCoreData&)>;
+// The preview builders of the dialog: the image at a size, or at its own size, and the path an
+// exported preview is saved to. A builder of a record's preview holds the record it shows.
+using TlPreviewAtSize_t = std::function<wxImage(const wxSize&)>;
+using TlPreview_t = std::function<wxImage()>;
+using TlPreviewPath_t = std::function<wxString()>;
 
 // Caption modes: the bits 0x300 place the caption (0 bottom left, 0x200 bottom right); the bits
 // 0xC00 equal to 0x400 reserve a strip at the bottom for it. 0 draws no caption; -1 exports the
@@ -51,9 +50,7 @@ enum TlDrawCenteredMode_e : int {
 // Paint handlers' helper: clears the window white and draws the builder's image for the area left
 // above the caption strip, centred, then the caption with its icon. Returns the image area, or 0 x 0
 // when nothing was drawn (no builder, no window, an invalid image, an existing export file).
-wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, const PdCoreData& record,
-                      int captionMode, const wxString& caption, const wxPoint& captionOffset,
+wxSize TlDrawCentered(wxPaintEvent& event, const TlPreviewAtSize_t& preview, int captionMode, const wxString& caption, const wxPoint& captionOffset,
                       const wxImage& captionIcon, const wxPoint& iconOffset, const TlPreviewPath_t& path);
 // The same without caption: the builder's image at its own size, centred in the client area.
-wxSize TlDrawCentered(wxPaintEvent& event, const TlPreview_t& preview, const PdCoreData& record, int mode,
-                      const TlPreviewPath_t& path);
+wxSize TlDrawCentered(wxPaintEvent& event, const TlPreview_t& preview, int mode, const TlPreviewPath_t& path);

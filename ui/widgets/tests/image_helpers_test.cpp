@@ -1,6 +1,5 @@
 #include "ui/widgets/image_helpers.h"
 
-#include "core/defaults/core_defaults.h"
 #include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
@@ -187,11 +186,11 @@ TEST_F(GuiImageTest, DrawCenteredWithAReservedStripAndNoCaptionDrawsOnlyTheCentr
     preview.OnPaint([&](wxPaintEvent& event) {
         return TlDrawCentered(
             event,
-            [&](const PdCoreData&, const wxSize& size) {
+            [&](const wxSize& size) {
                 askedFor = size;
                 return Filled(20, 10, 255, 0, 0);
             },
-            PdGetCoreDefaults(), 0x600, wxString(), wxPoint(0, 0), Filled(8, 8, 0, 0, 255), wxPoint(0, 0), nullptr);
+            0x600, wxString(), wxPoint(0, 0), Filled(8, 8, 0, 0, 255), wxPoint(0, 0), nullptr);
     });
     const std::vector<wxColour> pixels = preview.Capture();
     ASSERT_EQ(pixels.size(), 100u * 60u);
@@ -208,11 +207,11 @@ TEST_F(GuiImageTest, DrawCenteredReservesTheCaptionStripAndDrawsTheCaptionBottom
     preview.OnPaint([&](wxPaintEvent& event) {
         return TlDrawCentered(
             event,
-            [&](const PdCoreData&, const wxSize& size) {
+            [&](const wxSize& size) {
                 askedFor = size;
                 return Filled(20, 10, 255, 0, 0);
             },
-            PdGetCoreDefaults(), 0x600, "Caption", wxPoint(0, 0), wxImage(), wxPoint(0, 0), nullptr);
+            0x600, "Caption", wxPoint(0, 0), wxImage(), wxPoint(0, 0), nullptr);
     });
     const std::vector<wxColour> pixels = preview.Capture();
     ASSERT_EQ(pixels.size(), 200u * 100u);
@@ -234,14 +233,14 @@ TEST_F(GuiImageTest, DrawCenteredDrawsNothingWithoutABuilderOrForAnInvalidImage)
 {
     PreviewPanel preview(m_frame.get(), wxSize(50, 40));
     preview.OnPaint([&](wxPaintEvent& event) {
-        return TlDrawCentered(event, TlPreview_t(), PdGetCoreDefaults(), 0, nullptr);
+        return TlDrawCentered(event, TlPreview_t(), 0, nullptr);
     });
     preview.Capture();
     EXPECT_EQ(preview.m_result, wxSize(0, 0));
 
     preview.OnPaint([&](wxPaintEvent& event) {
         return TlDrawCentered(
-            event, [](const PdCoreData&) { return wxImage(); }, PdGetCoreDefaults(), 0, nullptr);
+            event, [] { return wxImage(); }, 0, nullptr);
     });
     const std::vector<wxColour> pixels = preview.Capture();
     EXPECT_EQ(preview.m_result, wxSize(0, 0));
@@ -255,8 +254,7 @@ TEST_F(GuiImageTest, DrawCenteredExportsOnceAndDrawsNothingOverAnExistingFile)
     PreviewPanel preview(m_frame.get(), wxSize(50, 40));
     preview.OnPaint([&](wxPaintEvent& event) {
         return TlDrawCentered(
-            event, [](const PdCoreData&) { return Filled(10, 10, 0, 128, 0); }, PdGetCoreDefaults(), -1,
-            [&](const PdCoreData&) { return path; });
+            event, [] { return Filled(10, 10, 0, 128, 0); }, -1, [&] { return path; });
     });
     std::vector<wxColour> pixels = preview.Capture();
     EXPECT_EQ(preview.m_result, wxSize(50, 40));
