@@ -542,9 +542,10 @@ void MainDialog::AskForClose(bool cancelled)
         return;
     }
     // A plug-in host hears of the close whether it started a process or the dialog on demand.
-    if (m_context->GetModel().GetStartMode() != PdAppModel::StartMode_PlixProcess && !m_context->GetModel().IsPlixMode()) {
+    const PdAppModel& model = m_context->GetModel();
+    if (model.GetStartMode() != PdAppModel::StartMode_PlixProcess && !model.IsPlixMode()) {
         // Without a peer (start mode 0) there is no one to tell.
-        if (m_context->GetModel().GetStartMode() != PdAppModel::StartMode_None)
+        if (model.GetStartMode() != PdAppModel::StartMode_None)
             PdeUiClosed();
         // Exit() would end a process without a running loop at once; the loop ends with its
         // window instead.
@@ -575,7 +576,8 @@ bool MainDialog::WouldShowPasswordDialog(const PdCoreData& record, PdSecurePrint
 
 bool MainDialog::HandleShowPasswordDialog()
 {
-    if (m_app == nullptr || !WouldShowPasswordDialog(m_context->GetCoreData(), m_context->GetModel().GetSecurePrintPwDialog().Enum()))
+    if (m_app == nullptr ||
+        !WouldShowPasswordDialog(m_context->GetCoreData(), m_context->GetModel().GetSecurePrintPwDialog().Enum()))
         return true;
     PdPasswordDialogRequest request;
     request.titleId = 1797;
