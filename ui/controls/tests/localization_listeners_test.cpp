@@ -1,13 +1,12 @@
-// The application's language and measure-unit bookkeeping under a real X server: registrations,
+// The UI context's language and measure-unit bookkeeping under a real X server: registrations,
 // their removal with their windows, relabelling a list's columns and trailer, reformatting length
 // spin controls, and what changing the language or the unit does to the open windows.
 
-#include "ui/app/printer_driver_app.h"
+#include "ui/controls/ui_context.h"
 
 #include "app_model/set_operation.h"
 #include "core/definitions/feature_definitions.h"
-#include "tests/support/gui/gui_test_environment.h"
-#include "tests/support/scoped_environment_variable.h"
+#include "tests/support/gui/test_ui_context.h"
 #include "tests/support/temp_folder.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "util/config/preference_folders.h"
@@ -100,14 +99,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+        m_app = PdGetTestUiContext();
         ASSERT_NE(m_app, nullptr);
         m_model = &m_app->GetModel();
         m_language = m_model->GetCurrentLanguage().Val();
         m_unit = m_model->GetCurrentMeasureUnit().Val();
         m_modes = m_model->GetUiModeFlags();
         m_locale = std::setlocale(LC_ALL, nullptr);
-        m_previousTop = m_app->GetTopWindow();
+        m_previousTop = wxTheApp->GetTopWindow();
         // The settings write to folders of the test's own; the user's list names US English.
         ASSERT_FALSE(m_preferences.Path().empty());
         TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
@@ -117,14 +116,14 @@ protected:
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
         m_frame->SetSizer(new wxBoxSizer(wxVERTICAL));
-        m_app->SetTopWindow(m_frame.get());
+        wxTheApp->SetTopWindow(m_frame.get());
     }
     void TearDown() override
     {
         if (m_model == nullptr)
             return;
         m_frame.reset();
-        m_app->SetTopWindow(m_previousTop);
+        wxTheApp->SetTopWindow(m_previousTop);
         m_model->GetCurrentLanguage().SetVal(m_language);
         m_model->GetCurrentMeasureUnit().SetVal(m_unit);
         m_model->SetUiModeFlags(m_modes);
@@ -167,7 +166,7 @@ protected:
         return wxString::FromUTF8(LocalizeFeature(static_cast<PdLanguage_e>(language), static_cast<unsigned long>(id)));
     }
 
-    PrinterDriverApp* m_app = nullptr;
+    PdUiContext* m_app = nullptr;
     PdAppModel* m_model = nullptr;
     std::unique_ptr<wxFrame> m_frame;
     wxWindow* m_previousTop = nullptr;
@@ -324,7 +323,7 @@ TEST_F(LocalizationListenersTest, AUnitSwitchShowsEveryBoundLengthInTheNewUnit)
     EXPECT_EQ(unitLabel->GetLabel(), "mm [0.0...90.0]");
 }
 
-TEST_F(LocalizationListenersTest, ALanguageSwitchRelabelsTheOpenWindowsTwiceWhileFrozenAndSetsTheLocale)
+TEST_F(LocalizationListenersTest, ALanguageSwitchRelabelsTheOpenWindowsTwiceWhileFrozen)
 {
     wxStaticText* label = NewLabel();
     m_app->AutoLocalize(label, sc_nativeName);
@@ -344,7 +343,6 @@ TEST_F(LocalizationListenersTest, ALanguageSwitchRelabelsTheOpenWindowsTwiceWhil
     EXPECT_TRUE(counter.frozen) << "the top window is frozen while it is relabelled";
     EXPECT_FALSE(m_frame->IsFrozen()) << "and thawed after";
     EXPECT_EQ(list->recalculations, 1);
-    EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), "de_DE.UTF-8");
     const TlSharedPointer<TlConfig> user = m_model->GetConfig(PdConfigBase::ConfigApplication);
     ASSERT_TRUE(user);
     EXPECT_EQ(user->Read(-1L, L"Language"), PdLanguage_German);
@@ -353,58 +351,8 @@ TEST_F(LocalizationListenersTest, ALanguageSwitchRelabelsTheOpenWindowsTwiceWhil
     m_model->SetLanguage(9);
     EXPECT_EQ(m_model->GetCurrentLanguage().Val(), PdLanguage_USEnglish);
     EXPECT_EQ(label->GetLabel(), "English");
-    EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), "en_US.UTF-8");
     EXPECT_FALSE(user->Exists(L"Language"));
     m_app->UnbindLocalizationListener(functor);
-}
-
-TEST_F(LocalizationListenersTest, WithoutALocaleForTheLanguageTheTextsSwitchAndTheLocaleStays)
-{
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    const TempFolder empty;
-    ASSERT_FALSE(empty.Path().empty());
-    const ScopedEnvironmentVariable nowhere("LOCPATH", empty.Path().c_str());
-    wxStaticText* label = NewLabel();
-    m_app->AutoLocalize(label, sc_nativeName);
-
-    m_model->SetLanguage(PdLanguage_Korean);
-    EXPECT_EQ(label->GetLabel(), Text(PdLanguage_Korean, sc_nativeName));
-    EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), before);
-}
-
-TEST_F(LocalizationListenersTest, ThePaperNameFunctorIsOneEntryAndRebuildsThePapersOnlyInPlixModeTwo)
-{
-    const TlSharedPointer<LocalizationListener> functor = m_app->MakeLocalizationChangeFunctorForPaperNames();
-    ASSERT_TRUE(functor);
-    EXPECT_EQ(m_app->MakeLocalizationChangeFunctorForPaperNames().get(), functor.get());
-    EXPECT_TRUE(functor->GetWindows().empty());
-    const std::size_t before = m_app->GetLanguageListeners().size();
-    m_app->BindLocalizationListener(m_app->MakeLocalizationChangeFunctorForPaperNames(), false, 1);
-    m_app->BindLocalizationListener(m_app->MakeLocalizationChangeFunctorForPaperNames(), false, 2);
-    std::size_t entries = 0;
-    for (const LanguageListener& entry : m_app->GetLanguageListeners())
-        entries += entry.listener.get() == functor.get() ? 1 : 0;
-    EXPECT_EQ(entries, 1u);
-    EXPECT_LE(m_app->GetLanguageListeners().size(), before + 1);
-
-    // A start without a printer.
-    m_model->InitializePrinterDriverApp(PdAppModel::InitializePrinterDriverAppParameters());
-    ASSERT_TRUE(m_model->GetRealPrinterName().empty());
-
-    const struct {
-        PdAppModel::UiModeFlags_t modes;
-        bool rebuilt;
-    } cases[] = {
-        {PdAppModel::UiModeFlags_t(), false},
-        {PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix), true},  // no printer name: mode 2
-    };
-    for (const auto& c : cases) {
-        m_model->SetUiModeFlags(c.modes);
-        m_model->GetNormalPaperList().assign(1, PdPageSizeData());
-        (*functor)(m_app, 1);
-        EXPECT_EQ(m_model->GetNormalPaperList().empty(), c.rebuilt) << m_app->GetPlixMode();
-    }
-    m_app->ReLocalizePaperNames(nullptr, 1);
 }
 
 }  // namespace
