@@ -2,20 +2,24 @@
 
 #include "app_model/peer_bridge.h"
 #include "core/page_setup/platform_data_merge.h"
+#include "core/text_table/driver_languages.h"
 #include "core/text_table/text_table_source.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
-#include "ui/controls/extended_validators.h"
+#include "ui/widgets/extended_validators.h"
 #include "util/net/socket.h"
 #include "util/printer/printer.h"
+#include "util/text/os_languages.h"
 
+#include <wx/intl.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 
@@ -78,15 +82,12 @@ wxLog* PrinterDriverApp::PrinterDriverTraits::CreateLogTarget()
     return nullptr;
 }
 
-PrinterDriverApp::PrinterDriverApp()
+PrinterDriverApp::PrinterDriverApp() : PdUiContext(GetModel())
 {
     // A failed assertion must not stop the print dialog that hosts us. The GUI tests put their own
     // handler back once the application has started, so that an assertion fails the test.
     wxSetAssertHandler(nullptr);
     GetModel().SetLocaleHook([this](PdLanguage_e language) { UpdateLocale(language); });
-    GetModel().SetSettingChangeHook([this](const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step) {
-        OnSettingChange(setting, step);
-    });
     GetModel().SetFavoritesRowHook([this](bool selectFromHeader) {
         if (m_mainDialog != nullptr)
             m_mainDialog->UpdateFavoriteSettingsButtonUi(selectFromHeader);
@@ -96,7 +97,6 @@ PrinterDriverApp::PrinterDriverApp()
 PrinterDriverApp::~PrinterDriverApp()
 {
     // The model outlives this part of the application.
-    GetModel().SetSettingChangeHook(nullptr);
     GetModel().SetLocaleHook(nullptr);
     GetModel().SetFavoritesRowHook(nullptr);
 }
@@ -258,8 +258,31 @@ void PrinterDriverApp::CleanUp()
     TlSocket::Uninitialize();
 }
 
-void PrinterDriverApp::ScrollToolsToStart(wxWindow* top)
+void PrinterDriverApp::BeforeRelabelling(wxWindow* top)
 {
     if (auto* dialog = dynamic_cast<MainDialog*>(wxWindow::FindWindowByName("MainDialogAsDialog", top)))
         dialog->ScrollToolsToX(0);
+}
+
+void PrinterDriverApp::UpdateLocale(PdLanguage_e language) const
+{
+    const char* name = TlLocalization::GetLocaleInfo(PdLanguageToOsLanguage(language));
+    if (name == nullptr)
+        return;
+    // A locale that does not exist leaves the one in force.
+    if (wxSetlocale(LC_ALL, wxString(name) + ".UTF-8") == nullptr)
+        wxSetlocale(LC_ALL, wxString(name));
+}
+
+TlSharedPointer<LocalizationListener> PrinterDriverApp::MakeLocalizationChangeFunctorForPaperNames()
+{
+    if (!m_paperNamesFunctor)
+        m_paperNamesFunctor = NewLocalizationMemberListener(this, &PrinterDriverApp::ReLocalizePaperNames);
+    return m_paperNamesFunctor;
+}
+
+void PrinterDriverApp::ReLocalizePaperNames(PdUiContext* context, std::uint64_t /*textId*/)
+{
+    if (context != nullptr && context->GetModel().GetPlixMode() == 2)
+        context->GetModel().UpdatePapers();
 }

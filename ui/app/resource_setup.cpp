@@ -1,9 +1,9 @@
 #include "ui/app/resource_setup.h"
 
 #include "ui/app/about_resources.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/embedded_resources.h"
-#include "ui/controls/bitmap_button.h"
+#include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_password_ctrl.h"
@@ -12,10 +12,10 @@
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/language_choice.h"
-#include "ui/controls/min_size_panels.h"
+#include "ui/widgets/min_size_panels.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
-#include "ui/controls/spin_ctrl.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/widgets/spin_ctrl.h"
+#include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
 
 #include <wx/image.h>

@@ -1,10 +1,10 @@
 #include "ui/controls/bindable.h"
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 PdCcBindable::~PdCcBindable() = default;
 
-void PdCcBindable::BindToPrinterDriverAndConnectAllEvents(PrinterDriverApp* app, const PdDataTrait& trait,
+void PdCcBindable::BindToPrinterDriverAndConnectAllEvents(PdUiContext* app, const PdDataTrait& trait,
                                                           const TlSharedPointer<CoreDataListener>& coreDataListener,
                                                           const TlSharedPointer<EventListener>& eventListener)
 {
@@ -50,7 +50,7 @@ void PdCcBindable::DispatchAtEnd(wxEvent& event)
 bool PdBeginUiChange(wxEvent& event, const BindablePrivateData* data)
 {
     event.Skip();
-    return data != nullptr && data->GetPrinterDriver() != nullptr;
+    return data != nullptr && data->GetUiContext() != nullptr;
 }
 
 void PdShowBoundControl(wxWindow* control, wxWindow* label, bool show)

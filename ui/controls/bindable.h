@@ -10,7 +10,7 @@
 
 #include "app_model/bound_listeners.h"
 #include "app_model/member_access.h"
-#include "ui/app/printer_driver_app.h"
+#include "ui/controls/ui_context.h"
 
 #include <wx/event.h>
 #include <wx/window.h>
@@ -22,31 +22,31 @@
 
 // ---- Binding data ----
 
-// The application a control is bound to; may be null.
+// The UI context a control is bound to; may be null.
 class BindablePrivateData : public PrinterDriverFunctorData {
 public:
-    explicit BindablePrivateData(PrinterDriverApp* app) : m_app(app) {}
-    PrinterDriverApp* GetPrinterDriver() const { return m_app; }
+    explicit BindablePrivateData(PdUiContext* app) : m_app(app) {}
+    PdUiContext* GetUiContext() const { return m_app; }
 
 private:
-    PrinterDriverApp* m_app;
+    PdUiContext* m_app;
 };
 
 // A marker without state.
 class BindablePrivateDataLock {};
 
-// One per feature a control is bound to: the application and the bound control.
+// One per feature a control is bound to: the UI context and the bound control.
 template <class Dt>
 class BindablePrivateDataEx : public BindablePrivateData, public virtual BindablePrivateDataLock {
 public:
-    BindablePrivateDataEx(PrinterDriverApp* app, wxWindow* window) : BindablePrivateData(app), m_window(window) {}
+    BindablePrivateDataEx(PdUiContext* app, wxWindow* window) : BindablePrivateData(app), m_window(window) {}
     std::list<wxWindow*> GetWindows() const override
     {
         return m_window != nullptr ? std::list<wxWindow*>{m_window} : std::list<wxWindow*>{};
     }
     wxWindow* GetWindow() const { return m_window; }
-    // The feature in the application's current record; needs an application.
-    const Dt& Trait() const { return PdMember<Dt>(GetPrinterDriver()->GetModel()); }
+    // The feature in the context's working record; needs a context.
+    const Dt& Trait() const { return PdMember<Dt>(GetUiContext()->GetModel()); }
 
 private:
     wxWindow* m_window;
@@ -157,7 +157,7 @@ public:
     // Registers the core-data listener for the feature (with an application) and connects the
     // control's events to the event listener (with or without one). Controls that watch more than
     // their own feature override it and call this.
-    virtual void BindToPrinterDriverAndConnectAllEvents(PrinterDriverApp* app, const PdDataTrait& trait,
+    virtual void BindToPrinterDriverAndConnectAllEvents(PdUiContext* app, const PdDataTrait& trait,
                                                         const TlSharedPointer<CoreDataListener>& coreDataListener,
                                                         const TlSharedPointer<EventListener>& eventListener);
 
@@ -241,7 +241,7 @@ public:
 // listener over ApplyCoreDataUpdateToUi<Dt>, the event listener over ApplyUiChangeToCoreData<Dt>
 // (none for a display-only control), and the binding.
 template <class Dt, class Control>
-void PdBindControl(Control* control, PrinterDriverApp* app, const PdDataTrait& trait, bool withEvents = true)
+void PdBindControl(Control* control, PdUiContext* app, const PdDataTrait& trait, bool withEvents = true)
 {
     const BindablePrivateDataEx<Dt> data(app, control);
     const TlSharedPointer<CoreDataListener> coreDataListener =

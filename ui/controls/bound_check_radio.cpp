@@ -1,6 +1,6 @@
 #include "ui/controls/bound_check_radio.h"
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 // ---- Check box ----
 
@@ -61,11 +61,11 @@ namespace {
 // The data of the panel's size-event binding, which owns it.
 class PrinterDriverContainer : public wxObject {
 public:
-    explicit PrinterDriverContainer(PrinterDriverApp* app) : m_app(app) {}
-    PrinterDriverApp* GetApp() const { return m_app; }
+    explicit PrinterDriverContainer(PdUiContext* app) : m_app(app) {}
+    PdUiContext* GetApp() const { return m_app; }
 
 private:
-    PrinterDriverApp* m_app;
+    PdUiContext* m_app;
 };
 
 class CallConnectAllEvents : public ForEachPdCcRadioButtonFunctor {
@@ -191,7 +191,7 @@ void PdCcRadioPanel::AddToSizer(wxSizer* sizer, wxSizer* buttonSizer, unsigned l
     sizer->Add(buttonSizer, 1, wxEXPAND);
 }
 
-void PdCcRadioPanel::PrepareForAutoWidth(PrinterDriverApp* app)
+void PdCcRadioPanel::PrepareForAutoWidth(PdUiContext* app)
 {
     if (m_rememberedMinWidth != -1 || GetSizer() == nullptr || GetMinSize().GetWidth() <= 0)
         return;
@@ -204,7 +204,7 @@ void PdCcRadioPanel::PrepareForAutoWidth(PrinterDriverApp* app)
                                   sc_noTextId);
 }
 
-void PdCcRadioPanel::OnLanguageChanged(PrinterDriverApp* app, std::uint64_t)
+void PdCcRadioPanel::OnLanguageChanged(PdUiContext* app, std::uint64_t)
 {
     AdaptForBestChildWidth(app);
 }
@@ -216,7 +216,7 @@ void PdCcRadioPanel::OnSize(wxSizeEvent& event)
         AdaptForBestChildWidth(container->GetApp());
 }
 
-void PdCcRadioPanel::AdaptForBestChildWidth(PrinterDriverApp* app)
+void PdCcRadioPanel::AdaptForBestChildWidth(PdUiContext* app)
 {
     if (app == nullptr || GetSizer() == nullptr)
         return;

@@ -5,8 +5,8 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/check_box.h"
-#include "ui/controls/radio_button.h"
+#include "ui/widgets/check_box.h"
+#include "ui/widgets/radio_button.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -25,7 +25,7 @@ public:
 
     // Without a label window the box shows the feature's label itself.
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label);
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
     template <class Dt>
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
                                  BindablePrivateDataEx<Dt>& data);
@@ -44,7 +44,7 @@ public:
 
     // The button stands for the option; one outside the options gets no text.
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, long option, wxStaticText* label = nullptr);
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, long option, wxStaticText* label = nullptr);
     template <class Dt>
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
                                  BindablePrivateDataEx<Dt>& data);
@@ -72,7 +72,7 @@ public:
     void BindAllEvents(const TlSharedPointer<EventListener>& listener) override;
 
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label);
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
     // Whole-control flags only: the buttons follow their options themselves.
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values);
 
@@ -84,15 +84,15 @@ public:
                                          unsigned long index);
     // In a vertical sizer with two or more buttons, 2 pixels between neighbours.
     static void AddToSizer(wxSizer* sizer, wxSizer* buttonSizer, unsigned long index, unsigned long count);
-    void PrepareForAutoWidth(PrinterDriverApp* app);
+    void PrepareForAutoWidth(PdUiContext* app);
     // The width the buttons need, or the remembered one when they need less than the panel has.
-    void AdaptForBestChildWidth(PrinterDriverApp* app);
+    void AdaptForBestChildWidth(PdUiContext* app);
     bool IsRadioButtonChild(const wxObject* object);
     int GetRememberedMinWidth() const { return m_rememberedMinWidth; }
 
 private:
     void OnSize(wxSizeEvent& event);
-    void OnLanguageChanged(PrinterDriverApp* app, std::uint64_t textId);
+    void OnLanguageChanged(PdUiContext* app, std::uint64_t textId);
 
     int m_rememberedMinWidth = -1;
 
@@ -102,7 +102,7 @@ private:
 // ---- The per-feature templates ----
 
 template <class Dt>
-void PdCcCheckBox::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label)
+void PdCcCheckBox::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label)
 {
     const PdEnumFeature& definition = Dt::GetFeatureData();
     SetLabelWindow(label);
@@ -117,7 +117,7 @@ void PdCcCheckBox::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const st
                                            BindablePrivateDataEx<Dt>& data)
 {
     const auto showState = [this, &data] {
-        if (data.GetPrinterDriver() != nullptr)
+        if (data.GetUiContext() != nullptr)
             SetValue(EnumToState(static_cast<unsigned long>(data.Trait().Val()), Dt::GetFeatureData()), false);
     };
     switch (flags.Get()) {
@@ -151,12 +151,12 @@ void PdCcCheckBox::ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivat
 {
     if (!PdBeginUiChange(event, data))
         return;
-    data->GetPrinterDriver()->GetModel().template Set<Dt>(
+    data->GetUiContext()->GetModel().template Set<Dt>(
         static_cast<typename PdSetValueOf<Dt>::type>(StateToEnum(GetValue(), Dt::GetFeatureData())));
 }
 
 template <class Dt>
-void PdCcRadioButton::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, long option, wxStaticText* label)
+void PdCcRadioButton::BindCoreDataListener(const Dt& trait, PdUiContext* app, long option, wxStaticText* label)
 {
     const PdEnumFeature& definition = Dt::GetFeatureData();
     SetLabelWindow(label);
@@ -198,7 +198,7 @@ void PdCcRadioButton::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const
     };
     switch (flags.Get()) {
     case CoreDataValueChanged:
-        if (data.GetPrinterDriver() != nullptr && static_cast<std::uint64_t>(data.Trait().Val()) == mine)
+        if (data.GetUiContext() != nullptr && static_cast<std::uint64_t>(data.Trait().Val()) == mine)
             SetValue(true, false);
         break;
     case CoreDataValuesEnabled:
@@ -231,12 +231,12 @@ void PdCcRadioButton::ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePri
 {
     if (!PdBeginUiChange(event, data) || !GetValue())
         return;
-    data->GetPrinterDriver()->GetModel().template Set<Dt>(
+    data->GetUiContext()->GetModel().template Set<Dt>(
         static_cast<typename PdSetValueOf<Dt>::type>(GetClientValue()));
 }
 
 template <class Dt>
-void PdCcRadioPanel::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label)
+void PdCcRadioPanel::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label)
 {
     wxSizer* sizer = GetSizer();
     if (sizer == nullptr) {

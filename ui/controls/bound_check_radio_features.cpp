@@ -6,19 +6,19 @@
 namespace {
 
 template <class Dt>
-void BindCheckBox(PdCcCheckBox& box, PrinterDriverApp& app, wxStaticText* label)
+void BindCheckBox(PdCcCheckBox& box, PdUiContext& app, wxStaticText* label)
 {
     box.BindCoreDataListener<Dt>(PdMember<Dt>(app.GetModel()), &app, label);
 }
 
 template <class Dt>
-void BindRadioPanel(PdCcRadioPanel& panel, PrinterDriverApp& app, wxStaticText* label)
+void BindRadioPanel(PdCcRadioPanel& panel, PdUiContext& app, wxStaticText* label)
 {
     panel.BindCoreDataListener<Dt>(PdMember<Dt>(app.GetModel()), &app, label);
 }
 
 template <class Dt>
-void BindRadioButton(PdCcRadioButton& button, PrinterDriverApp& app, long option)
+void BindRadioButton(PdCcRadioButton& button, PdUiContext& app, long option)
 {
     button.BindCoreDataListener<Dt>(PdMember<Dt>(app.GetModel()), &app, option);
 }

@@ -7,7 +7,7 @@
 class PdCcCheckBox;
 class PdCcRadioButton;
 class PdCcRadioPanel;
-class PrinterDriverApp;
+class PdUiContext;
 class wxStaticText;
 
 enum PdBoundCheckRadioRoute_e : int {
@@ -21,13 +21,13 @@ enum PdBoundCheckRadioRoute_e : int {
 struct PdBoundCheckBoxFeature {
     const char* name;  // without "Dt"
     PdBoundCheckRadioRoute_e route;
-    void (*bind)(PdCcCheckBox& box, PrinterDriverApp& app, wxStaticText* label);
+    void (*bind)(PdCcCheckBox& box, PdUiContext& app, wxStaticText* label);
 };
 
 struct PdBoundRadioPanelFeature {
     const char* name;
     PdBoundCheckRadioRoute_e route;
-    void (*bind)(PdCcRadioPanel& panel, PrinterDriverApp& app, wxStaticText* label);
+    void (*bind)(PdCcRadioPanel& panel, PdUiContext& app, wxStaticText* label);
 };
 
 // Bound with Base4Panels::BindRadioButton.
@@ -37,7 +37,7 @@ struct PdBoundRadioButton {
     const char* option;  // the option's name in upper case
     // The index of the option, or -1 when the feature has none of that name.
     long (*findOption)(const char* option);
-    void (*bind)(PdCcRadioButton& button, PrinterDriverApp& app, long option);
+    void (*bind)(PdCcRadioButton& button, PdUiContext& app, long option);
 };
 
 const PdBoundCheckBoxFeature* PdGetBoundCheckBoxFeatures(std::size_t& count);

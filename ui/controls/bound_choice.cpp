@@ -57,7 +57,7 @@ void PdCcChoice::BindAllEvents(const TlSharedPointer<EventListener>& listener)
     BindAtEnd(wxEVT_CHOICE, listener);
 }
 
-void PdCcChoice::SetLabel(wxStaticText* label, PrinterDriverApp* app, std::uint64_t textId)
+void PdCcChoice::SetLabel(wxStaticText* label, PdUiContext* app, std::uint64_t textId)
 {
     TlCcChoice::SetLabel(label);
     if (app != nullptr && GetLabelWindow() != nullptr)
@@ -79,7 +79,7 @@ bool PdCcChoice::FillWithFeatureInitalization(FillWithFeatureInitalization_e mod
     return handlerWasEnabled;
 }
 
-int PdCcChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value)
+int PdCcChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)
 {
     if (app == nullptr)
         return wxNOT_FOUND;
@@ -113,14 +113,14 @@ void PdCcChoice::FillWithFeatureClosure(int position, bool handlerWasEnabled)
         SetEvtHandlerEnabled(true);
 }
 
-void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value)
+void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)
 {
     const bool handlerWasEnabled = FillWithFeatureInitalization(FillWithFeatureInitalization_Clear);
     const int position = FillWithFeatureLoop(definition, app, value);
     FillWithFeatureClosure(position, handlerWasEnabled);
 }
 
-void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PrinterDriverApp* app, const char* code)
+void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PdUiContext* app, const char* code)
 {
     unsigned long index = definition.defaultIndex;
     const unsigned long count = OptionCount(definition);
@@ -134,7 +134,7 @@ void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PrinterDriverA
     FillWithFeature(definition, app, index);
 }
 
-void PdCcChoice::ReLocalize(PrinterDriverApp* app, std::uint64_t textId, std::uint64_t& value)
+void PdCcChoice::ReLocalize(PdUiContext* app, std::uint64_t textId, std::uint64_t& value)
 {
     if (app == nullptr)
         return;
@@ -159,7 +159,7 @@ void PdCcChoice::UnbindOptionListeners()
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcColorChoice, PdCcChoice);
 
-int PdCcColorChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value)
+int PdCcColorChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)
 {
     return PdCcChoice::FillWithFeatureLoop(definition, app, value);
 }
@@ -167,7 +167,7 @@ int PdCcColorChoice::FillWithFeatureLoop(const PdEnumFeature& definition, Printe
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTrimmingProfileChoice, PdCcChoice);
 
 wxString PdCcTrimmingProfileChoice::GetTrimmingProfileToolTipText(const PdTrimmingProfile& profile,
-                                                                  PrinterDriverApp* app)
+                                                                  PdUiContext* app)
 {
     if (app == nullptr)
         return wxString();

@@ -7,7 +7,7 @@
 #include "app_model/set_operation.h"
 #include "core/paper/device_data_lists.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/choice.h"
+#include "ui/widgets/choice.h"
 
 #include <wx/stattext.h>
 
@@ -50,23 +50,23 @@ public:
 
     void BindAllEvents(const TlSharedPointer<EventListener>& listener) override;
     // Stores the label and, with an application, keeps its text that of the text id.
-    virtual void SetLabel(wxStaticText* label, PrinterDriverApp* app, std::uint64_t textId);
+    virtual void SetLabel(wxStaticText* label, PdUiContext* app, std::uint64_t textId);
     // Turns the event handler off and freezes the window; with mode 1 the items go. True when the
     // handler was on.
     virtual bool FillWithFeatureInitalization(FillWithFeatureInitalization_e mode);
     // Appends one item per option; the position of the value's item (the default option's when the
     // value is not an option), or -1.
-    virtual int FillWithFeatureLoop(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value);
+    virtual int FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value);
     virtual void FillWithFeatureClosure(int position, bool handlerWasEnabled);
 
-    void FillWithFeature(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value);
+    void FillWithFeature(const PdEnumFeature& definition, PdUiContext* app, unsigned long value);
     // The option is the first whose code is the code; a null or unknown code gives the default.
-    void FillWithFeature(const PdEnumFeature& definition, PrinterDriverApp* app, const char* code);
+    void FillWithFeature(const PdEnumFeature& definition, PdUiContext* app, const char* code);
     // The option's language listener: the item (or the hidden item) of the value gets the text.
-    void ReLocalize(PrinterDriverApp* app, std::uint64_t textId, std::uint64_t& value);
+    void ReLocalize(PdUiContext* app, std::uint64_t textId, std::uint64_t& value);
 
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label);
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
     template <class Dt>
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
                                  BindablePrivateDataEx<Dt>& data);
@@ -90,7 +90,7 @@ private:
 
     // The language listeners of the current fill, dropped by the next one.
     std::vector<TlSharedPointer<LocalizationListener>> m_optionListeners;
-    PrinterDriverApp* m_optionListenersApp = nullptr;
+    PdUiContext* m_optionListenersApp = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(PdCcChoice);
 };
@@ -99,7 +99,7 @@ private:
 class PdCcColorChoice : public PdCcChoice {
 public:
     PdCcColorChoice() = default;
-    int FillWithFeatureLoop(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value) override;
+    int FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value) override;
 
     wxDECLARE_DYNAMIC_CLASS(PdCcColorChoice);
 };
@@ -111,7 +111,7 @@ public:
 
     // "No.: <number>" and, for a known mode, a line "Mode: <mode>"; no final line feed. Empty
     // without an application.
-    static wxString GetTrimmingProfileToolTipText(const PdTrimmingProfile& profile, PrinterDriverApp* app);
+    static wxString GetTrimmingProfileToolTipText(const PdTrimmingProfile& profile, PdUiContext* app);
 
     wxDECLARE_DYNAMIC_CLASS(PdCcTrimmingProfileChoice);
 };
@@ -119,7 +119,7 @@ public:
 // ---- The per-feature templates ----
 
 template <class Dt>
-void PdCcChoice::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label)
+void PdCcChoice::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label)
 {
     const PdEnumFeature& definition = Dt::GetFeatureData();
     SetLabel(label, app, definition.labelTextId);
@@ -136,7 +136,7 @@ void PdCcChoice::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std:
 {
     switch (flags.Get()) {
     case CoreDataValueChanged:
-        if (data.GetPrinterDriver() != nullptr) {
+        if (data.GetUiContext() != nullptr) {
             const int item = FindRecordValue(data);
             if (item != wxNOT_FOUND)
                 SetSelection(item, false);
@@ -190,7 +190,7 @@ void PdCcChoice::ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateD
         SetSelection(FindRecordValue(*data), false);
         return;
     }
-    PdAppModel& model = data->GetPrinterDriver()->GetModel();
+    PdAppModel& model = data->GetUiContext()->GetModel();
     if constexpr (sc_isText<Dt>) {
         const std::string code = GetClientDataString(selection);
         model.template Set<Dt>(code.c_str());

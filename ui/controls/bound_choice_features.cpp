@@ -6,7 +6,7 @@
 namespace {
 
 template <class Dt>
-void BindFeature(PdCcChoice& choice, PrinterDriverApp& app, wxStaticText* label)
+void BindFeature(PdCcChoice& choice, PdUiContext& app, wxStaticText* label)
 {
     choice.BindCoreDataListener<Dt>(PdMember<Dt>(app.GetModel()), &app, label);
 }

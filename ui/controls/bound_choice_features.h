@@ -4,7 +4,7 @@
 #include <cstddef>
 
 class PdCcChoice;
-class PrinterDriverApp;
+class PdUiContext;
 class wxStaticText;
 
 enum PdBoundChoiceRoute_e : int {
@@ -19,7 +19,7 @@ struct PdBoundChoiceFeature {
     const char* name;  // the feature's name, without "Dt"
     PdBoundChoiceRoute_e route;
     // Binds the choice to the feature's value in the application's model.
-    void (*bind)(PdCcChoice& choice, PrinterDriverApp& app, wxStaticText* label);
+    void (*bind)(PdCcChoice& choice, PdUiContext& app, wxStaticText* label);
 };
 
 // In the order of the table: tray media, texts, sizes, BindChoice, the others by name.

@@ -5,10 +5,10 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/extended_validators.h"
-#include "ui/controls/password_ctrl.h"
-#include "ui/controls/text_input.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/extended_validators.h"
+#include "ui/widgets/password_ctrl.h"
+#include "ui/widgets/text_input.h"
+#include "ui/widgets/window_helpers.h"
 
 #include <wx/stattext.h>
 
@@ -29,7 +29,7 @@ public:
     // The maximum is at most the member's bytes less its terminating zero; a control without its
     // fields keeps only the label and is not bound.
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label, unsigned long minLength,
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label, unsigned long minLength,
                               unsigned long maxLength, const wxValidator* validator, unsigned long repeatTextId);
     template <class Dt>
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
@@ -52,7 +52,7 @@ private:
 };
 
 template <class Dt>
-void PdCcPasswordCtrl::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label,
+void PdCcPasswordCtrl::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label,
                                             unsigned long minLength, unsigned long maxLength,
                                             const wxValidator* validator, unsigned long repeatTextId)
 {
@@ -82,7 +82,7 @@ void PdCcPasswordCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags,
                                                const std::list<unsigned long>& /*values*/,
                                                BindablePrivateDataEx<Dt>& data)
 {
-    if (data.GetPrinterDriver() == nullptr)
+    if (data.GetUiContext() == nullptr)
         return;
     switch (PdSingleUpdateFlag(flags)) {
     case CoreDataValueChanged:
@@ -123,5 +123,5 @@ void PdCcPasswordCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDa
     const std::vector<char> bytes = MemberBytes<Dt>(password);
     // A field may lose the focus twice (disabling it sends one more): only a change is written.
     if (std::memcmp(bytes.data(), data->Trait().Val(), Dt::sc_count) != 0)
-        data->GetPrinterDriver()->GetModel().template Set<Dt>(bytes.data());
+        data->GetUiContext()->GetModel().template Set<Dt>(bytes.data());
 }

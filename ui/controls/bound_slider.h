@@ -3,7 +3,7 @@
 // listener, which then hears every scroll event after the slider's ordinary handlers.
 
 #include "ui/controls/bindable.h"
-#include "ui/controls/slider.h"
+#include "ui/widgets/slider.h"
 
 class PdCcSlider : public TlCcSlider, public PdCcBindableEx<PdCcSlider> {
 public:

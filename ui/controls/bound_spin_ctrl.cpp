@@ -20,7 +20,7 @@ void PdCcSpinCtrl::BindAllEvents(const TlSharedPointer<EventListener>& listener)
     BindAtEnd(TlCc_SPINCTRL_UPDATED, listener);
 }
 
-void PdCcSpinCtrl::SetLabel(wxStaticText* label, PrinterDriverApp* app, unsigned long textId)
+void PdCcSpinCtrl::SetLabel(wxStaticText* label, PdUiContext* app, unsigned long textId)
 {
     m_label = label;
     if (label == nullptr)
@@ -31,7 +31,7 @@ void PdCcSpinCtrl::SetLabel(wxStaticText* label, PrinterDriverApp* app, unsigned
     label->Show(IsShown());
 }
 
-void PdCcSpinCtrl::SetUnitLabel(wxStaticText* unitLabel, PrinterDriverApp* app, unsigned long textId)
+void PdCcSpinCtrl::SetUnitLabel(wxStaticText* unitLabel, PdUiContext* app, unsigned long textId)
 {
     m_unitLabel = unitLabel;
     if (unitLabel == nullptr)
@@ -43,7 +43,7 @@ void PdCcSpinCtrl::SetUnitLabel(wxStaticText* unitLabel, PrinterDriverApp* app, 
 }
 
 void PdCcSpinCtrl::UpdateFormat(unsigned long precision, unsigned long step, unsigned long minDecimals,
-                                unsigned long maxDecimals, PrinterDriverApp* app, unsigned long unitTextId)
+                                unsigned long maxDecimals, PdUiContext* app, unsigned long unitTextId)
 {
     const int defaultForPrecision =
         TlConvertFactor(m_fallback, m_internalFactor, static_cast<unsigned int>(precision));
@@ -51,7 +51,7 @@ void PdCcSpinCtrl::UpdateFormat(unsigned long precision, unsigned long step, uns
     UpdateText(app, unitTextId);
 }
 
-void PdCcSpinCtrl::UpdateText(PrinterDriverApp* app, unsigned long unitTextId)
+void PdCcSpinCtrl::UpdateText(PdUiContext* app, unsigned long unitTextId)
 {
     if (app != nullptr && m_unitLabel != nullptr)
         app->AutoLocalize(m_unitLabel, unitTextId);

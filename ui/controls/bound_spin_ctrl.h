@@ -5,8 +5,8 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/spin_ctrl.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/spin_ctrl.h"
+#include "ui/widgets/window_helpers.h"
 
 #include <wx/stattext.h>
 
@@ -64,22 +64,22 @@ public:
     // New format numbers (a unit switch): the default re-expressed for the precision, the text
     // rewritten without an event, the unit label relabelled.
     virtual void UpdateFormat(unsigned long precision, unsigned long step, unsigned long minDecimals,
-                              unsigned long maxDecimals, PrinterDriverApp* app, unsigned long unitTextId);
-    virtual void UpdateText(PrinterDriverApp* app, unsigned long unitTextId);
+                              unsigned long maxDecimals, PdUiContext* app, unsigned long unitTextId);
+    virtual void UpdateText(PdUiContext* app, unsigned long unitTextId);
     // The user's changes (TlCc_SPINCTRL_UPDATED), after every ordinary handler.
     void BindAllEvents(const TlSharedPointer<EventListener>& listener) override;
     // The label and unit label follow the control and, with an application, the language.
-    virtual void SetLabel(wxStaticText* label, PrinterDriverApp* app, unsigned long textId);
-    virtual void SetUnitLabel(wxStaticText* unitLabel, PrinterDriverApp* app, unsigned long textId);
+    virtual void SetLabel(wxStaticText* label, PdUiContext* app, unsigned long textId);
+    virtual void SetUnitLabel(wxStaticText* unitLabel, PdUiContext* app, unsigned long textId);
     using TlCcSpinCtrl::SetLabel;
 
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label, wxStaticText* unitLabel,
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label, wxStaticText* unitLabel,
                               unsigned long unitTextId, unsigned long step, unsigned long minDecimals,
                               unsigned long maxDecimals);
     // Step 1, no decimals.
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label, wxStaticText* unitLabel,
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label, wxStaticText* unitLabel,
                               unsigned long unitTextId)
     {
         BindCoreDataListener(trait, app, label, unitLabel, unitTextId, 1, 0, 0);
@@ -87,7 +87,7 @@ public:
     // A length's millimetre and inch formats: bound in millimetres, then registered with the
     // application's measure-unit listeners, which show it in the current unit from then on.
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label, wxStaticText* unitLabel,
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label, wxStaticText* unitLabel,
                               unsigned long mmUnitTextId, unsigned long mmStep, unsigned long mmMinDecimals,
                               unsigned long mmMaxDecimals, unsigned long inchUnitTextId, unsigned long inchStep,
                               unsigned long inchMinDecimals, unsigned long inchMaxDecimals)
@@ -117,7 +117,7 @@ private:
 };
 
 template <class Dt>
-void PdCcSpinCtrl::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label,
+void PdCcSpinCtrl::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label,
                                         wxStaticText* unitLabel, unsigned long unitTextId, unsigned long step,
                                         unsigned long minDecimals, unsigned long maxDecimals)
 {
@@ -174,5 +174,5 @@ void PdCcSpinCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx
 {
     if (!PdBeginUiChange(event, data))
         return;
-    data->GetPrinterDriver()->GetModel().template Set<Dt>(static_cast<typename Dt::CoreData_t>(GetValue()));
+    data->GetUiContext()->GetModel().template Set<Dt>(static_cast<typename Dt::CoreData_t>(GetValue()));
 }

@@ -43,7 +43,7 @@ void PdCcTextCtrl::BindAllEvents(const TlSharedPointer<EventListener>& listener)
     }
 }
 
-void PdCcTextCtrl::SetLabel(wxStaticText* label, PrinterDriverApp* app, unsigned long textId)
+void PdCcTextCtrl::SetLabel(wxStaticText* label, PdUiContext* app, unsigned long textId)
 {
     TlCcTextCtrl::SetLabel(label);
     if (app != nullptr && GetLabelWindow() != nullptr)

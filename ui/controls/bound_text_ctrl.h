@@ -6,10 +6,10 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/extended_validators.h"
-#include "ui/controls/text_ctrl.h"
-#include "ui/controls/text_input.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/extended_validators.h"
+#include "ui/widgets/text_ctrl.h"
+#include "ui/widgets/text_input.h"
+#include "ui/widgets/window_helpers.h"
 
 #include <wx/stattext.h>
 
@@ -32,12 +32,12 @@ public:
     void BindAllEvents(const TlSharedPointer<EventListener>& listener) override;
     // The label follows the field and, with an application, the language.
     using TlCcTextCtrl::SetLabel;
-    virtual void SetLabel(wxStaticText* label, PrinterDriverApp* app, unsigned long textId);
+    virtual void SetLabel(wxStaticText* label, PdUiContext* app, unsigned long textId);
 
     // The field's maximum is at most the member's bytes less its terminating zero; the validator,
     // when given, is copied into the field.
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label, unsigned long minLength,
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label, unsigned long minLength,
                               unsigned long maxLength, const wxValidator* validator);
     template <class Dt>
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
@@ -60,7 +60,7 @@ private:
 };
 
 template <class Dt>
-void PdCcTextCtrl::BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label,
+void PdCcTextCtrl::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label,
                                         unsigned long minLength, unsigned long maxLength,
                                         const wxValidator* validator)
 {
@@ -80,7 +80,7 @@ template <class Dt>
 void PdCcTextCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& /*values*/,
                                            BindablePrivateDataEx<Dt>& data)
 {
-    if (data.GetPrinterDriver() == nullptr)
+    if (data.GetUiContext() == nullptr)
         return;
     const wxString validated =
         TlExtendedTextValidator::GetValidatedString(TlStoredText(data.Trait()), GetValidator());
@@ -177,7 +177,7 @@ void PdCcTextCtrl::ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx
         std::memcpy(bytes.data(), utf8.data(), std::min<std::size_t>(utf8.length(), Dt::sc_count - 1));
         if (std::memcmp(bytes.data(), member.Val(), Dt::sc_count) != 0) {
             m_inUiChange = true;
-            data->GetPrinterDriver()->GetModel().template Set<Dt>(bytes.data());
+            data->GetUiContext()->GetModel().template Set<Dt>(bytes.data());
             m_inUiChange = false;
         }
     }

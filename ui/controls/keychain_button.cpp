@@ -1,7 +1,7 @@
 #include "ui/controls/keychain_button.h"
 
-#include "ui/controls/window_helpers.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcKeyChainButton, TlCcBitmapButton);
 
@@ -57,7 +57,7 @@ const wxString& PdCcKeyChainButton::GetControlBaseName()
     return s_name;
 }
 
-void PdCcKeyChainButton::Init(PrinterDriverApp* app, PdCcTextCtrl* account, PdCcPasswordCtrl* password,
+void PdCcKeyChainButton::Init(PdUiContext* app, PdCcTextCtrl* account, PdCcPasswordCtrl* password,
                               const wxString& service, const wxString& baseImage)
 {
     if (app == nullptr || account == nullptr || password == nullptr || account->IsBeingDeleted() ||
@@ -102,7 +102,7 @@ void PdCcKeyChainButton::OnPassword(wxEvent& event)
 
 bool PdCcKeyChainButton::IsKeyChainInUse() const
 {
-    return m_app != nullptr && m_app->GetKeyChain().Val() == 1;
+    return m_app != nullptr && m_app->GetModel().GetKeyChain().Val() == 1;
 }
 
 OSStatus PdCcKeyChainButton::ReadKeyChain(wxString& password) const
@@ -159,7 +159,7 @@ void PdCcKeyChainButton::ShowPicture(const wxBitmap& picture, bool enabled)
     Enable(enabled);
 }
 
-PdCcKeyChainButton* PdBindKeyChainButton(wxWindow* panel, PrinterDriverApp* app, const PdKeyChainButtonRow& row)
+PdCcKeyChainButton* PdBindKeyChainButton(wxWindow* panel, PdUiContext* app, const PdKeyChainButtonRow& row)
 {
     auto* button = dynamic_cast<PdCcKeyChainButton*>(
         TlFindWindowByNameAndClass(row.button, panel, wxCLASSINFO(PdCcKeyChainButton)));

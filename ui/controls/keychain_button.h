@@ -6,7 +6,7 @@
 
 #include "app_model/set_operation.h"
 #include "platform/keychain.h"
-#include "ui/controls/bitmap_button.h"
+#include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 
@@ -36,7 +36,7 @@ public:
     static const wxString& GetControlBaseName();
 
     // Does nothing without an application or either control, or while a control is being deleted.
-    void Init(PrinterDriverApp* app, PdCcTextCtrl* account, PdCcPasswordCtrl* password, const wxString& service,
+    void Init(PdUiContext* app, PdCcTextCtrl* account, PdCcPasswordCtrl* password, const wxString& service,
               const wxString& baseImage);
     // The first lookup (only while the keychain is in use), then clicks.
     template <class Dt>
@@ -67,7 +67,7 @@ private:
     void SetFeature(const wxString& password);
     void ShowPicture(const wxBitmap& picture, bool enabled);
 
-    PrinterDriverApp* m_app = nullptr;
+    PdUiContext* m_app = nullptr;
     std::unique_ptr<TlMacKeyChain> m_keyChain;
     wxWeakRef<PdCcTextCtrl> m_account;
     wxWeakRef<PdCcPasswordCtrl> m_password;
@@ -91,7 +91,7 @@ extern const PdKeyChainButtonRow sc_keyChainButtons[4];
 
 // Finds the row's button, account field and password control below the panel, initialises and
 // binds the button; null when one of them is missing.
-PdCcKeyChainButton* PdBindKeyChainButton(wxWindow* panel, PrinterDriverApp* app, const PdKeyChainButtonRow& row);
+PdCcKeyChainButton* PdBindKeyChainButton(wxWindow* panel, PdUiContext* app, const PdKeyChainButtonRow& row);
 
 template <class Dt>
 void PdCcKeyChainButton::BindKeyChainAndPassword()

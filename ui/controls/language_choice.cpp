@@ -14,7 +14,7 @@ constexpr unsigned long sc_nativeNameRow = 2;  // L10N_OPT_LANGUAGE_NATIVE
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcLanguageChoice, PdCcChoice);
 
-int PdCcLanguageChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PrinterDriverApp* app,
+int PdCcLanguageChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app,
                                             unsigned long value)
 {
     if (&definition != &gc_dfLanguage || app == nullptr)

@@ -12,7 +12,7 @@ public:
     // supports, in value order, carrying its value and no listener; a value of 9 or more selects
     // the detected language, or the first when that is not valid either. Any other definition
     // fills it like a plain bound choice.
-    int FillWithFeatureLoop(const PdEnumFeature& definition, PrinterDriverApp* app, unsigned long value) override;
+    int FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value) override;
 
     wxDECLARE_DYNAMIC_CLASS(PdCcLanguageChoice);
 };

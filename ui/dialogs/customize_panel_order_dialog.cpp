@@ -12,9 +12,10 @@
 #include <wx/textctrl.h>
 
 #include "core/text_table/text_table.h"
-#include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/controls/ui_context.h"
+#include "ui/dialogs/dialog_host.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 #include "ui/panels/base4panels.h"
 #include "util/threading/critical_section.h"
 
@@ -133,7 +134,8 @@ void PdPanelOrderListModel::Select(long item)
 
 CustomizePanelOrderDialog::CustomizePanelOrderDialog() = default;
 
-CustomizePanelOrderDialog::CustomizePanelOrderDialog(wxWindow* parent, PrinterDriverApp* app) : m_app(app)
+CustomizePanelOrderDialog::CustomizePanelOrderDialog(wxWindow* parent, PdDialogHost* app)
+    : m_app(app), m_context(app != nullptr ? app->GetUiContext() : nullptr)
 {
     Create(parent);
 }
@@ -168,7 +170,7 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
 
     for (const LabelRow& row : sc_labels) {
         wxWindow* window = TlFindWindowByNameAndClass(row.name, this, nullptr);
-        m_app->AutoLocalize(window, row.textId);
+        m_context->AutoLocalize(window, row.textId);
         if (window != nullptr)
             TlUpdateContainingSizer(window);
     }
@@ -178,9 +180,9 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
     m_default = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DEFAULT", this, nullptr));
     m_ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
     m_cancel = dynamic_cast<wxButton*>(FindWindow(wxID_CANCEL));
-    m_app->AutoLocalize(m_ok, sc_okTextId);
-    m_app->AutoLocalize(m_cancel, sc_cancelTextId);
-    SetTitle(m_app->Localize(sc_titleTextId));
+    m_context->AutoLocalize(m_ok, sc_okTextId);
+    m_context->AutoLocalize(m_cancel, sc_cancelTextId);
+    SetTitle(m_context->Localize(sc_titleTextId));
 
     if (m_up != nullptr)
         m_up->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnButtonUp, this);
@@ -200,7 +202,7 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
     if (TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_LIST_PANELS", this, nullptr) == nullptr)
         return false;
     m_list = std::make_unique<PdPanelOrderListModel>();
-    m_list->SetColumnTitles(m_app->Localize(sc_checkColumnTextId), wxString());
+    m_list->SetColumnTitles(m_context->Localize(sc_checkColumnTextId), wxString());
     m_checkColumn = 0;
     m_labelColumn = 1;
 
@@ -239,7 +241,7 @@ void CustomizePanelOrderDialog::SetTable(const std::vector<MainDialogPanelData>&
             continue;
         const unsigned long customized = PdTextTable::GetCustomizedLocId(static_cast<unsigned long>(row.titleId));
         const std::uint64_t textId = customized != sc_noTextId ? customized : row.titleId;
-        m_list->SetLabel(item, m_app->Localize(textId));
+        m_list->SetLabel(item, m_context->Localize(textId));
         m_list->SetShown(item, !row.isHiddenByConstraint);
         m_list->SetData(item, row.className);
         if (row.button != nullptr) {
@@ -400,7 +402,7 @@ void CustomizePanelOrderDialog::EnableMainWindow()
         TlRemoveKeyboardFocus(focused);
 }
 
-int ShowCustomizePanelOrderDialog(PrinterDriverApp* app)
+int ShowCustomizePanelOrderDialog(PdDialogHost* app)
 {
     if (app == nullptr)
         return wxID_CANCEL;

@@ -16,7 +16,8 @@
 
 #include "ui/dialogs/main_dialog.h"
 
-class PrinterDriverApp;
+class PdDialogHost;
+class PdUiContext;
 class wxButton;
 
 // What the dialog needs of its list: items with a label, a check box (checked, enabled), a shown
@@ -100,7 +101,7 @@ public:
 
     // The class runtime makes it without parent and application.
     CustomizePanelOrderDialog();
-    CustomizePanelOrderDialog(wxWindow* parent, PrinterDriverApp* app);
+    CustomizePanelOrderDialog(wxWindow* parent, PdDialogHost* app);
     CustomizePanelOrderDialog(const CustomizePanelOrderDialog&) = delete;
     CustomizePanelOrderDialog& operator=(const CustomizePanelOrderDialog&) = delete;
 
@@ -108,7 +109,7 @@ public:
     // list or active panel.
     bool Create(wxWindow* parent);
     bool IsValid() const { return m_valid; }
-    PrinterDriverApp* GetPrinterDriver() const { return m_app; }
+    PdDialogHost* GetDialogHost() const { return m_app; }
     PdPanelOrderList* GetList() const { return m_list.get(); }
 
     // Fills the list from the main dialog's rows; rows a constraint hides are listed but not shown.
@@ -139,7 +140,8 @@ private:
     // Brings back the stored state and ends with the code when modal.
     void RestoreAndEnd(int code);
 
-    PrinterDriverApp* m_app = nullptr;
+    PdDialogHost* m_app = nullptr;
+    PdUiContext* m_context = nullptr;  // the host's
     wxButton* m_ok = nullptr;
     wxButton* m_cancel = nullptr;
     wxButton* m_showAll = nullptr;
@@ -156,4 +158,4 @@ private:
 
 // Runs the panel-order dialog modally over the main dialog: 5100 when confirmed, 5101 when
 // cancelled, when it cannot be built, or when it is open already.
-int ShowCustomizePanelOrderDialog(PrinterDriverApp* app);
+int ShowCustomizePanelOrderDialog(PdDialogHost* app);

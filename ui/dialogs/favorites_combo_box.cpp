@@ -6,8 +6,9 @@
 #include <wx/utils.h>
 
 #include "app_model/saved_settings_file.h"
-#include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/ui_context.h"
+#include "ui/dialogs/dialog_host.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/main_dialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSplitButton, wxButton);
@@ -69,14 +70,15 @@ BellOnDestruct::~BellOnDestruct()
         wxBell();
 }
 
-void PdCcFavoritesComboBox::Initialize(PrinterDriverApp* app, wxWindow* loadButton, wxWindow* saveButton)
+void PdCcFavoritesComboBox::Initialize(PdDialogHost* app, wxWindow* loadButton, wxWindow* saveButton)
 {
     m_app = app;
+    m_context = app != nullptr ? app->GetUiContext() : nullptr;
     m_loadButton = dynamic_cast<PdCcSplitButton*>(loadButton);
     m_saveButton = dynamic_cast<PdCcSplitButton*>(saveButton);
     if (m_app != nullptr && m_loadButton != nullptr && m_saveButton != nullptr) {
-        m_app->AutoLocalize(m_loadButton, sc_loadFromFileTextId);
-        m_app->AutoLocalize(m_saveButton, sc_saveToFileTextId);
+        m_context->AutoLocalize(m_loadButton, sc_loadFromFileTextId);
+        m_context->AutoLocalize(m_saveButton, sc_saveToFileTextId);
         m_loadButton->Bind(wxEVT_BUTTON, &PdCcFavoritesComboBox::OnLoadFromFile, this);
         m_saveButton->Bind(wxEVT_BUTTON, &PdCcFavoritesComboBox::OnSaveToFile, this);
     } else {
@@ -95,7 +97,7 @@ void PdCcFavoritesComboBox::UpdateUi()
     if (m_app == nullptr)
         return;
     if (m_loadButton != nullptr)
-        TlVerifiedEnable(m_loadButton, !m_loadButton->IsBeingDeleted() && !m_app->IsReadOnlyMode());
+        TlVerifiedEnable(m_loadButton, !m_loadButton->IsBeingDeleted() && !m_context->GetModel().IsReadOnlyMode());
     if (m_saveButton != nullptr)
         TlVerifiedEnable(m_saveButton, true);
     Refresh();
@@ -103,7 +105,7 @@ void PdCcFavoritesComboBox::UpdateUi()
 
 wxString PdCcFavoritesComboBox::ChooseFile(bool save, wxString& filter)
 {
-    filter = VerifyWildcard(m_app->Localize(sc_wildcardTextId).wc_str());
+    filter = VerifyWildcard(m_context->Localize(sc_wildcardTextId).wc_str());
     MainDialog* dialog = m_app->GetMainDialog();
     // The settings window is brought back to the front through its native window.
     if (dialog->GetHandle() == nullptr)
@@ -132,7 +134,7 @@ void PdCcFavoritesComboBox::OnSaveToFile(wxCommandEvent& event)
     if (chosen.empty())
         return;
     const wxString path = PdAddSettingsFileExtension(chosen, filter);
-    if (PdWriteSavedSettingsFile(Utf8(path), PdMakeSavedSettingsFile(m_app->GetModel())))
+    if (PdWriteSavedSettingsFile(Utf8(path), PdMakeSavedSettingsFile(m_context->GetModel())))
         bell.m_ring = false;
 }
 
@@ -151,7 +153,7 @@ void PdCcFavoritesComboBox::OnLoadFromFile(wxCommandEvent& event)
     std::string contents;
     PdSavedSettings settings;
     if (!PdReadWholeSavedSettingsFile(Utf8(path), contents) ||
-        !PdReadSavedSettingsFile(contents, m_app->GetModel().GetPlatformData(), settings))
+        !PdReadSavedSettingsFile(contents, m_context->GetModel().GetPlatformData(), settings))
         return;
     dialog->SetCoreDataAndBroadcastUpdating(false, &settings.record, settings.platform ? &*settings.platform : nullptr,
                                             settings.inputSlotFromPlatform);

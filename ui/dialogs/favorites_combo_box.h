@@ -8,9 +8,10 @@
 
 #include <wx/button.h>
 
-#include "ui/controls/combo_box.h"
+#include "ui/widgets/combo_box.h"
 
-class PrinterDriverApp;
+class PdDialogHost;
+class PdUiContext;
 
 // Behaves as a plain button.
 class PdCcSplitButton : public wxButton {
@@ -48,10 +49,10 @@ public:
     // Keeps each button only when it is a split button. With the application and both buttons the
     // buttons are labelled and bound to the file actions; otherwise the given buttons are hidden.
     // The box itself is hidden either way.
-    void Initialize(PrinterDriverApp* app, wxWindow* loadButton, wxWindow* saveButton);
+    void Initialize(PdDialogHost* app, wxWindow* loadButton, wxWindow* saveButton);
     // Load is enabled outside read-only mode, save always; nothing without an application.
     void UpdateUi();
-    PrinterDriverApp* GetPrinterDriver() const { return m_app; }
+    PdDialogHost* GetDialogHost() const { return m_app; }
 
     void OnLoadFromFile(wxCommandEvent& event);
     void OnSaveToFile(wxCommandEvent& event);
@@ -60,7 +61,8 @@ private:
     // The chosen path, or empty when the action ends here (the bell stays armed).
     wxString ChooseFile(bool save, wxString& filter);
 
-    PrinterDriverApp* m_app = nullptr;
+    PdDialogHost* m_app = nullptr;
+    PdUiContext* m_context = nullptr;  // the host's
     PdCcSplitButton* m_loadButton = nullptr;
     PdCcSplitButton* m_saveButton = nullptr;
 

@@ -18,11 +18,12 @@
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
 #include "core/settings_text/settings_text_writer.h"
-#include "ui/app/control_library_stand_ins.h"
-#include "ui/app/printer_driver_app.h"
-#include "ui/controls/extended_validators.h"
-#include "ui/controls/window_helpers.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/ui_context.h"
+#include "ui/dialogs/dialog_host.h"
+#include "ui/widgets/extended_validators.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
 #include "ui/panels/base4panels.h"
 
@@ -132,7 +133,7 @@ wxSizer* FindSizerForSizer(wxSizer* in, wxSizer* wanted)
     return nullptr;
 }
 
-MainDialog::MainDialog(PrinterDriverApp* app) : m_app(app) {}
+MainDialog::MainDialog(PdDialogHost* app) : m_app(app), m_context(app != nullptr ? app->GetUiContext() : nullptr) {}
 
 MainDialog::~MainDialog() = default;
 
@@ -158,7 +159,7 @@ bool MainDialog::Create(wxWindow* parent)
     if (m_toolsScroller == nullptr || m_client == nullptr || m_prevButton == nullptr || m_nextButton == nullptr)
         return false;
 
-    const int targetPdl = m_app != nullptr ? m_app->GetModel().GetTargetPdl() : 0;
+    const int targetPdl = m_app != nullptr ? m_context->GetModel().GetTargetPdl() : 0;
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         MainDialogPanelData& row = m_panels[i];
         row.button = dynamic_cast<PdCcBitmapButton*>(
@@ -174,7 +175,7 @@ bool MainDialog::Create(wxWindow* parent)
         // button's width on one line instead of wrapping below its height.
         row.button->SetWindowVariant(wxWINDOW_VARIANT_MINI);
         if (m_app != nullptr)
-            m_app->AutoLocalize(row.button, row.titleId);
+            m_context->AutoLocalize(row.button, row.titleId);
         row.button->Bind(wxEVT_BUTTON, &MainDialog::OnCommand, this);
         if (!row.IsForPdl(targetPdl))
             row.button->Hide();
@@ -201,7 +202,7 @@ bool MainDialog::Create(wxWindow* parent)
         if (button == nullptr)
             continue;
         if (m_app != nullptr)
-            m_app->AutoLocalize(button, textId);
+            m_context->AutoLocalize(button, textId);
         button->Show();
     }
     if (ok != nullptr)
@@ -225,7 +226,7 @@ bool MainDialog::Create(wxWindow* parent)
     Layout();
 
     if (m_app != nullptr)
-        m_app->GetModel().UpdateBoundListeners({}, CoreDataFullRefresh);
+        m_context->GetModel().UpdateBoundListeners({}, CoreDataFullRefresh);
     m_initializationFinished = true;
     return true;
 }
@@ -365,7 +366,7 @@ bool MainDialog::ActivatePanel(MainDialogPanelData& row)
     }
     row.panel->Layout();
     if (first && m_app != nullptr)
-        m_app->GetModel().UpdateBoundListeners({}, CoreDataExternalRefresh);
+        m_context->GetModel().UpdateBoundListeners({}, CoreDataExternalRefresh);
     row.panel->Activate(!row.wasActivated);
     row.wasActivated = true;
     if (client != nullptr)
@@ -416,7 +417,7 @@ bool MainDialog::ShowPanel(const wxString& className, bool show, ConstrainPanel_
         row->isShownByUser = show;
     else
         row->isHiddenByConstraint = !show;
-    if (show && m_app != nullptr && !row->IsForPdl(m_app->GetModel().GetTargetPdl()))
+    if (show && m_app != nullptr && !row->IsForPdl(m_context->GetModel().GetTargetPdl()))
         return false;
     if (row->button == nullptr || (show && (!row->isShownByUser || row->isHiddenByConstraint)))
         return false;
@@ -514,7 +515,7 @@ bool MainDialog::AboutToClose(eCloseButtonInfo button, bool uninitialize)
             m_app->SetCoreDataFavoriteSettingsData(PdGetCoreDefaults().GetFavoriteSettingsData());
         goOn = HandleShowPasswordDialog();
         if (goOn)
-            PersistentUserData(m_app->GetModel(), PersistentUserData_Save, nullptr);
+            PersistentUserData(m_context->GetModel(), PersistentUserData_Save, nullptr);
     }
     if (!goOn) {
         if (active != nullptr)
@@ -539,9 +540,10 @@ void MainDialog::AskForClose(bool cancelled)
         return;
     }
     // A plug-in host hears of the close whether it started a process or the dialog on demand.
-    if (m_app->GetStartMode() != PdAppModel::StartMode_PlixProcess && !m_app->IsPlixMode()) {
+    const PdAppModel& model = m_context->GetModel();
+    if (model.GetStartMode() != PdAppModel::StartMode_PlixProcess && !model.IsPlixMode()) {
         // Without a peer (start mode 0) there is no one to tell.
-        if (m_app->GetStartMode() != PdAppModel::StartMode_None)
+        if (model.GetStartMode() != PdAppModel::StartMode_None)
             PdeUiClosed();
         // Exit() would end a process without a running loop at once; the loop ends with its
         // window instead.
@@ -551,7 +553,7 @@ void MainDialog::AskForClose(bool cancelled)
         return;
     }
     if (!cancelled) {
-        const std::string text = PdCoreData2String(m_app->GetCoreData(), PdSettingsTextForHost);
+        const std::string text = PdCoreData2String(m_context->GetCoreData(), PdSettingsTextForHost);
         UiFinished(text.c_str(), static_cast<unsigned long>(text.size() + 1), false);
         AcceptAndClose();
     } else {
@@ -572,7 +574,8 @@ bool MainDialog::WouldShowPasswordDialog(const PdCoreData& record, PdSecurePrint
 
 bool MainDialog::HandleShowPasswordDialog()
 {
-    if (m_app == nullptr || !WouldShowPasswordDialog(m_app->GetCoreData(), m_app->GetSecurePrintPwDialog().Enum()))
+    if (m_app == nullptr ||
+        !WouldShowPasswordDialog(m_context->GetCoreData(), m_context->GetModel().GetSecurePrintPwDialog().Enum()))
         return true;
     PdPasswordDialogRequest request;
     request.titleId = 1797;
@@ -590,7 +593,7 @@ bool MainDialog::HandleShowPasswordDialog()
     const PdSecurePrintMultiVals_t values(static_cast<PdSlotValue_t<DtOutputMethod>>(sc_secureOutputMethod), id.c_str(),
                                           password.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                           nullptr, nullptr, nullptr, nullptr);
-    m_app->GetModel().Set(PdAppModel::AutoUndoRecord, values);
+    m_context->GetModel().Set(PdAppModel::AutoUndoRecord, values);
     return true;
 }
 
@@ -613,8 +616,8 @@ void MainDialog::SetCoreDataAndBroadcastUpdating(bool loaded, PdCoreData* record
     if (m_app == nullptr)
         return;
     if (record != nullptr)
-        PersistentUserData(m_app->GetModel(), PersistentUserData_Copy, record);
-    m_app->GetModel().SetPlatformDataAndCoreData(
+        PersistentUserData(m_context->GetModel(), PersistentUserData_Copy, record);
+    m_context->GetModel().SetPlatformDataAndCoreData(
         platformData, record,
         withInputSlot ? PdAppModel::SetPlatCoreDataFlags_t(PdAppModel::InputSlotFromPlatformData)
                       : PdAppModel::SetPlatCoreDataFlags_t());

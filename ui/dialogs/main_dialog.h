@@ -23,7 +23,8 @@
 class PdCcBitmapButton;
 class PdCcFavoritesComboBox;
 class PdCcToolsScroller;
-class PrinterDriverApp;
+class PdDialogHost;
+class PdUiContext;
 class wxMouseEvent;
 class wxPanel;
 class wxSizer;
@@ -46,8 +47,8 @@ public:
     };
     using PanelOrder_t = std::deque<PanelVisibility>;
 
-    // The class runtime makes it without application.
-    explicit MainDialog(PrinterDriverApp* app = nullptr);
+    // The class runtime makes it without host.
+    explicit MainDialog(PdDialogHost* app = nullptr);
     ~MainDialog() override;
     MainDialog(const MainDialog&) = delete;
     MainDialog& operator=(const MainDialog&) = delete;
@@ -56,7 +57,7 @@ public:
     // binds every handler; false, with nothing bound and no panel made, when one of the tool strip,
     // the client area or the previous and next buttons is missing.
     bool Create(wxWindow* parent);
-    PrinterDriverApp* GetPrinterDriver() const override { return m_app; }
+    PdUiContext* GetUiContext() const override { return m_context; }
     const std::vector<MainDialogPanelData>& GetPanels() const { return m_panels; }
     bool IsInitializationFinished() const { return m_initializationFinished; }
 
@@ -149,7 +150,8 @@ private:
     wxPanel* m_client = nullptr;
     PdCcBitmapButton* m_prevButton = nullptr;
     PdCcBitmapButton* m_nextButton = nullptr;
-    PrinterDriverApp* m_app = nullptr;
+    PdDialogHost* m_app = nullptr;
+    PdUiContext* m_context = nullptr;  // the host's
     PdCcFavoritesComboBox* m_favorites = nullptr;
     bool m_initializationFinished = false;
     std::vector<MainDialogPanelData> m_panels;

@@ -14,9 +14,9 @@
 
 #include <wx/sizer.h>
 
-#include "ui/app/control_library_stand_ins.h"
-#include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/ui_context.h"
+#include "ui/widgets/window_helpers.h"
 #include "util/config/config.h"
 #include "util/wx/base64_wx.h"
 
@@ -30,7 +30,7 @@ constexpr std::size_t sc_panelCount = 22;
 // table's rows, and a damaged count must not make a load or save walk billions of keys.
 constexpr long sc_largestRemovedCount = 4096;
 
-TlSharedPointer<TlConfig> PanelOrderStore(const PrinterDriverApp* app)
+TlSharedPointer<TlConfig> PanelOrderStore(const PdUiContext* app)
 {
     if (app == nullptr)
         return TlSharedPointer<TlConfig>();
@@ -78,7 +78,7 @@ bool ArePanelsInDefaultOrderAndVisibility(const std::vector<MainDialogPanelData>
 
 bool MainDialog::LoadPanelOrderAndVisibility()
 {
-    const TlSharedPointer<TlConfig> store = PanelOrderStore(m_app);
+    const TlSharedPointer<TlConfig> store = PanelOrderStore(m_context);
     if (!store)
         return false;
     if (!store->Exists(sc_countPath, TlConfig::sc_invalidId, TlConfig::sc_invalidId)) {
@@ -161,7 +161,7 @@ void MainDialog::SetDefaultPanelOrderAndVisibility()
 
 void MainDialog::SavePanelOrderAndVisibility() const
 {
-    const TlSharedPointer<TlConfig> store = PanelOrderStore(m_app);
+    const TlSharedPointer<TlConfig> store = PanelOrderStore(m_context);
     if (!store)
         return;
     if (store->Exists(sc_countPath, TlConfig::sc_invalidId, TlConfig::sc_invalidId)) {

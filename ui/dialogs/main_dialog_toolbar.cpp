@@ -8,8 +8,8 @@
 
 #include <wx/utils.h>
 
-#include "ui/app/control_library_stand_ins.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/control_library_stand_ins.h"
+#include "ui/widgets/window_helpers.h"
 
 namespace {
 

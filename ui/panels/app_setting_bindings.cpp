@@ -8,7 +8,7 @@
 
 void PdBindApplicationSettings(const Base4Panels& panel)
 {
-    PrinterDriverApp* app = panel.GetPrinterDriver();
+    PdUiContext* app = panel.GetUiContext();
     if (app == nullptr)
         return;
     PdAppModel& model = app->GetModel();
@@ -19,7 +19,7 @@ void PdBindApplicationSettings(const Base4Panels& panel)
     PD_BIND_SETTING(BindCheckBox, SecurePrintPwDialog);
     PD_BIND_SETTING(BindCheckBox, AllowChangeUserName);
     PD_BIND_SETTING(BindCheckBox, AllowChangeAuthPw);
-    if (!app->IsPlixMode())
+    if (!model.IsPlixMode())
         PD_BIND_SETTING(BindCheckBox, KeepAuthSettings);
     PD_BIND_SETTING(BindCheckBox, GatherOnStartup);
     PD_BIND_SETTING(BindRadioPanel, MeasureUnit);

@@ -2,9 +2,9 @@
 
 #include <wx/textctrl.h>
 
-#include "ui/app/control_library_stand_ins.h"
-#include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/ui_context.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/panels/panel_icon.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
@@ -23,9 +23,9 @@ Base4Panels::Base4Panels() = default;
 
 Base4Panels::~Base4Panels() = default;
 
-PrinterDriverApp* Base4Panels::GetPrinterDriver() const
+PdUiContext* Base4Panels::GetUiContext() const
 {
-    return m_mainDialog != nullptr ? m_mainDialog->GetPrinterDriver() : nullptr;
+    return m_mainDialog != nullptr ? m_mainDialog->GetUiContext() : nullptr;
 }
 
 bool Base4Panels::IsInitialized() const
@@ -53,7 +53,7 @@ PrepareControlData Base4Panels::PrepareControl(CustomGeneralPanelFeature_e /*id*
 
 void Base4Panels::Initialize()
 {
-    if (GetPrinterDriver() == nullptr)
+    if (GetUiContext() == nullptr)
         return;
     CustomGeneralPanelControlDatas_t entries;
     GetShownFeatures(entries, PrepareFeatureFlag_OwnPanel);
@@ -87,7 +87,7 @@ bool Base4Panels::IsGeneralPanel() const
 
 void Base4Panels::GetPanelButtonFeatures(std::list<PdDataTraitReference>& features)
 {
-    const PrinterDriverApp* app = GetPrinterDriver();
+    const PdUiContext* app = GetUiContext();
     if (app == nullptr)
         return;
     CustomGeneralPanelControlDatas_t entries;
@@ -113,7 +113,7 @@ void Base4Panels::PreInitialize()
     if (!seam.createIcon)
         return;
     seam.createIcon(record->button, PdConstraintIconAlignment_t(ConstraintIconAlignTop) | ConstraintIconAlignRight,
-                    features, GetPrinterDriver(),
+                    features, GetUiContext(),
                     TlSharedPointer<PdConstraintIconPreShowFunctor>(new PanelIconPreShowFunctor(this, features)));
 }
 

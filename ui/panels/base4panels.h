@@ -20,13 +20,13 @@
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/extended_validators.h"
+#include "ui/widgets/extended_validators.h"
 #include "ui/panels/general_panel_features.h"
 #include "ui/panels/panel_host.h"
 #include "ui/panels/prepare_control_data.h"
 #include "util/base/shared_pointer.h"
 
-class PrinterDriverApp;
+class PdUiContext;
 class wxValidator;
 // The bound controls a panel binds by default; each names its kind by GetControlBaseName().
 class PdCcCheckBox;
@@ -51,7 +51,7 @@ public:
     void SetMainDialog(PdPanelHost* mainDialog) { m_mainDialog = mainDialog; }
     PdPanelHost* GetMainDialog() const { return m_mainDialog; }
     // The main dialog's application; null without a main dialog.
-    PrinterDriverApp* GetPrinterDriver() const;
+    PdUiContext* GetUiContext() const;
     // The main dialog's record of this panel says so; false without a main dialog or record.
     bool IsInitialized() const;
 

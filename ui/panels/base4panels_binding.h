@@ -15,7 +15,7 @@ Control* Base4Panels::BindFound(const wxString& featureName, const Dt& trait, Ex
     Control* control = PrepareControl<Control>(featureName, nullptr);
     if (control == nullptr)
         return nullptr;
-    control->template BindCoreDataListener<Dt>(trait, GetPrinterDriver(), GetFeatureLabel(featureName), extras...);
+    control->template BindCoreDataListener<Dt>(trait, GetUiContext(), GetFeatureLabel(featureName), extras...);
     return control;
 }
 
@@ -78,7 +78,7 @@ Control* Base4Panels::BindRadioButton(const wxString& featureName, const Dt& tra
                                                     Control::GetControlBaseName()));
     if (control == nullptr)
         return nullptr;
-    control->template BindCoreDataListener<Dt>(trait, GetPrinterDriver(), value);
+    control->template BindCoreDataListener<Dt>(trait, GetUiContext(), value);
     return control;
 }
 
@@ -105,9 +105,9 @@ PrepareControlData Base4Panels::PrepareFeature(const wxString& featureName, cons
         wxStaticText* unitLabel = PrepareFeatureUnitLabel(featureName, parent);
         if (created && unitLabel != nullptr)
             data.AddRight(unitLabel, 2);
-        control->template BindCoreDataListener<Dt>(trait, GetPrinterDriver(), label, unitLabel, extras...);
+        control->template BindCoreDataListener<Dt>(trait, GetUiContext(), label, unitLabel, extras...);
     } else {
-        control->template BindCoreDataListener<Dt>(trait, GetPrinterDriver(), label, extras...);
+        control->template BindCoreDataListener<Dt>(trait, GetUiContext(), label, extras...);
     }
     return data;
 }

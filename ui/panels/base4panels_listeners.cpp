@@ -1,8 +1,8 @@
 #include "ui/panels/base4panels.h"
 
 #include "app_model/app_model.h"
-#include "ui/app/printer_driver_app.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/ui_context.h"
+#include "ui/widgets/window_helpers.h"
 
 namespace {
 
@@ -13,18 +13,18 @@ bool Contains(CoreDataUpdateFlags_t flags, unsigned int anyOf)
 
 }  // namespace
 
-Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PrinterDriverApp* app, wxWindow* window) : BindablePrivateData(app)
+Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PdUiContext* app, wxWindow* window) : BindablePrivateData(app)
 {
     if (window != nullptr)
         m_windows.push_back(window);
 }
 
-Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PrinterDriverApp* app, const std::list<wxWindow*>& windows)
+Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PdUiContext* app, const std::list<wxWindow*>& windows)
     : BindablePrivateData(app), m_windows(windows)
 {
 }
 
-Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PrinterDriverApp* app, wxWindow* window,
+Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PdUiContext* app, wxWindow* window,
                                                 const TlSharedPointer<UiFunctor>& functor)
     : NeedUiUpdateData(app, window)
 {
@@ -34,7 +34,7 @@ Base4Panels::NeedUiUpdateData::NeedUiUpdateData(PrinterDriverApp* app, wxWindow*
 void Base4Panels::BindPanelListener(const std::list<PdDataTraitReference>& traits, ListenerMethod_t method,
                                     const NeedUiUpdateData& data)
 {
-    PrinterDriverApp* app = GetPrinterDriver();
+    PdUiContext* app = GetUiContext();
     if (app == nullptr)
         return;
     // The listener's windows are the panel's, then the data's: destroying any of them ends it.
@@ -43,12 +43,12 @@ void Base4Panels::BindPanelListener(const std::list<PdDataTraitReference>& trait
 
 void Base4Panels::EnforceSameState(const std::list<PdDataTraitReference>& traits, wxWindow* window)
 {
-    BindPanelListener(traits, &Base4Panels::OnFeatureChange4NeedUiUpdate, NeedUiUpdateData(GetPrinterDriver(), window));
+    BindPanelListener(traits, &Base4Panels::OnFeatureChange4NeedUiUpdate, NeedUiUpdateData(GetUiContext(), window));
 }
 
 void Base4Panels::EnforceSameState(const std::list<PdDataTraitReference>& traits, const std::list<wxWindow*>& windows)
 {
-    BindPanelListener(traits, &Base4Panels::OnFeatureChange4NeedUiUpdate, NeedUiUpdateData(GetPrinterDriver(), windows));
+    BindPanelListener(traits, &Base4Panels::OnFeatureChange4NeedUiUpdate, NeedUiUpdateData(GetUiContext(), windows));
 }
 
 void Base4Panels::EnforceSameState(const PdDataTrait& trait, wxWindow* window)
@@ -64,7 +64,7 @@ void Base4Panels::EnforceSameState(const PdDataTrait& trait, const std::list<wxW
 void Base4Panels::BindUiFunctor(const std::list<PdDataTraitReference>& traits, wxWindow* window,
                                 const TlSharedPointer<UiFunctor>& functor)
 {
-    PrinterDriverApp* app = GetPrinterDriver();
+    PdUiContext* app = GetUiContext();
     if (app == nullptr)
         return;
     NeedUiUpdateData data(app, window, functor);
@@ -79,18 +79,18 @@ void Base4Panels::BindUiFunctor(const PdDataTrait& trait, wxWindow* window, cons
 
 void Base4Panels::ConnectRepaintHandlers(const std::list<PdDataTraitReference>& traits, wxWindow* window)
 {
-    BindPanelListener(traits, &Base4Panels::OnFeatureChange4NeedRepaint, NeedUiUpdateData(GetPrinterDriver(), window));
+    BindPanelListener(traits, &Base4Panels::OnFeatureChange4NeedRepaint, NeedUiUpdateData(GetUiContext(), window));
 }
 
 void Base4Panels::ConnectRepaintHandlers(const std::list<PdDataTraitReference>& traits,
                                          const std::list<wxWindow*>& windows)
 {
-    BindPanelListener(traits, &Base4Panels::OnFeatureChange4NeedRepaint, NeedUiUpdateData(GetPrinterDriver(), windows));
+    BindPanelListener(traits, &Base4Panels::OnFeatureChange4NeedRepaint, NeedUiUpdateData(GetUiContext(), windows));
 }
 
 void Base4Panels::ConnectRepaintHandlers(UsageFunction_t usage, wxWindow* window)
 {
-    const PrinterDriverApp* app = GetPrinterDriver();
+    const PdUiContext* app = GetUiContext();
     if (app == nullptr || usage == nullptr)
         return;
     std::list<PdDataTraitReference> traits;
@@ -127,7 +127,7 @@ void Base4Panels::OnFeatureChange4NeedUiUpdate(CoreDataUpdateFlags_t flags, Need
 
 void Base4Panels::OnFeatureChange4UpdateByFunctor(CoreDataUpdateFlags_t flags, NeedUiUpdateData& data)
 {
-    const PrinterDriverApp* app = data.GetPrinterDriver();
+    const PdUiContext* app = data.GetUiContext();
     if (!data.GetFunctor() || data.GetWindows().empty() || app == nullptr)
         return;
     const CoreDataUpdateFlags_t target =

@@ -5,7 +5,7 @@ class Base4Panels::UiFunctor {
 public:
     virtual ~UiFunctor() = default;
     virtual CoreDataUpdateFlags_t GetTargetState(const PdCoreData& record, const PdInstallableOptions& options,
-                                                 const PrinterDriverApp* app, CoreDataUpdateFlags_t flags) const = 0;
+                                                 const PdUiContext* app, CoreDataUpdateFlags_t flags) const = 0;
 
 protected:
     UiFunctor() = default;
@@ -16,9 +16,9 @@ protected:
 class Base4Panels::NeedUiUpdateData : public BindablePrivateData {
 public:
     // The list holds the window unless it is null.
-    NeedUiUpdateData(PrinterDriverApp* app, wxWindow* window);
-    NeedUiUpdateData(PrinterDriverApp* app, const std::list<wxWindow*>& windows);
-    NeedUiUpdateData(PrinterDriverApp* app, wxWindow* window, const TlSharedPointer<UiFunctor>& functor);
+    NeedUiUpdateData(PdUiContext* app, wxWindow* window);
+    NeedUiUpdateData(PdUiContext* app, const std::list<wxWindow*>& windows);
+    NeedUiUpdateData(PdUiContext* app, wxWindow* window, const TlSharedPointer<UiFunctor>& functor);
     std::list<wxWindow*> GetWindows() const override { return m_windows; }
     // Copies share it.
     const TlSharedPointer<UiFunctor>& GetFunctor() const { return m_functor; }

@@ -1,5 +1,5 @@
 #pragma once
-// What a panel needs of the main dialog that holds it: the application, the dialog's row of each
+// What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
 // panel (found by the panel's run-time class name) and the panel shown now. The main dialog
 // answers for itself; tests answer with a small host of their own.
 
@@ -11,7 +11,7 @@
 
 class Base4Panels;
 class PdCcBitmapButton;
-class PrinterDriverApp;
+class PdUiContext;
 class wxWindow;
 
 // The page-description languages a panel exists for; the application's target is one of them
@@ -44,7 +44,7 @@ class PdPanelHost {
 public:
     virtual ~PdPanelHost() = default;
 
-    virtual PrinterDriverApp* GetPrinterDriver() const = 0;
+    virtual PdUiContext* GetUiContext() const = 0;
     // The row whose class name equals `className`; null for an empty name or none.
     virtual MainDialogPanelData* FindPanel(const wxString& className) = 0;
     // The active panel while it is shown, else null.

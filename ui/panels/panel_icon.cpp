@@ -4,7 +4,7 @@
 
 #include <wx/window.h>
 
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/panels/base4panels.h"
 
 namespace {
@@ -56,7 +56,7 @@ bool PanelIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_t flag
     if (!seam.wouldShow)
         return false;
     for (const auto& [trait, toBeSet] : changed) {
-        if (seam.wouldShow(m_panel->GetPrinterDriver(), m_features, nullptr, flags, toBeSet, other, true) &&
+        if (seam.wouldShow(m_panel->GetUiContext(), m_features, nullptr, flags, toBeSet, other, true) &&
             !PdIsTraitInTraits(activeFeatures, *trait.Get()))
             return true;
     }

@@ -16,7 +16,7 @@
 #include "util/base/shared_pointer.h"
 
 class Base4Panels;
-class PrinterDriverApp;
+class PdUiContext;
 class wxWindow;
 
 // Where an icon stands beside its window; the empty set places it at an explicit offset.
@@ -55,11 +55,11 @@ protected:
 struct PdPanelIconSeam {
     // Creates an icon on `button` at `alignment`, bound to `features` for `app`, asking `functor`.
     std::function<void(wxWindow* button, PdConstraintIconAlignment_t alignment,
-                       const std::list<PdDataTraitReference>& features, PrinterDriverApp* app,
+                       const std::list<PdDataTraitReference>& features, PdUiContext* app,
                        const TlSharedPointer<PdConstraintIconPreShowFunctor>& functor)>
         createIcon;
     // Whether an icon bound to `features` would show for one changed feature with these flags.
-    std::function<bool(const PrinterDriverApp* app, const std::list<PdDataTraitReference>& features,
+    std::function<bool(const PdUiContext* app, const std::list<PdDataTraitReference>& features,
                        const unsigned char* valueIndex, CoreDataUpdateFlags_t flags,
                        PdAppModel::TraitToBeSet_t toBeSet, PdConstraintIconOtherTraitUpdate_t other, bool shown)>
         wouldShow;

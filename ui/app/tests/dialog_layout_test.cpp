@@ -1,12 +1,12 @@
 #include "tests/support/gui/gui_test_environment.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/resource_setup.h"
 #include "ui/app/resources/dialog_layout_names.h"
 #include "ui/app/resources/embedded_images.h"
 #include "ui/app/tests/resource_test_support.h"
-#include "ui/controls/bitmap_button.h"
+#include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_password_ctrl.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>

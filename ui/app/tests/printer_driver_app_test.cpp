@@ -6,11 +6,12 @@
 #include "tests/support/private_cupsd.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/control_library_stand_ins.h"
+#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
-#include "ui/controls/bitmap_button.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/widgets/bitmap_button.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/main_dialog.h"
 #include "util/config/preference_folders.h"
 #include "util/printer/dns_lookup.h"
@@ -26,6 +27,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <clocale>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -517,3 +519,32 @@ TEST_F(PrinterDriverAppTest, TypedKeysPassTheApplicationsHook)
 }
 
 }  // namespace
+
+// A language change takes the main dialog's tool strip back to its start before the dialog is
+// relabelled, in one repaint.
+TEST_F(PrinterDriverAppTest, ALanguageChangeScrollsTheMainDialogsToolStripBackToTheStart)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    m_app->PrepareMainDialog();
+    MainDialog* const dialog = m_app->GetMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show(true);
+    auto* strip = static_cast<PdCcToolsScroller*>(
+        TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", dialog, wxCLASSINFO(PdCcToolsScroller)));
+    ASSERT_NE(strip, nullptr);
+    strip->SetSize(4 * 72 + 5, strip->GetSize().GetHeight());
+    dialog->ScrollToolsToX(3);
+    ASSERT_EQ(strip->GetViewStart().x, 3);
+    ASSERT_EQ(m_app->GetTopWindow(), dialog);
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+
+    m_app->GetModel().SetLanguage(m_app->GetModel().GetCurrentLanguage().Val());
+
+    EXPECT_EQ(strip->GetViewStart().x, 0);
+    EXPECT_FALSE(dialog->IsFrozen());
+    std::setlocale(LC_ALL, locale.c_str());
+    dialog->Destroy();
+    for (int i = 0; i < 100 && m_app->GetMainDialog() != nullptr; ++i)
+        m_app->ProcessIdle();
+    EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+}

@@ -2,7 +2,7 @@
 
 #include "app_model/set_operation.h"
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -34,7 +34,7 @@ public:
     void BindAllEvents(const TlSharedPointer<EventListener>& listener) override { BindAtEnd(wxEVT_CHOICE, listener); }
 
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app)
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app)
     {
         const PdEnumFeature& definition = Dt::GetFeatureData();
         if (app != nullptr)
@@ -93,7 +93,7 @@ public:
             SetSelection(static_cast<int>(data->Trait().Val()));
             return;
         }
-        data->GetPrinterDriver()->GetModel().template Set<Dt>(static_cast<PdSlotValue_t<Dt>>(selection));
+        data->GetUiContext()->GetModel().template Set<Dt>(static_cast<PdSlotValue_t<Dt>>(selection));
     }
 
     // What a user's pick does: the selection changes and the toolkit's event goes through the

@@ -5,7 +5,7 @@
 #include "app_model/member_access.h"
 #include "core/definitions/feature_definitions.h"
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -282,10 +282,9 @@ TEST_F(BoundCheckRadioTest, LayoutsCreateTheControlsByClassName)
         const char* name;
         const char* base;
     } classes[] = {
-        {"TlCcCheckBox", "wxCheckBox"},       {"TlCcRadioButton", "wxRadioButton"},
-        {"TlCcRadioPanel", "wxPanel"},        {"TlCcStaticText", "wxStaticText"},
-        {"TlCcComboBox", "wxComboBox"},       {"PdCcCheckBox", "TlCcCheckBox"},
-        {"PdCcRadioButton", "TlCcRadioButton"}, {"PdCcRadioPanel", "TlCcRadioPanel"},
+        {"PdCcCheckBox", "TlCcCheckBox"},
+        {"PdCcRadioButton", "TlCcRadioButton"},
+        {"PdCcRadioPanel", "TlCcRadioPanel"},
     };
     for (const auto& c : classes) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);

@@ -4,7 +4,7 @@
 #include "core/definitions/feature_definitions.h"
 #include "ui/controls/bound_choice_features.h"
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -78,7 +78,7 @@ protected:
 
 using Values_t = std::vector<std::uint64_t>;
 
-void ExpectFilledWith(const PdCcChoice& choice, const PdEnumFeature& definition, PrinterDriverApp& app)
+void ExpectFilledWith(const PdCcChoice& choice, const PdEnumFeature& definition, PdUiContext& app)
 {
     ASSERT_EQ(choice.GetCount(), definition.optionCount);
     for (unsigned int i = 0; i < definition.optionCount; ++i) {

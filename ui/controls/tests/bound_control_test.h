@@ -3,8 +3,8 @@
 // one sizer for the controls, and the model's state put back after each test (record, host data,
 // UI modes and language), so that no test sees another's changes.
 
-#include "tests/support/gui/gui_test_environment.h"
-#include "ui/app/printer_driver_app.h"
+#include "tests/support/gui/test_ui_context.h"
+#include "ui/controls/ui_context.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGui());
-        m_app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
+        m_app = PdGetTestUiContext();
         ASSERT_NE(m_app, nullptr);
         m_model = &m_app->GetModel();
         m_savedRecord = m_model->GetCoreData();
@@ -45,7 +45,7 @@ protected:
 
     PdCoreData& Record() { return m_model->GetCoreData(); }
 
-    PrinterDriverApp* m_app = nullptr;
+    PdUiContext* m_app = nullptr;
     PdAppModel* m_model = nullptr;
     std::unique_ptr<wxFrame> m_frame;
     wxBoxSizer* m_sizer = nullptr;

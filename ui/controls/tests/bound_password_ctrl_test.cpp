@@ -4,8 +4,8 @@
 #include "ui/controls/bound_password_ctrl.h"
 
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/control_events.h"
-#include "ui/controls/tests/text_field_test_support.h"
+#include "ui/widgets/tests/control_events.h"
+#include "ui/widgets/tests/text_field_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>

@@ -1,7 +1,7 @@
 #include "ui/controls/bound_slider.h"
 
-#include "ui/controls/tests/control_events.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/control_events.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

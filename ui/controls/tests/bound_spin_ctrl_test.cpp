@@ -1,8 +1,8 @@
 #include "ui/controls/bound_spin_ctrl.h"
 
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/control_events.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/control_events.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

@@ -1,8 +1,8 @@
 #include "ui/controls/bound_text_ctrl.h"
 
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/controls_test_support.h"
-#include "ui/controls/tests/text_field_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
+#include "ui/widgets/tests/text_field_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

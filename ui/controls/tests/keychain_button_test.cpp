@@ -6,10 +6,10 @@
 
 #include "tests/support/scoped_environment_variable.h"
 #include "ui/controls/tests/bound_control_test.h"
-#include "ui/controls/tests/control_events.h"
-#include "ui/controls/tests/controls_test_support.h"
-#include "ui/controls/tests/text_field_test_support.h"
-#include "ui/controls/xml_resources.h"
+#include "ui/widgets/tests/control_events.h"
+#include "ui/widgets/tests/controls_test_support.h"
+#include "ui/widgets/tests/text_field_test_support.h"
+#include "ui/widgets/xml_resources.h"
 
 #include <gtest/gtest.h>
 #include <wx/panel.h>

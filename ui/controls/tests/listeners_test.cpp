@@ -1,9 +1,10 @@
 // The listener classes with their adapters and factories, and the localisation registrations.
 
-#include "ui/app/localization_listeners.h"
-#include "ui/app/printer_driver_app.h"
+#include "ui/controls/localization_listeners.h"
+#include "tests/support/gui/test_ui_context.h"
+#include "ui/controls/ui_context.h"
 #include "ui/controls/bindable.h"
-#include "ui/controls/tests/controls_test_support.h"
+#include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -34,8 +35,8 @@ struct Counter {
     void OnValue(CoreDataUpdateFlags_t, const std::list<unsigned long>&) { ++calls; }
     void OnValueWithCount(CoreDataUpdateFlags_t, const std::list<unsigned long>&, int& count) { calls = ++count; }
     void OnSecondary(CoreDataUpdateFlags_t) { ++calls; }
-    void OnText(PrinterDriverApp*, std::uint64_t textId) { lastTextId = textId; ++calls; }
-    void OnTextFor(PrinterDriverApp* app, std::uint64_t textId, wxWindow*&) { OnText(app, textId); }
+    void OnText(PdUiContext*, std::uint64_t textId) { lastTextId = textId; ++calls; }
+    void OnTextFor(PdUiContext* app, std::uint64_t textId, wxWindow*&) { OnText(app, textId); }
     int calls = 0;
     std::uint64_t lastTextId = 0;
 };
@@ -57,14 +58,14 @@ void StaticValue(CoreDataUpdateFlags_t, const std::list<unsigned long>&, int& co
 {
     ++count;
 }
-void StaticSecondary(CoreDataUpdateFlags_t, PrinterDriverApp*&) {}
+void StaticSecondary(CoreDataUpdateFlags_t, PdUiContext*&) {}
 
 class ListenersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGui());
-        m_app = dynamic_cast<PrinterDriverApp*>(wxTheApp);
+        m_app = PdGetTestUiContext();
         ASSERT_NE(m_app, nullptr);
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
@@ -72,7 +73,7 @@ protected:
         m_b = new wxStaticText(m_frame.get(), wxID_ANY, "b");
     }
 
-    PrinterDriverApp* m_app = nullptr;
+    PdUiContext* m_app = nullptr;
     std::unique_ptr<wxFrame> m_frame;
     CountingButton* m_a = nullptr;
     wxStaticText* m_b = nullptr;
@@ -104,7 +105,7 @@ TEST_F(ListenersTest, AMemberListenersWindowsAreItsWindowObjectThenItsDatasWindo
          {m_a, m_b, m_a}},
         {"number data", NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<int>, 7), {m_a}},
         {"application data",
-         NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<PrinterDriverApp*>, m_app),
+         NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<PdUiContext*>, m_app),
          {m_a}},
         {"static over the application", NewSecondaryCoreDataStaticListener(&StaticSecondary, m_app), {}},
         {"static over a window pair",
@@ -122,7 +123,7 @@ TEST_F(ListenersTest, ANullObjectOrMethodDoesNothingAndDataChangesPersist)
     (*NewCoreDataMemberListener(&counter, none))(CoreDataValueChanged, {});
     void (*noFunction)(CoreDataUpdateFlags_t, const std::list<unsigned long>&, int&) = nullptr;
     (*NewCoreDataStaticListener(noFunction, 0))(CoreDataValueChanged, {});
-    void (Counter::*noText)(PrinterDriverApp*, std::uint64_t) = nullptr;
+    void (Counter::*noText)(PdUiContext*, std::uint64_t) = nullptr;
     (*NewLocalizationMemberListener(&counter, noText))(m_app, 5);
     EXPECT_EQ(counter.calls, 0);
 
@@ -180,14 +181,14 @@ TEST_F(ListenersTest, BindingDataNamesItsControlAndReadsTheRecord)
     const BindablePrivateDataEx<DtColorMode> data(m_app, m_b);
     EXPECT_EQ(data.GetWindows(), Windows{m_b});
     EXPECT_EQ(data.GetWindow(), m_b);
-    EXPECT_EQ(data.GetPrinterDriver(), m_app);
+    EXPECT_EQ(data.GetUiContext(), m_app);
     EXPECT_EQ(&data.Trait(), &m_app->GetCoreData().Member<DtColorMode>());
     const BindablePrivateDataEx<DtColorMode> copy = data;
     EXPECT_EQ(copy.GetWindows(), Windows{m_b});
     EXPECT_TRUE(BindablePrivateDataEx<DtColorMode>(nullptr, nullptr).GetWindows().empty());
 }
 
-std::size_t EntriesOf(const PrinterDriverApp& app, const wxWindow* window)
+std::size_t EntriesOf(const PdUiContext& app, const wxWindow* window)
 {
     std::size_t n = 0;
     for (const LanguageListener& entry : app.GetLanguageListeners())

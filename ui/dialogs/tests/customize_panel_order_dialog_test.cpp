@@ -5,7 +5,7 @@
 
 #include <wx/testing.h>
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 #include "util/config/config.h"
 
@@ -28,9 +28,8 @@ protected:
     void SetUp() override
     {
         MainDialogTest::SetUp();
-        // The application's own main dialog, opened on its first panel.
-        m_app->PrepareMainDialog();
-        m_dialog = m_app->GetMainDialog();
+        // The main dialog made as the application makes it, opened on its first panel.
+        m_dialog = m_host.PrepareMainDialog();
         ASSERT_NE(m_dialog, nullptr);
         m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
             event.Skip();
@@ -82,7 +81,7 @@ protected:
 TEST_F(PanelOrderDialogTest, TheListShowsEveryPanelButThoseAConstraintHidesAndOffersOnlyRealMoves)
 {
     ASSERT_TRUE(m_dialog->ShowPanel("FoldPanel", false, MainDialog::eConstraint));
-    CustomizePanelOrderDialog dialog(m_dialog, m_app);
+    CustomizePanelOrderDialog dialog(m_dialog, &m_host);
     ASSERT_TRUE(dialog.IsValid());
     EXPECT_EQ(dialog.GetTitle(), "Customize Panel Order");
     PdPanelOrderList& list = *dialog.GetList();
@@ -133,7 +132,7 @@ TEST_F(PanelOrderDialogTest, TheListShowsEveryPanelButThoseAConstraintHidesAndOf
 TEST_F(PanelOrderDialogTest, ChecksHideButtonsAtOnceExceptTheOptionsPanelsAndShowAllBringsEveryOneBack)
 {
     ASSERT_TRUE(m_dialog->ShowPanel("FoldPanel", false, MainDialog::eConstraint));
-    CustomizePanelOrderDialog dialog(m_dialog, m_app);
+    CustomizePanelOrderDialog dialog(m_dialog, &m_host);
     ASSERT_TRUE(dialog.IsValid());
     PdPanelOrderList& list = *dialog.GetList();
 
@@ -161,7 +160,7 @@ TEST_F(PanelOrderDialogTest, OkStoresTheStateAndCancelBringsBackTheStoredOne)
 {
     // OK after a move stores it.
     int result = 0;
-    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(m_app), ExpectPanelOrderDialog([](CustomizePanelOrderDialog& dialog) {
+    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(&m_host), ExpectPanelOrderDialog([](CustomizePanelOrderDialog& dialog) {
                       dialog.GetList()->Select(0);
                       Click(&dialog, "CUSTOMIZEPANELORDER_BTN_DOWN");
                       ClickId(&dialog, wxID_OK);
@@ -176,7 +175,7 @@ TEST_F(PanelOrderDialogTest, OkStoresTheStateAndCancelBringsBackTheStoredOne)
     EXPECT_TRUE(store->Exists("PanelOrder/Count"));
 
     // Cancel after moves and checks gives back what was stored.
-    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(m_app), ExpectPanelOrderDialog([this](CustomizePanelOrderDialog& dialog) {
+    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(&m_host), ExpectPanelOrderDialog([this](CustomizePanelOrderDialog& dialog) {
                       dialog.GetList()->Select(5);
                       Click(&dialog, "CUSTOMIZEPANELORDER_BTN_UP");
                       dialog.OnCheckChanged(3, 0, false);
@@ -190,7 +189,7 @@ TEST_F(PanelOrderDialogTest, OkStoresTheStateAndCancelBringsBackTheStoredOne)
         EXPECT_TRUE(row.isShownByUser && row.button->IsShown()) << row.className;
 
     // Default puts back the table's order; nothing stored until OK.
-    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(m_app), ExpectPanelOrderDialog([this](CustomizePanelOrderDialog& dialog) {
+    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(&m_host), ExpectPanelOrderDialog([this](CustomizePanelOrderDialog& dialog) {
                       Click(&dialog, "CUSTOMIZEPANELORDER_BTN_DEFAULT");
                       EXPECT_EQ(Classes(), DefaultClasses());
                       EXPECT_EQ(dialog.GetList()->GetData(0), "GenericPanel");
@@ -204,14 +203,14 @@ TEST_F(PanelOrderDialogTest, ASecondOpenWhileTheDialogIsOpenAnswersCancelAtOnce)
 {
     int inner = 0;
     int result = 0;
-    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(m_app), ExpectPanelOrderDialog([&](CustomizePanelOrderDialog&) {
-                      inner = ShowCustomizePanelOrderDialog(m_app);
+    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(&m_host), ExpectPanelOrderDialog([&](CustomizePanelOrderDialog&) {
+                      inner = ShowCustomizePanelOrderDialog(&m_host);
                       return wxID_OK;
                   }));
     EXPECT_EQ(inner, wxID_CANCEL);
     EXPECT_EQ(result, wxID_OK);
     // Closed again, it opens.
-    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(m_app),
+    wxTEST_DIALOG(result = ShowCustomizePanelOrderDialog(&m_host),
                   ExpectPanelOrderDialog([](CustomizePanelOrderDialog&) { return wxID_OK; }));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(ShowCustomizePanelOrderDialog(nullptr), wxID_CANCEL);

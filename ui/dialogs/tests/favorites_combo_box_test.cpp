@@ -9,7 +9,7 @@
 
 #include "app_model/saved_settings_file.h"
 #include "tests/support/temp_folder.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"
@@ -29,8 +29,7 @@ protected:
             return m_answer;
         });
         m_previousBell = PdSetRingBell([this] { ++m_bells; });
-        m_app->PrepareMainDialog();
-        m_dialog = m_app->GetMainDialog();
+        m_dialog = m_host.PrepareMainDialog();
         ASSERT_NE(m_dialog, nullptr);
         m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
             event.Skip();
@@ -72,7 +71,7 @@ protected:
 
 TEST_F(FavoritesRowTest, TheRowShowsBothButtonsAndNeverTheBox)
 {
-    EXPECT_EQ(m_row->GetPrinterDriver(), m_app);
+    EXPECT_EQ(m_row->GetDialogHost(), &m_host);
     EXPECT_EQ(m_load->GetLabel(), "Load from File");
     EXPECT_EQ(m_save->GetLabel(), "Save to File");
     EXPECT_TRUE(m_load->IsShown() && m_save->IsShown());
@@ -126,7 +125,7 @@ TEST_F(FavoritesRowTest, WithoutTheApplicationOrTwoSplitButtonsBothButtonsHideAn
             static_cast<PdCcSplitButton*>(load)->Create(parent, wxID_ANY, "L");
         auto* save = new PdCcSplitButton();
         save->Create(parent, wxID_ANY, "S");
-        box->Initialize(c.withApp ? m_app : nullptr, load, save);
+        box->Initialize(c.withApp ? &m_host : nullptr, load, save);
         EXPECT_FALSE(load->IsShown()) << c.what;
         EXPECT_FALSE(save->IsShown()) << c.what;
         EXPECT_FALSE(box->IsShown()) << c.what;

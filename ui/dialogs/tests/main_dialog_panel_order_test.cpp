@@ -2,7 +2,7 @@
 
 #include <wx/sizer.h>
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 #include "util/config/config.h"
 #include "util/wx/base64_wx.h"
 

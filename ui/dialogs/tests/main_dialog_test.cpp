@@ -14,7 +14,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/settings_text/settings_text_writer.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
     MainDialog* dialog = MakeDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsInitializationFinished());
-    EXPECT_EQ(dialog->GetPrinterDriver(), m_app);
+    EXPECT_EQ(dialog->GetUiContext(), m_app);
     EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
     EXPECT_TRUE(Heard(CoreDataFullRefresh));
 
@@ -190,7 +190,7 @@ TEST_F(MainDialogTest, CreateNeedsTheStripTheClientAreaAndBothEndButtons)
         {
             RenamedWindowDocument document(name);
             ASSERT_TRUE(document.IsReady()) << name;
-            dialog = new MainDialog(m_app);
+            dialog = new MainDialog(&m_host);
             created = dialog->Create(nullptr);
         }
         EXPECT_FALSE(created) << name;
@@ -367,9 +367,11 @@ protected:
     // Runs the dialog modally and clicks the button once the run has started.
     int RunModalAndClick(wxWindowID id)
     {
-        m_app->CallAfter([this, id] { ClickStandardButton(id); });
+        wxTheApp->CallAfter([this, id] { ClickStandardButton(id); });
         return m_dialog->ShowModal();
     }
+    // How often the dialog handed the settings back.
+    int AppliedCount() const { return static_cast<int>(m_host.Applied().size()); }
     int Count(const char* call) const
     {
         int count = 0;
@@ -399,31 +401,31 @@ protected:
 
 TEST_F(MainDialogClosing, InThePrintDialogsProcessOkSavesUninitialisesAppliesAndEndsWith5100)
 {
-    m_app->SetRunningAsPlugIn(true);
+    m_host.SetRunningAsPlugIn(true);
     ASSERT_NE(MakeDialog(), nullptr);
     ActivateLayoutToo();
-    m_app->CallAfter([] { StubPanel::Calls().clear(); });
+    wxTheApp->CallAfter([] { StubPanel::Calls().clear(); });
     EXPECT_EQ(RunModalAndClick(wxID_OK), wxID_OK);
     // ShowModal opened on the general panel.
     EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"GenericPanel:Deactivate", "GenericPanel:Uninitialize",
                                                             "LayoutPanel:Uninitialize"}));
     EXPECT_TRUE(SavedUserData());
     EXPECT_TRUE(HeaderReset());
-    EXPECT_EQ(Count("PdeSetCoreData"), 1);
+    EXPECT_EQ(AppliedCount(), 1);
     EXPECT_EQ(Count("PdeUiClosed"), 0);
     EXPECT_TRUE(m_peer.finished.empty());
 }
 
 TEST_F(MainDialogClosing, InThePrintDialogsProcessCancelUninitialisesAndEndsWith5101)
 {
-    m_app->SetRunningAsPlugIn(true);
+    m_host.SetRunningAsPlugIn(true);
     ASSERT_NE(MakeDialog(), nullptr);
     ActivateLayoutToo();
     EXPECT_EQ(RunModalAndClick(wxID_CANCEL), wxID_CANCEL);
     EXPECT_EQ(CallsWith(":Uninitialize").size(), 2u);
     EXPECT_FALSE(SavedUserData());
     EXPECT_FALSE(HeaderReset());
-    EXPECT_EQ(Count("PdeSetCoreData"), 0);
+    EXPECT_EQ(AppliedCount(), 0);
     EXPECT_EQ(Count("PdeUiClosed"), 0);
 }
 
@@ -431,6 +433,7 @@ TEST_F(MainDialogClosing, InAHelperProcessOfThePrintDialogClosingTellsThePeerAnd
 {
     for (const bool ok : {true, false}) {
         m_peer.calls.clear();
+        m_host.ClearApplied();
         m_app->GetModel().SetStartMode(PdAppModel::StartMode_PdeProcess);
         ASSERT_NE(MakeDialog(), nullptr);
         m_dialog->Show(true);
@@ -438,7 +441,7 @@ TEST_F(MainDialogClosing, InAHelperProcessOfThePrintDialogClosingTellsThePeerAnd
         ClickStandardButton(ok ? wxID_OK : wxID_CANCEL);
         EXPECT_EQ(CallsWith(":Uninitialize"), std::vector<std::string>{"GenericPanel:Uninitialize"}) << ok;
         EXPECT_EQ(SavedUserData(), ok);
-        EXPECT_EQ(Count("PdeSetCoreData"), ok ? 1 : 0);
+        EXPECT_EQ(AppliedCount(), ok ? 1 : 0);
         ASSERT_FALSE(m_peer.calls.empty());
         EXPECT_EQ(m_peer.calls.back(), "PdeUiClosed");
         for (int i = 0; i < 100 && !DialogDestroyed(); ++i)
@@ -533,7 +536,7 @@ TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothi
     EXPECT_TRUE(m_requests[0].id.empty() && m_requests[0].password.empty());
     EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"GenericPanel:Deactivate", "GenericPanel:Activate(false)"}));
     EXPECT_FALSE(SavedUserData());
-    EXPECT_EQ(Count("PdeSetCoreData"), 0);
+    EXPECT_EQ(AppliedCount(), 0);
     EXPECT_EQ(Count("PdeUiClosed"), 0);
     EXPECT_TRUE(m_dialog->IsShown());
     EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModePassword>().Val(), "");
@@ -556,8 +559,8 @@ TEST_F(MainDialogSecurePrint, AConfirmedPasswordSetsTheMethodIdAndPasswordInOneR
     EXPECT_EQ(static_cast<long>(m_app->GetCoreData().Member<DtOutputMethod>().Val()), 6);
     EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "77");
     EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModePassword>().Val(), "4711");
-    ASSERT_EQ(m_peer.sentRecords.size(), 1u);
-    EXPECT_STREQ(m_peer.sentRecords[0].Member<DtWaitModePassword>().Val(), "4711");
+    ASSERT_EQ(m_host.Applied().size(), 1u);
+    EXPECT_STREQ(m_host.Applied()[0].Member<DtWaitModePassword>().Val(), "4711");
     EXPECT_EQ(Count("PdeUiClosed"), 1);
 }
 

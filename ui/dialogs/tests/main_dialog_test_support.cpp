@@ -39,11 +39,7 @@ PD_STUB_PANEL(AboutPanel);
 
 namespace {
 
-std::unique_ptr<wxApp> MakePrinterDriverApp()
-{
-    return std::make_unique<PrinterDriverApp>();
-}
-const GuiAppRegistration s_app(MakePrinterDriverApp);
+const GuiAppRegistration s_app(PdMakeTestUiApp);
 const WxLoggedErrorsFailTests s_errorLog;
 
 bool RecordSeamCall(PdAppSeamCall& call)
@@ -53,6 +49,39 @@ bool RecordSeamCall(PdAppSeamCall& call)
 }
 
 }  // namespace
+
+void TestDialogHost::ApplySettings() const
+{
+    PdUiContext* const context = PdGetTestUiContext();
+    if (context == nullptr || (!m_runningAsPlugIn && context->GetModel().GetStartMode() == PdAppModel::StartMode_None))
+        return;
+    m_applied.push_back(context->GetCoreData());
+}
+
+void TestDialogHost::SetCoreDataFavoriteSettingsData(const PdCoreData::FavoriteSettingsData& favorites)
+{
+    if (PdUiContext* const context = PdGetTestUiContext())
+        context->GetCoreData().GetFavoriteSettingsData() = favorites;
+}
+
+void TestDialogHost::ExitMainLoop()
+{
+    wxTheApp->ExitMainLoop();
+}
+
+MainDialog* TestDialogHost::PrepareMainDialog()
+{
+    m_mainDialog = std::make_unique<MainDialog>(this).release();  // wxWidgets' window system owns it
+    m_mainDialog->Create(nullptr);
+    m_mainDialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == m_mainDialog)
+            m_mainDialog = nullptr;
+    });
+    wxTheApp->SetTopWindow(m_mainDialog);
+    m_mainDialog->SetTitle(GetUiContext()->GetModel().GetUiPrinterName());
+    return m_mainDialog;
+}
 
 std::vector<std::string>& StubPanel::Calls()
 {
@@ -69,7 +98,7 @@ std::vector<PdAppSeamCall>& SeamCalls()
 void MainDialogTest::SetUp()
 {
     ASSERT_TRUE(StartGui());
-    m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+    m_app = m_host.GetUiContext();
     ASSERT_NE(m_app, nullptr);
     static const bool s_registered = [] {
         PdRegisterImageHandlers();
@@ -82,7 +111,8 @@ void MainDialogTest::SetUp()
     TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
     TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
     m_previousPeer = PdSetPeerForTests(&m_peer);
-    m_app->SetRunningAsPlugIn(false);
+    m_host.SetRunningAsPlugIn(false);
+    m_host.ClearApplied();
     m_app->GetModel().SetStartMode(PdAppModel::StartMode_None);
     PdAppModel::InitializePrinterDriverAppParameters printer;
     printer.realPrinterName = L"X7700_queue";
@@ -102,7 +132,8 @@ void MainDialogTest::TearDown()
     PdSetAppSeamObserver(nullptr);
     PdSetShowPasswordDialog(nullptr);
     PdSetPeerForTests(m_previousPeer);
-    m_app->SetRunningAsPlugIn(false);
+    m_host.SetRunningAsPlugIn(false);
+    m_host.ClearApplied();
     m_app->GetModel().SetStartMode(PdAppModel::StartMode_None);
     m_app->GetModel().SetSecurePrintPwDialog(static_cast<DtSecurePrintPwDialog::CoreData_t>(0));
     m_app->GetCoreData() = PdGetCoreDefaults();
@@ -112,7 +143,7 @@ void MainDialogTest::TearDown()
 
 MainDialog* MainDialogTest::MakeDialog()
 {
-    auto dialog = std::make_unique<MainDialog>(m_app);
+    auto dialog = std::make_unique<MainDialog>(&m_host);
     m_destroyed = false;
     dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         event.Skip();

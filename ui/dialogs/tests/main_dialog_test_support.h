@@ -1,6 +1,6 @@
 #pragma once
-// What the main dialog's tests share: the settings application as the program's wxApp with its
-// resources registered, 22 stub panels under the panel table's class names that log the calls the
+// What the main dialog's tests share: the small test application as the program's wxApp with the
+// settings application's resources registered, a host that answers for the application, 22 stub panels under the panel table's class names that log the calls the
 // dialog makes, a fake peer, the model's seam calls, the preferences in folders of the test's own
 // and a main dialog made the way the application makes it.
 
@@ -15,10 +15,10 @@
 #include "app_model/app_model_seams.h"
 #include "app_model/peer_bridge.h"
 #include "core/defaults/core_defaults.h"
-#include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/gui/test_ui_context.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/control_library_stand_ins.h"
-#include "ui/app/printer_driver_app.h"
+#include "ui/controls/control_library_stand_ins.h"
+#include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"
 
@@ -39,6 +39,31 @@ private:
     void Log(const char* call) { Calls().push_back(wxString(GetClassInfo()->GetClassName()).utf8_string() + ":" + call); }
 
     wxDECLARE_DYNAMIC_CLASS(StubPanel);
+};
+
+// The application as the dialogs see it, over the test application's UI context: the main dialog
+// made as the application makes it, the run mode the test sets, and in place of the peer's copy the
+// records handed back when the run mode hands them back (plug-in, or a start mode other than 0).
+class TestDialogHost final : public PdDialogHost {
+public:
+    PdUiContext* GetUiContext() override { return PdGetTestUiContext(); }
+    MainDialog* GetMainDialog() const override { return m_mainDialog; }
+    bool IsRunningAsPlugIn() const override { return m_runningAsPlugIn; }
+    void ApplySettings() const override;
+    void SetCoreDataFavoriteSettingsData(const PdCoreData::FavoriteSettingsData& favorites) override;
+    void ExitMainLoop() override;
+
+    void SetRunningAsPlugIn(bool plugIn) { m_runningAsPlugIn = plugIn; }
+    // No parent, the top window, titled with the UI printer name; null once wxWidgets destroyed it.
+    MainDialog* PrepareMainDialog();
+    // The records handed back, in order.
+    const std::vector<PdCoreData>& Applied() const { return m_applied; }
+    void ClearApplied() { m_applied.clear(); }
+
+private:
+    MainDialog* m_mainDialog = nullptr;  // wxWidgets owns the window
+    bool m_runningAsPlugIn = false;
+    mutable std::vector<PdCoreData> m_applied;
 };
 
 // The model's seam calls by name, while a test runs.
@@ -64,7 +89,8 @@ protected:
     static std::vector<std::string> CallsWith(const std::string& what);
     std::vector<std::string> SeamCallNames() const;
 
-    PrinterDriverApp* m_app = nullptr;
+    TestDialogHost m_host;
+    PdUiContext* m_app = nullptr;  // the host's context
     MainDialog* m_dialog = nullptr;
     bool m_destroyed = false;
     PdPeerForTests m_peer;

@@ -6,7 +6,7 @@
 #include <clocale>
 #include <string>
 
-#include "ui/controls/window_helpers.h"
+#include "ui/widgets/window_helpers.h"
 
 namespace {
 
@@ -180,20 +180,3 @@ TEST_F(MainDialogToolbar, APlainWindowInTheStripIsPassedOverByEveryWalk)
 }
 
 }  // namespace
-
-// A language change takes the tool strip back to its start before the dialog is relabelled.
-TEST_F(MainDialogToolbar, ALanguageChangeScrollsTheStripBackToTheStart)
-{
-    m_strip->SetSize(4 * 72 + 5, m_strip->GetSize().GetHeight());
-    m_dialog->ScrollToolsToX(3);
-    ASSERT_EQ(m_strip->GetViewStart().x, 3);
-    m_app->SetTopWindow(m_dialog);
-    const std::string locale = std::setlocale(LC_ALL, nullptr);
-
-    m_app->GetModel().SetLanguage(m_app->GetModel().GetCurrentLanguage().Val());
-
-    EXPECT_EQ(m_strip->GetViewStart().x, 0);
-    EXPECT_FALSE(m_dialog->IsFrozen());
-    m_app->SetTopWindow(nullptr);
-    std::setlocale(LC_ALL, locale.c_str());
-}

@@ -41,7 +41,7 @@ public:
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                       const CustomGeneralPanelControlDatas_t&) override
     {
-        const PdCoreData& record = GetPrinterDriver()->GetCoreData();
+        const PdCoreData& record = GetUiContext()->GetCoreData();
         switch (id) {
         case GeneralPanelFeature_FrontCoverTray:
             return PrepareChoice<TestChoice>("FRONTCOVERTRAY", record.Member<DtFrontCoverTray>(), parent);

@@ -38,7 +38,7 @@ class FixedFunctor : public Base4Panels::UiFunctor {
 public:
     explicit FixedFunctor(unsigned int answer) : m_answer(answer) {}
     CoreDataUpdateFlags_t GetTargetState(const PdCoreData& record, const PdInstallableOptions& options,
-                                         const PrinterDriverApp* app, CoreDataUpdateFlags_t flags) const override
+                                         const PdUiContext* app, CoreDataUpdateFlags_t flags) const override
     {
         asked.push_back(flags.Get());
         EXPECT_EQ(&record, &app->GetCoreData());

@@ -138,7 +138,7 @@ TEST_F(Base4PanelsTest, CreatedControlsGetTheirKindsNames)
 TEST_F(Base4PanelsTest, WithoutAMainDialogThereIsNoApplicationAndNothingIsInitialised)
 {
     m_panel->m_rows = {{GeneralPanelFeature_Duplex, 2}};
-    EXPECT_EQ(m_panel->GetPrinterDriver(), nullptr);
+    EXPECT_EQ(m_panel->GetUiContext(), nullptr);
     EXPECT_FALSE(m_panel->IsInitialized());
     m_panel->Initialize();
     EXPECT_TRUE(m_panel->m_prepared.empty());
@@ -148,7 +148,7 @@ TEST_F(Base4PanelsTest, InitializePreparesTheOwnPageRowsInOrderWithoutParent)
 {
     TestPanelHost host(m_app);
     MainDialogPanelData& record = host.Add(m_panel, nullptr);
-    EXPECT_EQ(m_panel->GetPrinterDriver(), m_app);
+    EXPECT_EQ(m_panel->GetUiContext(), m_app);
     EXPECT_FALSE(m_panel->IsInitialized());
     record.isInitialized = true;
     EXPECT_TRUE(m_panel->IsInitialized());

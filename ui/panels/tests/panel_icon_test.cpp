@@ -53,7 +53,7 @@ struct CreatedIcon {
     wxWindow* button;
     unsigned int alignment;
     std::list<PdDataTraitReference> features;
-    PrinterDriverApp* app;
+    PdUiContext* app;
     TlSharedPointer<PdConstraintIconPreShowFunctor> functor;
 };
 
@@ -65,11 +65,11 @@ public:
     {
         PdPanelIconSeam seam;
         seam.createIcon = [this](wxWindow* button, PdConstraintIconAlignment_t alignment,
-                                 const std::list<PdDataTraitReference>& features, PrinterDriverApp* app,
+                                 const std::list<PdDataTraitReference>& features, PdUiContext* app,
                                  const TlSharedPointer<PdConstraintIconPreShowFunctor>& functor) {
             icons.push_back({button, alignment.Get(), features, app, functor});
         };
-        seam.wouldShow = [this](const PrinterDriverApp*, const std::list<PdDataTraitReference>& features,
+        seam.wouldShow = [this](const PdUiContext*, const std::list<PdDataTraitReference>& features,
                                 const unsigned char* valueIndex, CoreDataUpdateFlags_t, PdAppModel::TraitToBeSet_t toBeSet,
                                 PdConstraintIconOtherTraitUpdate_t, bool shown) {
             askedFeatures.push_back(features);

@@ -1,19 +1,11 @@
-// The panels' tests run under the settings dialog's own application, and an error logged by
-// wxWidgets fails the running test.
+// The panels' tests run under the small test application with its UI context over a model of its
+// own, and an error logged by wxWidgets fails the running test.
 
-#include "tests/support/gui/gui_test_environment.h"
-#include "ui/app/printer_driver_app.h"
-
-
-#include <memory>
+#include "tests/support/gui/test_ui_context.h"
 
 namespace {
 
-std::unique_ptr<wxApp> MakePrinterDriverApp()
-{
-    return std::make_unique<PrinterDriverApp>();
-}
-const GuiAppRegistration s_app(MakePrinterDriverApp);
+const GuiAppRegistration s_app(PdMakeTestUiApp);
 
 const WxLoggedErrorsFailTests s_errorLog;
 

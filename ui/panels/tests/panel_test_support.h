@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include "tests/support/gui/gui_test_environment.h"
-#include "ui/app/control_library_stand_ins.h"
-#include "ui/app/printer_driver_app.h"
+#include "tests/support/gui/test_ui_context.h"
+#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/panel_host.h"
 
 class TestPanelHost final : public PdPanelHost {
 public:
-    explicit TestPanelHost(PrinterDriverApp* app) : m_app(app) {}
+    explicit TestPanelHost(PdUiContext* app) : m_app(app) {}
 
-    PrinterDriverApp* GetPrinterDriver() const override { return m_app; }
+    PdUiContext* GetUiContext() const override { return m_app; }
     MainDialogPanelData* FindPanel(const wxString& className) override
     {
         if (className.empty())
@@ -45,7 +45,7 @@ public:
     void SetActive(Base4Panels* panel) { m_active = panel; }
 
 private:
-    PrinterDriverApp* m_app;
+    PdUiContext* m_app;
     std::vector<MainDialogPanelData> m_records;
     Base4Panels* m_active = nullptr;
 };
@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGui());
-        m_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
+        m_app = PdGetTestUiContext();
         ASSERT_NE(m_app, nullptr);
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
@@ -74,6 +74,6 @@ protected:
         return panel;
     }
 
-    PrinterDriverApp* m_app = nullptr;
+    PdUiContext* m_app = nullptr;
     std::unique_ptr<wxFrame> m_frame;
 };

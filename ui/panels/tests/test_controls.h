@@ -23,7 +23,7 @@
 // validator as "validator", null as "null".
 struct TestBinding {
     const PdDataTrait* trait = nullptr;
-    PrinterDriverApp* app = nullptr;
+    PdUiContext* app = nullptr;
     wxWindow* label = nullptr;
     std::vector<std::string> extras;
 };
@@ -56,14 +56,14 @@ public:
     }
 
     template <class Dt, class... Extras>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, wxStaticText* label, Extras... extras)
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label, Extras... extras)
     {
         bindings.push_back({&trait, app, label, {DescribeExtra(extras)...}});
         PdBindControl<Dt>(this, app, trait);
     }
     // A radio button: one value of the feature, no label.
     template <class Dt>
-    void BindCoreDataListener(const Dt& trait, PrinterDriverApp* app, long value)
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, long value)
     {
         bindings.push_back({&trait, app, nullptr, {std::to_string(value)}});
         PdBindControl<Dt>(this, app, trait);

@@ -1,0 +1,41 @@
+#pragma once
+// The wxApp the GUI tests of the bound controls, the panels and the dialogs run under, in place of
+// the settings application: a model of its own, made the program's model while it lives, the
+// built-in text table answering the core's text lookups, and the UI context over that model. A
+// program names it with one namespace-scope GuiAppRegistration(PdMakeTestUiApp).
+
+#include "core/localization/localization.h"
+#include "tests/support/gui/gui_test_environment.h"
+#include "ui/controls/ui_context.h"
+
+#include <wx/app.h>
+
+#include <memory>
+
+// Holds the model, so that it is made before the context that reaches it and goes after it.
+class PdTestUiModel {
+protected:
+    PdAppModel m_ownModel;
+};
+
+class PdTestUiApp : private PdTestUiModel, public wxApp, public PdUiContext {
+public:
+    PdTestUiApp();
+    ~PdTestUiApp() override;
+
+    using PdUiContext::GetModel;
+
+private:
+    // A window of a bound listener is going: its bindings go with it.
+    void OnBoundItemDying(wxWindowDestroyEvent& event);
+
+    PdAppModel* m_previousModel = nullptr;
+    const PdLocalizationSource* m_previousTextSource = nullptr;
+};
+
+// For GuiAppRegistration.
+std::unique_ptr<wxApp> PdMakeTestUiApp();
+
+// The context of the running test program; null when its wxApp is not a PdTestUiApp or the GUI has
+// not started.
+PdUiContext* PdGetTestUiContext();

@@ -1,0 +1,240 @@
+// The UI context's language and measure-unit bookkeeping: labels, listeners and list texts
+// registered with a text id and length spin controls registered with their formats, each dropped
+// when a window it names is destroyed.
+
+#include "ui/controls/localization_listeners.h"
+
+#include "ui/controls/ui_context.h"
+
+#include "ui/controls/bound_spin_ctrl.h"
+#include "ui/widgets/window_helpers.h"
+
+#include <wx/window.h>
+
+#include <algorithm>
+
+wxWindow* PdUiContext::AutoLocalize(wxWindow* window, std::uint64_t textId)
+{
+    if (window == nullptr)
+        return nullptr;
+    LanguageListener entry;
+    entry.kind = LanguageListener::Label;
+    entry.window = window;
+    entry.textId = textId;
+    TlVerifiedSetLabel(window, Localize(textId));
+    UpdateLanguageListenerWindow(entry);
+    AddLanguageListenerItem(entry);
+    return window;
+}
+
+wxString PdUiContext::BindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener,
+                                                    bool callNow, std::uint64_t textId)
+{
+    if (!listener)
+        return wxString();
+    LanguageListener entry;
+    entry.kind = LanguageListener::Functor;
+    entry.listener = listener;
+    entry.textId = textId;
+    UpdateLanguageListenerWindow(entry);
+    AddLanguageListenerItem(entry);
+    const wxString text = Localize(textId);
+    if (callNow)
+        (*listener)(this, textId);
+    return text;
+}
+
+void PdUiContext::UnbindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener)
+{
+    if (!listener)
+        return;
+    m_languageListeners.remove_if([&listener](const LanguageListener& entry) {
+        return entry.kind == LanguageListener::Functor && entry.listener.get() == listener.get();
+    });
+}
+
+bool PdUiContext::AddLanguageListenerItem(const LanguageListener& entry)
+{
+    for (LanguageListener& registered : m_languageListeners) {
+        if (registered == entry)
+            return true;
+        if (registered.IsNearlyIdentical(entry)) {
+            registered = entry;
+            return true;
+        }
+    }
+    m_languageListeners.push_back(entry);
+    return false;
+}
+
+void PdUiContext::UpdateLanguageListenerWindow(const LanguageListener& entry)
+{
+    if (!entry.IsValid())
+        return;
+    // Unbound first, so that a window registered many times has the handler once.
+    const auto watch = [this](wxWindow* window) {
+        window->Unbind(wxEVT_DESTROY, &PdUiContext::OnLanguageListenerItemDying, this);
+        window->Bind(wxEVT_DESTROY, &PdUiContext::OnLanguageListenerItemDying, this);
+    };
+    if (entry.window != nullptr)
+        watch(entry.window);
+    if (entry.listener)
+        for (wxWindow* window : entry.listener->GetWindows())
+            if (window != nullptr && window != entry.window)
+                watch(window);
+}
+
+void PdUiContext::OnLanguageListenerItemDying(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    const wxWindow* window = event.GetWindow();
+    if (window == nullptr)
+        return;
+    m_languageListeners.remove_if([window](const LanguageListener& entry) { return entry.HasWindow(window); });
+    if (m_relabelDepth > 0)
+        m_windowsGoneDuringRelabel.push_back(window);
+}
+
+long PdUiContext::AddColumnAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int alignment)
+{
+    if (list == nullptr)
+        return -1;
+    LanguageListener entry;
+    entry.kind = LanguageListener::ListColumn;
+    entry.window = dynamic_cast<wxWindow*>(list);
+    entry.column = list->AddLocalizedColumn(Localize(textId), alignment);
+    entry.textId = textId;
+    UpdateLanguageListenerWindow(entry);
+    AddLanguageListenerItem(entry);
+    return static_cast<long>(entry.column);
+}
+
+void PdUiContext::AddTrailerAndAutoLocalize(PdLocalizedList* list, std::uint64_t textId, int trailerItem)
+{
+    if (list == nullptr)
+        return;
+    list->SetTrailerItem(trailerItem, Localize(textId));
+    LanguageListener entry;
+    entry.kind = LanguageListener::ListTrailer;
+    entry.window = dynamic_cast<wxWindow*>(list);
+    entry.textId = textId;
+    UpdateLanguageListenerWindow(entry);
+    AddLanguageListenerItem(entry);
+}
+
+std::list<PdLocalizedList*> PdUiContext::UpdateBoundLanguageListeners()
+{
+    std::list<PdLocalizedList*> relabelledLists;
+    const auto living = [](const LanguageListener& entry) {
+        return entry.window != nullptr && !entry.window->IsBeingDeleted();
+    };
+    // A functor may register or drop entries, or destroy windows, while it runs: the walk goes
+    // over a copy and skips the entries of windows destroyed since it began.
+    const std::list<LanguageListener> entries = m_languageListeners;
+    ++m_relabelDepth;
+    for (const LanguageListener& entry : entries) {
+        if (std::any_of(m_windowsGoneDuringRelabel.begin(), m_windowsGoneDuringRelabel.end(),
+                        [&entry](const wxWindow* gone) { return entry.HasWindow(gone); }))
+            continue;
+        switch (entry.kind) {
+        case LanguageListener::Label:
+            if (living(entry)) {
+                TlVerifiedSetLabel(entry.window, Localize(entry.textId));
+                if (!TlUpdateContainingSizer(entry.window))
+                    entry.window->Layout();
+                entry.window->Refresh(true);
+            }
+            break;
+        case LanguageListener::Functor:
+            if (entry.listener)
+                (*entry.listener)(this, entry.textId);
+            break;
+        case LanguageListener::ListColumn:
+            if (auto* list = living(entry) ? dynamic_cast<PdLocalizedList*>(entry.window) : nullptr;
+                list != nullptr && entry.column >= 0 && entry.column < list->GetLocalizedColumnCount()) {
+                list->SetColumnName(static_cast<long>(entry.column), Localize(entry.textId));
+                if (std::find(relabelledLists.begin(), relabelledLists.end(), list) == relabelledLists.end())
+                    relabelledLists.push_back(list);
+            }
+            break;
+        case LanguageListener::ListTrailer:
+            if (auto* list = living(entry) ? dynamic_cast<PdLocalizedList*>(entry.window) : nullptr)
+                list->SetTrailerItemText(Localize(entry.textId));
+            break;
+        }
+    }
+    if (--m_relabelDepth == 0)
+        m_windowsGoneDuringRelabel.clear();
+    return relabelledLists;
+}
+
+void PdUiContext::AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsMetric, unsigned long factor,
+                                              unsigned long metricUnitLabel, unsigned long metricStep,
+                                              unsigned long metricMinDecimals, unsigned long metricMaxDecimals,
+                                              unsigned long imperialUnitLabel, unsigned long imperialStep,
+                                              unsigned long imperialMinDecimals, unsigned long imperialMaxDecimals)
+{
+    if (control == nullptr)
+        return;
+    // Unbound first, so that a control registered many times has the handler once.
+    control->Unbind(wxEVT_DESTROY, &PdUiContext::OnMeasureItemDying, this);
+    control->Bind(wxEVT_DESTROY, &PdUiContext::OnMeasureItemDying, this);
+    MeasureUnitListener entry;
+    entry.unitShown = showsMetric ? 0 : 1;
+    entry.factor = factor;
+    entry.metric = {metricUnitLabel, metricStep, metricMinDecimals, metricMaxDecimals};
+    entry.imperial = {imperialUnitLabel, imperialStep, imperialMinDecimals, imperialMaxDecimals};
+    entry.control = control;
+    entry.window = static_cast<const wxWindow*>(control);
+    auto registered = std::find(m_measureUnitListeners.begin(), m_measureUnitListeners.end(), entry);
+    if (registered != m_measureUnitListeners.end()) {
+        *registered = entry;
+        UpdateMeasureUnitListeners(&registered);
+        return;
+    }
+    m_measureUnitListeners.push_back(entry);
+    if (entry.unitShown != m_model.GetCurrentMeasureUnit().Val()) {
+        auto last = std::prev(m_measureUnitListeners.end());
+        UpdateMeasureUnitListeners(&last);
+    }
+}
+
+void PdUiContext::UpdateMeasureUnitListeners(std::list<MeasureUnitListener>::iterator* one)
+{
+    auto entry = one != nullptr ? *one : m_measureUnitListeners.begin();
+    while (entry != m_measureUnitListeners.end()) {
+        PdCcSpinCtrl* const control = entry->control;
+        if (control == nullptr || control->IsBeingDeleted()) {
+            entry = m_measureUnitListeners.erase(entry);
+            continue;
+        }
+        const int unit = m_model.GetCurrentMeasureUnit().Val();
+        entry->unitShown = unit;
+        if (unit == 0) {
+            const MeasureUnitListener::Format& f = entry->metric;
+            control->UpdateFormat(static_cast<unsigned long>(entry->factor), static_cast<unsigned long>(f.step),
+                                  static_cast<unsigned long>(f.minDecimals), static_cast<unsigned long>(f.maxDecimals),
+                                  this, static_cast<unsigned long>(f.unitLabel));
+        } else {
+            const MeasureUnitListener::Format& f = entry->imperial;
+            // Inches hold 25.4 times the units of a millimetre, cut to a whole number.
+            const auto inchFactor = static_cast<unsigned long>(static_cast<double>(entry->factor) * 25.4);
+            control->UpdateFormat(inchFactor, static_cast<unsigned long>(f.step),
+                                  static_cast<unsigned long>(f.minDecimals), static_cast<unsigned long>(f.maxDecimals),
+                                  this, static_cast<unsigned long>(f.unitLabel));
+        }
+        if (one != nullptr)
+            return;
+        ++entry;
+    }
+}
+
+void PdUiContext::OnMeasureItemDying(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    const wxWindow* window = event.GetWindow();
+    if (window == nullptr)
+        return;
+    m_measureUnitListeners.remove_if(
+        [window](const MeasureUnitListener& entry) { return entry.window == static_cast<const void*>(window); });
+}

@@ -1,0 +1,49 @@
+#include "ui/controls/ui_context.h"
+
+#include <wx/app.h>
+
+PdUiContext::PdUiContext(PdAppModel& model) : m_model(model)
+{
+    m_model.SetSettingChangeHook([this](const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step) {
+        OnSettingChange(setting, step);
+    });
+}
+
+PdUiContext::~PdUiContext()
+{
+    // The model outlives the context.
+    m_model.SetSettingChangeHook(nullptr);
+}
+
+void PdUiContext::OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step)
+{
+    if (&setting == &m_model.GetCurrentMeasureUnit()) {
+        if (step == PdAppModel::SettingStored)
+            UpdateMeasureUnitListeners(nullptr);
+        return;
+    }
+    if (&setting != &m_model.GetCurrentLanguage())
+        return;
+    if (step == PdAppModel::SettingStored) {
+        if (wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr) {
+            BeforeRelabelling(top);
+            // One repaint for the whole relabelling.
+            top->Freeze();
+            m_frozenForLanguage = top;
+        }
+        // A relabelled window may change what the second pass finds (a list's columns, a label's
+        // width): everything is relabelled twice, and the lists measure their columns afresh.
+        const std::list<PdLocalizedList*> lists = UpdateBoundLanguageListeners();
+        UpdateBoundLanguageListeners();
+        for (PdLocalizedList* list : lists)
+            list->ReCalcColumnWidths();
+        UpdateMeasureUnitListeners(nullptr);
+        return;
+    }
+    if (wxWindow* top = m_frozenForLanguage.get()) {
+        m_frozenForLanguage = nullptr;
+        top->Layout();
+        if (top->IsFrozen())
+            top->Thaw();
+    }
+}

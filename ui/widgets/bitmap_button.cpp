@@ -1,0 +1,502 @@
+#include "ui/widgets/bitmap_button.h"
+
+#include "ui/widgets/text_helpers.h"
+#include "ui/toolkit/tool_tips.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+
+#include <cmath>
+
+wxIMPLEMENT_DYNAMIC_CLASS(TlCcBitmapButton, wxControl);
+
+wxBEGIN_EVENT_TABLE(TlCcBitmapButton, wxControl)
+    EVT_ENTER_WINDOW(TlCcBitmapButton::OnMouseEnter)
+    EVT_PAINT(TlCcBitmapButton::OnPaint)
+    EVT_LEFT_DOWN(TlCcBitmapButton::OnLeftDown)
+    EVT_LEFT_DCLICK(TlCcBitmapButton::OnLeftDown)
+    EVT_LEFT_UP(TlCcBitmapButton::OnLeftUp)
+    EVT_MOTION(TlCcBitmapButton::OnMotion)
+    EVT_MOUSE_CAPTURE_LOST(TlCcBitmapButton::OnCaptureLost)
+    EVT_KEY_UP(TlCcBitmapButton::OnKeyUp)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+constexpr long sc_alignmentMask = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
+
+// The layout halves differences that may be negative, truncating toward zero.
+int Half(int value)
+{
+    return value / 2;
+}
+
+// A wrapping width; a window not laid out yet has none.
+unsigned long ClampedWidth(int width)
+{
+    return width > 0 ? static_cast<unsigned long>(width) : 0;
+}
+
+}  // namespace
+
+TlCcBitmapButton::TlCcBitmapButton()
+{
+    Init();
+}
+
+TlCcBitmapButton::TlCcBitmapButton(wxWindow* parent, wxWindowID id, const wxBitmapBundle& bitmap, const wxPoint& pos,
+                                   const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+{
+    Init();
+    Create(parent, id, bitmap, pos, size, style, validator, name);
+}
+
+void TlCcBitmapButton::Init()
+{
+    SetBackgroundStyle(wxBG_STYLE_ERASE);  // the toolkit's default
+}
+
+bool TlCcBitmapButton::Create(wxWindow* parent, wxWindowID id, const wxBitmapBundle& bitmap, const wxPoint& pos,
+                              const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+{
+    // The border is painted here; the window itself gets none, and keeps the style's bits.
+    if (!wxControl::Create(parent, id, pos, size, (style & ~wxBORDER_MASK) | wxBORDER_NONE, validator, name))
+        return false;
+    wxControl::SetWindowStyleFlag(style);
+    DoSetBitmap(bitmap, wxAnyButton::State_Normal);
+    UpdateTextPlacement();
+    SetInitialSize(size);
+    return true;
+}
+
+void TlCcBitmapButton::SetSelected(bool selected)
+{
+    m_selected = selected;
+    Refresh();
+}
+
+void TlCcBitmapButton::SetLabel(const wxString& label)
+{
+    m_hasLabel = true;
+    if (HasFlag(wxBU_NOTEXT))
+        wxControl::SetWindowStyleFlag(GetWindowStyleFlag() & ~wxBU_NOTEXT);
+    wxControl::SetLabel(label);
+    UpdateTextPlacement();
+    InvalidateBestSize();
+    Refresh();
+}
+
+bool TlCcBitmapButton::Enable(bool enable)
+{
+    if (!wxControl::Enable(enable))
+        return false;
+    Refresh();
+    return true;
+}
+
+void TlCcBitmapButton::SetWindowStyleFlag(long style)
+{
+    wxControl::SetWindowStyleFlag(style);
+    UpdateTextPlacement();
+}
+
+void TlCcBitmapButton::UpdateTextPlacement()
+{
+    switch (GetWindowStyleFlag() & sc_alignmentMask) {
+    case wxBU_LEFT: m_bitmapPosition = wxLEFT; break;
+    case wxBU_TOP: m_bitmapPosition = wxUP; break;
+    case wxBU_RIGHT: m_bitmapPosition = wxRIGHT; break;
+    case wxBU_BOTTOM: m_bitmapPosition = wxDOWN; break;
+    default: m_bitmapPosition = wxALL; break;
+    }
+}
+
+void TlCcBitmapButton::DoSetToolTipText(const wxString& tip)
+{
+    if (m_applyingToolTip)
+        wxControl::DoSetToolTipText(tip);
+    else
+        m_toolTip = tip;
+}
+
+void TlCcBitmapButton::OnMouseEnter(wxMouseEvent& event)
+{
+    event.Skip();
+    m_applyingToolTip = true;
+    CocoaSetToolTip(this, m_toolTip);
+    m_applyingToolTip = false;
+}
+
+void TlCcBitmapButton::SetDescriptionText(int alignment, const wxString& text)
+{
+    const bool changed = alignment != m_descriptionAlignment || text != m_descriptionText;
+    m_descriptionAlignment = alignment;
+    m_descriptionText = text;
+    if (changed)
+        Refresh();
+}
+
+void TlCcBitmapButton::DoSetBitmap(const wxBitmapBundle& bitmap, State state)
+{
+    m_handedIn[state] = bitmap;
+    if (state == wxAnyButton::State_Normal) {
+        const wxBitmap normal = bitmap.GetBitmapFor(this);
+        m_generatedDisabled =
+            normal.IsOk() ? wxBitmap(normal.ConvertToImage().ConvertToGreyscale().ConvertToDisabled(225)) : wxBitmap();
+        InvalidateBestSize();
+    }
+    m_shown[state] = bitmap;
+    Refresh();
+}
+
+wxBitmap TlCcBitmapButton::DoGetBitmap(State state) const
+{
+    const wxBitmap shown = m_shown[state].GetBitmapFor(this);
+    if (state == wxAnyButton::State_Disabled && !shown.IsOk())
+        return m_generatedDisabled;
+    return shown;
+}
+
+wxBitmapBundle TlCcBitmapButton::GetUnscaledBitmap(State state) const
+{
+    const auto found = m_handedIn.find(state);
+    if (found != m_handedIn.end())
+        return found->second;
+    const wxBitmapBundle shown(DoGetBitmap(state));
+    m_handedIn[state] = shown;
+    return shown;
+}
+
+void TlCcBitmapButton::EnforceSelectedState()
+{
+    if (m_selectedLookEnforced)
+        return;
+    m_selectedLookEnforced = true;
+    m_savedNormal = GetUnscaledBitmap(wxAnyButton::State_Normal);
+    m_savedFocus = GetUnscaledBitmap(wxAnyButton::State_Focused);
+    m_savedPressed = GetUnscaledBitmap(wxAnyButton::State_Pressed);
+    m_savedCurrent = GetUnscaledBitmap(wxAnyButton::State_Current);
+    const wxBitmapBundle& look = m_savedPressed.IsOk() ? m_savedPressed : m_savedNormal;
+    SetBitmapLabel(look);
+    SetBitmapFocus(look);
+    SetBitmapCurrent(look);
+    Refresh();
+}
+
+void TlCcBitmapButton::UnEnforceSelectedState()
+{
+    if (!m_selectedLookEnforced)
+        return;
+    m_selectedLookEnforced = false;
+    SetBitmapLabel(m_savedNormal);
+    SetBitmapFocus(m_savedFocus);
+    SetBitmapCurrent(m_savedCurrent);
+    Refresh();
+}
+
+wxFont TlCcBitmapButton::GetDrawLabelFont(int kind) const
+{
+    wxFont font = GetFont();
+    if (kind == DrawLabelFont_Bold || (kind == DrawLabelFont_BoldWhenSelected && m_selected))
+        font.SetWeight(wxFONTWEIGHT_BOLD);
+    return font;
+}
+
+wxSize TlCcBitmapButton::GetLabelSize() const
+{
+    if (!m_hasLabel)
+        return wxSize(0, 0);
+    wxClientDC dc(const_cast<TlCcBitmapButton*>(this));
+    dc.SetFont(GetFont());
+    const wxSize extent = dc.GetMultiLineTextExtent(GetLabelText());
+    return wxSize(extent.GetWidth(), extent.GetHeight() + 10);
+}
+
+wxSize TlCcBitmapButton::DoGetBestSize() const
+{
+    // What a bitmap button needs: its normal bitmap, with room for a frame unless it has no border.
+    const wxBitmap normal = DoGetBitmap(wxAnyButton::State_Normal);
+    wxSize best = normal.IsOk() ? normal.GetLogicalSize() : wxSize(0, 0);
+    if ((GetWindowStyleFlag() & wxBORDER_MASK) != wxBORDER_NONE)
+        best.IncBy(8, 8);
+    if (m_hasLabel) {
+        const wxSize label = GetLabelSize();
+        switch (GetWindowStyleFlag() & sc_alignmentMask) {
+        case wxBU_LEFT:
+        case wxBU_RIGHT:
+            best.SetWidth(best.GetWidth() + label.GetWidth());
+            best.SetHeight(std::max(best.GetHeight(), label.GetHeight()));
+            break;
+        case wxBU_TOP:
+        case wxBU_BOTTOM: best.SetHeight(best.GetHeight() + label.GetHeight()); break;
+        default: break;
+        }
+    }
+    return best;
+}
+
+void TlCcBitmapButton::Click()
+{
+    if (m_toggleAllowed && IsEnabled())
+        SetSelected(!m_selected);
+    wxCommandEvent click(wxEVT_BUTTON, GetId());
+    click.SetEventObject(this);
+    ProcessWindowEvent(click);
+}
+
+void TlCcBitmapButton::OnLeftDown(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!IsEnabled())
+        return;
+    if (!HasCapture())
+        CaptureMouse();
+    m_mouseDownInside = true;
+    Refresh();
+}
+
+void TlCcBitmapButton::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (HasCapture())
+        Refresh();  // the pressed look follows the pointer in and out
+}
+
+void TlCcBitmapButton::OnLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    const bool wasDown = m_mouseDownInside;
+    m_mouseDownInside = false;
+    if (HasCapture())
+        ReleaseMouse();
+    Refresh();
+    if (wasDown && IsEnabled() && wxRect(GetClientSize()).Contains(event.GetPosition()))
+        Click();
+}
+
+void TlCcBitmapButton::OnKeyUp(wxKeyEvent& event)
+{
+    // A focused button is pressed with the space bar, as the toolkit's buttons are.
+    if (event.GetKeyCode() == WXK_SPACE && IsEnabled())
+        Click();
+    else
+        event.Skip();
+}
+
+void TlCcBitmapButton::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/)
+{
+    m_mouseDownInside = false;
+    Refresh();
+}
+
+bool TlCcBitmapButton::IsPressedLook(const wxSize& size) const
+{
+    if (m_toggleAllowed && IsEnabled())
+        return m_selected;
+    const wxMouseState mouse = wxGetMouseState();
+    return mouse.LeftIsDown() && wxRect(wxPoint(0, 0), size).Contains(ScreenToClient(mouse.GetPosition()));
+}
+
+void TlCcBitmapButton::OnPaint(wxPaintEvent& /*event*/)
+{
+    EnterDraw();
+    struct ExitOnReturn {
+        TlCcBitmapButton* button;
+        ~ExitOnReturn() { button->ExitDraw(); }
+    } exitDraw{this};
+
+    const long alignment = GetWindowStyleFlag() & sc_alignmentMask;
+    const wxSize size = alignment == wxBU_LEFT || alignment == wxBU_RIGHT ? GetBestSize() : GetSize();
+    wxPaintDC window(this);
+    const wxSize client = GetClientSize();
+    if (client.GetWidth() <= 0 || client.GetHeight() <= 0)
+        return;
+    // Drawn into memory first: the faded label background reads pixels back, which a window does
+    // not reliably give.
+    wxBitmap picture(client, 24);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(GetBackgroundColour()));
+        dc.Clear();
+        dc.SetFont(GetFont());
+        Paint(dc, size);
+    }
+    window.DrawBitmap(picture, 0, 0);
+}
+
+void TlCcBitmapButton::Paint(wxDC& dc, const wxSize& size)
+{
+    const long style = GetWindowStyleFlag();
+    const long alignment = style & sc_alignmentMask;
+    const bool enabled = IsEnabled();
+    const bool pressed = IsPressedLook(size);
+    const wxBorder border = GetBorder();
+
+    const wxBrush highlight(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    if (border == wxBORDER_RAISED) {
+        dc.SetPen(*wxLIGHT_GREY_PEN);
+        dc.SetBrush(!enabled ? *wxLIGHT_GREY_BRUSH : pressed ? highlight : *wxWHITE_BRUSH);
+        dc.DrawRoundedRectangle(2, 2, size.GetWidth() - 4, size.GetHeight() - 4, 5);
+    } else if ((style & wxBORDER_MASK) != wxBORDER_NONE) {
+        dc.SetPen(enabled ? *wxGREY_PEN : *wxLIGHT_GREY_PEN);
+        dc.SetBrush(pressed ? highlight : *wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
+    }
+
+    wxBitmap bitmap;
+    const wxBitmap normal = DoGetBitmap(wxAnyButton::State_Normal);
+    if (enabled && !pressed) {
+        bitmap = normal;
+    } else if (enabled) {
+        bitmap = DoGetBitmap(wxAnyButton::State_Pressed);
+        if (!bitmap.IsOk() && normal.IsOk())
+            bitmap = normal.ConvertToDisabled(10);
+    } else if (normal.IsOk()) {
+        bitmap = normal.ConvertToDisabled(230);
+    }
+    const wxSize b = bitmap.IsOk() ? bitmap.GetLogicalSize() : wxSize(0, 0);
+
+    int x = Half(size.GetWidth() - b.GetWidth());
+    if (alignment == wxBU_RIGHT)
+        x = size.GetWidth() - b.GetWidth();
+    else if (alignment == wxBU_LEFT)
+        x = 0;
+    int y = Half(size.GetHeight() - b.GetHeight());
+    if (alignment == wxBU_TOP)
+        y = border == wxBORDER_RAISED ? 6 : (style & wxBORDER_MASK) != wxBORDER_NONE ? 3 : 0;
+    else if (alignment == wxBU_BOTTOM)
+        y = size.GetHeight() - b.GetHeight() - (border == wxBORDER_RAISED ? 8 : 0);
+    if (bitmap.IsOk())
+        dc.DrawBitmap(bitmap, x, y, true);
+
+    if (!m_hasLabel)
+        return;
+    const wxString label = GetLabelText();
+    const wxSize t = dc.GetTextExtent(label);
+    int textX = Half(size.GetWidth() - t.GetWidth());
+    if (alignment == wxBU_LEFT)
+        textX = size.GetWidth() - t.GetWidth();
+    else if (alignment == wxBU_RIGHT)
+        textX = Half(size.GetWidth() - b.GetWidth() - t.GetWidth());
+    int textY = Half(size.GetHeight() - t.GetHeight());
+    if (alignment == wxBU_TOP)
+        textY = Half(size.GetHeight() - b.GetHeight() - t.GetHeight()) + b.GetHeight();
+    else if (alignment == wxBU_BOTTOM)
+        textY = Half(size.GetHeight() - b.GetHeight() - t.GetHeight());
+    dc.SetTextForeground(enabled ? *wxBLACK : wxColour(128, 128, 128));
+
+    if (t.GetWidth() <= size.GetWidth()) {
+        DrawLabel(&dc, 0, textX, textY);
+        return;
+    }
+    const wxSize m = GetMultiLinedLabelSize(this, DrawLabelFont_BoldWhenSelected);
+    int top = Half(size.GetHeight() - b.GetHeight() - m.GetHeight());
+    if (alignment == wxBU_TOP)
+        top += b.GetHeight();
+    DrawMultiLineLabel(&dc, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL,
+                       wxRect(GetClientAreaOrigin().x, top, size.GetWidth(), m.GetHeight()));
+}
+
+void TlCcBitmapButton::DrawLabel(wxDC* dc, int /*unused*/, int x, int y, const wxFont* font) const
+{
+    if (dc == nullptr)
+        return;
+    dc->SetFont(font != nullptr ? *font : GetDrawLabelFont(DrawLabelFont_BoldWhenSelected));
+    dc->DrawText(GetLabelText(), x, y);
+}
+
+wxSize TlCcBitmapButton::GetMultiLinedLabelSize(const TlCcBitmapButton* button, int kind)
+{
+    if (button == nullptr)
+        return wxSize(0, 0);
+    wxClientDC dc(const_cast<TlCcBitmapButton*>(button));
+    dc.SetFont(button->GetDrawLabelFont(DrawLabelFont_Bold));
+    const wxString wrapped = TlWrap(&dc, button->GetLabelText(), ClampedWidth(button->GetClientSize().GetWidth()), TlWrapFlags_t());
+    dc.SetFont(button->GetDrawLabelFont(kind));
+    return dc.GetMultiLineTextExtent(wrapped);
+}
+
+void TlCcBitmapButton::DrawMultiLineLabel(wxDC* dc, int /*unused*/, int alignment, const wxRect& rect) const
+{
+    if (dc == nullptr)
+        return;
+    dc->SetFont(GetDrawLabelFont(DrawLabelFont_Bold));
+    const wxString wrapped = TlWrap(dc, GetLabelText(), ClampedWidth(rect.GetWidth()), TlWrapFlags_t());
+    const wxSize e = dc->GetMultiLineTextExtent(wrapped);
+    wxArrayString lines;
+    for (const wxString& line : wxSplit(wrapped, '\n', '\0'))
+        if (!line.empty())
+            lines.push_back(line);
+
+    const double d = lines.size() < 2 ? 1.0 : 2.0;
+    int y = static_cast<int>(std::lround((rect.GetBottom() - e.GetHeight() - rect.GetTop()) / d)) + rect.GetTop();
+    if ((alignment & wxALIGN_BOTTOM) != 0)
+        y = rect.GetBottom() - e.GetHeight();
+
+    dc->SetFont(GetDrawLabelFont(DrawLabelFont_BoldWhenSelected));
+    const wxColour background = GetBackgroundColour();
+    const auto fade = [](unsigned char back, unsigned char pixel) {
+        return static_cast<unsigned char>(back - (back - pixel) / 3);
+    };
+    // Pixels are read only where the paint may draw: the toolkit's paint surface covers the exposed
+    // area alone, and reading beyond it reads beyond the surface's memory.
+    wxRect readable(wxPoint(0, 0), dc->GetSize());
+    wxCoord clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;
+    dc->GetClippingBox(&clipX, &clipY, &clipWidth, &clipHeight);
+    if (clipWidth > 0 && clipHeight > 0)
+        readable.Intersect(wxRect(clipX, clipY, clipWidth, clipHeight));
+    for (const wxString& line : lines) {
+        const wxSize l = dc->GetTextExtent(line);
+        const int x = rect.GetLeft() + static_cast<int>(std::lround((rect.GetRight() - rect.GetLeft() - l.GetWidth()) * 0.5));
+        for (int py = y; py < y + l.GetHeight(); ++py) {
+            for (int px = x; px < x + l.GetWidth(); ++px) {
+                if (!readable.Contains(px, py))
+                    continue;
+                wxColour pixel;
+                if (!dc->GetPixel(px, py, &pixel))
+                    continue;
+                dc->SetPen(wxPen(wxColour(fade(background.Red(), pixel.Red()), fade(background.Green(), pixel.Green()),
+                                          fade(background.Blue(), pixel.Blue())),
+                                 1, wxPENSTYLE_SOLID));
+                dc->DrawPoint(px, py);
+            }
+        }
+        dc->DrawText(line, x, y);
+        y += l.GetHeight();
+    }
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(TlCcBitmapButtonXmlHandler, wxXmlResourceHandler);
+
+TlCcBitmapButtonXmlHandler::TlCcBitmapButtonXmlHandler()
+{
+    XRC_ADD_STYLE(wxBU_LEFT);
+    XRC_ADD_STYLE(wxBU_TOP);
+    XRC_ADD_STYLE(wxBU_RIGHT);
+    XRC_ADD_STYLE(wxBU_BOTTOM);
+    XRC_ADD_STYLE(wxBU_EXACTFIT);
+    XRC_ADD_STYLE(wxBU_NOTEXT);
+    XRC_ADD_STYLE(wxBU_AUTODRAW);
+    AddWindowStyles();
+}
+
+bool TlCcBitmapButtonXmlHandler::CanHandle(wxXmlNode* node)
+{
+    return IsOfClass(node, "TlCcBitmapButton");
+}
+
+wxObject* TlCcBitmapButtonXmlHandler::DoCreateResource()
+{
+    XRC_MAKE_INSTANCE(button, TlCcBitmapButton)
+    button->Create(m_parentAsWindow, GetID(), GetBitmapBundle("bitmap", wxART_BUTTON), GetPosition(), GetSize(),
+                   GetStyle("style"), wxDefaultValidator, GetName());
+    if (GetParamNode("selected") != nullptr)
+        button->SetBitmapPressed(GetBitmapBundle("selected"));
+    if (GetParamNode("focus") != nullptr)
+        button->SetBitmapFocus(GetBitmapBundle("focus"));
+    if (GetParamNode("disabled") != nullptr)
+        button->SetBitmapDisabled(GetBitmapBundle("disabled"));
+    SetupWindow(button);
+    return button;
+}

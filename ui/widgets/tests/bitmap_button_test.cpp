@@ -1,0 +1,424 @@
+#include "ui/widgets/bitmap_button.h"
+
+#include "ui/widgets/tests/control_events.h"
+#include "ui/widgets/tests/controls_test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/fs_mem.h>
+#include <wx/xrc/xmlres.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/tooltip.h>
+#include <wx/uiaction.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+const wxColour sc_background(235, 235, 235);
+const wxColour sc_picture(200, 60, 40);
+
+std::string Text(const wxColour& colour)
+{
+    return colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string();
+}
+
+wxColour Converted(const wxColour& colour, unsigned char brightness, bool greyFirst = false)
+{
+    wxImage image(1, 1);
+    image.SetRGB(0, 0, colour.Red(), colour.Green(), colour.Blue());
+    if (greyFirst)
+        image = image.ConvertToGreyscale();
+    image = image.ConvertToDisabled(brightness);
+    return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+}
+
+wxColour ColourOf(const wxBitmap& bitmap)
+{
+    const wxImage image = bitmap.ConvertToImage();
+    return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+}
+
+class BitmapButton : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_frame = MakeTestFrame();
+        ASSERT_TRUE(m_frame);
+        m_frame->SetBackgroundColour(sc_background);
+        // A panel under the buttons, so that none is the frame's only child and fills it.
+        m_panel = new wxPanel(m_frame.get());
+        m_panel->SetBackgroundColour(sc_background);
+        m_frame->Layout();
+    }
+
+    TlCcBitmapButton* MakeButton(long style, const wxSize& size = wxDefaultSize, int bitmapSide = 40)
+    {
+        auto* button = new TlCcBitmapButton(m_panel, wxID_ANY, SolidBitmap(bitmapSide, bitmapSide, sc_picture),
+                                            wxPoint(20, 20), size, style);
+        button->SetBackgroundColour(sc_background);
+        YieldFor(30);
+        return button;
+    }
+
+    std::unique_ptr<wxFrame> m_frame;
+    wxPanel* m_panel = nullptr;
+};
+
+TEST_F(BitmapButton, AnEnabledToggleFlipsBeforeItsClickEventAndADisabledOneDoesNot)
+{
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER);
+    button->MakeIntoToggleButton(true);
+    std::vector<bool> selectedAtClick;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+        EXPECT_EQ(event.GetEventObject(), button);
+        selectedAtClick.push_back(button->IsSelected());
+    });
+    MovePointerTo(button);
+    ClickLeft();
+    ASSERT_TRUE(YieldUntil([&] { return selectedAtClick.size() == 1; }));
+    EXPECT_TRUE(selectedAtClick[0]);
+    ClickLeft();
+    ASSERT_TRUE(YieldUntil([&] { return selectedAtClick.size() == 2; }));
+    EXPECT_FALSE(selectedAtClick[1]);
+
+    button->Disable();
+    ClickLeft();
+    YieldFor(50);
+    EXPECT_EQ(selectedAtClick.size(), 2u);
+    EXPECT_FALSE(button->IsSelected());
+
+    // A plain button only sends its event.
+    button->Enable();
+    button->MakeIntoToggleButton(false);
+    ClickLeft();
+    ASSERT_TRUE(YieldUntil([&] { return selectedAtClick.size() == 3; }));
+    EXPECT_FALSE(button->IsSelected());
+
+    // The space bar presses a focused button like a click.
+    button->MakeIntoToggleButton(true);
+    m_frame->Raise();
+    button->SetFocus();
+    ASSERT_TRUE(YieldUntil([&] { return button->HasFocus(); }));
+    wxUIActionSimulator().Char(WXK_SPACE);
+    ASSERT_TRUE(YieldUntil([&] { return selectedAtClick.size() == 4; }));
+    EXPECT_TRUE(selectedAtClick[3]);
+}
+
+TEST_F(BitmapButton, APressWithoutAPressedBitmapShowsTheNormalOneDarkenedAndAPressedBitmapOtherwise)
+{
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER);
+    ASSERT_EQ(button->GetClientSize(), wxSize(40, 40));
+    MovePointerTo(button);
+    EXPECT_EQ(Text(PixelAt(CaptureWindow(button), button, 20, 20)), Text(sc_picture));
+    PressLeft();
+    EXPECT_EQ(Text(PixelAt(CaptureWindow(button), button, 20, 20)), Text(Converted(sc_picture, 10)));
+    ReleaseLeft();
+    EXPECT_EQ(Text(PixelAt(CaptureWindow(button), button, 20, 20)), Text(sc_picture));
+
+    const wxColour pressed(30, 140, 60);
+    button->SetBitmapPressed(SolidBitmap(40, 40, pressed));
+    PressLeft();
+    EXPECT_EQ(Text(PixelAt(CaptureWindow(button), button, 20, 20)), Text(pressed));
+    // Dragged out, the button looks normal again, and releasing outside sends no click.
+    int clicks = 0;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; });
+    MovePointerTo(button, wxPoint(60, 60));
+    EXPECT_EQ(Text(PixelAt(CaptureWindow(button), button, 20, 20)), Text(sc_picture));
+    ReleaseLeft();
+    YieldFor(30);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(BitmapButton, TheDisabledBitmapIsMadeGreyThenDisabledAndADisabledButtonDrawsItsNormalBitmapDisabled)
+{
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER);
+    EXPECT_EQ(Text(ColourOf(button->GetBitmap(wxAnyButton::State_Disabled))),
+              Text(Converted(sc_picture, 225, true)));
+    button->Disable();
+    EXPECT_EQ(Text(PixelAt(CaptureWindow(button), button, 20, 20)), Text(Converted(sc_picture, 230)));
+
+    // A new normal bitmap makes a new disabled one; one handed in wins.
+    const wxColour blue(20, 40, 220);
+    button->SetBitmapLabel(SolidBitmap(40, 40, blue));
+    EXPECT_EQ(Text(ColourOf(button->GetBitmap(wxAnyButton::State_Disabled))), Text(Converted(blue, 225, true)));
+    button->SetBitmapDisabled(SolidBitmap(40, 40, *wxGREEN));
+    EXPECT_EQ(Text(ColourOf(button->GetBitmap(wxAnyButton::State_Disabled))), Text(*wxGREEN));
+
+    auto* bare = new TlCcBitmapButton(m_panel, wxID_ANY, wxBitmapBundle());
+    EXPECT_FALSE(bare->GetBitmap(wxAnyButton::State_Disabled).IsOk());
+}
+
+TEST_F(BitmapButton, EnforcingTheSelectedLookTwiceAndUndoingItOnceRestoresTheFirstCallsBitmaps)
+{
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER);
+    const wxColour pressed(10, 10, 200), focus(10, 200, 10), hover(200, 200, 10);
+    button->SetBitmapPressed(SolidBitmap(40, 40, pressed));
+    button->SetBitmapFocus(SolidBitmap(40, 40, focus));
+    button->SetBitmapCurrent(SolidBitmap(40, 40, hover));
+    const auto shown = [button](wxAnyButton::State state) {
+        return Text(ColourOf(button->GetUnscaledBitmap(state).GetBitmap(wxDefaultSize)));
+    };
+
+    button->UnEnforceSelectedState();  // nothing to undo
+    EXPECT_EQ(shown(wxAnyButton::State_Normal), Text(sc_picture));
+    EXPECT_EQ(shown(wxAnyButton::State_Focused), Text(focus));
+
+    button->EnforceSelectedState();
+    button->EnforceSelectedState();
+    EXPECT_TRUE(button->IsSelectedStateEnforced());
+    for (wxAnyButton::State state :
+         {wxAnyButton::State_Normal, wxAnyButton::State_Focused, wxAnyButton::State_Current})
+        EXPECT_EQ(shown(state), Text(pressed)) << state;
+    EXPECT_EQ(Text(PixelAt(CaptureWindow(button), button, 20, 20)), Text(pressed));
+
+    button->UnEnforceSelectedState();
+    EXPECT_FALSE(button->IsSelectedStateEnforced());
+    EXPECT_EQ(shown(wxAnyButton::State_Normal), Text(sc_picture));
+    EXPECT_EQ(shown(wxAnyButton::State_Focused), Text(focus));
+    EXPECT_EQ(shown(wxAnyButton::State_Current), Text(hover));
+    EXPECT_EQ(shown(wxAnyButton::State_Pressed), Text(pressed));
+
+    // Without a pressed bitmap the normal one stands in.
+    TlCcBitmapButton* plain = MakeButton(wxNO_BORDER);
+    plain->EnforceSelectedState();
+    EXPECT_EQ(Text(ColourOf(plain->GetUnscaledBitmap(wxAnyButton::State_Focused).GetBitmap(wxDefaultSize))),
+              Text(sc_picture));
+}
+
+TEST_F(BitmapButton, ALabelGrowsTheBestSizeByTheAlignment)
+{
+    const wxString label = "Paper";
+    for (long alignment : {long(wxBU_TOP), long(wxBU_BOTTOM), long(wxBU_LEFT), long(wxBU_RIGHT), 0L}) {
+        TlCcBitmapButton* button = MakeButton(wxNO_BORDER | alignment);
+        const wxSize before = button->GetBestSize();
+        EXPECT_EQ(before, wxSize(40, 40));
+        button->SetLabel(label);
+        wxClientDC dc(button);
+        dc.SetFont(button->GetFont());
+        const wxSize text = dc.GetMultiLineTextExtent(label);
+        EXPECT_EQ(button->GetLabelSize(), wxSize(text.GetWidth(), text.GetHeight() + 10));
+        wxSize expected = before;
+        if (alignment == wxBU_TOP || alignment == wxBU_BOTTOM)
+            expected.IncBy(0, text.GetHeight() + 10);
+        else if (alignment != 0)
+            expected = wxSize(before.GetWidth() + text.GetWidth(), std::max(before.GetHeight(), text.GetHeight() + 10));
+        EXPECT_EQ(button->GetBestSize(), expected) << alignment;
+        button->Destroy();
+    }
+}
+
+// Counts its paints.
+class CountingButton : public TlCcBitmapButton {
+public:
+    using TlCcBitmapButton::TlCcBitmapButton;
+    void EnterDraw() override { ++paints; }
+    int paints = 0;
+};
+
+TEST_F(BitmapButton, TheSameDescriptionDoesNotRepaintAndSelectingDoes)
+{
+    auto* button = new CountingButton(m_panel, wxID_ANY, SolidBitmap(40, 40, sc_picture), wxPoint(20, 20));
+    CaptureWindow(button);
+    button->SetDescriptionText(wxALIGN_LEFT, "Tray 1");
+    ASSERT_TRUE(YieldUntil([&] { return button->paints > 0; }));
+    YieldFor(50);
+    const int paints = button->paints;
+    button->SetDescriptionText(wxALIGN_LEFT, "Tray 1");
+    YieldFor(100);
+    EXPECT_EQ(button->paints, paints);
+    EXPECT_EQ(button->GetDescriptionText(), "Tray 1");
+    EXPECT_EQ(button->GetDescriptionLabelSize(), wxSize(0, 0));
+    button->SetSelected(true);
+    EXPECT_TRUE(YieldUntil([&] { return button->paints > paints; }));
+}
+
+// The frame and fill of each border kind, read on the left edge and inside beside the
+// bitmap.
+TEST_F(BitmapButton, TheBackgroundFollowsTheBorderTheEnabledStateAndThePressedLook)
+{
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const wxColour grey(128, 128, 128), lightGrey(192, 192, 192);
+    struct Case {
+        long border;
+        bool enabled, pressed;
+        wxPoint framePoint;
+        wxColour frame, fill;
+    } cases[] = {
+        {wxNO_BORDER, true, false, {0, 0}, sc_background, sc_background},
+        {wxNO_BORDER, true, true, {0, 0}, sc_background, sc_background},
+        {wxBORDER_SIMPLE, true, false, {0, 20}, grey, sc_background},
+        {wxBORDER_SIMPLE, false, false, {0, 20}, lightGrey, sc_background},
+        {wxBORDER_SIMPLE, true, true, {0, 20}, grey, highlight},
+        {wxBORDER_RAISED, true, false, {2, 20}, lightGrey, *wxWHITE},
+        {wxBORDER_RAISED, false, false, {2, 20}, lightGrey, lightGrey},
+        {wxBORDER_RAISED, true, true, {2, 20}, lightGrey, highlight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "border " << c.border << " enabled " << c.enabled << " pressed " << c.pressed);
+        TlCcBitmapButton* button = MakeButton(c.border, wxSize(60, 40), 10);
+        button->MakeIntoToggleButton(true);  // the selected state gives the pressed look
+        button->SetSelected(c.pressed);
+        button->Enable(c.enabled);
+        const std::vector<wxColour> pixels = CaptureWindow(button);
+        EXPECT_EQ(Text(PixelAt(pixels, button, c.framePoint.x, c.framePoint.y)), Text(c.frame));
+        EXPECT_EQ(Text(PixelAt(pixels, button, 10, 20)), Text(c.fill));
+        const wxColour picture =
+            !c.enabled ? Converted(sc_picture, 230) : c.pressed ? Converted(sc_picture, 10) : sc_picture;
+        EXPECT_EQ(Text(PixelAt(pixels, button, 30, 20)), Text(picture));
+        button->Destroy();
+    }
+}
+
+// The rows of a memory picture in which some pixel differs from the fill.
+std::set<int> MarkedRows(const wxBitmap& bitmap, const wxColour& fill)
+{
+    std::set<int> rows;
+    const wxImage image = bitmap.ConvertToImage();
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) != fill)
+                rows.insert(y);
+    return rows;
+}
+
+TEST_F(BitmapButton, AWrappedLabelSitsAtTheBottomOnOneLineAndCentredOnSeveralOverAFadedPicture)
+{
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER);
+    button->SetLabel("Perfect binding");
+    const wxColour fill(40, 80, 200);
+    const wxColour faded(sc_background.Red() - (sc_background.Red() - fill.Red()) / 3,
+                         sc_background.Green() - (sc_background.Green() - fill.Green()) / 3,
+                         sc_background.Blue() - (sc_background.Blue() - fill.Blue()) / 3);
+    const wxRect area(0, 10, 300, 100);
+    for (const int width : {300, 60}) {
+        SCOPED_TRACE(width);
+        wxBitmap picture(300, 120, 24);
+        wxSize lines;
+        {
+            wxMemoryDC dc(picture);
+            dc.SetBackground(wxBrush(fill));
+            dc.Clear();
+            dc.SetFont(button->GetDrawLabelFont(TlCcBitmapButton::DrawLabelFont_Bold));
+            lines = dc.GetMultiLineTextExtent(width == 300 ? "Perfect binding" : "Perfect\nbinding");
+            button->DrawMultiLineLabel(&dc, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL,
+                                       wxRect(area.GetLeft(), area.GetTop(), width, area.GetHeight()));
+        }
+        const std::set<int> rows = MarkedRows(picture, fill);
+        ASSERT_FALSE(rows.empty());
+        const int top = width == 300 ? area.GetBottom() - lines.GetHeight()
+                                     : area.GetTop() + (area.GetBottom() - lines.GetHeight() - area.GetTop() + 1) / 2;
+        EXPECT_EQ(*rows.begin(), top);
+        EXPECT_EQ(*rows.rbegin(), top + lines.GetHeight() - 1);
+        // Behind the text the picture is faded two thirds of the way to the background.
+        const wxImage image = picture.ConvertToImage();
+        EXPECT_EQ(Text(wxColour(image.GetRed(area.GetLeft() + width / 2, top), image.GetGreen(area.GetLeft() + width / 2, top),
+                                image.GetBlue(area.GetLeft() + width / 2, top))),
+                  Text(faded));
+    }
+}
+
+TEST_F(BitmapButton, ALabelReachingPastThePictureFadesAndDrawsOnlyWithinIt)
+{
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER);
+    button->SetLabel("Colormanagementsettings");
+    const wxColour fill(40, 80, 200);
+    // The label's area starts left of and above the picture and ends beyond it on both sides, so
+    // most of the text lies outside.
+    wxBitmap picture(30, 12, 24);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(fill));
+        dc.Clear();
+        button->DrawMultiLineLabel(&dc, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM, wxRect(-40, -20, 200, 40));
+    }
+    EXPECT_FALSE(MarkedRows(picture, fill).empty());
+}
+
+TEST_F(BitmapButton, ALabelTooWideForTheButtonIsDrawnOnSeveralLinesInTheWindow)
+{
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER | wxBU_TOP, wxSize(62, 120), 58);
+    button->SetLabel("Perfect binding");
+    const std::vector<wxColour> pixels = CaptureWindow(button);
+    // Below the picture: one band of ink per line, the bands apart, centred in the space left.
+    std::vector<int> bandStarts;
+    int first = -1, last = -1;
+    bool previous = false;
+    for (int y = 58; y < 120; ++y) {
+        bool inked = false;
+        for (int x = 0; x < 62; ++x)
+            inked = inked || PixelAt(pixels, button, x, y) != sc_background;
+        if (inked && !previous)
+            bandStarts.push_back(y);
+        if (inked) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+        previous = inked;
+    }
+    EXPECT_EQ(bandStarts.size(), 2u);
+    const wxSize lines = TlCcBitmapButton::GetMultiLinedLabelSize(button, TlCcBitmapButton::DrawLabelFont_BoldWhenSelected);
+    const int top = (120 - 58 - lines.GetHeight()) / 2 + 58;
+    EXPECT_GE(first, top);
+    EXPECT_LT(last, top + lines.GetHeight());
+    EXPECT_EQ(Text(PixelAt(pixels, button, 31, 20)), Text(sc_picture));
+}
+
+TEST_F(BitmapButton, TheToolTipIsOnlyStoredUntilTheMouseEnters)
+{
+    MovePointerTo(m_panel, wxPoint(5, 5));
+    TlCcBitmapButton* button = MakeButton(wxNO_BORDER);
+    button->SetToolTip("Layout");
+    EXPECT_EQ(button->GetStoredToolTip(), "Layout");
+    EXPECT_EQ(button->GetToolTip(), nullptr);
+    MovePointerTo(button);
+    ASSERT_TRUE(YieldUntil([&] { return button->GetToolTip() != nullptr; }));
+    EXPECT_EQ(button->GetToolTip()->GetTip(), "Layout");
+}
+
+}  // namespace
+
+namespace {
+
+// A layout naming its pictures like the dialog's document does, beside the dialog set.
+const char sc_buttonLayout[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.3.0.1\">\n"
+    "  <object class=\"wxPanel\" name=\"TEST_PANEL\">\n"
+    "    <object class=\"TlCcBitmapButton\" name=\"TEST_BTN_GENERIC\">\n"
+    "      <bitmap>DD3</bitmap><selected>DD4</selected><focus>DD5</focus><disabled>DD2</disabled>\n"
+    "      <style>wxBU_TOP|wxNO_BORDER</style><size>62,80</size>\n"
+    "    </object>\n"
+    "  </object>\n"
+    "</resource>\n";
+
+TEST(BitmapButtonXmlHandler, MakesTheButtonWithItsBitmapsStyleAndSizeFromALayout)
+{
+    ASSERT_TRUE(StartGui());
+    EnsureDialogImages();
+    wxMemoryFSHandler::AddFileWithMimeType("XRC/test_button_layout.xrc", sc_buttonLayout, sizeof sc_buttonLayout - 1,
+                                           "text/xml");
+    ASSERT_TRUE(wxXmlResource::Get()->Load("memory:XRC/test_button_layout.xrc"));
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(frame.get(), "TEST_PANEL");
+    ASSERT_NE(panel, nullptr);
+    auto* button = dynamic_cast<TlCcBitmapButton*>(wxWindow::FindWindowByName("TEST_BTN_GENERIC", panel));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetSize(), wxSize(62, 80));
+    EXPECT_EQ(button->GetWindowStyleFlag() & (wxBU_TOP | wxBORDER_MASK), long(wxBU_TOP | wxBORDER_NONE));
+    EXPECT_EQ(button->GetBitmapPosition(), wxUP);
+    for (const auto state : {wxAnyButton::State_Normal, wxAnyButton::State_Pressed, wxAnyButton::State_Focused})
+        EXPECT_EQ(button->GetBitmap(state).GetSize(), wxSize(58, 58)) << state;
+    EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Disabled).GetSize(), wxSize(18, 71));
+    EXPECT_FALSE(button->GetBitmap(wxAnyButton::State_Current).IsOk());
+    EXPECT_TRUE(wxXmlResource::Get()->Unload("memory:XRC/test_button_layout.xrc"));
+    wxMemoryFSHandler::RemoveFile("XRC/test_button_layout.xrc");
+}
+
+}  // namespace

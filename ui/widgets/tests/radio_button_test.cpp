@@ -1,0 +1,79 @@
+#include "ui/widgets/radio_button.h"
+
+#include "ui/widgets/tests/controls_test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <memory>
+
+namespace {
+
+class RadioButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartGui());
+        m_frame = MakeTestFrame();
+        ASSERT_NE(m_frame, nullptr);
+        m_sizer = new wxBoxSizer(wxVERTICAL);
+        m_frame->SetSizer(m_sizer);
+    }
+
+    std::unique_ptr<wxFrame> m_frame;
+    wxBoxSizer* m_sizer = nullptr;
+};
+
+TEST_F(RadioButtonTest, WrappingFollowsTheAutomaticMultiLineSetting)
+{
+    const wxString text = "Staple the sheets at the top left corner of each set";
+    auto* wrapping = new TlCcRadioButton(m_frame.get(), wxID_ANY, text, wxRB_GROUP);
+    auto* fixed = new TlCcRadioButton(m_frame.get(), wxID_ANY, text);
+    fixed->SetAutoMultiLine(false);
+    m_sizer->Add(wrapping);
+    m_sizer->Add(fixed);
+    m_frame->Layout();
+    const int width = wrapping->GetBestSize().GetWidth() / 2;
+    for (TlCcRadioButton* button : {wrapping, fixed}) {
+        button->SetSize(width, button->GetSize().GetHeight());
+        button->SendSizeEvent();
+        EXPECT_EQ(button->GetLabel(), text);
+    }
+    EXPECT_NE(wrapping->wxRadioButton::GetLabel(), text);
+    EXPECT_EQ(fixed->wxRadioButton::GetLabel(), text) << "never changes its label";
+    EXPECT_LT(fixed->GetMinSize().GetHeight(), wrapping->GetMinSize().GetHeight()) << "nor grows";
+}
+
+TEST_F(RadioButtonTest, ValuesEventsAndClientValue)
+{
+    auto* first = new TlCcRadioButton(m_frame.get(), wxID_ANY, "First", wxRB_GROUP);
+    auto* second = new TlCcRadioButton(m_frame.get(), wxID_ANY, "Second");
+    int events = 0;
+    second->Bind(wxEVT_RADIOBUTTON, [&events](wxCommandEvent&) { ++events; });
+    second->SetValue(true, false);
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(first->GetValue());
+    second->SetValue(true, true);
+    EXPECT_EQ(events, 1);
+    second->SetClientValue(0x123456789ULL);
+    EXPECT_EQ(second->GetClientValue(), 0x123456789ULL);
+    EXPECT_EQ(wxClassInfo::FindClass("TlCcRadioButton")->GetBaseClassName1(), wxString("wxRadioButton"));
+}
+
+TEST_F(RadioButtonTest, ARadioPanelHidesAndShowsItsLabel)
+{
+    auto* label = new wxStaticText(m_frame.get(), wxID_ANY, "Collate");
+    auto* panel = new TlCcRadioPanel(m_frame.get(), wxID_ANY);
+    panel->SetLabelWindow(label);
+    EXPECT_EQ(panel->GetLabelWindow(), label);
+    panel->Show(false);
+    EXPECT_FALSE(label->IsShown());
+    EXPECT_FALSE(panel->IsShown());
+    panel->Show(true);
+    EXPECT_TRUE(label->IsShown());
+    EXPECT_TRUE(panel->IsShown());
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "ui/widgets/window_helpers.h"
+
+#include "ui/toolkit/key_views.h"
+
+#include <wx/statbox.h>
+
+wxWindow* TlFindWindowByNameAndClass(const wxString& name, const wxWindow* root, wxClassInfo* classInfo)
+{
+    if (root == nullptr)
+        return nullptr;
+    if (root->GetName() == name) {
+        if (classInfo == nullptr || root->IsKindOf(classInfo))
+            return const_cast<wxWindow*>(root);
+    } else if (classInfo == nullptr) {
+        return root->FindWindow(name);
+    }
+    for (const wxWindow* child : root->GetChildren())
+        if (wxWindow* found = TlFindWindowByNameAndClass(name, child, classInfo))
+            return found;
+    return nullptr;
+}
+
+void TlGetAllSpecificChildren(wxWindow* root, wxClassInfo* classInfo, std::list<wxWindow*>& children)
+{
+    if (root == nullptr || classInfo == nullptr)
+        return;
+    for (wxWindow* child : root->GetChildren()) {
+        if (child->IsKindOf(classInfo))
+            children.push_back(child);
+        TlGetAllSpecificChildren(child, classInfo, children);
+    }
+}
+
+wxWindow* TlGetFocussedChildCtrl(wxWindow* root, wxClassInfo* classInfo)
+{
+    if (root == nullptr || classInfo == nullptr)
+        return nullptr;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr || focus == root || !focus->IsKindOf(classInfo) || !TlIsChild(root, focus))
+        return nullptr;
+    return focus;
+}
+
+bool TlIsChild(const wxWindow* ancestor, const wxWindow* window)
+{
+    if (ancestor == nullptr)
+        return false;
+    for (const wxWindow* at = window; at != nullptr; at = at->GetParent())
+        if (at == ancestor)
+            return true;
+    return false;
+}
+
+wxPoint TlMapWindowPosition(const wxWindow* window, const wxWindow* target)
+{
+    if (window == nullptr || window->GetParent() == nullptr)
+        return wxPoint(0, 0);
+    const wxPoint onScreen = window->GetParent()->ClientToScreen(window->GetPosition());
+    return target != nullptr ? target->ScreenToClient(onScreen) : onScreen;
+}
+
+wxRect TlMapClientRect(const wxWindow* window, const wxWindow* target)
+{
+    if (window == nullptr)
+        return wxRect();
+    wxRect rect = window->GetClientRect();
+    const wxPoint onScreen = window->ClientToScreen(rect.GetPosition());
+    rect.SetPosition(target != nullptr ? target->ScreenToClient(onScreen) : onScreen);
+    return rect;
+}
+
+void TlRemoveKeyboardFocus(wxControl* control)
+{
+    if (control != nullptr)
+        CocoaRemoveFocus(control);
+}
+
+bool TlUpdateContainingSizer(wxWindow* window)
+{
+    if (window == nullptr)
+        return false;
+    window->Layout();
+    wxSizer* sizer = window->GetContainingSizer();
+    if (sizer == nullptr)
+        return false;
+    sizer->Layout();
+    if (wxWindow* holder = sizer->GetContainingWindow())
+        holder->Layout();
+    return true;
+}
+
+bool TlVerifiedSetLabel(wxWindow* window, const wxString& label)
+{
+    if (window == nullptr || window->GetLabel() == label)
+        return false;
+    window->SetLabel(label);
+    return true;
+}
+
+bool TlVerifiedEnable(wxWindow* window, bool enable)
+{
+    if (window == nullptr || window->IsThisEnabled() == enable)
+        return false;
+    window->Enable(enable);
+    return true;
+}
+
+bool TlVerifiedShow(wxWindow* window, bool show)
+{
+    if (window == nullptr || window->IsShown() == show)
+        return false;
+    window->Show(show);
+    return true;
+}
+
+namespace {
+
+template <class Change>
+void ChangeFont(wxWindow* window, Change&& change)
+{
+    if (window == nullptr)
+        return;
+    wxFont font = window->GetFont();
+    if (!font.IsOk())
+        return;
+    change(font);
+    window->SetFont(font);
+}
+
+}  // namespace
+
+void TlMakeWindowFontBold(wxWindow* window, bool bold)
+{
+    ChangeFont(window, [bold](wxFont& font) { font.SetWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL); });
+}
+
+void TlMakeWindowFontUnderline(wxWindow* window, bool underline)
+{
+    ChangeFont(window, [underline](wxFont& font) { font.SetUnderlined(underline); });
+}
+
+void TlFactorizeWindowFontSize(wxWindow* window, int percent)
+{
+    ChangeFont(window, [percent](wxFont& font) {
+        const wxSize pixels = font.GetPixelSize();
+        font.SetPixelSize(wxSize(pixels.GetWidth() * percent / 100, pixels.GetHeight() * percent / 100));
+    });
+}
+
+void TlShowAll(wxSizer* sizer, bool show, bool forceLayout)
+{
+    if (sizer == nullptr)
+        return;
+    bool changed = false;
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (item->IsShown() != show) {
+            item->Show(show);
+            changed = true;
+        }
+    }
+    if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(sizer))
+        changed = TlVerifiedShow(boxSizer->GetStaticBox(), show) || changed;
+    if (!changed && !forceLayout)
+        return;
+    if (wxWindow* holder = sizer->GetContainingWindow())
+        holder->Layout();
+    else
+        sizer->Layout();
+}
+
+void TlEnableAll(wxSizer* sizer, bool enable, bool recursive)
+{
+    if (sizer == nullptr)
+        return;
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (item->IsWindow())
+            TlVerifiedEnable(item->GetWindow(), enable);
+        else if (item->IsSizer() && recursive)
+            TlEnableAll(item->GetSizer(), enable, recursive);
+    }
+    if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(sizer))
+        TlVerifiedEnable(boxSizer->GetStaticBox(), enable);
+}
+
+bool TlAllChildsHidden(const wxSizer* sizer, bool deep)
+{
+    if (sizer == nullptr)
+        return false;
+    for (const wxSizerItem* item : sizer->GetChildren()) {
+        if (!deep) {
+            if (item->IsShown())
+                return false;
+            continue;
+        }
+        if (item->IsWindow()) {
+            if (item->GetWindow()->IsShown() || !TlAllChildsHidden(item->GetWindow(), deep))
+                return false;
+        } else if (item->IsSizer()) {
+            if (!TlAllChildsHidden(item->GetSizer(), deep))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TlAllChildsHidden(const wxWindow* window, bool deep)
+{
+    if (window == nullptr)
+        return false;
+    for (const wxWindow* child : window->GetChildren()) {
+        if (child->IsShown())
+            return false;
+        if (deep && child->GetSizer() != nullptr && !TlAllChildsHidden(child->GetSizer(), deep))
+            return false;
+    }
+    return window->GetSizer() != nullptr ? TlAllChildsHidden(window->GetSizer(), deep) : true;
+}
