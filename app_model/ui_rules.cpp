@@ -4,6 +4,7 @@
 #include "app_model/ui_rules.h"
 
 #include "app_model/app_model_seams.h"
+#include "app_model/ui_rule_tables.h"
 
 namespace {
 
@@ -71,18 +72,23 @@ void Apply(const PdUiRule& row, const PdUiRuleInput& input, Entries_t& allowing,
 void PdApplyUiRules(const PdUiRuleTable& table, const PdUiRuleInput& input, Entries_t& enabled, Entries_t& disabled,
                     Entries_t& shown, Entries_t& hidden)
 {
+    const bool extended = input.data.m_constraintsMode == PdConstraintsMode_Extended;
     for (const PdUiRule& row : table) {
-        if (row.kind == PdUiRule::Disable)
-            Apply(row, input, enabled, disabled);
-        else
-            Apply(row, input, shown, hidden);
+        const bool hides = row.kind == PdUiRule::Hide || (row.kind == PdUiRule::DisableOrHideWhenExtended && extended);
+        Entries_t& allowing = hides ? shown : enabled;
+        Entries_t& restricting = hides ? hidden : disabled;
+        if (row.decide == nullptr)
+            Apply(row, input, allowing, restricting);
+        else if (AllHold(row.guard, input, nullptr))
+            row.decide(input, allowing, restricting);
     }
 }
 
-// The tables are empty until their rows are written; the frame already runs them in their places.
+// The output tables are empty until their rows are written; the frame already runs them in their
+// places.
 const PdUiRuleSet& PdGetUiRuleSet()
 {
-    static const PdUiRuleSet sc_rules;
+    static const PdUiRuleSet sc_rules{PdGetLayoutUiRules(), PdGetFinishingUiRules(), {}, {}};
     return sc_rules;
 }
 
