@@ -9,3 +9,7 @@ PdUiRuleTable PdGetLayoutUiRules();
 // Finishing, covers, marks and colour: the detail fields of options that are off, and the unset
 // colour-profile values while a conversion needs a profile.
 PdUiRuleTable PdGetFinishingUiRules();
+// Output, authentication, tabs, media and perfect binding, up to the paper-profile choice rows
+// (51 rows), and the rest after the media data's rules (15 rows).
+PdUiRuleTable PdGetOutputUiRulesBeforeMedia();
+PdUiRuleTable PdGetOutputUiRulesAfterMedia();

@@ -84,11 +84,10 @@ void PdApplyUiRules(const PdUiRuleTable& table, const PdUiRuleInput& input, Entr
     }
 }
 
-// The output tables are empty until their rows are written; the frame already runs them in their
-// places.
 const PdUiRuleSet& PdGetUiRuleSet()
 {
-    static const PdUiRuleSet sc_rules{PdGetLayoutUiRules(), PdGetFinishingUiRules(), {}, {}};
+    static const PdUiRuleSet sc_rules{PdGetLayoutUiRules(), PdGetFinishingUiRules(), PdGetOutputUiRulesBeforeMedia(),
+                                      PdGetOutputUiRulesAfterMedia()};
     return sc_rules;
 }
 

@@ -29,6 +29,10 @@ public:
     UiStateDataFor& operator=(const UiStateDataFor&) = delete;
 
     const PdCustomerSpecificUiConstraintData* Get() const { return &m_data; }
+    // The gather status and the three settings.
+    PdCustomerSpecificUiConstraintData& Data() { return m_data; }
+    VantApiUiManager& Ui() { return m_ui; }
+    std::list<PdPageSizeData>& PageSizes() { return m_pageSizes; }
     PdPaperProfiles_t& PaperProfiles() { return m_paperProfiles; }
     std::list<PdTrimmingProfile>& TrimmingProfiles() { return m_trimmingProfiles; }
 
