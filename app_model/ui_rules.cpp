@@ -1,5 +1,5 @@
-// The frame of the UI-state rule set, the engine that applies its tables, and the stand-ins of the
-// two automatic rule sets.
+// The frame of the UI-state rule set, the engine that applies its tables, and the stand-in of the
+// installed options' automatic rules.
 
 #include "app_model/ui_rules.h"
 
@@ -120,22 +120,8 @@ void PdUiState::UpdateTargetUiStates(const PdUiRuleSet& rules, const PdCoreData&
     AutoInstallableOptionConstraints(record, options, shown, hidden);
 }
 
-// Stand-ins until the media data's and the installed options' automatic rules are written: each
-// reports its call and decides nothing.
-void PdUiState::AutoMediaDataConstraints(const PdCoreData& record, const PdInstallableOptions& options,
-                                         Entries_t& disabledEntries, Entries_t& enabledEntries,
-                                         const PdCustomerSpecificUiConstraintData* data)
-{
-    static_cast<void>(options);
-    static_cast<void>(disabledEntries);
-    static_cast<void>(enabledEntries);
-    PdAppSeamCall call;
-    call.name = "AutoMediaDataConstraints";
-    static_cast<void>(record);
-    call.data = data;
-    PdReportAppSeamCall(call);
-}
-
+// The media data's automatic rules are in ui_media_rules.cpp. A stand-in until the installed
+// options' automatic rules are written: it reports its call and decides nothing.
 void PdUiState::AutoInstallableOptionConstraints(const PdCoreData& record, const PdInstallableOptions& options,
                                                  Entries_t& shownEntries, Entries_t& hiddenEntries)
 {

@@ -1,5 +1,6 @@
 #include "app_model/ui_rules.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +66,8 @@ const ModeCase sc_modes[] = {
      {&MemberOf<DtNUpCount>, &MemberOf<DtJobForm>, &MemberOf<DtPrepend>}},
 };
 
-// The frame over tables without rows: only the features the mode makes unusable are decided.
+// The frame over tables without rows: of the restrictions only those of the features the mode makes
+// unusable are left (the media rules only allow with the default media).
 const PdUiRuleSet sc_noRules{};
 
 TEST(UpdateTargetUiStates, DisablesThePermanentlyReadOnlyAndHidesTheHiddenFeaturesOfTheMode)
@@ -81,7 +83,6 @@ TEST(UpdateTargetUiStates, DisablesThePermanentlyReadOnlyAndHidesTheHiddenFeatur
                   WithoutRepeats(PdUiStateBase::GetAllPermanentlyReadOnlyFeatures(record, data.Get())));
         EXPECT_EQ(TraitsOf(state.GetHidden()),
                   GetUnusableFeatures(record, PdUiStateBase::UnusableHidden, data.Get()));
-        EXPECT_TRUE(state.GetEnabled().empty());
         EXPECT_TRUE(state.GetShown().empty());
         for (auto member : c.disabledShown) {
             EXPECT_FALSE(state.IsEnabled(*member(record)));
@@ -150,11 +151,13 @@ constexpr PdUiRule sc_layoutMarks[] = {
 constexpr PdUiRule sc_finishingMarks[] = {
     {PdUiRule::Hide, {{&PdUiFeature<DtOrientation>, {}}}, {}, {{&Mark, {3}, false}}},
 };
+// The last rows before and the first after the media rules also allow a feature the media rules do
+// not decide, so that the enabled list shows where the media decisions fall.
 constexpr PdUiRule sc_outputMarksBeforeMedia[] = {
-    {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}}, {}, {{&Mark, {4}, false}}},
+    {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}, {&PdUiFeature<DtCollate>, {}}}, {}, {{&Mark, {4}, false}}},
 };
 constexpr PdUiRule sc_outputMarksAfterMedia[] = {
-    {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}}, {}, {{&Mark, {5}, false}}},
+    {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}, {&PdUiFeature<DtZoom>, {}}}, {}, {{&Mark, {5}, false}}},
     {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}}, {}, {{&Mark, {6}, false}}},
 };
 
@@ -171,20 +174,31 @@ TEST(UpdateTargetUiStates, RunsTheTablesInOrderWithTheMediaRulesBeforeTheLastOut
     std::vector<std::string> order;
     for (const AppSeamRecorder::Call& call : recorder.Calls())
         order.push_back(call.name == "rule" ? "rule " + std::to_string(call.value) : call.name);
-    EXPECT_EQ(order, (std::vector<std::string>{"rule 1", "rule 2", "rule 3", "rule 4", "AutoMediaDataConstraints",
-                                               "rule 5", "rule 6", "AutoInstallableOptionConstraints"}));
-    EXPECT_EQ(recorder.CallsOf("AutoMediaDataConstraints").at(0).data, data.Get());
+    EXPECT_EQ(order, (std::vector<std::string>{"rule 1", "rule 2", "rule 3", "rule 4", "rule 5", "rule 6",
+                                               "AutoInstallableOptionConstraints"}));
     EXPECT_EQ(recorder.CallsOf("AutoInstallableOptionConstraints").at(0).data, &record);
 
+    // The media rules (which allow duplex printing with the default media) ran between rows 4 and 5.
+    std::vector<const PdDataTrait*> enabled;
+    for (const PdConstrainedEnums& entry : state.GetEnabled())
+        enabled.push_back(entry.trait.Get());
+    const auto positionOf = [&enabled](const PdDataTrait& feature) {
+        return std::find(enabled.begin(), enabled.end(), &feature) - enabled.begin();
+    };
+    EXPECT_EQ(positionOf(record.Member<DtCollate>()), 0);
+    EXPECT_LT(positionOf(record.Member<DtCollate>()), positionOf(record.Member<DtDuplex>()));
+    EXPECT_LT(positionOf(record.Member<DtDuplex>()), positionOf(record.Member<DtZoom>()));
+    EXPECT_EQ(positionOf(record.Member<DtZoom>()) + 1, static_cast<std::ptrdiff_t>(enabled.size()));
+
     // The read-only features were disabled before any row: the rows' allowing decisions are dropped.
-    EXPECT_FALSE(PdIsTraitInTraits(TraitsOf(state.GetEnabled()), record.Member<DtOrientation>()));
+    EXPECT_EQ(positionOf(record.Member<DtOrientation>()), static_cast<std::ptrdiff_t>(enabled.size()));
     EXPECT_FALSE(state.IsEnabled(record.Member<DtOrientation>()));
     // A hide row decides on the shown pair.
     ASSERT_EQ(state.GetShown().size(), 1u);
     EXPECT_EQ(state.GetShown().front().trait, PdDataTraitReference(record.Member<DtOrientation>()));
 }
 
-TEST(UpdateTargetUiStates, TheDriversRuleSetRunsBothAutomaticRuleSetsOnce)
+TEST(UpdateTargetUiStates, TheDriversRuleSetRunsTheInstalledOptionRulesOnce)
 {
     const PdCoreData record = PdGetCoreDefaults();
     const PdInstallableOptions options;
@@ -192,8 +206,7 @@ TEST(UpdateTargetUiStates, TheDriversRuleSetRunsBothAutomaticRuleSetsOnce)
     AppSeamRecorder recorder;
     PdUiState state;
     state.UpdateTargetUiStates(record, options, data.Get());
-    EXPECT_EQ(recorder.Names(),
-              (std::vector<std::string>{"AutoMediaDataConstraints", "AutoInstallableOptionConstraints"}));
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"AutoInstallableOptionConstraints"}));
 }
 
 // The row engine on small tables. The record has layout "Booklet" and no staple; the options have
