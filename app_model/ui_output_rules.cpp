@@ -152,16 +152,11 @@ bool LacksPageSpecificForms(const PdUiRuleInput& input, unsigned long)
     return forms.empty();
 }
 
-PdAllowedFeedDirs_t GetAllowedFeedDirs(const PdFinalPageSize& finalPage)
-{
-    return PdGetAllowedFeedingDirection(finalPage);
-}
-
 // No choice is left when one direction is allowed or a paper profile brings its own.
 bool IsFeedDirFixed(const PdUiRuleInput& input, unsigned long)
 {
     const PdFinalPageSize finalPage = PdGetFinalPageSize(input.record);
-    const PdAllowedFeedDirs_t allowed = GetAllowedFeedDirs(finalPage);
+    const PdAllowedFeedDirs_t allowed = PdGetAllowedFeedingDirection(finalPage);
     return allowed.IsEqual(PdAllowedFeedDir_None) || allowed.IsEqual(PdAllowedFeedDir_ShortEdge) ||
            allowed.IsEqual(PdAllowedFeedDir_LongEdge) || finalPage.IsByPaperProfile();
 }
@@ -169,7 +164,7 @@ bool IsFeedDirFixed(const PdUiRuleInput& input, unsigned long)
 // The value's direction flag (PdAllowedFeedDir_e) is not allowed for the final sheet.
 bool IsFeedDirRefused(const PdUiRuleInput& input, unsigned long flag)
 {
-    return !GetAllowedFeedDirs(PdGetFinalPageSize(input.record)).IsSet(static_cast<PdAllowedFeedDir_e>(flag));
+    return !PdGetAllowedFeedingDirection(PdGetFinalPageSize(input.record)).IsSet(static_cast<PdAllowedFeedDir_e>(flag));
 }
 
 // An authentication server hides every method but printing and forms, and a mandatory secure print
@@ -236,7 +231,10 @@ void DecideFormInHostMode(const PdUiRuleInput& input, Entries_t& allowing, Entri
 // Rows 1 to 51; the media data's rules follow them.
 constexpr PdUiRule sc_outputRulesBeforeMedia[] = {
     // 1
-    {PdUiRule::Disable, {{&PdUiFeature<DtSendEMailAddress>, {}}}, {}, {{&PdUiIs<DtSendEMail>, {PdSendEMail_Off}, false}}},
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtSendEMailAddress>, {}}},
+     {},
+     {{&PdUiIs<DtSendEMail>, {PdSendEMail_Off}, false}}},
     // 2
     {PdUiRule::Disable,
      {{&PdUiFeature<DtOutputMethodFolderName>, {}}},
@@ -283,7 +281,10 @@ constexpr PdUiRule sc_outputRulesBeforeMedia[] = {
      {},
      {{&PdUiIs<DtUsePdfVt2FilePath>, {PdUsePdfVt2FilePath_False}, false}}},
     // 8
-    {PdUiRule::Disable, {{&PdUiFeature<DtPdfPassword>, {}}}, {}, {{&PdUiIs<DtEncryptPdf>, {PdEncryptPdf_False}, false}}},
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtPdfPassword>, {}}},
+     {},
+     {{&PdUiIs<DtEncryptPdf>, {PdEncryptPdf_False}, false}}},
     // 9
     {PdUiRule::Hide, {}, {}, {}, &DecideMethodsOfAuthenticationServer},
     // 10
@@ -297,7 +298,10 @@ constexpr PdUiRule sc_outputRulesBeforeMedia[] = {
         SoapTrackType_OnWithUserAuthentication},
        false}}},
     // 12
-    {PdUiRule::Disable, {{&PdUiFeature<DtAccountTrackDepartmentName>, {}}}, {}, {{&IsTrackTypeWithDepartment, {}, false}}},
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtAccountTrackDepartmentName>, {}}},
+     {},
+     {{&IsTrackTypeWithDepartment, {}, false}}},
     // 13
     {PdUiRule::Disable,
      {{&PdUiFeature<DtAccountTrackPassword>, {}}},

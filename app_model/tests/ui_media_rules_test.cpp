@@ -120,7 +120,8 @@ TEST(MediaUiRules, TheAutomaticTraysMediaAloneLetsTheHeaderPagesThrough)
     record.Member<DtMediaColorTray1>().SetVal(record.Member<DtMediaColorAuto>().Val());
     record.Member<DtMediaPrepunchedTray1>().SetVal(record.Member<DtMediaPrepunchedAuto>().Val());
     const PdCoreData excluded = record;
-    EXPECT_EQ(EnabledValues(Media(excluded, options, data.Get()), excluded.Member<DtHeaderPage>(), PdHeaderPage_MBT + 1),
+    const MediaState excludedState = Media(excluded, options, data.Get());
+    EXPECT_EQ(EnabledValues(excludedState, excluded.Member<DtHeaderPage>(), PdHeaderPage_MBT + 1),
               std::vector<unsigned long>{PdHeaderPage_None});
 
     const PdCoreData defaults = PdGetCoreDefaults();

@@ -193,18 +193,30 @@ TEST(OutputUiRules, TabLayoutFieldsFollowTheImageShiftAndTheTabCount)
     const PdInstallableOptions options;
     const UiStateDataFor data(PdConstraintsMode_Normal);
     const Named layouts[] = {
-        {"Tab1PageSize", record.Member<DtTab1PageSize>()},     {"Tab1SpaceAbove", record.Member<DtTab1SpaceAbove>()},
-        {"Tab1Height", record.Member<DtTab1Height>()},         {"Tab1SpaceBelow", record.Member<DtTab1SpaceBelow>()},
-        {"Tab1FontName", record.Member<DtTab1FontName>()},     {"Tab1FontBold", record.Member<DtTab1FontBold>()},
-        {"Tab1FontItalic", record.Member<DtTab1FontItalic>()}, {"Tab1FontSize", record.Member<DtTab1FontSize>()},
-        {"Tab1LineSpacing", record.Member<DtTab1LineSpacing>()}, {"Tab1Orientation", record.Member<DtTab1Orientation>()},
-        {"Tab1Position", record.Member<DtTab1Position>()},     {"Tab1TextPosition", record.Member<DtTab1TextPosition>()},
-        {"Tab2PageSize", record.Member<DtTab2PageSize>()},     {"Tab2SpaceAbove", record.Member<DtTab2SpaceAbove>()},
-        {"Tab2Height", record.Member<DtTab2Height>()},         {"Tab2SpaceBelow", record.Member<DtTab2SpaceBelow>()},
-        {"Tab2FontName", record.Member<DtTab2FontName>()},     {"Tab2FontBold", record.Member<DtTab2FontBold>()},
-        {"Tab2FontItalic", record.Member<DtTab2FontItalic>()}, {"Tab2FontSize", record.Member<DtTab2FontSize>()},
-        {"Tab2LineSpacing", record.Member<DtTab2LineSpacing>()}, {"Tab2Orientation", record.Member<DtTab2Orientation>()},
-        {"Tab2Position", record.Member<DtTab2Position>()},     {"Tab2TextPosition", record.Member<DtTab2TextPosition>()},
+        {"Tab1PageSize", record.Member<DtTab1PageSize>()},
+        {"Tab1SpaceAbove", record.Member<DtTab1SpaceAbove>()},
+        {"Tab1Height", record.Member<DtTab1Height>()},
+        {"Tab1SpaceBelow", record.Member<DtTab1SpaceBelow>()},
+        {"Tab1FontName", record.Member<DtTab1FontName>()},
+        {"Tab1FontBold", record.Member<DtTab1FontBold>()},
+        {"Tab1FontItalic", record.Member<DtTab1FontItalic>()},
+        {"Tab1FontSize", record.Member<DtTab1FontSize>()},
+        {"Tab1LineSpacing", record.Member<DtTab1LineSpacing>()},
+        {"Tab1Orientation", record.Member<DtTab1Orientation>()},
+        {"Tab1Position", record.Member<DtTab1Position>()},
+        {"Tab1TextPosition", record.Member<DtTab1TextPosition>()},
+        {"Tab2PageSize", record.Member<DtTab2PageSize>()},
+        {"Tab2SpaceAbove", record.Member<DtTab2SpaceAbove>()},
+        {"Tab2Height", record.Member<DtTab2Height>()},
+        {"Tab2SpaceBelow", record.Member<DtTab2SpaceBelow>()},
+        {"Tab2FontName", record.Member<DtTab2FontName>()},
+        {"Tab2FontBold", record.Member<DtTab2FontBold>()},
+        {"Tab2FontItalic", record.Member<DtTab2FontItalic>()},
+        {"Tab2FontSize", record.Member<DtTab2FontSize>()},
+        {"Tab2LineSpacing", record.Member<DtTab2LineSpacing>()},
+        {"Tab2Orientation", record.Member<DtTab2Orientation>()},
+        {"Tab2Position", record.Member<DtTab2Position>()},
+        {"Tab2TextPosition", record.Member<DtTab2TextPosition>()},
     };
     record.Member<DtTabImageShift>().Set(PdTabImageShift_True);
     record.Member<DtTab1NumOfTabs>().SetVal(5);
@@ -279,16 +291,34 @@ TEST(OutputUiRules, OrientationAndBindingHideLayoutsAndStaples)
     }
 }
 
-TEST(OutputUiRules, WithoutKnownCoverMediaNoTrayServesPerfectBinding)
+TEST(OutputUiRules, PerfectBindingCoversComeFromTheTraysTheOptionsProvide)
 {
+    struct Case {
+        const char* name;
+        PdBinder_e binder;
+        PdMultiFolder_e multiFolder;
+        std::vector<unsigned long> trays;  // selectable
+        std::vector<unsigned long> modes;
+    };
+    const Case cases[] = {
+        {"no binder", PdBinder_None, PdMultiFolder_None, {PdPerfectBindTray_PBTray},
+         {PdPerfectBindMode_None, PdPerfectBindMode_Blank}},
+        // Without paper sources only the post-inserter trays are left, and they print no cover.
+        {"only the post-inserter trays", PdBinder_ZV_214, PdMultiFolder_ZV_205_23,
+         {PdPerfectBindTray_PITray1, PdPerfectBindTray_PITray2, PdPerfectBindTray_PBTray},
+         {PdPerfectBindMode_None, PdPerfectBindMode_Blank}},
+    };
     const PdCoreData& record = PdGetCoreDefaults();
-    const PdInstallableOptions options;
     const UiStateDataFor data(PdConstraintsMode_Normal);
-    const OutputState state = Output(record, options, data.Get());
-    EXPECT_EQ(SelectableValues(state, record.Member<DtPerfectBindTray>(), PdPerfectBindTray_PBTray + 1),
-              (std::vector<unsigned long>{PdPerfectBindTray_PBTray}));
-    EXPECT_EQ(SelectableValues(state, record.Member<DtPerfectBindMode>(), PdPerfectBindMode_3In1 + 1),
-              (std::vector<unsigned long>{PdPerfectBindMode_None, PdPerfectBindMode_Blank}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdInstallableOptions options;
+        options.Member<DtBinder>().Set(c.binder);
+        options.Member<DtMultiFolder>().Set(c.multiFolder);
+        const OutputState state = Output(record, options, data.Get());
+        EXPECT_EQ(SelectableValues(state, record.Member<DtPerfectBindTray>(), PdPerfectBindTray_PBTray + 1), c.trays);
+        EXPECT_EQ(SelectableValues(state, record.Member<DtPerfectBindMode>(), PdPerfectBindMode_3In1 + 1), c.modes);
+    }
 }
 
 TEST(OutputUiRules, FormOptionsNeedAFormOfAtMostTwoPages)
