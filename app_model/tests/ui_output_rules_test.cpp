@@ -361,4 +361,17 @@ TEST(OutputUiRules, FeedDirectionsFollowTheFinalSheet)
     EXPECT_FALSE(state.IsEnabled(record.Member<DtFeedDir>(), PdFeedDir_ShortEdge));
 }
 
+TEST(OutputUiRules, WithoutPaperProfilesTheirChoicesAreHidden)
+{
+    const PdCoreData& record = PdGetCoreDefaults();
+    const PdInstallableOptions options;
+    const UiStateDataFor data(PdConstraintsMode_Normal);
+    ASSERT_TRUE(data.Get()->m_paperProfiles.empty());
+    const OutputState state = Output(record, options, data.Get());
+    EXPECT_FALSE(state.IsShown(record.Member<DtTargetPaperSize>(), PdTargetPaperSize_PaperProfile));
+    EXPECT_TRUE(state.IsShown(record.Member<DtTargetPaperSize>(), PdTargetPaperSize_Auto));
+    EXPECT_FALSE(state.IsShown(record.Member<DtPerfectBindPaperSize>(), PdPerfectBindPaperSize_PaperProfile));
+    EXPECT_TRUE(state.IsShown(record.Member<DtPerfectBindPaperSize>(), PdPerfectBindPaperSize_CustomSize));
+}
+
 }  // namespace
