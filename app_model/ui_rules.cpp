@@ -1,9 +1,10 @@
-// The frame of the UI-state rule set, the engine that applies its tables, and the stand-ins of the
-// two automatic rule sets.
+// The frame of the UI-state rule set, the engine that applies its tables, and the stand-in of the
+// installed options' automatic rules.
 
 #include "app_model/ui_rules.h"
 
 #include "app_model/app_model_seams.h"
+#include "app_model/ui_rule_tables.h"
 
 namespace {
 
@@ -71,18 +72,22 @@ void Apply(const PdUiRule& row, const PdUiRuleInput& input, Entries_t& allowing,
 void PdApplyUiRules(const PdUiRuleTable& table, const PdUiRuleInput& input, Entries_t& enabled, Entries_t& disabled,
                     Entries_t& shown, Entries_t& hidden)
 {
+    const bool extended = input.data.m_constraintsMode == PdConstraintsMode_Extended;
     for (const PdUiRule& row : table) {
-        if (row.kind == PdUiRule::Disable)
-            Apply(row, input, enabled, disabled);
-        else
-            Apply(row, input, shown, hidden);
+        const bool hides = row.kind == PdUiRule::Hide || (row.kind == PdUiRule::DisableOrHideWhenExtended && extended);
+        Entries_t& allowing = hides ? shown : enabled;
+        Entries_t& restricting = hides ? hidden : disabled;
+        if (row.decide == nullptr)
+            Apply(row, input, allowing, restricting);
+        else if (AllHold(row.guard, input, nullptr))
+            row.decide(input, allowing, restricting);
     }
 }
 
-// The tables are empty until their rows are written; the frame already runs them in their places.
 const PdUiRuleSet& PdGetUiRuleSet()
 {
-    static const PdUiRuleSet sc_rules;
+    static const PdUiRuleSet sc_rules{PdGetLayoutUiRules(), PdGetFinishingUiRules(), PdGetOutputUiRulesBeforeMedia(),
+                                      PdGetOutputUiRulesAfterMedia()};
     return sc_rules;
 }
 
@@ -115,22 +120,8 @@ void PdUiState::UpdateTargetUiStates(const PdUiRuleSet& rules, const PdCoreData&
     AutoInstallableOptionConstraints(record, options, shown, hidden);
 }
 
-// Stand-ins until the media data's and the installed options' automatic rules are written: each
-// reports its call and decides nothing.
-void PdUiState::AutoMediaDataConstraints(const PdCoreData& record, const PdInstallableOptions& options,
-                                         Entries_t& disabledEntries, Entries_t& enabledEntries,
-                                         const PdCustomerSpecificUiConstraintData* data)
-{
-    static_cast<void>(options);
-    static_cast<void>(disabledEntries);
-    static_cast<void>(enabledEntries);
-    PdAppSeamCall call;
-    call.name = "AutoMediaDataConstraints";
-    static_cast<void>(record);
-    call.data = data;
-    PdReportAppSeamCall(call);
-}
-
+// The media data's automatic rules are in ui_media_rules.cpp. A stand-in until the installed
+// options' automatic rules are written: it reports its call and decides nothing.
 void PdUiState::AutoInstallableOptionConstraints(const PdCoreData& record, const PdInstallableOptions& options,
                                                  Entries_t& shownEntries, Entries_t& hiddenEntries)
 {

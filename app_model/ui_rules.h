@@ -6,6 +6,8 @@
 //   DecideOne per value, in the order written);
 // - every decision of a row is made with restrict = the row's condition: true restricts, false
 //   records an allowing decision;
+// - kind DisableOrHideWhenExtended decides on (shown, hidden) in constraints mode 2, on (enabled,
+//   disabled) otherwise;
 // - a condition is a conjunction of terms (none: "always", which restricts); a term compares a
 //   feature's stored value with one choice (negated: "is not"), or asks a predicate of the record,
 //   the installed options and the customer data. A term that lists several choices ("is one of")
@@ -15,6 +17,8 @@
 //   its choices (negated: none of them);
 // - a guard ("only when G: C") is a conjunction of terms: when it does not hold the row decides
 //   nothing, not even allowing decisions;
+// - a row with a decide function (a loop over a device list) makes its decisions through it, on its
+//   kind's pair, in place of items and condition; a guard still applies;
 // - rows apply in table order, each whatever earlier rows decided: conditions read the record, the
 //   options and the customer data, never the state.
 //
@@ -59,6 +63,10 @@ bool PdUiIs(const PdUiRuleInput& input, unsigned long choice)
     return PdIsEqual<Dt>(input.record, &input.options, choice);
 }
 
+// Makes a row's decisions on the pair (allowing, restricting).
+using PdUiDecide_t = void (*)(const PdUiRuleInput& input, PdUiStateBase::Entries_t& allowing,
+                              PdUiStateBase::Entries_t& restricting);
+
 struct PdUiItem {
     PdUiFeature_t feature;
     std::initializer_list<unsigned long> values;  // none: the whole feature
@@ -71,12 +79,13 @@ struct PdUiTerm {
 };
 
 struct PdUiRule {
-    enum Kind_e : int { Disable = 0, Hide = 1 };
+    enum Kind_e : int { Disable = 0, Hide = 1, DisableOrHideWhenExtended = 2 };
 
     Kind_e kind;
     std::initializer_list<PdUiItem> items;
     std::initializer_list<PdUiTerm> guard;      // none: no guard
     std::initializer_list<PdUiTerm> condition;  // none: always
+    PdUiDecide_t decide = nullptr;              // set: decides in place of items and condition
 };
 
 // A table of rows, in order; a table written as an array converts.

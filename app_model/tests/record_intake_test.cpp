@@ -327,13 +327,13 @@ TEST_F(RecordIntakeTest, TheInputSlotComesFromThePlatformDataOnlyAsAChoiceAndWit
 // while the features are applied again; the refresh after it starts from scratch.
 TEST_F(RecordIntakeTest, StaleRestrictionsHoldDuringTheReapplication)
 {
-    m_model.GetTargetUiStates().Disable(Member<DtGutter>());
+    m_model.GetTargetUiStates().Disable(Member<DtStaple>());
     bool disabledDuringReapplication = false;
-    m_onReapply = [&] { disabledDuringReapplication = !m_model.GetTargetUiStates().IsEnabled(Member<DtGutter>()); };
+    m_onReapply = [&] { disabledDuringReapplication = !m_model.GetTargetUiStates().IsEnabled(Member<DtStaple>()); };
     const PdCoreData incoming = PdGetCoreDefaults();
     m_model.SetPlatformDataAndCoreData(nullptr, &incoming, Flags());
     EXPECT_TRUE(disabledDuringReapplication);
-    EXPECT_TRUE(m_model.GetTargetUiStates().IsEnabled(Member<DtGutter>()));
+    EXPECT_TRUE(m_model.GetTargetUiStates().IsEnabled(Member<DtStaple>()));
 }
 
 // A text is taken as the bytes of its member, not as the text its terminator ends: what follows

@@ -1,6 +1,8 @@
 #include "app_model/ui_rules.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,10 @@ const ModeCase sc_modes[] = {
      {&MemberOf<DtNUpCount>, &MemberOf<DtJobForm>, &MemberOf<DtPrepend>}},
 };
 
+// The frame over tables without rows: of the restrictions only those of the features the mode makes
+// unusable are left (the media rules only allow with the default media).
+const PdUiRuleSet sc_noRules{};
+
 TEST(UpdateTargetUiStates, DisablesThePermanentlyReadOnlyAndHidesTheHiddenFeaturesOfTheMode)
 {
     const PdCoreData& record = PdGetCoreDefaults();
@@ -72,12 +78,11 @@ TEST(UpdateTargetUiStates, DisablesThePermanentlyReadOnlyAndHidesTheHiddenFeatur
         SCOPED_TRACE(c.mode);
         const UiStateDataFor data(c.mode);
         PdUiState state;
-        state.UpdateTargetUiStates(record, options, data.Get());
+        state.UpdateTargetUiStates(sc_noRules, record, options, data.Get());
         EXPECT_EQ(TraitsOf(state.GetDisabled()),
                   WithoutRepeats(PdUiStateBase::GetAllPermanentlyReadOnlyFeatures(record, data.Get())));
         EXPECT_EQ(TraitsOf(state.GetHidden()),
                   GetUnusableFeatures(record, PdUiStateBase::UnusableHidden, data.Get()));
-        EXPECT_TRUE(state.GetEnabled().empty());
         EXPECT_TRUE(state.GetShown().empty());
         for (auto member : c.disabledShown) {
             EXPECT_FALSE(state.IsEnabled(*member(record)));
@@ -92,7 +97,7 @@ TEST(UpdateTargetUiStates, DisablesThePermanentlyReadOnlyAndHidesTheHiddenFeatur
         // A second pass on top of the first adds nothing.
         const std::string first = Describe(state);
         const std::size_t disabled = state.GetDisabled().size();
-        state.UpdateTargetUiStates(record, options, data.Get());
+        state.UpdateTargetUiStates(sc_noRules, record, options, data.Get());
         EXPECT_EQ(Describe(state), first);
         EXPECT_EQ(state.GetDisabled().size(), disabled);
     }
@@ -113,7 +118,7 @@ TEST(UpdateTargetUiStates, ModeCountsOfDisabledAndHiddenEntries)
     for (const Counts& c : counts) {
         const UiStateDataFor data(c.mode);
         PdUiState state;
-        state.UpdateTargetUiStates(PdGetCoreDefaults(), options, data.Get());
+        state.UpdateTargetUiStates(sc_noRules, PdGetCoreDefaults(), options, data.Get());
         EXPECT_EQ(state.GetDisabled().size(), c.disabled) << c.mode;
         EXPECT_EQ(state.GetHidden().size(), c.hidden) << c.mode;
     }
@@ -146,11 +151,13 @@ constexpr PdUiRule sc_layoutMarks[] = {
 constexpr PdUiRule sc_finishingMarks[] = {
     {PdUiRule::Hide, {{&PdUiFeature<DtOrientation>, {}}}, {}, {{&Mark, {3}, false}}},
 };
+// The last rows before and the first after the media rules also allow a feature the media rules do
+// not decide, so that the enabled list shows where the media decisions fall.
 constexpr PdUiRule sc_outputMarksBeforeMedia[] = {
-    {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}}, {}, {{&Mark, {4}, false}}},
+    {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}, {&PdUiFeature<DtCollate>, {}}}, {}, {{&Mark, {4}, false}}},
 };
 constexpr PdUiRule sc_outputMarksAfterMedia[] = {
-    {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}}, {}, {{&Mark, {5}, false}}},
+    {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}, {&PdUiFeature<DtZoom>, {}}}, {}, {{&Mark, {5}, false}}},
     {PdUiRule::Disable, {{&PdUiFeature<DtOrientation>, {}}}, {}, {{&Mark, {6}, false}}},
 };
 
@@ -167,20 +174,31 @@ TEST(UpdateTargetUiStates, RunsTheTablesInOrderWithTheMediaRulesBeforeTheLastOut
     std::vector<std::string> order;
     for (const AppSeamRecorder::Call& call : recorder.Calls())
         order.push_back(call.name == "rule" ? "rule " + std::to_string(call.value) : call.name);
-    EXPECT_EQ(order, (std::vector<std::string>{"rule 1", "rule 2", "rule 3", "rule 4", "AutoMediaDataConstraints",
-                                               "rule 5", "rule 6", "AutoInstallableOptionConstraints"}));
-    EXPECT_EQ(recorder.CallsOf("AutoMediaDataConstraints").at(0).data, data.Get());
+    EXPECT_EQ(order, (std::vector<std::string>{"rule 1", "rule 2", "rule 3", "rule 4", "rule 5", "rule 6",
+                                               "AutoInstallableOptionConstraints"}));
     EXPECT_EQ(recorder.CallsOf("AutoInstallableOptionConstraints").at(0).data, &record);
 
+    // The media rules (which allow duplex printing with the default media) ran between rows 4 and 5.
+    std::vector<const PdDataTrait*> enabled;
+    for (const PdConstrainedEnums& entry : state.GetEnabled())
+        enabled.push_back(entry.trait.Get());
+    const auto positionOf = [&enabled](const PdDataTrait& feature) {
+        return std::find(enabled.begin(), enabled.end(), &feature) - enabled.begin();
+    };
+    EXPECT_EQ(positionOf(record.Member<DtCollate>()), 0);
+    EXPECT_LT(positionOf(record.Member<DtCollate>()), positionOf(record.Member<DtDuplex>()));
+    EXPECT_LT(positionOf(record.Member<DtDuplex>()), positionOf(record.Member<DtZoom>()));
+    EXPECT_EQ(positionOf(record.Member<DtZoom>()) + 1, static_cast<std::ptrdiff_t>(enabled.size()));
+
     // The read-only features were disabled before any row: the rows' allowing decisions are dropped.
-    EXPECT_FALSE(PdIsTraitInTraits(TraitsOf(state.GetEnabled()), record.Member<DtOrientation>()));
+    EXPECT_EQ(positionOf(record.Member<DtOrientation>()), static_cast<std::ptrdiff_t>(enabled.size()));
     EXPECT_FALSE(state.IsEnabled(record.Member<DtOrientation>()));
     // A hide row decides on the shown pair.
     ASSERT_EQ(state.GetShown().size(), 1u);
     EXPECT_EQ(state.GetShown().front().trait, PdDataTraitReference(record.Member<DtOrientation>()));
 }
 
-TEST(UpdateTargetUiStates, TheDriversRuleSetRunsBothAutomaticRuleSetsOnce)
+TEST(UpdateTargetUiStates, TheDriversRuleSetRunsTheInstalledOptionRulesOnce)
 {
     const PdCoreData record = PdGetCoreDefaults();
     const PdInstallableOptions options;
@@ -188,8 +206,7 @@ TEST(UpdateTargetUiStates, TheDriversRuleSetRunsBothAutomaticRuleSetsOnce)
     AppSeamRecorder recorder;
     PdUiState state;
     state.UpdateTargetUiStates(record, options, data.Get());
-    EXPECT_EQ(recorder.Names(),
-              (std::vector<std::string>{"AutoMediaDataConstraints", "AutoInstallableOptionConstraints"}));
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"AutoInstallableOptionConstraints"}));
 }
 
 // The row engine on small tables. The record has layout "Booklet" and no staple; the options have
@@ -292,6 +309,21 @@ constexpr PdUiRule sc_guardListingChoices[] = {
      {}},
 };
 
+// A row whose decisions a function makes: it restricts value 3 of F and allows value 1 of G.
+void DecideStapleAndPunch(const PdUiRuleInput& input, Entries_t& allowing, Entries_t& restricting)
+{
+    PdUiStateBase::DecideOne(input.record.Member<DtStaple>(), true, 3, allowing, restricting);
+    PdUiStateBase::DecideOne(input.record.Member<DtPunch>(), false, 1, allowing, restricting);
+}
+
+constexpr PdUiRule sc_decideFunction[] = {
+    {PdUiRule::Hide, {}, {}, {}, &DecideStapleAndPunch},
+};
+constexpr PdUiRule sc_decideFunctionGuarded[] = {
+    {PdUiRule::Disable, {}, {{&PdUiIs<DtLayout>, {PdLayout_None}, false}}, {}, &DecideStapleAndPunch},
+    {PdUiRule::Disable, {}, {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false}}, {}, &DecideStapleAndPunch},
+};
+
 struct EngineCase {
     const char* name;
     PdUiRuleTable table;
@@ -317,6 +349,8 @@ const EngineCase sc_engineCases[] = {
     {"installed option from the options object", sc_installedOption, "F[]", "", "", "S[]"},
     {"predicate of the customer data", sc_predicate, "F[]", "G[]", "", ""},
     {"guard listing choices", sc_guardListingChoices, "", "F[]", "", ""},
+    {"decide function on the kind's pair", sc_decideFunction, "", "", "G[1]", "F[3]"},
+    {"decide function only under a holding guard", sc_decideFunctionGuarded, "G[1]", "F[3]", "", ""},
 };
 
 TEST(PdApplyUiRules, RowsDecideByTheirConditionsAlternativesAndGuardsInOrder)
@@ -354,6 +388,109 @@ TEST(PdApplyUiRules, ItemsNameTheMembersOfTheRecordTheRulesAreGiven)
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden.front().trait, PdDataTraitReference(copy.Member<DtPunch>()));
     EXPECT_NE(hidden.front().trait, PdDataTraitReference(record.Member<DtPunch>()));
+}
+
+// Disabling in constraints modes 0 and 1, hiding in mode 2.
+constexpr PdUiRule sc_disableOrHideWhenExtended[] = {
+    {PdUiRule::DisableOrHideWhenExtended,
+     {{&PdUiFeature<DtStaple>, {2}}},
+     {},
+     {{&PdUiIs<DtLayout>, {PdLayout_None, PdLayout_Booklet}, false}}},
+};
+
+TEST(PdApplyUiRules, DisableOrHideWhenExtendedHidesOnlyInConstraintsMode2)
+{
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtLayout>().Set(PdLayout_Booklet);
+    const PdInstallableOptions options;
+    FeatureNames names;
+    names.Add(record.Member<DtStaple>(), "F");
+    for (PdConstraintsMode_e mode : {PdConstraintsMode_Normal, PdConstraintsMode_Plix, PdConstraintsMode_Extended}) {
+        SCOPED_TRACE(mode);
+        const UiStateDataFor data(mode);
+        Entries_t enabled, disabled, shown, hidden;
+        PdApplyUiRules(sc_disableOrHideWhenExtended, PdUiRuleInput{record, options, *data.Get()}, enabled, disabled,
+                       shown, hidden);
+        const bool hides = mode == PdConstraintsMode_Extended;
+        EXPECT_EQ(names.Describe(enabled), hides ? "" : "F[]");
+        EXPECT_EQ(names.Describe(disabled), hides ? "" : "F[2]");
+        EXPECT_EQ(names.Describe(shown), hides ? "F[]" : "");
+        EXPECT_EQ(names.Describe(hidden), hides ? "F[2]" : "");
+    }
+}
+
+// Everything a state's lists hold, to compare two states.
+using Snapshot_t = std::vector<std::pair<const PdDataTrait*, PdConstrainedEnums::Values_t>>;
+
+Snapshot_t SnapshotOf(const Entries_t& entries)
+{
+    Snapshot_t snapshot;
+    for (const PdConstrainedEnums& entry : entries)
+        snapshot.emplace_back(entry.trait.Get(), entry.values);
+    return snapshot;
+}
+
+std::size_t PositionOf(const Entries_t& entries, const PdDataTrait& feature)
+{
+    std::size_t position = 0;
+    for (const PdConstrainedEnums& entry : entries) {
+        if (entry.trait == PdDataTraitReference(feature))
+            return position;
+        ++position;
+    }
+    return position;
+}
+
+constexpr PdUiRule sc_outputMarker[] = {
+    {PdUiRule::Disable, {{&PdUiFeature<DtStapler>, {}}}, {}, {}},
+};
+
+TEST(UpdateTargetUiStates, TheDriversTablesFollowTheUnusableFeaturesAndPrecedeTheOutputRows)
+{
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtLayout>().Set(PdLayout_CutInTwo);
+    record.Member<DtCrease>().Set(PdCrease_Off);
+    const PdInstallableOptions options;
+    const UiStateDataFor data(PdConstraintsMode_Normal);
+    const PdUiRuleSet& driver = PdGetUiRuleSet();
+    EXPECT_EQ(driver.layoutRules.size(), 67u);
+    EXPECT_EQ(driver.finishingRules.size(), 71u);
+    const PdUiRuleSet rules{driver.layoutRules, driver.finishingRules, sc_outputMarker, {}};
+    PdUiState state;
+    state.UpdateTargetUiStates(rules, record, options, data.Get());
+
+    // The read-only and hidden features of the mode come first, each once.
+    const std::list<PdDataTraitReference> readOnly =
+        WithoutRepeats(PdUiStateBase::GetAllPermanentlyReadOnlyFeatures(record, data.Get()));
+    const std::list<PdDataTraitReference> unusable =
+        GetUnusableFeatures(record, PdUiStateBase::UnusableHidden, data.Get());
+    std::list<PdDataTraitReference> disabledFirst, hiddenFirst;
+    for (const PdConstrainedEnums& entry : state.GetDisabled())
+        if (disabledFirst.size() < readOnly.size())
+            disabledFirst.push_back(entry.trait);
+    for (const PdConstrainedEnums& entry : state.GetHidden())
+        if (hiddenFirst.size() < unusable.size())
+            hiddenFirst.push_back(entry.trait);
+    EXPECT_EQ(disabledFirst, readOnly);
+    EXPECT_EQ(hiddenFirst, unusable);
+    // Then the layout table (cut in two takes the n-up), the finishing table (no crease, no crease
+    // side) and the output rows.
+    const std::size_t nUp = PositionOf(state.GetDisabled(), record.Member<DtNUpCount>());
+    const std::size_t creaseSide = PositionOf(state.GetDisabled(), record.Member<DtCreaseSide>());
+    const std::size_t stapler = PositionOf(state.GetDisabled(), options.Member<DtStapler>());
+    EXPECT_LE(readOnly.size(), nUp);
+    EXPECT_LT(nUp, creaseSide);
+    EXPECT_LT(creaseSide, stapler);
+    EXPECT_EQ(stapler + 1, state.GetDisabled().size());
+
+    // A second pass on the same state changes nothing.
+    const Snapshot_t lists[] = {SnapshotOf(state.GetEnabled()), SnapshotOf(state.GetDisabled()),
+                                SnapshotOf(state.GetShown()), SnapshotOf(state.GetHidden())};
+    state.UpdateTargetUiStates(rules, record, options, data.Get());
+    EXPECT_EQ(SnapshotOf(state.GetEnabled()), lists[0]);
+    EXPECT_EQ(SnapshotOf(state.GetDisabled()), lists[1]);
+    EXPECT_EQ(SnapshotOf(state.GetShown()), lists[2]);
+    EXPECT_EQ(SnapshotOf(state.GetHidden()), lists[3]);
 }
 
 }  // namespace

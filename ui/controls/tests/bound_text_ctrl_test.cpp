@@ -147,6 +147,8 @@ TEST_F(BoundTextCtrlTest, ATextSettingIsWrittenToTheApplication)
 
 TEST_F(BoundTextCtrlTest, WithMinimumOneClearingKeepsTheRecordAndMarksTheField)
 {
+    // The department name is offered only with account tracking on.
+    m_model->Set<DtAccountTrack>(PdAccountTrack_True);
     Store<DtAccountTrackDepartmentName>("ab");
     PdCcTextCtrl* field = Bound<DtAccountTrackDepartmentName>(1, 8, TlExtValAlphaNumeric);
     ASSERT_EQ(field->GetValue(), "ab");
@@ -167,6 +169,8 @@ TEST_F(BoundTextCtrlTest, WithMinimumOneClearingKeepsTheRecordAndMarksTheField)
 
 TEST_F(BoundTextCtrlTest, RefusedPastedCharactersVanishWithABellAndTheCaretFollows)
 {
+    // The comment is offered only while job information is printed.
+    m_model->Set<DtJobInfo>(PdJobInfo_Left);
     Store<DtPIComment>("1234");
     PdCcTextCtrl* field = Bound<DtPIComment>(0, sc_noLimit, TlExtValAlphaNumericSpace, wxTE_MULTILINE);
     ASSERT_EQ(field->GetValue(), "1234");
