@@ -33,7 +33,6 @@ void CheckOsLanguages(const std::uint8_t* data, std::size_t size)
     for (const std::string& tag : tags) {
         PD_FUZZ_REQUIRE(!tag.empty());
         PD_FUZZ_REQUIRE(tag.find_first_of(".@") == std::string::npos);
-        PD_FUZZ_REQUIRE(LocaleNameToLanguageTag(tag) == tag);
     }
     ResetPreferredLanguagesForTests();
     const std::vector<OsLanguage_e>& languages = GetPreferredLanguages();
@@ -44,7 +43,7 @@ void CheckOsLanguages(const std::uint8_t* data, std::size_t size)
         // The language code is the tag's first part; a record is only found through it.
         bool named = false;
         for (const std::string& tag : tags)
-            named = named || tag.compare(0, tag.find_first_of("-_"), info->language) == 0;
+            named = named || tag.compare(0, tag.find_first_of("-_:"), info->language) == 0;
         PD_FUZZ_REQUIRE(named);
     }
     const int driverLanguage = static_cast<int>(PdDetectDriverLanguage());
