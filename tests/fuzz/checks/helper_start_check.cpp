@@ -1,8 +1,10 @@
 // The settings helper's start environment: the input holds the values of its variables separated
 // by zero bytes, in the order the helper reads them, a missing one unset. Start never succeeds
 // without a connection name; the texts are the variables' values; the window level is the
-// value's number when the whole value is one, else 0; there is always a record. (Which record
-// images are refused is the start's own rule, checked by its tests.)
+// value's number when the whole value is one, else 0; a start that succeeds has a record of this
+// version that verifies unchanged.
+#include "core/defaults/version_checksum.h"
+#include "core/verification/record_verification.h"
 #include "print_panel/helper/settings_helper.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -35,14 +37,17 @@ void CheckHelperStart(const std::uint8_t* data, std::size_t size)
     };
 
     PdSettingsHelperStart helper;
-    const bool started = PdReadSettingsHelperStart(getVariable, helper);
+    const bool started = PdReadSettingsHelperStart(getVariable, helper) == PdSettingsHelperStart_Ready;
     if (!started)
         return;
     PD_FUZZ_REQUIRE(!value("TALMOPDECONNECTION").empty());
     PD_FUZZ_REQUIRE(helper.connectionName == value("TALMOPDECONNECTION"));
     PD_FUZZ_REQUIRE(helper.printerId == value("TALMOPRINTERID"));
     PD_FUZZ_REQUIRE(helper.userName == value("TALMOUSERNAME"));
-    PD_FUZZ_REQUIRE(helper.record != nullptr);
+    PD_FUZZ_REQUIRE(helper.record != nullptr && helper.record->GetVersion() == PdGetCoreDataVersion());
+    PdCoreData verified = *helper.record;
+    PD_FUZZ_REQUIRE(PdVerifyCoreData(verified) &&
+                    std::memcmp(verified.GetImage(), helper.record->GetImage(), sizeof(PdCoreData)) == 0);
 
     const std::string level = value("TALMOPDEWINDOWLEVEL");
     char* end = nullptr;

@@ -3,12 +3,13 @@
 // answers a frame of an answered type with exactly one frame of that type and the table's size
 // and nothing else; it takes the helper's process id only from a frame of its size; its record
 // stays a whole record of this build. The helper raises the dialog exactly for a window level of
-// its size, to that level, and a record from settings_ui is kept whole or replaced by the default
-// record. Keychain frames for the driver's own service are left out: they reach the user's real
+// its size, to that level, and a record from settings_ui is taken exactly when it is a whole
+// record that verifies unchanged, else the one before stays. Keychain frames for the driver's own service are left out: they reach the user's real
 // keychain, which no fuzzer may fill.
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
+#include "core/verification/record_verification.h"
 #include "print_panel/helper/settings_helper.h"
 #include "print_panel/keychain_request.h"
 #include "print_panel/pipe_channel.h"
@@ -147,14 +148,15 @@ bool CheckHelper(const Frames_t& frames)
         }
         if (type != PdPipeFrame_CoreData)
             continue;
-        server.SetCoreData(payload.data(), payload.size());
+        const PdCoreData before = server.GetCoreData();
+        const bool taken = server.SetCoreData(payload.data(), payload.size());
         Drain(s_toPanel.fds[0]);  // the record the helper passes on to the panel
         const PdCoreData& kept = server.GetCoreData();
-        const bool asSent = payload.size() == sizeof(PdCoreData) &&
-                            std::memcmp(kept.GetImage(), payload.data(), sizeof(PdCoreData)) == 0;
-        const PdCoreData defaults = PdGetCoreDefaults();
-        const bool asDefault = std::memcmp(kept.GetImage(), defaults.GetImage(), sizeof(PdCoreData)) == 0;
-        if (!IsWholeRecord(kept) || !(asSent || asDefault))
+        const unsigned char* wanted = taken ? payload.data() : before.GetImage();
+        PdCoreData verified = kept;
+        if ((taken && payload.size() != sizeof(PdCoreData)) ||
+            std::memcmp(kept.GetImage(), wanted, sizeof(PdCoreData)) != 0 || !IsWholeRecord(kept) ||
+            !PdVerifyCoreData(verified) || std::memcmp(verified.GetImage(), kept.GetImage(), sizeof(PdCoreData)) != 0)
             return false;
     }
     return s_raised == expected;
