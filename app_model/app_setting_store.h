@@ -4,12 +4,14 @@
 // of a printer, and the writes and reads that follow the rows.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include <wx/string.h>
 
 #include "app_model/app_model.h"
 #include "core/defaults/core_defaults.h"
+#include "util/config/config.h"
 
 // The keychain service of the SNMP credentials; an item's account is "<queue>/<key>".
 extern const char sc_snmpKeyChainService[];  // "ORVANTI_X7700_Snmp"
@@ -23,6 +25,31 @@ void PdResetAppSettingToStartupDefault(Dt& member)
 }
 void PdResetAppSettingToStartupDefault(DtMeasureUnit& member);
 void PdResetAppSettingToStartupDefault(DtLanguage& member);
+
+// Replaces the member with the stored value of `key` when the store has one that the setting can
+// hold: a text decoded from Base64, a choice the setting lists. A missing key, a value that is no
+// number or a choice the setting does not list keeps the member as it is, as
+// the persistent user data ignore a stored choice the feature does not have.
+template <class Dt>
+void PdReadStoredAppSetting(const TlConfig* config, const wchar_t* key, Dt& member)
+{
+    if (config == nullptr || !config->Exists(key))
+        return;
+    if constexpr (Dt::sc_storageKind == PdStorageKind_e::Text) {
+        member.Set(config->Read(wxString(), key, true).utf8_str());
+    } else {
+        using Value_t = typename Dt::CoreData_t;
+        constexpr long sc_notANumber = -1;
+        const long stored = config->Read(sc_notANumber, key);
+        if (stored < 0 || static_cast<unsigned long>(stored) > std::numeric_limits<Value_t>::max())
+            return;
+        static_assert(Dt::sc_storageKind == PdStorageKind_e::Enumerated, "the settings are choices and texts");
+        const std::uint32_t choices = Dt::GetFeatureData().optionCount;
+        if (choices != 0 && static_cast<unsigned long>(stored) >= choices)
+            return;
+        member.SetVal(static_cast<Value_t>(stored));
+    }
+}
 
 // The nine built-in languages and the additional ones the definitions provide.
 bool PdIsValidAppLanguage(long language);

@@ -37,20 +37,6 @@ Dt& SettingOf(PdAppModel& model)
     return const_cast<Dt&>(PdMember<Dt>(std::as_const(model)));
 }
 
-// Only a key that exists replaces the value; choices are taken as stored, texts decoded from Base64.
-template <class Dt>
-void ReadStoredSetting(const TlConfig* config, const wchar_t* key, Dt& member)
-{
-    if (config == nullptr || !config->Exists(key))
-        return;
-    if constexpr (Dt::sc_storageKind == PdStorageKind_e::Text) {
-        member.Set(config->Read(wxString(), key, true).utf8_str());
-    } else {
-        const long stored = config->Read(static_cast<long>(member.Val()), key);
-        member.SetVal(static_cast<typename Dt::CoreData_t>(stored));
-    }
-}
-
 bool EndsWith(const wxString& lowerName, const wchar_t* ending)
 {
     return lowerName.EndsWith(ending);
@@ -128,7 +114,7 @@ void PdAppModel::ReadSettings()
             }
             PdResetAppSettingToStartupDefault(member);
             if (store == Store_Config)
-                ReadStoredSetting(levels[level], key, member);
+                PdReadStoredAppSetting(levels[level], key, member);
         };
 #define PD_APP_SETTING_KEY(Name, Key, Level, Store) read(SettingOf<Dt##Name>(*this), L##Key, Level_##Level, Store_##Store);
 #include "app_model/app_setting_keys.def"

@@ -79,6 +79,13 @@ void ReadLastInstallableOptions(PdInstallableOptions& options, const wxString& p
         if (config)
             stored = config->Read(wxString(), sc_installableOptionsKey, true);
     }
+    PdDecodeStoredInstallableOptions(stored, options);
+}
+
+}  // namespace Config
+
+void PdDecodeStoredInstallableOptions(const wxString& stored, PdInstallableOptions& options)
+{
     PdInstallableOptions scratch;
     unsigned long decoded = 0;
     if (!TlBase64DecodeX(stored, scratch.GetImage(), sizeof(PdInstallableOptions), &decoded))
@@ -88,5 +95,3 @@ void ReadLastInstallableOptions(PdInstallableOptions& options, const wxString& p
     else if (decoded > 0 && decoded < sizeof(PdInstallableOptions))
         std::memcpy(options.GetImage(), scratch.GetImage(), decoded);
 }
-
-}  // namespace Config

@@ -41,3 +41,7 @@ void SaveInstallableOptions(const PdInstallableOptions& options, const wxString&
                             TlFlagSet<PlixData::ConfigPath_e, 0> placeFlags);
 
 }  // namespace Config
+
+// The stored text of the installed options (the store's own encoding already undone), over
+// `options`: all 41 bytes, or the leading bytes of a shorter image; nothing when it decodes to none.
+void PdDecodeStoredInstallableOptions(const wxString& stored, PdInstallableOptions& options);

@@ -253,17 +253,21 @@ bool PdPeerLink::Receive(Clock_t::time_point deadline, bool wait)
         }
     }
     char buffer[65536];
+    bool received = false;
     while (true) {
         const ssize_t count = ::recv(m_socket, buffer, sizeof(buffer), 0);
         if (count > 0) {
             m_in.append(buffer, static_cast<std::size_t>(count));
+            received = true;
             // Never more than one whole message and the next frame's start ahead.
             if (m_in.size() > sc_peerMaxMessageBody + sc_peerFrameHeader)
                 return true;
             continue;
         }
+        // The peer has gone; what it sent last (a reply before it ended) is handled first, and
+        // the next read sees the end.
         if (count == 0)
-            return false;  // the peer has gone
+            return received;
         if (errno == EINTR)
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK)

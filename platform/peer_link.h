@@ -62,7 +62,8 @@ private:
     using Clock_t = std::chrono::steady_clock;
 
     bool Send(const PdPeerMessage& message, Clock_t::time_point deadline);
-    // Reads what the socket holds (waiting until the deadline when `wait`); false at the end.
+    // Reads what the socket holds (waiting until the deadline when `wait`); false at the end, once
+    // everything the peer sent before it has been taken.
     bool Receive(Clock_t::time_point deadline, bool wait);
     enum class Progress_e { Idle, GotReply, Dead };
     // Handles the buffered messages; stops at a reply, which goes to `reply` when a call waits.

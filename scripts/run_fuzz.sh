@@ -25,18 +25,21 @@ cmake --build "$build" --parallel "$jobs" --target pd_fuzzers
 
 # Target and its runs in the fixed mode, about five seconds each on one loaded core.
 declare -A fixed_runs=(
-  [settings_text]=150 [pjl]=300 [schema]=400 [codecs]=30000 [page_ranges]=100000
+  [settings_text]=150 [pjl]=300 [schema]=400 [codecs]=30000 [page_ranges]=8000
   [list_codecs]=2000 [filter_intake]=100 [stream_pass]=200 [http]=150000 [ps_comments]=200
   [panel_restore]=80 [color_profile]=30000 [color_defaults]=30000 [custom_papers]=30000
   [paper_profile_cache]=20000 [trimming_profile_cache]=30000 [target_settings_cache]=30000
   [saved_settings]=300 [stored_user_data]=10000 [auth_description]=400 [peer_message]=15000
   [plix_values]=5000 [pipe_frames]=30000 [keychain_record]=30000 [wol_request]=100000
   [job_file]=100 [job_lines]=4000 [ppd_codes]=3000
+  [plix_functions]=10 [app_settings]=20 [os_languages]=3000 [page_setup]=150 [queue_ppd]=100
+  [txt_values]=20000 [pipe_operations]=1000 [helper_start]=1200 [peer_requests]=80
 )
 targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake stream_pass http ps_comments
          panel_restore color_profile color_defaults custom_papers paper_profile_cache trimming_profile_cache
          target_settings_cache saved_settings stored_user_data auth_description peer_message plix_values
-         pipe_frames keychain_record wol_request job_file job_lines ppd_codes)
+         pipe_frames keychain_record wol_request job_file job_lines ppd_codes plix_functions app_settings
+         os_languages page_setup queue_ppd txt_values pipe_operations helper_start peer_requests)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=()

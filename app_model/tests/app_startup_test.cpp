@@ -251,6 +251,34 @@ TEST_F(StartUpTest, SettingsAreReadOnlyWhereTheirKeyExists)
     EXPECT_EQ(m.GetKeyChain().Val(), 1) << "the user level is shared by every printer";
 }
 
+TEST_F(StartUpTest, StoredChoicesTheSettingDoesNotListAreIgnored)
+{
+    const std::uint32_t ripModes = DtTargetRipMode::GetFeatureData().optionCount;
+    const std::uint32_t algorithms = DtSnmpV3EncryptionAlgorithm::GetFeatureData().optionCount;
+    ASSERT_GT(ripModes, 1U);
+    ASSERT_GT(algorithms, 1U);
+    {
+        const auto office = OfficeConfig();
+        office->Write(static_cast<long>(ripModes), L"TargetRipMode");  // one past the last choice
+        office->Write(-1L, L"SnmpVersion");
+        office->Write(256L, L"GatherOnStartup");  // would wrap to 0 in a byte
+        office->Write(wxString(L"two"), L"SnmpSecurityLevel", false);
+        office->Write(static_cast<long>(algorithms - 1), L"SnmpEncryptionAlgorithm");
+        const auto user = UserConfig();
+        user->Write(1000000L, L"KeyChain");
+    }
+    Start(OfficeStart());
+    const PdAppModel fresh;
+    const PdAppModel::HostData& host = m_model->GetHostData();
+    EXPECT_EQ(host.Member<DtTargetRipMode>().Val(), fresh.GetHostData().Member<DtTargetRipMode>().Val());
+    EXPECT_EQ(host.Member<DtSnmpVersion>().Val(), fresh.GetHostData().Member<DtSnmpVersion>().Val());
+    EXPECT_EQ(m_model->GetGatherOnStartup().Val(), fresh.GetGatherOnStartup().Val());
+    EXPECT_EQ(host.Member<DtSnmpV3SecurityLevel>().Val(), fresh.GetHostData().Member<DtSnmpV3SecurityLevel>().Val());
+    EXPECT_EQ(m_model->GetKeyChain().Val(), fresh.GetKeyChain().Val());
+    // The last listed choice beside them is still taken.
+    EXPECT_EQ(host.Member<DtSnmpV3EncryptionAlgorithm>().Val(), algorithms - 1);
+}
+
 TEST_F(StartUpTest, WithoutPrinterNameAndPrefixNothingIsWrittenButTheLanguageCheck)
 {
     Start(Parameters());

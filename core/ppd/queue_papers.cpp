@@ -47,11 +47,18 @@ bool PdPrinter::EnumPaperData(std::list<PdPageSizeData>& papers) const
     const PdQueuePpd ppd(m_printer.GetId().c_str());
     if (ppd.Get() == nullptr)
         return false;
-    const PdLanguage_e language = PdGetPpdLanguage(ppd.Get());
+    PdEnumPpdPaperData(ppd.Get(), papers);
+    return true;
+}
+
+void PdEnumPpdPaperData(const ppd_file_s* ppd, std::list<PdPageSizeData>& papers)
+{
     papers.clear();
-    const ppd_file_t* file = ppd.Get();
-    for (int i = 0; i < file->num_sizes && file->sizes != nullptr; ++i) {
-        const ppd_size_t& size = file->sizes[i];
+    if (ppd == nullptr)
+        return;
+    const PdLanguage_e language = PdGetPpdLanguage(ppd);
+    for (int i = 0; i < ppd->num_sizes && ppd->sizes != nullptr; ++i) {
+        const ppd_size_t& size = ppd->sizes[i];
         const std::size_t nameLength = strnlen(size.name, sizeof(size.name));
         if (nameLength == 0 || nameLength == sizeof(size.name) || std::strcmp(size.name, "Custom") == 0)
             continue;
@@ -69,5 +76,4 @@ bool PdPrinter::EnumPaperData(std::list<PdPageSizeData>& papers) const
         }
         papers.push_back(paper);
     }
-    return true;
 }

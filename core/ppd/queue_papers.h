@@ -25,3 +25,8 @@ public:
 private:
     TlPrinter m_printer;
 };
+
+struct ppd_file_s;
+
+// The papers of an opened PPD, as EnumPaperData gives them; none for a null PPD.
+void PdEnumPpdPaperData(const ppd_file_s* ppd, std::list<PdPageSizeData>& papers);

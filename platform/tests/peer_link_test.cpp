@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -165,6 +166,60 @@ TEST(PeerLink, AGonePeerOrAMessageThatDoesNotDecodeEndsTheLink)
         EXPECT_EQ(handled, 0) << c.what;
         if (sockets[1] >= 0)
             ::close(sockets[1]);
+    }
+}
+
+TEST(PeerLink, WhatAPeerSendsJustBeforeItEndsIsHandledFirst)
+{
+    PdPeerMessage reply;
+    reply.method = PdPeerMethod_e::Reply;
+    reply.fields = {PdPeerField::Integer(7)};
+    PdPeerMessage request;
+    request.method = PdPeerMethod_e::RaiseUI;
+    request.fields = {PdPeerField::Integer(3)};
+    const std::string bytes = PdEncodePeerMessage(request) + PdEncodePeerMessage(reply);
+
+    // A call: the peer's request and the reply arrive together with the peer's end.
+    {
+        int sockets[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
+        PdPeerLink link(sockets[0]);
+        std::vector<std::int64_t> raised;
+        link.SetRequestHandler([&raised](const PdPeerMessage& message) {
+            raised.push_back(message.fields.at(0).integer);
+            return std::vector<PdPeerField>{PdPeerField::Nil()};
+        });
+        ASSERT_EQ(::send(sockets[1], bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+        ::shutdown(sockets[1], SHUT_WR);
+        PdPeerMessage got;
+        EXPECT_TRUE(link.Call(PdPeerMethod_e::GetPdeWindowLevel, {}, got, 5s));
+        ASSERT_EQ(got.fields.size(), 1u);
+        EXPECT_EQ(got.fields[0].integer, 7);
+        EXPECT_EQ(raised, std::vector<std::int64_t>{3});
+        // The end is seen on the next read.
+        EXPECT_FALSE(link.Call(PdPeerMethod_e::GetPdeWindowLevel, {}, got, 5s));
+        EXPECT_FALSE(link.IsAlive());
+        ::close(sockets[1]);
+    }
+    // Between calls: the last request is handled before the link ends.
+    {
+        int sockets[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
+        PdPeerLink link(sockets[0]);
+        int handled = 0;
+        link.SetRequestHandler([&handled](const PdPeerMessage&) {
+            ++handled;
+            return std::vector<PdPeerField>{PdPeerField::Nil()};
+        });
+        const std::string last = PdEncodePeerMessage(request);
+        ASSERT_EQ(::send(sockets[1], last.data(), last.size(), 0), static_cast<ssize_t>(last.size()));
+        ::shutdown(sockets[1], SHUT_WR);
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (link.Serve(50ms) && std::chrono::steady_clock::now() < deadline) {
+        }
+        EXPECT_EQ(handled, 1);
+        EXPECT_FALSE(link.IsAlive());
+        ::close(sockets[1]);
     }
 }
 

@@ -38,6 +38,15 @@ const Target sc_targets[] = {
     {"pipe_frames", &CheckPipeFrames},
     {"keychain_record", &CheckKeyChainRecord},
     {"wol_request", &CheckWolRequest},
+    {"plix_functions", &CheckPlixFunctions},
+    {"app_settings", &CheckAppSettings},
+    {"os_languages", &CheckOsLanguages},
+    {"page_setup", &CheckPageSetup},
+    {"queue_ppd", &CheckQueuePpd},
+    {"txt_values", &CheckTxtValues},
+    {"pipe_operations", &CheckPipeOperations},
+    {"helper_start", &CheckHelperStart},
+    {"peer_requests", &CheckPeerRequests},
 };
 
 // Names the target in test output instead of its bytes.

@@ -1,15 +1,21 @@
 // Writes the seed corpus of every fuzz target from the project's own writers: settings text, job
 // tickets, schema descriptions with record images, encoded lists, job options, job-settings
-// comments and the print panel's record pieces. Run by hand when a writer's format changes:
+// comments, the print panel's record pieces and pipe frames, the application's stored settings,
+// peer-link messages, start environments and text records. Run by hand when a writer's format
+// changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
 #include "app_model/app_setting_store.h"
 #include "app_model/color_data_streams.h"
 #include "app_model/device_data_streams.h"
+#include "app_model/job_file_processing.h"
 #include "app_model/saved_settings_file.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/version_checksum.h"
+#include "core/definitions/feature_definitions.h"
 #include "core/engine/constrained_set.h"
 #include "core/paper/page_size_data.h"
+#include "core/paper/platform_data.h"
+#include "core/record/installable_options.h"
 #include "core/pjl/pjl_ticket.h"
 #include "core/postscript/job_settings_comments.h"
 #include "core/ranges/forms_list_bytes.h"
@@ -19,22 +25,34 @@
 #include "core/settings_text/settings_text_writer.h"
 #include "platform/custom_papers.h"
 #include "platform/peer_message.h"
+#include "print_panel/keychain_request.h"
+#include "print_panel/pipe_channel.h"
+#include "util/config/config.h"
+#include "util/wx/base64_wx.h"
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <wx/fileconf.h>
 #include <wx/mstream.h>
+#include <wx/sstream.h>
+
+using namespace std::string_literals;
 
 namespace {
 std::string g_root;
 
 void Write(const std::string& target, const std::string& name, const std::string& bytes)
 {
+    std::error_code ignored;
+    std::filesystem::create_directories(g_root + "/" + target, ignored);
     const std::string path = g_root + "/" + target + "/" + name;
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -115,6 +133,8 @@ void PageRanges()
     std::vector<unsigned char> bytes(2 + 4 * ranges.size());
     std::size_t position = 0;
     PdWriteRangeToBuffer(ranges, bytes.data(), bytes.size(), position);
+    Write("page_ranges", "full_width", std::string("\x01", 1) + Word(0) + Word(999) + "\x01" +
+                                           "\xef\xbc\x91\xef\xbc\x8d\xef\xbc\x93\xef\xbc\x8c\xef\xbc\x95 p.7");
     Write("page_ranges", "bytes", std::string("\x01", 1) + Word(0) + Word(999) + "\x01" + Bytes(bytes.data(), position));
 }
 
@@ -351,6 +371,7 @@ void PeerMessages()
     PlixAppendArray(values, caller);
     PlixAppendDictionary(values, parameters);
     Write("plix_values", "call", values);
+    Write("plix_functions", "call", values);
     std::string broken;
     PlixArray shortMac = caller;
     shortMac[10] = PlixMakeData(mac, 5);
@@ -401,6 +422,195 @@ void AuthDescription()
     Write("auth_description", "masked_control", TlBase64Encode(image.data(), image.size()));
 }
 
+// A preferences file as the configuration store writes it: application settings at the top level,
+// the queue "Office" with its installed options and panel order, and the queue's MAC address line.
+void AppSettings()
+{
+    wxFileConfig file(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    {
+        const TlConfig top(&file, L"/");
+        top.Write(1L, L"TargetRipMode");
+        top.Write(wxString(L"192.0.2.5"), L"ManualPrinterIp", true);
+        top.Write(1L, L"Metric");
+        top.Write(7L, L"KeyChain");
+        top.Write(2L, L"SnmpVersion");
+        top.Write(wxString(L"admin"), L"SnmpReadUserName", true);
+        top.Write(wxString(L"00:80:92:01:02:03"), L"Office", false);
+        const TlConfig office(&file, L"/Office");
+        PdInstallableOptions options;
+        options.GetImage()[0] = 1;
+        options.GetImage()[7] = 1;
+        office.Write(TlBase64EncodeX(options.GetImage(), sizeof(PdInstallableOptions)), L"InstallableOptions", true);
+        static const TlConfig::ConfigPath sc_count = {L"PanelOrder", L"Count"};
+        static const TlConfig::ConfigPath sc_name = {L"PanelOrder", L"Name%%%"};
+        static const TlConfig::ConfigPath sc_shown = {L"PanelOrder", L"Shown%%%"};
+        office.Write(2L, sc_count, TlConfig::sc_invalidId, TlConfig::sc_invalidId);
+        const char* const names[] = {"PdGeneralPanel", "PdColorPanel"};
+        for (unsigned long i = 0; i < 2; ++i) {
+            const wxString encoded = TlBase64EncodeX(reinterpret_cast<const unsigned char*>(names[i]), std::strlen(names[i]));
+            office.Write(encoded, sc_name, TlConfig::sc_invalidId, i, true);
+            office.Write(i == 0, sc_shown, TlConfig::sc_invalidId, i);
+        }
+    }
+    wxStringOutputStream text;
+    file.Save(text, wxConvUTF8);
+    Write("app_settings", "stored", std::string(text.GetString().utf8_str()));
+    Write("app_settings", "out_of_range", "TargetRipMode=200\nKeyChain=-4\nMetric=x\n[Office]\nInstallableOptions=////\n"
+                                          "Office=zz:80:92:01:02:03\n");
+}
+
+// The locale environment: LANGUAGE, LC_ALL, LC_MESSAGES, LANG, separated by zero bytes.
+void OsLanguages()
+{
+    Write("os_languages", "list_and_locale", "de_DE.UTF-8:fr::pt_BR@euro\0\0\0en_US.UTF-8"s);
+    Write("os_languages", "chinese", "zh_TW:zh_HK:zh\0zh_CN.GB2312\0"s);
+    Write("os_languages", "posix_then_lang", "\0C\0POSIX\0ja_JP"s);
+}
+
+// The print dialog's page setup: flags, orientation, language, width and height in points, then
+// the paper's name, its PPD name, the input slot and the copies.
+void PageSetup()
+{
+    const auto setup = [](unsigned char flags, unsigned char orientation, double width, double height,
+                          const std::string& texts) {
+        std::string bytes{static_cast<char>(flags), static_cast<char>(orientation), '\x03'};
+        bytes += Bytes(reinterpret_cast<const unsigned char*>(&width), sizeof width);
+        bytes += Bytes(reinterpret_cast<const unsigned char*>(&height), sizeof height);
+        return bytes + texts;
+    };
+    const char* a4 = gc_dfPageSize.options[0].languages.ppdCode;
+    const char* slot = gc_dfInputSlot.optionCount > 1 ? gc_dfInputSlot.options[1].languages.ppdCode : nullptr;
+    Write("page_setup", "standard", setup(0x13, 2, 595.0, 842.0, std::string("A4") + '\0' + (a4 ? a4 : "A4") + '\0' +
+                                                              (slot ? slot : "Tray1") + '\0' + "\x03"));
+    Write("page_setup", "custom", setup(0x07, 1, 300.5, 1200.25, std::string("Poster \xc3\xa4") + '\0' + '\0' +
+                                                             "Nowhere" + '\0' + "12"));
+    Write("page_setup", "no_format", setup(0x01, 4, -1.0, 1e300, std::string(3, '\0') + "2"));
+}
+
+// Queue PPDs: the supported model's sample and the stream test's, and one with sizes of its own.
+void QueuePpds(const std::string& sources)
+{
+    for (const char* file : {"filter/samples/dravopress_x7700_sample.ppd", "filter/tests/fixtures/stream_test.ppd"}) {
+        std::ifstream in(sources + "/" + file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string name = std::filesystem::path(file).stem().string();
+        Write("queue_ppd", name, text);
+    }
+    Write("queue_ppd", "own_sizes",
+          "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*LanguageVersion: German\n*Manufacturer: \"ORVANTI\"\n"
+          "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"\"\n*PageSize Banner/Banner: \"\"\n"
+          "*PageSize Custom: \"\"\n*CloseUI: *PageSize\n*PaperDimension A4: \"595 842\"\n"
+          "*PaperDimension Banner: \"300 3000\"\n*PaperDimension Custom: \"1 1\"\n");
+}
+
+// Text records: a host choice, a port, then the strings as the resolver gives them.
+void TxtValues()
+{
+    const auto record = [](std::initializer_list<std::string> strings) {
+        std::string bytes;
+        for (const std::string& entry : strings)
+            bytes += static_cast<char>(entry.size()) + entry;
+        return bytes;
+    };
+    Write("txt_values", "shared_queue", "\x00"s + Word(631) +
+                                            record({"txtvers=1", "rp=printers/Office", "ty=Dravopress X7700"}));
+    Write("txt_values", "escaped_ipv6", "\x02"s + Word(8631) + record({"rp=printers/A%20B", "rp=x"}));
+    Write("txt_values", "not_shared", "\x01"s + Word(0) + record({"rp", "rp=ipp/print", "note=rp=printers/"}));
+}
+
+// Pipe frames of every type from the helper, and one of an unknown type.
+void PipeOperations()
+{
+    const std::string magic = "TALMOPDE1";
+    const auto frame = [&magic](std::int32_t type, const void* payload, std::size_t size) {
+        const std::vector<unsigned char> bytes = PdCreatePipeFrame(magic, type, payload, size);
+        return Bytes(bytes.data(), bytes.size());
+    };
+    const long long level = 8;
+    const std::int32_t pid = 4242;
+    KeyChainPasswordInfo request;
+    std::memset(&request, 0, sizeof request);
+    std::strcpy(request.service, "Other_Service");
+    std::strcpy(request.account, "Office/user");
+    const PdCoreData defaults = PdGetCoreDefaults();
+    Write("pipe_operations", "every_type",
+          frame(PdPipeFrame_WindowLevel, &level, sizeof level) + frame(PdPipeFrame_IsAppActive, nullptr, 0) +
+              frame(PdPipeFrame_PdeWindowLevel, nullptr, 0) + frame(PdPipeFrame_UiProcessId, &pid, sizeof pid) +
+              frame(PdPipeFrame_GetKeyChainPassword, &request, sizeof request) +
+              frame(PdPipeFrame_SetKeyChainPassword, &request, sizeof request) + frame(PdPipeFrame_None, nullptr, 0) +
+              frame(9, "x", 1));
+    Write("pipe_operations", "record", frame(PdPipeFrame_CoreData, defaults.GetImage(), sizeof(PdCoreData)) +
+                                           frame(PdPipeFrame_CoreData, defaults.GetImage(), 100));
+}
+
+// The helper's start environment: connection, record, page setup, queue, window level, user.
+void HelperStart()
+{
+    const PdPlatformData platform;
+    const std::string values[] = {"TALMOPDE5",
+                                  TlHexEncode(BusyRecord().GetImage(), sizeof(PdCoreData)),
+                                  TlHexEncode(reinterpret_cast<const unsigned char*>(&platform), sizeof platform),
+                                  "Office",
+                                  "3",
+                                  "user"};
+    std::string joined;
+    for (const std::string& value : values)
+        joined += value + '\0';
+    joined.pop_back();
+    Write("helper_start", "whole", joined);
+    Write("helper_start", "bad_values", "TALMOPDE5\0" "0A0B\0zz\0\0" "12x"s);
+}
+
+// Requests of both protocols, then a reply; the first byte picks the call that reads the reply.
+void PeerRequests()
+{
+    const auto encoded = [](PdPeerMethod_e method, std::vector<PdPeerField> fields) {
+        PdPeerMessage message;
+        message.method = method;
+        message.fields = std::move(fields);
+        return PdEncodePeerMessage(message);
+    };
+    const PdCoreData defaults = PdGetCoreDefaults();
+    const std::string requests =
+        encoded(PdPeerMethod_e::GetCoreData, {}) + encoded(PdPeerMethod_e::GetPrinterId, {}) +
+        encoded(PdPeerMethod_e::SetCoreData, {PdPeerField::Bytes(defaults.GetImage(), sizeof(PdCoreData))}) +
+        encoded(PdPeerMethod_e::RaiseUI, {PdPeerField::Integer(8)}) +
+        encoded(PdPeerMethod_e::PlixCallFunctionEx,
+                {PdPeerField::Text("GetSupportedFileTypes"), PdPeerField::Dictionary({}), PdPeerField::Bool(true),
+                 PdPeerField::Nil()}) +
+        encoded(PdPeerMethod_e::ShowLoadSaveDialog, {PdPeerField::Text("Settings|*.pdcfg"), PdPeerField::Bool(true)});
+    Write("peer_requests", "core_data", "\x00"s + requests +
+                                            encoded(PdPeerMethod_e::Reply, {PdPeerField::Bytes(defaults.GetImage(), 27738)}));
+    Write("peer_requests", "window_level", "\x02"s + encoded(PdPeerMethod_e::Reply, {PdPeerField::Integer(3)}));
+    Write("peer_requests", "keychain", "\x03"s +
+                                           encoded(PdPeerMethod_e::Reply, {PdPeerField::Bool(true), PdPeerField::Text("pw"),
+                                                                           PdPeerField::Integer(0)}));
+    Write("peer_requests", "plix_reply", "\x05"s +
+                                             encoded(PdPeerMethod_e::Reply, {PdPeerField::Bool(true),
+                                                                             PdPeerField::Dictionary({{0, PlixMakeData("\x01", 1)}})}));
+}
+
+// A job file with a header and settings after the PLIX values, for GetSettings; and a host's
+// status buffer as the file (and status) of a job.
+void JobSeeds()
+{
+    const std::string ticket = PdGetPjlCode(BusyRecord(), "job", "user", "17", PdJobTicketLanguage_PostScript,
+                                            PdSetupCodeMode_JobFile);
+    std::string values;
+    PlixAppendArray(values, {PlixMakeNumber(48), PlixMakeString("Front office"), nullptr, nullptr, nullptr,
+                             PlixMakeNumber(0x0407), nullptr, nullptr, nullptr, PlixMakeNumber(5), nullptr,
+                             PlixMakeString("Dravopress X7700")});
+    PlixAppendDictionary(values, {{2, PlixMakeData("", 0, true)}});
+    Write("plix_functions", "job_file_after", values + ticket + "%!PS-Adobe-3.0\n" + PdGetCommentsCode(BusyRecord()) +
+                                               "showpage\n");
+    PdJobDataStatus status;
+    status.state = PdJobDataStatus::Scanning;
+    status.position = 40;
+    std::vector<unsigned char> buffer;
+    status.Write(buffer);
+    Write("job_file", "status_as_file", std::string(6, '\0') + Bytes(buffer.data(), buffer.size()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -426,5 +636,14 @@ int main(int argc, char** argv)
     StoredUserData();
     AuthDescription();
     PeerMessages();
+    AppSettings();
+    OsLanguages();
+    PageSetup();
+    QueuePpds(argv[2]);
+    TxtValues();
+    PipeOperations();
+    HelperStart();
+    PeerRequests();
+    JobSeeds();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "util/printer/device_uri_via_ipp.h"
 #include "util/printer/dns_lookup.h"
 #include "util/printer/regular_expression.h"
+#include "util/printer/shared_queue_uri.h"
 
 #include <cups/http.h>
 #include <netdb.h>
@@ -87,15 +88,8 @@ bool ResolveServiceHost(std::string& scheme, std::string& host, std::string& res
         return true;
     result = numericHost;
 
-    std::string rp;
-    if (type != "_ipp._tcp" || !service.hasTxtRecord || !platform::FindTxtValue(service, "rp", rp) ||
-        !StartsWith(rp, sc_sharedQueueRp) || !IsPlainPath(rp))
-        return true;
-    // The address brackets an IPv6 host, as the printing library writes it.
-    char queueUri[HTTP_MAX_URI];
-    const int port = static_cast<int>(std::strtol(numericService, nullptr, 10));
-    if (httpAssembleURI(HTTP_URI_CODING_NONE, queueUri, sizeof queueUri, "ipp", nullptr, numericHost, port,
-                        ("/" + rp).c_str()) < HTTP_URI_STATUS_OK)
+    std::string queueUri;
+    if (!TlSharedQueueUriOfService(service, type, numericHost, numericService, queueUri))
         return true;
     if (!FollowSharedQueue(queueUri, scheme, host))
         return true;
@@ -104,6 +98,23 @@ bool ResolveServiceHost(std::string& scheme, std::string& host, std::string& res
 }
 
 }  // namespace
+
+bool TlSharedQueueUriOfService(const platform::ResolvedNetService& service, const std::string& type,
+                               const char* numericHost, const char* numericService, std::string& uri)
+{
+    std::string rp;
+    if (type != "_ipp._tcp" || !service.hasTxtRecord || !platform::FindTxtValue(service, "rp", rp) ||
+        !StartsWith(rp, sc_sharedQueueRp) || !IsPlainPath(rp))
+        return false;
+    // The address brackets an IPv6 host, as the printing library writes it.
+    char queueUri[HTTP_MAX_URI];
+    const int port = static_cast<int>(std::strtol(numericService, nullptr, 10));
+    if (httpAssembleURI(HTTP_URI_CODING_NONE, queueUri, sizeof queueUri, "ipp", nullptr, numericHost, port,
+                        ("/" + rp).c_str()) < HTTP_URI_STATUS_OK)
+        return false;
+    uri = queueUri;
+    return true;
+}
 
 std::string TlPrinter::GetHostName() const
 {

@@ -1,7 +1,9 @@
 // A plug-in host's job file sent call by call: the input is a status (state, job type, ticket
 // language, PJL flag, position) followed by the file. Every answer is a known status; an answer
 // that goes on gives job data or a range inside the file; the status buffer keeps its size; a job
-// started anew completes within a bound set by the file's lines.
+// started anew completes within a bound set by the file's lines. The host's status buffer may
+// hold anything: the file's own leading bytes, cut or padded to the buffer's size, are a status
+// too, and so is the file whole when it is shorter (a buffer of another size).
 #include "app_model/job_file_processing.h"
 #include "tests/fuzz/checks/fuzz_input.h"
 #include "tests/fuzz/checks/temporary_file.h"
@@ -67,5 +69,12 @@ void CheckJobFile(const std::uint8_t* data, std::size_t size)
     if (!RunJob(file.Path(), length, info, 2 * lines + 8, false))
         return;
     info.clear();
-    RunJob(file.Path(), length, info, 2 * lines + 8, true);
+    if (!RunJob(file.Path(), length, info, 2 * lines + 8, true))
+        return;
+    info.assign(input.Rest(), input.Rest() + input.RestSize());
+    if (!RunJob(file.Path(), length, info, 2 * lines + 8, false))
+        return;
+    info.assign(input.Rest(), input.Rest() + input.RestSize());
+    info.resize(sc_processJobDataInfoSize);
+    RunJob(file.Path(), length, info, 2 * lines + 8, false);
 }

@@ -1,10 +1,15 @@
 // Typed page text and the byte form of range lists: cleaned text cleans to itself under the same
-// limits, and a list written to bytes reads back equal.
+// limits, and a list written to bytes reads back equal. The folding of what a page field lets
+// through (the rest as UTF-8, and as wide characters four bytes each) keeps only ASCII digits,
+// "-", ";", "," and the blank, keeps an ASCII text's page characters as they are, folds what it
+// kept to itself, and cleans as the same text in bytes does.
+#include "app_model/page_list_text.h"
 #include "core/ranges/page_range_bytes.h"
 #include "core/ranges/pages_string.h"
 #include "tests/fuzz/checks/fuzz_input.h"
 #include "tests/fuzz/fuzz_check.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -23,6 +28,33 @@ void CheckBytesRoundTrip(const PdPageRanges_t& ranges)
     PD_FUZZ_REQUIRE(PdReadRangeFromBuffer(buffer.get(), needed, position, back));
     PD_FUZZ_REQUIRE(position == needed);
     PD_FUZZ_REQUIRE(back == ranges);
+}
+
+bool IsPageListCharacter(wxUniChar c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == ';' || c == ',' || c == ' ';
+}
+
+void CheckFolding(const wxString& typed, bool ascii, unsigned long maxPages, unsigned short highest,
+                  unsigned short lowest)
+{
+    const wxString kept = PdFilterPageListCharacters(typed);
+    for (const wxUniChar c : kept)
+        PD_FUZZ_REQUIRE(IsPageListCharacter(c));
+    PD_FUZZ_REQUIRE(PdFilterPageListCharacters(kept) == kept);
+    if (ascii) {
+        wxString expected;
+        for (const wxUniChar c : typed)
+            if (IsPageListCharacter(c))
+                expected += c;
+        PD_FUZZ_REQUIRE(kept == expected);
+    }
+    PdPageRanges_t wide;
+    PdPageRanges_t narrow;
+    const wxString cleaned = PdValidatePagesString(typed, &wide, maxPages, highest, lowest);
+    PD_FUZZ_REQUIRE(cleaned.utf8_string() ==
+                    PdValidatePagesString(kept.utf8_string(), &narrow, maxPages, highest, lowest));
+    PD_FUZZ_REQUIRE(wide == narrow);
 }
 }  // namespace
 
@@ -55,4 +87,18 @@ void CheckPageRanges(const std::uint8_t* data, std::size_t size)
     PD_FUZZ_REQUIRE(again == ranges);
     PD_FUZZ_REQUIRE(PdValidatePagesString(cleaned, nullptr, maxPages, highest, lowest) == cleaned);
     CheckBytesRoundTrip(ranges);
+
+    const wxString utf8 = wxString::FromUTF8(text.data(), text.size());
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0 && c != '\0'; });
+    CheckFolding(utf8, ascii, maxPages, highest, lowest);
+    std::wstring units;
+    for (std::size_t i = 0; i + 4 <= text.size(); i += 4) {
+        const std::uint32_t unit = (static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])) << 24 |
+                                    static_cast<std::uint32_t>(static_cast<unsigned char>(text[i + 1])) << 16 |
+                                    static_cast<std::uint32_t>(static_cast<unsigned char>(text[i + 2])) << 8 |
+                                    static_cast<unsigned char>(text[i + 3])) %
+                                   0x110000;
+        units += static_cast<wchar_t>(unit == 0 ? 0x20 : unit);
+    }
+    CheckFolding(wxString(units), false, maxPages, highest, lowest);
 }

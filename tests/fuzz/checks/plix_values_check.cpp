@@ -1,7 +1,10 @@
 // The PLIX value reader: a caller description and a parameter dictionary from bytes, read as the
 // dispatcher reads them. A record exists only for a valid description, its texts are never empty,
-// its MAC address never all zero; every parameter reads without reading past the values.
+// its MAC address never all zero; every parameter reads without reading past the values. The check
+// works in preferences folders of its own and without a print scheduler: the caller's names reach
+// neither the user's files nor a scheduler.
 #include "app_model/plix_call.h"
+#include "tests/fuzz/checks/private_surroundings.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <cstring>
@@ -10,6 +13,7 @@
 
 void CheckPlixValues(const std::uint8_t* data, std::size_t size)
 {
+    const FuzzPrivateSurroundings surroundings;
     const std::vector<unsigned char> bytes(data, data + size);
     const unsigned char* cursor = bytes.data();
     std::size_t left = bytes.size();
