@@ -7,6 +7,18 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
+
+class wxInputStream;
+class wxString;
+
+// An image file as the printer sent it; the dialog side decodes it.
+struct PdDeviceImage {
+    // The kind its first bytes show; `Other` leaves the choice to every registered decoder.
+    enum class Type_e { Tiff, Png, Jpeg, Other };
+    Type_e type = Type_e::Other;
+    std::vector<unsigned char> bytes;
+};
 
 class HostManager {
 public:
@@ -30,6 +42,21 @@ public:
     using ClockFunction_t = Clock_t::time_point (*)();
     static void SetClockForTesting(ClockFunction_t clock);
 
+    // Largest image announced by Content-Length that is read.
+    static constexpr unsigned long long sc_maxImageBytes = 0x8000000;
+
+    // A GET whose answer is not read: true when the connection was made.
+    static bool Get(const std::string& host, const std::string& path);
+    // A text page: true when an answer came, its body decoded as ReadHtmlStream does.
+    static bool GetHtmlDocument(wxString& text, const std::string& host, const std::string& path);
+    // The body as text: UTF-8 as a whole when the Content-Type or charset value names UTF-8 (any
+    // case); otherwise line by line, a line that is not valid UTF-8 going through the current
+    // locale's multibyte conversion. False without a stream.
+    static bool ReadHtmlStream(wxString& text, wxInputStream* stream, const std::string& contentType,
+                               const std::string& charset);
+    // An image: true when an answer with a Content-Length from 1 to 128 MiB brought bytes.
+    static bool GetImage(PdDeviceImage& image, const std::string& host, const std::string& path);
+
     // One access to a host.
     class HostCheck {
     public:
@@ -46,6 +73,8 @@ public:
         std::string m_host;
         bool m_valid = false;
     };
+
+    class HostCheckHttp;  // device/host_check_http.h
 };
 
 // The User-Agent every request to the printer carries: "ORVANTI_X7700_Printer_Driver/2.0.129".
