@@ -11,6 +11,8 @@
 
 class wxInputStream;
 class wxString;
+struct PdSnmpHost;
+struct PdSnmpBinding;
 
 // An image file as the printer sent it; the dialog side decodes it.
 struct PdDeviceImage {
@@ -75,6 +77,20 @@ public:
     };
 
     class HostCheckHttp;  // device/host_check_http.h
+    class SnmpAnswer;     // device/snmp_answer.h
+
+    // SNMP (device/snmp_requests.h). Each query skips a printer that failed within the last
+    // 15 seconds and records its outcome.
+    // One GET or GETNEXT of `oid`: true when an answer came (GETNEXT: under `oid`, arc by arc).
+    static bool PrepareSnmpGet(const PdSnmpHost& host, const std::string& oid, std::vector<PdSnmpBinding>& answer,
+                               bool getNext);
+    // Whether the agent's next object after `oid` lies under it.
+    static bool IsSnmpTableAvailable(const PdSnmpHost& host, const std::string& oid);
+    static bool GetSNMPInt(const PdSnmpHost& host, const std::string& oid, int& value);
+    // Fetches every answer's object in batches; appends the accepted bindings to `results`. True
+    // when every batch was answered (an empty list at once, without traffic).
+    static bool GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>& answers,
+                        std::vector<PdSnmpBinding>& results);
 };
 
 // The User-Agent every request to the printer carries: "ORVANTI_X7700_Printer_Driver/2.0.129".
