@@ -1,5 +1,6 @@
 #include "device/host_check_http.h"
 
+#include "device/device_trust.h"
 #include "device/port_map.h"
 #include "util/net/wx/http_input_stream_wx.h"
 
@@ -62,5 +63,8 @@ bool HostManager::HostCheckHttp::Connect(const std::string& host, unsigned short
                                          unsigned long connectTimeOutInMilliSecs,
                                          unsigned long sendReceiveTimeOutInMilliSecs)
 {
+    // The trust setting is read for each connection, so a change applies without a restart.
+    if (ssl)
+        PdApplyDeviceCertificateSetting();
     return TlHttp::Connect(host, PdMapDevicePort(port), ssl, connectTimeOutInMilliSecs, sendReceiveTimeOutInMilliSecs);
 }
