@@ -245,15 +245,15 @@ int OnSNMPBulk(int operation, netsnmp_session*, int, netsnmp_pdu* pdu, void* mag
     return 1;
 }
 
-// Lets the session read answers and run its retries for about `milliSecs`.
+// Lets the session read answers and run its retries for about `milliSecs`; at least one look at
+// what has come, even for 0.
 void ProcessEvents(void* session, std::chrono::milliseconds milliSecs, const std::size_t& pending)
 {
     const auto end = std::chrono::steady_clock::now() + milliSecs;
-    while (pending != 0) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= end)
-            return;
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - now);
+    do {
+        const auto left = std::max(std::chrono::duration_cast<std::chrono::microseconds>(
+                                       end - std::chrono::steady_clock::now()),
+                                   std::chrono::microseconds(0));
         int descriptors = 0;
         int block = 1;
         fd_set readable;
@@ -271,7 +271,7 @@ void ProcessEvents(void* session, std::chrono::milliseconds milliSecs, const std
             snmp_sess_timeout(session);
         else if (errno != EINTR)
             return;
-    }
+    } while (pending != 0 && std::chrono::steady_clock::now() < end);
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ declare -A fixed_runs=(
   [paper_profile_cache]=20000 [trimming_profile_cache]=30000 [target_settings_cache]=30000
   [saved_settings]=300 [stored_user_data]=10000 [auth_description]=400 [peer_message]=15000
   [plix_values]=5000 [pipe_frames]=30000 [keychain_record]=30000 [wol_request]=100000
-  [job_file]=100 [job_lines]=4000 [ppd_codes]=3000
+  [job_file]=100 [job_lines]=4000 [ppd_codes]=3000 [device_text]=30000 [snmp_answer]=50000
 )
 targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake stream_pass http ps_comments
          panel_restore color_profile color_defaults custom_papers paper_profile_cache trimming_profile_cache
          target_settings_cache saved_settings stored_user_data auth_description peer_message plix_values
-         pipe_frames keychain_record wol_request job_file job_lines ppd_codes)
+         pipe_frames keychain_record wol_request job_file job_lines ppd_codes device_text snmp_answer)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=()

@@ -52,3 +52,5 @@ void CheckPlixValues(const std::uint8_t* data, std::size_t size);
 void CheckPipeFrames(const std::uint8_t* data, std::size_t size);
 void CheckKeyChainRecord(const std::uint8_t* data, std::size_t size);
 void CheckWolRequest(const std::uint8_t* data, std::size_t size);
+void CheckDeviceText(const std::uint8_t* data, std::size_t size);
+void CheckSnmpAnswer(const std::uint8_t* data, std::size_t size);

@@ -38,6 +38,8 @@ const Target sc_targets[] = {
     {"pipe_frames", &CheckPipeFrames},
     {"keychain_record", &CheckKeyChainRecord},
     {"wol_request", &CheckWolRequest},
+    {"device_text", &CheckDeviceText},
+    {"snmp_answer", &CheckSnmpAnswer},
 };
 
 // Names the target in test output instead of its bytes.
