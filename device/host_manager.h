@@ -7,6 +7,20 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
+
+class wxInputStream;
+class wxString;
+struct PdSnmpHost;
+struct PdSnmpBinding;
+
+// An image file as the printer sent it; the dialog side decodes it.
+struct PdDeviceImage {
+    // The kind its first bytes show; `Other` leaves the choice to every registered decoder.
+    enum class Type_e { Tiff, Png, Jpeg, Other };
+    Type_e type = Type_e::Other;
+    std::vector<unsigned char> bytes;
+};
 
 class HostManager {
 public:
@@ -30,6 +44,21 @@ public:
     using ClockFunction_t = Clock_t::time_point (*)();
     static void SetClockForTesting(ClockFunction_t clock);
 
+    // Largest image announced by Content-Length that is read.
+    static constexpr unsigned long long sc_maxImageBytes = 0x8000000;
+
+    // A GET whose answer is not read: true when the connection was made.
+    static bool Get(const std::string& host, const std::string& path);
+    // A text page: true when an answer came, its body decoded as ReadHtmlStream does.
+    static bool GetHtmlDocument(wxString& text, const std::string& host, const std::string& path);
+    // The body as text: UTF-8 as a whole when the Content-Type or charset value names UTF-8 (any
+    // case); otherwise line by line, a line that is not valid UTF-8 going through the current
+    // locale's multibyte conversion. False without a stream.
+    static bool ReadHtmlStream(wxString& text, wxInputStream* stream, const std::string& contentType,
+                               const std::string& charset);
+    // An image: true when an answer with a Content-Length from 1 to 128 MiB brought bytes.
+    static bool GetImage(PdDeviceImage& image, const std::string& host, const std::string& path);
+
     // One access to a host.
     class HostCheck {
     public:
@@ -46,6 +75,22 @@ public:
         std::string m_host;
         bool m_valid = false;
     };
+
+    class HostCheckHttp;  // device/host_check_http.h
+    class SnmpAnswer;     // device/snmp_answer.h
+
+    // SNMP (device/snmp_requests.h). Each query skips a printer that failed within the last
+    // 15 seconds and records its outcome.
+    // One GET or GETNEXT of `oid`: true when an answer came (GETNEXT: under `oid`, arc by arc).
+    static bool PrepareSnmpGet(const PdSnmpHost& host, const std::string& oid, std::vector<PdSnmpBinding>& answer,
+                               bool getNext);
+    // Whether the agent's next object after `oid` lies under it.
+    static bool IsSnmpTableAvailable(const PdSnmpHost& host, const std::string& oid);
+    static bool GetSNMPInt(const PdSnmpHost& host, const std::string& oid, int& value);
+    // Fetches every answer's object in batches; appends the accepted bindings to `results`. True
+    // when every batch was answered (an empty list at once, without traffic).
+    static bool GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>& answers,
+                        std::vector<PdSnmpBinding>& results);
 };
 
 // The User-Agent every request to the printer carries: "ORVANTI_X7700_Printer_Driver/2.0.129".

@@ -61,3 +61,5 @@ void CheckTxtValues(const std::uint8_t* data, std::size_t size);
 void CheckPipeOperations(const std::uint8_t* data, std::size_t size);
 void CheckHelperStart(const std::uint8_t* data, std::size_t size);
 void CheckPeerRequests(const std::uint8_t* data, std::size_t size);
+void CheckDeviceText(const std::uint8_t* data, std::size_t size);
+void CheckSnmpAnswer(const std::uint8_t* data, std::size_t size);

@@ -47,6 +47,8 @@ const Target sc_targets[] = {
     {"pipe_operations", &CheckPipeOperations},
     {"helper_start", &CheckHelperStart},
     {"peer_requests", &CheckPeerRequests},
+    {"device_text", &CheckDeviceText},
+    {"snmp_answer", &CheckSnmpAnswer},
 };
 
 // Names the target in test output instead of its bytes.

@@ -609,6 +609,23 @@ void JobSeeds()
     std::vector<unsigned char> buffer;
     status.Write(buffer);
     Write("job_file", "status_as_file", std::string(6, '\0') + Bytes(buffer.data(), buffer.size()));
+// A printer's text pages: labelled UTF-8, unlabelled UTF-8, and a line in another encoding.
+void DeviceText()
+{
+    Write("device_text", "labelled", std::string("\x01", 1) + "<html>Gr\xc3\xbc\xc3\x9f" "e</html>\r\n");
+    Write("device_text", "unlabelled", std::string("\x00", 1) + "eins\n\xc3\xa4\nzwei");
+    Write("device_text", "latin_line", std::string("\x00", 1) + "eins\ng\xfcn\r\ndrei \xc3\xb6");
+}
+
+// SNMP answers: two requested objects, their exact answers, a repeated binding and a neighbour.
+void SnmpAnswer()
+{
+    // item count, item OIDs; binding count, then per binding OID, type, number, length, octets.
+    Write("snmp_answer", "exact", std::string("\x02\x00\x02\x03\x00\x02\x00\x05\x00\x02\x04\x00\x00\x06", 14) +
+                                      std::string("\x00\x20\x6b\x11\x22\x33", 6) +
+                                      std::string("\x01\x02\x00\x07\x00", 5) + "1.3.6.1.2.1.2.2.1.1.");
+    Write("snmp_answer", "neighbour", std::string("\x01\x00\x03\x01\x02\x00\x01\x00\x01\x02\x00\x01\x00", 13) +
+                                          "1.3.0");
 }
 
 int main(int argc, char** argv)
@@ -645,5 +662,7 @@ int main(int argc, char** argv)
     HelperStart();
     PeerRequests();
     JobSeeds();
+    DeviceText();
+    SnmpAnswer();
     return 0;
 }

@@ -112,6 +112,9 @@ public:
     // Trust anchors for TLS: PEM certificates that replace the system store for every later
     // handshake; the empty text (the default) restores the system store.
     static void SetTrustedCertificates(const std::string& pemCertificates);
+    // PEM certificates trusted besides the system store (while no replacement is set); the empty
+    // text (the default) leaves the system store alone.
+    static void SetAdditionalTrustedCertificates(const std::string& pemCertificates);
 
     // Creation; an empty pointer on failure.
     static TlSharedPointer<TlSocket> CreateUdpSocket(const char* host, const UdpSocketParams& params);

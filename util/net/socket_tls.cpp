@@ -23,22 +23,22 @@
 
 namespace {
 TL_STATIC_CRITICAL_SECTION(TrustedCertificates);
-std::string s_trustedCertificates;  // PEM; empty: the system store
+std::string s_trustedCertificates;     // PEM; empty: the system store
+std::string s_additionalCertificates;  // PEM added to the system store
 
-std::string GetTrustedCertificates()
+std::string GetTrustedCertificates(std::string& additional)
 {
     TlCriticalSectionLocker lock(s_csTrustedCertificates);
+    additional = s_additionalCertificates;
     return s_trustedCertificates;
 }
 
-bool LoadTrustAnchors(SSL_CTX* context)
+// The number of certificates of `pem` added to the context's store.
+int AddCertificates(SSL_CTX* context, const std::string& pem)
 {
-    const std::string pem = GetTrustedCertificates();
-    if (pem.empty())
-        return SSL_CTX_set_default_verify_paths(context) == 1;
     BIO* source = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
     if (source == nullptr)
-        return false;
+        return 0;
     X509_STORE* store = SSL_CTX_get_cert_store(context);
     int added = 0;
     while (X509* certificate = PEM_read_bio_X509(source, nullptr, nullptr, nullptr)) {
@@ -48,7 +48,20 @@ bool LoadTrustAnchors(SSL_CTX* context)
     }
     BIO_free(source);
     ERR_clear_error();  // the end of the PEM text leaves a "no start line" entry
-    return added > 0;
+    return added;
+}
+
+bool LoadTrustAnchors(SSL_CTX* context)
+{
+    std::string additional;
+    const std::string pem = GetTrustedCertificates(additional);
+    if (!pem.empty())
+        return AddCertificates(context, pem) > 0;
+    if (SSL_CTX_set_default_verify_paths(context) != 1)
+        return false;
+    if (!additional.empty())
+        AddCertificates(context, additional);
+    return true;
 }
 
 bool IsIpAddressText(const std::string& host)
@@ -173,6 +186,12 @@ void TlSocket::SetTrustedCertificates(const std::string& pemCertificates)
 {
     TlCriticalSectionLocker lock(s_csTrustedCertificates);
     s_trustedCertificates = pemCertificates;
+}
+
+void TlSocket::SetAdditionalTrustedCertificates(const std::string& pemCertificates)
+{
+    TlCriticalSectionLocker lock(s_csTrustedCertificates);
+    s_additionalCertificates = pemCertificates;
 }
 
 bool TlSocket::PrepareOpenSsl(TlSharedPointer<TlSocket>& socket, unsigned long timeOutInMilliSecs)

@@ -86,7 +86,7 @@ TEST_F(FavoritesRowTest, TheRowShowsBothButtonsAndNeverTheBox)
     EXPECT_FALSE(m_row->IsShown());
 }
 
-// The model's refreshes reach the row through the application: after every notification pass and
+// The model's refreshes reach the row through the dialog's host: after every notification pass and
 // after a whole record was taken; once the dialog is gone they reach nothing.
 TEST_F(FavoritesRowTest, TheRowFollowsTheModelsRefreshes)
 {
@@ -104,7 +104,7 @@ TEST_F(FavoritesRowTest, TheRowFollowsTheModelsRefreshes)
     EXPECT_TRUE(m_load->IsEnabled());
 
     DestroyDialog();
-    EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+    EXPECT_EQ(m_host.GetMainDialog(), nullptr);
     model.UpdateBoundListeners({}, 0);
     model.SetPlatformDataAndCoreData(nullptr, &record, PdAppModel::SetPlatCoreDataFlags_t());
 }

@@ -80,7 +80,18 @@ MainDialog* TestDialogHost::PrepareMainDialog()
     });
     wxTheApp->SetTopWindow(m_mainDialog);
     m_mainDialog->SetTitle(GetUiContext()->GetModel().GetUiPrinterName());
+    // As the application connects it: the model's refreshes of the favourites row reach the dialog
+    // while it exists.
+    GetUiContext()->GetModel().SetFavoritesRowHook([this](bool selectFromHeader) {
+        if (m_mainDialog != nullptr)
+            m_mainDialog->UpdateFavoriteSettingsButtonUi(selectFromHeader);
+    });
     return m_mainDialog;
+}
+
+TestDialogHost::~TestDialogHost()
+{
+    GetUiContext()->GetModel().SetFavoritesRowHook(nullptr);
 }
 
 std::vector<std::string>& StubPanel::Calls()

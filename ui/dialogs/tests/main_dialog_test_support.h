@@ -46,6 +46,7 @@ private:
 // records handed back when the run mode hands them back (plug-in, or a start mode other than 0).
 class TestDialogHost final : public PdDialogHost {
 public:
+    ~TestDialogHost() override;
     PdUiContext* GetUiContext() override { return PdGetTestUiContext(); }
     MainDialog* GetMainDialog() const override { return m_mainDialog; }
     bool IsRunningAsPlugIn() const override { return m_runningAsPlugIn; }

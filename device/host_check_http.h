@@ -1,0 +1,59 @@
+#pragma once
+// One HTTP request to a printer: the connection (port 443 with TLS, then 80 without, or a port of
+// the caller's), the driver's User-Agent, a GET or a SOAP POST, and the answer's body as a
+// wxWidgets stream. The object is also the access's `HostCheck`: the caller stores the outcome and
+// the object records it in the failure memory when it ends.
+
+#include <memory>
+#include <string>
+
+#include "device/host_manager.h"
+#include "util/net/http_client.h"
+
+class wxInputStream;
+class TlHttpWxInputStream;
+
+class HostManager::HostCheckHttp : public TlHttp, public HostManager::HostCheck {
+public:
+    // A time-out of this value stands for the default one.
+    static constexpr unsigned int sc_defaultTimeOut = 0xFFFFFFFF;
+    static constexpr unsigned int sc_defaultConnectTimeOutInMilliSecs = 3000;
+    static constexpr unsigned int sc_defaultSendReceiveTimeOutInMilliSecs = 2000;
+
+    // GET on port 443 with TLS, else on port 80 without (IsPlainFallback tells which).
+    HostCheckHttp(const std::string& host, const std::string& path);
+    // GET on the given port.
+    HostCheckHttp(const std::string& host, const std::string& path, unsigned short port, bool tls);
+    // SOAP POST of `body` (UTF-8) on the given port, with the SOAPAction "<namespace>#<action>";
+    // `serviceNamespace` is the web service's namespace identifier without quotes.
+    HostCheckHttp(const std::string& host, const std::string& path, unsigned short port, bool tls,
+                  const std::string& soapAction, const std::string& serviceNamespace, const std::string& body,
+                  unsigned int sendReceiveTimeOutInMilliSecs, unsigned int connectTimeOutInMilliSecs);
+    ~HostCheckHttp() override;
+
+    // Whether the connection to the printer was made.
+    bool IsConnectOk() const { return m_connectOk; }
+    // The answer's body; null when no answer head came. It belongs to this object.
+    wxInputStream* GetStream();
+
+    // Connects to the printer's port as the test port map says (the 443-then-80 form comes here
+    // too), so that the device tests reach their loopback servers on the production path.
+    bool Connect(const std::string& host, unsigned short port, bool ssl, unsigned long connectTimeOutInMilliSecs,
+                 unsigned long sendReceiveTimeOutInMilliSecs) override;
+    using TlHttp::Connect;
+    using TlHttp::GetHeader;
+
+private:
+    struct Target {
+        std::string host;
+        std::string path;
+        unsigned long connectTimeOut;
+        unsigned long sendReceiveTimeOut;
+    };
+    static Target PreInit(const std::string& host, const std::string& path, unsigned int connectTimeOut,
+                          unsigned int sendReceiveTimeOut);
+
+    bool m_connectOk = false;
+    bool m_answered = false;
+    std::unique_ptr<TlHttpWxInputStream> m_stream;
+};
