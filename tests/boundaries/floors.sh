@@ -4,7 +4,7 @@
 # and include neither each other. Also fails when a core folder has no floor, and when a line of
 # the setter registry names a file whose unit does not define that feature's setter. Test files are
 # exempt. Prints every offending file and line.
-# Usage: core_floors.sh <source root> [<compile_commands.json>]
+# Usage: floors.sh <source root> [<compile_commands.json>]
 # Without the compile commands the setter registry is not checked.
 set -uo pipefail
 root=$1
