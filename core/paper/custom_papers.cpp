@@ -1,4 +1,4 @@
-#include "platform/custom_papers.h"
+#include "core/paper/custom_papers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
