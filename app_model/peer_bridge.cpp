@@ -1,9 +1,9 @@
 #include "app_model/peer_bridge.h"
 
-#include "app_model/peer_protocol.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
+#include "platform/peer_protocol.h"
 #include "platform/user_name.h"
 
 #include <unistd.h>
