@@ -47,7 +47,7 @@ sources=$(find . -path ./build -prune -o -path './.*' -prune -o -type f \( -name
             -print | sed 's|^\./||' | sort)
 folders=$(find . -path ./build -prune -o -path './.*' -prune -o -type d -print | sed 's|^\./||; s|$|/|' | sort)
 # Every quoted include of every non-test file, as "file:line:included path".
-includes=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' $(grep -vE '(^|/)tests/|^(scripts|cmake)/' <<<"$sources") |
+includes=$(grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null $(grep -vE '(^|/)tests/|^(scripts|cmake)/' <<<"$sources") |
            sed -E 's/^([^:]*:[0-9]+):[^"]*"([^"]*)".*/\1:\2/')
 
 offences=$(
