@@ -7,10 +7,10 @@
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"
 #include "core/engine/value_set_catalogue.h"
+#include "core/paper/custom_papers.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/page_size_text.h"
 #include "core/ppd/queue_papers.h"
-#include "platform/custom_papers.h"
 #include "util/base/unit_scaling.h"
 #include "util/text/utf8_text.h"
 

@@ -1,9 +1,9 @@
 #include "app_model/peer_bridge.h"
 
-#include "app_model/peer_protocol.h"
 #include "core/defaults/core_defaults.h"
 #include "core/paper/platform_data_image.h"
 #include "core/verification/record_image_check.h"
+#include "platform/peer_protocol.h"
 #include "platform/user_name.h"
 
 #include <unistd.h>

@@ -5,9 +5,9 @@
 // says when the call does not get through; without a peer it answers as without one. All of this
 // runs on the main thread.
 
-#include "app_model/peer_server.h"
 #include "core/paper/platform_data.h"
 #include "core/record/core_data.h"
+#include "platform/peer_server.h"
 
 #include <wx/string.h>
 

@@ -3,7 +3,7 @@
 // the dialog calls it directly. The panel does not answer the helper's own methods (the keychain
 // and the dialog's closing), which only the settings helper serves.
 
-#include "app_model/peer_server.h"
+#include "platform/peer_server.h"
 
 class com_talmo_ovrx_qav770_129_settings_panel;
 

@@ -3,7 +3,7 @@
 // every feature not listed below; a listed feature gets an explicit specialisation, declared here
 // and defined in the unit its line names, so a unit can never fall back to the trivial one by
 // accident (a listed feature without its definition fails to link). The floor check
-// (tests/boundaries/core_floors.sh) verifies that the named unit defines the setter.
+// (tests/boundaries/floors.sh) verifies that the named unit defines the setter.
 //
 // To give a feature its rules, add one line PD_RULE_SETTER(DtName, "core/setters/<unit>.cpp") and
 // define the setter in that unit with one line PD_SETTER(DtName, &Runner) (rule_setter_frame.h);

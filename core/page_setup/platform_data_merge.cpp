@@ -3,8 +3,8 @@
 
 #include "core/engine/constrained_set.h"
 #include "core/engine/value_set_catalogue.h"
+#include "core/paper/custom_papers.h"
 #include "core/paper/page_size_data.h"
-#include "platform/custom_papers.h"
 
 namespace {
 

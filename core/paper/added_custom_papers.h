@@ -2,8 +2,8 @@
 // Custom papers this process added to the system's list, so that the dialog can tell its own
 // additions from papers the user made elsewhere.
 
+#include "core/paper/custom_papers.h"
 #include "core/paper/page_size_data.h"
-#include "platform/custom_papers.h"
 
 // Writes the paper into the system's list and, when that succeeded, remembers it for the life of
 // the process. The name argument is not used. Returns whether the system's list was stored.

@@ -1,5 +1,6 @@
 #include "core/paper/page_size_data.h"
 
+#include "core/definitions/page_size_table.h"
 #include "util/text/utf8_converter.h"
 
 #include <cstring>
@@ -8,11 +9,9 @@
 
 namespace {
 
-constexpr PdPageSize_e sc_customSize = static_cast<PdPageSize_e>(26);
-
 int Rank(const PdPageSizeData& paper)
 {
-    if (paper.pageSize != sc_customSize)
+    if (paper.pageSize != sc_customPageSize)
         return 0;
     return paper.kind == 1 ? 1 : paper.kind == 2 ? 3 : 2;
 }

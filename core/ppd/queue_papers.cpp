@@ -1,6 +1,7 @@
 #include "core/ppd/queue_papers.h"
 
 #include "core/definitions/feature_definitions.h"
+#include "core/definitions/page_size_table.h"
 #include "core/localization/localization.h"
 #include "core/ppd/ppd_language.h"
 #include "core/ppd/queue_ppd.h"
@@ -13,8 +14,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr PdPageSize_e sc_customSize = static_cast<PdPageSize_e>(26);
 
 std::uint32_t MicrometresOf(float points)
 {
@@ -63,7 +62,7 @@ void PdEnumPpdPaperData(const ppd_file_s* ppd, std::list<PdPageSizeData>& papers
         if (nameLength == 0 || nameLength == sizeof(size.name) || std::strcmp(size.name, "Custom") == 0)
             continue;
         PdPageSizeData paper;
-        paper.pageSize = sc_customSize;
+        paper.pageSize = sc_customPageSize;
         paper.width = MicrometresOf(size.width);
         paper.height = MicrometresOf(size.length);
         const int choice = PageSizeChoiceOf(size.name);

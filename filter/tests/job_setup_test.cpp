@@ -1,7 +1,7 @@
 #include "filter/job_setup.h"
 
 #include "core/defaults/core_defaults.h"
-#include "platform/custom_papers.h"
+#include "core/paper/custom_papers.h"
 #include "tests/support/temp_folder.h"
 #include "util/config/preference_folders.h"
 

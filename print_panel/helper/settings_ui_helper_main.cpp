@@ -4,9 +4,9 @@
 // the panel sends, and ends when the dialog's process ends. Exit codes: 0 the dialog ended well,
 // 1 the dialog could not be started, 2 the start values are missing or not whole, 3 the dialog
 // ended with an error.
-#include "app_model/peer_protocol.h"
 #include "platform/helper_start.h"
 #include "platform/peer_link.h"
+#include "platform/peer_protocol.h"
 #include "print_panel/helper/settings_helper.h"
 #include "print_panel/settings_dialog_start.h"
 

@@ -2,8 +2,8 @@
 // PD_FAKE_VERSION, with or without the run entry (PD_FAKE_WITH_RUN). Its dialog "applies" a record
 // that is too short, which the panel refuses, and then the panel's own record named "applied in
 // process".
-#include "app_model/peer_server.h"
 #include "core/record/core_data.h"
+#include "platform/peer_server.h"
 
 #include <cstring>
 #include <string>

@@ -2,9 +2,9 @@
 // environment into its home folder, then, as the dialog would, connects to the helper over the
 // peer link, reads the record and the window level, and applies a changed record when the printer
 // id says "ok", ends with an error for "fail" (any other id cancels); then it closes.
-#include "app_model/peer_protocol.h"
 #include "core/record/core_data.h"
 #include "platform/peer_link.h"
+#include "platform/peer_protocol.h"
 
 #include <unistd.h>
 

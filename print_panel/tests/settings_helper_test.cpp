@@ -183,8 +183,8 @@ TEST(SettingsHelperStart, ReadsTheSixValuesAndRefusesImagesThatAreNotWhole)
                   },
                   repaired),
               PdSettingsHelperStart_Ready);
-    PdPlatformData again = repaired.platformData;
-    EXPECT_TRUE(PdRepairPlatformData(again));
+    PdPlatformData inRange = repaired.platformData;
+    EXPECT_TRUE(PdRepairPlatformData(inRange));
 }
 
 // The helper program with a record cut short: it ends with an error before it starts the dialog,

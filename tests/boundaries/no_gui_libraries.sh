@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Fails when one of the given programs or libraries loads a wxWidgets GUI or GTK library: the filter
 # runs under the print scheduler without a display, the print-dialog panel and its host without a
-# toolkit of theirs, and the model is tested without one.
-# Usage: no_gui_libraries.sh <program or shared library>...
+# toolkit of theirs, and the model is tested without one. With --no-wx first, no wxWidgets library
+# at all may be loaded, wxBase included: the settings helper speaks the peer protocol of the
+# platform layer and needs none of the model.
+# Usage: no_gui_libraries.sh [--no-wx] <program or shared library>...
 set -euo pipefail
+forbidden='^lib(wx_gtk|wx_.*_core|gtk-|gdk-|gdk_pixbuf|atk-|cairo|pango|X11)'
+kind="display libraries"
+if [[ ${1:-} == --no-wx ]]; then
+  forbidden='^lib(wx_|gtk-|gdk-|gdk_pixbuf|atk-|cairo|pango|X11)'
+  kind="wxWidgets or display libraries"
+  shift
+fi
 status=0
 for program in "$@"; do
   if [[ ! -x "$program" ]]; then
@@ -11,13 +20,13 @@ for program in "$@"; do
     status=1
     continue
   fi
-  libraries=$(ldd "$program" | awk '{print $1}' | grep -E '^lib(wx_gtk|wx_.*_core|gtk-|gdk-|gdk_pixbuf|atk-|cairo|pango|X11)' || true)
+  libraries=$(ldd "$program" | awk '{print $1}' | grep -E "$forbidden" || true)
   if [[ -n "$libraries" ]]; then
-    echo "$program loads display libraries:"
+    echo "$program loads $kind:"
     echo "$libraries"
     status=1
   else
-    echo "$program: no display library"
+    echo "$program: none of the $kind"
   fi
 done
 exit $status

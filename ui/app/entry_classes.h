@@ -5,7 +5,7 @@
 // functions with the class-runtime prefix, exported for the loader, which first compares the
 // interface version. All of it runs on the main thread.
 
-#include "app_model/peer_server.h"
+#include "platform/peer_server.h"
 #include "platform/plix_values.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "util/conversions/fixed_width.h"
 
-#include "util/net/integer_power.h"
+#include "util/base/integer_power.h"
 
 #include <algorithm>
 #include <charconv>

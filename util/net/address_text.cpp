@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "util/base/integer_power.h"
 #include "util/codecs/hex.h"
-#include "util/net/integer_power.h"
 
 namespace {
 // Digits that count once leading zeros are dropped; a longer number would wrap inside the 64-bit

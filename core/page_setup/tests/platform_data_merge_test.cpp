@@ -2,7 +2,7 @@
 
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
-#include "platform/custom_papers.h"
+#include "core/paper/custom_papers.h"
 #include "tests/support/process_pins.h"
 #include "tests/support/temp_folder.h"
 #include "util/config/preference_folders.h"

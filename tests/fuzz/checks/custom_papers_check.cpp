@@ -1,8 +1,8 @@
 // The user's custom-paper file: every paper read is a custom size with a kind of 0 or 1 and a
 // terminated, well-formed name of at most 127 bytes, and each paper written as its own group reads
 // back as the same paper.
+#include "core/paper/custom_papers.h"
 #include "core/paper/page_size_data.h"
-#include "platform/custom_papers.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <cstring>

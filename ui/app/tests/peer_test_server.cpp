@@ -2,13 +2,13 @@
 // over the peer link as the print dialog's helper or a PLIX host would, is a foreign server, or
 // runs the dialog in its own process through the entry functions. It reports what it saw on
 // standard output, one "key=value" line each.
-#include "app_model/peer_protocol.h"
 #include "app_model/plix_call.h"
 #include "core/defaults/core_defaults.h"
 #include "core/paper/platform_data.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "core/verification/record_verification.h"
 #include "platform/peer_link.h"
+#include "platform/peer_protocol.h"
 #include "print_panel/settings_panel.h"
 #include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"

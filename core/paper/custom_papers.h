@@ -2,9 +2,8 @@
 // The user's custom papers, which every application of the desktop shares: one INI file in the
 // user's preferences folder (TlGetUserPreferencesFolder), one group per paper under the paper's
 // name with the keys bottom, height, id, left, name, printer, right, top, width (numbers in points,
-// 1/72 inch) and fromengine. The paper type belongs to the driver core
-// (core/paper/page_size_data.h); nothing here needs a window library, because the print-dialog
-// panel reads the papers too.
+// 1/72 inch) and fromengine. The papers are those of a paper list (page_size_data.h); nothing here
+// needs a window library, because the print-dialog panel reads the papers too.
 
 #include <list>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app_model/peer_protocol.h"
+#include "platform/peer_protocol.h"
 
 namespace {
 

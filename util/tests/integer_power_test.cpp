@@ -1,4 +1,4 @@
-#include "util/net/integer_power.h"
+#include "util/base/integer_power.h"
 
 #include <gtest/gtest.h>
 

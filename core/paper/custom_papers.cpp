@@ -1,4 +1,4 @@
-#include "platform/custom_papers.h"
+#include "core/paper/custom_papers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "core/definitions/page_size_table.h"
 #include "core/paper/page_size_data.h"
 #include "util/config/ini_file.h"
 #include "util/config/preference_folders.h"
@@ -23,7 +24,6 @@ namespace {
 TL_STATIC_CRITICAL_SECTION(CustomPapersFile);
 
 constexpr char sc_customPapersFileName[] = "print-custom-papers.ini";
-constexpr PdPageSize_e sc_customSize = static_cast<PdPageSize_e>(26);
 constexpr std::uint32_t sc_kindFromEngine = 1;
 
 std::string Escape(const std::string& text)
@@ -198,7 +198,7 @@ bool PdParseCustomPapers(const std::string& text, std::list<PdPageSizeData>& pap
     for (const Group& group : groups) {
         PdPageSizeData paper;
         paper.kind = group.fromEngine ? sc_kindFromEngine : 0;
-        paper.pageSize = sc_customSize;
+        paper.pageSize = sc_customPageSize;
         paper.width = MicrometresOf(group.width);
         paper.height = MicrometresOf(group.height);
         TlUtf8Copy(paper.name, group.name.c_str(), sizeof(paper.name));

@@ -1,4 +1,4 @@
-#include "platform/custom_papers.h"
+#include "core/paper/custom_papers.h"
 
 #include "core/paper/page_size_data.h"
 #include "tests/support/temp_folder.h"

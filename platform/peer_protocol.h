@@ -3,8 +3,8 @@
 // the link), the dialog as the server sees it, and the request handlers that turn the other end's
 // messages into calls of a local object. Answers of the wrong kind read as nil.
 
-#include "app_model/peer_server.h"
 #include "platform/peer_link.h"
+#include "platform/peer_server.h"
 
 #include <memory>
 

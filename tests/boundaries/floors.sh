@@ -1,0 +1,228 @@
+#!/usr/bin/env bash
+# Fails when a source or .def file includes a file of a folder it may not reach, by the two floor
+# tables of README.md ("Layout"): the whole tree's (floor | folder | may reach), where a folder
+# reaches the folders its row names and, through them, whatever those may reach; and the core's
+# (floor | folder | what it holds), where a core folder reaches the core folders on floors below its
+# own. An include of a folder on a floor above is an upward include, one of another folder on the
+# same floor an include of a side room. Also fails when two folders include each other (at any
+# depth: util/net/ and util/conversions/ count as two), when a folder holding sources has no
+# floor, when a table names a folder that does not exist or a row reaches one that is not below
+# it, and when a line of the setter registry names a file whose unit does not define that
+# feature's setter. Test files are exempt. Prints every offending file and line.
+# Usage: floors.sh <source root> [<compile_commands.json>]
+# Without the compile commands the setter registry is not checked.
+set -uo pipefail
+root=$1
+commands=${2:-}
+cd "$root" || exit 2
+
+# One line per table row: "tree <README line> <floor> <folder> <reached folder>..." or
+# "core <README line> <floor> <folder>".
+rows=$(awk '
+  /^\| floor \| folder \| may reach \|/ { kind = "tree"; next }
+  /^\| floor \| folder \| what it holds \|/ { kind = "core"; next }
+  !/^\|/ { kind = "" }
+  kind != "" && /^\| [0-9]+ \| `[a-z_\/]+\/` \|/ {
+    n = split($0, cells, "|")
+    number = cells[2]; gsub(/[ `]/, "", number)
+    folder = cells[3]; gsub(/[ `]/, "", folder)
+    reached = ""
+    if (kind == "tree") {
+      rest = cells[4]
+      while (match(rest, /`[a-z_\/]+\/`/)) {
+        reached = reached " " substr(rest, RSTART + 1, RLENGTH - 2)
+        rest = substr(rest, RSTART + RLENGTH)
+      }
+    }
+    print kind, NR, number, folder reached
+  }' README.md)
+if ! grep -q '^tree ' <<<"$rows" || ! grep -q '^core ' <<<"$rows"; then
+  echo "README.md: the floor tables (\"| floor | folder | may reach |\" and \"| floor | folder | what it holds |\") are not found"
+  exit 1
+fi
+
+# Every source and .def file and every folder of the tree, outside the build trees and hidden
+# folders; the top-level tests/, scripts/ and cmake/ hold no floor's code.
+sources=$(find . -path ./build -prune -o -path './.*' -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) \
+            -print | sed 's|^\./||' | sort)
+folders=$(find . -path ./build -prune -o -path './.*' -prune -o -type d -print | sed 's|^\./||; s|$|/|' | sort)
+# Every quoted include of every non-test file, as "file:line:included path".
+includes=$(grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null $(grep -vE '(^|/)tests/|^(scripts|cmake)/' <<<"$sources") |
+           sed -E 's/^([^:]*:[0-9]+):[^"]*"([^"]*)".*/\1:\2/')
+
+offences=$(
+  { sed 's/^/R /' <<<"$rows"; sed 's/^/S /' <<<"$sources"; sed 's/^/D /' <<<"$folders"; sed 's/^/I /' <<<"$includes"; } |
+  awk '
+  function dir(path) { sub(/[^\/]*$/, "", path); return path }
+  # Folds "x/../" and "./" away.
+  function fold(path) {
+    while (sub(/\/\.\//, "/", path)) {}
+    sub(/^\.\//, "", path)
+    while (sub(/[^\/]+\/\.\.\//, "", path)) {}
+    return path
+  }
+  # The whole-tree row a path lies in: the longest folder of the table that holds it.
+  function row(path,   prefix) {
+    prefix = dir(path)
+    while (prefix != "") {
+      if (prefix in treeFloor) return prefix
+      sub(/[^\/]*\/$/, "", prefix)
+    }
+    return ""
+  }
+  function coreFolder(path,   parts) { split(path, parts, "/"); return "core/" parts[2] "/" }
+  # Where the reached folder stands, seen from a folder on floor `own`.
+  function where(folder, floor, own) {
+    if (floor + 0 > own + 0) return folder " on floor " floor ", above"
+    if (floor + 0 == own + 0) return folder ", a side room on floor " floor
+    return folder " on floor " floor ", which its row does not reach"
+  }
+  $1 == "R" && $2 == "tree" {
+    treeFloor[$5] = $4; treeLine[$5] = $3
+    for (i = 6; i <= NF; i++) { reachList[$5] = reachList[$5] " " $i }
+    next
+  }
+  $1 == "R" && $2 == "core" { coreFloor[$5] = $4; coreLine[$5] = $3; next }
+  $1 == "S" { exists[$2] = 1; next }
+  $1 == "D" { isFolder[$2] = 1; next }
+  $1 == "I" { includeCount++; includeText[includeCount] = substr($0, 3); next }
+  END {
+    # The tables themselves: named folders exist, and a row reaches only rows below it.
+    for (f in treeFloor) {
+      if (!(f in isFolder))
+        printf "README.md:%s: the floor table names %s, which does not exist\n", treeLine[f], f
+      n = split(reachList[f], parts, " ")
+      for (i = 1; i <= n; i++) {
+        if (!(parts[i] in treeFloor))
+          printf "README.md:%s: %s reaches %s, which has no floor\n", treeLine[f], f, parts[i]
+        else if (treeFloor[parts[i]] + 0 >= treeFloor[f] + 0)
+          printf "README.md:%s: %s (floor %s) reaches %s, not below it\n", treeLine[f], f, treeFloor[f],
+                 where(parts[i], treeFloor[parts[i]], treeFloor[f])
+      }
+    }
+    for (f in coreFloor) {
+      if (!(f in isFolder))
+        printf "README.md:%s: the core floor table names %s, which does not exist\n", coreLine[f], f
+    }
+    # Every folder that holds code lies in a row, and every core folder has a core floor.
+    for (s in exists) {
+      if (s ~ /(^|\/)tests\// || s ~ /^(scripts|cmake)\//) continue
+      if (row(s) == "" && !(dir(s) in reported)) {
+        reported[dir(s)] = 1
+        printf "%s: no floor in the table of README.md\n", dir(s)
+      }
+      if (s ~ /^core\/[^\/]+\// && !(coreFolder(s) in coreFloor) && !(coreFolder(s) in reported)) {
+        reported[coreFolder(s)] = 1
+        printf "%s: no floor in the core floor table of README.md\n", coreFolder(s)
+      }
+    }
+    # What each row may reach: its own list and, through it, what those rows may reach.
+    for (f in treeFloor) {
+      pending = reachList[f]
+      while (pending != "") {
+        n = split(pending, parts, " ")
+        pending = ""
+        for (i = 1; i <= n; i++) {
+          if ((f SUBSEP parts[i]) in reaches) continue
+          reaches[f, parts[i]] = 1
+          pending = pending " " reachList[parts[i]]
+        }
+      }
+    }
+    for (k = 1; k <= includeCount; k++) {
+      text = includeText[k]
+      file = text; sub(/:.*/, "", file)
+      rest = substr(text, length(file) + 2)
+      line = rest; sub(/:.*/, "", line)
+      target = substr(rest, length(line) + 2)
+      # As the compiler looks: beside the including file first, then from the top of the tree.
+      besides = fold(dir(file) target)
+      if (besides in exists) target = besides
+      else if (fold(target) in exists) target = fold(target)
+      else continue
+      if (dir(target) != dir(file) && !((dir(file) SUBSEP dir(target)) in edge))
+        edge[dir(file), dir(target)] = file ":" line " includes " target
+      own = row(file); reached = row(target)
+      if (own == "" || reached == "") continue
+      if (own == reached) {
+        if (own != "core/") continue
+        a = coreFolder(file); b = coreFolder(target)
+        if (a == b || !(a in coreFloor) || !(b in coreFloor)) continue
+        if (coreFloor[b] + 0 >= coreFloor[a] + 0)
+          printf "%s:%s: %s (core floor %s) includes %s, in %s\n", file, line, a, coreFloor[a], target,
+                 where(b, coreFloor[b], coreFloor[a])
+        continue
+      }
+      if ((own SUBSEP reached) in reaches) continue
+      printf "%s:%s: %s (floor %s) includes %s, in %s\n", file, line, own, treeFloor[own], target,
+             where(reached, treeFloor[reached], treeFloor[own])
+    }
+    for (key in edge) {
+      split(key, pair, SUBSEP)
+      if (pair[1] < pair[2] && ((pair[2] SUBSEP pair[1]) in edge))
+        printf "%s and %s include each other: %s; %s\n", pair[1], pair[2], edge[key], edge[pair[2], pair[1]]
+    }
+  }' | sort -t: -k1,1 -k2,2n)
+
+failures=0
+if [[ -n $offences ]]; then
+  echo "$offences"
+  failures=$(wc -l <<<"$offences")
+fi
+
+# Each line of the setter registry names the unit that defines the setter; that unit's object must
+# define the explicit specialisation (many are made by a macro, so the source text alone cannot say).
+registry=core/engine/rule_setter_registry.h
+if [[ -n $commands ]]; then
+  declare -A object
+  while IFS=' ' read -r source built; do
+    object[$source]=$built
+  done < <(awk -v root="$PWD/" '
+    # CMake writes the "directory", "command" and "file" lines of a unit in that order; the object
+    # is the -o argument of the command, relative to the directory.
+    /"directory":/ { directory = $0; sub(/^[[:space:]]*"directory":[[:space:]]*"/, "", directory); sub(/",?[[:space:]]*$/, "", directory) }
+    /"command":/ { output = $0; if (!sub(/.* -o /, "", output)) output = ""; sub(/ .*/, "", output) }
+    /"file":/ {
+      file = $0; sub(/^[[:space:]]*"file":[[:space:]]*"/, "", file); sub(/",?[[:space:]]*$/, "", file)
+      if (output != "" && substr(file, 1, length(root)) == root && file ~ /\.cpp$/ && file !~ /\/tests\//)
+        print substr(file, length(root) + 1), (output ~ /^\// ? output : directory "/" output)
+    }' "$commands")
+  declare -A symbols
+  setters=0
+  while IFS=: read -r line text; do
+    setters=$((setters + 1))
+    if [[ $text =~ ^PD_RULE_SETTER\((Dt[A-Za-z0-9_]+),\ *\"([^\"]+)\"\) ]]; then
+      feature=${BASH_REMATCH[1]}
+      unit=${BASH_REMATCH[2]}
+    else
+      echo "$registry:$line: the line does not name the unit that defines the setter"
+      failures=$((failures + 1))
+      continue
+    fi
+    built=${object[$unit]:-}
+    if [[ -z $built || ! -f $built ]]; then
+      echo "$registry:$line: $unit, named for $feature, is no unit of the build"
+      failures=$((failures + 1))
+      continue
+    fi
+    if [[ -z ${symbols[$unit]:-} ]]; then
+      # Strong symbols only: the weak ones are instances of the trivial setter.
+      symbols[$unit]=$(nm --defined-only "$built" | awk '$2 == "T" && /ConstrainedSetEx/ { print $3 }' | c++filt |
+                       grep -oE ' ConstrainedSetEx<Dt[A-Za-z0-9_]+>\(' | sort -u)
+    fi
+    if [[ ${symbols[$unit]} != *" ConstrainedSetEx<$feature>("* ]]; then
+      echo "$registry:$line: $unit does not define the setter of $feature"
+      failures=$((failures + 1))
+    fi
+  done < <(grep -nE '^PD_RULE_SETTER\(' "$registry")
+  if (( setters == 0 )); then
+    echo "$registry: no setter lines found"
+    failures=$((failures + 1))
+  fi
+fi
+
+if (( failures > 0 )); then
+  echo "$failures offence(s) against the floors"
+  exit 1
+fi
+echo "every include reaches a folder its floor may reach, no two folders include each other${commands:+, and every setter is defined where the registry says}"
