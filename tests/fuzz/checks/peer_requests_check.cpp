@@ -6,10 +6,10 @@
 // whole record. The same bytes are then the other end of a link over a socket pair, answering the
 // picked call of the dialog's or the server's end: the call succeeds only with a reply before the
 // first malformed message, and what it reads is the reply's first field of the kind it expects.
-#include "app_model/peer_protocol.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "platform/peer_link.h"
+#include "platform/peer_protocol.h"
 #include "print_panel/panel_peer_server.h"
 #include "print_panel/settings_panel.h"
 #include "tests/fuzz/fuzz_check.h"
