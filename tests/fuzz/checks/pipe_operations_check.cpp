@@ -152,10 +152,16 @@ bool CheckHelper(const Frames_t& frames)
         const bool taken = server.SetCoreData(payload.data(), payload.size());
         Drain(s_toPanel.fds[0]);  // the record the helper passes on to the panel
         const PdCoreData& kept = server.GetCoreData();
-        const unsigned char* wanted = taken ? payload.data() : before.GetImage();
+        if (taken && payload.size() != sizeof(PdCoreData))
+            return false;
+        // A record taken is the image as the verification leaves it; one refused leaves the record.
+        PdCoreData wanted = before;
+        if (taken) {
+            std::memcpy(wanted.GetImage(), payload.data(), sizeof(PdCoreData));
+            PdVerifyCoreData(wanted);
+        }
         PdCoreData verified = kept;
-        if ((taken && payload.size() != sizeof(PdCoreData)) ||
-            std::memcmp(kept.GetImage(), wanted, sizeof(PdCoreData)) != 0 || !IsWholeRecord(kept) ||
+        if (std::memcmp(kept.GetImage(), wanted.GetImage(), sizeof(PdCoreData)) != 0 || !IsWholeRecord(kept) ||
             !PdVerifyCoreData(verified) || std::memcmp(verified.GetImage(), kept.GetImage(), sizeof(PdCoreData)) != 0)
             return false;
     }
