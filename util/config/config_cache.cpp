@@ -218,10 +218,11 @@ TlSharedPointer<TlConfig> TlConfig::GetLockedConfig(const wxString& appName, con
 {
     if (fileConfig != nullptr)
         return TlSharedPointer<TlConfig>(new TlConfig(fileConfig, rootPath));
-    // A root path the file cannot hold opens nothing, so that no file is made for it.
-    TlSharedPointer<wxConfigBase> config;
-    if (TlIsStorableConfigPath(rootPath))
-        config = MakeGlobalOrLocalConfig(appName, vendorName, place);
+    // A root path the file cannot hold opens nothing, so that no file is made for it. Initialised,
+    // never assigned: the cached configuration's count is only touched under the lock.
+    TlSharedPointer<wxConfigBase> config = TlIsStorableConfigPath(rootPath)
+                                               ? MakeGlobalOrLocalConfig(appName, vendorName, place)
+                                               : TlSharedPointer<wxConfigBase>();
     return TlSharedPointer<TlConfig>(new TlConfig(config, rootPath));
 }
 
