@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "app_model/ui_state_data.h"
+#include "app_model/ui_state/ui_state_data.h"
 #include "core/defaults/core_defaults.h"
 #include "core/localization/localization.h"
 #include "core/special_defaults/special_default_settings.h"

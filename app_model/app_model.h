@@ -17,10 +17,10 @@
 
 #include <wx/string.h>
 
-#include "app_model/bound_listeners.h"
-#include "app_model/driver_config.h"
-#include "app_model/ui_state.h"
-#include "app_model/vant_api_ui.h"
+#include "app_model/listeners/bound_listeners.h"
+#include "app_model/stored/driver_config.h"
+#include "app_model/ui_state/ui_state.h"
+#include "app_model/ui_state/vant_api_ui.h"
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_data.h"
 #include "core/record/definition_records.h"
@@ -50,10 +50,10 @@
 #undef PD_APP_SETTING
 
 class PdCustomerSpecificUiConstraintData;
-// The operations of the persistent user data (app_model/persistent_user_data.h).
+// The operations of the persistent user data (app_model/stored/persistent_user_data.h).
 enum PdPersistentUserData_e : int;
 
-// What PdAppModel::Set takes for a trait (app_model/set_operation.h).
+// What PdAppModel::Set takes for a trait (app_model/set/set_operation.h).
 template <class Dt, class = void>
 struct PdSetValueOf;
 
@@ -244,7 +244,7 @@ public:
     // `out` becomes the features of the restore records, in their order.
     static void Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores);
 
-    // Set: the templates are in app_model/set_operation.h, which callers include.
+    // Set: the templates are in app_model/set/set_operation.h, which callers include.
     // A group of feature values (a PdMultiVals); the first slot's feature names the change.
     template <class MV>
     void Set(AutoUndoFlag_e flag, const MV& values);
@@ -321,7 +321,7 @@ public:
     // Sets the index feature's group (PaperProfileMultivals of the engine's catalogue) to the
     // profile in one change: number, feed direction, media, size from micrometres, page size, the
     // given type and favourite-or-special value. Null sets the group to no profile. The template is
-    // in app_model/paper_profile_adaption.h.
+    // in app_model/device_data/paper_profile_adaption.h.
     template <class Index>
     void SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, unsigned char favoriteSpecial,
                          AutoUndoFlag_e flag);
@@ -452,7 +452,7 @@ public:
     wxString Localize(unsigned long textId) const;
     // The (label, value) pairs, UTF-8 in `language`, of every feature the user could see and change
     // whose value in the working record differs from the reference, in record order; `out` is
-    // emptied first (app_model/job_settings_summary.cpp).
+    // emptied first (app_model/summary/job_settings_summary.cpp).
     void GetLocalizedJobSettings(PdLanguage_e language, const PdCoreData& reference,
                                  std::list<std::pair<std::string, std::string>>& out);
 

@@ -4,8 +4,8 @@
 #include "app_model/app_model_seams.h"
 
 #include "app_model/app_model.h"
-#include "app_model/app_setting_store.h"
-#include "app_model/persistent_user_data.h"
+#include "app_model/stored/app_setting_store.h"
+#include "app_model/stored/persistent_user_data.h"
 
 namespace {
 

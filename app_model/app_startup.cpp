@@ -6,7 +6,7 @@
 
 #include "app_model/app_model.h"
 #include "app_model/app_model_seams.h"
-#include "app_model/app_setting_store.h"
+#include "app_model/stored/app_setting_store.h"
 #include "app_model/member_access.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
@@ -117,7 +117,7 @@ void PdAppModel::ReadSettings()
                 PdReadStoredAppSetting(levels[level], key, member);
         };
 #define PD_APP_SETTING_KEY(Name, Key, Level, Store) read(SettingOf<Dt##Name>(*this), L##Key, Level_##Level, Store_##Store);
-#include "app_model/app_setting_keys.def"
+#include "app_model/stored/app_setting_keys.def"
 #undef PD_APP_SETTING_KEY
     }
     // Outside the lock the configuration handles hold while they live.

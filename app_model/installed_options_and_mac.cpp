@@ -2,7 +2,7 @@
 // start-up, learned from the device, stored for the next start.
 
 #include "app_model/app_model.h"
-#include "app_model/device_communication.h"
+#include "app_model/device_data/device_communication.h"
 #include "core/preferences/mac_address_store.h"
 
 void PdAppModel::ReadLastUsedMacAddress()

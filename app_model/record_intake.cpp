@@ -3,8 +3,8 @@
 
 #include "app_model/app_model.h"
 #include "app_model/app_model_seams.h"
-#include "app_model/reapply_features.h"
-#include "app_model/ui_state_data.h"
+#include "app_model/set/reapply_features.h"
+#include "app_model/ui_state/ui_state_data.h"
 #include "core/options/record_adjustment.h"
 #include "core/record/whole_member_copy.h"
 #include "core/verification/record_verification.h"

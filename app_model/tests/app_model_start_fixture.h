@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app_model/app_model.h"
-#include "app_model/driver_config.h"
+#include "app_model/stored/driver_config.h"
 #include "app_model/tests/app_seam_recorder.h"
 #include "tests/support/scoped_app_model.h"
 #include "tests/support/temp_folder.h"

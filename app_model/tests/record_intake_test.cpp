@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "app_model/reapply_features.h"
-#include "app_model/set_operation.h"
+#include "app_model/set/reapply_features.h"
+#include "app_model/set/set_operation.h"
 #include "app_model/tests/app_seam_recorder.h"
 #include "core/defaults/core_defaults.h"
 #include "core/options/record_adjustment.h"

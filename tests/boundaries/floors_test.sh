@@ -10,6 +10,8 @@ set -uo pipefail
 check=$1
 source_root=$2
 work=$(mktemp -d)
+# The small trees have no pairs still being untangled unless a case lists one.
+export PD_FLOORS_UNTANGLING=""
 trap 'rm -rf "$work"' EXIT
 
 folders=$(grep -oE '^\| [0-9]+ \| `[a-z_/]+/` \|' "$source_root/README.md" | grep -oE '`[a-z_/]+/`' | tr -d '`' | sort -u)
@@ -97,6 +99,10 @@ fails "the core's side room" "core/paper/b.h:2:" "core/tabs/, a side room on flo
 fails "a .def file" "core/record/b.def:2:" "core/setters/" "core/record/b.def|core/setters/a.h"
 fails "two folders that include each other" "util/conversions/ and util/net/ include each other" \
   "util/net/b.h:2 includes util/conversions/c.h" "util/net/b.h|util/conversions/c.h" "util/conversions/c.h|util/net/b.h"
+PD_FLOORS_UNTANGLING="util/conversions/|util/net/" passes "a listed pair still being untangled" \
+  "util/net/b.h|util/conversions/c.h" "util/conversions/c.h|util/net/b.h"
+PD_FLOORS_UNTANGLING="util/conversions/|util/net/" fails "a listed pair that no longer includes each other" \
+  "floors.sh: util/conversions/|util/net/" "no longer include each other" "util/net/b.h|util/conversions/c.h"
 fails "a folder without a floor" "elsewhere/:" "no floor" "elsewhere/b.h|util/a.h"
 fails "a core folder without a core floor" "core/elsewhere/:" "no floor in the core floor table" "core/elsewhere/b.h|util/a.h"
 

@@ -4,11 +4,11 @@
 // peer-link messages, start environments and text records. Run by hand when a writer's format
 // changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
-#include "app_model/app_setting_store.h"
-#include "app_model/color_data_streams.h"
-#include "app_model/device_data_streams.h"
-#include "app_model/job_file_processing.h"
-#include "app_model/saved_settings_file.h"
+#include "app_model/stored/app_setting_store.h"
+#include "app_model/device_data/color_data_streams.h"
+#include "app_model/device_data/device_data_streams.h"
+#include "app_model/plix/job_file_processing.h"
+#include "app_model/stored/saved_settings_file.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/definitions/feature_definitions.h"

@@ -1,7 +1,7 @@
 #include "ui/app/entry_classes.h"
 
 #include "app_model/peer_bridge.h"
-#include "app_model/plix_call.h"
+#include "app_model/plix/plix_call.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/app/plix_start.h"
 #include "ui/app/printer_driver_app.h"

@@ -4,7 +4,7 @@
 
 #include <wx/init.h>
 
-#include "app_model/plix_model_functions.h"
+#include "app_model/plix/plix_model_functions.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/dialogs/main_dialog.h"
 

@@ -8,7 +8,7 @@
 // ApplyCoreDataUpdateToUi<Dt> (one flag per call) and ApplyUiChangeToCoreData<Dt> (start with
 // PdBeginUiChange, end with Set).
 
-#include "app_model/bound_listeners.h"
+#include "app_model/listeners/bound_listeners.h"
 #include "app_model/member_access.h"
 #include "ui/controls/ui_context.h"
 

@@ -3,7 +3,7 @@
 // for one option, and the radio panel that makes one button per option of its feature at binding,
 // names and lays them out, and keeps its width fitting their texts in every language.
 
-#include "app_model/set_operation.h"
+#include "app_model/set/set_operation.h"
 #include "ui/controls/bindable.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/radio_button.h"

@@ -3,7 +3,7 @@
 // settings. A password reaches Set only when the user leaves one of the two fields while both hold
 // the same valid text; it goes nowhere else.
 
-#include "app_model/set_operation.h"
+#include "app_model/set/set_operation.h"
 #include "ui/controls/bindable.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/password_ctrl.h"

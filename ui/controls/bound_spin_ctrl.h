@@ -3,7 +3,7 @@
 // feature's own unit (lengths in 1/unit-value millimetres as millimetres or inches), its range and
 // default come from the feature's definition, and each change the user makes is handed to Set.
 
-#include "app_model/set_operation.h"
+#include "app_model/set/set_operation.h"
 #include "ui/controls/bindable.h"
 #include "ui/widgets/spin_ctrl.h"
 #include "ui/widgets/window_helpers.h"

@@ -4,7 +4,7 @@
 // it is long enough. A text too long for the field or its member brings the stored text back; one
 // too short stays in the field, marked, and is not written.
 
-#include "app_model/set_operation.h"
+#include "app_model/set/set_operation.h"
 #include "ui/controls/bindable.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/text_ctrl.h"

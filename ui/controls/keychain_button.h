@@ -4,7 +4,7 @@
 // typed password in the keychain. Its picture says what a click does and what the last access
 // gave. A password goes only to the control, Set and the keychain; nothing of it is logged.
 
-#include "app_model/set_operation.h"
+#include "app_model/set/set_operation.h"
 #include "platform/keychain.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_password_ctrl.h"

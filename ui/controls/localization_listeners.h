@@ -2,7 +2,7 @@
 // Localisation listeners: what the UI context calls, with itself and a text id, after every change
 // of the language, and the entries it keeps of them and of the windows whose labels it localises.
 
-#include "app_model/bound_listeners.h"
+#include "app_model/listeners/bound_listeners.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/utils.h>
 
-#include "app_model/saved_settings_file.h"
+#include "app_model/stored/saved_settings_file.h"
 #include "ui/controls/ui_context.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/widgets/window_helpers.h"

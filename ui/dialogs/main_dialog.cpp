@@ -13,8 +13,8 @@
 
 #include "app_model/app_model_seams.h"
 #include "app_model/peer_bridge.h"
-#include "app_model/persistent_user_data.h"
-#include "app_model/set_operation.h"
+#include "app_model/stored/persistent_user_data.h"
+#include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
 #include "core/settings_text/settings_text_writer.h"

@@ -15,7 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/string.h>
 
-#include "app_model/bound_listeners.h"
+#include "app_model/listeners/bound_listeners.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"

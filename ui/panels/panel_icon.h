@@ -10,7 +10,7 @@
 #include <map>
 
 #include "app_model/app_model.h"
-#include "app_model/bound_listeners.h"
+#include "app_model/listeners/bound_listeners.h"
 #include "core/record/trait_reference.h"
 #include "util/base/flag_set.h"
 #include "util/base/shared_pointer.h"

@@ -5,8 +5,8 @@
 // back from its written form. The main dialog's stored panel order is read as its reader reads it
 // (the reader itself needs the dialog): a bounded count, Base64 names decoded into a buffer of the
 // encoded length.
-#include "app_model/app_setting_store.h"
-#include "app_model/driver_config.h"
+#include "app_model/stored/app_setting_store.h"
+#include "app_model/stored/driver_config.h"
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/options/record_adjustment.h"
@@ -53,7 +53,7 @@ bool SettingsReadWithinTheirRange(const TlConfig& config)
             inRange = inRange && ChoiceIsListed(member);
     };
 #define PD_APP_SETTING_KEY(Name, Key, Level, Store) read(Dt##Name(), L##Key, std::string(#Store) == "Config");
-#include "app_model/app_setting_keys.def"
+#include "app_model/stored/app_setting_keys.def"
 #undef PD_APP_SETTING_KEY
     return inRange;
 }

@@ -1,7 +1,7 @@
 // The stored authentication description: only a whole image of the current format is taken, with
 // its reserved last byte cleared; the input as an image: blanking its masked controls is idempotent,
 // and what is stored reads back to the same description.
-#include "app_model/app_setting_store.h"
+#include "app_model/stored/app_setting_store.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "util/codecs/base64.h"
 

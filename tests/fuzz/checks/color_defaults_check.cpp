@@ -1,7 +1,7 @@
 // The colour-management defaults' cache: a record read without failure holds only choices its
 // features have and terminated names of at most 124 bytes, and writing it gives a stream that reads
 // back to the same record, byte for byte, and writes the same bytes again.
-#include "app_model/color_data_streams.h"
+#include "app_model/device_data/color_data_streams.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // The colour-profile cache's entries: read one after another, as the cache reader does, until the
 // stream ends or an entry fails. Every entry read is valid, its name terminated and at most 124
 // bytes, and writing it gives a stream that reads back to the same entry and writes the same bytes.
-#include "app_model/color_data_streams.h"
+#include "app_model/device_data/color_data_streams.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // What the device-list cache readers promise for any stored bytes: the records before the first
 // one that cannot be read, each name terminated within its field, and a list that, written as a
 // cache again, reads back to the same bytes.
-#include "app_model/device_data_caches.h"
+#include "app_model/device_data/device_data_caches.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 // started anew completes within a bound set by the file's lines. The host's status buffer may
 // hold anything: the file's own leading bytes, cut or padded to the buffer's size, are a status
 // too, and so is the file whole when it is shorter (a buffer of another size).
-#include "app_model/job_file_processing.h"
+#include "app_model/plix/job_file_processing.h"
 #include "tests/fuzz/checks/fuzz_input.h"
 #include "tests/fuzz/checks/temporary_file.h"
 #include "tests/fuzz/fuzz_check.h"

@@ -1,7 +1,7 @@
 // The byte lines and the PJL header of a job file: the input is the file. The lines put together
 // give the file back, each ends at its first line end (with one partner at most); the header is
 // empty or starts with the PJL begin marker, holds no NUL and is no longer than the file.
-#include "app_model/job_file_processing.h"
+#include "app_model/plix/job_file_processing.h"
 #include "tests/fuzz/checks/temporary_file.h"
 #include "tests/fuzz/fuzz_check.h"
 

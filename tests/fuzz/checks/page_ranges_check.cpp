@@ -3,7 +3,7 @@
 // through (the rest as UTF-8, and as wide characters four bytes each) keeps only ASCII digits,
 // "-", ";", "," and the blank, keeps an ASCII text's page characters as they are, folds what it
 // kept to itself, and cleans as the same text in bytes does.
-#include "app_model/page_list_text.h"
+#include "app_model/papers/page_list_text.h"
 #include "core/ranges/page_range_bytes.h"
 #include "core/ranges/pages_string.h"
 #include "tests/fuzz/checks/fuzz_input.h"

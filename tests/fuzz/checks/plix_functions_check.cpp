@@ -8,8 +8,8 @@
 // packets to a stand-in; the check works in preferences folders of its own and without a print
 // scheduler.
 #include "app_model/app_model.h"
-#include "app_model/plix_call.h"
-#include "app_model/plix_model_functions.h"
+#include "app_model/plix/plix_call.h"
+#include "app_model/plix/plix_model_functions.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/verification/record_verification.h"
 #include "tests/fuzz/checks/private_surroundings.h"

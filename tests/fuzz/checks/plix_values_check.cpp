@@ -3,7 +3,7 @@
 // its MAC address never all zero; every parameter reads without reading past the values. The check
 // works in preferences folders of its own and without a print scheduler: the caller's names reach
 // neither the user's files nor a scheduler.
-#include "app_model/plix_call.h"
+#include "app_model/plix/plix_call.h"
 #include "tests/fuzz/checks/private_surroundings.h"
 #include "tests/fuzz/fuzz_check.h"
 

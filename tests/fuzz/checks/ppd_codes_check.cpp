@@ -1,6 +1,6 @@
 // The invocation codes read from a PPD: the input is the file. Every option keyword is a PPD
 // keyword, and no code holds the quotation mark that ends it.
-#include "app_model/ppd_lookup.h"
+#include "app_model/plix/ppd_lookup.h"
 #include "tests/fuzz/checks/temporary_file.h"
 #include "tests/fuzz/fuzz_check.h"
 

@@ -1,7 +1,7 @@
 // The saved-settings file: whatever a file holds, a read that succeeds gives a verified record whose
 // settings text reads back to the same record, and a page setup whose orientation and input slot
 // are choices or the keep markers; a key's value never reaches past its line.
-#include "app_model/saved_settings_file.h"
+#include "app_model/stored/saved_settings_file.h"
 #include "core/settings_text/settings_text_reader.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "tests/fuzz/fuzz_check.h"

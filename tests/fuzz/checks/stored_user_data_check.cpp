@@ -1,7 +1,7 @@
 // The stored user-data values: a choice that parses is a byte; a text is a prefix of the stored text
 // that fits its member, never ends inside a character the text holds whole, and is zero-padded; an
 // even-length text always gives bytes, and written bytes parse back to the same bytes.
-#include "app_model/stored_user_data_values.h"
+#include "app_model/stored/stored_user_data_values.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <cstring>

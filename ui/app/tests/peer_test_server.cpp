@@ -2,7 +2,7 @@
 // over the peer link as the print dialog's helper or a PLIX host would, is a foreign server, or
 // runs the dialog in its own process through the entry functions. It reports what it saw on
 // standard output, one "key=value" line each.
-#include "app_model/plix_call.h"
+#include "app_model/plix/plix_call.h"
 #include "core/defaults/core_defaults.h"
 #include "core/paper/platform_data.h"
 #include "core/settings_text/settings_text_writer.h"

@@ -8,7 +8,7 @@
 #include <wx/evtloop.h>
 
 #include "app_model/peer_bridge.h"
-#include "app_model/plix_model_functions.h"
+#include "app_model/plix/plix_model_functions.h"
 #include "core/defaults/core_defaults.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "tests/support/gui/gui_test_environment.h"

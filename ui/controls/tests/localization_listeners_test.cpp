@@ -4,7 +4,7 @@
 
 #include "ui/controls/ui_context.h"
 
-#include "app_model/set_operation.h"
+#include "app_model/set/set_operation.h"
 #include "core/definitions/feature_definitions.h"
 #include "tests/support/gui/test_ui_context.h"
 #include "tests/support/temp_folder.h"

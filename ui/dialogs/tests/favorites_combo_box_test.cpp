@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 
-#include "app_model/saved_settings_file.h"
+#include "app_model/stored/saved_settings_file.h"
 #include "tests/support/temp_folder.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"

@@ -1,0 +1,203 @@
+// The paper lists of the queue, the page size and target paper size taken from a paper, and the
+// preview's description of the final page size.
+
+#include "app_model/app_model.h"
+#include "app_model/app_model_seams.h"
+#include "app_model/set/set_operation.h"
+#include "core/definitions/feature_definitions.h"
+#include "core/definitions/page_size_table.h"
+#include "core/engine/value_set_catalogue.h"
+#include "core/paper/custom_papers.h"
+#include "core/paper/final_page_size.h"
+#include "core/paper/page_size_text.h"
+#include "core/ppd/queue_papers.h"
+#include "util/base/unit_scaling.h"
+#include "util/text/utf8_text.h"
+
+#include <cstring>
+
+namespace {
+
+// Rows of the built-in text table.
+constexpr unsigned long sc_textCustom = 889;     // L10N_OPT_PAGESIZE_CUSTOM
+constexpr unsigned long sc_textUnitMm = 710;     // L10N_PAPERSIZE_TT_UNITMM
+constexpr unsigned long sc_textUnitInch = 726;   // L10N_PAPERSIZE_TT_UNITINCH
+
+constexpr PdTargetPaperSize_e sc_targetAuto = static_cast<PdTargetPaperSize_e>(0);
+constexpr PdTargetPaperSize_e sc_targetPaperProfile = static_cast<PdTargetPaperSize_e>(1);
+
+// A paper's micrometres in the unit of the custom-size features.
+unsigned int FeatureLength(std::uint32_t micrometres, std::uint32_t unitValue)
+{
+    return TlConvertFactor(static_cast<unsigned int>(micrometres), 1000u, unitValue);
+}
+
+std::string NameOf(const PdPageSizeData& paper)
+{
+    return std::string(paper.name, strnlen(paper.name, sizeof(paper.name)));
+}
+
+}  // namespace
+
+void PdAppModel::GetBuiltInPapers(std::list<PdPageSizeData>& papers) const
+{
+    const PdEnumFeature& definition = gc_dfPageSize;
+    const unsigned int count =
+        definition.optionCount < PdEnumFeature::sc_maxOptions ? definition.optionCount : PdEnumFeature::sc_maxOptions;
+    for (unsigned int id = 0; id < count; ++id) {
+        PdPageSizeData paper;
+        paper.pageSize = static_cast<PdPageSize_e>(id);
+        const TlDimension size = PdGetPaperSizeExtensions(paper.pageSize, 1000, static_cast<PdGetPaperSizeAccuracy_e>(0));
+        paper.width = static_cast<std::uint32_t>(size.width);
+        paper.height = static_cast<std::uint32_t>(size.height);
+        TlUtf8Copy(paper.name, Localize(definition.options[id].textId).utf8_str().data(), sizeof(paper.name));
+        papers.push_back(paper);
+    }
+}
+
+void PdAppModel::ReadPapers(std::list<PdPageSizeData>& papers) const
+{
+    papers.clear();
+    const PdPrinter printer(m_realPrinterName.utf8_string());
+    if (!printer.IsValid() || !printer.EnumPaperData(papers))
+        GetBuiltInPapers(papers);
+    PdReadCustomPaperSizes(papers);
+    papers.sort();
+}
+
+void PdAppModel::ReadNormalPapers()
+{
+    PdReportAppSeamCall("ReadNormalPapers");
+    ReadPapers(m_normalPapers);
+}
+
+void PdAppModel::ReadTrimLinePapers()
+{
+    PdReportAppSeamCall("ReadTrimLinePapers");
+    ReadPapers(m_trimLinePapers);
+}
+
+const std::list<PdPageSizeData>& PdAppModel::GetPapers()
+{
+    if (m_normalPapers.empty())
+        ReadNormalPapers();
+    return m_normalPapers;
+}
+
+const std::list<PdPageSizeData>& PdAppModel::GetTrimLinePapers()
+{
+    if (m_trimLinePapers.empty())
+        ReadTrimLinePapers();
+    return m_trimLinePapers;
+}
+
+void PdAppModel::UpdatePapers()
+{
+    m_normalPapers.clear();
+    m_trimLinePapers.clear();
+    const std::list<PdDataTraitReference> paperFeatures = {
+        m_coreData.Member<DtPageSize>(), m_coreData.Member<DtTargetPaperSize>(),
+        m_coreData.Member<DtPerfectBindPaperSize>(), m_coreData.Member<DtTrimLineSize>()};
+    UpdateBoundListeners(paperFeatures, CoreDataExternalRefresh);
+}
+
+void PdAppModel::SetPageSizeData(const PdPageSizeData* paper)
+{
+    if (paper == nullptr)
+        return;
+    PdPlatformData platform = m_platformData;
+    platform.ConvertFrom(paper);
+    SetPlatformDataAndCoreData(&platform, nullptr, SetPlatCoreDataFlags_t());
+
+    const bool custom = paper->pageSize == sc_customPageSize;
+    const std::string name = NameOf(*paper);
+    const PdPageSizeMultiVals_t group(
+        name.c_str(), static_cast<unsigned char>(paper->kind),
+        custom ? FeatureLength(paper->width, gc_dfCustomPageSizeWidth.unitValue) : 0u,
+        custom ? FeatureLength(paper->height, gc_dfCustomPageSizeHeight.unitValue) : 0u,
+        static_cast<unsigned char>(paper->pageSize), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr);
+    Set(AutoUndoRecord, group);
+}
+
+void PdAppModel::SetTargetPaperSize(PdTargetPaperSize_e value, const PdPageSizeData* paper)
+{
+    const bool withoutPaper = value == sc_targetAuto || value == sc_targetPaperProfile;
+    if (withoutPaper != (paper == nullptr))
+        return;
+    bool custom = false;
+    if (paper != nullptr) {
+        custom = value == sc_customTargetPaperSize && paper->pageSize == sc_customPageSize;
+        if (!custom && paper->pageSize != PdTargetPaperSizeToPageSize(value))
+            return;
+    }
+    const std::string name = paper != nullptr ? NameOf(*paper) : std::string();
+    const PdTargetPaperSizeMultiVals_t group(
+        name.c_str(), static_cast<unsigned char>(custom && paper->kind == 1 ? 1 : 0),
+        custom ? FeatureLength(paper->width, gc_dfCustomTargetPaperSizeWidth.unitValue) : 0u,
+        custom ? FeatureLength(paper->height, gc_dfCustomTargetPaperSizeHeight.unitValue) : 0u,
+        static_cast<unsigned char>(value), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Set(AutoUndoRecord, group);
+}
+
+wxString PdAppModel::GetPreviewPageSizeDescription(const PdCoreData* record, PageSizeDescriptionFormat_e format)
+{
+    if (format != PageSizeDescription_NameAndSize && format != PageSizeDescription_Name &&
+        format != PageSizeDescription_Size)
+        return wxString();
+    const PdCoreData& source = record != nullptr ? *record : m_coreData;
+    const PdFinalPageSize finalSize = PdGetFinalPageSize(source);
+    std::uint32_t width = finalSize.width;
+    std::uint32_t height = finalSize.height;
+    wxString text;
+    if (format != PageSizeDescription_Size) {
+        wxString name = Localize(sc_textCustom);
+        if (finalSize.pageSize != sc_customPageSize) {
+            for (const PdPageSizeData& paper : GetPapers()) {
+                if (paper.pageSize == finalSize.pageSize) {
+                    name = wxString::FromUTF8(NameOf(paper).c_str());
+                    width = paper.width;
+                    height = paper.height;
+                    break;
+                }
+            }
+        } else if (finalSize.name[0] != '\0') {
+            const unsigned int target = source.Member<DtTargetPaperSize>().Val();
+            const bool customTarget = target == sc_customTargetPaperSize && source.Member<DtTargetPaperSizeType>().Val() == 1;
+            const bool customPage = source.Member<DtPageSize>().Val() == sc_customPageSize && target == 0 &&
+                                    source.Member<DtLayout>().Val() == 0 && source.Member<DtPageSizeType>().Val() == 1;
+            if (customTarget || customPage)
+                name = wxString::FromUTF8(std::string(finalSize.name, strnlen(finalSize.name, sizeof(finalSize.name))).c_str());
+        }
+        text += name;
+        if (format == PageSizeDescription_NameAndSize)
+            text += wxT("\n");
+    }
+    if (format != PageSizeDescription_Name) {
+        const unsigned int unit = m_MeasureUnit.Val();
+        if (unit == 0 || unit == 1) {
+            const wxString suffix = wxT(" ") + Localize(unit == 0 ? sc_textUnitMm : sc_textUnitInch);
+            text += wxString::FromUTF8(
+                FormatPageSize(width, height, 1000, unit == 0 ? FormatPageSize_Millimetres : FormatPageSize_Inches, "",
+                               "x", suffix.utf8_string())
+                    .c_str());
+        }
+    }
+    return text;
+}
+
+void PdAppModel::GetPreviewPageSizeDescriptionUsage(const PdCoreData* record,
+                                                     std::list<PdDataTraitReference>& traits) const
+{
+    const PdCoreData& r = record != nullptr ? *record : m_coreData;
+    traits.insert(traits.end(),
+                  {r.Member<DtPageSize>(), r.Member<DtCustomPageSizeWidth>(), r.Member<DtCustomPageSizeHeight>(),
+                   r.Member<DtPageSizeName>(), r.Member<DtPageSizeType>(), r.Member<DtFeedDir>(),
+                   r.Member<DtTargetPaperSize>(), r.Member<DtCustomTargetPaperSizeWidth>(),
+                   r.Member<DtCustomTargetPaperSizeHeight>(), r.Member<DtTargetPaperSizeName>(),
+                   r.Member<DtTargetPaperSizeType>(), r.Member<DtMainPaperProfileSize>(),
+                   r.Member<DtMainPaperProfileWidth>(), r.Member<DtMainPaperProfileHeight>(),
+                   r.Member<DtMainPaperProfileIndex>(), r.Member<DtMainPaperProfileFeedDir>(), r.Member<DtLayout>(),
+                   r.Member<DtNUpCount>(), r.Member<DtOrientation>(), r.Member<DtBinding>(), r.Member<DtStaple>(),
+                   r.Member<DtPunch>()});
+}

@@ -1,0 +1,24 @@
+// The two views of the model's device lists that the constraint engine and the UI-state rules read.
+
+#include "app_model/app_model.h"
+#include "app_model/ui_state/ui_state_data.h"
+
+TlSharedPointer<VexaPrinterData> PdAppModel::MakeConstraintData() const
+{
+    const bool plix = IsPlixMode();
+    return TlSharedPointer<VexaPrinterData>(new VexaPrinterData(
+        m_normalPapers, m_paperProfiles, m_colorProfiles, m_trimmingProfiles,
+        plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal, VexaPrinterData::ToneCurveMode_None,
+        VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation, m_targetSettings));
+}
+
+TlSharedPointer<PdCustomerSpecificUiConstraintData> PdAppModel::MakeUiStateData() const
+{
+    const bool plix = IsPlixMode();
+    return TlSharedPointer<PdCustomerSpecificUiConstraintData>(new PdCustomerSpecificUiConstraintData(
+        m_vantApiUiManager.GetUi(), m_vantApiUiManager.GetAuthGatherStatus(), m_normalPapers, m_paperProfiles,
+        m_colorProfiles, m_trimmingProfiles, m_AllowChangeUserName.Enum(), m_AllowChangeAuthPw.Enum(),
+        m_SecurePrintPwDialog.Enum(), plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal,
+        VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation,
+        m_targetSettings));
+}
