@@ -1,5 +1,6 @@
 #pragma once
-// The driver's UI-state rule tables, one file each; PdGetUiRuleSet() puts them in the frame's order.
+// The driver's UI-state rule tables, one file each; PdGetUiRuleSet() puts them in the frame's order,
+// and PdUiState::AutoInstallableOptionConstraints applies the installed options' table last.
 
 #include "app_model/ui_state/ui_rules.h"
 
@@ -13,3 +14,6 @@ PdUiRuleTable PdGetFinishingUiRules();
 // (51 rows), and the rest after the media data's rules (15 rows).
 PdUiRuleTable PdGetOutputUiRulesBeforeMedia();
 PdUiRuleTable PdGetOutputUiRulesAfterMedia();
+// The installed options' rules (113 rows, all hiding): trays, media, finishing, output bins, covers,
+// perfect binding and device-dependent job options that need a unit the printer lacks.
+PdUiRuleTable PdGetInstalledOptionUiRules();

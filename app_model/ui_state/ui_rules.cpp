@@ -1,22 +1,26 @@
-// The frame of the UI-state rule set, the engine that applies its tables, and the stand-in of the
-// installed options' automatic rules.
+// The frame of the UI-state rule set and the engine that applies its tables. The two automatic rule
+// sets it calls are in ui_media_rules.cpp and ui_installed_option_rules.cpp.
 
 #include "app_model/ui_state/ui_rules.h"
 
-#include "app_model/app_model_seams.h"
 #include "app_model/ui_state/ui_rule_tables.h"
+#include "core/paper/page_size_data.h"
 
 namespace {
 
 using Entries_t = PdUiStateBase::Entries_t;
+
+bool IsOr(const PdUiTerm& term)
+{
+    return term.test == nullptr;
+}
 
 bool Holds(const PdUiTerm& term, const PdUiRuleInput& input, unsigned long choice)
 {
     return term.test(input, choice) != term.negated;
 }
 
-// A term taken as one test: a predicate, one choice, or (outside the alternatives) any of its
-// choices.
+// A term taken as one test: a predicate, one choice, or (in a guard) any of its choices.
 bool Holds(const PdUiTerm& term, const PdUiRuleInput& input)
 {
     if (term.choices.size() == 0)
@@ -27,12 +31,20 @@ bool Holds(const PdUiTerm& term, const PdUiRuleInput& input)
     return any != term.negated;
 }
 
-bool AllHold(std::initializer_list<PdUiTerm> terms, const PdUiRuleInput& input, const PdUiTerm* except)
+// A guard: one of its conjunctions holds.
+bool Holds(std::initializer_list<PdUiTerm> terms, const PdUiRuleInput& input)
 {
-    for (const PdUiTerm& term : terms)
-        if (&term != except && !Holds(term, input))
-            return false;
-    return true;
+    bool conjunction = true;
+    for (const PdUiTerm& term : terms) {
+        if (IsOr(term)) {
+            if (conjunction)
+                return true;
+            conjunction = true;
+        } else {
+            conjunction = conjunction && Holds(term, input);
+        }
+    }
+    return conjunction;
 }
 
 void Decide(const PdUiRule& row, bool restrict, const PdUiRuleInput& input, Entries_t& allowing,
@@ -47,24 +59,52 @@ void Decide(const PdUiRule& row, bool restrict, const PdUiRuleInput& input, Entr
     }
 }
 
-void Apply(const PdUiRule& row, const PdUiRuleInput& input, Entries_t& allowing, Entries_t& restricting)
+// Decides once per alternative of the conjunction's terms from `term` to `end`, given whether the
+// terms before hold for the alternative being built: the terms that list several choices are its
+// dimensions, the first varying slowest.
+void DecideAlternatives(const PdUiRule& row, const PdUiTerm* term, const PdUiTerm* end, bool holds,
+                        const PdUiRuleInput& input, Entries_t& allowing, Entries_t& restricting)
 {
-    if (!AllHold(row.guard, input, nullptr))
-        return;
-    const PdUiTerm* alternatives = nullptr;
-    for (const PdUiTerm& term : row.condition)
-        if (term.choices.size() > 1) {
-            alternatives = &term;
-            break;
-        }
-    if (alternatives == nullptr) {
-        Decide(row, AllHold(row.condition, input, nullptr), input, allowing, restricting);
+    for (; term != end && term->choices.size() <= 1; ++term)
+        holds = holds && Holds(*term, input);
+    if (term == end) {
+        Decide(row, holds, input, allowing, restricting);
         return;
     }
-    // The other terms do not change between the alternatives.
-    const bool others = AllHold(row.condition, input, alternatives);
-    for (unsigned long choice : alternatives->choices)
-        Decide(row, others && Holds(*alternatives, input, choice), input, allowing, restricting);
+    for (unsigned long choice : term->choices)
+        DecideAlternatives(row, term + 1, end, holds && Holds(*term, input, choice), input, allowing, restricting);
+}
+
+void Apply(const PdUiRule& row, const PdUiRuleInput& input, Entries_t& allowing, Entries_t& restricting)
+{
+    if (!Holds(row.guard, input))
+        return;
+    const PdUiTerm* conjunction = row.condition.begin();
+    for (const PdUiTerm* term = conjunction;; ++term) {
+        if (term == row.condition.end() || IsOr(*term)) {
+            DecideAlternatives(row, conjunction, term, true, input, allowing, restricting);
+            if (term == row.condition.end())
+                return;
+            conjunction = term + 1;
+        }
+    }
+}
+
+// What the rows of a hide table see besides the record and the options.
+const PdCustomerSpecificUiConstraintData& NoDeviceData()
+{
+    static const VantApiUi sc_ui;
+    static const std::list<PdPageSizeData> sc_pageSizes;
+    static const PdPaperProfiles_t sc_paperProfiles;
+    static const PdColorProfiles_t sc_colorProfiles;
+    static const std::list<PdTrimmingProfile> sc_trimmingProfiles;
+    static const PdAdditionalTrayData sc_trays{};
+    static const std::list<PdTargetSettings> sc_targetSettings;
+    static const PdCustomerSpecificUiConstraintData sc_data(
+        sc_ui, false, sc_pageSizes, sc_paperProfiles, sc_colorProfiles, sc_trimmingProfiles, PdAllowChangeUserName_True,
+        PdAllowChangeAuthPw_True, PdSecurePrintPwDialog_False, PdConstraintsMode_Normal,
+        VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, false, sc_trays, sc_targetSettings);
+    return sc_data;
 }
 
 }  // namespace
@@ -79,9 +119,17 @@ void PdApplyUiRules(const PdUiRuleTable& table, const PdUiRuleInput& input, Entr
         Entries_t& restricting = hides ? hidden : disabled;
         if (row.decide == nullptr)
             Apply(row, input, allowing, restricting);
-        else if (AllHold(row.guard, input, nullptr))
+        else if (Holds(row.guard, input))
             row.decide(input, allowing, restricting);
     }
+}
+
+void PdApplyUiHideRules(const PdUiRuleTable& table, const PdCoreData& record, const PdInstallableOptions& options,
+                        Entries_t& shown, Entries_t& hidden)
+{
+    // Hide rows never decide on these.
+    Entries_t enabled, disabled;
+    PdApplyUiRules(table, PdUiRuleInput{record, options, NoDeviceData()}, enabled, disabled, shown, hidden);
 }
 
 const PdUiRuleSet& PdGetUiRuleSet()
@@ -118,18 +166,4 @@ void PdUiState::UpdateTargetUiStates(const PdUiRuleSet& rules, const PdCoreData&
     AutoMediaDataConstraints(record, options, disabled, enabled, data);
     PdApplyUiRules(rules.outputRulesAfterMedia, input, enabled, disabled, shown, hidden);
     AutoInstallableOptionConstraints(record, options, shown, hidden);
-}
-
-// The media data's automatic rules are in ui_media_rules.cpp. A stand-in until the installed
-// options' automatic rules are written: it reports its call and decides nothing.
-void PdUiState::AutoInstallableOptionConstraints(const PdCoreData& record, const PdInstallableOptions& options,
-                                                 Entries_t& shownEntries, Entries_t& hiddenEntries)
-{
-    static_cast<void>(options);
-    static_cast<void>(shownEntries);
-    static_cast<void>(hiddenEntries);
-    PdAppSeamCall call;
-    call.name = "AutoInstallableOptionConstraints";
-    call.data = &record;
-    PdReportAppSeamCall(call);
 }

@@ -8,15 +8,18 @@
 //   records an allowing decision;
 // - kind DisableOrHideWhenExtended decides on (shown, hidden) in constraints mode 2, on (enabled,
 //   disabled) otherwise;
-// - a condition is a conjunction of terms (none: "always", which restricts); a term compares a
-//   feature's stored value with one choice (negated: "is not"), or asks a predicate of the record,
-//   the installed options and the customer data. A term that lists several choices ("is one of")
-//   makes the row decide once per choice, in the order written, each time with restrict = that
-//   alternative (the feature has that choice, the other terms hold); the first term that lists
-//   several choices gives the alternatives, any other such term holds when the feature has one of
-//   its choices (negated: none of them);
-// - a guard ("only when G: C") is a conjunction of terms: when it does not hold the row decides
-//   nothing, not even allowing decisions;
+// - a condition is one or more conjunctions of terms joined by PdUiOr (none: "always", which
+//   restricts); a term compares a feature's stored value with one choice (negated: "is not"), or
+//   asks a predicate of the record, the installed options and the customer data;
+// - a condition has alternatives, and the row decides once per alternative, in order, each time
+//   with restrict = that alternative: each conjunction in the order written, and within one, each
+//   combination of one choice of every term that lists several ("is one of"), the first such term
+//   varying slowest (the feature has that choice, the other terms hold). A term's alternative
+//   tests its one choice (negated: "is not" that choice). The row restricts when any alternative
+//   holds;
+// - a guard ("only when G: C") is written as a condition, and holds when one of its conjunctions
+//   holds, a term that lists several choices holding when the feature has one of them (negated:
+//   none of them); when it does not hold the row decides nothing, not even allowing decisions;
 // - a row with a decide function (a loop over a device list) makes its decisions through it, on its
 //   kind's pair, in place of items and condition; a guard still applies;
 // - rows apply in table order, each whatever earlier rows decided: conditions read the record, the
@@ -30,6 +33,10 @@
 //    {{&PdUiFeature<DtFold>, {PdFold_Letter, PdFold_Z}}, {&PdUiFeature<DtStaple>, {}}},
 //    {},                                                      // no guard
 //    {{&PdUiIs<DtLayout>, {PdLayout_Booklet, PdLayout_CutInTwo}, false}}}
+// and a condition of two conjunctions, "the stapler is missing, or no stacker and no saddle unit":
+//    {{&PdUiIs<DtStapler>, {PdStapler_None}, false},
+//     PdUiOr,
+//     {&PdUiIs<DtStacker>, {PdStacker_None}, false}, {&PdUiIs<DtSaddleUnit>, {PdSaddleUnit_None}, false}}
 
 #include <cstddef>
 #include <initializer_list>
@@ -73,10 +80,13 @@ struct PdUiItem {
 };
 
 struct PdUiTerm {
-    PdUiTest_t test;
+    PdUiTest_t test;  // none: PdUiOr
     std::initializer_list<unsigned long> choices;  // none: a predicate; several: one alternative each
     bool negated;
 };
+
+// Joins the conjunctions of a condition.
+inline constexpr PdUiTerm PdUiOr{nullptr, {}, false};
 
 struct PdUiRule {
     enum Kind_e : int { Disable = 0, Hide = 1, DisableOrHideWhenExtended = 2 };
@@ -123,3 +133,16 @@ const PdUiRuleSet& PdGetUiRuleSet();
 void PdApplyUiRules(const PdUiRuleTable& table, const PdUiRuleInput& input, PdUiStateBase::Entries_t& enabled,
                     PdUiStateBase::Entries_t& disabled, PdUiStateBase::Entries_t& shown,
                     PdUiStateBase::Entries_t& hidden);
+// Applies the rows of a table of Hide rows that read only the record and the options (their
+// conditions see empty device lists in constraints mode 0) to the pair (shown, hidden).
+void PdApplyUiHideRules(const PdUiRuleTable& table, const PdCoreData& record, const PdInstallableOptions& options,
+                        PdUiStateBase::Entries_t& shown, PdUiStateBase::Entries_t& hidden);
+
+// Whether every row of the table hides: such a table never touches (enabled, disabled).
+constexpr bool PdHasOnlyHideRows(const PdUiRuleTable& table)
+{
+    for (const PdUiRule& row : table)
+        if (row.kind != PdUiRule::Hide)
+            return false;
+    return true;
+}

@@ -67,8 +67,19 @@ const ModeCase sc_modes[] = {
 };
 
 // The frame over tables without rows: of the restrictions only those of the features the mode makes
-// unusable are left (the media rules only allow with the default media).
+// unusable are left, and those of the installed options' rules, which follow them on (shown,
+// hidden) (the media rules only allow with the default media).
 const PdUiRuleSet sc_noRules{};
+
+// The first `count` entries' features.
+std::list<PdDataTraitReference> TraitsOfFirst(const Entries_t& entries, std::size_t count)
+{
+    Entries_t first;
+    for (const PdConstrainedEnums& entry : entries)
+        if (first.size() < count)
+            first.push_back(entry);
+    return TraitsOf(first);
+}
 
 TEST(UpdateTargetUiStates, DisablesThePermanentlyReadOnlyAndHidesTheHiddenFeaturesOfTheMode)
 {
@@ -81,9 +92,9 @@ TEST(UpdateTargetUiStates, DisablesThePermanentlyReadOnlyAndHidesTheHiddenFeatur
         state.UpdateTargetUiStates(sc_noRules, record, options, data.Get());
         EXPECT_EQ(TraitsOf(state.GetDisabled()),
                   WithoutRepeats(PdUiStateBase::GetAllPermanentlyReadOnlyFeatures(record, data.Get())));
-        EXPECT_EQ(TraitsOf(state.GetHidden()),
-                  GetUnusableFeatures(record, PdUiStateBase::UnusableHidden, data.Get()));
-        EXPECT_TRUE(state.GetShown().empty());
+        const std::list<PdDataTraitReference> unusable =
+            GetUnusableFeatures(record, PdUiStateBase::UnusableHidden, data.Get());
+        EXPECT_EQ(TraitsOfFirst(state.GetHidden(), unusable.size()), unusable);
         for (auto member : c.disabledShown) {
             EXPECT_FALSE(state.IsEnabled(*member(record)));
             EXPECT_TRUE(state.IsShown(*member(record)));
@@ -92,7 +103,7 @@ TEST(UpdateTargetUiStates, DisablesThePermanentlyReadOnlyAndHidesTheHiddenFeatur
             EXPECT_FALSE(state.IsEnabled(*member(record)));
             EXPECT_FALSE(state.IsShown(*member(record)));
         }
-        EXPECT_TRUE(state.IsEnabled(record.Member<DtStaple>()) && state.IsShown(record.Member<DtStaple>()));
+        EXPECT_TRUE(state.IsEnabled(record.Member<DtDuplex>()) && state.IsShown(record.Member<DtDuplex>()));
 
         // A second pass on top of the first adds nothing.
         const std::string first = Describe(state);
@@ -110,17 +121,24 @@ TEST(UpdateTargetUiStates, ModeCountsOfDisabledAndHiddenEntries)
         std::size_t disabled;
         std::size_t hidden;
     };
-    // Mode 1 names the five page-size features in both parts; they are disabled once.
+    // Mode 1 names the five page-size features in both parts; they are disabled once. The installed
+    // options' rules add hidden entries of their own, none disabled.
     const Counts counts[] = {{PdConstraintsMode_Normal, 24, 17},
                              {PdConstraintsMode_Plix, 35, 13},
                              {PdConstraintsMode_Extended, 34, 7}};
     const PdInstallableOptions options;
     for (const Counts& c : counts) {
         const UiStateDataFor data(c.mode);
+        const PdCoreData& record = PdGetCoreDefaults();
         PdUiState state;
-        state.UpdateTargetUiStates(sc_noRules, PdGetCoreDefaults(), options, data.Get());
+        state.UpdateTargetUiStates(sc_noRules, record, options, data.Get());
         EXPECT_EQ(state.GetDisabled().size(), c.disabled) << c.mode;
-        EXPECT_EQ(state.GetHidden().size(), c.hidden) << c.mode;
+        const std::list<PdDataTraitReference> unusable =
+            GetUnusableFeatures(record, PdUiStateBase::UnusableHidden, data.Get());
+        std::size_t hidden = 0;
+        for (const PdConstrainedEnums& entry : state.GetHidden())
+            hidden += PdIsTraitInTraits(unusable, *entry.trait.Get()) ? 1 : 0;
+        EXPECT_EQ(hidden, c.hidden) << c.mode;
     }
 }
 
@@ -174,9 +192,7 @@ TEST(UpdateTargetUiStates, RunsTheTablesInOrderWithTheMediaRulesBeforeTheLastOut
     std::vector<std::string> order;
     for (const AppSeamRecorder::Call& call : recorder.Calls())
         order.push_back(call.name == "rule" ? "rule " + std::to_string(call.value) : call.name);
-    EXPECT_EQ(order, (std::vector<std::string>{"rule 1", "rule 2", "rule 3", "rule 4", "rule 5", "rule 6",
-                                               "AutoInstallableOptionConstraints"}));
-    EXPECT_EQ(recorder.CallsOf("AutoInstallableOptionConstraints").at(0).data, &record);
+    EXPECT_EQ(order, (std::vector<std::string>{"rule 1", "rule 2", "rule 3", "rule 4", "rule 5", "rule 6"}));
 
     // The media rules (which allow duplex printing with the default media) ran between rows 4 and 5.
     std::vector<const PdDataTrait*> enabled;
@@ -193,20 +209,28 @@ TEST(UpdateTargetUiStates, RunsTheTablesInOrderWithTheMediaRulesBeforeTheLastOut
     // The read-only features were disabled before any row: the rows' allowing decisions are dropped.
     EXPECT_EQ(positionOf(record.Member<DtOrientation>()), static_cast<std::ptrdiff_t>(enabled.size()));
     EXPECT_FALSE(state.IsEnabled(record.Member<DtOrientation>()));
-    // A hide row decides on the shown pair.
-    ASSERT_EQ(state.GetShown().size(), 1u);
+    // A hide row decides on the shown pair; the installed options' rules follow it there, the last
+    // hiding the automatic duplex adjustment without a quality optimiser.
+    ASSERT_GT(state.GetShown().size(), 1u);
     EXPECT_EQ(state.GetShown().front().trait, PdDataTraitReference(record.Member<DtOrientation>()));
+    EXPECT_EQ(state.GetHidden().back().trait, PdDataTraitReference(record.Member<DtAutoDuplexAdjustment>()));
 }
 
-TEST(UpdateTargetUiStates, TheDriversRuleSetRunsTheInstalledOptionRulesOnce)
+// The driver's rule set ends with the installed options' rules: their decisions close both lists.
+TEST(UpdateTargetUiStates, TheDriversRuleSetEndsWithTheInstalledOptionRules)
 {
     const PdCoreData record = PdGetCoreDefaults();
-    const PdInstallableOptions options;
+    PdInstallableOptions options;
+    options.Member<DtRelayUnit>().Set(PdRelayUnit_ZV_208_ZV_223);
     const UiStateDataFor data(PdConstraintsMode_Plix);
-    AppSeamRecorder recorder;
     PdUiState state;
     state.UpdateTargetUiStates(record, options, data.Get());
-    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"AutoInstallableOptionConstraints"}));
+    EXPECT_FALSE(state.IsShown(record.Member<DtStaple>()));
+    EXPECT_FALSE(state.IsShown(record.Member<DtInputSlot>(), PdInputSlot_Tray1));
+    EXPECT_TRUE(state.IsShown(record.Member<DtTargetSettings>()));
+    // Row 113 allows the adjustment last, row 112 the image adjustment before it.
+    ASSERT_FALSE(state.GetShown().empty());
+    EXPECT_EQ(state.GetShown().back().trait, PdDataTraitReference(record.Member<DtAutoDuplexAdjustment>()));
 }
 
 // The row engine on small tables. The record has layout "Booklet" and no staple; the options have
@@ -309,6 +333,46 @@ constexpr PdUiRule sc_guardListingChoices[] = {
      {}},
 };
 
+// Conjunctions joined by "or" decide in turn, each with restrict = itself; a guard holds when one
+// of its conjunctions does.
+constexpr PdUiRule sc_or[] = {
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtStaple>, {1}}},
+     {},
+     {{&PdUiIs<DtLayout>, {PdLayout_None}, false}, PdUiOr, {&PdUiIs<DtLayout>, {PdLayout_Booklet}, false}}},
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtPunch>, {1}}},
+     {},
+     {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false}, PdUiOr, {&PdUiIs<DtLayout>, {PdLayout_None}, false}}},
+};
+constexpr PdUiRule sc_orOfConjunctions[] = {
+    {PdUiRule::Hide,
+     {{&PdUiFeature<DtStaple>, {2}}},
+     {},
+     {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
+      {&PdUiIs<DtStaple>, {PdStaple_1StapleLeft}, false},
+      PdUiOr,
+      {&PdUiIs<DtStaple>, {PdStaple_None}, false},
+      {&PdUiIs<DtStapler>, {PdStapler_ZV_207}, false}}},
+    {PdUiRule::Hide,
+     {{&PdUiFeature<DtPunch>, {2}}},
+     {},
+     {{&PdUiIs<DtLayout>, {PdLayout_None}, false},
+      PdUiOr,
+      {&PdUiIs<DtStaple>, {PdStaple_None}, false},
+      {&PdUiIs<DtStapler>, {PdStapler_None}, false}}},
+};
+constexpr PdUiRule sc_guardWithOr[] = {
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtStaple>, {}}},
+     {{&PdUiIs<DtLayout>, {PdLayout_None}, false}, PdUiOr, {&PdUiIs<DtLayout>, {PdLayout_Booklet}, false}},
+     {}},
+    {PdUiRule::Disable,
+     {{&PdUiFeature<DtPunch>, {}}},
+     {{&PdUiIs<DtLayout>, {PdLayout_None}, false}, PdUiOr, {&PdUiIs<DtStaple>, {PdStaple_1StapleLeft}, false}},
+     {}},
+};
+
 // A row whose decisions a function makes: it restricts value 3 of F and allows value 1 of G.
 void DecideStapleAndPunch(const PdUiRuleInput& input, Entries_t& allowing, Entries_t& restricting)
 {
@@ -349,6 +413,9 @@ const EngineCase sc_engineCases[] = {
     {"installed option from the options object", sc_installedOption, "F[]", "", "", "S[]"},
     {"predicate of the customer data", sc_predicate, "F[]", "G[]", "", ""},
     {"guard listing choices", sc_guardListingChoices, "", "F[]", "", ""},
+    {"or: one decision set per conjunction, in order", sc_or, "F[]", "F[1] G[1]", "", ""},
+    {"or of conjunctions", sc_orOfConjunctions, "", "", "F[] G[2]", "F[2]"},
+    {"guard with or", sc_guardWithOr, "", "F[]", "", ""},
     {"decide function on the kind's pair", sc_decideFunction, "", "", "G[1]", "F[3]"},
     {"decide function only under a holding guard", sc_decideFunctionGuarded, "G[1]", "F[3]", "", ""},
 };
@@ -388,6 +455,44 @@ TEST(PdApplyUiRules, ItemsNameTheMembersOfTheRecordTheRulesAreGiven)
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden.front().trait, PdDataTraitReference(copy.Member<DtPunch>()));
     EXPECT_NE(hidden.front().trait, PdDataTraitReference(record.Member<DtPunch>()));
+}
+
+// A condition with several choice lists: one alternative per combination, the first list varying
+// slowest, each deciding the row's items.
+bool TraceTest(const PdUiRuleInput&, unsigned long choice)
+{
+    PdReportAppSeamCall("test", static_cast<std::int64_t>(choice));
+    return true;
+}
+
+const PdDataTrait& TraceDecision(const PdCoreData& record, const PdInstallableOptions&)
+{
+    PdReportAppSeamCall("decide");
+    return record.Member<DtStaple>();
+}
+
+constexpr PdUiRule sc_twoLists[] = {
+    {PdUiRule::Hide,
+     {{&TraceDecision, {}}},
+     {},
+     {{&TraceTest, {1, 2}, false}, {&TraceTest, {3}, false}, {&TraceTest, {4, 5}, false}}},
+};
+
+TEST(PdApplyUiRules, TwoChoiceListsGiveEveryCombinationTheFirstVaryingSlowest)
+{
+    const PdCoreData record = PdGetCoreDefaults();
+    const PdInstallableOptions options;
+    const UiStateDataFor data(PdConstraintsMode_Normal);
+    AppSeamRecorder recorder;
+    Entries_t enabled, disabled, shown, hidden;
+    PdApplyUiRules(sc_twoLists, PdUiRuleInput{record, options, *data.Get()}, enabled, disabled, shown, hidden);
+    std::vector<std::string> trace;
+    for (const AppSeamRecorder::Call& call : recorder.Calls())
+        trace.push_back(call.name == "test" ? std::to_string(call.value) : call.name);
+    EXPECT_EQ(trace, (std::vector<std::string>{"1", "3", "4", "decide", "5", "decide", "2", "3", "4", "decide", "5",
+                                               "decide"}));
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_TRUE(shown.empty());
 }
 
 // Disabling in constraints modes 0 and 1, hiding in mode 2.
