@@ -685,6 +685,7 @@ constexpr PdUiRule sc_installedOptionRules[] = {
 };
 static_assert(std::size(sc_installedOptionRules) == 113, "the installed-option table has 113 rows");
 static_assert(PdHasOnlyHideRows(sc_installedOptionRules), "the installed options only hide");
+static_assert(PdJoinsOnlyConjunctions(sc_installedOptionRules), "every \"or\" joins two conjunctions");
 
 }  // namespace
 

@@ -138,6 +138,28 @@ void PdApplyUiRules(const PdUiRuleTable& table, const PdUiRuleInput& input, PdUi
 void PdApplyUiHideRules(const PdUiRuleTable& table, const PdCoreData& record, const PdInstallableOptions& options,
                         PdUiStateBase::Entries_t& shown, PdUiStateBase::Entries_t& hidden);
 
+// Whether no condition or guard of the table starts or ends with PdUiOr or repeats it: an empty
+// conjunction would hold always.
+constexpr bool PdJoinsOnlyConjunctions(std::initializer_list<PdUiTerm> terms)
+{
+    bool empty = true;
+    for (const PdUiTerm& term : terms) {
+        const bool joins = term.test == nullptr;
+        if (joins && empty)
+            return false;
+        empty = joins;
+    }
+    return terms.size() == 0 || !empty;
+}
+
+constexpr bool PdJoinsOnlyConjunctions(const PdUiRuleTable& table)
+{
+    for (const PdUiRule& row : table)
+        if (!PdJoinsOnlyConjunctions(row.condition) || !PdJoinsOnlyConjunctions(row.guard))
+            return false;
+    return true;
+}
+
 // Whether every row of the table hides: such a table never touches (enabled, disabled).
 constexpr bool PdHasOnlyHideRows(const PdUiRuleTable& table)
 {

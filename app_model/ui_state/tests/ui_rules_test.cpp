@@ -373,6 +373,22 @@ constexpr PdUiRule sc_guardWithOr[] = {
      {}},
 };
 
+// An "or" with nothing on one side would join a conjunction that always holds.
+constexpr PdUiRule sc_trailingOr[] = {
+    {PdUiRule::Hide, {}, {}, {{&PdUiIs<DtLayout>, {PdLayout_None}, false}, PdUiOr}},
+};
+constexpr PdUiRule sc_doubleOrInGuard[] = {
+    {PdUiRule::Hide,
+     {},
+     {{&PdUiIs<DtLayout>, {PdLayout_None}, false}, PdUiOr, PdUiOr, {&PdUiIs<DtLayout>, {PdLayout_Booklet}, false}},
+     {}},
+};
+static_assert(PdJoinsOnlyConjunctions(sc_or) && PdJoinsOnlyConjunctions(sc_guardWithOr) &&
+                  PdJoinsOnlyConjunctions(sc_always),
+              "conjunctions on both sides of every or");
+static_assert(!PdJoinsOnlyConjunctions(sc_trailingOr) && !PdJoinsOnlyConjunctions(sc_doubleOrInGuard),
+              "an empty conjunction is refused");
+
 // A row whose decisions a function makes: it restricts value 3 of F and allows value 1 of G.
 void DecideStapleAndPunch(const PdUiRuleInput& input, Entries_t& allowing, Entries_t& restricting)
 {
