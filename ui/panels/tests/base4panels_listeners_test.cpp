@@ -100,6 +100,7 @@ protected:
     void TearDown() override
     {
         m_model->SetUiModeFlags(PdAppModel::UiModeFlags_t());
+        m_model->GetInstallableOptions().Member<DtStapler>().Set(PdStapler_None);
         PanelGuiTest::TearDown();  // the panel's and the windows' bindings end with them
     }
     template <class Dt>
@@ -124,6 +125,8 @@ protected:
 // they are bound.
 TEST_F(PanelListenersTest, SameStateEnablesWhileOneFeatureIsEnabled)
 {
+    // The staple is shown only with a stapler installed.
+    m_model->GetInstallableOptions().Member<DtStapler>().Set(PdStapler_ZV_207);
     m_model->Bind(Feature<DtStaple>(), TlSharedPointer<CoreDataListener>(new MarkerListener(m_first)));
     m_panel->EnforceSameState({Feature<DtStaple>(), m_model->GetCurrentLanguage()}, m_first);
     m_panel->EnforceSameState(Feature<DtStaple>(), m_second);
