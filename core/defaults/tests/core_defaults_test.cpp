@@ -1,6 +1,6 @@
 // The default record in a metric locale with US English detected. The locale-dependent defaults
-// are decided once per process; the non-metric, Japanese case has its own run
-// (core_defaults_imperial_test.cpp, PD_TEST_PINS=us,japanese).
+// are decided once per process; the non-metric, Japanese cases at the end have their own run
+// (CoreDefaultsImperial, PD_TEST_PINS=us,japanese).
 
 #include "core/defaults/core_defaults.h"
 
