@@ -8,6 +8,9 @@
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_feature_order.h"
 #include "core/pjl/pjl_handlers.h"
+#include "tests/support/pjl_handler_test_support.h"
+
+using namespace pjl_test;
 
 namespace {
 
@@ -202,5 +205,37 @@ TEST(PjlTicket, NoPasswordInClear)
             const std::string ticket = PdGetPjlCode(record, "job", "user", "id", language, mode);
             EXPECT_EQ(ticket.find("Secret"), std::string::npos) << ticket;
         }
+    }
+}
+
+TEST(PjlJobTicket, DefaultRecordOrderAndNoPasswordInClear)
+{
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtAccountTrack>().SetVal(PdAccountTrack_True);
+    record.Member<DtAccountTrackPassword>().SetVal("acct-pw");
+    record.Member<DtEncryptPdf>().SetVal(PdEncryptPdf_True);
+    record.Member<DtPdfPassword>().SetVal("pdf-pw");
+    record.Member<DtOutputMethod>().SetVal(PdOutputMethod_Secure);
+    record.Member<DtWaitModePassword>().SetVal("wait-pw");
+    record.Member<DtOutputMethodFolderNamePassword>().SetVal("box-pw");
+    record.Member<DtUserAuthentication>().SetVal(PdUserAuthentication_MainBody);
+    record.Member<DtUserAuthenticationPublic>().SetVal(PdUserAuthenticationPublic_False);
+    record.Member<DtUserAuthenticationPassword>().SetVal("user-pw");
+    for (const auto language : {PdJobTicketLanguage_PostScript, PdJobTicketLanguage_Other}) {
+        const std::string ticket = PdGetPjlCode(record, "job", "ann", nullptr, language, PdSetupCodeMode_Filter);
+        EXPECT_EQ(ticket.find("-pw"), std::string::npos) << ticket;
+        // Slot order: colour management, stamps, e-mail, output method, then authentication last.
+        const std::size_t management = ticket.find("@PJL SET COLORMANAGEMENT=");
+        const std::size_t stamp = ticket.find("@PJL SET DTSTPMODE=");
+        const std::size_t email = ticket.find("@PJL SET SENDEMAIL=");
+        const std::size_t output = ticket.find("@PJL SET TALMOFORMSAVE=");
+        const std::size_t user = ticket.find("@PJL SET OVUSERNAME=");
+        ASSERT_NE(management, std::string::npos);
+        EXPECT_LT(management, stamp);
+        EXPECT_LT(stamp, email);
+        EXPECT_LT(email, output);
+        EXPECT_LT(output, user);
+        EXPECT_EQ(ticket.substr(ticket.size() - Line("OVCERTSERVTYPE", "NONE").size()),
+                  Line("OVCERTSERVTYPE", "NONE"));
     }
 }

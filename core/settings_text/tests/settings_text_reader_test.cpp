@@ -335,3 +335,18 @@ TEST(SettingsTextReader, SafeGetEnumMatchesWholeNamesAndTheFirstOfEqualOnes)
     for (const auto& c : cases)
         EXPECT_EQ(SafeGetEnum(definition, c.text), c.index) << c.text;
 }
+
+// The reader where the default record starts with Letter: run in the process pinned to U.S.
+// units, since the locale default is decided once per process.
+TEST(SettingsTextReaderLetter, UnknownPageSizeNameGivesTheDefinitionDefault)
+{
+    ASSERT_TRUE(PdGetTestPins().usMeasurement) << "run with PD_TEST_PINS=us";
+    ASSERT_EQ(PdGetCoreDefaults().Member<DtPageSize>().Enum(), PdPageSize_Letter);
+
+    PdCoreData record;
+    EXPECT_FALSE(PdString2CoreData("PageSize=Bogus\n", record));
+    EXPECT_EQ(record.Member<DtPageSize>().Enum(), PdPageSize_A4);
+
+    EXPECT_FALSE(PdString2CoreData("Duplex=False\n", record));
+    EXPECT_EQ(record.Member<DtPageSize>().Enum(), PdPageSize_Letter);
+}

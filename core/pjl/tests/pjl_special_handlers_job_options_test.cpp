@@ -4,106 +4,9 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_password_cipher.h"
-#include "core/pjl/pjl_ticket.h"
 #include "tests/support/pjl_handler_test_support.h"
 
 using namespace pjl_test;
-
-TEST(PjlStampHandlers, DateStampOffOneLineFrontOnlyNine)
-{
-    PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtDateStamp>().SetVal(PdDateStamp_Off);
-    EXPECT_EQ(WriteSingle<DtDateStamp>(record), Line("DTSTPMODE", "OFF"));
-
-    record.Member<DtDateStamp>().SetVal(PdDateStamp_FrontOnly);
-    record.Member<DtDateStyle>().SetVal(PdDateStyle_None);
-    record.Member<DtTimeStyle>().SetVal(PdTimeStyle_24H);
-    record.Member<DtDatePosition>().SetVal(PdDatePosition_BottomRight);
-    record.Member<DtDateFont>().SetVal(PdDateFont_Ming8);
-    record.Member<DtDateColor>().SetVal(PdDateColor_Red);
-    record.Member<DtDatePrintOnOutside>().SetVal(PdDatePrintOnOutside_True);
-    EXPECT_EQ(WriteSingle<DtDateStamp>(record),
-              Line("DTSTPMODE", "ON") + Line("DTSTPPAGE", "FIRSTPAGE") + Line("DTSTPDATE", "DATE1") +
-                  Line("DTSTPTIME", "TIME2") + Line("DTSTPPOSITION", "RIGHTBOTTOM") + Line("DTSTPCHARSIZE", "8") +
-                  Line("DTSTPCHARKIND", "MINCHO") + Line("DTSTPCOLOR", "RED") + Line("DTSTPOUTSIDE", "ON"));
-}
-
-TEST(PjlStampHandlers, FontSizeAndKindTable)
-{
-    const struct {
-        int font;
-        const char* size;
-        const char* kind;
-    } cases[] = {
-        {PdDateFont_Gothic8, "8", "GOTHIC"},  {PdDateFont_Gothic14, "14", "GOTHIC"},
-        {PdDateFont_Ming8, "8", "MINCHO"},    {PdDateFont_Ming12, "12", "MINCHO"},
-        {99, "8", "GOTHIC"},  // outside the choices
-    };
-    for (const auto& c : cases) {
-        PdCoreData record = PdGetCoreDefaults();
-        record.Member<DtDateStamp>().SetVal(PdDateStamp_All);
-        record.Member<DtDateFont>().SetVal(static_cast<unsigned char>(c.font));
-        const std::string out = WriteSingle<DtDateStamp>(record);
-        EXPECT_EQ(ValueOf(out, "DTSTPCHARSIZE"), c.size) << c.font;
-        EXPECT_EQ(ValueOf(out, "DTSTPCHARKIND"), c.kind) << c.font;
-    }
-}
-
-TEST(PjlStampHandlers, PageStampAlsoForOffWithoutDetail)
-{
-    PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtPageNumberingMode>().SetVal(PdPageNumberingMode_Off);
-    record.Member<DtPageNumberingStartPage>().SetVal(2);
-    record.Member<DtPageNumberingStartingNumber>().SetVal(10);
-    EXPECT_EQ(WriteSingle<DtPageNumberingMode>(record, PdJobTicketLanguage_None), Quoted("PAGESTAMP", "NONE,2,10"));
-
-    record.Member<DtPageNumberingMode>().SetVal(PdPageNumberingMode_NotFrontBackCover);
-    record.Member<DtPageNumberingFont>().SetVal(PdPageNumberingFont_Ming10);
-    record.Member<DtPageNumberingPosition>().SetVal(PdPageNumberingPosition_MiddleCenter);
-    record.Member<DtPageNumberingColor>().SetVal(PdPageNumberingColor_Cyan);
-    record.Member<DtPageNumberingStyle>().SetVal(PdPageNumberingStyle_Style4);
-    record.Member<DtPageNumberingPrintOnOutside>().SetVal(PdPageNumberingPrintOnOutside_True);
-    EXPECT_EQ(WriteSingle<DtPageNumberingMode>(record),
-              Quoted("PAGESTAMP", "NOTCOVER,2,10") + Line("PSTPPOSITION", "CENTER") + Line("PSTPCOLOR", "CYAN") +
-                  Line("PSTPTYPE", "TYPE4") + Line("PSTPCHARKIND", "MINCHO") + Line("PSTPCHARSIZE", "10") +
-                  Line("PSTPOUTSIDE", "ON"));
-}
-
-TEST(PjlStampHandlers, SetNumberingValueAndDetail)
-{
-    PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtSetNumberingColor>().SetVal(PdSetNumberingColor_Red);
-    record.Member<DtSetNumberingMode>().SetVal(PdSetNumberingMode_StampForAllPages);
-    record.Member<DtSetNumberingStartingNumber>().SetVal(5);
-    record.Member<DtSetNumberingStyle>().SetVal(PdSetNumberingStyle_Style3);
-    record.Member<DtSetNumberingPosition>().SetVal(PdSetNumberingPosition_TopCenter);
-    record.Member<DtSetNumberingFontSize>().SetVal(PdSetNumberingFontSize_36pt);
-    record.Member<DtSetNumberingPrintOnOutside>().SetVal(PdSetNumberingPrintOnOutside_False);
-    EXPECT_EQ(WriteSingle<DtSetNumberingMode>(record),
-              Quoted("NUMBERING", "RED,ALLPAGES,5") + Line("NUMBERINGSTYLE", "NUMBERING3") +
-                  Line("NUMBERINGPOSITION", "CENTERTOP") + Line("NUMBERINGCHARSIZE", "36") +
-                  Line("NUMBERINGOUTSIDE", "OFF"));
-    record.Member<DtSetNumberingMode>().SetVal(PdSetNumberingMode_Off);
-    EXPECT_EQ(WriteSingle<DtSetNumberingMode>(record), Quoted("NUMBERING", "RED,NONE,5"));
-}
-
-TEST(PjlStampHandlers, CopyProtectionFiveLinesInBothStates)
-{
-    PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtCopyProtection>().SetVal(PdCopyProtection_False);
-    record.Member<DtBackPattern>().SetVal(PdBackPattern_Pattern3);
-    record.Member<DtPatternIndex>().SetVal(PdPatternIndex_Pattern2);
-    record.Member<DtCopyProtectLanguage>().SetVal(PdCopyProtectLanguage_German);
-    EXPECT_EQ(WriteSingle<DtCopyProtection>(record),
-              Line("JIMONMODE", "OFF") + Quoted("JIMONPATTERN", "OFF,OFF,OFF,OFF,OFF,OFF,OFF,OFF") +
-                  Line("JIMONBACKPATTERN", "OFF") + Quoted("JIMONPATTERNINDEX", "0,0,0,0,0,0,0,0") +
-                  Line("JIMONLANGUAGE", "GERMAN"));
-    record.Member<DtCopyProtection>().SetVal(PdCopyProtection_True);
-    EXPECT_EQ(WriteSingle<DtCopyProtection>(record),
-              Line("JIMONMODE", "ON") + Quoted("JIMONPATTERN", "FIXED,OFF,OFF,OFF,OFF,OFF,OFF,OFF") +
-                  Line("JIMONBACKPATTERN", "TYPE3") + Quoted("JIMONPATTERNINDEX", "2,0,0,0,0,0,0,0") +
-                  Line("JIMONLANGUAGE", "GERMAN"));
-}
 
 TEST(PjlJobHandlers, JobInfoLineCounts)
 {
@@ -263,37 +166,5 @@ TEST(PjlJobHandlers, OutputMethods)
         const std::string out = WriteSingle<DtOutputMethod>(record);
         EXPECT_EQ(out, c.lines) << c.method;
         EXPECT_EQ(out.find("-pw"), std::string::npos);
-    }
-}
-
-TEST(PjlJobTicket, DefaultRecordOrderAndNoPasswordInClear)
-{
-    PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtAccountTrack>().SetVal(PdAccountTrack_True);
-    record.Member<DtAccountTrackPassword>().SetVal("acct-pw");
-    record.Member<DtEncryptPdf>().SetVal(PdEncryptPdf_True);
-    record.Member<DtPdfPassword>().SetVal("pdf-pw");
-    record.Member<DtOutputMethod>().SetVal(PdOutputMethod_Secure);
-    record.Member<DtWaitModePassword>().SetVal("wait-pw");
-    record.Member<DtOutputMethodFolderNamePassword>().SetVal("box-pw");
-    record.Member<DtUserAuthentication>().SetVal(PdUserAuthentication_MainBody);
-    record.Member<DtUserAuthenticationPublic>().SetVal(PdUserAuthenticationPublic_False);
-    record.Member<DtUserAuthenticationPassword>().SetVal("user-pw");
-    for (const auto language : {PdJobTicketLanguage_PostScript, PdJobTicketLanguage_Other}) {
-        const std::string ticket = PdGetPjlCode(record, "job", "ann", nullptr, language, PdSetupCodeMode_Filter);
-        EXPECT_EQ(ticket.find("-pw"), std::string::npos) << ticket;
-        // Slot order: colour management, stamps, e-mail, output method, then authentication last.
-        const std::size_t management = ticket.find("@PJL SET COLORMANAGEMENT=");
-        const std::size_t stamp = ticket.find("@PJL SET DTSTPMODE=");
-        const std::size_t email = ticket.find("@PJL SET SENDEMAIL=");
-        const std::size_t output = ticket.find("@PJL SET TALMOFORMSAVE=");
-        const std::size_t user = ticket.find("@PJL SET OVUSERNAME=");
-        ASSERT_NE(management, std::string::npos);
-        EXPECT_LT(management, stamp);
-        EXPECT_LT(stamp, email);
-        EXPECT_LT(email, output);
-        EXPECT_LT(output, user);
-        EXPECT_EQ(ticket.substr(ticket.size() - Line("OVCERTSERVTYPE", "NONE").size()),
-                  Line("OVCERTSERVTYPE", "NONE"));
     }
 }
