@@ -15,29 +15,6 @@ std::atomic<PdAppModel*> s_chosenModel{nullptr};
 
 }  // namespace
 
-PdAppModel::HostRecord::HostRecord()
-{
-#define PD_APP_HOST_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
-#define PD_APP_HOST_BYTES(Name, N) std::memset(m_##Name, 0, sizeof m_##Name);
-#include "app_model/app_settings.def"
-#undef PD_APP_HOST_BYTES
-#undef PD_APP_HOST_SETTING
-}
-
-void PdAppModel::HostRecord::SetMacAddress(const unsigned char (&mac)[6])
-{
-    std::memcpy(m_MacAddress, mac, sizeof m_MacAddress);
-}
-
-wxString PdAppModel::HostData::GetEffectiveHostName() const
-{
-    if (Member<DtTargetRipMode>().Val() != PdTargetRipMode_Manual)
-        return m_hostName;
-    wxString address = wxString::FromUTF8(Member<DtManualPrinterIp>().Val());
-    address.Trim(true).Trim(false);
-    return address;
-}
-
 PdAppModel::PdAppModel() : m_coreData(PdGetCoreDefaults())
 {
 #define PD_APP_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);

@@ -17,7 +17,10 @@
 
 #include <wx/string.h>
 
+#include "app_model/host_data.h"
+#include "app_model/device_data/device_lists.h"
 #include "app_model/listeners/bound_listeners.h"
+#include "app_model/set/set_state.h"
 #include "app_model/stored/driver_config.h"
 #include "app_model/ui_state/ui_state.h"
 #include "app_model/ui_state/vant_api_ui.h"
@@ -40,14 +43,6 @@
 #include "util/base/shared_pointer.h"
 #include "util/config/plix_config_path.h"
 
-// The application settings' traits sit beside the record's: no record feature or installed option
-// has the name of an application setting, and a clash would not compile.
-#define PD_APP_SETTING(Name, Kind, N) \
-    PD_DECLARE_TRAIT(Name, PD_TRAIT_STORAGE(Name, Kind, N), PdDefinitionOf_t<PdKindCode_e::Kind>)
-#define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
-#undef PD_APP_HOST_SETTING
-#undef PD_APP_SETTING
 
 class PdCustomerSpecificUiConstraintData;
 // The operations of the persistent user data (app_model/stored/persistent_user_data.h).
@@ -57,62 +52,11 @@ enum PdPersistentUserData_e : int;
 template <class Dt, class = void>
 struct PdSetValueOf;
 
-class PdAppModel {
+class PdAppModel : public PdSetFlags {
 public:
-    // The fixed fields of the queue's host data, one byte aligned, in the order of app_settings.def.
-    // Fields are reached by trait class: record.Member<DtTargetRipMode>().
-    class HostRecord : public PdFixedRecord<HostRecord> {
-    public:
-        // Each setting at its definition's default (security level 2, user "initial", community
-        // "public", the build's SNMPv3 passwords), no MAC address.
-        HostRecord();
-
-        const unsigned char (&GetMacAddress() const)[6] { return m_MacAddress; }
-        void SetMacAddress(const unsigned char (&mac)[6]);
-        static constexpr std::size_t GetMacAddressOffset();
-
-    private:
-        template <class Record, class Dt>
-        friend struct PdMemberOf;
-
-#define PD_APP_HOST_SETTING(Name, Kind, N) Dt##Name m_##Name;
-#define PD_APP_HOST_BYTES(Name, N) unsigned char m_##Name[N];
-#include "app_model/app_settings.def"
-#undef PD_APP_HOST_BYTES
-#undef PD_APP_HOST_SETTING
-    };
-
-    // The host data of the queue: how the target device is found and how it is asked over SNMP.
-    // The host name sits beside the fixed fields, not among them: a text of any length owns memory,
-    // which the fixed record's byte image could neither hold nor copy.
-    class HostData {
-    public:
-        template <class Dt>
-        Dt& Member()
-        {
-            return m_record.Member<Dt>();
-        }
-        template <class Dt>
-        const Dt& Member() const
-        {
-            return m_record.Member<Dt>();
-        }
-        const HostRecord& GetRecord() const { return m_record; }
-        HostRecord& GetRecord() { return m_record; }
-
-        const unsigned char (&GetMacAddress() const)[6] { return m_record.GetMacAddress(); }
-        void SetMacAddress(const unsigned char (&mac)[6]) { m_record.SetMacAddress(mac); }
-        const wxString& GetHostName() const { return m_hostName; }
-        void SetHostName(const wxString& hostName) { m_hostName = hostName; }
-
-        // The manual address, trimmed of blanks at both ends, in target RIP mode 1 ("Manual");
-        // else the host name.
-        wxString GetEffectiveHostName() const;
-
-    private:
-        HostRecord m_record;
-        wxString m_hostName;
-    };
+    // The queue's host data and its fixed fields (app_model/host_data.h).
+    using HostRecord = PdHostRecord;
+    using HostData = PdHostData;
 
     // Bits of the UI mode flags.
     enum UiModeFlags_e : unsigned int {
@@ -147,91 +91,23 @@ public:
 
     // ---- The Set operation, its automatic undo and the record of the current change ----
 
-    // How a change treats the automatic undo: a user's change is recorded; a follow-up adds to the
-    // newest record; a value from the device or stored data holds for the whole history.
-    enum AutoUndoFlag_e : int { AutoUndoRecord = 0, AutoUndoAddToLast = 1, AutoUndoApplyToHistory = 2 };
-
-    // How the current change concerns one feature. UndoInCall and TraitFollowUp come only with one
-    // of the first two.
-    enum TraitToBeSet_e : unsigned int { TraitRequested = 1, TraitChanged = 2, UndoInCall = 4, TraitFollowUp = 8 };
-    using TraitToBeSet_t = TlFlagSet<TraitToBeSet_e, 0>;
-    enum GetTraitsOfCurrentCallToSet_e : int { RequestedTraits = 0, ChangedTraits = 1, FollowUpTraits = 2 };
-
-    // What the current change did, kept from the user's latest change (a top-level Set with flag 0)
-    // until the next one or the next full refresh, so that listeners and constraint icons can tell
-    // a feature the user asked for from one a constraint made follow. The lists keep insertion
-    // order and duplicates; membership is by trait identity.
-    class TraitsToUpdateWithinCallToSet {
-    public:
-        using Traits_t = std::list<PdDataTraitReference>;
-
-        // Empties the three lists and the undo flag; a used state stays used.
-        void Clear();
-        // Files one Set call's lists: at top level, flag 0 or 2, as requested and changed; flag 1 or
-        // nested, as changed and follow-ups. The reverted list always goes to the follow-ups.
-        void Add(AutoUndoFlag_e flag, bool topLevel, const Traits_t& requested, const Traits_t& changed,
-                 const Traits_t& reverted);
-        bool IsNotYetUsed() const { return !m_used; }
-        void SetUndoInCall(bool undoInCall) { m_undoInCall = undoInCall; }
-        bool IsUndoInCall() const { return m_undoInCall; }
-
-        // The empty set while never used.
-        TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const;
-        // A copy of the list, since the next change replaces it; none while never used or for a
-        // value outside the enumeration.
-        std::optional<Traits_t> GetTraits(GetTraitsOfCurrentCallToSet_e which) const;
-        // A feature changed that nobody requested: a constraint made it follow.
-        bool IsThereAtLeastOneNonReactiveConstraint() const;
-
-    private:
-        bool m_undoInCall = false;
-        Traits_t m_requestedTraits;
-        Traits_t m_changedTraits;
-        Traits_t m_followUpTraits;
-        bool m_used = false;
-    };
+    // The change flags (PdSetFlags) and the record of the current change, from app_model/set/set_state.h.
+    using TraitsToUpdateWithinCallToSet = PdSetCallState;
 
     // (true, flag of the running call) while a Set runs; else (false, flag of the latest call).
-    std::pair<bool, AutoUndoFlag_e> IsInSet() const { return {m_setDepth != 0, m_lastSetFlag}; }
-    bool IsInTopLevelSet() const { return m_setDepth == 1; }
-    TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const { return m_setCallState.IsTraitToBeSet(trait); }
+    std::pair<bool, AutoUndoFlag_e> IsInSet() const { return {m_set.depth != 0, m_set.lastFlag}; }
+    bool IsInTopLevelSet() const { return m_set.depth == 1; }
+    TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const { return m_set.callState.IsTraitToBeSet(trait); }
     std::optional<std::list<PdDataTraitReference>> GetTraitsOfCurrentCallToSet(GetTraitsOfCurrentCallToSet_e which) const
     {
-        return m_setCallState.GetTraits(which);
+        return m_set.callState.GetTraits(which);
     }
-    bool IsThereAtLeastOneNonReactiveConstraint() const
-    {
-        return m_setCallState.IsThereAtLeastOneNonReactiveConstraint();
-    }
-    const TraitsToUpdateWithinCallToSet& GetTraitsToUpdateWithinCallToSet() const { return m_setCallState; }
+    bool IsThereAtLeastOneNonReactiveConstraint() const { return m_set.callState.IsThereAtLeastOneNonReactiveConstraint(); }
+    const TraitsToUpdateWithinCallToSet& GetTraitsToUpdateWithinCallToSet() const { return m_set.callState; }
 
-    // One entry of the automatic-undo history.
-    struct UpdateData {
-        UpdateData(const PdDataTrait& feature, const PdCoreData& record, AutoUndoFlag_e autoUndoFlag);
-
-        PdDataTraitReference trait;  // the change's leading feature, an installed option or a setting
-        PdCoreData coreData;         // the working record after the change's restore, before its cascade
-        std::uint64_t changedCount = 0;  // feature changes attributed to the entry
-        AutoUndoFlag_e flag;             // always AutoUndoRecord: only recorded changes make entries
-        // What top-level follow-ups changed after the entry's change, handed on when it is replaced.
-        std::list<PdDataTraitReference> changedList;
-    };
-
-    // A restore record: one feature the automatic undo set back, with the value it had before.
-    class UndoDataFunctor {
-    public:
-        explicit UndoDataFunctor(const PdDataTrait& feature) : trait(feature) {}
-        virtual ~UndoDataFunctor() = default;
-        // The feature has in `record` the value kept here, by the equality of its storage kind.
-        virtual bool IsEqual(const PdCoreData& record) const = 0;
-
-        PdDataTraitReference trait;  // a member of the working record
-
-    protected:
-        UndoDataFunctor(const UndoDataFunctor&) = default;
-        UndoDataFunctor& operator=(const UndoDataFunctor&) = default;
-    };
-    using UndoDataFunctors_t = std::list<TlSharedPointer<UndoDataFunctor>>;
+    using UpdateData = PdUndoEntry;
+    using UndoDataFunctor = PdUndoRestore;
+    using UndoDataFunctors_t = PdUndoRestores_t;
 
     // Before a change's cascade: with a recorded change at top level, sets back what the previous
     // change of the same feature made follow (when it changed 2 or more features), hands on that
@@ -264,16 +140,11 @@ public:
 
     // ---- end of the Set operation's public block ----
 
-    // ---- The window side of language and unit changes (set_operation.cpp) ----
-    // What the application does around a setting's change: before the listeners hear of it
-    // (SettingStored: the language relabels and the unit reformats the open windows) and once the
-    // Set has closed (SettingClosed). The locale hook sets the process locale for a language, at
-    // start-up and on every language change. Without hooks a change touches no window and no locale.
-    enum SettingChangeStep_e : int { SettingStored = 0, SettingClosed = 1 };
-    using SettingChangeHook_t = std::function<void(const PdDataTrait& setting, SettingChangeStep_e step)>;
-    using LocaleHook_t = std::function<void(PdLanguage_e language)>;
-    void SetSettingChangeHook(SettingChangeHook_t hook) { m_settingChangeHook = std::move(hook); }
-    void SetLocaleHook(LocaleHook_t hook) { m_localeHook = std::move(hook); }
+    // ---- The window side of language and unit changes (PdSetState, set_operation.cpp) ----
+    using SettingChangeHook_t = PdSetState::SettingChangeHook_t;
+    using LocaleHook_t = PdSetState::LocaleHook_t;
+    void SetSettingChangeHook(SettingChangeHook_t hook) { m_set.settingChangeHook = std::move(hook); }
+    void SetLocaleHook(LocaleHook_t hook) { m_set.localeHook = std::move(hook); }
 
     // ---- Stored settings: the device's authentication description (app_setting_store.cpp) and the
     // persistent user data (persistent_user_data.cpp) ----
@@ -329,7 +200,7 @@ public:
     // their ids; the second unbinds them in that order.
     void InitializePaperProfileAutoAdaption();
     void UninitializePaperProfileAutoAdaption();
-    const std::list<unsigned long>& GetPaperProfileAdaptionIds() const { return m_paperProfileAdaptionIds; }
+    const std::list<unsigned long>& GetPaperProfileAdaptionIds() const { return m_deviceLists.paperProfileAdaptionIds; }
     // Shows or hides the profile of that number, stores the list and tells the profile features;
     // nothing for an unknown number or the state the profile has.
     void ShowPaperProfile(unsigned long number, bool show);
@@ -493,23 +364,23 @@ public:
     VantApiUiManager& GetVantApiUiManager() { return m_vantApiUiManager; }
     const HostData& GetHostData() const { return m_hostData; }
     HostData& GetHostData() { return m_hostData; }
-    std::uint64_t GetSetDepth() const { return m_setDepth; }
+    std::uint64_t GetSetDepth() const { return m_set.depth; }
 
-    const std::list<PdTrimmingProfile>& GetTrimmingProfileList() const { return m_trimmingProfiles; }
-    std::list<PdTrimmingProfile>& GetTrimmingProfileList() { return m_trimmingProfiles; }
-    const std::list<PdTargetSettings>& GetTargetSettingsList() const { return m_targetSettings; }
-    std::list<PdTargetSettings>& GetTargetSettingsList() { return m_targetSettings; }
+    const std::list<PdTrimmingProfile>& GetTrimmingProfileList() const { return m_deviceLists.trimmingProfiles; }
+    std::list<PdTrimmingProfile>& GetTrimmingProfileList() { return m_deviceLists.trimmingProfiles; }
+    const std::list<PdTargetSettings>& GetTargetSettingsList() const { return m_deviceLists.targetSettings; }
+    std::list<PdTargetSettings>& GetTargetSettingsList() { return m_deviceLists.targetSettings; }
     const std::list<PdPageSizeData>& GetNormalPaperList() const { return m_normalPapers; }
     std::list<PdPageSizeData>& GetNormalPaperList() { return m_normalPapers; }
     const std::list<PdPageSizeData>& GetTrimLinePaperList() const { return m_trimLinePapers; }
     std::list<PdPageSizeData>& GetTrimLinePaperList() { return m_trimLinePapers; }
-    const PdPaperProfiles_t& GetPaperProfileList() const { return m_paperProfiles; }
-    PdPaperProfiles_t& GetPaperProfileList() { return m_paperProfiles; }
-    const PdColorProfiles_t& GetColorProfileList() const { return m_colorProfiles; }
-    PdColorProfiles_t& GetColorProfileList() { return m_colorProfiles; }
-    const PdColorManagementDefaults& GetColorManagementDefaults() const { return m_colorManagementDefaults; }
-    PdColorManagementDefaults& GetColorManagementDefaults() { return m_colorManagementDefaults; }
-    const std::list<UpdateData>& GetUndoHistory() const { return m_undoHistory; }
+    const PdPaperProfiles_t& GetPaperProfileList() const { return m_deviceLists.paperProfiles; }
+    PdPaperProfiles_t& GetPaperProfileList() { return m_deviceLists.paperProfiles; }
+    const PdColorProfiles_t& GetColorProfileList() const { return m_deviceLists.colorProfiles; }
+    PdColorProfiles_t& GetColorProfileList() { return m_deviceLists.colorProfiles; }
+    const PdColorManagementDefaults& GetColorManagementDefaults() const { return m_deviceLists.colorManagementDefaults; }
+    PdColorManagementDefaults& GetColorManagementDefaults() { return m_deviceLists.colorManagementDefaults; }
+    const std::list<UpdateData>& GetUndoHistory() const { return m_set.undoHistory; }
 
     const DtLanguage& GetCurrentLanguage() const { return m_Language; }
     DtLanguage& GetCurrentLanguage() { return m_Language; }
@@ -570,19 +441,13 @@ private:
     VantApiUiManager m_vantApiUiManager;
     int m_targetPdl = TargetPdl_Ppd;
     HostData m_hostData;
-    std::uint64_t m_setDepth = 0;
     // The one-byte settings, consecutive in the order of app_settings.def.
 #define PD_APP_SETTING(Name, Kind, N) Dt##Name m_##Name;
 #include "app_model/app_settings.def"
 #undef PD_APP_SETTING
-    std::list<PdTrimmingProfile> m_trimmingProfiles;
-    std::list<PdTargetSettings> m_targetSettings;
-    std::list<PdPageSizeData> m_normalPapers;
+    PdDeviceLists m_deviceLists;
+    std::list<PdPageSizeData> m_normalPapers;    // the queue's papers and the user's custom papers
     std::list<PdPageSizeData> m_trimLinePapers;
-    PdPaperProfiles_t m_paperProfiles;
-    PdColorProfiles_t m_colorProfiles;
-    PdColorManagementDefaults m_colorManagementDefaults;
-    std::list<UpdateData> m_undoHistory;
 
     // ---- The Set operation's state ----
     // The features no change may touch.
@@ -599,16 +464,12 @@ private:
     template <class Dt>
     void SetApplicationSetting(typename Dt::CoreData_t value);
 
-    AutoUndoFlag_e m_lastSetFlag = AutoUndoRecord;
-    TraitsToUpdateWithinCallToSet m_setCallState;
-    SettingChangeHook_t m_settingChangeHook;
-    LocaleHook_t m_localeHook;
+    PdSetState m_set;
     // ---- end of the Set operation's state ----
 
     // ---- The device-data caches' state ----
     // Rewrites the paper-profile cache; false without a configuration store.
     bool StorePaperProfiles() const;
-    std::list<unsigned long> m_paperProfileAdaptionIds;
     // ---- end of the device-data caches' state ----
 
     // ---- The listener hub's state ----
@@ -629,25 +490,6 @@ private:
     bool m_eraseAfterPass = false;
 };
 
-#define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdAppModel::HostRecord, Name)
-#include "app_model/app_settings.def"
-#undef PD_APP_HOST_SETTING
-
-constexpr std::size_t PdAppModel::HostRecord::GetMacAddressOffset()
-{
-    return offsetof(HostRecord, m_MacAddress);
-}
-
-template <class Dt>
-using PdHostDataMemberOf = PdMemberOf<PdAppModel::HostRecord, Dt>;
-
-static_assert(sizeof(PdAppModel::HostRecord) == 703, "the host record is 703 bytes");
-static_assert(alignof(PdAppModel::HostRecord) == 1, "host-data fields pack back to back");
-static_assert(std::is_standard_layout_v<PdAppModel::HostRecord>, "offsets of the host data are valid");
-static_assert(PdHostDataMemberOf<DtTargetRipMode>::offset == 0, "the rip mode is the first byte");
-static_assert(PdAppModel::HostRecord::GetMacAddressOffset() == 514, "the MAC address follows the manual address");
-static_assert(PdHostDataMemberOf<DtSnmpV3EncryptionAlgorithm>::offset == 520, "the SNMP fields follow the MAC");
-static_assert(PdHostDataMemberOf<DtSnmpVersion>::offset == 702, "the SNMP version is the last byte");
 
 // The current dialog language of the model PdGetAppModel() reaches (the detected one when it asks
 // for detection).

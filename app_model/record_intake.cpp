@@ -33,7 +33,7 @@ void PdAppModel::SetPlatformDataAndCoreData(const PdPlatformData* platform, cons
         m_platformData = *platform;
 
     if (record != nullptr && record != &m_coreData) {
-        m_undoHistory.clear();
+        m_set.undoHistory.clear();
         const std::list<PdDataTraitReference> readOnly = GetPermanentlyReadOnlyFeatures();
         const bool copyAll = flags.IsSet(CopyPermanentlyReadOnlyFeatures);
         PdCoreDataFeatures_t::ForEach([&](auto tag) {

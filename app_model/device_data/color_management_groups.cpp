@@ -63,7 +63,7 @@ void PdAppModel::SetToColorManagementDefaults()
 {
     // Start-up's tests follow its steps by the calls reported.
     PdReportAppSeamCall("SetToColorManagementDefaults");
-    SetColorManagementDefaults(PdColorManagementDefaults::GetDefaultsForCurrentJob(m_coreData, m_colorManagementDefaults));
+    SetColorManagementDefaults(PdColorManagementDefaults::GetDefaultsForCurrentJob(m_coreData, m_deviceLists.colorManagementDefaults));
 }
 
 void PdAppModel::SetColorManagementDefaults(const PdColorManagementDefaults::DefaultsToSet& toSet)

@@ -104,46 +104,46 @@ bool PdEncodePageSpecificTrays(const PdTrayRanges_t& list, unsigned char (&bytes
 
 const PdPaperProfiles_t& PdAppModel::GetPaperProfiles()
 {
-    if (m_paperProfiles.empty())
-        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_PaperProfiles, m_paperProfiles);
-    return m_paperProfiles;
+    if (m_deviceLists.paperProfiles.empty())
+        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_PaperProfiles, m_deviceLists.paperProfiles);
+    return m_deviceLists.paperProfiles;
 }
 
 const std::list<PdTrimmingProfile>& PdAppModel::GetTrimmingProfiles()
 {
-    if (m_trimmingProfiles.empty())
-        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_TrimmingProfiles, m_trimmingProfiles);
-    return m_trimmingProfiles;
+    if (m_deviceLists.trimmingProfiles.empty())
+        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_TrimmingProfiles, m_deviceLists.trimmingProfiles);
+    return m_deviceLists.trimmingProfiles;
 }
 
 const PdColorProfiles_t& PdAppModel::GetColorProfiles()
 {
-    if (!m_colorProfiles.empty())
-        return m_colorProfiles;
+    if (!m_deviceLists.colorProfiles.empty())
+        return m_deviceLists.colorProfiles;
     const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
     bool matched = false;
-    LoadList(config.get(), PdDeviceCache_ColorProfiles, m_colorProfiles, &matched);
+    LoadList(config.get(), PdDeviceCache_ColorProfiles, m_deviceLists.colorProfiles, &matched);
     if (matched) {
         std::size_t size = 0;
         const std::unique_ptr<unsigned char[]> bytes = ReadCache(*config, PdDeviceCache_ColorManagementDefaults, size);
         static_cast<void>(PdReadCacheRecord(bytes.get(), size,
                                             sc_deviceCaches[PdDeviceCache_ColorManagementDefaults].version,
-                                            m_colorManagementDefaults));
+                                            m_deviceLists.colorManagementDefaults));
     }
-    return m_colorProfiles;
+    return m_deviceLists.colorProfiles;
 }
 
 const std::list<PdTargetSettings>& PdAppModel::GetTargetSettings()
 {
-    if (m_targetSettings.empty())
-        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_TargetSettings, m_targetSettings);
-    return m_targetSettings;
+    if (m_deviceLists.targetSettings.empty())
+        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_TargetSettings, m_deviceLists.targetSettings);
+    return m_deviceLists.targetSettings;
 }
 
 bool PdAppModel::StorePaperProfiles() const
 {
     const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
-    StoreList(config.get(), PdDeviceCache_PaperProfiles, m_paperProfiles);
+    StoreList(config.get(), PdDeviceCache_PaperProfiles, m_deviceLists.paperProfiles);
     return static_cast<bool>(config);
 }
 
@@ -151,10 +151,10 @@ bool PdAppModel::UpdatePaperProfiles()
 {
     // Start-up's tests follow its steps by the calls reported.
     PdReportAppSeamCall("UpdatePaperProfiles");
-    const PdPaperProfiles_t before = m_paperProfiles;
-    const bool answered = PdGetDeviceDataSource().GetPaperProfiles(m_hostData, m_paperProfiles);
+    const PdPaperProfiles_t before = m_deviceLists.paperProfiles;
+    const bool answered = PdGetDeviceDataSource().GetPaperProfiles(m_hostData, m_deviceLists.paperProfiles);
     // A profile the user hid stays hidden while the printer keeps one of its name.
-    for (PdPaperProfileData& profile : m_paperProfiles)
+    for (PdPaperProfileData& profile : m_deviceLists.paperProfiles)
         if (const PdPaperProfileData* const old = before.find(profile.name))
             profile.hidden = old->hidden;
     if (!StorePaperProfiles())
@@ -168,7 +168,7 @@ bool PdAppModel::UpdatePaperProfiles()
         const unsigned int number = m_coreData.Member<Index>().Val();
         if (number == 0)
             return;
-        PdPaperProfileData* const profile = m_paperProfiles.find(static_cast<std::uint16_t>(number));
+        PdPaperProfileData* const profile = m_deviceLists.paperProfiles.find(static_cast<std::uint16_t>(number));
         if (profile == nullptr)
             return;
         profile->hidden = false;
@@ -194,13 +194,13 @@ bool PdAppModel::UpdateColorProfiles()
 {
     PdReportAppSeamCall("UpdateColorProfiles");
     PdDeviceDataSource& device = PdGetDeviceDataSource();
-    const bool answered = device.GetColorProfiles(m_hostData, m_colorProfiles);
-    static_cast<void>(device.GetColorManagementDefaults(m_hostData, m_colorManagementDefaults));
+    const bool answered = device.GetColorProfiles(m_hostData, m_deviceLists.colorProfiles);
+    static_cast<void>(device.GetColorManagementDefaults(m_hostData, m_deviceLists.colorManagementDefaults));
     const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
-    StoreList(config.get(), PdDeviceCache_ColorProfiles, m_colorProfiles);
+    StoreList(config.get(), PdDeviceCache_ColorProfiles, m_deviceLists.colorProfiles);
     StoreText(config.get(), PdDeviceCache_ColorManagementDefaults,
               PdEncodeCache(sc_deviceCaches[PdDeviceCache_ColorManagementDefaults].version,
-                            [&](wxDataOutputStream& out) { ToStream(m_colorManagementDefaults, out); }));
+                            [&](wxDataOutputStream& out) { ToStream(m_deviceLists.colorManagementDefaults, out); }));
     UpdateBoundListeners(ColorProfileFeatures(m_coreData), CoreDataExternalRefresh);
     return answered;
 }
@@ -208,9 +208,9 @@ bool PdAppModel::UpdateColorProfiles()
 bool PdAppModel::UpdateTrimmingProfiles()
 {
     PdReportAppSeamCall("UpdateTrimmingProfiles");
-    const bool answered = PdGetDeviceDataSource().GetTrimmingProfiles(m_hostData, m_trimmingProfiles);
+    const bool answered = PdGetDeviceDataSource().GetTrimmingProfiles(m_hostData, m_deviceLists.trimmingProfiles);
     const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
-    StoreList(config.get(), PdDeviceCache_TrimmingProfiles, m_trimmingProfiles);
+    StoreList(config.get(), PdDeviceCache_TrimmingProfiles, m_deviceLists.trimmingProfiles);
     if (!config)
         return false;
     UpdateBoundListeners({m_coreData.Member<DtTrimUnitProfileId>(), m_coreData.Member<DtTrimUnitCoverProfileId>()},
@@ -221,9 +221,9 @@ bool PdAppModel::UpdateTrimmingProfiles()
 bool PdAppModel::UpdateTargetSettings()
 {
     PdReportAppSeamCall("UpdateTargetSettings");
-    const bool answered = PdGetDeviceDataSource().GetTargetSettings(m_hostData, m_targetSettings);
+    const bool answered = PdGetDeviceDataSource().GetTargetSettings(m_hostData, m_deviceLists.targetSettings);
     const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
-    StoreList(config.get(), PdDeviceCache_TargetSettings, m_targetSettings);
+    StoreList(config.get(), PdDeviceCache_TargetSettings, m_deviceLists.targetSettings);
     if (!config)
         return false;
     UpdateBoundListeners({m_coreData.Member<DtTargetSettings>()}, CoreDataExternalRefresh);
@@ -281,7 +281,7 @@ bool PdAppModel::UpdateMediaInformation()
 void PdAppModel::ShowPaperProfile(unsigned long number, bool show)
 {
     PdPaperProfileData* const profile =
-        number <= 0xFFFF ? m_paperProfiles.find(static_cast<std::uint16_t>(number)) : nullptr;
+        number <= 0xFFFF ? m_deviceLists.paperProfiles.find(static_cast<std::uint16_t>(number)) : nullptr;
     if (profile == nullptr || profile->hidden == !show)
         return;
     profile->hidden = !show;

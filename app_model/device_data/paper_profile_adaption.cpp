@@ -103,14 +103,14 @@ void PdAppModel::InitializePaperProfileAutoAdaption()
     // The main selection first, then the covers in the order of their bindings.
     const auto bindSelection = [&](auto selection) {
         using Selection = decltype(selection);
-        m_paperProfileAdaptionIds.push_back(
+        m_deviceLists.paperProfileAdaptionIds.push_back(
             BindSecondary(trayProfiles + m_coreData.Member<typename Selection::Tray>(),
                           NewSecondaryCoreDataStaticListener(&PaperProfileAutoAdaption<Selection>, this)));
     };
     PdForEachMember(PdPaperProfileAdaptionOrder_t{}, bindSelection);
     PdForEachMember(PdTrays_t{}, [&](auto tray) {
         using Tray = decltype(tray);
-        m_paperProfileAdaptionIds.push_back(
+        m_deviceLists.paperProfileAdaptionIds.push_back(
             BindSecondary(m_coreData.Member<typename Tray::PaperProfileIndex>(),
                           NewSecondaryCoreDataStaticListener(&PaperProfileAutoAdaption4Pps<Tray>, this)));
     });
@@ -119,9 +119,9 @@ void PdAppModel::InitializePaperProfileAutoAdaption()
 void PdAppModel::UninitializePaperProfileAutoAdaption()
 {
     PdReportAppSeamCall("UninitializePaperProfileAutoAdaption");
-    for (const unsigned long id : m_paperProfileAdaptionIds)
+    for (const unsigned long id : m_deviceLists.paperProfileAdaptionIds)
         Unbind(id);
-    m_paperProfileAdaptionIds.clear();
+    m_deviceLists.paperProfileAdaptionIds.clear();
 }
 
 void PdAppModel::SetPpsPaperProfile(PdRangeOf<PdTrayData>& entry, unsigned long number) const
@@ -129,7 +129,7 @@ void PdAppModel::SetPpsPaperProfile(PdRangeOf<PdTrayData>& entry, unsigned long 
     PdTrayData& data = entry.value;
     if (number != 0) {
         const PdPaperProfileData* const profile =
-            number <= 0xFFFF ? m_paperProfiles.find(static_cast<std::uint16_t>(number)) : nullptr;
+            number <= 0xFFFF ? m_deviceLists.paperProfiles.find(static_cast<std::uint16_t>(number)) : nullptr;
         if (profile == nullptr)
             return;
         if (!PdIsPageSizeInPaperProfileRequired() && profile->IsPaperProfileWithoutPageSize() &&

@@ -200,7 +200,7 @@ void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& cha
     // The record of the current change starts afresh with every full refresh, before anyone hears
     // of it.
     if (flags == CoreDataFullRefresh)
-        m_setCallState.Clear();
+        m_set.callState.Clear();
 
     PdAppSeamCall call;
     call.name = "UpdateBoundListeners";

@@ -14,9 +14,9 @@ namespace {
 // The value one feature had before the undo set it back, in the record's storage form: the whole
 // member, so that a text keeps even the bytes after its terminator.
 template <class Dt>
-class UndoDataFunctorEx : public PdAppModel::UndoDataFunctor {
+class UndoDataFunctorEx : public PdUndoRestore {
 public:
-    explicit UndoDataFunctorEx(const Dt& member) : UndoDataFunctor(member) { PdCopyWholeMember(m_value, member); }
+    explicit UndoDataFunctorEx(const Dt& member) : PdUndoRestore(member) { PdCopyWholeMember(m_value, member); }
 
     bool IsEqual(const PdCoreData& record) const override { return m_value == record.Member<Dt>(); }
 
@@ -26,7 +26,7 @@ private:
 
 }  // namespace
 
-PdAppModel::UpdateData::UpdateData(const PdDataTrait& feature, const PdCoreData& record, AutoUndoFlag_e autoUndoFlag)
+PdUndoEntry::PdUndoEntry(const PdDataTrait& feature, const PdCoreData& record, AutoUndoFlag_e autoUndoFlag)
     : trait(feature), coreData(record), flag(autoUndoFlag)
 {
 }
@@ -35,13 +35,13 @@ bool PdAppModel::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, Undo
                            std::list<PdDataTraitReference>* reverted)
 {
     // Changes made while another change notifies are follow-ups, whatever they say.
-    const AutoUndoFlag_e effective = m_setDepth <= 1 ? flag : AutoUndoAddToLast;
+    const AutoUndoFlag_e effective = m_set.depth <= 1 ? flag : AutoUndoAddToLast;
     if (effective != AutoUndoRecord)
         return false;
 
     bool restored = false;
-    if (!m_undoHistory.empty() && m_undoHistory.back().trait == PdDataTraitReference(feature)) {
-        const UpdateData& newest = m_undoHistory.back();
+    if (!m_set.undoHistory.empty() && m_set.undoHistory.back().trait == PdDataTraitReference(feature)) {
+        const UpdateData& newest = m_set.undoHistory.back();
         // With a count of 1 the change touched only its own feature, which the new value replaces.
         if (newest.changedCount >= 2) {
             // The version word and the favourites header stand ahead of the features: never
@@ -58,22 +58,22 @@ bool PdAppModel::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, Undo
         }
         if (reverted != nullptr)
             *reverted = newest.changedList;
-        m_undoHistory.pop_back();
+        m_set.undoHistory.pop_back();
     }
-    m_undoHistory.emplace_back(feature, m_coreData, effective);
+    m_set.undoHistory.emplace_back(feature, m_coreData, effective);
     return restored;
 }
 
 void PdAppModel::AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed)
 {
     static_cast<void>(feature);
-    if (m_undoHistory.empty())
+    if (m_set.undoHistory.empty())
         return;
-    UpdateData& newest = m_undoHistory.back();
-    if (flag == AutoUndoAddToLast || m_setDepth >= 2) {
+    UpdateData& newest = m_set.undoHistory.back();
+    if (flag == AutoUndoAddToLast || m_set.depth >= 2) {
         newest.changedCount += changed.size();
         // Only follow-ups at top level are handed on when the entry is replaced.
-        if (m_setDepth == 1)
+        if (m_set.depth == 1)
             newest.changedList.insert(newest.changedList.end(), changed.begin(), changed.end());
     } else if (flag == AutoUndoRecord) {
         newest.changedCount = changed.size();

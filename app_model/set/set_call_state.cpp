@@ -1,11 +1,11 @@
 // The record of the current change that listeners and constraint icons query while a change is
 // notified and until the user's next change.
 
-#include "app_model/app_model.h"
+#include "app_model/set/set_state.h"
 
 namespace {
 
-using Traits_t = PdAppModel::TraitsToUpdateWithinCallToSet::Traits_t;
+using Traits_t = PdSetCallState::Traits_t;
 
 void Append(Traits_t& to, const Traits_t& from)
 {
@@ -14,7 +14,7 @@ void Append(Traits_t& to, const Traits_t& from)
 
 }  // namespace
 
-void PdAppModel::TraitsToUpdateWithinCallToSet::Clear()
+void PdSetCallState::Clear()
 {
     m_undoInCall = false;
     m_requestedTraits.clear();
@@ -22,7 +22,7 @@ void PdAppModel::TraitsToUpdateWithinCallToSet::Clear()
     m_followUpTraits.clear();
 }
 
-void PdAppModel::TraitsToUpdateWithinCallToSet::Add(AutoUndoFlag_e flag, bool topLevel, const Traits_t& requested,
+void PdSetCallState::Add(AutoUndoFlag_e flag, bool topLevel, const Traits_t& requested,
                                                     const Traits_t& changed, const Traits_t& reverted)
 {
     m_used = true;
@@ -36,7 +36,7 @@ void PdAppModel::TraitsToUpdateWithinCallToSet::Add(AutoUndoFlag_e flag, bool to
     Append(m_followUpTraits, reverted);
 }
 
-PdAppModel::TraitToBeSet_t PdAppModel::TraitsToUpdateWithinCallToSet::IsTraitToBeSet(const PdDataTrait& trait) const
+PdSetCallState::TraitToBeSet_t PdSetCallState::IsTraitToBeSet(const PdDataTrait& trait) const
 {
     TraitToBeSet_t answer;
     if (!m_used)
@@ -54,7 +54,7 @@ PdAppModel::TraitToBeSet_t PdAppModel::TraitsToUpdateWithinCallToSet::IsTraitToB
     return answer;
 }
 
-std::optional<Traits_t> PdAppModel::TraitsToUpdateWithinCallToSet::GetTraits(GetTraitsOfCurrentCallToSet_e which) const
+std::optional<Traits_t> PdSetCallState::GetTraits(GetTraitsOfCurrentCallToSet_e which) const
 {
     if (!m_used)
         return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<Traits_t> PdAppModel::TraitsToUpdateWithinCallToSet::GetTraits(Get
     return std::nullopt;
 }
 
-bool PdAppModel::TraitsToUpdateWithinCallToSet::IsThereAtLeastOneNonReactiveConstraint() const
+bool PdSetCallState::IsThereAtLeastOneNonReactiveConstraint() const
 {
     if (!m_used)
         return false;

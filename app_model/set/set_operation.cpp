@@ -36,18 +36,18 @@ void PdAppModel::FinishSet(AutoUndoFlag_e flag, const PdDataTrait& leading, bool
     if (flag != AutoUndoApplyToHistory) {
         AfterSet(flag, leading, changed);
         // The user's change starts a new record of the current change; its follow-ups add to it.
-        if (flag == AutoUndoRecord && m_setDepth == 1)
-            m_setCallState.Clear();
+        if (flag == AutoUndoRecord && m_set.depth == 1)
+            m_set.callState.Clear();
     }
-    m_lastSetFlag = flag;
-    m_setCallState.SetUndoInCall(undone);
-    m_setCallState.Add(flag, m_setDepth == 1, requested, changed, reverted);
+    m_set.lastFlag = flag;
+    m_set.callState.SetUndoInCall(undone);
+    m_set.callState.Add(flag, m_set.depth == 1, requested, changed, reverted);
 
     UpdateBoundListeners(changed, 0);
 
     // Also ends the undo flag of an outer call that is still notifying.
-    m_setCallState.SetUndoInCall(false);
-    --m_setDepth;
+    m_set.callState.SetUndoInCall(false);
+    --m_set.depth;
 }
 
 void PdAppModel::FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataTrait& option,
@@ -57,7 +57,7 @@ void PdAppModel::FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataTrait
         AfterSet(flag, option, changed);
         // A recorded change of the options holds for every snapshot the undo may restore from.
         if (flag == AutoUndoRecord) {
-            for (UpdateData& entry : m_undoHistory) {
+            for (UpdateData& entry : m_set.undoHistory) {
                 std::list<PdDataTraitReference> snapshotChanged;
                 PdVerifyCoreData(m_installableOptions, entry.coreData, &snapshotChanged, MakeConstraintData());
                 entry.changedCount += snapshotChanged.size();
@@ -103,20 +103,20 @@ void PdAppModel::SetApplicationSetting(typename Dt::CoreData_t value)
     if constexpr (std::is_same_v<Dt, DtLanguage>)
         UpdateLocale();
     PdStoreAppSetting<Dt>(*this);
-    if (m_settingChangeHook)
-        m_settingChangeHook(setting, SettingStored);
+    if (m_set.settingChangeHook)
+        m_set.settingChangeHook(setting, SettingStored);
     changed.push_back(setting);
     UpdateBoundListeners(changed, 0);
     AfterSet(AutoUndoRecord, setting, changed);
-    if (m_settingChangeHook)
-        m_settingChangeHook(setting, SettingClosed);
+    if (m_set.settingChangeHook)
+        m_set.settingChangeHook(setting, SettingClosed);
 }
 
 void PdAppModel::UpdateLocale()
 {
     PdReportAppSeamCall("UpdateLocale", m_Language.Val());
-    if (m_localeHook)
-        m_localeHook(m_Language.Enum());
+    if (m_set.localeHook)
+        m_set.localeHook(m_Language.Enum());
 }
 
 #define PD_APP_SETTING(Name, Kind, N)                          \

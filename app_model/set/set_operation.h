@@ -137,7 +137,7 @@ void PdAppModel::RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade
     }
     const MV& effective = unblocked ? *unblocked : values;
 
-    ++m_setDepth;
+    ++m_set.depth;
     std::list<PdDataTraitReference> changed;
     UndoDataFunctors_t restores;
     std::list<PdDataTraitReference> reverted;
@@ -146,7 +146,7 @@ void PdAppModel::RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade
 
     bool undone = false;
     if (flag == AutoUndoApplyToHistory) {
-        for (UpdateData& entry : m_undoHistory) {
+        for (UpdateData& entry : m_set.undoHistory) {
             std::list<PdDataTraitReference> snapshotChanged;
             cascade(entry.coreData, effective, snapshotChanged, &m_installableOptions, PdConstrainedSetFlags_None,
                     deviceData.get());

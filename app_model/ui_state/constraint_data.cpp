@@ -7,18 +7,18 @@ TlSharedPointer<VexaPrinterData> PdAppModel::MakeConstraintData() const
 {
     const bool plix = IsPlixMode();
     return TlSharedPointer<VexaPrinterData>(new VexaPrinterData(
-        m_normalPapers, m_paperProfiles, m_colorProfiles, m_trimmingProfiles,
+        m_normalPapers, m_deviceLists.paperProfiles, m_deviceLists.colorProfiles, m_deviceLists.trimmingProfiles,
         plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal, VexaPrinterData::ToneCurveMode_None,
-        VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation, m_targetSettings));
+        VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation, m_deviceLists.targetSettings));
 }
 
 TlSharedPointer<PdCustomerSpecificUiConstraintData> PdAppModel::MakeUiStateData() const
 {
     const bool plix = IsPlixMode();
     return TlSharedPointer<PdCustomerSpecificUiConstraintData>(new PdCustomerSpecificUiConstraintData(
-        m_vantApiUiManager.GetUi(), m_vantApiUiManager.GetAuthGatherStatus(), m_normalPapers, m_paperProfiles,
-        m_colorProfiles, m_trimmingProfiles, m_AllowChangeUserName.Enum(), m_AllowChangeAuthPw.Enum(),
+        m_vantApiUiManager.GetUi(), m_vantApiUiManager.GetAuthGatherStatus(), m_normalPapers, m_deviceLists.paperProfiles,
+        m_deviceLists.colorProfiles, m_deviceLists.trimmingProfiles, m_AllowChangeUserName.Enum(), m_AllowChangeAuthPw.Enum(),
         m_SecurePrintPwDialog.Enum(), plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal,
         VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation,
-        m_targetSettings));
+        m_deviceLists.targetSettings));
 }
