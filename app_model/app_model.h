@@ -19,7 +19,7 @@
 
 #include "app_model/host_data.h"
 #include "app_model/device_data/device_lists.h"
-#include "app_model/listeners/bound_listeners.h"
+#include "app_model/listeners/listener_hub.h"
 #include "app_model/set/set_state.h"
 #include "app_model/stored/driver_config.h"
 #include "app_model/ui_state/ui_state.h"
@@ -249,13 +249,11 @@ public:
     void SetPlatformDataAndCoreData(const PdPlatformData* platform, const PdCoreData* record,
                                     SetPlatCoreDataFlags_t flags);
 
-    // ---- The listener hub (listener_hub.cpp) ----
-    using PrimaryBound_t = PdCoreDataBound<CoreDataListener>;
-    using SecondaryBound_t = PdCoreDataBound<SecondaryCoreDataListener>;
-    // Called once per binding for each window its listener reports; the application connects the
-    // window's destruction to OnBoundItemDying (once, however often the window is bound).
-    using BoundWindowHook_t = std::function<void(wxWindow* window)>;
-    void SetBoundWindowHook(BoundWindowHook_t hook) { m_boundWindowHook = std::move(hook); }
+    // ---- Listeners: the hub (app_model/listeners/listener_hub.h) and the pass (notification_pass.cpp) ----
+    using PrimaryBound_t = PdListenerHub::PrimaryBound_t;
+    using SecondaryBound_t = PdListenerHub::SecondaryBound_t;
+    using BoundWindowHook_t = PdListenerHub::BoundWindowHook_t;
+    void SetBoundWindowHook(BoundWindowHook_t hook) { m_listeners.SetBoundWindowHook(std::move(hook)); }
     // Refreshes the saved-settings state the main dialog's load and save row shows, after every
     // notification pass (false) and after a whole record was taken (true: the favourite the
     // record's header names is selected). The application hooks its main dialog here while one
@@ -263,35 +261,48 @@ public:
     using FavoritesRowHook_t = std::function<void(bool selectFromHeader)>;
     void SetFavoritesRowHook(FavoritesRowHook_t hook) { m_favoritesRowHook = std::move(hook); }
 
-    // Each gives the binding's id, unique over both lists, or 0 for a null listener.
-    unsigned long Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener);
-    // Mode 0 binds by the listed features; another mode by kind, with the list as exceptions.
+    unsigned long Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener)
+    {
+        return m_listeners.Bind(trait, listener);
+    }
     unsigned long BindSecondary(const std::list<PdDataTraitReference>& traits,
-                                const TlSharedPointer<SecondaryCoreDataListener>& listener, BindSecondary_e mode);
+                                const TlSharedPointer<SecondaryCoreDataListener>& listener, BindSecondary_e mode)
+    {
+        return m_listeners.BindSecondary(traits, listener, mode);
+    }
     unsigned long BindSecondary(const std::list<PdDataTraitReference>& traits,
-                                const TlSharedPointer<SecondaryCoreDataListener>& listener);
-    unsigned long BindSecondary(const PdDataTrait& trait, const TlSharedPointer<SecondaryCoreDataListener>& listener);
+                                const TlSharedPointer<SecondaryCoreDataListener>& listener)
+    {
+        return m_listeners.BindSecondary(traits, listener, BindSecondaryByFeatures);
+    }
+    unsigned long BindSecondary(const PdDataTrait& trait, const TlSharedPointer<SecondaryCoreDataListener>& listener)
+    {
+        return m_listeners.BindSecondary({trait}, listener, BindSecondaryByFeatures);
+    }
     unsigned long BindSecondary(BindSecondary_e mode, const TlSharedPointer<SecondaryCoreDataListener>& listener,
-                                const std::list<PdDataTraitReference>* exceptions);
-    // Silences the binding at once; it is erased at the next destruction of a bound window.
-    void Unbind(unsigned long id);
-    // A bound window is being destroyed: its bindings and every retired one go.
-    void OnBoundItemDying(const wxWindow* window);
+                                const std::list<PdDataTraitReference>* exceptions)
+    {
+        return m_listeners.BindSecondary(exceptions != nullptr ? *exceptions : std::list<PdDataTraitReference>{},
+                                         listener, mode);
+    }
+    void Unbind(unsigned long id) { m_listeners.Unbind(id); }
+    void OnBoundItemDying(const wxWindow* window) { m_listeners.OnBoundItemDying(window); }
 
-    // Recomputes the UI state and tells the listeners, in the order shown, enabled, changed value,
-    // disabled, hidden, then the secondary listeners. Flags 0, 4096 or 8192; a window limits the
-    // value and secondary calls to its listeners.
+    // Recomputes the UI state and has the hub tell the listeners. Flags 0, 4096 or 8192; a window
+    // limits the value and secondary calls to its listeners.
     void UpdateBoundListeners(const std::list<PdDataTraitReference>& changed, unsigned int flags,
                               const wxWindow* window = nullptr);
     // Tells the listeners of one window everything about their features again, with 8192.
     void CallUpdateFromExternFunctor(const wxWindow* window);
-    // What the newest notification told these features, united.
-    CoreDataUpdateFlags_t GetFlagsForTraits(const std::list<PdDataTraitReference>& traits) const;
+    CoreDataUpdateFlags_t GetFlagsForTraits(const std::list<PdDataTraitReference>& traits) const
+    {
+        return m_listeners.GetFlagsForTraits(traits);
+    }
     bool IsCoreData(const PdDataTrait& trait) const;
     // The installed options, the eight application settings, the RIP mode and the manual address.
     bool IsInstallableOptions(const PdDataTrait& trait) const;
-    const std::list<PrimaryBound_t>& GetPrimaryBindings() const { return m_primaryBindings; }
-    const std::list<SecondaryBound_t>& GetSecondaryBindings() const { return m_secondaryBindings; }
+    const std::list<PrimaryBound_t>& GetPrimaryBindings() const { return m_listeners.GetPrimaryBindings(); }
+    const std::list<SecondaryBound_t>& GetSecondaryBindings() const { return m_listeners.GetSecondaryBindings(); }
 
     // The default record, every list empty, the settings and host data at their defaults.
     PdAppModel();
@@ -472,22 +483,8 @@ private:
     bool StorePaperProfiles() const;
     // ---- end of the device-data caches' state ----
 
-    // ---- The listener hub's state ----
-    using UpdateFlagsMap_t = std::map<PdDataTraitReference, CoreDataUpdateFlags_t>;
-    void WatchWindows(const PrinterDriverFunctor& listener);
-    void EraseRetiredBindings(const wxWindow* window);
-    // Tells every binding of the snapshot that holds an entry's feature; no window limits it.
-    void ForEachBound(const std::list<PrimaryBound_t*>& snapshot, const PdUiStateBase::Entries_t& entries, CoreDataUpdateFlags_e wholeFlag,
-                      CoreDataUpdateFlags_e valuesFlag, UpdateFlagsMap_t& results);
-
-    std::list<PrimaryBound_t> m_primaryBindings;
-    std::list<SecondaryBound_t> m_secondaryBindings;
-    std::uint64_t m_lastBindingId = 0;
-    UpdateFlagsMap_t m_lastUpdateFlags;
-    BoundWindowHook_t m_boundWindowHook;
+    PdListenerHub m_listeners;
     FavoritesRowHook_t m_favoritesRowHook;
-    int m_passDepth = 0;
-    bool m_eraseAfterPass = false;
 };
 
 

@@ -6,13 +6,11 @@
 // began and checks each again before calling it; records are erased only while no pass runs, so
 // those pointers stay good, and each call holds its own share of the listener.
 
+#include "app_model/listeners/listener_hub.h"
+
 #include <algorithm>
 #include <functional>
 #include <set>
-
-#include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
-#include "app_model/ui_state/ui_state_data.h"
 
 bool PrinterDriverFunctor::HasWindow(const wxWindow* window) const
 {
@@ -44,15 +42,6 @@ bool ContainsAtLeastOneNotInExceptionList(const UpdateFlagsMap_t& results,
     });
 }
 
-// Whether the trait object lies inside `object`: members are told apart by address.
-template <class Object>
-bool IsMemberOf(const PdDataTrait& trait, const Object& object)
-{
-    const auto* at = reinterpret_cast<const unsigned char*>(&trait);
-    const auto* begin = reinterpret_cast<const unsigned char*>(&object);
-    return std::less_equal<>()(begin, at) && std::less<>()(at, begin + sizeof(Object));
-}
-
 template <class Bound>
 std::list<Bound*> SnapshotOf(std::list<Bound>& bindings)
 {
@@ -81,7 +70,7 @@ void RetireIn(std::list<Bound>& bindings, const wxWindow* window)
 
 }  // namespace
 
-void PdAppModel::WatchWindows(const PrinterDriverFunctor& listener)
+void PdListenerHub::WatchWindows(const PrinterDriverFunctor& listener)
 {
     if (!m_boundWindowHook)
         return;
@@ -90,7 +79,7 @@ void PdAppModel::WatchWindows(const PrinterDriverFunctor& listener)
             m_boundWindowHook(window);
 }
 
-unsigned long PdAppModel::Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener)
+unsigned long PdListenerHub::Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener)
 {
     if (!listener)
         return 0;
@@ -100,9 +89,9 @@ unsigned long PdAppModel::Bind(const PdDataTrait& trait, const TlSharedPointer<C
     return id;
 }
 
-unsigned long PdAppModel::BindSecondary(const std::list<PdDataTraitReference>& traits,
-                                        const TlSharedPointer<SecondaryCoreDataListener>& listener,
-                                        BindSecondary_e mode)
+unsigned long PdListenerHub::BindSecondary(const std::list<PdDataTraitReference>& traits,
+                                           const TlSharedPointer<SecondaryCoreDataListener>& listener,
+                                           BindSecondary_e mode)
 {
     if (!listener)
         return 0;
@@ -115,25 +104,7 @@ unsigned long PdAppModel::BindSecondary(const std::list<PdDataTraitReference>& t
     return id;
 }
 
-unsigned long PdAppModel::BindSecondary(const std::list<PdDataTraitReference>& traits,
-                                        const TlSharedPointer<SecondaryCoreDataListener>& listener)
-{
-    return BindSecondary(traits, listener, BindSecondaryByFeatures);
-}
-
-unsigned long PdAppModel::BindSecondary(const PdDataTrait& trait,
-                                        const TlSharedPointer<SecondaryCoreDataListener>& listener)
-{
-    return BindSecondary(std::list<PdDataTraitReference>{trait}, listener, BindSecondaryByFeatures);
-}
-
-unsigned long PdAppModel::BindSecondary(BindSecondary_e mode, const TlSharedPointer<SecondaryCoreDataListener>& listener,
-                                        const std::list<PdDataTraitReference>* exceptions)
-{
-    return BindSecondary(exceptions != nullptr ? *exceptions : std::list<PdDataTraitReference>{}, listener, mode);
-}
-
-void PdAppModel::Unbind(unsigned long id)
+void PdListenerHub::Unbind(unsigned long id)
 {
     if (id == 0)
         return;
@@ -149,7 +120,7 @@ void PdAppModel::Unbind(unsigned long id)
         }
 }
 
-void PdAppModel::OnBoundItemDying(const wxWindow* window)
+void PdListenerHub::OnBoundItemDying(const wxWindow* window)
 {
     if (window == nullptr)
         return;
@@ -163,15 +134,15 @@ void PdAppModel::OnBoundItemDying(const wxWindow* window)
     EraseRetiredBindings(window);
 }
 
-void PdAppModel::EraseRetiredBindings(const wxWindow* window)
+void PdListenerHub::EraseRetiredBindings(const wxWindow* window)
 {
     EraseFrom(m_primaryBindings, window);
     EraseFrom(m_secondaryBindings, window);
 }
 
-void PdAppModel::ForEachBound(const std::list<PrimaryBound_t*>& snapshot, const PdUiStateBase::Entries_t& entries,
-                              CoreDataUpdateFlags_e wholeFlag, CoreDataUpdateFlags_e valuesFlag,
-                              UpdateFlagsMap_t& results)
+void PdListenerHub::ForEachBound(const std::list<PrimaryBound_t*>& snapshot, const PdUiStateBase::Entries_t& entries,
+                                 CoreDataUpdateFlags_e wholeFlag, CoreDataUpdateFlags_e valuesFlag,
+                                 UpdateFlagsMap_t& results)
 {
     for (const PdConstrainedEnums& entry : entries) {
         if (!entry.trait.Valid())
@@ -187,47 +158,22 @@ void PdAppModel::ForEachBound(const std::list<PrimaryBound_t*>& snapshot, const 
     }
 }
 
-void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& changedList, unsigned int flags,
-                                      const wxWindow* window)
+void PdListenerHub::Notify(const PdUiState& state, const Notification& notification,
+                           const std::function<void()>& afterListeners)
 {
-    // The caller's list may be the one a nested Set fills; the pass works on what it was given.
-    const std::list<PdDataTraitReference> changed = changedList;
-    const CoreDataUpdateFlags_t callerFlags = static_cast<CoreDataUpdateFlags_e>(flags);
+    const std::list<PdDataTraitReference>& changed = notification.changed;
+    const wxWindow* window = notification.window;
 
     ++m_passDepth;
     m_lastUpdateFlags.clear();
     UpdateFlagsMap_t results;
-    // The record of the current change starts afresh with every full refresh, before anyone hears
-    // of it.
-    if (flags == CoreDataFullRefresh)
-        m_set.callState.Clear();
-
-    PdAppSeamCall call;
-    call.name = "UpdateBoundListeners";
-    call.value = flags;
-    call.changed = &changed;
-    PdReportAppSeamCall(call);
-
     const std::list<PrimaryBound_t*> primaries = SnapshotOf(m_primaryBindings);
     const std::list<SecondaryBound_t*> secondaries = SnapshotOf(m_secondaryBindings);
 
-    m_targetUiState.Clear();
-    if (IsReadOnlyMode()) {
-        for (const PrimaryBound_t* bound : primaries)
-            for (const PdDataTraitReference& trait : bound->traits)
-                if (trait.Valid() && trait != m_Language && trait != m_MeasureUnit && trait != m_KeyChain)
-                    m_targetUiState.Disable(*trait.Get());
-    }
-    {
-        const TlSharedPointer<PdCustomerSpecificUiConstraintData> data = MakeUiStateData();
-        m_targetUiState.UpdateTargetUiStates(m_coreData, m_installableOptions, data.get());
-    }
-
     // Each step walks a copy: a listener's nested Set recomputes the state in place.
-    ForEachBound(primaries, PdUiStateBase::Entries_t(m_targetUiState.GetShown()), CoreDataShown,
-                 CoreDataValuesShown, results);
-    ForEachBound(primaries, PdUiStateBase::Entries_t(m_targetUiState.GetEnabled()), CoreDataEnabled,
-                 CoreDataValuesEnabled, results);
+    ForEachBound(primaries, PdUiStateBase::Entries_t(state.GetShown()), CoreDataShown, CoreDataValuesShown, results);
+    ForEachBound(primaries, PdUiStateBase::Entries_t(state.GetEnabled()), CoreDataEnabled, CoreDataValuesEnabled,
+                 results);
 
     std::set<PdDataTraitReference> handled;
     for (const PdDataTraitReference& trait : changed) {
@@ -244,22 +190,37 @@ void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& cha
         }
     }
 
-    ForEachBound(primaries, PdUiStateBase::Entries_t(m_targetUiState.GetDisabled()), CoreDataDisabled,
-                 CoreDataValuesDisabled, results);
-    ForEachBound(primaries, PdUiStateBase::Entries_t(m_targetUiState.GetHidden()), CoreDataHidden,
-                 CoreDataValuesHidden, results);
-
-    const bool coreDataChanged = std::any_of(changed.begin(), changed.end(), [this](const PdDataTraitReference& t) {
-        return t.Valid() && IsCoreData(*t.Get());
-    });
-    const bool optionChanged = std::any_of(changed.begin(), changed.end(), [this](const PdDataTraitReference& t) {
-        return t.Valid() && IsInstallableOptions(*t.Get());
-    });
+    ForEachBound(primaries, PdUiStateBase::Entries_t(state.GetDisabled()), CoreDataDisabled, CoreDataValuesDisabled,
+                 results);
+    ForEachBound(primaries, PdUiStateBase::Entries_t(state.GetHidden()), CoreDataHidden, CoreDataValuesHidden,
+                 results);
 
     for (const auto& [trait, traitFlags] : results)
         m_lastUpdateFlags[trait] |= traitFlags;
 
-    for (SecondaryBound_t* bound : secondaries) {
+    NotifySecondaries(secondaries, notification, results);
+    if (afterListeners)
+        afterListeners();
+
+    if (--m_passDepth == 0 && m_eraseAfterPass) {
+        m_eraseAfterPass = false;
+        EraseRetiredBindings(nullptr);
+    }
+}
+
+void PdListenerHub::NotifySecondaries(const std::list<SecondaryBound_t*>& snapshot, const Notification& notification,
+                                      const UpdateFlagsMap_t& results)
+{
+    const std::list<PdDataTraitReference>& changed = notification.changed;
+    const auto anyOf = [&changed](const KindTest_t& ofKind) {
+        return ofKind && std::any_of(changed.begin(), changed.end(), [&ofKind](const PdDataTraitReference& t) {
+                   return t.Valid() && ofKind(*t.Get());
+               });
+    };
+    const bool coreDataChanged = anyOf(notification.isCoreData);
+    const bool optionChanged = anyOf(notification.isInstallableOption);
+
+    for (SecondaryBound_t* bound : snapshot) {
         if (!bound->IsValid())
             continue;
         CoreDataUpdateFlags_t boundFlags;
@@ -285,38 +246,22 @@ void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& cha
                                ((mode == BindSecondaryAnyChange || mode == BindSecondaryOptionChange) && optionChanged);
             if (!woken)
                 continue;
-            const auto ofKind = [this, mode](const PdDataTrait& trait) {
-                return (mode != BindSecondaryOptionChange && IsCoreData(trait)) ||
-                       (mode != BindSecondaryCoreDataChange && IsInstallableOptions(trait));
+            const auto ofKind = [&notification, mode](const PdDataTrait& trait) {
+                return (mode != BindSecondaryOptionChange && notification.isCoreData(trait)) ||
+                       (mode != BindSecondaryCoreDataChange && notification.isInstallableOption(trait));
             };
             if (!bound->exceptions.empty() && !ContainsAtLeastOneNotInExceptionList(results, bound->exceptions, ofKind))
                 continue;
         }
         const TlSharedPointer<SecondaryCoreDataListener> listener = bound->listener;
-        if (window != nullptr && !listener->HasWindow(window))
+        if (notification.window != nullptr && !listener->HasWindow(notification.window))
             continue;
-        (*listener)(boundFlags | callerFlags);
-    }
-
-    UpdateFavoriteSettingsButtonUi(false);
-
-    if (--m_passDepth == 0 && m_eraseAfterPass) {
-        m_eraseAfterPass = false;
-        EraseRetiredBindings(nullptr);
+        (*listener)(boundFlags | notification.callerFlags);
     }
 }
 
-void PdAppModel::UpdateFavoriteSettingsButtonUi(bool selectFromHeader)
+std::list<PdDataTraitReference> PdListenerHub::GetFeaturesOfWindow(const wxWindow* window) const
 {
-    PdReportAppSeamCall("MainDialog::UpdateFavoriteSettingsButtonUi", selectFromHeader ? 1 : 0);
-    if (m_favoritesRowHook)
-        m_favoritesRowHook(selectFromHeader);
-}
-
-void PdAppModel::CallUpdateFromExternFunctor(const wxWindow* window)
-{
-    if (window == nullptr)
-        return;
     std::list<PdDataTraitReference> features;
     for (const PrimaryBound_t& bound : m_primaryBindings)
         if (bound.IsValid() && bound.listener->HasWindow(window))
@@ -328,10 +273,10 @@ void PdAppModel::CallUpdateFromExternFunctor(const wxWindow* window)
             for (const PdDataTraitReference& trait : bound.traits)
                 if (trait.Valid())
                     features.push_back(trait);
-    UpdateBoundListeners(features, CoreDataExternalRefresh, window);
+    return features;
 }
 
-CoreDataUpdateFlags_t PdAppModel::GetFlagsForTraits(const std::list<PdDataTraitReference>& traits) const
+CoreDataUpdateFlags_t PdListenerHub::GetFlagsForTraits(const std::list<PdDataTraitReference>& traits) const
 {
     CoreDataUpdateFlags_t flags;
     for (const PdDataTraitReference& trait : traits) {
@@ -340,23 +285,4 @@ CoreDataUpdateFlags_t PdAppModel::GetFlagsForTraits(const std::list<PdDataTraitR
             flags |= found->second;
     }
     return flags;
-}
-
-bool PdAppModel::IsCoreData(const PdDataTrait& trait) const
-{
-    return IsMemberOf(trait, m_coreData);
-}
-
-bool PdAppModel::IsInstallableOptions(const PdDataTrait& trait) const
-{
-    if (IsMemberOf(trait, m_installableOptions))
-        return true;
-#define PD_APP_SETTING(Name, Kind, N)                            \
-    if (&trait == static_cast<const PdDataTrait*>(&m_##Name)) \
-        return true;
-#include "app_model/app_settings.def"
-#undef PD_APP_SETTING
-    // Of the host data only how the device is addressed; the SNMP settings count as neither.
-    return &trait == static_cast<const PdDataTrait*>(&m_hostData.Member<DtTargetRipMode>()) ||
-           &trait == static_cast<const PdDataTrait*>(&m_hostData.Member<DtManualPrinterIp>());
 }
