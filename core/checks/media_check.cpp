@@ -5,7 +5,7 @@
 #include "core/allowances/media_constraint.h"
 #include "core/checks/media_check_rows.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/paper/tray_media.h"
 #include "core/procedures/perfect_binding_media_check.h"

@@ -3,7 +3,7 @@
 // the trial tests, ConstrainedSetExWrapper from rules and whole-job checks, where the record's
 // member names the feature.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 
 template <class Dt>
 void PdConstrainedSetWrapper(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)

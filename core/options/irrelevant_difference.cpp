@@ -8,7 +8,7 @@
 #include "core/allowances/option_availability.h"
 #include "core/definitions/page_size_search.h"
 #include "core/definitions/page_size_table.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/options/irrelevant_difference_rows.h"
 #include "util/base/dimension.h"
 #include "util/text/utf8_converter.h"

@@ -12,7 +12,7 @@
 #include "core/engine/check_call_report.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/paper_size_trials.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/page_size_data.h"
 #include "util/base/unit_scaling.h"

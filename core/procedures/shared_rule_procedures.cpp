@@ -2,7 +2,7 @@
 
 #include "core/allowances/feeding_direction.h"
 #include "core/engine/paper_size_trials.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"

@@ -10,7 +10,7 @@
 
 #include "core/engine/constrained_set_params.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/record/member_access.h"
 
 using PdChoiceMask_t = std::uint32_t;

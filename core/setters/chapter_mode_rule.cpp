@@ -1,7 +1,7 @@
 // Chapters start on a new sheet: multi-page layouts, separation, face-up and N-to-1 output give
 // way and the job prints on both sides; poster printing gives way in the plug-in modes.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/page_rule_steps.h"
 

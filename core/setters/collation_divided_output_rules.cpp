@@ -1,7 +1,7 @@
 // Collation and divided output: grouped output gives up what needs the copies sorted, divided output
 // needs sorted output, and divided output and its section size keep each other consistent.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/trim_unit_profile_mode.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/nup_count_groups.h"

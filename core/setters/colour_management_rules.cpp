@@ -5,7 +5,7 @@
 // fixed choice codes only, never with the device's profile list.
 
 #include "core/engine/constraints_mode.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/setters/colour_rule_steps.h"
 #include "core/setters/page_rule_steps.h"
 #include "core/setters/text_choice.h"

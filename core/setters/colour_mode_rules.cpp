@@ -3,7 +3,7 @@
 // management without conversions, separation needs plain full-colour sheets, and the two side
 // items never share a side with each other or a side print position.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/setters/colour_mode_rows.h"
 

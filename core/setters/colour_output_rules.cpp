@@ -6,7 +6,7 @@
 #include "core/allowances/media_constraint.h"
 #include "core/definitions/tray_table.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_setter_frame.h"
+#include "core/engine/setter_frame.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/tray_media.h"
 #include "core/procedures/shared_rule_procedures.h"

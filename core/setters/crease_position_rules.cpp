@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/crease_fold_check.h"
 #include "core/setters/crease_rule_tables.h"
 #include "util/base/value_helpers.h"

@@ -8,7 +8,7 @@
 
 #include "core/allowances/media_constraint.h"
 #include "core/definitions/definition_enums.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/procedures/value_rows.h"
 #include "core/record/table_walks.h"
 #include "core/setters/finishing_rule_steps.h"

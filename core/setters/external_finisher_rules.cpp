@@ -3,8 +3,8 @@
 // do to the sheets on their way out; switching a mode off leaves the finisher's bin.
 
 #include "core/allowances/unit_order_predicates.h"
-#include "core/engine/rule_predicates.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/predicates.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/value_rows.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "core/engine/rule_predicates.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/predicates.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/crease_fold_check.h"
 #include "core/procedures/trim_unit_profile_mode.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/setters/fold_rule_tables.h"
 #include "core/setters/page_rule_steps.h"
 

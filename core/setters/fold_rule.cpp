@@ -7,7 +7,7 @@
 #include "core/allowances/general_allowances.h"
 #include "core/allowances/unit_order_predicates.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "core/procedures/crease_fold_check.h"

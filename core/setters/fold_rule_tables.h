@@ -10,7 +10,7 @@
 #include "core/allowances/media_constraint.h"
 #include "core/allowances/page_size_allowance.h"
 #include "core/definitions/definition_enums.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/procedures/value_rows.h"
 
 // Fold-type sets.

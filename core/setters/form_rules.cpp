@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "core/definitions/definition_enums.h"
-#include "core/engine/rule_setter_frame.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_frame.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/value_rows.h"
 #include "core/ranges/forms_list_bytes.h"
 #include "core/setters/form_companion_rows.h"

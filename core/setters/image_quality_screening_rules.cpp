@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_setter_frame.h"
+#include "core/engine/setter_frame.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/shared_rule_procedures.h"
 #include "core/setters/colour_rule_steps.h"

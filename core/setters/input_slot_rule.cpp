@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
-#include "core/engine/rule_setter_frame.h"
+#include "core/engine/predicates.h"
+#include "core/engine/setter_frame.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/shared_rule_procedures.h"
 

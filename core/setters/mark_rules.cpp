@@ -6,7 +6,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_setter_frame.h"
+#include "core/engine/setter_frame.h"
 #include "core/setters/colour_rule_steps.h"
 #include "core/setters/nup_count_groups.h"
 #include "core/setters/page_rule_steps.h"

@@ -2,8 +2,8 @@
 // and fits the page size to the main bins, offset by sheets rides on offset by copies, and neither
 // can offset envelopes.
 
-#include "core/engine/rule_predicates.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/predicates.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/trim_unit_profile_mode.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/finishing_rule_steps.h"

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "core/allowances/unit_order_predicates.h"
-#include "core/engine/rule_predicates.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/predicates.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/shared_rule_procedures.h"
 #include "core/procedures/trim_unit_profile_mode.h"

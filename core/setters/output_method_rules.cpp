@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_setter_frame.h"
+#include "core/engine/setter_frame.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/shared_rule_procedures.h"
 #include "core/procedures/value_rows.h"

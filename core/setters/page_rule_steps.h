@@ -8,7 +8,7 @@
 
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/constraints_mode.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/paper/final_page_size.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/nup_count_groups.h"

@@ -5,7 +5,7 @@
 #include "core/allowances/general_allowances.h"
 #include "core/definitions/definition_enums.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"

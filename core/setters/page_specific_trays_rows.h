@@ -15,7 +15,7 @@
 #include "core/definitions/tray_table.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/constraints_mode.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/procedures/pps_entry_terms.h"
 #include "core/procedures/value_rows.h"
 #include "core/ranges/page_specific_entry.h"

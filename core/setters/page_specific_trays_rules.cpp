@@ -3,7 +3,7 @@
 // read here; its repair is the page-specific check's.
 
 #include "core/allowances/general_allowances.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "core/setters/page_specific_trays_rows.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/perfect_binding_media_check.h"
 #include "core/procedures/trim_unit_profile_mode.h"

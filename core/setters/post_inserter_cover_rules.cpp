@@ -7,7 +7,7 @@
 
 #include "core/allowances/unit_order_predicates.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/value_rows.h"
 #include "core/record/table_walks.h"

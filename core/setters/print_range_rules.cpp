@@ -5,7 +5,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/setters/page_rule_steps.h"
 #include "util/base/value_helpers.h"
 

@@ -4,7 +4,7 @@
 // punching tables and the media to the punch value's media table, or punching gives itself up.
 
 #include "core/allowances/unit_order_predicates.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/shared_rule_procedures.h"
 #include "core/setters/follow_binding_side.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "core/allowances/unit_order_predicates.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/crease_rule_tables.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_setter_frame.h"
+#include "core/engine/setter_frame.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/colour_rule_row.h"
 #include "core/setters/page_rule_steps.h"

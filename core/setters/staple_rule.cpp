@@ -2,7 +2,7 @@
 // side and feed direction follow the staple position, the page is fitted to the stapling tables
 // and the media to stapling's media table, or stapling gives itself up.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/shared_rule_procedures.h"
 #include "core/setters/follow_binding_side.h"

@@ -2,7 +2,7 @@
 // the external finisher's middle mode out, adapts the page size, and settles conflicts of
 // stitching and creasing with the job's media.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/finishing_rule_steps.h"
 

@@ -1,7 +1,7 @@
 // The tab fonts and orientations have no rules of their own: a change re-validates the vertical
 // text of both tabs together.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/tab_font_check.h"
 
 namespace {

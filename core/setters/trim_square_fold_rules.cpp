@@ -3,7 +3,7 @@
 // out, adapt the page size and settle media conflicts. Square folding also brings two-position
 // stitching, drops poster printing and crease counts it cannot take, and is tied to its strength.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/value_rows.h"
 #include "core/setters/crease_rule_tables.h"
 #include "core/setters/finishing_rule_steps.h"

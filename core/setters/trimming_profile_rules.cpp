@@ -2,7 +2,7 @@
 // switched off, page size and media follow the mode's constraint tables, or the profile gives way.
 
 #include "core/allowances/option_availability.h"
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 #include "core/procedures/shared_rule_procedures.h"
 #include "core/procedures/trim_unit_profile_mode.h"
 #include "core/procedures/value_rows.h"

@@ -187,7 +187,7 @@ fi
 
 # Each line of the setter registry names the unit that defines the setter; that unit's object must
 # define the explicit specialisation (many are made by a macro, so the source text alone cannot say).
-registry=core/engine/rule_setter_registry.h
+registry=core/engine/setter_registry.h
 if [[ -n $commands ]]; then
   declare -A object
   while IFS=' ' read -r source built; do

@@ -6,7 +6,7 @@
 
 #include "core/defaults/core_defaults.h"
 #include "core/engine/constrained_set.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
 #include "tests/support/constraints_seam_recorder.h"

@@ -1,4 +1,4 @@
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 
 #include <list>
 #include <vector>

@@ -6,7 +6,7 @@
 // (tests/boundaries/floors.sh) verifies that the named unit defines the setter.
 //
 // To give a feature its rules, add one line PD_RULE_SETTER(DtName, "core/setters/<unit>.cpp") and
-// define the setter in that unit with one line PD_SETTER(DtName, &Runner) (rule_setter_frame.h);
+// define the setter in that unit with one line PD_SETTER(DtName, &Runner) (setter_frame.h);
 // only a setter that must act before or around the frame writes out
 //   template <> void ConstrainedSetEx<DtName>(PdCoreData&, DtName::ConstMember_t, PdConstrainedSetExParams&)
 // with PdRunRuleSetterFrame.
@@ -14,7 +14,7 @@
 #include <type_traits>
 
 #include "core/engine/constrained_set_params.h"
-#include "core/engine/rule_setter_frame.h"
+#include "core/engine/setter_frame.h"
 
 template <class Dt>
 struct PdHasRuleSetter : std::false_type {};

@@ -58,7 +58,7 @@ void PdRunSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstra
     }
 }
 
-// Defines the rule setter that Dt's line in rule_setter_registry.h declares, from its runner (see
+// Defines the rule setter that Dt's line in setter_registry.h declares, from its runner (see
 // PdRunSetter), e.g. PD_SETTER(DtFold, &FoldRules). The runner may hold commas.
 #define PD_SETTER(Dt, ...)                                                                                     \
     template <>                                                                                                \
