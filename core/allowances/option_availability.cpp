@@ -1,6 +1,6 @@
 // The totals of the availability rules, checked once against the settings record's features.
 
-#include "core/allowances/availability_rules.h"
+#include "core/allowances/availability_table.h"
 #include "core/record/feature_list.h"
 
 namespace {

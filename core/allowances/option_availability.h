@@ -1,11 +1,11 @@
 #pragma once
 // Whether the printer's installed options forbid a value of a feature ("constrained"). Written
-// once over the feature trait; the rules themselves are the rows of availability_rules.h. The
+// once over the feature trait; the rules themselves are the rows of availability_table.h. The
 // answer depends only on the value, the options and the feature's definition record.
 
 #include <type_traits>
 
-#include "core/allowances/availability_rules.h"
+#include "core/allowances/availability_table.h"
 #include "core/allowances/default_comparison.h"
 #include "core/allowances/tray_availability.h"
 #include "core/record/core_data.h"

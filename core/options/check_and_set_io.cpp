@@ -7,7 +7,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/options/record_adjustment.h"
-#include "core/options/sub_unit_rules.h"
+#include "core/options/sub_unit_dependencies.h"
 #include "core/options/valid_configurations.h"
 #include "util/threading/critical_section.h"
 

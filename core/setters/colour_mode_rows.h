@@ -1,6 +1,6 @@
 #pragma once
 // The rule rows of the colour mode, the four channel mappings, separation output and the colour
-// bar / colour-settings information (included by colour_mode_rules.cpp only).
+// bar / colour-settings information (included by colour_mode.cpp only).
 
 #include "core/engine/constraints_mode.h"
 #include "core/setters/colour_rule_row.h"

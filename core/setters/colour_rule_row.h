@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "core/procedures/value_rows.h"
-#include "core/setters/page_rule_steps.h"
+#include "core/setters/page_steps.h"
 #include "core/setters/text_choice.h"
 
 // Choice indexes in the order their rules run.

@@ -8,7 +8,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_helpers.h"
 #include "core/record/core_data.h"
-#include "core/verification/verification_rules.h"
+#include "core/verification/verification_checks.h"
 
 template <class Dt>
 bool VerifySingle(Dt& member, const PdCoreData& record)

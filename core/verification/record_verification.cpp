@@ -7,7 +7,7 @@
 #include "core/defaults/version_checksum.h"
 #include "core/record/feature_list.h"
 #include "core/verification/feature_checks.h"
-#include "core/verification/verification_rules.h"
+#include "core/verification/verification_checks.h"
 #include "util/base/byte_order.h"
 
 static_assert(PdCountVerifyRule(PdVerifyRule_e::Index) == 209, "one-byte choices under the index rule");

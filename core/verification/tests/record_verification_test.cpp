@@ -12,7 +12,7 @@
 #include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/definitions/feature_definitions.h"
-#include "core/verification/verification_rules.h"
+#include "core/verification/verification_checks.h"
 #include "tests/support/process_pins.h"
 
 namespace {
