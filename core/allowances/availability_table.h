@@ -83,7 +83,7 @@ constexpr PdOptionTest sc_withoutBinder = PdWhen<DtBinder>(PdBinder_None);
 
 // The rows, in the order of the features in the settings record's topics: the rows before the
 // trays' own, the rows of each tray of the tray family, the rows after.
-inline constexpr PdAvailabilityRow sc_availabilityRulesBeforeTrays[] = {
+inline constexpr PdAvailabilityRow sc_availabilityRowsBeforeTrays[] = {
     // Trays and paper.
     PdForbid<DtInputSlot>(PdTrays(PdInputSlot_Tray1)),
     PdForbid<DtHeaderPage>(PdTrays(PdHeaderPage_Tray1)),
@@ -106,7 +106,7 @@ inline constexpr PdAvailabilityRow sc_availabilityRulesBeforeTrays[] = {
 };
 
 // The rows after the trays' own.
-inline constexpr PdAvailabilityRow sc_availabilityRulesAfterTrays[] = {
+inline constexpr PdAvailabilityRow sc_availabilityRowsAfterTrays[] = {
     // Output, stapling, punching and offset.
     PdForbid<DtOutputBin>(PdAllButDefault(), PdWhen<DtRelayUnit>(PdRelayUnit_None)),
     PdForbid<DtOutputBin>(PdChoices(PdOutputBin_StackerAuto, PdOutputBin_Stacker2Main, PdOutputBin_Stacker2Sub),
@@ -323,44 +323,44 @@ PD_FOR_EACH_MEDIA_TRAY(PD_CHECK_TRAY_MEDIA_NUMBERING)
 
 }  // namespace pd_availability
 
-inline constexpr auto sc_availabilityRules = pd_availability::TrayFamilyRows<PdTrays_t>::Join(
-    sc_availabilityRulesBeforeTrays, sc_availabilityRulesAfterTrays);
+inline constexpr auto sc_availabilityRows = pd_availability::TrayFamilyRows<PdTrays_t>::Join(
+    sc_availabilityRowsBeforeTrays, sc_availabilityRowsAfterTrays);
 
-constexpr std::size_t sc_availabilityRuleRows = sc_availabilityRules.size();
+constexpr std::size_t sc_availabilityRowCount = sc_availabilityRows.size();
 
 static_assert(pd_availability::TrayFamilyRows<PdTrays_t>::sc_count == 23,
               "two weight rows for Tray1 to Tray6 and MBT, one for Tray7 to Tray9, three for each post-inserter tray");
-static_assert(sc_availabilityRuleRows == 108, "108 rows in all");
+static_assert(sc_availabilityRowCount == 108, "108 rows in all");
 
 // Whether any row names the feature at this record offset.
-constexpr bool PdHasAvailabilityRule(std::size_t feature)
+constexpr bool PdHasAvailabilityRow(std::size_t feature)
 {
     const auto namesFeature = [feature](const PdAvailabilityRow& row) { return row.feature == feature; };
-    return PdFindIndexIf(sc_availabilityRules, namesFeature) < sc_availabilityRuleRows;
+    return PdFindIndexIf(sc_availabilityRows, namesFeature) < sc_availabilityRowCount;
 }
 
 // Whether every row of the feature is a clause on every value but the default.
 constexpr bool PdHasOnlyDefaultClauses(std::size_t feature)
 {
-    return PdFindIndexIf(sc_availabilityRules, [feature](const PdAvailabilityRow& row) {
+    return PdFindIndexIf(sc_availabilityRows, [feature](const PdAvailabilityRow& row) {
                return row.feature == feature && row.values.kind != PdValueSetKind_e::AllButDefault;
-           }) == sc_availabilityRuleRows;
+           }) == sc_availabilityRowCount;
 }
 
 // How many different features the rows name.
-constexpr std::size_t PdCountRuleFeatures()
+constexpr std::size_t PdCountAvailabilityFeatures()
 {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < sc_availabilityRuleRows; ++i) {
+    for (std::size_t i = 0; i < sc_availabilityRowCount; ++i) {
         bool seen = false;
         for (std::size_t j = 0; j < i; ++j)
-            seen = seen || sc_availabilityRules[j].feature == sc_availabilityRules[i].feature;
+            seen = seen || sc_availabilityRows[j].feature == sc_availabilityRows[i].feature;
         count += seen ? 0 : 1;
     }
     return count;
 }
 
-constexpr std::size_t PdCountRuleRows(PdValueSetKind_e kind)
+constexpr std::size_t PdCountAvailabilityRows(PdValueSetKind_e kind)
 {
-    return PdCountIf(sc_availabilityRules, [kind](const PdAvailabilityRow& row) { return row.values.kind == kind; });
+    return PdCountIf(sc_availabilityRows, [kind](const PdAvailabilityRow& row) { return row.values.kind == kind; });
 }

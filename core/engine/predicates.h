@@ -1,5 +1,5 @@
 #pragma once
-// How rules compare a feature with a value: PdIsEqual<Dt>(record, options, value) reads the
+// How setters and checks compare a feature with a value: PdIsEqual<Dt>(record, options, value) reads the
 // feature from the record or, for an installed option unit, from the installed options; without
 // installed options every comparison of such a unit is false.
 
@@ -11,7 +11,7 @@
 #include "core/record/installable_options.h"
 #include "core/record/member_access.h"
 
-// The installed option units rules ask about; false for every record feature.
+// The installed option units setters and checks ask about; false for every record feature.
 template <class Dt>
 constexpr bool PdIsInstallableOption()
 {
@@ -70,7 +70,7 @@ template <class Dt, class E>
 bool PdIsEqual(const PdCoreData& record, const PdInstallableOptions* options, E value)
 {
     if constexpr (PdIsInstallableOptionTrait<Dt>::value) {
-        // Every installed option, not only the units rules name, reads nothing without options.
+        // Every installed option, not only the units setters and checks name, reads nothing without options.
         if (options == nullptr)
             return false;
         return PdIsEqual<Dt>(PdMember<Dt>(record, *options), value);

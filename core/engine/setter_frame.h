@@ -1,6 +1,6 @@
 #pragma once
-// The frame every rule setter runs in, written once. A hand-written rule setter passes its rules
-// (and closing checks) as a callable; the trivial setter of a feature without rules stores and
+// The frame every setter runs in, written once. A hand-written setter passes its steps
+// (and closing checks) as a callable; the trivial setter of a feature without steps stores and
 // compares only.
 
 #include <type_traits>
@@ -22,27 +22,27 @@ void PdStoreAndTrackChange(PdCoreData& record, typename Dt::ConstMember_t value,
         params.m_changed->push_back(reference);
 }
 
-// The whole frame: the feature stays on the touched list while its rules run, so no rule it
-// triggers can set it again; rules(record, params) runs the rules, then the closing checks.
-template <class Dt, class Rules>
-void PdRunRuleSetterFrame(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params,
-                          Rules&& rules)
+// The whole frame: the feature stays on the touched list while its steps run, so no step it
+// triggers can set it again; steps(record, params) runs the steps, then the closing checks.
+template <class Dt, class Steps>
+void PdRunSetterFrame(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params,
+                      Steps&& steps)
 {
     params.m_touched.push_back(PdDataTraitReference(record.Member<Dt>()));
     PdStoreAndTrackChange<Dt>(record, value, params);
-    std::forward<Rules>(rules)(record, params);
+    std::forward<Steps>(steps)(record, params);
     // Every setter started since has removed its own entry: the last one is ours.
     params.m_touched.pop_back();
 }
 
-// A feature without rules is stored and compared, and never appears on the touched list.
+// A feature without steps is stored and compared, and never appears on the touched list.
 template <class Dt>
-void PdTrivialRuleSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
+void PdTrivialSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
 {
     PdStoreAndTrackChange<Dt>(record, value, params);
 }
 
-// Runs a setter's runner: either the rules the frame runs, called as runner(record, params), or a
+// Runs a setter's runner: either the steps the frame runs, called as runner(record, params), or a
 // whole setter of the feature's own signature, called as runner(record, value, params), that runs
 // the frame itself.
 template <class Dt, class Runner>
@@ -53,13 +53,13 @@ void PdRunSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstra
         runner(record, value, params);
     } else {
         static_assert(std::is_invocable_v<Runner&, PdCoreData&, PdConstrainedSetExParams&>,
-                      "a setter's runner takes (record, params) as rules or (record, value, params) as a whole setter");
-        PdRunRuleSetterFrame<Dt>(record, value, params, std::forward<Runner>(runner));
+                      "a setter's runner takes (record, params) as steps or (record, value, params) as a whole setter");
+        PdRunSetterFrame<Dt>(record, value, params, std::forward<Runner>(runner));
     }
 }
 
-// Defines the rule setter that Dt's line in setter_registry.h declares, from its runner (see
-// PdRunSetter), e.g. PD_SETTER(DtFold, &FoldRules). The runner may hold commas.
+// Defines the setter that Dt's line in setter_registry.h declares, from its runner (see
+// PdRunSetter), e.g. PD_SETTER(DtFold, &FoldSteps). The runner may hold commas.
 #define PD_SETTER(Dt, ...)                                                                                     \
     template <>                                                                                                \
     void ConstrainedSetEx<Dt>(PdCoreData & record, Dt::ConstMember_t value, PdConstrainedSetExParams & params) \

@@ -152,7 +152,7 @@ unsigned char Byte(std::uint32_t column)
     return static_cast<unsigned char>(column);
 }
 
-// The main units of the entry; the units hanging on them are left to the sub-unit rules.
+// The main units of the entry; the units hanging on them are left to the sub-unit dependencies.
 void TakeOver(const PdValidCombination& entry, PdInstallableOptions& options, ChangedList* list)
 {
     if (entry.folder == 0) {

@@ -11,7 +11,7 @@
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
 
-// A list of option traits; the order is the order in which a rule clears them.
+// A list of option traits; the order is the order in which a dependency clears them.
 template <class... Dt>
 struct PdOptionGroup {};
 
@@ -48,6 +48,6 @@ void PdSetOptionRecorded(PdInstallableOptions& options, unsigned char value, std
     member.SetVal(value);
 }
 
-// Applies the seven sub-unit rules in their fixed order, each on what the earlier ones left.
+// Applies the seven sub-unit dependencies in their fixed order, each on what the earlier ones left.
 void HandleSubUnits(PdInstallableOptions& options, const PdDataTrait& changed,
                     std::list<PdDataTraitReference>* changedList);

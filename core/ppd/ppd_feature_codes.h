@@ -1,5 +1,5 @@
 #pragma once
-// Which PPD options a feature stands for. One generic rule over the trait covers almost every
+// Which PPD options a feature stands for. One generic mapping over the trait covers almost every
 // feature; the features whose PPD choice depends on other features, or that write under other
 // definitions' keywords, are declared here together so every exception sits in one place.
 

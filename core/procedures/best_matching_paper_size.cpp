@@ -111,7 +111,7 @@ private:
         return PdIsPageSizeAllowed(MakeTestFinalPageSize(record, x), constraint, params.m_installableOptions);
     }
 
-    // Runs Dt's rule setter with `value` on a copy of the record in a trial of the cascade and
+    // Runs Dt's setter with `value` on a copy of the record in a trial of the cascade and
     // tests the copy.
     template <class Dt>
     bool IsAllowedAfterTrial(const PdCoreData& record, const PdConstrainedSetExParams& params,

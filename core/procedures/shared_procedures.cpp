@@ -23,7 +23,7 @@ bool IsMediaAllowed(const PdMediaData& media, const PdConstrainedSetExParams& pa
     return PdIsMediaDataAllowed(media, constraint, params.m_installableOptions);
 }
 
-bool Holds(const PdRuleCondition_t& condition, const PdCoreData& record)
+bool Holds(const PdProcedureCondition_t& condition, const PdCoreData& record)
 {
     return !condition || condition(record);
 }
@@ -97,15 +97,15 @@ void ClearRejectedAutoAttribute(PdCoreData& record, PdConstrainedSetExParams& pa
 
 void FollowPaperSizeConstraint(PdCoreData& record, PdConstrainedSetExParams& params,
                                PdPaperSizeConstraint_e constraint, PdBestSizeFlags_e flags,
-                               const PdRuleCondition_t& condition, bool likePageSize)
+                               const PdProcedureCondition_t& condition, bool likePageSize)
 {
     // The fit without a switched-off feature.
     FitToPaperSizeConstraint(record, params, condition, constraint, flags, PdSwitchedOffFeature(), likePageSize);
 }
 
-void FitToPaperSizeConstraint(PdCoreData& record, PdConstrainedSetExParams& params, const PdRuleCondition_t& condition,
-                              PdPaperSizeConstraint_e constraint, PdBestSizeFlags_e flags,
-                              const PdSwitchedOffFeature& switchedOff, bool likePageSize)
+void FitToPaperSizeConstraint(PdCoreData& record, PdConstrainedSetExParams& params,
+                              const PdProcedureCondition_t& condition, PdPaperSizeConstraint_e constraint,
+                              PdBestSizeFlags_e flags, const PdSwitchedOffFeature& switchedOff, bool likePageSize)
 {
     if (Holds(condition, record))
         FeedDirectionFollows(record, params, constraint);

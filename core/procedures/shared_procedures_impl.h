@@ -1,5 +1,5 @@
 #pragma once
-// The per-feature halves of the shared rule procedures; included by shared_procedures.h.
+// The per-feature halves of the shared procedures; included by shared_procedures.h.
 
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/paper_size_dependence.h"
@@ -9,9 +9,9 @@ namespace pd_detail {
 bool IsJobMediaAllowed(const PdCoreData& record, const PdConstrainedSetExParams& params,
                        PdMediaDataConstraint_e constraint);
 // The input slot is fixed in this cascade, or the media of its tray is being set: the tray stays,
-// so only the rule's own choice can give way.
+// so only the step's own choice can give way.
 bool IsTrayFixedForMedia(const PdCoreData& record, const PdConstrainedSetExParams& params);
-// The rule's choice stays: drop the main paper profile when the tray's own media passes, else fall
+// The step's choice stays: drop the main paper profile when the tray's own media passes, else fall
 // back to the automatic tray.
 void FollowMediaConstraintKeepingChoice(PdCoreData& record, PdConstrainedSetExParams& params,
                                         PdMediaDataConstraint_e constraint);
@@ -40,7 +40,7 @@ void FollowMediaConstraint(PdCoreData& record, PdConstrainedSetExParams& params,
 {
     if (pd_detail::IsJobMediaAllowed(record, params, constraint))
         return;
-    // The rule's own feature is on the touched list: it gives up only when the tray cannot move.
+    // The step's own feature is on the touched list: it gives up only when the tray cannot move.
     if (params.IsTouchable<Dt>(record) || pd_detail::IsTrayFixedForMedia(record, params)) {
         ConstrainedSetExWrapper(record, record.Member<Dt>(), giveUpValue, params);
         return;

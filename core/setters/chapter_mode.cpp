@@ -47,13 +47,13 @@ void ApplyChapterRows(const PdValueRow (&rows)[N], PdCoreData& record, PdConstra
             row.change.Apply(record, params);
 }
 
-void ChapterModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void ChapterModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ApplyChapterRows(sc_chapterRows, record, params);
-    if (PdIsPlixRuleMode(params))
+    if (PdIsPlugInMode(params))
         ApplyChapterRows(sc_posterRows, record, params);
 }
 
 }  // namespace
 
-PD_SETTER(DtChapterMode, &ChapterModeRules)
+PD_SETTER(DtChapterMode, &ChapterModeSteps)

@@ -47,9 +47,9 @@ void ResetCount(PdCoreData& record, PdConstrainedSetExParams& params, unsigned i
         ConstrainedSetExWrapper(record, record.Member<Dt>(), static_cast<typename Dt::ConstMember_t>(value), params);
 }
 
-void CollationRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CollationSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    // Every rule applies to grouped output only; no rule can set collation while they run.
+    // Every step applies to grouped output only; no step can set collation while they run.
     if (ValueOf<DtCollate>(record) != PdCollate_Group)
         return;
     PdSetWhenHolding<DtLayout>(record, params, sc_multiUpLayouts, PdLayout_None);
@@ -62,11 +62,11 @@ void CollationRules(PdCoreData& record, PdConstrainedSetExParams& params)
     PdSetWhenHolding<DtBackCoverTray>(record, params, sc_bypassTray, PdBackCoverTray_None);
     PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_perfectBindModes, PdPerfectBindMode_None);
     PdSetWhenHolding<DtSeparation>(record, params, sc_true, PdSeparation_False);
-    if (PdIsPlixRuleMode(params))
+    if (PdIsPlugInMode(params))
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterModes, PdPosterPrint_Off);
 }
 
-void DivideOutputRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void DivideOutputSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!IsDivided(record))
         ResetCount<DtDivideOutputPages>(record, params, 1);
@@ -79,7 +79,7 @@ void DivideOutputRules(PdCoreData& record, PdConstrainedSetExParams& params)
     // Divided sections are stapled, unless a multi fold takes the sheets.
     if (!PdIsInMask(sc_multiFolds, ValueOf<DtFold>(record)) && IsDivided(record))
         PdSetWhenHolding<DtStaple>(record, params, PdChoiceMask({PdStaple_None}), PdStaple_1Staple);
-    if (PdIsPlixRuleMode(params) && IsDivided(record))
+    if (PdIsPlugInMode(params) && IsDivided(record))
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterModes, PdPosterPrint_Off);
     if (ValueOf<DtDivideOutput>(record) == PdDivideOutput_False &&
         PdIsInMask(sc_multiFolds, ValueOf<DtFold>(record)) &&
@@ -92,7 +92,7 @@ void DivideOutputRules(PdCoreData& record, PdConstrainedSetExParams& params)
         PdDropTrimProfileOfMode<DtTrimUnitProfileId>(record, params, PdTrimmingMode_CutInTwo);
 }
 
-void SectionSizeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void SectionSizeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (ValueOf<DtDivideOutputPages>(record) != 1 && !IsDivided(record) && params.IsTouchable<DtDivideOutput>(record))
         ConstrainedSetExWrapper(record, record.Member<DtDivideOutput>(),
@@ -101,6 +101,6 @@ void SectionSizeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtCollate, &CollationRules)
-PD_SETTER(DtDivideOutput, &DivideOutputRules)
-PD_SETTER(DtDivideOutputPages, &SectionSizeRules)
+PD_SETTER(DtCollate, &CollationSteps)
+PD_SETTER(DtDivideOutput, &DivideOutputSteps)
+PD_SETTER(DtDivideOutputPages, &SectionSizeSteps)

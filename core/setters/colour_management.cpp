@@ -123,7 +123,7 @@ void UnsetUnusedDestinationProfile(PdCoreData& record, PdConstrainedSetExParams&
 
 // --- Colour-management switch -------------------------------------------------------------------
 
-void ColorManagementRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void ColorManagementSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ReleaseColourUnder<DtColorManagement, PdColorManagement_UsePrinterDefault>(record, params);
     if (Is<DtColorManagement>(record, params, PdColorManagement_UsePrinterDefault) &&
@@ -171,7 +171,7 @@ void FillRgbDeviceLinkUnderDeviceLink(PdCoreData& record, PdConstrainedSetExPara
         Set<Profile>(record, params, sc_linkPrinterDefault);
 }
 
-void RgbConversionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RgbConversionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ReleaseColourWhileConverting<DtRGBConversion>(record, params, PdRGBConversion_DeviceLink, PdRGBConversion_Source);
     UnsetUnusedDestinationProfile(record, params);
@@ -204,7 +204,7 @@ void RgbConversionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // P the setter's own device link, Q1 and Q2 the other two in the order they follow it.
 template <class P, class Q1, class Q2>
-void RgbDeviceLinkRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RgbDeviceLinkSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!Is<P>(record, params, sc_linkNoSet) &&
         !Is<DtRGBConversion>(record, params, PdRGBConversion_DeviceLink) && Touchable<DtRGBConversion>(record, params))
@@ -222,7 +222,7 @@ void RgbDeviceLinkRules(PdCoreData& record, PdConstrainedSetExParams& params)
         Set<Q2>(record, params, sc_linkPrinterDefault);
 }
 
-void RgbSourceProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RgbSourceProfileSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!Is<DtRGBSourceProfile>(record, params, PdRGBSourceProfile_NoSet) &&
         !Is<DtRGBConversion>(record, params, PdRGBConversion_Source) && Touchable<DtRGBConversion>(record, params))
@@ -233,7 +233,7 @@ void RgbSourceProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 template <class Intent>
-void RgbRenderingIntentRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RgbRenderingIntentSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     static constexpr struct {
         unsigned int intent;
@@ -273,7 +273,7 @@ void UnsetCmykDeviceLinkOutsideDeviceLink(PdCoreData& record, PdConstrainedSetEx
         Set<Profile>(record, params, sc_linkNoSet);
 }
 
-void CmykConversionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CmykConversionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ReleaseColourWhileConverting<DtCMYKConversion>(record, params, PdCMYKConversion_DeviceLink,
                                                    PdCMYKConversion_Simulation);
@@ -303,7 +303,7 @@ void CmykConversionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // The image and graphics device links switch the conversion; they do not set each other.
 template <class P>
-void CmykDeviceLinkRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CmykDeviceLinkSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!Is<P>(record, params, sc_linkNoSet) && !Is<DtCMYKConversion>(record, params, PdCMYKConversion_DeviceLink) &&
         Touchable<DtCMYKConversion>(record, params))
@@ -313,7 +313,7 @@ void CmykDeviceLinkRules(PdCoreData& record, PdConstrainedSetExParams& params)
         Set<DtCMYKConversion>(record, params, PdCMYKConversion_Off);
 }
 
-void CmykTextDeviceLinkRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CmykTextDeviceLinkSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using P = DtCMYKDeviceLinkProfileText;
     if (CmykTextGateHolds(record, params) && !Is<P>(record, params, sc_linkNoSet) &&
@@ -333,7 +333,7 @@ void CmykTextDeviceLinkRules(PdCoreData& record, PdConstrainedSetExParams& param
     }
 }
 
-void CmykSimulationProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CmykSimulationProfileSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using P = DtCMYKSimulationProfile;
     if (!Is<P>(record, params, PdCMYKSimulationProfile_NoSet) &&
@@ -351,8 +351,8 @@ void CmykSimulationProfileRules(PdCoreData& record, PdConstrainedSetExParams& pa
 
 // --- Paper simulation, destination profile, RGB simulation --------------------------------------
 
-// Paper simulation fills an unset simulation profile, whose own rules then switch the conversion.
-void PaperSimulationRules(PdCoreData& record, PdConstrainedSetExParams& params)
+// Paper simulation fills an unset simulation profile, whose own steps then switch the conversion.
+void PaperSimulationSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ReleaseColourUnder<DtPaperSimulation, sc_true>(record, params);
     if (Is<DtPaperSimulation>(record, params, sc_true) &&
@@ -361,7 +361,7 @@ void PaperSimulationRules(PdCoreData& record, PdConstrainedSetExParams& params)
         Set<DtCMYKSimulationProfile>(record, params, PdCMYKSimulationProfile_PrinterDefault);
 }
 
-void DestinationProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void DestinationProfileSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using P = DtDestinationProfile;
     if (!Is<P>(record, params, PdDestinationProfile_NoSet) && Is<DtColorMode>(record, params, PdColorMode_GrayScale) &&
@@ -374,7 +374,7 @@ void DestinationProfileRules(PdCoreData& record, PdConstrainedSetExParams& param
         Set<DtCMYKConversion>(record, params, PdCMYKConversion_Simulation);
 }
 
-void RgbSimulationRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RgbSimulationSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ReleaseColourUnder<DtRGBSimulation, sc_true>(record, params);
     for (const unsigned int conversion : {unsigned{PdRGBConversion_Off}, unsigned{PdRGBConversion_DeviceLink}}) {
@@ -392,7 +392,7 @@ void RgbSimulationRules(PdCoreData& record, PdConstrainedSetExParams& params)
 // --- Embedded profiles and the PDF/X output intent -----------------------------------------------
 
 template <class E>
-void UseEmbeddedProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void UseEmbeddedProfileSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ReleaseColourUnder<E, sc_true>(record, params);
     if (Is<E>(record, params, sc_false) && Touchable<DtPdfxOutputIntent>(record, params) &&
@@ -400,7 +400,7 @@ void UseEmbeddedProfileRules(PdCoreData& record, PdConstrainedSetExParams& param
         Set<DtPdfxOutputIntent>(record, params, sc_false);
 }
 
-void PdfxOutputIntentRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void PdfxOutputIntentSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ReleaseColourUnder<DtPdfxOutputIntent, sc_true>(record, params);
     if (Is<DtPdfxOutputIntent>(record, params, sc_true) && Touchable<DtUseEmbeddedProfileRgb>(record, params) &&
@@ -413,27 +413,27 @@ void PdfxOutputIntentRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-// Every setter here is its feature's frame around the rules above; none runs a closing check.
-PD_SETTER(DtColorManagement, &ColorManagementRules)
-PD_SETTER(DtRGBConversion, &RgbConversionRules)
+// Every setter here is its feature's frame around the steps above; none runs a closing check.
+PD_SETTER(DtColorManagement, &ColorManagementSteps)
+PD_SETTER(DtRGBConversion, &RgbConversionSteps)
 PD_SETTER(DtRGBDeviceLinkProfileImage,
-          &RgbDeviceLinkRules<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileGraphics>)
+          &RgbDeviceLinkSteps<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileGraphics>)
 PD_SETTER(DtRGBDeviceLinkProfileGraphics,
-          &RgbDeviceLinkRules<DtRGBDeviceLinkProfileGraphics, DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileImage>)
+          &RgbDeviceLinkSteps<DtRGBDeviceLinkProfileGraphics, DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileImage>)
 PD_SETTER(DtRGBDeviceLinkProfileText,
-          &RgbDeviceLinkRules<DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics>)
-PD_SETTER(DtRGBSourceProfile, &RgbSourceProfileRules)
-PD_SETTER(DtRGBRenderingIntentImage, &RgbRenderingIntentRules<DtRGBRenderingIntentImage>)
-PD_SETTER(DtRGBRenderingIntentGraphics, &RgbRenderingIntentRules<DtRGBRenderingIntentGraphics>)
-PD_SETTER(DtRGBRenderingIntentText, &RgbRenderingIntentRules<DtRGBRenderingIntentText>)
-PD_SETTER(DtCMYKConversion, &CmykConversionRules)
-PD_SETTER(DtCMYKDeviceLinkProfileImage, &CmykDeviceLinkRules<DtCMYKDeviceLinkProfileImage>)
-PD_SETTER(DtCMYKDeviceLinkProfileGraphics, &CmykDeviceLinkRules<DtCMYKDeviceLinkProfileGraphics>)
-PD_SETTER(DtCMYKDeviceLinkProfileText, &CmykTextDeviceLinkRules)
-PD_SETTER(DtCMYKSimulationProfile, &CmykSimulationProfileRules)
-PD_SETTER(DtPaperSimulation, &PaperSimulationRules)
-PD_SETTER(DtDestinationProfile, &DestinationProfileRules)
-PD_SETTER(DtRGBSimulation, &RgbSimulationRules)
-PD_SETTER(DtUseEmbeddedProfileRgb, &UseEmbeddedProfileRules<DtUseEmbeddedProfileRgb>)
-PD_SETTER(DtUseEmbeddedProfileCmyk, &UseEmbeddedProfileRules<DtUseEmbeddedProfileCmyk>)
-PD_SETTER(DtPdfxOutputIntent, &PdfxOutputIntentRules)
+          &RgbDeviceLinkSteps<DtRGBDeviceLinkProfileText, DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics>)
+PD_SETTER(DtRGBSourceProfile, &RgbSourceProfileSteps)
+PD_SETTER(DtRGBRenderingIntentImage, &RgbRenderingIntentSteps<DtRGBRenderingIntentImage>)
+PD_SETTER(DtRGBRenderingIntentGraphics, &RgbRenderingIntentSteps<DtRGBRenderingIntentGraphics>)
+PD_SETTER(DtRGBRenderingIntentText, &RgbRenderingIntentSteps<DtRGBRenderingIntentText>)
+PD_SETTER(DtCMYKConversion, &CmykConversionSteps)
+PD_SETTER(DtCMYKDeviceLinkProfileImage, &CmykDeviceLinkSteps<DtCMYKDeviceLinkProfileImage>)
+PD_SETTER(DtCMYKDeviceLinkProfileGraphics, &CmykDeviceLinkSteps<DtCMYKDeviceLinkProfileGraphics>)
+PD_SETTER(DtCMYKDeviceLinkProfileText, &CmykTextDeviceLinkSteps)
+PD_SETTER(DtCMYKSimulationProfile, &CmykSimulationProfileSteps)
+PD_SETTER(DtPaperSimulation, &PaperSimulationSteps)
+PD_SETTER(DtDestinationProfile, &DestinationProfileSteps)
+PD_SETTER(DtRGBSimulation, &RgbSimulationSteps)
+PD_SETTER(DtUseEmbeddedProfileRgb, &UseEmbeddedProfileSteps<DtUseEmbeddedProfileRgb>)
+PD_SETTER(DtUseEmbeddedProfileCmyk, &UseEmbeddedProfileSteps<DtUseEmbeddedProfileCmyk>)
+PD_SETTER(DtPdfxOutputIntent, &PdfxOutputIntentSteps)

@@ -11,37 +11,37 @@ namespace {
 
 using namespace pd_colour_mode_rows;
 
-void ColorModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void ColorModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdRunColourRows(sc_colorModeRows, record, params);
     CheckPpsConstraints(record, params);
 }
 
 template <class Mapping>
-void ChannelMappingRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void ChannelMappingSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdRunColourRows(sc_channelMappingRows<Mapping>, record, params);
 }
 
-void SeparationRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void SeparationSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdRunColourRows(sc_separationRows, record, params);
     CheckPpsConstraints(record, params);
 }
 
 template <class P, class Q>
-void SideItemRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void SideItemSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdRunColourRows(sc_sideItemRows<P, Q>, record, params);
 }
 
 }  // namespace
 
-PD_SETTER(DtColorMode, &ColorModeRules)
-PD_SETTER(DtCyanMapping, &ChannelMappingRules<DtCyanMapping>)
-PD_SETTER(DtMagentaMapping, &ChannelMappingRules<DtMagentaMapping>)
-PD_SETTER(DtYellowMapping, &ChannelMappingRules<DtYellowMapping>)
-PD_SETTER(DtBlackMapping, &ChannelMappingRules<DtBlackMapping>)
-PD_SETTER(DtSeparation, &SeparationRules)
-PD_SETTER(DtColorPatch, &SideItemRules<DtColorPatch, DtJobInfo>)
-PD_SETTER(DtJobInfo, &SideItemRules<DtJobInfo, DtColorPatch>)
+PD_SETTER(DtColorMode, &ColorModeSteps)
+PD_SETTER(DtCyanMapping, &ChannelMappingSteps<DtCyanMapping>)
+PD_SETTER(DtMagentaMapping, &ChannelMappingSteps<DtMagentaMapping>)
+PD_SETTER(DtYellowMapping, &ChannelMappingSteps<DtYellowMapping>)
+PD_SETTER(DtBlackMapping, &ChannelMappingSteps<DtBlackMapping>)
+PD_SETTER(DtSeparation, &SeparationSteps)
+PD_SETTER(DtColorPatch, &SideItemSteps<DtColorPatch, DtJobInfo>)
+PD_SETTER(DtJobInfo, &SideItemSteps<DtJobInfo, DtColorPatch>)

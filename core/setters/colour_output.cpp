@@ -19,9 +19,9 @@ namespace {
 constexpr PdPaperSizeConstraint_e sc_colourValidationPaper = static_cast<PdPaperSizeConstraint_e>(70);
 constexpr PdMediaDataConstraint_e sc_colourValidationMedia = PdMediaDataConstraint_ColorValidation;
 
-// A rule setter's rules that only release the colour while `condition` holds.
-template <PdRuleTest_t condition>
-void ReleaseColourRules(PdCoreData& record, PdConstrainedSetExParams& params)
+// A setter's steps that only release the colour while `condition` holds.
+template <PdStepTest_t condition>
+void ReleaseColourSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdReleaseColour(record, params, condition);
 }
@@ -38,7 +38,7 @@ bool IsNotTextChoice(const PdCoreData& record, const PdConstrainedSetExParams& p
     return !PdIsTextChoice<Dt>(record, params, choice);
 }
 
-void RunToneCurveTextGraphicsRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunToneCurveTextGraphicsSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!PdIsTextChoice<DtToneCurveTextGraphics>(record, params, PdToneCurveTextGraphics_SameAsImage) &&
         PdIs<DtScreenTypeImage>(record, params, PdScreenTypeImage_Error) &&
@@ -46,7 +46,7 @@ void RunToneCurveTextGraphicsRules(PdCoreData& record, PdConstrainedSetExParams&
         PdSetFeature<DtScreenTypeImage>(record, params, PdScreenTypeImage_Dot1);
 }
 
-void RunPureBlackRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunPureBlackSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (PdIs<DtPureBlack>(record, params, PdPureBlack_Off) && params.IsTouchable<DtBlackOverprint>(record) &&
         PdIs<DtBlackOverprint>(record, params, PdBlackOverprint_True))
@@ -64,7 +64,7 @@ void RunPureBlackRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Both grey-replacement features have the choices Off, TextGraphics, All.
 template <class Dt>
-void RunGrayReplacementRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunGrayReplacementSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     static_assert(static_cast<int>(PdGrayReplacementRgb_TextGraphics) ==
                           static_cast<int>(PdGrayReplacementCmyk_TextGraphics) &&
@@ -84,7 +84,7 @@ void RunGrayReplacementRules(PdCoreData& record, PdConstrainedSetExParams& param
         });
 }
 
-void RunBlackOverprintRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunBlackOverprintSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (PdIs<DtBlackOverprint>(record, params, PdBlackOverprint_True) && params.IsTouchable<DtColorMode>(record) &&
         PdIs<DtColorMode>(record, params, PdColorMode_GrayScale))
@@ -101,7 +101,7 @@ void RunBlackOverprintRules(PdCoreData& record, PdConstrainedSetExParams& params
     });
 }
 
-void RunCompositeOverprintRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunCompositeOverprintSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (const int overprint : {PdCompositeOverprint_Speed, PdCompositeOverprint_Quality})
         if (PdIs<DtCompositeOverprint>(record, params, overprint) && params.IsTouchable<DtColorMode>(record) &&
@@ -111,7 +111,7 @@ void RunCompositeOverprintRules(PdCoreData& record, PdConstrainedSetExParams& pa
         params.IsTouchable<DtScreeningMode>(record) && PdIs<DtScreeningMode>(record, params, PdScreeningMode_Custom))
         PdSetFeature<DtScreeningMode>(record, params, PdScreeningMode_Fixed);
     // One decision: the text device link is unset under overprint and filled again without it.
-    if (!PdIsPlixRuleMode(params) || !PdIs<DtPdfRip>(record, params, PdPdfRip_Appe) ||
+    if (!PdIsPlugInMode(params) || !PdIs<DtPdfRip>(record, params, PdPdfRip_Appe) ||
         !params.IsTouchable<DtCMYKDeviceLinkProfileText>(record) ||
         !PdIs<DtCMYKConversion>(record, params, PdCMYKConversion_DeviceLink))
         return;
@@ -124,7 +124,7 @@ void RunCompositeOverprintRules(PdCoreData& record, PdConstrainedSetExParams& pa
         PdSetTextChoice<DtCMYKDeviceLinkProfileText>(record, params, PdCMYKDeviceLinkProfileText_PrinterDefault);
 }
 
-void RunSpotColorRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunSpotColorSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdReleaseColour(record, params, &IsValue<DtSpotColor, PdSpotColor_True>);
     if (PdIs<DtSpotColor>(record, params, PdSpotColor_False) &&
@@ -133,7 +133,7 @@ void RunSpotColorRules(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetTextChoice<DtSpotColorTable>(record, params, PdSpotColorTable_NoSet);
 }
 
-void RunSpotColorTableRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunSpotColorTableSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!PdIsTextChoice<DtSpotColorTable>(record, params, PdSpotColorTable_NoSet) &&
         !PdIs<DtSpotColor>(record, params, PdSpotColor_True) && params.IsTouchable<DtSpotColor>(record))
@@ -163,7 +163,7 @@ void FollowColourValidationMedia(PdCoreData& record, PdConstrainedSetExParams& p
         PdSetFeature<DtInputSlot>(record, params, static_cast<DtInputSlot::ConstMember_t>(slot));
 }
 
-void RunTargetSettingsRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunTargetSettingsSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (IsTargetSet(record) && PdIs<DtAutoDuplexAdjustment>(record, params, PdAutoDuplexAdjustment_True) &&
         params.IsTouchable<DtAutoDuplexAdjustment>(record))
@@ -180,23 +180,23 @@ void RunTargetSettingsRules(PdCoreData& record, PdConstrainedSetExParams& params
     CheckPpsConstraints(record, params);
 }
 
-void NoRules(PdCoreData&, PdConstrainedSetExParams&)
+void NoSteps(PdCoreData&, PdConstrainedSetExParams&)
 {
 }
 
 }  // namespace
 
 PD_SETTER(DtUseColorDefaultOptionalSettings,
-          &ReleaseColourRules<&IsValue<DtUseColorDefaultOptionalSettings, PdUseColorDefaultOptionalSettings_True>>)
-PD_SETTER(DtToneCurveImage, &NoRules)
-PD_SETTER(DtToneCurveTextGraphics, &RunToneCurveTextGraphicsRules)
-PD_SETTER(DtPureBlack, &RunPureBlackRules)
-PD_SETTER(DtGrayReplacementRgb, &RunGrayReplacementRules<DtGrayReplacementRgb>)
-PD_SETTER(DtGrayReplacementCmyk, &RunGrayReplacementRules<DtGrayReplacementCmyk>)
-PD_SETTER(DtBlackOverprint, &RunBlackOverprintRules)
-PD_SETTER(DtCompositeOverprint, &RunCompositeOverprintRules)
-PD_SETTER(DtSpotColor, &RunSpotColorRules)
-PD_SETTER(DtSpotColorTable, &RunSpotColorTableRules)
+          &ReleaseColourSteps<&IsValue<DtUseColorDefaultOptionalSettings, PdUseColorDefaultOptionalSettings_True>>)
+PD_SETTER(DtToneCurveImage, &NoSteps)
+PD_SETTER(DtToneCurveTextGraphics, &RunToneCurveTextGraphicsSteps)
+PD_SETTER(DtPureBlack, &RunPureBlackSteps)
+PD_SETTER(DtGrayReplacementRgb, &RunGrayReplacementSteps<DtGrayReplacementRgb>)
+PD_SETTER(DtGrayReplacementCmyk, &RunGrayReplacementSteps<DtGrayReplacementCmyk>)
+PD_SETTER(DtBlackOverprint, &RunBlackOverprintSteps)
+PD_SETTER(DtCompositeOverprint, &RunCompositeOverprintSteps)
+PD_SETTER(DtSpotColor, &RunSpotColorSteps)
+PD_SETTER(DtSpotColorTable, &RunSpotColorTableSteps)
 PD_SETTER(DtAlternativeColorTable,
-          &ReleaseColourRules<&IsNotTextChoice<DtAlternativeColorTable, PdAlternativeColorTable_NoSet>>)
-PD_SETTER(DtTargetSettings, &RunTargetSettingsRules)
+          &ReleaseColourSteps<&IsNotTextChoice<DtAlternativeColorTable, PdAlternativeColorTable_NoSet>>)
+PD_SETTER(DtTargetSettings, &RunTargetSettingsSteps)

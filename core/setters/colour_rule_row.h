@@ -33,7 +33,7 @@ using PdColourRowStep_t = void (*)(PdCoreData& record, PdConstrainedSetExParams&
 
 struct PdColourRow {
     int rule;                 // the rule's number in its setter's list; several rows may share one
-    PdRuleTest_t guard;       // asked afresh before each single rule of the row
+    PdStepTest_t guard;       // asked afresh before each single rule of the row
     PdColourRowStep_t step;   // how the row's feature is tested and set
     PdOrderedChoices from;    // for PdSetEachInOrder: the values, one rule each
     unsigned int to;          // the value (or choice of a text feature) set
@@ -92,7 +92,7 @@ constexpr PdColourChange PdRunsStep(PdColourRowStep_t step)
 
 struct PdColourRuleWhile {
     int rule;
-    PdRuleTest_t guard;
+    PdStepTest_t guard;
 
     constexpr PdColourRow Then(const PdColourChange& change) const
     {
@@ -103,7 +103,7 @@ struct PdColourRuleWhile {
 struct PdColourRule {
     int rule;
 
-    constexpr PdColourRuleWhile While(PdRuleTest_t guard) const { return {rule, guard}; }
+    constexpr PdColourRuleWhile While(PdStepTest_t guard) const { return {rule, guard}; }
 };
 
 constexpr PdColourRule PdRule(int rule)

@@ -1,6 +1,6 @@
 #include "core/setters/colour_steps.h"
 
-void PdReleaseColour(PdCoreData& record, PdConstrainedSetExParams& params, PdRuleTest_t condition)
+void PdReleaseColour(PdCoreData& record, PdConstrainedSetExParams& params, PdStepTest_t condition)
 {
     if (condition(record, params) && params.IsTouchable<DtColorMode>(record) &&
         PdIs<DtColorMode>(record, params, PdColorMode_GrayScale))

@@ -39,7 +39,7 @@ constexpr CoverRow sc_coverTrayRows[] = {
 static_assert(sizeof(sc_coverTrayRows) / sizeof(sc_coverTrayRows[0]) == 5, "steps 1 to 5 of the cover tray");
 
 template <class Cover>
-void RunCoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunCoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using Tray = typename Cover::Tray_t;
     using Sheets = typename Cover::Sheets_t;
@@ -48,7 +48,7 @@ void RunCoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
     for (const CoverRow& row : sc_coverTrayRows) {
         if (!PdHasCoverTray<Cover>(record))
             continue;
-        if (row.guard == CoverRowGuard_e::CoverInPosterMode && !PdIsPlixRuleMode(params))
+        if (row.guard == CoverRowGuard_e::CoverInPosterMode && !PdIsPlugInMode(params))
             continue;
         row.action(record, params, row.values, row.newValue);
     }
@@ -69,7 +69,7 @@ void RunCoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 template <class Cover>
-void RunCoverSheetsRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunCoverSheetsSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using Tray = typename Cover::Tray_t;
     using Sheets = typename Cover::Sheets_t;
@@ -86,7 +86,7 @@ void RunCoverSheetsRules(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 template <class Cover>
-void RunCoverPrintedRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunCoverPrintedSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using Sheets = typename Cover::Sheets_t;
     const bool printed = record.Member<typename Cover::Printed_t>().Val() == PdFrontCoverPrinted_True;
@@ -97,13 +97,13 @@ void RunCoverPrintedRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtFrontCoverTray, &RunCoverTrayRules<PdFrontCover>)
-PD_SETTER(DtFrontSheets, &RunCoverSheetsRules<PdFrontCover>)
-PD_SETTER(DtFrontCoverPrinted, &RunCoverPrintedRules<PdFrontCover>)
+PD_SETTER(DtFrontCoverTray, &RunCoverTraySteps<PdFrontCover>)
+PD_SETTER(DtFrontSheets, &RunCoverSheetsSteps<PdFrontCover>)
+PD_SETTER(DtFrontCoverPrinted, &RunCoverPrintedSteps<PdFrontCover>)
 PD_SETTER(DtFrontCoverPaperProfileIndex, &PdRunCoverProfileIndexSetter<PdFrontCover>)
 PD_SETTER(DtFrontCoverPaperProfileSize, &PdRunCoverProfileSizeSetter<PdFrontCover>)
-PD_SETTER(DtBackCoverTray, &RunCoverTrayRules<PdBackCover>)
-PD_SETTER(DtBackSheets, &RunCoverSheetsRules<PdBackCover>)
-PD_SETTER(DtBackCoverPrinted, &RunCoverPrintedRules<PdBackCover>)
+PD_SETTER(DtBackCoverTray, &RunCoverTraySteps<PdBackCover>)
+PD_SETTER(DtBackSheets, &RunCoverSheetsSteps<PdBackCover>)
+PD_SETTER(DtBackCoverPrinted, &RunCoverPrintedSteps<PdBackCover>)
 PD_SETTER(DtBackCoverPaperProfileIndex, &PdRunCoverProfileIndexSetter<PdBackCover>)
 PD_SETTER(DtBackCoverPaperProfileSize, &PdRunCoverProfileSizeSetter<PdBackCover>)

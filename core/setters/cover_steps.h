@@ -1,5 +1,5 @@
 #pragma once
-// The rules the covers from the paper trays and from the post-inserter share, over a cover
+// The steps the covers from the paper trays and from the post-inserter share, over a cover
 // descriptor: what a cover tray set or removed does to sheets, profile and a blank binding cover,
 // and the setters of the cover's profile index and size.
 
@@ -62,7 +62,7 @@ void PdRunCoverProfileIndexSetter(PdCoreData& record, typename Cover::ProfileInd
                                   PdConstrainedSetExParams& params)
 {
     using Index = typename Cover::ProfileIndex_t;
-    PdRunRuleSetterFrame<Index>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<Index>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
         PdSelectCoverTrayFor<Cover>(r, p, r.Member<Index>().Val() != 0);
     });
 }
@@ -72,6 +72,6 @@ template <class Cover>
 void PdRunCoverProfileSizeSetter(PdCoreData& record, typename Cover::ProfileSize_t::ConstMember_t value,
                                  PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<typename Cover::ProfileSize_t>(
+    PdRunSetterFrame<typename Cover::ProfileSize_t>(
         record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) { CheckCoverPaperSize<Cover>(r, p); });
 }

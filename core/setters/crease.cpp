@@ -47,7 +47,7 @@ bool HasPostInserter(const PdCoreData& record, const PdConstrainedSetExParams& p
     return PdIsEqual<DtPostInserter>(record, params.m_installableOptions, PdPostInserter_ZV_220);
 }
 
-// Finishing that cannot be combined with a crease, in the order the features are ruled.
+// Finishing that cannot be combined with a crease, in the order the features are handled.
 void DropUncreasableFinishing(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (IsCreased(record))
@@ -115,7 +115,7 @@ void OrderPositions(PdCoreData& record, PdConstrainedSetExParams& params, DtCrea
         OrderPositionBelowNext(record, params, lower);
 }
 
-void CreaseRules(PdCoreData& record, PdConstrainedSetExParams& params, DtCrease::ConstMember_t requested)
+void CreaseSteps(PdCoreData& record, PdConstrainedSetExParams& params, DtCrease::ConstMember_t requested)
 {
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
 
@@ -127,13 +127,13 @@ void CreaseRules(PdCoreData& record, PdConstrainedSetExParams& params, DtCrease:
         PdSetWhenHolding<DtLayout>(record, params, PdChoiceMask({PdLayout_Booklet}), PdLayout_None);
 
     DropUncreasableFinishing(record, params);
-    PdApplyFeatureRules(sc_creaseMultiFoldRows, record, params);
+    PdApplyFeatureRows(sc_creaseMultiFoldRows, record, params);
 
     if (IsCrease(record, PdCrease_Off))
         PdSetWhenHolding<DtCreaseSide>(record, params, PdChoiceMask({PdCreaseSide_Front}), PdCreaseSide_Back);
-    PdApplyFeatureRules(sc_creaseOutputOrderRows, record, params);
+    PdApplyFeatureRows(sc_creaseOutputOrderRows, record, params);
     PdRunCreaseSideRows(record, params);
-    PdApplyFeatureRules(sc_creaseSquareFoldRows, record, params);
+    PdApplyFeatureRows(sc_creaseSquareFoldRows, record, params);
 
     if (IsCreased(record))
         PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_perfectBindModes, PdPerfectBindMode_None);
@@ -171,7 +171,7 @@ std::uint32_t PdCreasePositionMinimumGap()
 template <>
 void ConstrainedSetEx<DtCrease>(PdCoreData& record, DtCrease::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtCrease>(record, value, params, [value](PdCoreData& current, PdConstrainedSetExParams& state) {
-        CreaseRules(current, state, value);
+    PdRunSetterFrame<DtCrease>(record, value, params, [value](PdCoreData& current, PdConstrainedSetExParams& state) {
+        CreaseSteps(current, state, value);
     });
 }

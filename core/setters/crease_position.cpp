@@ -12,10 +12,10 @@
 
 namespace {
 
-void CreaseSideRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CreaseSideSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
-    PdApplyFeatureRules(sc_creaseSideRuleRows, record, params);
+    PdApplyFeatureRows(sc_creaseSideChangeRows, record, params);
 }
 
 // Pushes the next higher position up to one gap above `value`; when its range leaves no room,
@@ -50,7 +50,7 @@ void PushPreviousDown(PdCoreData& record, PdConstrainedSetExParams& params, cons
                  TlLimit(PdSaturatingSubtract(value, gap), previous.minimum(), previous.maximum()));
 }
 
-void CreasePositionRules(PdCoreData& record, PdConstrainedSetExParams& params, std::size_t index, std::uint32_t value)
+void CreasePositionSteps(PdCoreData& record, PdConstrainedSetExParams& params, std::size_t index, std::uint32_t value)
 {
     const PdCreasePositionRow& row = sc_creasePositionRows[index];
     const std::uint32_t gap = PdCreasePositionMinimumGap();
@@ -63,14 +63,14 @@ void CreasePositionRules(PdCoreData& record, PdConstrainedSetExParams& params, s
 template <class Dt, std::size_t Index>
 void RunCreasePositionSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<Dt>(record, value, params, [value](PdCoreData& current, PdConstrainedSetExParams& state) {
-        CreasePositionRules(current, state, Index, value);
+    PdRunSetterFrame<Dt>(record, value, params, [value](PdCoreData& current, PdConstrainedSetExParams& state) {
+        CreasePositionSteps(current, state, Index, value);
     });
 }
 
 }  // namespace
 
-PD_SETTER(DtCreaseSide, &CreaseSideRules)
+PD_SETTER(DtCreaseSide, &CreaseSideSteps)
 PD_SETTER(DtCreasePosition1Value, &RunCreasePositionSetter<DtCreasePosition1Value, 0>)
 PD_SETTER(DtCreasePosition2Value, &RunCreasePositionSetter<DtCreasePosition2Value, 1>)
 PD_SETTER(DtCreasePosition3Value, &RunCreasePositionSetter<DtCreasePosition3Value, 2>)

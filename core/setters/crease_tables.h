@@ -1,5 +1,5 @@
 #pragma once
-// The crease, crease-side and crease-position rules as data: rows of feature tests with the one
+// The crease, crease-side and crease-position steps as data: rows of feature tests with the one
 // feature each row sets, the media checks of creasing, folding and stitching, and the four
 // position setters as one family.
 
@@ -55,7 +55,7 @@ struct PdRowKey {
 
 // "While every test of the key holds, a touchable F holding one of M becomes V", written
 // PdWhile(tests...).Then(PdHolding<F>(M).Becomes(V)).
-struct PdFeatureRuleRow {
+struct PdFeatureChangeRow {
     PdRowKey key;
     PdRowChange change;
 };
@@ -63,7 +63,7 @@ struct PdFeatureRuleRow {
 struct PdRowWhile {
     PdRowKey key;
 
-    constexpr PdFeatureRuleRow Then(const PdRowChange& change) const { return {key, change}; }
+    constexpr PdFeatureChangeRow Then(const PdRowChange& change) const { return {key, change}; }
 };
 
 template <class... Tests>
@@ -75,9 +75,9 @@ constexpr PdRowWhile PdWhile(const PdRowTest& first, const Tests&... rest)
 
 // Runs the rows in order; each sees the record as the rows before it left it.
 template <std::size_t N>
-void PdApplyFeatureRules(const PdFeatureRuleRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
+void PdApplyFeatureRows(const PdFeatureChangeRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    for (const PdFeatureRuleRow& row : rows)
+    for (const PdFeatureChangeRow& row : rows)
         if (row.key.Holds(record, params.m_installableOptions))
             row.change.Apply(record, params);
 }
@@ -121,7 +121,7 @@ constexpr PdChoiceMask_t sc_creaseOff = One(PdCrease_Off);
 
 // Multi folds against the crease count: one crease goes with the multi centre fold, two with the
 // multi letter fold, two with the multi centre fold only on a device without the two-crease limit.
-inline constexpr PdFeatureRuleRow sc_creaseMultiFoldRows[] = {
+inline constexpr PdFeatureChangeRow sc_creaseMultiFoldRows[] = {
     PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)),
             pd_crease_rows::No2Crease(PdNo2CreaseConstraints_None))
         .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiCenterFold)).Becomes(PdFold_None)),
@@ -139,7 +139,7 @@ inline constexpr PdFeatureRuleRow sc_creaseMultiFoldRows[] = {
 static_assert(sizeof(sc_creaseMultiFoldRows) / sizeof(sc_creaseMultiFoldRows[0]) == 6, "six multi-fold rows");
 
 // An inward multi fold is delivered N-to-1 when creased, else divided when delivered face up.
-inline constexpr PdFeatureRuleRow sc_creaseOutputOrderRows[] = {
+inline constexpr PdFeatureChangeRow sc_creaseOutputOrderRows[] = {
     PdWhile(pd_crease_rows::Crease(pd_crease_rows::sc_creaseOn), pd_crease_rows::Fold(PdFold_MultiLetterFold),
             pd_crease_rows::Direction(PdFoldDirection_Inside))
         .Then(PdHolding<DtNTo1>(pd_crease_rows::One(PdNTo1_False)).Becomes(PdNTo1_True)),
@@ -158,7 +158,7 @@ inline constexpr PdFeatureRuleRow sc_creaseOutputOrderRows[] = {
 static_assert(sizeof(sc_creaseOutputOrderRows) / sizeof(sc_creaseOutputOrderRows[0]) == 4, "four output-order rows");
 
 // Square folding against the crease count and the two-crease device flag.
-inline constexpr PdFeatureRuleRow sc_creaseSquareFoldRows[] = {
+inline constexpr PdFeatureChangeRow sc_creaseSquareFoldRows[] = {
     PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_1Piece)))
         .Then(PdHolding<DtSquareFold>(pd_crease_rows::One(PdSquareFold_True)).Becomes(PdSquareFold_False)),
     PdWhile(pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)),
@@ -220,7 +220,7 @@ static_assert(PdSumOver(sc_creaseMediaCheckRows,
               "the seven rows make 22 media checks");
 
 // The crease side keeps crease, fold and fold direction in a combination the creaser can press.
-inline constexpr PdFeatureRuleRow sc_creaseSideRuleRows[] = {
+inline constexpr PdFeatureChangeRow sc_creaseSideChangeRows[] = {
     PdWhile(pd_crease_rows::Side(PdCreaseSide_Front))
         .Then(PdHolding<DtCrease>(pd_crease_rows::sc_creaseOff).Becomes(PdCrease_1Piece)),
     PdWhile(pd_crease_rows::Side(PdCreaseSide_Front), pd_crease_rows::Direction(PdFoldDirection_Inside),
@@ -251,7 +251,7 @@ inline constexpr PdFeatureRuleRow sc_creaseSideRuleRows[] = {
             pd_crease_rows::Crease(pd_crease_rows::One(PdCrease_2Pieces)))
         .Then(PdHolding<DtFold>(pd_crease_rows::One(PdFold_MultiLetterFold)).Becomes(PdFold_None)),
 };
-static_assert(sizeof(sc_creaseSideRuleRows) / sizeof(sc_creaseSideRuleRows[0]) == 10, "ten crease-side rows");
+static_assert(sizeof(sc_creaseSideChangeRows) / sizeof(sc_creaseSideChangeRows[0]) == 10, "ten crease-side rows");
 
 // The crease positions 1 to 4 as indexes 0 to 3; -1 names no position.
 inline constexpr int sc_noCreasePosition = -1;

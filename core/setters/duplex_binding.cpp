@@ -1,4 +1,4 @@
-// The rule setters of two-sided printing and of the binding side.
+// The setters of two-sided printing and of the binding side.
 
 #include "core/engine/whole_job_checks.h"
 #include "core/paper/final_page_size.h"
@@ -52,7 +52,7 @@ void FollowDuplexMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void PrintWholePoster(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIsPlixRuleMode(params))
+    if (!PdIsPlugInMode(params))
         return;
     for (const PdPosterPrint_e poster :
          {PdPosterPrint_Central, PdPosterPrint_Partial, PdPosterPrint_Divided, PdPosterPrint_CentralDivided}) {
@@ -62,7 +62,7 @@ void PrintWholePoster(PdCoreData& record, PdConstrainedSetExParams& params)
     }
 }
 
-constexpr PdRuleStep sc_duplexRules[] = {
+constexpr PdSetterStep sc_duplexSteps[] = {
     PdWhile(IsDuplexOff).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_Booklet})).Becomes(PdLayout_None)),
     PdWhile(IsDuplexOff).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})).Becomes(PdLayout_None)),
     PdWhile(IsDuplexOn).Then(PdHolding<DtSeparation>(PdChoiceMask({PdSeparation_True})).Becomes(PdSeparation_False)),
@@ -83,7 +83,7 @@ constexpr PdRuleStep sc_duplexRules[] = {
     &PrintWholePoster,
     &CheckPpsConstraints,
 };
-static_assert(sizeof(sc_duplexRules) / sizeof(sc_duplexRules[0]) == 13, "the duplex setter has 13 rules");
+static_assert(sizeof(sc_duplexSteps) / sizeof(sc_duplexSteps[0]) == 13, "the duplex setter has 13 steps");
 
 // --- Binding ------------------------------------------------------------------------------------
 
@@ -185,22 +185,22 @@ void CheckBindingEnd(PdCoreData& record, PdConstrainedSetExParams& params, PdBin
     CheckPpsConstraints(record, params);
 }
 
-constexpr BindingStep_t sc_bindingRules[] = {
+constexpr BindingStep_t sc_bindingSteps[] = {
     &MergeSideStaple,          &PlaceTopStaple,           &ConvertFixedStaple,
     &TurnOrientationToBinding, &ReleaseFeedAgainstBinding, &CheckBindingEnd,
 };
-static_assert(sizeof(sc_bindingRules) / sizeof(sc_bindingRules[0]) == 6, "the binding setter has 6 rules");
+static_assert(sizeof(sc_bindingSteps) / sizeof(sc_bindingSteps[0]) == 6, "the binding setter has 6 steps");
 
 }  // namespace
 
-PD_SETTER(DtDuplex, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_duplexRules, r, p); })
+PD_SETTER(DtDuplex, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunSteps(sc_duplexSteps, r, p); })
 
 template <>
 void ConstrainedSetEx<DtBinding>(PdCoreData& record, DtBinding::ConstMember_t value, PdConstrainedSetExParams& params)
 {
     // A requested binding is already in the record: then the previous binding is the new one.
     const PdBinding_e previous = record.Member<DtBinding>().Enum();
-    PdRunRuleSetterFrame<DtBinding>(record, value, params, [previous](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdRunRuleSteps(sc_bindingRules, r, p, previous);
+    PdRunSetterFrame<DtBinding>(record, value, params, [previous](PdCoreData& r, PdConstrainedSetExParams& p) {
+        PdRunSteps(sc_bindingSteps, r, p, previous);
     });
 }

@@ -53,7 +53,7 @@ void DropPostInserterCovers(PdCoreData& record, PdConstrainedSetExParams& params
     PdSetWhenHolding<DtPIBackCoverTray>(record, params, sc_piTrays, PdPIBackCoverTray_None);
 }
 
-void TerminalModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void TerminalModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using Mode = DtThirdPartyFinisherMode;
     if (IsOn<Mode>(record))
@@ -74,7 +74,7 @@ void TerminalModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
     CheckPpsConstraints(record, params);
 }
 
-void MiddleModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void MiddleModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using Mode = DtThirdPartyFinisherMiddleMode;
     const PdInstallableOptions* const options = params.m_installableOptions;
@@ -111,5 +111,5 @@ void MiddleModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtThirdPartyFinisherMode, &TerminalModeRules)
-PD_SETTER(DtThirdPartyFinisherMiddleMode, &MiddleModeRules)
+PD_SETTER(DtThirdPartyFinisherMode, &TerminalModeSteps)
+PD_SETTER(DtThirdPartyFinisherMiddleMode, &MiddleModeSteps)

@@ -105,7 +105,7 @@ bool FaceUpDropsPunching(const PdCoreData& record, const PdConstrainedSetExParam
                       PdSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params));
 }
 
-void FaceUpRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void FaceUpSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
 
@@ -159,7 +159,7 @@ void NTo1FoldRows(PdCoreData& record, PdConstrainedSetExParams& params)
     }
 }
 
-void NTo1Rules(PdCoreData& record, PdConstrainedSetExParams& params)
+void NTo1Steps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
 
@@ -193,5 +193,5 @@ void NTo1Rules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtFaceUp, &FaceUpRules)
-PD_SETTER(DtNTo1, &NTo1Rules)
+PD_SETTER(DtFaceUp, &FaceUpSteps)
+PD_SETTER(DtNTo1, &NTo1Steps)

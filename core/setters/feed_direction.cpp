@@ -38,7 +38,7 @@ void KeepBindingAcrossFeed(PdCoreData& record, PdConstrainedSetExParams& params)
 
 constexpr PdPaperSizeConstraint_e sc_feedDirectionSizes{64};
 
-void FeedDirectionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void FeedDirectionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     DropDisagreeingPaperProfile(record, params);
     KeepBindingAcrossFeed(record, params);
@@ -54,4 +54,4 @@ void FeedDirectionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtFeedDir, &FeedDirectionRules)
+PD_SETTER(DtFeedDir, &FeedDirectionSteps)

@@ -1,7 +1,7 @@
 #pragma once
-// The two steps most finishing, media and cover rule setters share, in the form they name them:
+// The two steps most finishing, media and cover setters share, in the form they name them:
 // the page-size steps (a condition, a paper-size constraint) and the media repair (a media
-// constraint, the feature that gives way, its off value). Both are the shared rule procedures
+// constraint, the feature that gives way, its off value). Both are the shared procedures
 // under another name, so every caller runs the one copy.
 
 #include "core/procedures/shared_procedures.h"
@@ -9,8 +9,9 @@
 // Feed direction to Auto, binding side to the best other side (its setter runs even when that is
 // the side already set), then `callerStep` when given, then the best matching target paper size;
 // each only while `condition` holds and the final page size still fails `constraint`.
-void RunPageSizeSteps(PdCoreData& record, PdConstrainedSetExParams& params, const PdRuleCondition_t& condition,
-                      PdPaperSizeConstraint_e constraint, PdBestSizeFlags_e flags = BestSizeStandard,
+void RunPageSizeSteps(PdCoreData& record, PdConstrainedSetExParams& params,
+                      const PdProcedureCondition_t& condition, PdPaperSizeConstraint_e constraint,
+                      PdBestSizeFlags_e flags = BestSizeStandard,
                       const PdSwitchedOffFeature& callerStep = PdSwitchedOffFeature());
 
 // When the job's media fails `constraint`: Dt gives way to `offValue`, or the main paper profile

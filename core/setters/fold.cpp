@@ -278,10 +278,10 @@ void TrimUnitProfiles(PdCoreData& record, PdConstrainedSetExParams& params)
             PdDropTrimProfileOfMode<DtTrimUnitCoverProfileId>(record, params, mode);
 }
 
-// Step 35: poster printing, ruled only in the plug-in modes.
+// Step 35: poster printing, handled only in the plug-in modes.
 void PosterPrint(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIsPlixRuleMode(params) || FoldOf(record) == PdFold_None)
+    if (!PdIsPlugInMode(params) || FoldOf(record) == PdFold_None)
         return;
     PdSetWhenHolding<DtPosterPrint>(record, params, PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided),
                                     PdPosterPrint_Off);
@@ -293,7 +293,7 @@ void FitPageSizes(PdCoreData& record, PdConstrainedSetExParams& params)
     for (const PdFoldPageSizeRow& row : sc_foldPageSizeRows) {
         const PdFold_e fold = row.fold;
         const int staple = row.staple;
-        const PdRuleCondition_t condition = [fold, staple](const PdCoreData& current) {
+        const PdProcedureCondition_t condition = [fold, staple](const PdCoreData& current) {
             return FoldOf(current) == fold &&
                    (staple == sc_foldAnyStaple || static_cast<int>(current.Member<DtStaple>().Val()) == staple);
         };
@@ -319,7 +319,7 @@ void FitMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 // Steps 1 to 38, in their fixed order.
-constexpr PdRuleStep sc_foldSteps[] = {
+constexpr PdSetterStep sc_foldSteps[] = {
     &FoldRows<sc_directionRows>,           // 1
     &FoldRows<sc_adhBindingRows>,          // 2
     &FoldRows<sc_bookletRows>,             // 3
@@ -361,14 +361,14 @@ constexpr PdRuleStep sc_foldSteps[] = {
 };
 static_assert(std::size(sc_foldSteps) == 38, "the fold setter has 38 steps before its closing checks");
 
-void FoldRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void FoldSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
-    PdRunRuleSteps(sc_foldSteps, record, params);
+    PdRunSteps(sc_foldSteps, record, params);
     CheckPageSizeConstraints(record, params);
     CheckPpsConstraints(record, params);
 }
 
 }  // namespace
 
-PD_SETTER(DtFold, &FoldRules)
+PD_SETTER(DtFold, &FoldSteps)

@@ -37,7 +37,7 @@ void DirectionRows(PdCoreData& record, PdConstrainedSetExParams& params)
     PdRunKeyedRows<DtFoldDirection>(Rows, record, params);
 }
 
-constexpr PdRuleStep sc_foldDirectionSteps[] = {
+constexpr PdSetterStep sc_foldDirectionSteps[] = {
     &DirectionRows<sc_outsideOnlyFoldRows>,
     &PdRunFoldFaceUpRows,
     &PdRunCreaseSideRows,
@@ -45,11 +45,11 @@ constexpr PdRuleStep sc_foldDirectionSteps[] = {
 };
 static_assert(std::size(sc_foldDirectionSteps) == 4, "the fold-direction setter has four steps");
 
-void FoldDirectionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void FoldDirectionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSteps(sc_foldDirectionSteps, record, params);
+    PdRunSteps(sc_foldDirectionSteps, record, params);
 }
 
 }  // namespace
 
-PD_SETTER(DtFoldDirection, &FoldDirectionRules)
+PD_SETTER(DtFoldDirection, &FoldDirectionSteps)

@@ -1,8 +1,8 @@
 #pragma once
-// The long rule tables of folding, as data: punching, face-up/N-to-1/divided output by fold
+// The long tables of folding, as data: punching, face-up/N-to-1/divided output by fold
 // direction, output bins, creasing, crease side, the page-size constraints and the media checks
 // of each fold type. The face-up and crease-side tables also run in the fold-direction and
-// crease rule setters, so their walkers live here too.
+// crease setters, so their walkers live here too.
 
 #include <cstddef>
 #include <initializer_list>

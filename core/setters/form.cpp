@@ -17,31 +17,31 @@
 
 namespace {
 
-// The rules a setter of the form family runs, as a set.
-enum FormRule_e : unsigned {
-    FormRule_Resolution = 1u << 0,
-    FormRule_ScreeningMode = 1u << 1,
-    FormRule_ColorMode = 1u << 2,
-    FormRule_OutputMethod = 1u << 3,
-    FormRule_RepeatMode = 1u << 4,  // the page-specific forms only, and whether or not entries exist
+// The steps a setter of the form family runs, as a set.
+enum FormStep_e : unsigned {
+    FormStep_Resolution = 1u << 0,
+    FormStep_ScreeningMode = 1u << 1,
+    FormStep_ColorMode = 1u << 2,
+    FormStep_OutputMethod = 1u << 3,
+    FormStep_RepeatMode = 1u << 4,  // the page-specific forms only, and whether or not entries exist
 };
 
-constexpr unsigned sc_formChosenRules =
-    FormRule_Resolution | FormRule_ScreeningMode | FormRule_ColorMode | FormRule_OutputMethod;
+constexpr unsigned sc_formChosenSteps =
+    FormStep_Resolution | FormStep_ScreeningMode | FormStep_ColorMode | FormStep_OutputMethod;
 
 // What Dt's setter runs when Dt is one of Member's features; none when it is not.
 template <class Member, class Dt>
-constexpr unsigned FormRulesOf()
+constexpr unsigned FormStepsOf()
 {
     if constexpr (std::is_same<Dt, typename Member::Form_t>::value)
-        return sc_formChosenRules |
-               (std::is_same<Dt, DtPageSpecificForms>::value ? unsigned{FormRule_RepeatMode} : 0u);
+        return sc_formChosenSteps |
+               (std::is_same<Dt, DtPageSpecificForms>::value ? unsigned{FormStep_RepeatMode} : 0u);
     else if constexpr (std::is_same<Dt, typename Member::Resolution_t>::value)
-        return FormRule_Resolution;
+        return FormStep_Resolution;
     else if constexpr (std::is_same<Dt, typename Member::ScreeningMode_t>::value)
-        return FormRule_ScreeningMode;
+        return FormStep_ScreeningMode;
     else if constexpr (std::is_same<Dt, typename Member::ColorMode_t>::value)
-        return FormRule_ColorMode;
+        return FormStep_ColorMode;
     else
         return 0u;
 }
@@ -49,7 +49,7 @@ constexpr unsigned FormRulesOf()
 template <class Dt, class... Members>
 constexpr int CountFamilyMembersOf(std::tuple<Members...>*)
 {
-    return ((FormRulesOf<Members, Dt>() != 0 ? 1 : 0) + ...);
+    return ((FormStepsOf<Members, Dt>() != 0 ? 1 : 0) + ...);
 }
 
 template <class Dt>
@@ -97,49 +97,49 @@ void SwitchRepeatOffWithoutPageSpecificForms(PdCoreData& record, PdConstrainedSe
 }
 
 template <class Member, class Dt>
-void RunMemberRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunMemberSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    constexpr unsigned rules = FormRulesOf<Member, Dt>();
-    if constexpr (rules != 0) {
+    constexpr unsigned steps = FormStepsOf<Member, Dt>();
+    if constexpr (steps != 0) {
         if (PdIsFormActive<typename Member::Form_t>(record)) {
-            if constexpr ((rules & FormRule_Resolution) != 0)
+            if constexpr ((steps & FormStep_Resolution) != 0)
                 SwitchToFormsChoice<DtResolution, typename Member::Resolution_t, PdResolution_600dpi,
                                     PdResolution_1200dpi>(record, params);
-            if constexpr ((rules & FormRule_ScreeningMode) != 0)
+            if constexpr ((steps & FormStep_ScreeningMode) != 0)
                 SwitchToFormsChoice<DtScreeningMode, typename Member::ScreeningMode_t, PdScreeningMode_Custom,
                                     PdScreeningMode_Fixed>(record, params);
-            if constexpr ((rules & FormRule_ColorMode) != 0)
+            if constexpr ((steps & FormStep_ColorMode) != 0)
                 FollowFormsColorMode<typename Member::ColorMode_t>(record, params);
-            if constexpr ((rules & FormRule_OutputMethod) != 0)
+            if constexpr ((steps & FormStep_OutputMethod) != 0)
                 PdSetWhenHolding<DtOutputMethod>(record, params,
                                                  PdChoiceMask({PdOutputMethod_HoldNoRip, PdOutputMethod_Form}),
                                                  PdOutputMethod_Print);
         }
-        if constexpr ((rules & FormRule_RepeatMode) != 0)
+        if constexpr ((steps & FormStep_RepeatMode) != 0)
             SwitchRepeatOffWithoutPageSpecificForms(record, params);
     }
 }
 
-// The rules of a form or companion setter: those of the one family member Dt belongs to.
+// The steps of a form or companion setter: those of the one family member Dt belongs to.
 template <class Dt>
-void RunFormFamilyRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunFormFamilySteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     static_assert(sc_isInOneFormFamilyMember<Dt>, "a form family setter belongs to exactly one form");
-    std::apply([&](auto... member) { (RunMemberRules<decltype(member), Dt>(record, params), ...); },
+    std::apply([&](auto... member) { (RunMemberSteps<decltype(member), Dt>(record, params), ...); },
                PdFormFamily_t());
 }
 
 // A job form of this many pages or more is printed once, never repeated on every page.
 constexpr unsigned int sc_unrepeatableFormPages = 3;
 
-void RunJobFormPageCountRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunJobFormPageCountSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (record.Member<DtJobFormPageCount>().Val() >= sc_unrepeatableFormPages)
         PdSetWhenHolding<DtFormPrintPattern>(record, params, PdChoiceMask({PdFormPrintPattern_Repeated}),
                                              PdFormPrintPattern_Once);
 }
 
-void RunFormPrintPatternRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunFormPrintPatternSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (PdIs<DtFormPrintPattern>(record, params, PdFormPrintPattern_Repeated))
         PdDropFormByCompanion<DtJobForm, DtJobFormPageCount>(
@@ -148,22 +148,22 @@ void RunFormPrintPatternRules(PdCoreData& record, PdConstrainedSetExParams& para
 
 }  // namespace
 
-PD_SETTER(DtJobForm, &RunFormFamilyRules<DtJobForm>)
-PD_SETTER(DtPrepend, &RunFormFamilyRules<DtPrepend>)
-PD_SETTER(DtAppend, &RunFormFamilyRules<DtAppend>)
-PD_SETTER(DtPageSpecificForms, &RunFormFamilyRules<DtPageSpecificForms>)
-PD_SETTER(DtJobFormResolution, &RunFormFamilyRules<DtJobFormResolution>)
-PD_SETTER(DtPrependResolution, &RunFormFamilyRules<DtPrependResolution>)
-PD_SETTER(DtAppendResolution, &RunFormFamilyRules<DtAppendResolution>)
-PD_SETTER(DtPageSpecificFormsResolution, &RunFormFamilyRules<DtPageSpecificFormsResolution>)
-PD_SETTER(DtJobFormScreeningMode, &RunFormFamilyRules<DtJobFormScreeningMode>)
-PD_SETTER(DtPrependScreeningMode, &RunFormFamilyRules<DtPrependScreeningMode>)
-PD_SETTER(DtAppendScreeningMode, &RunFormFamilyRules<DtAppendScreeningMode>)
-PD_SETTER(DtPageSpecificFormsScreeningMode, &RunFormFamilyRules<DtPageSpecificFormsScreeningMode>)
-PD_SETTER(DtJobFormColorMode, &RunFormFamilyRules<DtJobFormColorMode>)
-PD_SETTER(DtPrependColorMode, &RunFormFamilyRules<DtPrependColorMode>)
-PD_SETTER(DtAppendColorMode, &RunFormFamilyRules<DtAppendColorMode>)
-PD_SETTER(DtPageSpecificFormsColorMode, &RunFormFamilyRules<DtPageSpecificFormsColorMode>)
+PD_SETTER(DtJobForm, &RunFormFamilySteps<DtJobForm>)
+PD_SETTER(DtPrepend, &RunFormFamilySteps<DtPrepend>)
+PD_SETTER(DtAppend, &RunFormFamilySteps<DtAppend>)
+PD_SETTER(DtPageSpecificForms, &RunFormFamilySteps<DtPageSpecificForms>)
+PD_SETTER(DtJobFormResolution, &RunFormFamilySteps<DtJobFormResolution>)
+PD_SETTER(DtPrependResolution, &RunFormFamilySteps<DtPrependResolution>)
+PD_SETTER(DtAppendResolution, &RunFormFamilySteps<DtAppendResolution>)
+PD_SETTER(DtPageSpecificFormsResolution, &RunFormFamilySteps<DtPageSpecificFormsResolution>)
+PD_SETTER(DtJobFormScreeningMode, &RunFormFamilySteps<DtJobFormScreeningMode>)
+PD_SETTER(DtPrependScreeningMode, &RunFormFamilySteps<DtPrependScreeningMode>)
+PD_SETTER(DtAppendScreeningMode, &RunFormFamilySteps<DtAppendScreeningMode>)
+PD_SETTER(DtPageSpecificFormsScreeningMode, &RunFormFamilySteps<DtPageSpecificFormsScreeningMode>)
+PD_SETTER(DtJobFormColorMode, &RunFormFamilySteps<DtJobFormColorMode>)
+PD_SETTER(DtPrependColorMode, &RunFormFamilySteps<DtPrependColorMode>)
+PD_SETTER(DtAppendColorMode, &RunFormFamilySteps<DtAppendColorMode>)
+PD_SETTER(DtPageSpecificFormsColorMode, &RunFormFamilySteps<DtPageSpecificFormsColorMode>)
 
-PD_SETTER(DtJobFormPageCount, &RunJobFormPageCountRules)
-PD_SETTER(DtFormPrintPattern, &RunFormPrintPatternRules)
+PD_SETTER(DtJobFormPageCount, &RunJobFormPageCountSteps)
+PD_SETTER(DtFormPrintPattern, &RunFormPrintPatternSteps)

@@ -10,7 +10,7 @@ constexpr PdMediaDataConstraint_e sc_headerPageMedia = static_cast<PdMediaDataCo
 
 // The tray the header page is fed from plays no part: only the main paper is checked. A repair
 // that drops the header page runs this setter again with None, so no later tray matches.
-void RunHeaderPageRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunHeaderPageSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (unsigned int tray = PdHeaderPage_Auto; tray <= PdHeaderPage_MBT; ++tray)
         if (record.Member<DtHeaderPage>().Val() == tray)
@@ -20,4 +20,4 @@ void RunHeaderPageRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtHeaderPage, &RunHeaderPageRules)
+PD_SETTER(DtHeaderPage, &RunHeaderPageSteps)

@@ -39,7 +39,7 @@ void DropFormsOnCompanions(PdCoreData& record, PdConstrainedSetExParams& params)
     PdDropPageSpecificFormsByCompanion<typename Companions::PageSpecificForms_t>(record, params, differs);
 }
 
-// Rules 6 to 13 for one adjustment mode: the page size follows constraint 71, the media follows
+// Steps 6 to 13 for one adjustment mode: the page size follows constraint 71, the media follows
 // constraint 41 or the adjustment gives up to Off.
 template <int mode>
 void FollowAdjustmentConstraints(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -60,7 +60,7 @@ void FollowAdjustmentMedia(PdCoreData& record, PdConstrainedSetExParams& params)
             sc_imageAdjustmentMedia);
 }
 
-void RunAutoImageAdjustmentRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunAutoImageAdjustmentSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (const int withoutPatch : {PdAutoImageAdjustment_Off, PdAutoImageAdjustment_Position})
         if (PdIs<DtAutoImageAdjustment>(record, params, withoutPatch) &&
@@ -81,7 +81,7 @@ void RunAutoImageAdjustmentRules(PdCoreData& record, PdConstrainedSetExParams& p
     CheckPpsConstraints(record, params);
 }
 
-void RunZektColorPatchPositionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunZektColorPatchPositionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (const int withoutPatch : {PdAutoImageAdjustment_Off, PdAutoImageAdjustment_Position})
         if (record.Member<DtZektColorPatchPosition>().Val() != 0 &&
@@ -90,7 +90,7 @@ void RunZektColorPatchPositionRules(PdCoreData& record, PdConstrainedSetExParams
             PdSetFeature<DtAutoImageAdjustment>(record, params, PdAutoImageAdjustment_PositionGradation);
 }
 
-void RunResolutionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunResolutionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     DropFormsOnCompanions<DtResolution, PdFormResolutions>(record, params);
 }
@@ -98,7 +98,7 @@ void RunResolutionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 // The image-processing switches that need the fixed screen.
 using ScreenSwitches_t = std::tuple<DtThinning, DtSmoothing, DtEnhancement, DtAutoTrapping, DtBlurPrevention>;
 
-void RunScreeningModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunScreeningModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     std::apply(
         [&](auto... screenSwitch) {
@@ -116,7 +116,7 @@ void RunScreeningModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetTextChoice<DtTargetSettings>(record, params, PdTargetSettings_None);
 }
 
-void RunScreenTypeImageRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunScreenTypeImageSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdReplaceStep<&IsValue<DtScreenTypeImage, PdScreenTypeImage_Error>, DtScreenTypeTextGraphics,
                   PdChoiceMask({PdScreenTypeTextGraphics_Dot1, PdScreenTypeTextGraphics_Dot2}),
@@ -133,7 +133,7 @@ bool IsScreenTypeTextGraphicsDot(const PdCoreData& record, const PdConstrainedSe
         record, PdChoiceMask({PdScreenTypeTextGraphics_Dot1, PdScreenTypeTextGraphics_Dot2}), params.m_installableOptions);
 }
 
-void RunScreenTypeTextGraphicsRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunScreenTypeTextGraphicsSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdReplaceStep<&IsScreenTypeTextGraphicsDot, DtScreenTypeImage, PdChoiceMask({PdScreenTypeImage_Error}),
                   PdScreenTypeImage_Dot1>(record, params);
@@ -141,15 +141,15 @@ void RunScreenTypeTextGraphicsRules(PdCoreData& record, PdConstrainedSetExParams
 
 // Thinning, smoothing, enhancement and trapping need the fixed screen.
 template <class Dt>
-void RunScreenSwitchRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunScreenSwitchSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdReplaceStep<&IsValue<Dt, 1>, DtScreeningMode, PdChoiceMask({PdScreeningMode_Custom}), PdScreeningMode_Fixed>(record,
                                                                                                              params);
 }
 
-void RunBlurPreventionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunBlurPreventionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    RunScreenSwitchRules<DtBlurPrevention>(record, params);
+    RunScreenSwitchSteps<DtBlurPrevention>(record, params);
     PdReplaceStep<&IsValue<DtBlurPrevention, PdBlurPrevention_True>, DtColorMode, PdChoiceMask({PdColorMode_GrayScale}),
                   PdColorMode_Auto>(record, params);
 }
@@ -157,7 +157,7 @@ void RunBlurPreventionRules(PdCoreData& record, PdConstrainedSetExParams& params
 // CIE colour off gives grey scale back to Auto only for the APPE interpreter of the plug-in modes.
 bool IsCieReleasingGrayScale(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
-    return PdIsPlixRuleMode(params) && PdIs<DtUseCieColor>(record, params, PdUseCieColor_False) &&
+    return PdIsPlugInMode(params) && PdIs<DtUseCieColor>(record, params, PdUseCieColor_False) &&
            PdIs<DtPdfRip>(record, params, PdPdfRip_Appe);
 }
 
@@ -166,7 +166,7 @@ bool IsCieOn(const PdCoreData& record, const PdConstrainedSetExParams& params)
     return PdIs<DtUseCieColor>(record, params, PdUseCieColor_True);
 }
 
-void RunUseCieColorRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunUseCieColorSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdReplaceStep<&IsCieOn, DtColorMode, PdChoiceMask({PdColorMode_Auto}), PdColorMode_GrayScale>(record, params);
     PdReplaceStep<&IsCieOn, DtColorMode, PdChoiceMask({PdColorMode_Color}), PdColorMode_GrayScale>(record, params);
@@ -185,9 +185,9 @@ bool IsPdfRipUsingApplications(const PdCoreData& record, const PdConstrainedSetE
     return PdIs<DtPdfRip>(record, params, PdPdfRip_Appe) && PdIs<DtUseCieColor>(record, params, PdUseCieColor_False);
 }
 
-void RunPdfRipRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunPdfRipSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIsPlixRuleMode(params))
+    if (!PdIsPlugInMode(params))
         return;
     PdReplaceStep<&IsPdfRipUsingApplications, DtColorMode, PdChoiceMask({PdColorMode_GrayScale}), PdColorMode_Auto>(
         record, params);
@@ -210,16 +210,16 @@ void RunPdfRipRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtAutoImageAdjustment, &RunAutoImageAdjustmentRules)
-PD_SETTER(DtZektColorPatchPosition, &RunZektColorPatchPositionRules)
-PD_SETTER(DtResolution, &RunResolutionRules)
-PD_SETTER(DtScreeningMode, &RunScreeningModeRules)
-PD_SETTER(DtScreenTypeImage, &RunScreenTypeImageRules)
-PD_SETTER(DtScreenTypeTextGraphics, &RunScreenTypeTextGraphicsRules)
-PD_SETTER(DtThinning, &RunScreenSwitchRules<DtThinning>)
-PD_SETTER(DtSmoothing, &RunScreenSwitchRules<DtSmoothing>)
-PD_SETTER(DtEnhancement, &RunScreenSwitchRules<DtEnhancement>)
-PD_SETTER(DtAutoTrapping, &RunScreenSwitchRules<DtAutoTrapping>)
-PD_SETTER(DtBlurPrevention, &RunBlurPreventionRules)
-PD_SETTER(DtUseCieColor, &RunUseCieColorRules)
-PD_SETTER(DtPdfRip, &RunPdfRipRules)
+PD_SETTER(DtAutoImageAdjustment, &RunAutoImageAdjustmentSteps)
+PD_SETTER(DtZektColorPatchPosition, &RunZektColorPatchPositionSteps)
+PD_SETTER(DtResolution, &RunResolutionSteps)
+PD_SETTER(DtScreeningMode, &RunScreeningModeSteps)
+PD_SETTER(DtScreenTypeImage, &RunScreenTypeImageSteps)
+PD_SETTER(DtScreenTypeTextGraphics, &RunScreenTypeTextGraphicsSteps)
+PD_SETTER(DtThinning, &RunScreenSwitchSteps<DtThinning>)
+PD_SETTER(DtSmoothing, &RunScreenSwitchSteps<DtSmoothing>)
+PD_SETTER(DtEnhancement, &RunScreenSwitchSteps<DtEnhancement>)
+PD_SETTER(DtAutoTrapping, &RunScreenSwitchSteps<DtAutoTrapping>)
+PD_SETTER(DtBlurPrevention, &RunBlurPreventionSteps)
+PD_SETTER(DtUseCieColor, &RunUseCieColorSteps)
+PD_SETTER(DtPdfRip, &RunPdfRipSteps)

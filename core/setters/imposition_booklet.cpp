@@ -1,4 +1,4 @@
-// The rule setters of booklet-like imposition: quality, gutter, creep and its unit, booklet
+// The setters of booklet-like imposition: quality, gutter, creep and its unit, booklet
 // splitting and mixed page sizes. Each moves a layout that cannot carry it to Booklet.
 
 #include "core/allowances/size_allowances.h"
@@ -34,7 +34,7 @@ void DropUnfitFullBleed(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetFeature<DtFullBleed>(record, params, PdFullBleed_False);
 }
 
-constexpr PdRuleStep sc_imposQualityRules[] = {
+constexpr PdSetterStep sc_imposQualitySteps[] = {
     PdWhile(IsHighQuality)
         .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_None, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
                                                 PdLayout_2Repeat, PdLayout_4Repeat, PdLayout_8Repeat,
@@ -60,7 +60,7 @@ bool HasGutterAtNormalQuality(const PdCoreData& record, const PdConstrainedSetEx
 
 // A gutter stays with AdhBinding, Booklet, high-quality 2in1, the repeat and reverse-repeat layouts
 // and CutInTwo.
-constexpr PdRuleStep sc_gutterRules[] = {
+constexpr PdSetterStep sc_gutterSteps[] = {
     PdWhile(HasGutter).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_None})).Becomes(PdLayout_Booklet)),
     PdWhile(HasGutterAtNormalQuality)
         .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_2in1})).Becomes(PdLayout_Booklet)),
@@ -95,7 +95,7 @@ bool HasCreep(const PdCoreData& record, const PdConstrainedSetExParams& params)
     return !PdIs<DtCreep>(record, params, 0);
 }
 
-// The two limit rules act also on a feature the cascade fixed; they end after one exchange, since
+// The two limit steps act also on a feature the cascade fixed; they end after one exchange, since
 // the all-sheets limit is the largest creep there is and a clamped creep sits at, not above, its limit.
 void ClampCreepToUnit(PdCoreData& record, PdConstrainedSetExParams& params)
 {
@@ -109,13 +109,13 @@ void WidenUnitToCreep(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetFeature<DtCreepInputUnit>(record, params, PdCreepInputUnit_AllSheets);
 }
 
-constexpr PdRuleStep sc_creepInputUnitRules[] = {
+constexpr PdSetterStep sc_creepInputUnitSteps[] = {
     PdWhile(IsAllSheets).Then(PdHolding<DtLayout>(sc_layoutsButBooklet).Becomes(PdLayout_Booklet)),
     PdWhile(IsAllSheets).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     &ClampCreepToUnit,
 };
 
-constexpr PdRuleStep sc_creepRules[] = {
+constexpr PdSetterStep sc_creepSteps[] = {
     PdWhile(HasCreep).Then(PdHolding<DtLayout>(sc_layoutsButBooklet).Becomes(PdLayout_Booklet)),
     PdWhile(HasCreep).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     &WidenUnitToCreep,
@@ -138,7 +138,7 @@ bool HasSplittingPages(const PdCoreData& record, const PdConstrainedSetExParams&
     return !PdIs<DtBookletSplittingPages>(record, params, 1);
 }
 
-constexpr PdRuleStep sc_bookletSplittingRules[] = {
+constexpr PdSetterStep sc_bookletSplittingSteps[] = {
     PdWhile(IsSplitting).Then(PdHolding<DtLayout>(sc_layoutsButBooklet).Becomes(PdLayout_Booklet)),
     PdWhile(IsSplitting).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     PdWhile(IsSplitting).Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),
@@ -150,7 +150,7 @@ constexpr PdRuleStep sc_bookletSplittingRules[] = {
         .Then(PdHolding<DtOutputMethod>(PdChoiceMask({PdOutputMethod_SaveInUBAndP})).Becomes(PdOutputMethod_Print)),
 };
 
-constexpr PdRuleStep sc_bookletSplittingPagesRules[] = {
+constexpr PdSetterStep sc_bookletSplittingPagesSteps[] = {
     PdWhile(HasSplittingPages)
         .Then(PdHolding<DtBookletSplitting>(PdChoiceMask({PdBookletSplitting_False})).Becomes(PdBookletSplitting_True)),
 };
@@ -165,7 +165,7 @@ bool IsMixedSize(const PdCoreData& record, const PdConstrainedSetExParams& param
 // Every target value but Auto is a size here, the one past the last choice included.
 constexpr PdChoiceMask_t sc_targetSizes = PdChoiceRange(1, 28);
 
-constexpr PdRuleStep sc_mixedSizeRules[] = {
+constexpr PdSetterStep sc_mixedSizeSteps[] = {
     PdWhile(IsMixedSize)
         .Then(PdHolding<DtLayout>(sc_allLayouts & ~PdChoiceMask({PdLayout_AdhBinding, PdLayout_Booklet}))
                   .Becomes(PdLayout_Booklet)),
@@ -179,17 +179,17 @@ constexpr PdRuleStep sc_mixedSizeRules[] = {
 };
 
 template <const auto& Steps>
-void RunImpositionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunImpositionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSteps(Steps, record, params);
+    PdRunSteps(Steps, record, params);
 }
 
 }  // namespace
 
-PD_SETTER(DtImposQuality, &RunImpositionRules<sc_imposQualityRules>)
-PD_SETTER(DtGutter, &RunImpositionRules<sc_gutterRules>)
-PD_SETTER(DtCreepInputUnit, &RunImpositionRules<sc_creepInputUnitRules>)
-PD_SETTER(DtCreep, &RunImpositionRules<sc_creepRules>)
-PD_SETTER(DtBookletSplitting, &RunImpositionRules<sc_bookletSplittingRules>)
-PD_SETTER(DtBookletSplittingPages, &RunImpositionRules<sc_bookletSplittingPagesRules>)
-PD_SETTER(DtMixedSize, &RunImpositionRules<sc_mixedSizeRules>)
+PD_SETTER(DtImposQuality, &RunImpositionSteps<sc_imposQualitySteps>)
+PD_SETTER(DtGutter, &RunImpositionSteps<sc_gutterSteps>)
+PD_SETTER(DtCreepInputUnit, &RunImpositionSteps<sc_creepInputUnitSteps>)
+PD_SETTER(DtCreep, &RunImpositionSteps<sc_creepSteps>)
+PD_SETTER(DtBookletSplitting, &RunImpositionSteps<sc_bookletSplittingSteps>)
+PD_SETTER(DtBookletSplittingPages, &RunImpositionSteps<sc_bookletSplittingPagesSteps>)
+PD_SETTER(DtMixedSize, &RunImpositionSteps<sc_mixedSizeSteps>)

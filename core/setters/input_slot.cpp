@@ -115,7 +115,7 @@ template <>
 void ConstrainedSetEx<DtInputSlot>(PdCoreData& record, DtInputSlot::ConstMember_t value,
                                    PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtInputSlot>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<DtInputSlot>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
         // The media check runs first, so the fits see the media it leaves.
         CheckMediaDataConstraints(r, p);
         FitToEnvelopes(r, p);

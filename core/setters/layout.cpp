@@ -1,4 +1,4 @@
-// The page layout's rule setter: a layout excludes or forces many job features, and cut-in-two
+// The page layout's setter: a layout excludes or forces many job features, and cut-in-two
 // must fit the paper-size and media tables.
 #include "core/allowances/general_allowances.h"
 #include "core/engine/constrained_set_wrappers.h"
@@ -314,7 +314,7 @@ void ResetZoomAndStamps(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void EndPosterPrinting(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (PdIsPlixRuleMode(params) && !IsLayout(record, PdLayout_None))
+    if (PdIsPlugInMode(params) && !IsLayout(record, PdLayout_None))
         PdSetUnlessHolding<DtPosterPrint>(record, params, PdPosterPrint_Off);
 }
 
@@ -326,7 +326,7 @@ void ResetPrependAndAppend(PdCoreData& record, PdConstrainedSetExParams& params,
     PdSetUnlessHolding<DtAppend>(record, params, sc_notSet32);
 }
 
-void RunLayoutRules(PdCoreData& record, PdConstrainedSetExParams& params, unsigned int calledWith)
+void RunLayoutSteps(PdCoreData& record, PdConstrainedSetExParams& params, unsigned int calledWith)
 {
     ApplyLayoutResets(record, params);
 
@@ -336,7 +336,7 @@ void RunLayoutRules(PdCoreData& record, PdConstrainedSetExParams& params, unsign
 
     FollowTrimProfileForPunching(record, params);
 
-    // The fall-back runs this rule again, nested, for None; the steps below see its result.
+    // The fall-back runs this step again, nested, for None; the steps below see its result.
     if (IsLayout(record, PdLayout_CutInTwo))
         FollowMediaConstraint<DtLayout>(record, params, PdLayout_None, sc_cutInTwoMedia);
 
@@ -357,7 +357,7 @@ void RunLayoutRules(PdCoreData& record, PdConstrainedSetExParams& params, unsign
 template <>
 void ConstrainedSetEx<DtLayout>(PdCoreData& record, DtLayout::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtLayout>(record, value, params, [value](PdCoreData& r, PdConstrainedSetExParams& p) {
-        RunLayoutRules(r, p, value);
+    PdRunSetterFrame<DtLayout>(record, value, params, [value](PdCoreData& r, PdConstrainedSetExParams& p) {
+        RunLayoutSteps(r, p, value);
     });
 }

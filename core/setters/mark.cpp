@@ -1,4 +1,4 @@
-// Rule setters of the image shift, the print position on the sheet, the cut marks with their scope
+// Setters of the image shift, the print position on the sheet, the cut marks with their scope
 // and duplex setting, and the trim line with its PDF-trim-box switch and colour. They run no
 // whole-job check: each only switches off what conflicts with it, as an ordered list of steps.
 
@@ -19,17 +19,17 @@ bool Holds(const PdCoreData& record, const PdConstrainedSetExParams& params)
     return PdHoldsChoice<Dt>(record, values, params.m_installableOptions);
 }
 
-template <PdRuleTest_t first, PdRuleTest_t second>
+template <PdStepTest_t first, PdStepTest_t second>
 bool Both(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
     return first(record, params) && second(record, params);
 }
 
-// Rules that hold only in the plug-in mode and its extension.
-template <PdRuleTest_t test>
+// Steps that hold only in the plug-in mode and its extension.
+template <PdStepTest_t test>
 bool InPlixMode(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
-    return PdIsPlixRuleMode(params) && test(record, params);
+    return PdIsPlugInMode(params) && test(record, params);
 }
 
 constexpr PdChoiceMask_t sc_marksOn = PdChoiceRange(PdCutMarks_Corner, PdCutMarks_CornerCenter);
@@ -41,20 +41,20 @@ constexpr PdChoiceMask_t sc_colouredLine =
 constexpr PdChoiceMask_t sc_anyLayout = PdChoiceRange(PdLayout_AdhBinding, PdLayout_CutInTwo);
 static_assert(PdLayout_CutInTwo == 13, "thirteen impositions follow None");
 
-constexpr PdRuleTest_t sc_shiftOff = &Holds<DtImageShiftType, PdChoiceMask({PdImageShiftType_Off})>;
-constexpr PdRuleTest_t sc_sidePosition =
+constexpr PdStepTest_t sc_shiftOff = &Holds<DtImageShiftType, PdChoiceMask({PdImageShiftType_Off})>;
+constexpr PdStepTest_t sc_sidePosition =
     &Holds<DtPrintPosition, PdChoiceMask({PdPrintPosition_Left, PdPrintPosition_Right})>;
-constexpr PdRuleTest_t sc_marks = &Holds<DtCutMarks, sc_marksOn>;
-constexpr PdRuleTest_t sc_line = &Holds<DtTrimLine, sc_lineOn>;
+constexpr PdStepTest_t sc_marks = &Holds<DtCutMarks, sc_marksOn>;
+constexpr PdStepTest_t sc_line = &Holds<DtTrimLine, sc_lineOn>;
 
-// The rule steps of each feature, in the order they run.
+// The steps of each feature, in the order they run.
 template <class Dt>
-struct MarkRules;
+struct MarkSteps;
 
 template <>
-struct MarkRules<DtImageShiftType> {
+struct MarkSteps<DtImageShiftType> {
     // Shifting back pages apart needs back pages; no shift clears every length left behind.
-    static constexpr PdRuleStep sc_steps[] = {
+    static constexpr PdSetterStep sc_steps[] = {
         PdWhile(&Holds<DtImageShiftType, PdChoiceMask({PdImageShiftType_SeparateFrontBack})>)
             .Then(PdHolding<DtDuplex>(PdChoiceMask({PdDuplex_False})).Becomes(PdDuplex_True)),
         &PdResetNumberStep<sc_shiftOff, DtHorizontalShiftBack, 0>,
@@ -65,10 +65,10 @@ struct MarkRules<DtImageShiftType> {
 };
 
 template <>
-struct MarkRules<DtPrintPosition> {
+struct MarkSteps<DtPrintPosition> {
     // The left and right positions exclude the same features; the position cannot change while
-    // its own rules run, so one step serves both. Postcard full bleed stays only on the left.
-    static constexpr PdRuleStep sc_steps[] = {
+    // its own steps run, so one step serves both. Postcard full bleed stays only on the left.
+    static constexpr PdSetterStep sc_steps[] = {
         PdWhile(sc_sidePosition).Then(PdHolding<DtLayout>(sc_anyLayout).Becomes(PdLayout_None)),
         PdWhile(&Holds<DtPrintPosition, PdChoiceMask({PdPrintPosition_Right, PdPrintPosition_Middle})>)
             .Then(PdHolding<DtPostcardFullBleed>(PdChoiceMask({PdPostcardFullBleed_True}))
@@ -84,8 +84,8 @@ struct MarkRules<DtPrintPosition> {
 };
 
 template <>
-struct MarkRules<DtCutMarks> {
-    static constexpr PdRuleStep sc_steps[] = {
+struct MarkSteps<DtCutMarks> {
+    static constexpr PdSetterStep sc_steps[] = {
         PdWhile(&Both<sc_marks, &Holds<DtNUpCount, sc_nUpOtherThanOne>>)
             .Then(PdHolding<DtCutMarkScope>(PdChoiceMask({PdCutMarkScope_PerPage})).Becomes(PdCutMarkScope_PerSheet)),
         PdWhile(sc_marks).Then(PdHolding<DtSetNumberingMode>(sc_numberingOn).Becomes(PdSetNumberingMode_Off)),
@@ -95,27 +95,27 @@ struct MarkRules<DtCutMarks> {
 };
 
 template <>
-struct MarkRules<DtCutMarkScope> {
+struct MarkSteps<DtCutMarkScope> {
     // Marks around every page of a multi-up sheet are asked for: the sheet gives up its pages.
-    static constexpr PdRuleStep sc_steps[] = {
+    static constexpr PdSetterStep sc_steps[] = {
         PdWhile(&Both<&Holds<DtCutMarkScope, PdChoiceMask({PdCutMarkScope_PerPage})>, sc_marks>)
             .Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     };
 };
 
 template <>
-struct MarkRules<DtCutMarkDuplex> {
+struct MarkSteps<DtCutMarkDuplex> {
     // Marks on the front side only are a choice of two-sided printing.
-    static constexpr PdRuleStep sc_steps[] = {
+    static constexpr PdSetterStep sc_steps[] = {
         PdWhile(&Holds<DtCutMarkDuplex, PdChoiceMask({PdCutMarkDuplex_OnlyFront})>)
             .Then(PdHolding<DtDuplex>(PdChoiceMask({PdDuplex_False})).Becomes(PdDuplex_True)),
     };
 };
 
 template <>
-struct MarkRules<DtTrimLine> {
+struct MarkSteps<DtTrimLine> {
     // A trim line is drawn around one unscaled page per sheet.
-    static constexpr PdRuleStep sc_steps[] = {
+    static constexpr PdSetterStep sc_steps[] = {
         PdWhile(&InPlixMode<&Holds<DtTrimLine, PdChoiceMask({PdTrimLine_Off})>>)
             .Then(PdHolding<DtTrimUsePdfTrimBox>(PdChoiceMask({PdTrimUsePdfTrimBox_True}))
                       .Becomes(PdTrimUsePdfTrimBox_False)),
@@ -128,49 +128,49 @@ struct MarkRules<DtTrimLine> {
 };
 
 template <>
-struct MarkRules<DtTrimUsePdfTrimBox> {
+struct MarkSteps<DtTrimUsePdfTrimBox> {
     // The trim box is drawn as a trim line.
-    static constexpr PdRuleStep sc_steps[] = {
+    static constexpr PdSetterStep sc_steps[] = {
         PdWhile(&InPlixMode<&Holds<DtTrimUsePdfTrimBox, PdChoiceMask({PdTrimUsePdfTrimBox_True})>>)
             .Then(PdHolding<DtTrimLine>(PdChoiceMask({PdTrimLine_Off})).Becomes(PdTrimLine_SolidLine)),
     };
 };
 
 template <>
-struct MarkRules<DtTrimLineColor> {
+struct MarkSteps<DtTrimLineColor> {
     // Only a black line can be printed in grey scale.
-    static constexpr PdRuleStep sc_steps[] = {
+    static constexpr PdSetterStep sc_steps[] = {
         PdWhile(&Holds<DtTrimLineColor, sc_colouredLine>)
             .Then(PdHolding<DtColorMode>(PdChoiceMask({PdColorMode_GrayScale})).Becomes(PdColorMode_Auto)),
     };
 };
 
 template <class Dt>
-constexpr std::size_t sc_stepCount = sizeof(MarkRules<Dt>::sc_steps) / sizeof(PdRuleStep);
+constexpr std::size_t sc_stepCount = sizeof(MarkSteps<Dt>::sc_steps) / sizeof(PdSetterStep);
 
-// Paired rules (left and right position, both numbering modes, both line styles, the three
+// Paired steps (left and right position, both numbering modes, both line styles, the three
 // colours) share one step each.
 static_assert(sc_stepCount<DtImageShiftType> == 5 && sc_stepCount<DtPrintPosition> == 5 &&
                   sc_stepCount<DtCutMarks> == 4 && sc_stepCount<DtCutMarkScope> == 1 &&
                   sc_stepCount<DtCutMarkDuplex> == 1 && sc_stepCount<DtTrimLine> == 6 &&
                   sc_stepCount<DtTrimUsePdfTrimBox> == 1 && sc_stepCount<DtTrimLineColor> == 1,
-              "the mark rule steps");
+              "the mark steps");
 
 template <class Dt>
-void RunMarkRuleSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
+void RunMarkSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<Dt>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdRunRuleSteps(MarkRules<Dt>::sc_steps, r, p);
+    PdRunSetterFrame<Dt>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+        PdRunSteps(MarkSteps<Dt>::sc_steps, r, p);
     });
 }
 
 }  // namespace
 
-PD_SETTER(DtImageShiftType, &RunMarkRuleSetter<DtImageShiftType>)
-PD_SETTER(DtPrintPosition, &RunMarkRuleSetter<DtPrintPosition>)
-PD_SETTER(DtCutMarks, &RunMarkRuleSetter<DtCutMarks>)
-PD_SETTER(DtCutMarkScope, &RunMarkRuleSetter<DtCutMarkScope>)
-PD_SETTER(DtCutMarkDuplex, &RunMarkRuleSetter<DtCutMarkDuplex>)
-PD_SETTER(DtTrimLine, &RunMarkRuleSetter<DtTrimLine>)
-PD_SETTER(DtTrimUsePdfTrimBox, &RunMarkRuleSetter<DtTrimUsePdfTrimBox>)
-PD_SETTER(DtTrimLineColor, &RunMarkRuleSetter<DtTrimLineColor>)
+PD_SETTER(DtImageShiftType, &RunMarkSetter<DtImageShiftType>)
+PD_SETTER(DtPrintPosition, &RunMarkSetter<DtPrintPosition>)
+PD_SETTER(DtCutMarks, &RunMarkSetter<DtCutMarks>)
+PD_SETTER(DtCutMarkScope, &RunMarkSetter<DtCutMarkScope>)
+PD_SETTER(DtCutMarkDuplex, &RunMarkSetter<DtCutMarkDuplex>)
+PD_SETTER(DtTrimLine, &RunMarkSetter<DtTrimLine>)
+PD_SETTER(DtTrimUsePdfTrimBox, &RunMarkSetter<DtTrimUsePdfTrimBox>)
+PD_SETTER(DtTrimLineColor, &RunMarkSetter<DtTrimLineColor>)

@@ -1,4 +1,4 @@
-// The rule setters of n-up printing, poster printing and the two poster overlaps.
+// The setters of n-up printing, poster printing and the two poster overlaps.
 
 #include "core/allowances/general_allowances.h"
 #include "core/defaults/locale_defaults.h"
@@ -38,7 +38,7 @@ void CheckNUpEnd(PdCoreData& record, PdConstrainedSetExParams& params)
     CheckPpsConstraints(record, params);
 }
 
-constexpr PdRuleStep sc_nUpRules[] = {
+constexpr PdSetterStep sc_nUpSteps[] = {
     PdWhile(IsMultiUp)
         .Then(PdHolding<DtLayout>(PdChoiceRange(PdLayout_AdhBinding, PdLayout_CutInTwo) &
                                   ~PdChoiceMask({PdLayout_Booklet}))
@@ -72,7 +72,7 @@ constexpr PdRuleStep sc_nUpRules[] = {
     &FollowBindingSide,
     &CheckNUpEnd,
 };
-static_assert(sizeof(sc_nUpRules) / sizeof(sc_nUpRules[0]) == 17, "the n-up setter has 17 rules");
+static_assert(sizeof(sc_nUpSteps) / sizeof(sc_nUpSteps[0]) == 17, "the n-up setter has 17 steps");
 
 // --- Poster -------------------------------------------------------------------------------------
 
@@ -82,7 +82,7 @@ bool IsPosterOn(const PdCoreData& record, const PdConstrainedSetExParams&)
 }
 
 // What a poster cannot be combined with; each touchable feature is switched off.
-constexpr PdRuleStep sc_posterExclusions[] = {
+constexpr PdSetterStep sc_posterExclusions[] = {
     PdWhile(IsPosterOn)
         .Then(PdHolding<DtLayout>(PdChoiceRange(PdLayout_AdhBinding, PdLayout_CutInTwo)).Becomes(PdLayout_None)),
     PdWhile(IsPosterOn)
@@ -114,7 +114,7 @@ static_assert(sizeof(sc_posterExclusions) / sizeof(sc_posterExclusions[0]) == 12
 
 void ExcludeFromPoster(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSteps(sc_posterExclusions, record, params);
+    PdRunSteps(sc_posterExclusions, record, params);
 }
 
 // A poster is printed on a target sheet; without one it takes the locale's standard sheet.
@@ -167,10 +167,10 @@ void PrintWholeDuplexPoster(PdCoreData& record, PdConstrainedSetExParams& params
         PdSetFeature<DtPageRange>(record, params, PdPageRange_All);
 }
 
-constexpr PdRuleStep sc_posterRules[] = {
+constexpr PdSetterStep sc_posterSteps[] = {
     &ExcludeFromPoster, &ChoosePosterTarget, &ClearUnusedOverlaps, &PrintWholeDuplexPoster, &CheckPpsConstraints,
 };
-static_assert(sizeof(sc_posterRules) / sizeof(sc_posterRules[0]) == 5, "the poster setter has 5 rules");
+static_assert(sizeof(sc_posterSteps) / sizeof(sc_posterSteps[0]) == 5, "the poster setter has 5 steps");
 
 // --- Overlaps -----------------------------------------------------------------------------------
 
@@ -186,16 +186,16 @@ bool HasVerticalOverlap(const PdCoreData& record, const PdConstrainedSetExParams
 
 }  // namespace
 
-PD_SETTER(DtNUpCount, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_nUpRules, r, p); })
+PD_SETTER(DtNUpCount, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunSteps(sc_nUpSteps, r, p); })
 
-// Poster printing is ruled only in the plug-in modes; otherwise the value is stored alone.
+// Poster printing is handled only in the plug-in modes; otherwise the value is stored alone.
 template <>
 void ConstrainedSetEx<DtPosterPrint>(PdCoreData& record, DtPosterPrint::ConstMember_t value,
                                      PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtPosterPrint>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        if (PdIsPlixRuleMode(p))
-            PdRunRuleSteps(sc_posterRules, r, p);
+    PdRunSetterFrame<DtPosterPrint>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+        if (PdIsPlugInMode(p))
+            PdRunSteps(sc_posterSteps, r, p);
     });
 }
 

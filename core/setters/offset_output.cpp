@@ -104,7 +104,7 @@ void FitOffsetBins(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (const OffsetBin& entry : sc_offsetBins) {
         const PdOutputBin_e bin = entry.bin;
-        const PdRuleCondition_t condition = [bin](const PdCoreData& current) {
+        const PdProcedureCondition_t condition = [bin](const PdCoreData& current) {
             return IsOn<Offset>(current) && ValueOf<DtOutputBin>(current) == bin;
         };
         RunPageSizeSteps(record, params, condition, entry.constraint, BestSizeStandard,
@@ -112,7 +112,7 @@ void FitOffsetBins(PdCoreData& record, PdConstrainedSetExParams& params)
     }
 }
 
-void OffsetCopiesRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void OffsetCopiesSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (IsOn<DtOffsetCopies>(record))
         PdSetWhenHolding<DtLayout>(record, params, sc_cutInTwo, PdLayout_None);
@@ -144,7 +144,7 @@ void OffsetCopiesRules(PdCoreData& record, PdConstrainedSetExParams& params)
                                                          PdThirdPartyFinisherMiddleMode_False);
 }
 
-void OffsetPagesRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void OffsetPagesSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (IsOn<DtOffsetPages>(record))
         PdSetWhenHolding<DtLayout>(record, params, sc_cutInTwo, PdLayout_None);
@@ -162,7 +162,7 @@ void OffsetPagesRules(PdCoreData& record, PdConstrainedSetExParams& params)
         RepairMedia<DtOffsetPages>(record, params, sc_offsetMedia, PdOffsetPages_False);
 }
 
-void OffsetCopiesCountRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void OffsetCopiesCountSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (ValueOf<DtOffsetCopiesCount>(record) == 1)
         return;
@@ -171,7 +171,7 @@ void OffsetCopiesCountRules(PdCoreData& record, PdConstrainedSetExParams& params
         SetUnlessHolding<DtOffsetPages>(record, params, PdOffsetPages_False, PdOffsetPages_False);
 }
 
-void OffsetPagesCountRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void OffsetPagesCountSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (ValueOf<DtOffsetPagesCount>(record) == 1)
         return;
@@ -182,9 +182,9 @@ void OffsetPagesCountRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtOffsetCopies, &OffsetCopiesRules)
-PD_SETTER(DtOffsetPages, &OffsetPagesRules)
+PD_SETTER(DtOffsetCopies, &OffsetCopiesSteps)
+PD_SETTER(DtOffsetPages, &OffsetPagesSteps)
 
 // Counts are stored as given; the record's verification keeps them in range.
-PD_SETTER(DtOffsetCopiesCount, &OffsetCopiesCountRules)
-PD_SETTER(DtOffsetPagesCount, &OffsetPagesCountRules)
+PD_SETTER(DtOffsetCopiesCount, &OffsetCopiesCountSteps)
+PD_SETTER(DtOffsetPagesCount, &OffsetPagesCountSteps)

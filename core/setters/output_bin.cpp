@@ -343,7 +343,7 @@ void FitPaperSizes(PdCoreData& record, PdConstrainedSetExParams& params)
     for (const SizeFit& fit : sc_sizeFits) {
         const PdOutputBin_e bin = fit.bin;
         const Offset_e offset = fit.offset;
-        const PdRuleCondition_t condition = [bin, offset](const PdCoreData& current) {
+        const PdProcedureCondition_t condition = [bin, offset](const PdCoreData& current) {
             if (BinOf(current) != bin)
                 return false;
             if (offset == Offset_e::Copies)
@@ -366,7 +366,7 @@ void FitMedia(PdCoreData& record, PdConstrainedSetExParams& params)
             FollowMediaConstraint<DtOutputBin>(record, params, PdOutputBin_Auto, fit.constraint);
 }
 
-void OutputBinRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void OutputBinSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdApplyValueRows(sc_finishingRows, BinOf(record), record, params);
     PdApplyValueRows(sc_foldRows, BinOf(record), record, params);
@@ -382,4 +382,4 @@ void OutputBinRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtOutputBin, &OutputBinRules)
+PD_SETTER(DtOutputBin, &OutputBinSteps)

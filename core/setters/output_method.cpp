@@ -37,7 +37,7 @@ bool IsAdjustingDuplex(const PdCoreData& record)
     return PdIsEqual<DtAutoDuplexAdjustment>(record.Member<DtAutoDuplexAdjustment>(), PdAutoDuplexAdjustment_True);
 }
 
-void RunAutoDuplexAdjustmentRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunAutoDuplexAdjustmentSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (IsAdjustingDuplex(record))
         PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({PdOutputBin_RelayUnit3ASub}), PdOutputBin_Auto);
@@ -81,7 +81,7 @@ constexpr PdValueRow sc_outputMethodRows[] = {
                   .Becomes(PdUserAuthentication_MainBody)),
 };
 
-void RunOutputMethodRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunOutputMethodSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     const long long method = static_cast<long long>(record.Member<DtOutputMethod>().Val());
     if (PdIsInMask(sc_formlessMethods, method)) {
@@ -132,7 +132,7 @@ bool InEveryMode(const PdConstrainedSetExParams&)
     return true;
 }
 
-// A setter whose rules are only its rows, keyed by its own value, in the modes `applies` names.
+// A setter whose steps are only its rows, keyed by its own value, in the modes `applies` names.
 template <class Own, const auto& rows, bool (*applies)(const PdConstrainedSetExParams&) = &InEveryMode>
 void RunOwnRows(PdCoreData& record, PdConstrainedSetExParams& params)
 {
@@ -142,10 +142,10 @@ void RunOwnRows(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtAutoDuplexAdjustment, &RunAutoDuplexAdjustmentRules)
-PD_SETTER(DtOutputMethod, &RunOutputMethodRules)
+PD_SETTER(DtAutoDuplexAdjustment, &RunAutoDuplexAdjustmentSteps)
+PD_SETTER(DtOutputMethod, &RunOutputMethodSteps)
 PD_SETTER(DtUserAuthentication, &RunOwnRows<DtUserAuthentication, sc_userAuthenticationRows>)
 PD_SETTER(DtUserAuthenticationPublic, &RunOwnRows<DtUserAuthenticationPublic, sc_publicUserRows>)
 PD_SETTER(DtAccountTrack, &RunOwnRows<DtAccountTrack, sc_accountTrackRows>)
-PD_SETTER(DtUsePdfVt2FilePath, &RunOwnRows<DtUsePdfVt2FilePath, sc_pdfVt2FilePathRows, &PdIsPlixRuleMode>)
-PD_SETTER(DtAddShowpage, &RunOwnRows<DtAddShowpage, sc_addShowpageRows, &PdIsPlixRuleMode>)
+PD_SETTER(DtUsePdfVt2FilePath, &RunOwnRows<DtUsePdfVt2FilePath, sc_pdfVt2FilePathRows, &PdIsPlugInMode>)
+PD_SETTER(DtAddShowpage, &RunOwnRows<DtAddShowpage, sc_addShowpageRows, &PdIsPlugInMode>)

@@ -1,4 +1,4 @@
-// Rule setters of the page size, the orientation, the main paper profile and its feed direction:
+// Setters of the page size, the orientation, the main paper profile and its feed direction:
 // repeat layouts and the binding side follow the orientation, the target paper size follows the
 // profile, and a profile that brings its page size brings its feed direction too.
 
@@ -68,7 +68,7 @@ template <>
 void ConstrainedSetEx<DtOrientation>(PdCoreData& record, DtOrientation::ConstMember_t value,
                                      PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtOrientation>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<DtOrientation>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
         TurnRepeatLayouts(r, p);
         PdTurnBindingToOrientation(r, p);
         FollowBindingSide(r, p);
@@ -80,20 +80,20 @@ template <>
 void ConstrainedSetEx<DtMainPaperProfileIndex>(PdCoreData& record, DtMainPaperProfileIndex::ConstMember_t value,
                                                PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtMainPaperProfileIndex>(record, value, params,
-                                                  [](PdCoreData& r, PdConstrainedSetExParams& p) {
-                                                      TargetPaperSizeFollowsProfile(r, p);
-                                                      CheckMediaDataConstraints(r, p);
-                                                      CheckPpsConstraints(r, p);
-                                                  });
+    PdRunSetterFrame<DtMainPaperProfileIndex>(record, value, params,
+                                              [](PdCoreData& r, PdConstrainedSetExParams& p) {
+                                                  TargetPaperSizeFollowsProfile(r, p);
+                                                  CheckMediaDataConstraints(r, p);
+                                                  CheckPpsConstraints(r, p);
+                                              });
 }
 
 template <>
 void ConstrainedSetEx<DtMainPaperProfileFeedDir>(PdCoreData& record, DtMainPaperProfileFeedDir::ConstMember_t value,
                                                  PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtMainPaperProfileFeedDir>(record, value, params, [](PdCoreData& r,
-                                                                              PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<DtMainPaperProfileFeedDir>(record, value, params, [](PdCoreData& r,
+                                                                          PdConstrainedSetExParams& p) {
         const unsigned int profileFeedDir = r.Member<DtMainPaperProfileFeedDir>().Val();
         // A profile without a feed direction of its own (3) leaves the job's alone.
         const bool isFeedDirChoice = profileFeedDir < DtFeedDir::GetFeatureData().optionCount;

@@ -33,7 +33,7 @@ void ApplyEntry(PdCoreData& record, PdConstrainedSetExParams& params, const PdRa
     }
 }
 
-void PageSpecificTraysRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void PageSpecificTraysSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdTrayRanges_t list;
     // A list read only in part is still applied: its entries are what the job prints with.
@@ -51,4 +51,4 @@ void PageSpecificTraysRules(PdCoreData& record, PdConstrainedSetExParams& params
 }  // namespace
 
 PD_SETTER(DtPageSpecificRepeatMode, &CheckPpsConstraints)
-PD_SETTER(DtPageSpecificTrays, &PageSpecificTraysRules)
+PD_SETTER(DtPageSpecificTrays, &PageSpecificTraysSteps)

@@ -609,4 +609,4 @@ inline constexpr PdPpsTrayRow sc_ppsTrayRows[] = {
     pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeFromNormalTray, &PdSetWhenHolding<DtLayout>,
                           pd_pps_tray_rows::sc_multiPageLayouts, PdLayout_None),
 };
-static_assert(sizeof(sc_ppsTrayRows) / sizeof(sc_ppsTrayRows[0]) == 66, "the entry rules are rows 1 to 66");
+static_assert(sizeof(sc_ppsTrayRows) / sizeof(sc_ppsTrayRows[0]) == 66, "the entry steps are rows 1 to 66");

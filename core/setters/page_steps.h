@@ -1,8 +1,8 @@
 #pragma once
-// The pieces the page-feature rule setters are built from: one rule is one step, a rule setter's
-// rules are an ordered array of steps, and the common shape "while the condition holds, a
-// touchable feature at one of some values is set to another" is a step written in the rule rows'
-// grammar, PdWhile(test).Then(PdHolding<F>(M).Becomes(V)), with the choice sets of value_rows.h.
+// The pieces the page-feature setters are built from: a setter's steps are an ordered array, and
+// the common shape "while the condition holds, a touchable feature at one of some values is set to
+// another" is a step written in the row grammar, PdWhile(test).Then(PdHolding<F>(M).Becomes(V)), with
+// the choice sets of value_rows.h.
 
 #include <cstddef>
 
@@ -13,47 +13,47 @@
 #include "core/procedures/value_rows.h"
 #include "core/setters/nup_count_groups.h"
 
-// A rule's condition on the record.
-using PdRuleTest_t = bool (*)(const PdCoreData& record, const PdConstrainedSetExParams& params);
-// A rule written out as a function.
-using PdRuleFunction_t = void (*)(PdCoreData& record, PdConstrainedSetExParams& params);
+// A step's condition on the record.
+using PdStepTest_t = bool (*)(const PdCoreData& record, const PdConstrainedSetExParams& params);
+// A step written out as a function.
+using PdStepFunction_t = void (*)(PdCoreData& record, PdConstrainedSetExParams& params);
 
-// One rule of a rule setter, run on the record as the earlier rules left it: "while the test
+// One step of a setter, run on the record as the earlier steps left it: "while the test
 // holds, a touchable F holding one of M becomes V" (acting at most once), written
-// PdWhile(test).Then(PdHolding<F>(M).Becomes(V)), or a rule of its own, written as its function.
-class PdRuleStep {
+// PdWhile(test).Then(PdHolding<F>(M).Becomes(V)), or a step of its own, written as its function.
+class PdSetterStep {
 public:
-    constexpr PdRuleStep(PdRuleFunction_t rule) : m_rule(rule) {}
-    constexpr PdRuleStep(PdRuleTest_t test, const PdRowChange& change) : m_test(test), m_change(change) {}
+    constexpr PdSetterStep(PdStepFunction_t function) : m_function(function) {}
+    constexpr PdSetterStep(PdStepTest_t test, const PdRowChange& change) : m_test(test), m_change(change) {}
 
     void operator()(PdCoreData& record, PdConstrainedSetExParams& params) const
     {
-        if (m_rule != nullptr)
-            m_rule(record, params);
+        if (m_function != nullptr)
+            m_function(record, params);
         else if (m_test(record, params))
             m_change.Apply(record, params);
     }
 
 private:
-    PdRuleFunction_t m_rule = nullptr;
-    PdRuleTest_t m_test = nullptr;
+    PdStepFunction_t m_function = nullptr;
+    PdStepTest_t m_test = nullptr;
     PdRowChange m_change;
 };
 
-struct PdRuleWhile {
-    PdRuleTest_t test;
+struct PdStepWhile {
+    PdStepTest_t test;
 
-    constexpr PdRuleStep Then(const PdRowChange& change) const { return PdRuleStep(test, change); }
+    constexpr PdSetterStep Then(const PdRowChange& change) const { return PdSetterStep(test, change); }
 };
 
-constexpr PdRuleWhile PdWhile(PdRuleTest_t test)
+constexpr PdStepWhile PdWhile(PdStepTest_t test)
 {
     return {test};
 }
 
 // Runs the steps in order; `extra` is what the setter's steps take besides record and state.
 template <class Step, std::size_t N, class... Extra>
-void PdRunRuleSteps(const Step (&steps)[N], PdCoreData& record, PdConstrainedSetExParams& params, Extra... extra)
+void PdRunSteps(const Step (&steps)[N], PdCoreData& record, PdConstrainedSetExParams& params, Extra... extra)
 {
     for (Step step : steps)
         step(record, params, extra...);
@@ -76,7 +76,7 @@ void PdSetFeature(PdCoreData& record, PdConstrainedSetExParams& params, typename
 
 // While `test` holds, a touchable Dt at one of `from` becomes `to`; acts at most once. The step
 // PdWhile(test).Then(PdHolding<Dt>(from).Becomes(to)) for a setter that runs it in its own code.
-template <PdRuleTest_t test, class Dt, PdChoiceMask_t from, unsigned int to>
+template <PdStepTest_t test, class Dt, PdChoiceMask_t from, unsigned int to>
 void PdReplaceStep(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (test(record, params))
@@ -92,7 +92,7 @@ void PdSetUnlessHolding(PdCoreData& record, PdConstrainedSetExParams& params, ty
 }
 
 // While `test` holds, a touchable length or count Dt other than `value` becomes `value`.
-template <PdRuleTest_t test, class Dt, long long value>
+template <PdStepTest_t test, class Dt, long long value>
 void PdResetNumberStep(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (test(record, params))

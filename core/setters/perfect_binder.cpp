@@ -37,7 +37,7 @@ void CheckCoverMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Spine trimming.
 
-void TrimSpineRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void TrimSpineSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     // The modes whose cover is not trimmed at the spine unless it is creased.
     constexpr PdChoiceMask_t sc_modesWithoutCrease =
@@ -50,7 +50,7 @@ void TrimSpineRules(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_modesWithoutCrease, PdPerfectBindMode_2In1);
 }
 
-void DuplexRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void DuplexSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (Value<DtPerfectBindDuplex>(record) == PdPerfectBindDuplex_True)
         PdSetWhenHolding<DtPerfectBindMode>(record, params, PdChoiceMask({PdPerfectBindMode_Blank}),
@@ -73,7 +73,7 @@ constexpr TrayModeRow sc_blankCoverRows[] = {
     {PdPerfectBindTray_PBTray, PdPerfectBindMode_2In1},      {PdPerfectBindTray_PITray1, PdPerfectBindMode_3In1},
     {PdPerfectBindTray_PITray2, PdPerfectBindMode_3In1},     {PdPerfectBindTray_PBTray, PdPerfectBindMode_3In1},
 };
-static_assert(sizeof(sc_blankCoverRows) / sizeof(sc_blankCoverRows[0]) == 12, "rules 1 to 12");
+static_assert(sizeof(sc_blankCoverRows) / sizeof(sc_blankCoverRows[0]) == 12, "steps 1 to 12");
 
 constexpr int sc_trayNamingSquareCutRows[] = {PdPerfectBindTray_PITray1, PdPerfectBindTray_PITray2,
                                               PdPerfectBindTray_PBTray};
@@ -122,7 +122,7 @@ void ClearCoverTray(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetIfTouchable<CoverTray>(record, params, 0);
 }
 
-void CoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (const TrayModeRow& row : sc_blankCoverRows)
         if (Value<DtPerfectBindTray>(record) == row.tray)
@@ -161,7 +161,7 @@ void CoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Slit and crease: both need the cover from a tray other than the binder's, and a flat cover.
 
-void SlitRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void SlitSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (Value<DtPerfectBindSlit>(record) != PdPerfectBindSlit_True)
         return;
@@ -188,14 +188,14 @@ void FollowSlitPosition(PdCoreData& record, PdConstrainedSetExParams& params, un
 template <class Dt, class Other>
 void RunSlitPositionSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<Dt>(record, value, params, [](PdCoreData& current, PdConstrainedSetExParams& state) {
+    PdRunSetterFrame<Dt>(record, value, params, [](PdCoreData& current, PdConstrainedSetExParams& state) {
         FollowSlitPosition<Other>(current, state, current.Member<Dt>().Val());
     });
 }
 
 constexpr int sc_creaseValues[] = {PdPerfectBindCrease_Spine, PdPerfectBindCrease_Gutter, PdPerfectBindCrease_Both};
 
-void CreaseRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CreaseSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     const auto isCrease = [&record](int crease) { return Value<DtPerfectBindCrease>(record) == crease; };
     for (const int crease : sc_creaseValues)
@@ -225,14 +225,14 @@ void CreaseRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Paper-size source and profile index.
 
-void PaperSizeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void PaperSizeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (Value<DtPerfectBindPaperSize>(record) != PdPerfectBindPaperSize_PaperProfile &&
         Value<DtPerfectBindPaperProfileIndex>(record) != 0)
         PdSetIfTouchable<DtPerfectBindPaperProfileIndex>(record, params, 0);
 }
 
-void ProfileIndexRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void ProfileIndexSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     const bool profileChosen = Value<DtPerfectBindPaperProfileIndex>(record) != 0;
     if (profileChosen && Value<DtPerfectBindPaperSize>(record) != PdPerfectBindPaperSize_PaperProfile)
@@ -244,21 +244,21 @@ void ProfileIndexRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtPerfectBindTrimSpine, &TrimSpineRules)
-PD_SETTER(DtPerfectBindDuplex, &DuplexRules)
+PD_SETTER(DtPerfectBindTrimSpine, &TrimSpineSteps)
+PD_SETTER(DtPerfectBindDuplex, &DuplexSteps)
 
 template <>
 void ConstrainedSetEx<DtPerfectBindTray>(PdCoreData& record, DtPerfectBindTray::ConstMember_t value,
                                          PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtPerfectBindTray>(record, ChooseCoverTray(record, params, value), params, &CoverTrayRules);
+    PdRunSetterFrame<DtPerfectBindTray>(record, ChooseCoverTray(record, params, value), params, &CoverTraySteps);
 }
 
-PD_SETTER(DtPerfectBindSlit, &SlitRules)
+PD_SETTER(DtPerfectBindSlit, &SlitSteps)
 PD_SETTER(DtPerfectBindSlitPositionTop,
           &RunSlitPositionSetter<DtPerfectBindSlitPositionTop, DtPerfectBindSlitPositionBottom>)
 PD_SETTER(DtPerfectBindSlitPositionBottom,
           &RunSlitPositionSetter<DtPerfectBindSlitPositionBottom, DtPerfectBindSlitPositionTop>)
-PD_SETTER(DtPerfectBindCrease, &CreaseRules)
-PD_SETTER(DtPerfectBindPaperSize, &PaperSizeRules)
-PD_SETTER(DtPerfectBindPaperProfileIndex, &ProfileIndexRules)
+PD_SETTER(DtPerfectBindCrease, &CreaseSteps)
+PD_SETTER(DtPerfectBindPaperSize, &PaperSizeSteps)
+PD_SETTER(DtPerfectBindPaperProfileIndex, &ProfileIndexSteps)

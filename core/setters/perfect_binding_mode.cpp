@@ -183,7 +183,7 @@ void FitOtherFinishing(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetWhenHolding<DtCrease>(record, params, PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces), PdCrease_Off);
     if (IsBindingOn(record))
         PdSetWhenHolding<DtSlit>(record, params, PdChoiceMask({PdSlit_FirstOnly, PdSlit_All}), PdSlit_Off);
-    if (PdIsPlixRuleMode(params) && IsBindingOn(record))
+    if (PdIsPlugInMode(params) && IsBindingOn(record))
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterOn, PdPosterPrint_Off);
     if (IsBindingOn(record))
         PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(
@@ -211,7 +211,7 @@ void CheckCoverMedia(PdCoreData& record, PdConstrainedSetExParams& params)
         CheckPerfectBindingMedia(record, params, static_cast<PdPerfectBindTray_e>(tray));
 }
 
-void RunPerfectBindModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunPerfectBindModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     FitBinder(record, params);
     for (const PdValueRow& row : sc_bindingSwitchOffRows)
@@ -229,4 +229,4 @@ void RunPerfectBindModeRules(PdCoreData& record, PdConstrainedSetExParams& param
 
 }  // namespace
 
-PD_SETTER(DtPerfectBindMode, &RunPerfectBindModeRules)
+PD_SETTER(DtPerfectBindMode, &RunPerfectBindModeSteps)

@@ -168,13 +168,13 @@ bool GuardHolds(PiGuard_e guard, const PdCoreData& record, const PdConstrainedSe
     case PiGuard_e::PostInserterAndSaddle226:
         return HasPostInserter(record, options) &&
                PdIsEqual<DtSaddleStitcher>(record, options, PdSaddleStitcher_ZV_226);
-    case PiGuard_e::PosterMode: return PdIsPlixRuleMode(params);
+    case PiGuard_e::PosterMode: return PdIsPlugInMode(params);
     case PiGuard_e::MultiFolderAndRelayUnit3bInFront: return HasMultiFolderAndRelayUnit3bIsInFront(options);
     }
     return false;
 }
 
-// The cover tray is read again for every row: an earlier row may have run rules that changed it.
+// The cover tray is read again for every row: an earlier row may have run steps that changed it.
 template <class Cover, std::size_t N>
 void ApplyRows(const PiCoverRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
 {
@@ -187,7 +187,7 @@ void ApplyRows(const PiCoverRow (&rows)[N], PdCoreData& record, PdConstrainedSet
 }
 
 template <class Cover>
-void RunPiCoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunPiCoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ApplyRows<Cover>(sc_piCoverRowsBefore, record, params);
     PdMoveBlankBindingCoverToBinderTray<Cover>(record, params);
@@ -199,18 +199,18 @@ void RunPiCoverTrayRules(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 template <class Cover>
-void RunPiCoverSheetsRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunPiCoverSheetsSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdSelectCoverTrayFor<Cover>(record, params, record.Member<typename Cover::Sheets_t>().Val() != 1);
 }
 
 }  // namespace
 
-PD_SETTER(DtPIFrontCoverTray, &RunPiCoverTrayRules<PdPostInserterFrontCover>)
-PD_SETTER(DtPIFrontSheets, &RunPiCoverSheetsRules<PdPostInserterFrontCover>)
+PD_SETTER(DtPIFrontCoverTray, &RunPiCoverTraySteps<PdPostInserterFrontCover>)
+PD_SETTER(DtPIFrontSheets, &RunPiCoverSheetsSteps<PdPostInserterFrontCover>)
 PD_SETTER(DtPIFrontCoverPaperProfileIndex, &PdRunCoverProfileIndexSetter<PdPostInserterFrontCover>)
 PD_SETTER(DtPIFrontCoverPaperProfileSize, &PdRunCoverProfileSizeSetter<PdPostInserterFrontCover>)
-PD_SETTER(DtPIBackCoverTray, &RunPiCoverTrayRules<PdPostInserterBackCover>)
-PD_SETTER(DtPIBackSheets, &RunPiCoverSheetsRules<PdPostInserterBackCover>)
+PD_SETTER(DtPIBackCoverTray, &RunPiCoverTraySteps<PdPostInserterBackCover>)
+PD_SETTER(DtPIBackSheets, &RunPiCoverSheetsSteps<PdPostInserterBackCover>)
 PD_SETTER(DtPIBackCoverPaperProfileIndex, &PdRunCoverProfileIndexSetter<PdPostInserterBackCover>)
 PD_SETTER(DtPIBackCoverPaperProfileSize, &PdRunCoverProfileSizeSetter<PdPostInserterBackCover>)

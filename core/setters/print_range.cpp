@@ -1,4 +1,4 @@
-// Rule setters of the print range: a page range keeps poster printing out of a duplex job (with
+// Setters of the print range: a page range keeps poster printing out of a duplex job (with
 // device data only), and each end of the range moves the other when it passes it.
 
 #include <limits>
@@ -36,8 +36,8 @@ template <>
 void ConstrainedSetEx<DtPageRange>(PdCoreData& record, DtPageRange::ConstMember_t value,
                                    PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtPageRange>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        if (!PdIsPlixRuleMode(p))
+    PdRunSetterFrame<DtPageRange>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+        if (!PdIsPlugInMode(p))
             return;
         if (PdIsEqual<DtPageRange>(r, nullptr, PdPageRange_FromTo) && PdIsEqual<DtDuplex>(r, nullptr, PdDuplex_True))
             PdSetWhenHolding<DtPosterPrint>(r, p, sc_posterOn, PdPosterPrint_Off);
@@ -48,7 +48,7 @@ template <>
 void ConstrainedSetEx<DtPageRangeFrom>(PdCoreData& record, DtPageRangeFrom::ConstMember_t value,
                                        PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtPageRangeFrom>(record, value, params, [value](PdCoreData& r, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<DtPageRangeFrom>(record, value, params, [value](PdCoreData& r, PdConstrainedSetExParams& p) {
         FollowOtherEnd<DtPageRangeTo>(r, p, value, [](unsigned int first, unsigned int last) { return first > last; });
     });
 }
@@ -57,7 +57,7 @@ template <>
 void ConstrainedSetEx<DtPageRangeTo>(PdCoreData& record, DtPageRangeTo::ConstMember_t value,
                                      PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtPageRangeTo>(record, value, params, [value](PdCoreData& r, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<DtPageRangeTo>(record, value, params, [value](PdCoreData& r, PdConstrainedSetExParams& p) {
         FollowOtherEnd<DtPageRangeFrom>(r, p, value,
                                         [](unsigned int last, unsigned int first) { return last < first; });
     });

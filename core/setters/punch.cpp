@@ -95,7 +95,7 @@ constexpr PdValueRow sc_layoutStapleFoldRows[] = {
     PdWhileKey(sc_anyPunchValue).Then(PdHolding<DtNTo1>(sc_true).Becomes(PdNTo1_False)),
 };
 static_assert(sizeof(sc_layoutStapleFoldRows) / sizeof(sc_layoutStapleFoldRows[0]) == 11,
-              "rules 1 to 6 have 11 rows");
+              "steps 1 to 6 have 11 rows");
 
 // Perfect binding, output bins and cover trays by value and installed unit, slitting, creasing.
 constexpr PdValueRow sc_bindingAndBinRows[] = {
@@ -145,7 +145,7 @@ constexpr PdValueRow sc_bindingAndBinRows[] = {
                   .Becomes(PdOutputBin_Auto))
         .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
 };
-static_assert(sizeof(sc_bindingAndBinRows) / sizeof(sc_bindingAndBinRows[0]) == 15, "rules 8 to 16 have 15 rows");
+static_assert(sizeof(sc_bindingAndBinRows) / sizeof(sc_bindingAndBinRows[0]) == 15, "steps 8 to 16 have 15 rows");
 
 // External in-line finishing: the terminal mode survives the multi-hole punch, the middle one not.
 constexpr PdValueRow sc_externalFinisherRows[] = {
@@ -238,7 +238,7 @@ void FitPunchMedia(PdCoreData& record, PdConstrainedSetExParams& params)
         FollowMediaConstraint<DtPunch>(record, params, PdPunch_None, row->media);
 }
 
-void PunchRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void PunchSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdApplyRowsOf<DtPunch>(sc_layoutStapleFoldRows, record, params);
     DropFaceUp(record, params);
@@ -260,4 +260,4 @@ void PunchRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtPunch, &PunchRules)
+PD_SETTER(DtPunch, &PunchSteps)

@@ -1,6 +1,6 @@
-// Rule setters of the features that place the page image on the sheet: scale to fit, zoom, full
+// Setters of the features that place the page image on the sheet: scale to fit, zoom, full
 // bleed, postcard full bleed, rotation by 180 degrees and blank insertion for booklets. Most of
-// their rules are exclusions (while the feature is on, another feature at one of some values goes
+// their steps are exclusions (while the feature is on, another feature at one of some values goes
 // to its neutral value), kept as ordered step lists.
 
 #include "core/allowances/size_allowances.h"
@@ -52,15 +52,15 @@ bool IsBlankInsertion(const PdCoreData& record, const PdConstrainedSetExParams& 
 }
 
 // Inside a booklet, scaling or bleeding pages leaves no room for several pages per side.
-template <PdRuleTest_t test>
+template <PdStepTest_t test>
 bool IsBookletAnd(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
     return test(record, params) && PdIs<DtLayout>(record, params, PdLayout_Booklet);
 }
 
 // What any scaling (scale to fit, or a zoom other than 100) excludes, in this order.
-template <PdRuleTest_t isScaled>
-constexpr PdRuleStep sc_scalingRules[] = {
+template <PdStepTest_t isScaled>
+constexpr PdSetterStep sc_scalingSteps[] = {
     PdWhile(&IsBookletAnd<isScaled>).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
     PdWhile(isScaled).Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_CutInTwo})).Becomes(PdLayout_None)),
     PdWhile(isScaled)
@@ -70,15 +70,15 @@ constexpr PdRuleStep sc_scalingRules[] = {
         .Then(PdHolding<DtPerfectBindMode>(PdChoiceRange(PdPerfectBindMode_Blank, PdPerfectBindMode_3In1))
                   .Becomes(PdPerfectBindMode_None)),
 };
-static_assert(sizeof(sc_scalingRules<&IsZoomed>) / sizeof(PdRuleStep) == 4, "n-up, cut in two, trim line, binding");
+static_assert(sizeof(sc_scalingSteps<&IsZoomed>) / sizeof(PdSetterStep) == 4, "n-up, cut in two, trim line, binding");
 
-constexpr PdRuleStep sc_fullBleedRules[] = {
+constexpr PdSetterStep sc_fullBleedSteps[] = {
     PdWhile(&IsFullBleed).Then(PdHolding<DtScaleToFit>(PdChoiceMask({PdScaleToFit_True})).Becomes(PdScaleToFit_False)),
     PdWhile(&IsBookletAnd<&IsFullBleed>).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
 };
-static_assert(sizeof(sc_fullBleedRules) / sizeof(PdRuleStep) == 2, "full bleed has two rules");
+static_assert(sizeof(sc_fullBleedSteps) / sizeof(PdSetterStep) == 2, "full bleed has two steps");
 
-constexpr PdRuleStep sc_postcardFullBleedExclusions[] = {
+constexpr PdSetterStep sc_postcardFullBleedExclusions[] = {
     PdWhile(&IsPostcardFullBleed)
         .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding, PdLayout_Booklet})).Becomes(PdLayout_None)),
     PdWhile(&IsPostcardFullBleed).Then(PdHolding<DtDuplex>(PdChoiceMask({PdDuplex_True})).Becomes(PdDuplex_False)),
@@ -100,9 +100,9 @@ constexpr PdRuleStep sc_postcardFullBleedExclusions[] = {
         .Then(PdHolding<DtPrintPosition>(PdChoiceMask({PdPrintPosition_Middle, PdPrintPosition_Right}))
                   .Becomes(PdPrintPosition_Left)),
 };
-static_assert(sizeof(sc_postcardFullBleedExclusions) / sizeof(PdRuleStep) == 9, "postcard full bleed excludes nine");
+static_assert(sizeof(sc_postcardFullBleedExclusions) / sizeof(PdSetterStep) == 9, "postcard full bleed excludes nine");
 
-constexpr PdRuleStep sc_rotate180Rules[] = {
+constexpr PdSetterStep sc_rotate180Steps[] = {
     PdWhile(&IsRotate180)
         .Then(PdHolding<DtThirdPartyFinisherMode>(PdChoiceMask({PdThirdPartyFinisherMode_True}))
                   .Becomes(PdThirdPartyFinisherMode_False)),
@@ -110,9 +110,9 @@ constexpr PdRuleStep sc_rotate180Rules[] = {
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}))
                   .Becomes(PdThirdPartyFinisherMiddleMode_False)),
 };
-static_assert(sizeof(sc_rotate180Rules) / sizeof(PdRuleStep) == 2, "rotation ends both finisher modes");
+static_assert(sizeof(sc_rotate180Steps) / sizeof(PdSetterStep) == 2, "rotation ends both finisher modes");
 
-constexpr PdRuleStep sc_blankInsertionRules[] = {
+constexpr PdSetterStep sc_blankInsertionSteps[] = {
     PdWhile(&IsBlankInsertion)
         .Then(PdHolding<DtLayout>(PdChoiceRange(PdLayout_None, PdLayout_CutInTwo) & ~PdChoiceMask({PdLayout_Booklet}))
                   .Becomes(PdLayout_Booklet)),
@@ -122,7 +122,7 @@ constexpr PdRuleStep sc_blankInsertionRules[] = {
     PdWhile(&IsBlankInsertion)
         .Then(PdHolding<DtBookletSplitting>(PdChoiceMask({PdBookletSplitting_True})).Becomes(PdBookletSplitting_False)),
 };
-static_assert(sizeof(sc_blankInsertionRules) / sizeof(PdRuleStep) == 4, "blank insertion has four rules");
+static_assert(sizeof(sc_blankInsertionSteps) / sizeof(PdSetterStep) == 4, "blank insertion has four steps");
 
 // The postcard full-bleed paper-size table.
 constexpr PdPaperSizeConstraint_e sc_postcardFullBleedConstraint = static_cast<PdPaperSizeConstraint_e>(7);
@@ -144,37 +144,37 @@ template <>
 void ConstrainedSetEx<DtScaleToFit>(PdCoreData& record, DtScaleToFit::ConstMember_t value,
                                     PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtScaleToFit>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<DtScaleToFit>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
         PdReplaceStep<&IsScaleToFit, DtFullBleed, PdChoiceMask({PdFullBleed_True}), PdFullBleed_False>(r, p);
-        PdRunRuleSteps(sc_scalingRules<&IsScaleToFit>, r, p);
+        PdRunSteps(sc_scalingSteps<&IsScaleToFit>, r, p);
     });
 }
 
 template <>
 void ConstrainedSetEx<DtZoom>(PdCoreData& record, DtZoom::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtZoom>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<DtZoom>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
         // Whatever the zoom, also 100.
         ReleaseFullBleedTheZoomLeavesNoRoomFor(r, p);
-        PdRunRuleSteps(sc_scalingRules<&IsZoomed>, r, p);
+        PdRunSteps(sc_scalingSteps<&IsZoomed>, r, p);
     });
 }
 
-PD_SETTER(DtFullBleed, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_fullBleedRules, r, p); })
+PD_SETTER(DtFullBleed, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunSteps(sc_fullBleedSteps, r, p); })
 
 template <>
 void ConstrainedSetEx<DtPostcardFullBleed>(PdCoreData& record, DtPostcardFullBleed::ConstMember_t value,
                                            PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<DtPostcardFullBleed>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        PdRunRuleSteps(sc_postcardFullBleedExclusions, r, p);
+    PdRunSetterFrame<DtPostcardFullBleed>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
+        PdRunSteps(sc_postcardFullBleedExclusions, r, p);
         CheckPageSizeConstraints(r, p);
         const auto isOn = [&p](const PdCoreData& current) { return IsPostcardFullBleed(current, p); };
         FitToPaperSizeConstraint(r, p, isOn, sc_postcardFullBleedConstraint, BestSizePostcard);
     });
 }
 
-PD_SETTER(DtRotate180, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_rotate180Rules, r, p); })
+PD_SETTER(DtRotate180, [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunSteps(sc_rotate180Steps, r, p); })
 
 PD_SETTER(DtBookletBlankInsertion,
-          [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_blankInsertionRules, r, p); })
+          [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunSteps(sc_blankInsertionSteps, r, p); })

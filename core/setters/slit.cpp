@@ -149,7 +149,7 @@ void FitFourPositionStitching(PdCoreData& record, PdConstrainedSetExParams& para
         constraint, BestSizeStandard, PdSwitchedOffFeatureOf<DtStitch>());
 }
 
-void SlitRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void SlitSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     ApplySlitRows(sc_punchRows, record, params);
     ApplySlitRows(sc_stapleRows, record, params);
@@ -205,13 +205,13 @@ void KeepSlitPositionsClose(PdCoreData& record, PdConstrainedSetExParams& params
 template <class Dt, class Other>
 void RunSlitPositionSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<Dt>(record, value, params, [value](PdCoreData& current, PdConstrainedSetExParams& state) {
+    PdRunSetterFrame<Dt>(record, value, params, [value](PdCoreData& current, PdConstrainedSetExParams& state) {
         KeepSlitPositionsClose<Other>(current, state, value, Dt::GetFeatureData().unitValue);
     });
 }
 
 }  // namespace
 
-PD_SETTER(DtSlit, &SlitRules)
+PD_SETTER(DtSlit, &SlitSteps)
 PD_SETTER(DtSlitPositionTop, &RunSlitPositionSetter<DtSlitPositionTop, DtSlitPositionBottom>)
 PD_SETTER(DtSlitPositionBottom, &RunSlitPositionSetter<DtSlitPositionBottom, DtSlitPositionTop>)

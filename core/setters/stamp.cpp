@@ -41,12 +41,12 @@ using Stamp_t = std::tuple_element_t<stamp, StampFamily_t>;
 // How the mode setter walks its layout drops: over the layouts, each with every on value; or over
 // the on values, each with every layout and then the crop marks and trim lines (set numbers are
 // printed where those marks would be).
-enum class ModeRuleOrder_e { PerLayout, PerOnValueWithMarks };
+enum class ModeStepOrder_e { PerLayout, PerOnValueWithMarks };
 
 struct StampRow {
     PdOrderedChoices onValues;         // the mode's choices that print the stamp, in test order
     PdOrderedChoices excludedLayouts;  // the layouts the stamp cannot be printed on, in test order
-    ModeRuleOrder_e order;
+    ModeStepOrder_e order;
     unsigned char outsideOnValue;  // the mode that printing on the outside switches on
     std::size_t second;            // a reversed 2-repeat layout has no room for all three stamps:
     std::size_t third;             // with this and the second on, the third is switched off
@@ -55,14 +55,14 @@ struct StampRow {
 constexpr StampRow sc_stampRows[] = {
     {PdInOrder({PdDateStamp_FrontOnly, PdDateStamp_All}),
      PdInOrder({PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_4Repeat, PdLayout_8Repeat}),
-     ModeRuleOrder_e::PerLayout, PdDateStamp_All, sc_setNumbering, sc_pageNumbering},
+     ModeStepOrder_e::PerLayout, PdDateStamp_All, sc_setNumbering, sc_pageNumbering},
     {PdInOrder({PdPageNumberingMode_AllPages, PdPageNumberingMode_NotFrontCover,
                 PdPageNumberingMode_NotFrontBackCover}),
-     PdInOrder({PdLayout_4Repeat, PdLayout_8Repeat}), ModeRuleOrder_e::PerLayout, PdPageNumberingMode_AllPages,
+     PdInOrder({PdLayout_4Repeat, PdLayout_8Repeat}), ModeStepOrder_e::PerLayout, PdPageNumberingMode_AllPages,
      sc_date, sc_setNumbering},
     {PdInOrder({PdSetNumberingMode_StampForAllPages, PdSetNumberingMode_StampFor1stPage}),
      PdInOrder({PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_4Repeat, PdLayout_8Repeat}),
-     ModeRuleOrder_e::PerOnValueWithMarks, PdSetNumberingMode_StampForAllPages, sc_pageNumbering, sc_date},
+     ModeStepOrder_e::PerOnValueWithMarks, PdSetNumberingMode_StampForAllPages, sc_pageNumbering, sc_date},
 };
 
 constexpr std::size_t sc_stampCount = std::tuple_size<StampFamily_t>::value;
@@ -144,7 +144,7 @@ void ForEachChoice(const PdOrderedChoices& choices, F&& f)
         f(static_cast<int>(choices.values[i]));
 }
 
-// One rule: while the stamp's mode is `mode`, a touchable Dt at `from` becomes `to`.
+// One step: while the stamp's mode is `mode`, a touchable Dt at `from` becomes `to`.
 template <class Mode, class Dt>
 void SetWhileMode(PdCoreData& record, PdConstrainedSetExParams& params, int mode, int from, int to)
 {
@@ -152,7 +152,7 @@ void SetWhileMode(PdCoreData& record, PdConstrainedSetExParams& params, int mode
         PdSetChoice<Dt>(record, params, static_cast<unsigned int>(to));
 }
 
-// One such rule per value of `from`, in order.
+// One such step per value of `from`, in order.
 template <class Mode, class Dt>
 void SetEachWhileMode(PdCoreData& record, PdConstrainedSetExParams& params, int mode, const PdOrderedChoices& from,
                       int to)
@@ -161,13 +161,13 @@ void SetEachWhileMode(PdCoreData& record, PdConstrainedSetExParams& params, int 
 }
 
 template <std::size_t stamp>
-void RunModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using Stamp = Stamp_t<stamp>;
     using Mode = typename Stamp::Mode_t;
     using Outside = typename Stamp::Outside_t;
 
-    if constexpr (sc_row<stamp>.order == ModeRuleOrder_e::PerLayout) {
+    if constexpr (sc_row<stamp>.order == ModeStepOrder_e::PerLayout) {
         ForEachChoice(sc_row<stamp>.excludedLayouts, [&](int layout) {
             ForEachChoice(sc_row<stamp>.onValues,
                           [&](int on) { SetWhileMode<Mode, DtLayout>(record, params, on, layout, PdLayout_None); });
@@ -198,7 +198,7 @@ void RunModeRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // A stamp in the middle of the page cannot go on the outside of a booklet.
 template <std::size_t stamp>
-void RunPositionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunPositionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using Stamp = Stamp_t<stamp>;
     using Outside = typename Stamp::Outside_t;
@@ -208,7 +208,7 @@ void RunPositionRules(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 template <std::size_t stamp>
-void RunOutsideRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunOutsideSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     using Stamp = Stamp_t<stamp>;
     using Outside = typename Stamp::Outside_t;
@@ -228,7 +228,7 @@ void RunOutsideRules(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 template <std::size_t stamp>
-void RunColorRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunColorSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (PdHoldsChoice<typename Stamp_t<stamp>::Color_t>(record, sc_colouredStamp))
         PdSetWhenHolding<DtColorMode>(record, params, PdChoiceMask({PdColorMode_GrayScale}), PdColorMode_Auto);
@@ -249,23 +249,23 @@ constexpr std::size_t StampOf()
         return StampOf<Dt, stamp + 1>();
 }
 
-// The setter of any of the twelve stamp features: its stamp's rules for the feature's role.
+// The setter of any of the twelve stamp features: its stamp's steps for the feature's role.
 template <class Dt>
 void RunStampSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
 {
     constexpr std::size_t stamp = StampOf<Dt>();
     using Stamp = Stamp_t<stamp>;
     if constexpr (std::is_same<Dt, typename Stamp::Mode_t>::value)
-        PdRunRuleSetterFrame<Dt>(record, value, params, &RunModeRules<stamp>);
+        PdRunSetterFrame<Dt>(record, value, params, &RunModeSteps<stamp>);
     else if constexpr (std::is_same<Dt, typename Stamp::Position_t>::value)
-        PdRunRuleSetterFrame<Dt>(record, value, params, &RunPositionRules<stamp>);
+        PdRunSetterFrame<Dt>(record, value, params, &RunPositionSteps<stamp>);
     else if constexpr (std::is_same<Dt, typename Stamp::Outside_t>::value)
-        PdRunRuleSetterFrame<Dt>(record, value, params, &RunOutsideRules<stamp>);
+        PdRunSetterFrame<Dt>(record, value, params, &RunOutsideSteps<stamp>);
     else
-        PdRunRuleSetterFrame<Dt>(record, value, params, &RunColorRules<stamp>);
+        PdRunSetterFrame<Dt>(record, value, params, &RunColorSteps<stamp>);
 }
 
-void RunCopyProtectionRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void RunCopyProtectionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!PdIs<DtCopyProtection>(record, params, PdCopyProtection_True))
         return;
@@ -288,4 +288,4 @@ PD_SETTER(DtSetNumberingPosition, &RunStampSetter<DtSetNumberingPosition>)
 PD_SETTER(DtSetNumberingPrintOnOutside, &RunStampSetter<DtSetNumberingPrintOnOutside>)
 PD_SETTER(DtSetNumberingColor, &RunStampSetter<DtSetNumberingColor>)
 
-PD_SETTER(DtCopyProtection, &RunCopyProtectionRules)
+PD_SETTER(DtCopyProtection, &RunCopyProtectionSteps)

@@ -37,7 +37,7 @@ constexpr PdValueRow sc_layoutAndCornerRows[] = {
     PdWhileKey(sc_1StapleRight).Then(PdHolding<DtBinding>(PdChoiceMask({PdBinding_Left})).Becomes(PdBinding_Top)),
 };
 
-// What stapling (or its absence) excludes, in rule order.
+// What stapling (or its absence) excludes, in step order.
 constexpr PdValueRow sc_exclusionRows[] = {
     PdWhileKey(sc_none)
         .Then(PdHolding<DtDivideOutput>(sc_true).Becomes(PdDivideOutput_False)).When(&IsFoldNotMultiFold),
@@ -78,7 +78,7 @@ constexpr PdValueRow sc_exclusionRows[] = {
     PdWhileKey(sc_anyStapleValue)
         .Then(PdHolding<DtSlit>(PdChoiceMask({PdSlit_All, PdSlit_FirstOnly})).Becomes(PdSlit_Off)),
 };
-static_assert(sizeof(sc_exclusionRows) / sizeof(sc_exclusionRows[0]) == 14, "rules 4 to 15 have 14 rows");
+static_assert(sizeof(sc_exclusionRows) / sizeof(sc_exclusionRows[0]) == 14, "steps 4 to 15 have 14 rows");
 
 long long StapleOf(const PdCoreData& record)
 {
@@ -147,7 +147,7 @@ void FitStapleMedia(PdCoreData& record, PdConstrainedSetExParams& params)
                                         static_cast<PdMediaDataConstraint_e>(row->media));
 }
 
-void StapleRules(PdCoreData& record, PdConstrainedSetExParams& params, PdStaple_e entry)
+void StapleSteps(PdCoreData& record, PdConstrainedSetExParams& params, PdStaple_e entry)
 {
     PdApplyRowsOf<DtStaple>(sc_layoutAndCornerRows, record, params);
     LeaveTopBindingForOneStaple(record, params, entry);
@@ -170,9 +170,9 @@ void StapleRules(PdCoreData& record, PdConstrainedSetExParams& params, PdStaple_
 template <>
 void ConstrainedSetEx<DtStaple>(PdCoreData& record, DtStaple::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    // Only the one-staple rule reads the value held before this run stored its own.
+    // Only the one-staple step reads the value held before this run stored its own.
     const PdStaple_e entry = record.Member<DtStaple>().Enum();
-    PdRunRuleSetterFrame<DtStaple>(record, value, params, [entry](PdCoreData& r, PdConstrainedSetExParams& p) {
-        StapleRules(r, p, entry);
+    PdRunSetterFrame<DtStaple>(record, value, params, [entry](PdCoreData& r, PdConstrainedSetExParams& p) {
+        StapleSteps(r, p, entry);
     });
 }

@@ -24,7 +24,7 @@ bool IsStitched(const PdCoreData& record)
     return !IsStitch(record, PdStitch_None);
 }
 
-void StitchRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void StitchSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (IsStitched(record))
         PdSetWhenHolding<DtFoldDirection>(record, params, PdChoiceMask({PdFoldDirection_Inside}),
@@ -67,4 +67,4 @@ void StitchRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtStitch, &StitchRules)
+PD_SETTER(DtStitch, &StitchSteps)

@@ -1,4 +1,4 @@
-// The tab fonts and orientations have no rules of their own: a change re-validates the vertical
+// The tab fonts and orientations have no steps of their own: a change re-validates the vertical
 // text of both tabs together.
 
 #include "core/engine/setter_registry.h"
@@ -9,7 +9,7 @@ namespace {
 template <class Dt>
 void RunTabFontSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
 {
-    PdRunRuleSetterFrame<Dt>(record, value, params, &CheckTabFontConstraint);
+    PdRunSetterFrame<Dt>(record, value, params, &CheckTabFontConstraint);
 }
 
 }  // namespace

@@ -80,19 +80,19 @@ void ExcludeMixedSize(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void EndPosterPrinting(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIsPlixRuleMode(params))
+    if (!PdIsPlugInMode(params))
         return;
     if (PdIsEqual<DtTargetPaperSize>(record, nullptr, PdTargetPaperSize_Auto))
         PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterOn, PdPosterPrint_Off);
 }
 
-constexpr PdRuleStep sc_targetPaperSizeRules[] = {
+constexpr PdSetterStep sc_targetPaperSizeSteps[] = {
     &DropMainPaperProfile, &CheckPageSizeConstraints, &FitEmbossedPaper,
     &ExcludeMixedSize,     &EndPosterPrinting,        &CheckPpsConstraints,
 };
-static_assert(sizeof(sc_targetPaperSizeRules) / sizeof(sc_targetPaperSizeRules[0]) == 6, "six rules, checks included");
+static_assert(sizeof(sc_targetPaperSizeSteps) / sizeof(sc_targetPaperSizeSteps[0]) == 6, "six rules, checks included");
 
 }  // namespace
 
 PD_SETTER(DtTargetPaperSize,
-          [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunRuleSteps(sc_targetPaperSizeRules, r, p); })
+          [](PdCoreData& r, PdConstrainedSetExParams& p) { PdRunSteps(sc_targetPaperSizeSteps, r, p); })

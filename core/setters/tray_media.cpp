@@ -1,4 +1,4 @@
-// The rule setters of the media type, weight and prepunched flag of the trays and of the
+// The setters of the media type, weight and prepunched flag of the trays and of the
 // automatic tray: one template over the tray descriptor, each setter walking its order's steps.
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/whole_job_checks.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr PdPaperSizeConstraint_e sc_envelopePaperSizes = static_cast<PdPaperSizeConstraint_e>(0);
 constexpr PdBestSizeFlags_e sc_envelopeBestSizes = BestSizeCustom;
 
-// The two media features the envelope rules pair up.
+// The two media features the envelope steps pair up.
 template <class Type, class Weight>
 struct TrayMedia {
     using Type_t = Type;
@@ -77,7 +77,7 @@ template <class Media, class Dt>
 void RunTrayMediaSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params,
                         const PdTrayMediaDescriptor& tray, PdTrayMediaSetter_e setter)
 {
-    PdRunRuleSetterFrame<Dt>(record, value, params, [&tray, setter](PdCoreData& r, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<Dt>(record, value, params, [&tray, setter](PdCoreData& r, PdConstrainedSetExParams& p) {
         CheckMediaDataConstraints(r, p);
         for (PdTrayMediaStep_e step : PdGetTrayMediaSteps(tray.order, setter)) {
             if (step == PdTrayMediaStep_e::End)
@@ -87,7 +87,7 @@ void RunTrayMediaSetter(PdCoreData& record, typename Dt::ConstMember_t value, Pd
     });
 }
 
-// The rules compare every tray's media values with the automatic tray's choices.
+// The steps compare every tray's media values with the automatic tray's choices.
 #define PD_CHECK_MEDIA_NUMBERING(Suffix)                                                                 \
     static_assert(static_cast<int>(PdMediaType##Suffix##_Envelope) == PdMediaTypeAuto_Envelope &&      \
                       static_cast<int>(PdMediaWeight##Suffix##_Thin) == PdMediaWeightAuto_Thin &&       \

@@ -22,7 +22,7 @@ constexpr PdChoiceMask_t sc_strengthsOtherThanNormal =
 
 // The crease counts square folding cannot take, and two creases of a multi centre fold that need
 // square folding on a device without the two-crease limit.
-constexpr PdFeatureRuleRow sc_squareFoldCreaseRows[] = {
+constexpr PdFeatureChangeRow sc_squareFoldCreaseRows[] = {
     PdWhile(pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True))
         .Then(PdHolding<DtCrease>(pd_crease_rows::One(PdCrease_1Piece)).Becomes(PdCrease_Off)),
     PdWhile(pd_crease_rows::Is(&PdRowRead<DtSquareFold>, PdSquareFold_True),
@@ -74,7 +74,7 @@ void DropMiddleMode(PdCoreData& record, PdConstrainedSetExParams& params, bool (
                                                          PdThirdPartyFinisherMiddleMode_False);
 }
 
-void TrimRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void TrimSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     // Choice by choice: a fold setter that leaves another fold meets only the later tests.
     for (int fold = PdFold_None; fold <= PdFold_MultiLetterFold; ++fold)
@@ -89,15 +89,15 @@ void TrimRules(PdCoreData& record, PdConstrainedSetExParams& params)
         RepairMedia<DtTrim>(record, params, sc_trimMedia, PdTrim_False);
 }
 
-void SquareFoldRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void SquareFoldSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdApplyFeatureRules(sc_squareFoldCreaseRows, record, params);
+    PdApplyFeatureRows(sc_squareFoldCreaseRows, record, params);
     DropPostInserterCovers(record, params, &IsSquareFold);
     // The stitch setter brings the multi centre fold.
     if (IsSquareFold(record))
         PdSetWhenHolding<DtStitch>(record, params, PdChoiceMask({PdStitch_None}), PdStitch_2Positions);
     DropTrimmerSub(record, params, &IsSquareFold);
-    if (PdIsPlixRuleMode(params)) {
+    if (PdIsPlugInMode(params)) {
         for (int poster = PdPosterPrint_Central; poster <= PdPosterPrint_CentralDivided; ++poster)
             if (IsSquareFold(record))
                 PdSetWhenHolding<DtPosterPrint>(record, params, PdChoiceMask({poster}), PdPosterPrint_Off);
@@ -112,7 +112,7 @@ void SquareFoldRules(PdCoreData& record, PdConstrainedSetExParams& params)
                                                PdSquareFoldStrength_Normal);
 }
 
-void SquareFoldStrengthRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void SquareFoldStrengthSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (PdIsInMask(sc_strengthsOtherThanNormal, record.Member<DtSquareFoldStrength>().Val()))
         PdSetWhenHolding<DtSquareFold>(record, params, PdChoiceMask({PdSquareFold_False}), PdSquareFold_True);
@@ -120,6 +120,6 @@ void SquareFoldStrengthRules(PdCoreData& record, PdConstrainedSetExParams& param
 
 }  // namespace
 
-PD_SETTER(DtTrim, &TrimRules)
-PD_SETTER(DtSquareFold, &SquareFoldRules)
-PD_SETTER(DtSquareFoldStrength, &SquareFoldStrengthRules)
+PD_SETTER(DtTrim, &TrimSteps)
+PD_SETTER(DtSquareFold, &SquareFoldSteps)
+PD_SETTER(DtSquareFoldStrength, &SquareFoldStrengthSteps)

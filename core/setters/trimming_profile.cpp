@@ -130,7 +130,7 @@ void FollowPunchConstraints(PdCoreData& record, PdConstrainedSetExParams& params
     }
 }
 
-void BodyProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void BodyProfileSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     const bool withDeviceData = params.m_printerData != nullptr;
     const bool isNone = record.Member<DtTrimUnitProfileId>().Val() == 0;
@@ -150,7 +150,7 @@ void BodyProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
         return;
     // A cut-in-two layout without a trimming profile cannot be stapled or punched.
     if (isNone || mode == PdTrimmingMode_Bypass) {
-        // The layout is read again: the staple's own rules run in between.
+        // The layout is read again: the staple's own steps run in between.
         if (record.Member<DtLayout>().Val() == PdLayout_CutInTwo)
             PdSetWhenHolding<DtStaple>(record, params, sc_cornerAndTwoStaples, PdStaple_None);
         if (record.Member<DtLayout>().Val() == PdLayout_CutInTwo)
@@ -164,7 +164,7 @@ void BodyProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
     FollowPunchConstraints(record, params);
 }
 
-void CoverProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
+void CoverProfileSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (params.m_printerData == nullptr)
         return;
@@ -196,5 +196,5 @@ void CoverProfileRules(PdCoreData& record, PdConstrainedSetExParams& params)
 
 }  // namespace
 
-PD_SETTER(DtTrimUnitProfileId, &BodyProfileRules)
-PD_SETTER(DtTrimUnitCoverProfileId, &CoverProfileRules)
+PD_SETTER(DtTrimUnitProfileId, &BodyProfileSteps)
+PD_SETTER(DtTrimUnitCoverProfileId, &CoverProfileSteps)

@@ -12,7 +12,7 @@
 #include "core/record/core_data.h"
 #include "core/record/feature_list.h"
 
-enum class PdVerifyRule_e {
+enum class PdVerifyCheck_e {
     Index,                 // one-byte choice below the option count
     IndexAllowingInvalid,  // as Index, and the option count itself passes
     CustomSize,            // a size whose custom value needs both custom dimensions non-zero
@@ -32,25 +32,25 @@ struct PdIsNotExamined : std::false_type {};
 
 // The sizes whose value `sc_customValue` stands for a custom size given by two dimensions.
 template <class Dt>
-struct PdCustomSizeRule {
+struct PdCustomSizeCheck {
     static constexpr bool sc_isCustomSize = false;
 };
 template <>
-struct PdCustomSizeRule<DtPageSize> {
+struct PdCustomSizeCheck<DtPageSize> {
     static constexpr bool sc_isCustomSize = true;
     static constexpr unsigned int sc_customValue = sc_customPageSize;
     using Width_t = DtCustomPageSizeWidth;
     using Height_t = DtCustomPageSizeHeight;
 };
 template <>
-struct PdCustomSizeRule<DtTargetPaperSize> {
+struct PdCustomSizeCheck<DtTargetPaperSize> {
     static constexpr bool sc_isCustomSize = true;
     static constexpr unsigned int sc_customValue = 28;  // one past the listed sizes
     using Width_t = DtCustomTargetPaperSizeWidth;
     using Height_t = DtCustomTargetPaperSizeHeight;
 };
 template <>
-struct PdCustomSizeRule<DtTrimLineSize> {
+struct PdCustomSizeCheck<DtTrimLineSize> {
     static constexpr bool sc_isCustomSize = true;
     static constexpr unsigned int sc_customValue = PdTrimLineSize_Custom;  // the last listed choice
     using Width_t = DtTrimLineCustomPageSizeWidth;
@@ -58,31 +58,31 @@ struct PdCustomSizeRule<DtTrimLineSize> {
 };
 
 template <class Dt>
-constexpr PdVerifyRule_e PdVerifyRuleOf()
+constexpr PdVerifyCheck_e PdVerifyCheckOf()
 {
     constexpr PdStorageKind_e kind = Dt::Storage_t::sc_storageKind;
     if constexpr (PdIsNotExamined<Dt>::value) {
         static_assert(kind == PdStorageKind_e::Enumerated, "only choices are left unexamined");
-        return PdVerifyRule_e::NotExamined;
+        return PdVerifyCheck_e::NotExamined;
     } else if constexpr (kind == PdStorageKind_e::Range) {
-        return PdVerifyRule_e::Bounds;
+        return PdVerifyCheck_e::Bounds;
     } else if constexpr (kind == PdStorageKind_e::Text) {
-        return PdVerifyRule_e::Terminator;
+        return PdVerifyCheck_e::Terminator;
     } else if constexpr (kind == PdStorageKind_e::Bytes) {
-        return PdVerifyRule_e::ByteArray;
+        return PdVerifyCheck_e::ByteArray;
     } else {
         static_assert(sizeof(typename Dt::CoreData_t) == 1, "every wider choice is left unexamined");
         if constexpr (PdAllowsInvalidValue<Dt>::value)
-            return PdVerifyRule_e::IndexAllowingInvalid;
-        else if constexpr (PdCustomSizeRule<Dt>::sc_isCustomSize)
-            return PdVerifyRule_e::CustomSize;
+            return PdVerifyCheck_e::IndexAllowingInvalid;
+        else if constexpr (PdCustomSizeCheck<Dt>::sc_isCustomSize)
+            return PdVerifyCheck_e::CustomSize;
         else
-            return PdVerifyRule_e::Index;
+            return PdVerifyCheck_e::Index;
     }
 }
 
-// How many features of the settings record verification checks by `rule`.
-constexpr std::size_t PdCountVerifyRule(PdVerifyRule_e rule)
+// How many features of the settings record verification checks by `check`.
+constexpr std::size_t PdCountVerifyCheck(PdVerifyCheck_e check)
 {
-    return PdCountFeaturesIf([rule](auto tag) { return PdVerifyRuleOf<typename decltype(tag)::Trait_t>() == rule; });
+    return PdCountFeaturesIf([check](auto tag) { return PdVerifyCheckOf<typename decltype(tag)::Trait_t>() == check; });
 }

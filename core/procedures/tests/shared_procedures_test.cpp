@@ -40,9 +40,9 @@ protected:
             [&](auto tag, PdCoreData& record, auto value, PdConstrainedSetExParams& params) {
                 using Dt = typename decltype(tag)::Trait_t;
                 if constexpr (std::is_same<Dt, Caller>::value)
-                    PdRunRuleSetterFrame<Dt>(record, value, params, rules);
+                    PdRunSetterFrame<Dt>(record, value, params, rules);
                 else
-                    PdTrivialRuleSetter<Dt>(record, value, params);
+                    PdTrivialSetter<Dt>(record, value, params);
             });
     }
 
