@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -417,4 +421,85 @@ TEST_F(LayoutRuleTest, TwoStaplesOnAPortraitFedLongEdgeAndBoundAtTheTopFeedsAuto
     m_record.Member<DtFeedDir>().SetVal(PdFeedDir_LongEdge);
     Request(PdLayout_None);
     EXPECT_EQ(m_record.Member<DtFeedDir>().Val(), PdFeedDir_LongEdge);
+}
+
+namespace {
+
+// Every feature a layout's reset row reads or writes.
+using LayoutResetFeatures_t =
+    std::tuple<DtGutter, DtImposQuality, DtCreep, DtCreepInputUnit, DtNUpCount, DtPerfectBindMode, DtBookletSplitting,
+               DtBookletBlankInsertion, DtCollate, DtPrintPosition, DtSeparation, DtChapterMode, DtDateStamp,
+               DtSetNumberingMode, DtPageNumberingMode, DtDatePrintOnOutside, DtPageNumberingPrintOnOutside,
+               DtSetNumberingPrintOnOutside, DtBackCoverTray, DtFrontCoverTray, DtPIBackCoverTray, DtPIFrontCoverTray,
+               DtStaple, DtPunch, DtDuplex, DtFold, DtFoldDirection, DtNTo1, DtFaceUp, DtPostcardFullBleed,
+               DtFullBleed, DtScaleToFit, DtFrontSheets, DtBackSheets, DtCrease, DtOrientation, DtOffsetCopies,
+               DtOffsetPages, DtZoom>;
+
+// A choice up to one past the last (an out-of-range value is stored as it comes), or one of a few
+// numbers.
+template <class Dt>
+void Scatter(PdCoreData& record, std::uint32_t draw)
+{
+    if constexpr (Dt::sc_storageKind == PdStorageKind_e::Enumerated) {
+        const unsigned int choices = Dt::GetFeatureData().optionCount + 1;
+        record.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(draw % choices));
+    } else {
+        constexpr unsigned int sc_numbers[] = {0, 1, 2, 5, 100, 150};
+        record.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(sc_numbers[draw % std::size(sc_numbers)]));
+    }
+}
+
+std::uint64_t HashBytes(std::uint64_t hash, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < size; ++k)
+        hash = (hash ^ bytes[k]) * 1099511628211u;
+    return hash;
+}
+
+std::uint64_t HashValue(std::uint64_t hash, long long value)
+{
+    return HashBytes(hash, &value, sizeof(value));
+}
+
+}  // namespace
+
+// A fingerprint of the setter on a fixed spread of records: for every layout, 64 records that
+// scatter the reset features over their choices (out-of-range values included), each request's
+// resulting reset features and the order of its changed list hashed in turn. A change to the reset
+// rows, their steps or their order that alters any result shows here.
+TEST_F(LayoutRuleTest, ResetRowsGiveTheSameResultsOnASpreadOfRecords)
+{
+    constexpr std::uint64_t sc_expected[14] = {
+        0xb33aead55da8b489u, 0x7bc75391535bc203u, 0xfbef191261256a15u,
+        0x2eb31049662a9014u, 0xca32376b37141166u, 0xc0248851615d9b32u,
+        0x162fab1363ea6cdau, 0xae3b0d8b3686c75au, 0x50446857e6b0bd5eu,
+        0x7b83cbc80c3126c7u, 0xe148431571d24975u, 0xf56e1c218afb62a0u,
+        0xa810300a16414c2au, 0x0f15cdebbefefe37u,
+    };
+    std::uint32_t state = 12345;
+    const auto draw = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (unsigned int layout = 0; layout < 14; ++layout) {
+        std::uint64_t hash = 14695981039346656037u;
+        for (int k = 0; k < 64; ++k) {
+            Reset();
+            std::apply([&](auto... feature) { (Scatter<decltype(feature)>(m_record, draw()), ...); },
+                       LayoutResetFeatures_t());
+            Request(static_cast<PdLayout_e>(layout));
+            std::apply(
+                [&](auto... feature) {
+                    ((hash = HashValue(hash, m_record.Member<decltype(feature)>().Val())), ...);
+                },
+                LayoutResetFeatures_t());
+            for (const PdDataTraitReference& changed : m_changed) {
+                const std::ptrdiff_t offset = reinterpret_cast<const char*>(changed.Get()) -
+                                              reinterpret_cast<const char*>(&m_record);
+                hash = HashBytes(hash, &offset, sizeof(offset));
+            }
+        }
+        EXPECT_EQ(hash, sc_expected[layout]) << layout;
+    }
 }
