@@ -131,24 +131,3 @@ constexpr bool PdNumbersRules(const PdColourRow (&rows)[N], int last)
     return N != 0 && rows[0].rule == 1 && previous == last;
 }
 
-// Guards.
-inline bool PdAlways(const PdCoreData&, const PdConstrainedSetExParams&)
-{
-    return true;
-}
-
-template <class Dt, int value>
-bool PdGuardIs(const PdCoreData& record, const PdConstrainedSetExParams& params)
-{
-    return PdIs<Dt>(record, params, value);
-}
-
-// Dt is one of the choices in `mask` (bit n for choice n).
-template <class Dt, PdChoiceMask_t mask>
-bool PdGuardIsAny(const PdCoreData& record, const PdConstrainedSetExParams& params)
-{
-    for (unsigned int choice = 0; choice < 32; ++choice)
-        if (PdIsInMask(mask, choice) && PdIs<Dt>(record, params, choice))
-            return true;
-    return false;
-}

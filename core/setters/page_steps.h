@@ -83,6 +83,28 @@ void PdReplaceStep(PdCoreData& record, PdConstrainedSetExParams& params)
         PdHolding<Dt>(from).Becomes(to).Apply(record, params);
 }
 
+// Guards of the steps: always, Dt at one value, Dt at one of the choices in a mask.
+inline bool PdAlways(const PdCoreData&, const PdConstrainedSetExParams&)
+{
+    return true;
+}
+
+template <class Dt, int value>
+bool PdGuardIs(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    return PdIs<Dt>(record, params, value);
+}
+
+// Dt is one of the choices in `mask` (bit n for choice n).
+template <class Dt, PdChoiceMask_t mask>
+bool PdGuardIsAny(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    for (unsigned int choice = 0; choice < 32; ++choice)
+        if (PdIsInMask(mask, choice) && PdIs<Dt>(record, params, choice))
+            return true;
+    return false;
+}
+
 // A touchable Dt holding anything but `value` becomes `value`.
 template <class Dt>
 void PdSetUnlessHolding(PdCoreData& record, PdConstrainedSetExParams& params, typename Dt::ConstMember_t value)
