@@ -5,7 +5,7 @@
 #include "core/definitions/page_size_table.h"
 #include "core/definitions/supported_models.h"
 #include "core/ppd/known_ppd_options.h"
-#include "core/ppd/ppd_feature_rules.h"
+#include "core/ppd/ppd_feature_codes.h"
 #include "core/ppd/ppd_option_codes.h"
 #include "core/record/feature_list.h"
 #include "core/text_table/text_table.h"

@@ -43,7 +43,7 @@
 
 #include "app_model/ui_state/ui_state.h"
 #include "app_model/ui_state/ui_state_data.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/record/member_access.h"
 
 // What a condition reads. The customer data is always given: without it no rule runs.

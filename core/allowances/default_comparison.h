@@ -1,5 +1,5 @@
 #pragma once
-// Whether a value is its feature's default, as the availability rules' "every value but the
+// Whether a value is its feature's default, as the availability rows' "every value but the
 // default" clauses ask. The default is read from the definition record at every call.
 
 #include "core/record/definition_records.h"

@@ -19,7 +19,7 @@ void PdGetScreeningDefaults(const PdCoreData& record, PdScreenFreqBlack_e& black
                             PdScreenFreqMagenta_e& magenta, PdScreenFreqYellow_e& yellow);
 
 // The binding side that suits the final sheet, its orientation and the allowed feed directions;
-// 3 when no rule applies.
+// 3 when no case applies.
 PdBinding_e PdGetBindingDefault(const PdCoreData& record);
 
 // The first available code of the value's choice, the default choice's for a value outside the

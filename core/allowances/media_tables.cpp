@@ -83,7 +83,7 @@ constexpr Row sc_rows[] = {
 
 constexpr std::size_t sc_rowCount = sizeof(sc_rows) / sizeof(sc_rows[0]);
 
-// Each rule names exactly one field.
+// Each entry names exactly one field.
 constexpr bool EveryEntryNamesOneField(const Entry* entries)
 {
     for (; !entries->IsFullyInvalid(); ++entries) {
@@ -115,7 +115,7 @@ static_assert(PdCountIf(sc_rows, [](const Row& row) { return row.variantCount > 
 static_assert(PdSumOver(sc_rows, [](const Row& row) { return row.variantCount; }) == 23,
               "those lines hold 23 variants");
 static_assert(PdEveryVariantListEndsWith(sc_rows, Test::Always), "without options the last variant applies");
-static_assert(EveryTableNamesOneFieldPerEntry(), "every rule names one field");
+static_assert(EveryTableNamesOneFieldPerEntry(), "every entry names one field");
 
 }  // namespace
 

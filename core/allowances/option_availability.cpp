@@ -1,21 +1,22 @@
-// The totals of the availability rules, checked once against the settings record's features.
+// The totals of the availability table, checked once against the settings record's features.
 
-#include "core/allowances/availability_rules.h"
+#include "core/allowances/availability_table.h"
 #include "core/record/feature_list.h"
 
 namespace {
 
-constexpr std::size_t sc_featuresWithRule = PdCountFeaturesIf(
-    [](auto tag) { return PdHasAvailabilityRule(PdCoreDataMemberOf<typename decltype(tag)::Trait_t>::offset); });
+constexpr std::size_t sc_featuresWithRow = PdCountFeaturesIf(
+    [](auto tag) { return PdHasAvailabilityRow(PdCoreDataMemberOf<typename decltype(tag)::Trait_t>::offset); });
 
 }  // namespace
 
-static_assert(PdCountRuleFeatures() == 78, "78 features have a rule");
-static_assert(sc_featuresWithRule == 78, "every rule names a feature of the settings record");
-static_assert(PdCoreDataFeatures_t::sc_count - sc_featuresWithRule == 435, "435 features are always available");
-static_assert(PdCountRuleRows(PdValueSetKind_e::AllButDefault) == 53, "53 clauses on every value but the default");
-static_assert(PdCountRuleRows(PdValueSetKind_e::Trays) == 7, "seven tray features share the tray table");
-static_assert(PdCountRuleRows(PdValueSetKind_e::AllButChoice) == 2, "face up and the PDF interpreter");
+static_assert(PdCountAvailabilityFeatures() == 78, "78 features have a row");
+static_assert(sc_featuresWithRow == 78, "every row names a feature of the settings record");
+static_assert(PdCoreDataFeatures_t::sc_count - sc_featuresWithRow == 435, "435 features are always available");
+static_assert(PdCountAvailabilityRows(PdValueSetKind_e::AllButDefault) == 53,
+              "53 clauses on every value but the default");
+static_assert(PdCountAvailabilityRows(PdValueSetKind_e::Trays) == 7, "seven tray features share the tray table");
+static_assert(PdCountAvailabilityRows(PdValueSetKind_e::AllButChoice) == 2, "face up and the PDF interpreter");
 
 // The tray rows read ten consecutive choices from Tray1: Tray1 to Tray9, then MBT.
 static_assert(PdInputSlot_MBT == PdInputSlot_Tray1 + 9 && PdHeaderPage_MBT == PdHeaderPage_Tray1 + 9 &&

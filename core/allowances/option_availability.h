@@ -1,11 +1,11 @@
 #pragma once
 // Whether the printer's installed options forbid a value of a feature ("constrained"). Written
-// once over the feature trait; the rules themselves are the rows of availability_rules.h. The
+// once over the feature trait; the conditions themselves are the rows of availability_table.h. The
 // answer depends only on the value, the options and the feature's definition record.
 
 #include <type_traits>
 
-#include "core/allowances/availability_rules.h"
+#include "core/allowances/availability_table.h"
 #include "core/allowances/default_comparison.h"
 #include "core/allowances/tray_availability.h"
 #include "core/record/core_data.h"
@@ -47,7 +47,7 @@ bool IsValueInSet(const PdValueSet& set, typename Dt::CoreData_t value, const Pd
 }  // namespace pd_availability
 
 // True when the installed options forbid `value` of feature Dt. While the condition of a
-// substituting rule holds, a given fallback receives the one value that rule allows; the answer
+// substituting row holds, a given fallback receives the one value that row allows; the answer
 // is the same with and without a fallback.
 template <class Dt>
 bool IsConstrainedToInstallableOptions(typename Dt::CoreData_t value, const PdInstallableOptions& options,
@@ -60,7 +60,7 @@ bool IsConstrainedToInstallableOptions(typename Dt::CoreData_t value, const PdIn
         return false;
     } else {
         constexpr std::size_t feature = PdCoreDataMemberOf<Dt>::offset;
-        if constexpr (!PdHasAvailabilityRule(feature)) {
+        if constexpr (!PdHasAvailabilityRow(feature)) {
             static_cast<void>(value);
             static_cast<void>(options);
             static_cast<void>(trait);
@@ -68,9 +68,9 @@ bool IsConstrainedToInstallableOptions(typename Dt::CoreData_t value, const PdIn
         } else {
             static_assert(Dt::Storage_t::sc_storageKind == PdStorageKind_e::Enumerated ||
                               PdHasOnlyDefaultClauses(feature),
-                          "only choices can be named by a rule");
+                          "only choices can be named by a row");
             bool constrained = false;
-            for (const PdAvailabilityRow& row : sc_availabilityRules) {
+            for (const PdAvailabilityRow& row : sc_availabilityRows) {
                 if (row.feature != feature)
                     continue;
                 if (row.values.kind == PdValueSetKind_e::Trays) {

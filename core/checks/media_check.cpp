@@ -5,11 +5,11 @@
 #include "core/allowances/media_constraint.h"
 #include "core/checks/media_check_rows.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/paper/tray_media.h"
 #include "core/procedures/perfect_binding_media_check.h"
-#include "core/procedures/shared_rule_procedures.h"
+#include "core/procedures/shared_procedures.h"
 #include "core/procedures/tray_media_descriptors.h"
 #include "core/procedures/trim_unit_profile_mode.h"
 

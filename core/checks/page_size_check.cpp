@@ -11,7 +11,7 @@
 #include "core/engine/constraints_mode.h"
 #include "core/engine/installable_options_constraint.h"
 #include "core/engine/paper_size_trials.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/paper/final_page_size.h"
 #include "core/procedures/trim_unit_profile_mode.h"
 

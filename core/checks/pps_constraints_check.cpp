@@ -9,7 +9,7 @@
 #include "core/checks/pps_inner_checks.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/constraints_mode.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/paper/tray_media.h"
 #include "core/procedures/pps_entry_terms.h"
 #include "core/ranges/page_specific_entry.h"

@@ -8,7 +8,7 @@
 #include "core/checks/pps_media_check.h"
 #include "core/checks/pps_page_size_check.h"
 #include "core/definitions/page_size_table.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/paper/tray_media.h"
 #include "core/procedures/pps_entry_terms.h"
 #include "core/procedures/trim_unit_profile_mode.h"

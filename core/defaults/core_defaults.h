@@ -4,8 +4,8 @@
 // operations, so a reset member holds what the default record holds (except the tab font names,
 // whose language-dependent default only the default record carries).
 //
-// The plain rule is one template per storage kind. The features whose default is not the plain
-// rule have non-template overloads of the same name, all declared here: the fixed values come
+// The plain default is one template per storage kind. The features whose default is not the plain
+// default have non-template overloads of the same name, all declared here: the fixed values come
 // from default_exceptions.def, the locale-dependent ones are listed below.
 
 #include <string>
@@ -36,7 +36,7 @@ void PdGetCoreDefaults(PdCoreData::FavoriteSettingsData& header);
 // "Ryumin-Light" for Japanese (8), or for automatic (9) when Japanese is detected; else "ArialMT".
 std::string PdGetDefaultTabFont(PdLanguage_e language);
 
-// Plain rule, enumerated features: the definition's default choice, widened to the storage.
+// Plain default, enumerated features: the definition's default choice, widened to the storage.
 template <class Dt>
 void GetCoreDefaultsEnum(Dt& member)
 {
@@ -44,7 +44,7 @@ void GetCoreDefaultsEnum(Dt& member)
     member.SetVal(static_cast<typename Dt::CoreData_t>(Dt::GetFeatureData().defaultIndex));
 }
 
-// Plain rule, range features: the definition's default value; 16-bit storage keeps its low half.
+// Plain default, range features: the definition's default value; 16-bit storage keeps its low half.
 template <class Dt>
 void GetCoreDefaultsRange(Dt& member)
 {
@@ -110,7 +110,7 @@ void GetCoreDefaultsRange(DtPerfectBindCustomPageSizeHeight& member);
 void GetCoreDefaultsRange(DtTrimLineCustomPageSizeWidth& member);
 void GetCoreDefaultsRange(DtTrimLineCustomPageSizeHeight& member);
 
-// Resets one member to its default: the feature's exception when it has one, else the plain rule
+// Resets one member to its default: the feature's exception when it has one, else the plain default
 // of its storage kind.
 template <class Dt>
 void PdResetFeatureToDefault(Dt& member)
@@ -159,6 +159,6 @@ bool VerifyFeatureAndAllowInvalid(Dt& member, const PdCoreData& /*record*/)
     const unsigned char value = member.Val();
     const bool ok = CountCompare<unsigned char>(value, Dt::GetFeatureData().optionCount + 1);
     if (!ok)
-        GetCoreDefaultsEnum<Dt>(member);  // the plain rule, as the verification resets
+        GetCoreDefaultsEnum<Dt>(member);  // the plain default, as the verification resets
     return ok;
 }

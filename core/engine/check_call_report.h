@@ -1,6 +1,6 @@
 #pragma once
 // Reports a whole-job check's call with its arguments to the seam observer, so tests can see
-// that and how a rule setter ran it.
+// that and how a setter ran it.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The entries of the constraint cascade. A request (one feature, or a group of features as a
 // value set) is written into the record first, every applied slot on the touched and changed lists;
-// then the rule setter of each applied slot runs, in slot order, each to its end before the next.
+// then the setter of each applied slot runs, in slot order, each to its end before the next.
 // When the entry returns, the caller's changed list names what differs from the record as the
 // cascade began.
 
@@ -23,7 +23,7 @@ enum PdConstrainedSetFlags_e : int {
 
 // The cascade, with the slot test and the setter run given by the caller: isApplied(slot) says
 // whether slot K (an std::integral_constant) applies, runSetter(PdTraitTag<Dt>, record, value,
-// params) runs the feature's rule setter. The public entries below pass the real ones.
+// params) runs the feature's setter. The public entries below pass the real ones.
 template <class MV, class IsApplied, class RunSetter>
 void PdRunConstrainedSet(PdCoreData& record, const MV& values, std::list<PdDataTraitReference>* changed,
                          const PdInstallableOptions* options, const VexaPrinterData* printerData,

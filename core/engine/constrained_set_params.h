@@ -2,7 +2,7 @@
 // The state of one constraint cascade: the record being edited, the touched list (features the
 // cascade must no longer change), the caller's changed list, the device data, a snapshot of the
 // record as the cascade began, and the installed options. It lives for one cascade on the stack
-// of the entry and is passed by reference to every rule setter, predicate and check.
+// of the entry and is passed by reference to every setter, predicate and check.
 
 #include <list>
 #include <memory>
@@ -26,7 +26,7 @@ public:
     PdConstrainedSetExParams& operator=(PdConstrainedSetExParams&&) = delete;
     ~PdConstrainedSetExParams() = default;
 
-    // Whether rules may still change Dt of `record` in this cascade.
+    // Whether steps may still change Dt of `record` in this cascade.
     template <class Dt>
     bool IsTouchable(const PdCoreData& record) const
     {

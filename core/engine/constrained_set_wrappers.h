@@ -1,9 +1,9 @@
 #pragma once
-// The two ways into a feature's rule setter: PdConstrainedSetWrapper from the cascade entry and
-// the trial tests, ConstrainedSetExWrapper from rules and whole-job checks, where the record's
+// The two ways into a feature's setter: PdConstrainedSetWrapper from the cascade entry and
+// the trial tests, ConstrainedSetExWrapper from steps and whole-job checks, where the record's
 // member names the feature.
 
-#include "core/engine/rule_setter_registry.h"
+#include "core/engine/setter_registry.h"
 
 template <class Dt>
 void PdConstrainedSetWrapper(PdCoreData& record, typename Dt::ConstMember_t value, PdConstrainedSetExParams& params)
@@ -11,7 +11,7 @@ void PdConstrainedSetWrapper(PdCoreData& record, typename Dt::ConstMember_t valu
     ConstrainedSetEx<Dt>(record, value, params);
 }
 
-// The filler of a value set has no rule setter.
+// The filler of a value set has no setter.
 template <>
 inline void PdConstrainedSetWrapper<DtInvalidCoreData>(PdCoreData&, DtInvalidCoreData::ConstMember_t,
                                                        PdConstrainedSetExParams&)

@@ -8,9 +8,9 @@ inline PdConstraintsMode_e GetConstraintsMode(const PdConstrainedSetExParams& pa
     return params.m_printerData != nullptr ? params.m_printerData->m_constraintsMode : PdConstraintsMode_Normal;
 }
 
-// The modes in which the rules for a plug-in host apply (poster printing, the PDF interpreter's
+// The modes in which the steps for a plug-in host apply (poster printing, the PDF interpreter's
 // options and their like): the plug-in mode and its extension.
-inline bool PdIsPlixRuleMode(const PdConstrainedSetExParams& params)
+inline bool PdIsPlugInMode(const PdConstrainedSetExParams& params)
 {
     const PdConstraintsMode_e mode = GetConstraintsMode(params);
     return mode == PdConstraintsMode_Plix || mode == PdConstraintsMode_Extended;

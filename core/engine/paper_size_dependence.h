@@ -2,7 +2,7 @@
 // Whether resetting a finishing or media feature would change the job's final page size. The
 // trial sets the feature on a copy of the record in a trial of the running cascade and compares
 // the two final page sizes (custom sizes by their extents); the record and the cascade stay as
-// they were. Each call of IsConstrainedToPaperSize, which the rules call, is reported to the seam
+// they were. Each call of IsConstrainedToPaperSize, which the steps call, is reported to the seam
 // observer.
 
 #include <list>

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Runs one rule setter on a copy of the record in a trial of the running cascade and compares.
+// Runs one setter on a copy of the record in a trial of the running cascade and compares.
 template <class Dt>
 bool IsOnlyBindingOrFeedDirChangedBy(const PdCoreData& record, typename Dt::ConstMember_t value,
                                      const PdConstrainedSetExParams& params, PdPaperSizeConstraint_e constraint)

@@ -1,5 +1,5 @@
 #pragma once
-// Trial tests that tell a rule whether changing only the feed direction or the binding side would
+// Trial tests that tell a step whether changing only the feed direction or the binding side would
 // let the final page size pass a paper-size constraint, and whether the sheet size or the paper
 // direction is already fixed in the running cascade. No test changes the record or the cascade.
 

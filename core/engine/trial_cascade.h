@@ -1,5 +1,5 @@
 #pragma once
-// Trial cascades run one rule setter on a copy of the record with the state of the running
+// Trial cascades run one setter on a copy of the record with the state of the running
 // cascade re-pointed to the copy (PdConstrainedSetExParams::ChangeRelativeCoreData). Nothing of
 // a trial reaches the real record or the real lists.
 

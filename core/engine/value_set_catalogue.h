@@ -1,7 +1,7 @@
 #pragma once
 // Every group of features the program requests together, as value-set types, with the slots in
-// the order their rule setters run. Groups 7 to 12 list the profile features in reverse (target
-// or paper size first, index last) so the size's rules run before the index's.
+// the order their setters run. Groups 7 to 12 list the profile features in reverse (target
+// or paper size first, index last) so the size's steps run before the index's.
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The whole-job checks rule setters end with, and the tray-media test. Declared with the cascade
+// The whole-job checks setters end with, and the tray-media test. Declared with the cascade
 // so that setters can run them; defined above the setters, in core/checks/whole_job_checks.cpp,
 // because the checks repair through the setters' own procedures. Every check reports its call on
 // entry (seam_observer.h), so tests can see which setter ran it and on what.

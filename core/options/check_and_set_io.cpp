@@ -7,7 +7,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/options/record_adjustment.h"
-#include "core/options/sub_unit_rules.h"
+#include "core/options/sub_unit_dependencies.h"
 #include "core/options/valid_configurations.h"
 #include "util/threading/critical_section.h"
 
@@ -152,7 +152,7 @@ unsigned char Byte(std::uint32_t column)
     return static_cast<unsigned char>(column);
 }
 
-// The main units of the entry; the units hanging on them are left to the sub-unit rules.
+// The main units of the entry; the units hanging on them are left to the sub-unit dependencies.
 void TakeOver(const PdValidCombination& entry, PdInstallableOptions& options, ChangedList* list)
 {
     if (entry.folder == 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // Keeping the installed options a configuration the printer can really have after one option has
-// changed, the changed option winning wherever it can: the sub-unit rules, then the closest of the
-// valid configurations is taken over, the sub-unit rules once more, and finally the settings
+// changed, the changed option winning wherever it can: the sub-unit dependencies, then the closest of the
+// valid configurations is taken over, the sub-unit dependencies once more, and finally the settings
 // record is adjusted to the options. Every option and feature that changes is appended to the
 // caller's changed list. The settings dialog's alone, on its user-interface thread.
 //
@@ -33,7 +33,7 @@ void ConstrainedIOSet(PdInstallableOptions& options, PdCoreData& record, unsigne
                       std::list<PdDataTraitReference>* changedList)
 {
     static_assert(!std::is_same<Dt, DtInstallableOptionsConfigured>::value,
-                  "the configured flag is no option unit and has no consistency rules");
+                  "the configured flag is no option unit and has no sub-unit dependencies");
     Dt& member = options.Member<Dt>();
     if (changedList != nullptr)
         changedList->push_back(PdDataTraitReference(member));

@@ -8,7 +8,7 @@
 #include "core/allowances/option_availability.h"
 #include "core/definitions/page_size_search.h"
 #include "core/definitions/page_size_table.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/options/irrelevant_difference_rows.h"
 #include "util/base/dimension.h"
 #include "util/text/utf8_converter.h"
@@ -37,11 +37,11 @@ bool HoldsDeviceDefault(const PdColorManagementFlags_t& flags)
 
 // The value a record's setting stands for: "the printer's default table" stands for the table the
 // printer named, once it named one.
-template <class Dt, PdColourDiffRule_e Rule>
+template <class Dt, PdColourDiffKind_e Kind>
 const Dt& ComparedValue(const PdCoreData& record, const PdColorManagementDefaults& defaults)
 {
     const Dt& own = record.Member<Dt>();
-    if constexpr (Rule == PdColourDiffRule_e::EffectiveValue) {
+    if constexpr (Kind == PdColourDiffKind_e::EffectiveValue) {
         const PdColorManagementEntry<Dt>& entry = defaults.Entry<Dt>();
         if (entry.flags.IsSet(ColorManagementFeatureFlags_e::FromDevice) &&
             PdIsEqual<Dt>(own, PdAlternativeColorTable_PrinterDefault))
@@ -50,7 +50,7 @@ const Dt& ComparedValue(const PdCoreData& record, const PdColorManagementDefault
     return own;
 }
 
-template <class Dt, PdColourSwitch_e S, PdColourDiffRule_e Rule>
+template <class Dt, PdColourSwitch_e S, PdColourDiffKind_e Kind>
 bool IsValueDiffIrrelevant(const PdCoreData& a, const PdCoreData& b, const PdColorManagementDefaults* defaults)
 {
     const Side_e sideA = SideOf<S>(a);
@@ -59,7 +59,7 @@ bool IsValueDiffIrrelevant(const PdCoreData& a, const PdCoreData& b, const PdCol
         return true;
     if (defaults == nullptr)
         return false;
-    const bool valuesEqual = ComparedValue<Dt, Rule>(a, *defaults) == ComparedValue<Dt, Rule>(b, *defaults);
+    const bool valuesEqual = ComparedValue<Dt, Kind>(a, *defaults) == ComparedValue<Dt, Kind>(b, *defaults);
     if (sideA == Side_e::Explicit && sideB == Side_e::Explicit)
         return valuesEqual;
     const PdColorManagementEntry<Dt>& entry = defaults->Entry<Dt>();
@@ -125,15 +125,15 @@ template <class Dt>
 bool IsColourDiffIrrelevant(const PdCoreData& a, const PdCoreData& b, const PdColorManagementDefaults* defaults)
 {
     constexpr PdColourDiffRow row = sc_colourDiffRows[PdFindColourDiffRow(PdCoreDataMemberOf<Dt>::offset)];
-    if constexpr (row.rule == PdColourDiffRule_e::Dependent)
+    if constexpr (row.kind == PdColourDiffKind_e::Dependent)
         return IsDependentDiffIrrelevant<Dt, row.when, ParentAt_t<row.parent>, row.required>(a, b, defaults);
     else
-        return IsValueDiffIrrelevant<Dt, row.when, row.rule>(a, b, defaults);
+        return IsValueDiffIrrelevant<Dt, row.when, row.kind>(a, b, defaults);
 }
 
-// ---- The feature's own rule ----
+// ---- The feature's own comparison ----
 
-// Every feature without a rule of its own: whatever still differs matters. The colour rows are
+// Every feature without a comparison of its own: whatever still differs matters. The colour rows are
 // the one family the primary template serves, so the rows stay the only list of them.
 template <class Dt>
 bool IsIrrelevantDiff(const PdCoreData& a, const PdCoreData& b, const PdColorManagementDefaults* defaults,
@@ -240,7 +240,7 @@ bool IsIrrelevantDiff<DtUserAuthenticationUserName>(const PdCoreData& a, const P
 }
 
 static_assert(!HasColourDiffRow<DtUseColorDefaultOptionalSettings>() && !HasColourDiffRow<DtPdfxOutputIntent>(),
-              "a colour feature with a rule of its own has no row");
+              "a colour feature with a comparison of its own has no row");
 
 }  // namespace
 

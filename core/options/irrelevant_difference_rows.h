@@ -10,7 +10,7 @@
 #include "core/record/core_data.h"
 #include "core/record/table_walks.h"
 
-enum class PdColourDiffRule_e {
+enum class PdColourDiffKind_e {
     Value,           // equal values, or a value equal to the printer's default where that is in force
     EffectiveValue,  // the same, with "the printer's default table" standing for the table it names
     Dependent,       // as Value while the parent has the required value; irrelevant while it has not
@@ -42,7 +42,7 @@ struct PdColourSwitchOf<PdColourSwitch_e::UseColorDefaultOptionalSettings> {
 
 struct PdColourDiffRow {
     std::size_t feature = 0;  // the feature's offset in the settings record, its identity here
-    PdColourDiffRule_e rule = PdColourDiffRule_e::Value;
+    PdColourDiffKind_e kind = PdColourDiffKind_e::Value;
     PdColourSwitch_e when = PdColourSwitch_e::ColorManagement;
     std::size_t parent = 0;     // dependent rows only, as an offset
     unsigned int required = 0;  // the parent's value under which the feature takes effect
@@ -51,19 +51,19 @@ struct PdColourDiffRow {
 template <class Dt>
 constexpr PdColourDiffRow PdColourValueRow(PdColourSwitch_e when)
 {
-    return {PdCoreDataMemberOf<Dt>::offset, PdColourDiffRule_e::Value, when, 0, 0};
+    return {PdCoreDataMemberOf<Dt>::offset, PdColourDiffKind_e::Value, when, 0, 0};
 }
 
 template <class Dt>
 constexpr PdColourDiffRow PdColourEffectiveValueRow(PdColourSwitch_e when)
 {
-    return {PdCoreDataMemberOf<Dt>::offset, PdColourDiffRule_e::EffectiveValue, when, 0, 0};
+    return {PdCoreDataMemberOf<Dt>::offset, PdColourDiffKind_e::EffectiveValue, when, 0, 0};
 }
 
 template <class Dt, class Parent, class E>
 constexpr PdColourDiffRow PdColourDependentRow(PdColourSwitch_e when, E required)
 {
-    return {PdCoreDataMemberOf<Dt>::offset, PdColourDiffRule_e::Dependent, when, PdCoreDataMemberOf<Parent>::offset,
+    return {PdCoreDataMemberOf<Dt>::offset, PdColourDiffKind_e::Dependent, when, PdCoreDataMemberOf<Parent>::offset,
             static_cast<unsigned int>(required)};
 }
 
@@ -123,9 +123,9 @@ constexpr std::size_t PdFindColourDiffRow(std::size_t feature)
 }
 
 namespace pd_colour_diff {
-constexpr std::size_t CountRows(PdColourDiffRule_e rule)
+constexpr std::size_t CountRows(PdColourDiffKind_e kind)
 {
-    return PdCountIf(sc_colourDiffRows, [rule](const PdColourDiffRow& row) { return row.rule == rule; });
+    return PdCountIf(sc_colourDiffRows, [kind](const PdColourDiffRow& row) { return row.kind == kind; });
 }
 
 constexpr std::size_t CountRows(PdColourSwitch_e when)
@@ -143,8 +143,8 @@ constexpr bool IsInRecordOrder()
 }  // namespace pd_colour_diff
 
 static_assert(sizeof sc_colourDiffRows / sizeof sc_colourDiffRows[0] == 28, "28 colour rows");
-static_assert(pd_colour_diff::CountRows(PdColourDiffRule_e::Dependent) == 13, "13 dependent rows");
-static_assert(pd_colour_diff::CountRows(PdColourDiffRule_e::EffectiveValue) == 1, "one row of effective texts");
+static_assert(pd_colour_diff::CountRows(PdColourDiffKind_e::Dependent) == 13, "13 dependent rows");
+static_assert(pd_colour_diff::CountRows(PdColourDiffKind_e::EffectiveValue) == 1, "one row of effective texts");
 static_assert(pd_colour_diff::CountRows(pd_colour_diff::sc_management) == 15, "15 rows under colour management");
 static_assert(pd_colour_diff::CountRows(pd_colour_diff::sc_optional) == 13, "13 rows under the optional settings");
 static_assert(pd_colour_diff::IsInRecordOrder(), "rows in record order, each feature once");

@@ -39,7 +39,7 @@ PdSlotValue_t<Dt> SlotValue(V value)
 }
 
 // The ten features of one paper-profile group that a reset sets, in the order it sets them:
-// size first, so that its rules have run when the index's rules see the group.
+// size first, so that its setter has run when the index's setter sees the group.
 #define PD_PAPER_PROFILE_GROUP(Name, Prefix)                                                                   \
     struct Name {                                                                                              \
         using Index = Dt##Prefix##Index;                                                                       \
@@ -92,7 +92,7 @@ bool IsProfileUnusable(const PdCoreData& record, const PdPaperProfiles_t& profil
     return profile == nullptr || profile->hidden || disabled;
 }
 
-// One request for the whole group, so no rule sees half a profile; a selector comes first.
+// One request for the whole group, so no setter sees half a profile; a selector comes first.
 template <class Group, class... Selector>
 void ResetProfileGroup(const PdInstallableOptions& options, PdCoreData& record,
                        std::list<PdDataTraitReference>* changed, PdSlotValue_t<Selector>... selector)

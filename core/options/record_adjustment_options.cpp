@@ -9,14 +9,14 @@
 namespace {
 
 template <class Dt>
-constexpr bool sc_hasAvailabilityRule = PdHasAvailabilityRule(PdCoreDataMemberOf<Dt>::offset);
+constexpr bool sc_hasAvailabilityRow = PdHasAvailabilityRow(PdCoreDataMemberOf<Dt>::offset);
 
 static_assert(PdCoreDataFeatures_t::sc_count == 513, "the record's features");
-static_assert(PdCountFeaturesIf([](auto tag) { return sc_hasAvailabilityRule<typename decltype(tag)::Trait_t>; }) ==
+static_assert(PdCountFeaturesIf([](auto tag) { return sc_hasAvailabilityRow<typename decltype(tag)::Trait_t>; }) ==
                   513 - 435,
               "435 features are available with any options, so only 78 can be set back");
 
-// A feature the options forbid goes back to the value its rule offers in its place, else to its
+// A feature the options forbid goes back to the value its availability row offers in its place, else to its
 // default; when even that is forbidden there is nothing better, and the default it is.
 template <class Dt>
 void AdjustFeatureToOptions(const PdInstallableOptions& options, PdCoreData& record,
@@ -37,7 +37,7 @@ void AdjustFeaturesToOptions(const PdInstallableOptions& options, PdCoreData& re
 {
     PdCoreDataFeatures_t::ForEach([&](auto tag) {
         using Dt = typename decltype(tag)::Trait_t;
-        if constexpr (sc_hasAvailabilityRule<Dt>)
+        if constexpr (sc_hasAvailabilityRow<Dt>)
             AdjustFeatureToOptions<Dt>(options, record, changed);
     });
 }

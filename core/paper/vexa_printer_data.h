@@ -7,7 +7,7 @@
 
 #include "core/paper/device_data_lists.h"
 
-// Mode 1 is stored while the application runs as a plug-in (PLIX); rules test 2 only with 1.
+// Mode 1 is stored while the application runs as a plug-in (PLIX); setters test 2 only with 1.
 enum PdConstraintsMode_e : std::int32_t {
     PdConstraintsMode_Normal = 0,
     PdConstraintsMode_Plix = 1,

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/ppd/ppd_feature_rules.h"
+#include "core/ppd/ppd_feature_codes.h"
 #include "core/record/feature_list.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "core/definitions/definition_helpers.h"
-#include "core/ppd/ppd_feature_rules.h"
+#include "core/ppd/ppd_feature_codes.h"
 #include "core/record/feature_list.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/engine/check_call_report.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/paper_size_trials.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/page_size_data.h"
 #include "util/base/unit_scaling.h"
@@ -111,7 +111,7 @@ private:
         return PdIsPageSizeAllowed(MakeTestFinalPageSize(record, x), constraint, params.m_installableOptions);
     }
 
-    // Runs Dt's rule setter with `value` on a copy of the record in a trial of the cascade and
+    // Runs Dt's setter with `value` on a copy of the record in a trial of the cascade and
     // tests the copy.
     template <class Dt>
     bool IsAllowedAfterTrial(const PdCoreData& record, const PdConstrainedSetExParams& params,

@@ -6,7 +6,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/engine/check_call_report.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ struct Alternative {
     Change changes[2];
 };
 
-struct RepairRule {
+struct RepairRow {
     Combination when;
     unsigned int alternativeCount;
     Alternative alternatives[3];
@@ -84,7 +84,7 @@ constexpr Feature S = Feature::CreaseSide;
 constexpr Feature F = Feature::FaceUp;
 constexpr Feature N = Feature::NTo1;
 
-constexpr RepairRule sc_repairRules[] = {
+constexpr RepairRow sc_repairRows[] = {
     {{false, PdCreaseSide_Back, PdFaceUp_False, PdNTo1_True},
      2,
      {{1, {N}, 1, {{N, PdNTo1_False}}}, {1, {F}, 1, {{F, PdFaceUp_True}}}}},
@@ -115,7 +115,7 @@ constexpr RepairRule sc_repairRules[] = {
       {2, {S, N}, 2, {{S, PdCreaseSide_Front}, {N, PdNTo1_False}}},
       {2, {S, C}, 1, {{C, PdCrease_Off}}}}},
 };
-static_assert(std::size(sc_repairRules) == 7, "seven repair rules");
+static_assert(std::size(sc_repairRows) == 7, "seven repair rows");
 
 bool IsCombination(const PdCoreData& record, const PdInstallableOptions* options, const Combination& combination)
 {
@@ -133,10 +133,10 @@ bool IsApplicable(const PdCoreData& record, const PdConstrainedSetExParams& para
     return true;
 }
 
-void Repair(PdCoreData& record, PdConstrainedSetExParams& params, const RepairRule& rule)
+void Repair(PdCoreData& record, PdConstrainedSetExParams& params, const RepairRow& row)
 {
-    for (unsigned int a = 0; a < rule.alternativeCount; ++a) {
-        const Alternative& alternative = rule.alternatives[a];
+    for (unsigned int a = 0; a < row.alternativeCount; ++a) {
+        const Alternative& alternative = row.alternatives[a];
         if (!IsApplicable(record, params, alternative))
             continue;
         for (unsigned int i = 0; i < alternative.changeCount; ++i)
@@ -166,8 +166,8 @@ void CheckCreaseNTo1FoldFaceUpConstraints(PdCoreData& record, PdConstrainedSetEx
         return;
     if (IsValidCheckCreaseNTo1FoldFaceUpCombination(record, params))
         return;
-    // Each rule sees the record as the earlier ones and their cascades left it.
-    for (const RepairRule& rule : sc_repairRules)
-        if (IsCombination(record, options, rule.when))
-            Repair(record, params, rule);
+    // Each row sees the record as the earlier ones and their cascades left it.
+    for (const RepairRow& row : sc_repairRows)
+        if (IsCombination(record, options, row.when))
+            Repair(record, params, row);
 }

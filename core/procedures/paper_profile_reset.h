@@ -33,7 +33,7 @@ void Reset(PdCoreData& record, PdConstrainedSetExParams& params, std::index_sequ
 }  // namespace pd_profile_reset_detail
 
 // A profile the running cascade is setting stays: the family is cleared only when all ten
-// features are free, first directly, so that no rule sees a half-cleared profile, then through
+// features are free, first directly, so that no step sees a half-cleared profile, then through
 // their setters. Use as PdResetPaperProfile<PD_PAPER_PROFILE_RESET_SLOTS(MainPaperProfile)>.
 template <class... Dt>
 void PdResetPaperProfile(PdCoreData& record, PdConstrainedSetExParams& params)

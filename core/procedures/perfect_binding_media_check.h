@@ -3,7 +3,7 @@
 // tray and the cover media (the perfect-bind paper profile's, else the tray's) fails the cover
 // constraint (34 with a crease, 35 without), the conflict is resolved in this order of
 // preference: drop the profile for the tray's own media, switch the crease off, move the cover to
-// another tray, reset the tray's media. Every change runs its feature's rule setter.
+// another tray, reset the tray's media. Every change runs its feature's setter.
 
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/tray_table.h"

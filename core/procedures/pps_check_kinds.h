@@ -14,7 +14,7 @@
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 
-// Which field of an entry changed, and so which rule groups run.
+// Which field of an entry changed, and so which step groups run.
 enum PdCheckPpsConstraints_e : std::int32_t {
     PdCheckPps_None = 0,
     PdCheckPps_All = 1,

@@ -6,7 +6,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/engine/check_call_report.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/tabs/vertical_tab_font.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The paper trays whose media type, weight and prepunched flag have rule setters: per tray the
+// The paper trays whose media type, weight and prepunched flag have setters: per tray the
 // input slot that feeds from it, its universal tray number, the perfect-binding cover tray that
 // names it and the cover tray perfect binding moves to when it refuses the tray's media; and the
 // order in which each setter runs its steps. The rows are built from the tray family.
@@ -20,7 +20,7 @@ enum PdTrayMediaOrder_e : unsigned char {
     PdTrayMediaOrder_Count = 4,
 };
 
-// The three rule setters of a tray.
+// The three setters of a tray.
 enum PdTrayMediaSetter_e : unsigned char {
     PdTrayMediaSetter_Type = 0,
     PdTrayMediaSetter_Weight = 1,
@@ -117,7 +117,7 @@ constexpr PdTrayMediaSteps_t sc_trayMediaSteps[][PdTrayMediaSetter_Count] = {
       PdTrayMediaStep_e::PageSpecificCheck},
      {PdTrayMediaStep_e::EnvelopeType, PdTrayMediaStep_e::PerfectBindingCheck, PdTrayMediaStep_e::PageSpecificCheck},
      {PdTrayMediaStep_e::PageSpecificCheck, PdTrayMediaStep_e::PerfectBindingCheck}},
-    // Mbt: the cover check comes before the envelope input-slot rules.
+    // Mbt: the cover check comes before the envelope input-slot steps.
     {{PdTrayMediaStep_e::EnvelopeWeight, PdTrayMediaStep_e::PerfectBindingCheck, PdTrayMediaStep_e::EnvelopeInputSlot,
       PdTrayMediaStep_e::PageSpecificCheck},
      {PdTrayMediaStep_e::EnvelopeType, PdTrayMediaStep_e::PerfectBindingCheck, PdTrayMediaStep_e::PageSpecificCheck},
@@ -137,7 +137,7 @@ constexpr const PdTrayMediaSteps_t& PdGetTrayMediaSteps(PdTrayMediaOrder_e order
     return sc_trayMediaSteps[order][setter];
 }
 
-// The row of a tray with media rules; null for any other tray (Auto, PBTray, none).
+// The row of a tray with media steps; null for any other tray (Auto, PBTray, none).
 constexpr const PdTrayMediaDescriptor* PdFindMediaTray(PdUniversalTray_e tray)
 {
     return PdFindIf(sc_mediaTrays, [tray](const PdTrayMediaDescriptor& row) { return row.tray == tray; });

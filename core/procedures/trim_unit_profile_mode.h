@@ -1,5 +1,5 @@
 #pragma once
-// The trimming mode of a trim-unit profile index, as the device reports it, and the rule steps
+// The trimming mode of a trim-unit profile index, as the device reports it, and the steps
 // that read or drop the profile a body or cover profile feature selects.
 
 #include <cstdint>

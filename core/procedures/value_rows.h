@@ -1,6 +1,6 @@
 #pragma once
-// The rule setters' one vocabulary of choice sets: a set of choice indices is a bit mask, and
-// "a touchable feature at one of these values becomes W" is PdSetWhenHolding. Rule rows as data
+// The setters' one vocabulary of choice sets: a set of choice indices is a bit mask, and
+// "a touchable feature at one of these values becomes W" is PdSetWhenHolding. Rows as data
 // ("while the key, a trimming mode or an output bin, is one of these ...") are written in one
 // grammar of named builders and walked by one loop.
 
@@ -10,7 +10,7 @@
 
 #include "core/engine/constrained_set_params.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/record/member_access.h"
 
 using PdChoiceMask_t = std::uint32_t;
@@ -76,7 +76,7 @@ bool PdSetWhenHolding(PdCoreData& record, PdConstrainedSetExParams& params, PdCh
 
 using PdRowAction_t = bool (*)(PdCoreData& record, PdConstrainedSetExParams& params, PdChoiceMask_t values,
                                unsigned int newValue);
-// The change every rule row states: "a touchable F holding one of `from` becomes `to`", written
+// The change every row states: "a touchable F holding one of `from` becomes `to`", written
 // PdHolding<F>(from).Becomes(to) after the row's key, as in PdWhileKey(keys).Then(change).
 struct PdRowChange {
     PdRowAction_t set = nullptr;  // PdSetWhenHolding<F>

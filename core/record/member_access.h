@@ -1,6 +1,6 @@
 #pragma once
 // One read access to a feature wherever it lives: PdMember<DtStapler>(record, options) reads the
-// installed options, PdMember<DtPageSize>(record, options) the record. Rules written over a trait
+// installed options, PdMember<DtPageSize>(record, options) the record. Code written over a trait
 // call it without knowing which holder has the feature. Nothing is copied: the result refers into
 // the record or the options the caller passed.
 

@@ -1,6 +1,6 @@
 #pragma once
 // The rule rows of the colour mode, the four channel mappings, separation output and the colour
-// bar / colour-settings information (included by colour_mode_rules.cpp only).
+// bar / colour-settings information (included by colour_mode.cpp only).
 
 #include "core/engine/constraints_mode.h"
 #include "core/setters/colour_rule_row.h"
@@ -57,9 +57,9 @@ static_assert(int{PdDateColor_Cyan} == int{PdPageNumberingColor_Cyan} &&
                   int{PdDateColor_Black} == int{PdSetNumberingColor_Black},
               "the three stamp colours number their colours alike");
 
-constexpr PdRuleTest_t sc_grayScale = &IsGrayScale;
-constexpr PdRuleTest_t sc_auto = &PdGuardIs<DtColorMode, PdColorMode_Auto>;
-constexpr PdRuleTest_t sc_color = &PdGuardIs<DtColorMode, PdColorMode_Color>;
+constexpr PdStepTest_t sc_grayScale = &IsGrayScale;
+constexpr PdStepTest_t sc_auto = &PdGuardIs<DtColorMode, PdColorMode_Auto>;
+constexpr PdStepTest_t sc_color = &PdGuardIs<DtColorMode, PdColorMode_Color>;
 constexpr PdOrderedChoices sc_on = PdInOrder({sc_true});
 
 inline constexpr PdColourRow sc_colorModeRows[] = {
@@ -124,7 +124,7 @@ static_assert(PdNumbersRules(sc_colorModeRows, 33), "the colour mode has 33 rule
 
 // The rows of one channel mapping's setter; M: that mapping is on.
 template <class Mapping>
-inline constexpr PdRuleTest_t sc_mappingOn = &PdGuardIs<Mapping, sc_true>;
+inline constexpr PdStepTest_t sc_mappingOn = &PdGuardIs<Mapping, sc_true>;
 
 template <class Mapping, int pureBlack>
 bool MappingOnWithPureBlack(const PdCoreData& record, const PdConstrainedSetExParams& params)
@@ -173,7 +173,7 @@ inline constexpr PdColourRow sc_channelMappingRows[] = {
 };
 static_assert(PdNumbersRules(sc_channelMappingRows<DtCyanMapping>, 16), "a channel mapping has 16 rules");
 
-constexpr PdRuleTest_t sc_separationOn = &PdGuardIs<DtSeparation, sc_true>;
+constexpr PdStepTest_t sc_separationOn = &PdGuardIs<DtSeparation, sc_true>;
 constexpr PdOrderedChoices sc_coverTrays = PdInOrder({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 static_assert(int{PdFrontCoverTray_Tray1} == 1 && int{PdFrontCoverTray_MBT} == 10 && int{PdBackCoverTray_Tray1} == 1 &&
                   int{PdBackCoverTray_MBT} == 10,

@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "core/procedures/value_rows.h"
-#include "core/setters/page_rule_steps.h"
+#include "core/setters/page_steps.h"
 #include "core/setters/text_choice.h"
 
 // Choice indexes in the order their rules run.
@@ -33,7 +33,7 @@ using PdColourRowStep_t = void (*)(PdCoreData& record, PdConstrainedSetExParams&
 
 struct PdColourRow {
     int rule;                 // the rule's number in its setter's list; several rows may share one
-    PdRuleTest_t guard;       // asked afresh before each single rule of the row
+    PdStepTest_t guard;       // asked afresh before each single rule of the row
     PdColourRowStep_t step;   // how the row's feature is tested and set
     PdOrderedChoices from;    // for PdSetEachInOrder: the values, one rule each
     unsigned int to;          // the value (or choice of a text feature) set
@@ -92,7 +92,7 @@ constexpr PdColourChange PdRunsStep(PdColourRowStep_t step)
 
 struct PdColourRuleWhile {
     int rule;
-    PdRuleTest_t guard;
+    PdStepTest_t guard;
 
     constexpr PdColourRow Then(const PdColourChange& change) const
     {
@@ -103,7 +103,7 @@ struct PdColourRuleWhile {
 struct PdColourRule {
     int rule;
 
-    constexpr PdColourRuleWhile While(PdRuleTest_t guard) const { return {rule, guard}; }
+    constexpr PdColourRuleWhile While(PdStepTest_t guard) const { return {rule, guard}; }
 };
 
 constexpr PdColourRule PdRule(int rule)
@@ -131,24 +131,3 @@ constexpr bool PdNumbersRules(const PdColourRow (&rows)[N], int last)
     return N != 0 && rows[0].rule == 1 && previous == last;
 }
 
-// Guards.
-inline bool PdAlways(const PdCoreData&, const PdConstrainedSetExParams&)
-{
-    return true;
-}
-
-template <class Dt, int value>
-bool PdGuardIs(const PdCoreData& record, const PdConstrainedSetExParams& params)
-{
-    return PdIs<Dt>(record, params, value);
-}
-
-// Dt is one of the choices in `mask` (bit n for choice n).
-template <class Dt, PdChoiceMask_t mask>
-bool PdGuardIsAny(const PdCoreData& record, const PdConstrainedSetExParams& params)
-{
-    for (unsigned int choice = 0; choice < 32; ++choice)
-        if (PdIsInMask(mask, choice) && PdIs<Dt>(record, params, choice))
-            return true;
-    return false;
-}

@@ -2,7 +2,7 @@
 // The four covers a job can carry (front and back from the paper trays, front and back from the
 // post-inserter) as descriptors: the features of each cover and what sets its twins apart (media
 // constraint, paper-profile kind, whether the tray setter ends with the page-specific check).
-// Every cover rule is written once over a descriptor.
+// Every cover step is written once over a descriptor.
 
 #include "core/allowances/media_constraint.h"
 #include "core/definitions/definition_enums.h"
@@ -68,7 +68,7 @@ struct PdPostInserterBackCover
     static constexpr bool sc_endsWithPageSpecificCheck = true;
 };
 
-// The rules name tray, sheet and profile values by the front cover's choices.
+// The steps name tray, sheet and profile values by the front cover's choices.
 static_assert(int{PdFrontCoverTray_None} == 0 && int{PdBackCoverTray_None} == 0 && int{PdPIFrontCoverTray_None} == 0 &&
                   int{PdPIBackCoverTray_None} == 0,
               "None is choice 0 of every cover tray");

@@ -2,7 +2,7 @@
 
 #include "core/paper/final_page_size.h"
 #include "core/paper/paper_profile_helpers.h"
-#include "core/setters/page_rule_steps.h"
+#include "core/setters/page_steps.h"
 
 namespace {
 

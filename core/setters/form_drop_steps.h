@@ -1,5 +1,5 @@
 #pragma once
-// Dropping forms that no longer fit the job (shared by the colour-mode and image-quality rules):
+// Dropping forms that no longer fit the job (shared by the colour-mode and image-quality steps):
 // a job, append or prepend form goes when its stored companion (colour mode, resolution,
 // screening mode) says so; page-specific forms go as a whole list, never entry by entry.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The n-up counts as the page rules group them: every count but "1", and the counts whose page
+// The n-up counts as the page steps group them: every count but "1", and the counts whose page
 // group is square ("1", "4", "9", "16") or oblong ("2", "6", "8"), each with its reverse order.
 
 #include "core/definitions/definition_enums.h"

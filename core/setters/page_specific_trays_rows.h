@@ -15,7 +15,7 @@
 #include "core/definitions/tray_table.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/constraints_mode.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 #include "core/procedures/pps_entry_terms.h"
 #include "core/procedures/value_rows.h"
 #include "core/ranges/page_specific_entry.h"
@@ -609,4 +609,4 @@ inline constexpr PdPpsTrayRow sc_ppsTrayRows[] = {
     pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeFromNormalTray, &PdSetWhenHolding<DtLayout>,
                           pd_pps_tray_rows::sc_multiPageLayouts, PdLayout_None),
 };
-static_assert(sizeof(sc_ppsTrayRows) / sizeof(sc_ppsTrayRows[0]) == 66, "the entry rules are rows 1 to 66");
+static_assert(sizeof(sc_ppsTrayRows) / sizeof(sc_ppsTrayRows[0]) == 66, "the entry steps are rows 1 to 66");

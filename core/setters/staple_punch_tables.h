@@ -1,5 +1,5 @@
 #pragma once
-// The data of the staple and punch rule setters: their value groups, the paper-size and media
+// The data of the staple and punch setters: their value groups, the paper-size and media
 // tables they fit the job to (with the best-size candidates used when the target paper size has
 // to change), and the walk over their exclusion rows.
 

@@ -1,7 +1,7 @@
 #include "core/setters/staple_punch_trim_steps.h"
 
 #include "core/procedures/trim_unit_profile_mode.h"
-#include "core/setters/page_rule_steps.h"
+#include "core/setters/page_steps.h"
 
 namespace {
 

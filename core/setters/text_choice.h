@@ -8,7 +8,7 @@
 
 #include "core/engine/constrained_set_params.h"
 #include "core/engine/constrained_set_wrappers.h"
-#include "core/engine/rule_predicates.h"
+#include "core/engine/predicates.h"
 
 // The code of choice n; null for an index past the definition's choices or a choice without code.
 template <class Dt>

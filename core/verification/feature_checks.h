@@ -1,34 +1,34 @@
 #pragma once
 // The per-feature checks of record verification, one template per storage kind. Each returns
 // true when the member's value passes, and otherwise sets the member to its default and returns
-// false. Only the custom-size rule reads other features of the record.
+// false. Only the custom-size check reads other features of the record.
 
 #include <type_traits>
 
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_helpers.h"
 #include "core/record/core_data.h"
-#include "core/verification/verification_rules.h"
+#include "core/verification/verification_checks.h"
 
 template <class Dt>
 bool VerifySingle(Dt& member, const PdCoreData& record)
 {
-    constexpr PdVerifyRule_e rule = PdVerifyRuleOf<Dt>();
-    static_assert(rule == PdVerifyRule_e::Index || rule == PdVerifyRule_e::IndexAllowingInvalid ||
-                      rule == PdVerifyRule_e::CustomSize,
+    constexpr PdVerifyCheck_e check = PdVerifyCheckOf<Dt>();
+    static_assert(check == PdVerifyCheck_e::Index || check == PdVerifyCheck_e::IndexAllowingInvalid ||
+                       check == PdVerifyCheck_e::CustomSize,
                   "a verified one-byte choice");
-    if constexpr (rule == PdVerifyRule_e::IndexAllowingInvalid) {
+    if constexpr (check == PdVerifyCheck_e::IndexAllowingInvalid) {
         return VerifyFeatureAndAllowInvalid(member, record);
     } else {
         const unsigned char value = member.Val();
         const unsigned int count = Dt::GetFeatureData().optionCount;
         bool ok = false;
-        if constexpr (rule == PdVerifyRule_e::CustomSize) {
-            using Rule = PdCustomSizeRule<Dt>;
+        if constexpr (check == PdVerifyCheck_e::CustomSize) {
+            using Size = PdCustomSizeCheck<Dt>;
             // The dimensions as they stand: their own bounds checks follow later in record order.
-            if (value == Rule::sc_customValue)
-                ok = record.Member<typename Rule::Width_t>().Val() != 0 &&
-                     record.Member<typename Rule::Height_t>().Val() != 0;
+            if (value == Size::sc_customValue)
+                ok = record.Member<typename Size::Width_t>().Val() != 0 &&
+                     record.Member<typename Size::Height_t>().Val() != 0;
             else
                 ok = CountCompare<unsigned char>(value, count);
         } else {
@@ -44,7 +44,7 @@ bool VerifySingle(Dt& member, const PdCoreData& record)
 template <class Dt>
 bool VerifyRange(Dt& member, const PdCoreData& /*record*/)
 {
-    static_assert(PdVerifyRuleOf<Dt>() == PdVerifyRule_e::Bounds, "a numeric feature");
+    static_assert(PdVerifyCheckOf<Dt>() == PdVerifyCheck_e::Bounds, "a numeric feature");
     const auto& definition = Dt::GetFeatureData();
     // Signed features compare signed; 16-bit values widen to the definition's 32-bit bounds.
     using Bound_t = std::remove_cv_t<decltype(definition.minimum)>;
@@ -58,9 +58,9 @@ bool VerifyRange(Dt& member, const PdCoreData& /*record*/)
 template <class Dt>
 bool VerifyArray(Dt& member, const PdCoreData& /*record*/)
 {
-    constexpr PdVerifyRule_e rule = PdVerifyRuleOf<Dt>();
-    static_assert(rule == PdVerifyRule_e::Terminator || rule == PdVerifyRule_e::ByteArray, "an array feature");
-    if constexpr (rule == PdVerifyRule_e::ByteArray) {
+    constexpr PdVerifyCheck_e check = PdVerifyCheckOf<Dt>();
+    static_assert(check == PdVerifyCheck_e::Terminator || check == PdVerifyCheck_e::ByteArray, "an array feature");
+    if constexpr (check == PdVerifyCheck_e::ByteArray) {
         static_cast<void>(member);
         return true;
     } else {
@@ -72,18 +72,18 @@ bool VerifyArray(Dt& member, const PdCoreData& /*record*/)
     }
 }
 
-// The check of a feature by its rule; true for the features that are not examined.
+// The check of a feature by its kind; true for the features that are not examined.
 template <class Dt>
 bool PdVerifyFeature(Dt& member, const PdCoreData& record)
 {
-    constexpr PdVerifyRule_e rule = PdVerifyRuleOf<Dt>();
-    if constexpr (rule == PdVerifyRule_e::NotExamined) {
+    constexpr PdVerifyCheck_e check = PdVerifyCheckOf<Dt>();
+    if constexpr (check == PdVerifyCheck_e::NotExamined) {
         static_cast<void>(member);
         static_cast<void>(record);
         return true;
-    } else if constexpr (rule == PdVerifyRule_e::Bounds) {
+    } else if constexpr (check == PdVerifyCheck_e::Bounds) {
         return VerifyRange(member, record);
-    } else if constexpr (rule == PdVerifyRule_e::Terminator || rule == PdVerifyRule_e::ByteArray) {
+    } else if constexpr (check == PdVerifyCheck_e::Terminator || check == PdVerifyCheck_e::ByteArray) {
         return VerifyArray(member, record);
     } else {
         return VerifySingle(member, record);

@@ -7,16 +7,16 @@
 #include "core/defaults/version_checksum.h"
 #include "core/record/feature_list.h"
 #include "core/verification/feature_checks.h"
-#include "core/verification/verification_rules.h"
+#include "core/verification/verification_checks.h"
 #include "util/base/byte_order.h"
 
-static_assert(PdCountVerifyRule(PdVerifyRule_e::Index) == 209, "one-byte choices under the index rule");
-static_assert(PdCountVerifyRule(PdVerifyRule_e::IndexAllowingInvalid) == 53, "tray media and the cover size");
-static_assert(PdCountVerifyRule(PdVerifyRule_e::CustomSize) == 3, "page size, target size, trim-line size");
-static_assert(PdCountVerifyRule(PdVerifyRule_e::Bounds) == 81, "every numeric feature");
-static_assert(PdCountVerifyRule(PdVerifyRule_e::Terminator) == 58, "every text");
-static_assert(PdCountVerifyRule(PdVerifyRule_e::ByteArray) == 4, "every byte array");
-static_assert(PdCountVerifyRule(PdVerifyRule_e::NotExamined) == 105, "device indexes left alone");
+static_assert(PdCountVerifyCheck(PdVerifyCheck_e::Index) == 209, "one-byte choices under the index check");
+static_assert(PdCountVerifyCheck(PdVerifyCheck_e::IndexAllowingInvalid) == 53, "tray media and the cover size");
+static_assert(PdCountVerifyCheck(PdVerifyCheck_e::CustomSize) == 3, "page size, target size, trim-line size");
+static_assert(PdCountVerifyCheck(PdVerifyCheck_e::Bounds) == 81, "every numeric feature");
+static_assert(PdCountVerifyCheck(PdVerifyCheck_e::Terminator) == 58, "every text");
+static_assert(PdCountVerifyCheck(PdVerifyCheck_e::ByteArray) == 4, "every byte array");
+static_assert(PdCountVerifyCheck(PdVerifyCheck_e::NotExamined) == 105, "device indexes left alone");
 static_assert(PdCoreDataFeatures_t::sc_count == 513, "");
 
 bool PdVerifyCoreData(PdCoreData& record)
@@ -39,7 +39,7 @@ bool VerifyCoreDataEx(PdCoreData& record, const OutputHandler* sink)
     bool allValid = true;
     PdCoreDataFeatures_t::ForEach([&](auto tag) {
         using Dt = typename decltype(tag)::Trait_t;
-        if constexpr (PdVerifyRuleOf<Dt>() != PdVerifyRule_e::NotExamined) {
+        if constexpr (PdVerifyCheckOf<Dt>() != PdVerifyCheck_e::NotExamined) {
             if (!PdVerifyFeature(record.Member<Dt>(), record)) {
                 allValid = false;
                 if (sink != nullptr) {

@@ -187,7 +187,7 @@ fi
 
 # Each line of the setter registry names the unit that defines the setter; that unit's object must
 # define the explicit specialisation (many are made by a macro, so the source text alone cannot say).
-registry=core/engine/rule_setter_registry.h
+registry=core/engine/setter_registry.h
 if [[ -n $commands ]]; then
   declare -A object
   while IFS=' ' read -r source built; do
@@ -206,7 +206,7 @@ if [[ -n $commands ]]; then
   setters=0
   while IFS=: read -r line text; do
     setters=$((setters + 1))
-    if [[ $text =~ ^PD_RULE_SETTER\((Dt[A-Za-z0-9_]+),\ *\"([^\"]+)\"\) ]]; then
+    if [[ $text =~ ^PD_SETTER_UNIT\((Dt[A-Za-z0-9_]+),\ *\"([^\"]+)\"\) ]]; then
       feature=${BASH_REMATCH[1]}
       unit=${BASH_REMATCH[2]}
     else
@@ -229,7 +229,7 @@ if [[ -n $commands ]]; then
       echo "$registry:$line: $unit does not define the setter of $feature"
       failures=$((failures + 1))
     fi
-  done < <(grep -nE '^PD_RULE_SETTER\(' "$registry")
+  done < <(grep -nE '^PD_SETTER_UNIT\(' "$registry")
   if (( setters == 0 )); then
     echo "$registry: no setter lines found"
     failures=$((failures + 1))

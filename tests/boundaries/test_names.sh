@@ -40,11 +40,6 @@ allowed=(
   # The listener adapters of the model's hub and the localisation listeners, with real windows:
   # one file until the two sets of adapters are written once, then named after that source.
   ui/controls/tests/listeners_test.cpp
-  # Waiting for their sources' new names: the setter units, the predicates and the shared
-  # procedures are renamed by role, and their tests take those names with them.
-  'core/setters/tests/rule_setters_*_test.cpp'
-  core/engine/tests/constraints_rule_predicates_test.cpp
-  core/procedures/tests/rule_setters_shared_procedures_test.cpp
 )
 
 # The entry of the list a file matches, if any.

@@ -110,7 +110,7 @@ TEST_F(ConstrainedSetTest, GroupWritesEverySlotBeforeAnySetterAndRunsSettersInSl
         m_record, values, &m_changed, nullptr, nullptr, [](auto) { return true; },
         [&](auto tag, PdCoreData& record, auto value, PdConstrainedSetExParams& params) {
             using Dt = typename decltype(tag)::Trait_t;
-            PdRunRuleSetterFrame<Dt>(record, value, params, [&](PdCoreData& r, PdConstrainedSetExParams& p) {
+            PdRunSetterFrame<Dt>(record, value, params, [&](PdCoreData& r, PdConstrainedSetExParams& p) {
                 // Every member already holds its requested value and none is touchable.
                 EXPECT_EQ(r.Member<DtStaple>().Val(), 1);
                 EXPECT_EQ(r.Member<DtPunch>().Val(), 2);
@@ -120,7 +120,7 @@ TEST_F(ConstrainedSetTest, GroupWritesEverySlotBeforeAnySetterAndRunsSettersInSl
                 events.push_back(std::string("start ") + Dt::GetFeatureName());
                 if (std::is_same<Dt, DtStaple>::value && p.IsTouchable<DtCollate>(r)) {
                     // A dependent setter runs to its end inside the caller's rules.
-                    PdRunRuleSetterFrame<DtCollate>(r, 1, p, [&](PdCoreData&, PdConstrainedSetExParams&) {
+                    PdRunSetterFrame<DtCollate>(r, 1, p, [&](PdCoreData&, PdConstrainedSetExParams&) {
                         events.push_back("start Collate");
                         events.push_back("end Collate");
                     });
@@ -150,7 +150,7 @@ TEST_F(ConstrainedSetTest, RefusedSlotIsNeitherWrittenListedNorRun)
             using Dt = typename decltype(tag)::Trait_t;
             ran.push_back(Dt::GetFeatureName());
             EXPECT_TRUE(params.IsTouchable<DtPunch>(record));
-            PdTrivialRuleSetter<Dt>(record, value, params);
+            PdTrivialSetter<Dt>(record, value, params);
         });
     EXPECT_EQ(ran, std::vector<std::string>{"Staple"});
     EXPECT_EQ(m_record.Member<DtPunch>().Val(), punchBefore);
@@ -167,7 +167,7 @@ TEST_F(ConstrainedSetTest, FeatureSetBackToItsSnapshotValueEndsOffTheChangedList
         m_record, values, &m_changed, nullptr, nullptr, [](auto) { return true; },
         [&](auto tag, PdCoreData& record, auto value, PdConstrainedSetExParams& params) {
             using Dt = typename decltype(tag)::Trait_t;
-            PdRunRuleSetterFrame<Dt>(record, value, params, [&](PdCoreData& r, PdConstrainedSetExParams& p) {
+            PdRunSetterFrame<Dt>(record, value, params, [&](PdCoreData& r, PdConstrainedSetExParams& p) {
                 ConstrainedSetExWrapper(r, r.Member<DtOffsetCopiesCount>(), original + 1, p);
                 ConstrainedSetExWrapper(r, r.Member<DtOffsetCopiesCount>(), original + 2, p);
                 EXPECT_EQ(CountOf(*p.m_changed, r.Member<DtOffsetCopiesCount>()), 2u);
@@ -186,14 +186,14 @@ TEST_F(ConstrainedSetTest, RuleSetterFrameLeavesOnlyItsOwnEntryAndComparesWithTh
     PdConstrainedSetExParams params(changed, nullptr, m_record);
     params.m_touched.push_back(PdDataTraitReference(m_record.Member<DtPageSize>()));
     const unsigned char staple = m_record.Member<DtStaple>().Val();
-    PdRunRuleSetterFrame<DtStaple>(m_record, static_cast<unsigned char>(staple + 1), params,
-                                   [&](PdCoreData& r, PdConstrainedSetExParams& p) {
-                                       EXPECT_EQ(p.m_touched.size(), 2u);
-                                       EXPECT_FALSE(p.IsTouchable<DtStaple>(r));
-                                   });
+    PdRunSetterFrame<DtStaple>(m_record, static_cast<unsigned char>(staple + 1), params,
+                               [&](PdCoreData& r, PdConstrainedSetExParams& p) {
+                                   EXPECT_EQ(p.m_touched.size(), 2u);
+                                   EXPECT_FALSE(p.IsTouchable<DtStaple>(r));
+                               });
     EXPECT_EQ(params.m_touched, ListOf({&m_record.Member<DtPageSize>()}));
     EXPECT_EQ(changed, ListOf({&m_record.Member<DtStaple>()}));
-    PdRunRuleSetterFrame<DtStaple>(m_record, staple, params, [](PdCoreData&, PdConstrainedSetExParams&) {});
+    PdRunSetterFrame<DtStaple>(m_record, staple, params, [](PdCoreData&, PdConstrainedSetExParams&) {});
     EXPECT_TRUE(changed.empty());
 }
 

@@ -97,7 +97,7 @@ TEST_F(TrialCascadeTest, AFeatureWhoseSetterIsRunningStaysUntouchableInTheTrial)
     TraitList changed;
     PdConstrainedSetExParams running(changed, nullptr, m_record);
     bool touchableInTrial = true;
-    PdRunRuleSetterFrame<DtBinding>(m_record, 1, running, [&](PdCoreData& record, PdConstrainedSetExParams& p) {
+    PdRunSetterFrame<DtBinding>(m_record, 1, running, [&](PdCoreData& record, PdConstrainedSetExParams& p) {
         PdCoreData copy = record;
         TraitList trialChanged;
         const PdConstrainedSetExParams trial = p.ChangeRelativeCoreData(copy, trialChanged);

@@ -1,5 +1,5 @@
 #include "core/options/check_and_set_io.h"
-#include "core/options/sub_unit_rules.h"
+#include "core/options/sub_unit_dependencies.h"
 #include "core/options/valid_configurations.h"
 
 #include "core/defaults/core_defaults.h"

@@ -12,7 +12,7 @@
 #include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/definitions/feature_definitions.h"
-#include "core/verification/verification_rules.h"
+#include "core/verification/verification_checks.h"
 #include "tests/support/process_pins.h"
 
 namespace {
@@ -131,25 +131,25 @@ PD_VERIFY_TEST(ValidCurrentRecordComesBackUnchanged)
 
 PD_VERIFY_TEST(CustomValuesSitOnePastTheListedSizes)
 {
-    EXPECT_EQ(gc_dfPageSize.optionCount, PdCustomSizeRule<DtPageSize>::sc_customValue);
-    EXPECT_EQ(gc_dfTargetPaperSize.optionCount, PdCustomSizeRule<DtTargetPaperSize>::sc_customValue);
-    EXPECT_EQ(gc_dfTrimLineSize.optionCount, PdCustomSizeRule<DtTrimLineSize>::sc_customValue + 1);
-    EXPECT_STREQ(gc_dfTrimLineSize.options[PdCustomSizeRule<DtTrimLineSize>::sc_customValue].name, "Custom");
+    EXPECT_EQ(gc_dfPageSize.optionCount, PdCustomSizeCheck<DtPageSize>::sc_customValue);
+    EXPECT_EQ(gc_dfTargetPaperSize.optionCount, PdCustomSizeCheck<DtTargetPaperSize>::sc_customValue);
+    EXPECT_EQ(gc_dfTrimLineSize.optionCount, PdCustomSizeCheck<DtTrimLineSize>::sc_customValue + 1);
+    EXPECT_STREQ(gc_dfTrimLineSize.options[PdCustomSizeCheck<DtTrimLineSize>::sc_customValue].name, "Custom");
 }
 
 PD_VERIFY_TEST(RulesOfNamedFeatures)
 {
-    static_assert(PdVerifyRuleOf<DtMediaTypeTray1>() == PdVerifyRule_e::IndexAllowingInvalid, "");
-    static_assert(PdVerifyRuleOf<DtMediaPrepunchedPBTray>() == PdVerifyRule_e::IndexAllowingInvalid, "");
-    static_assert(PdVerifyRuleOf<DtPerfectBindPaperSize>() == PdVerifyRule_e::IndexAllowingInvalid, "");
-    static_assert(PdVerifyRuleOf<DtPageSize>() == PdVerifyRule_e::CustomSize, "");
-    static_assert(PdVerifyRuleOf<DtStaple>() == PdVerifyRule_e::Index, "");
-    static_assert(PdVerifyRuleOf<DtMainPaperProfileIndex>() == PdVerifyRule_e::NotExamined, "");
-    static_assert(PdVerifyRuleOf<DtFeedDirPBTray>() == PdVerifyRule_e::NotExamined, "");
-    static_assert(PdVerifyRuleOf<DtUserAuthenticationServer>() == PdVerifyRule_e::NotExamined, "");
-    static_assert(PdVerifyRuleOf<DtChapterPages>() == PdVerifyRule_e::ByteArray, "");
-    static_assert(PdVerifyRuleOf<DtTargetSettings>() == PdVerifyRule_e::Terminator, "");
-    static_assert(PdVerifyRuleOf<DtDivideOutputPages>() == PdVerifyRule_e::Bounds, "");
+    static_assert(PdVerifyCheckOf<DtMediaTypeTray1>() == PdVerifyCheck_e::IndexAllowingInvalid, "");
+    static_assert(PdVerifyCheckOf<DtMediaPrepunchedPBTray>() == PdVerifyCheck_e::IndexAllowingInvalid, "");
+    static_assert(PdVerifyCheckOf<DtPerfectBindPaperSize>() == PdVerifyCheck_e::IndexAllowingInvalid, "");
+    static_assert(PdVerifyCheckOf<DtPageSize>() == PdVerifyCheck_e::CustomSize, "");
+    static_assert(PdVerifyCheckOf<DtStaple>() == PdVerifyCheck_e::Index, "");
+    static_assert(PdVerifyCheckOf<DtMainPaperProfileIndex>() == PdVerifyCheck_e::NotExamined, "");
+    static_assert(PdVerifyCheckOf<DtFeedDirPBTray>() == PdVerifyCheck_e::NotExamined, "");
+    static_assert(PdVerifyCheckOf<DtUserAuthenticationServer>() == PdVerifyCheck_e::NotExamined, "");
+    static_assert(PdVerifyCheckOf<DtChapterPages>() == PdVerifyCheck_e::ByteArray, "");
+    static_assert(PdVerifyCheckOf<DtTargetSettings>() == PdVerifyCheck_e::Terminator, "");
+    static_assert(PdVerifyCheckOf<DtDivideOutputPages>() == PdVerifyCheck_e::Bounds, "");
     SUCCEED();
 }
 

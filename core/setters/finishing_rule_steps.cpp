@@ -1,8 +1,0 @@
-#include "core/setters/finishing_rule_steps.h"
-
-void RunPageSizeSteps(PdCoreData& record, PdConstrainedSetExParams& params, const PdRuleCondition_t& condition,
-                      PdPaperSizeConstraint_e constraint, PdBestSizeFlags_e flags,
-                      const PdSwitchedOffFeature& callerStep)
-{
-    FitToPaperSizeConstraint(record, params, condition, constraint, flags, callerStep);
-}
