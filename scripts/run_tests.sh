@@ -19,6 +19,8 @@ cd "$build"
 # One CTest test per run of a test program (its main run, a shuffled run, and the runs of the cases
 # that need a process of their own): a sanitizer start-up per case would cost more than the cases.
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --no-tests=error
+# The GUI tests keep pictures of the windows they build beside the test output.
+echo "Screenshots of the GUI tests: $build/screenshots"
 # Each fuzz target briefly on its corpus (clang, libFuzzer), then the tests of shared state under
 # ThreadSanitizer; each in a build tree of its own.
 bash "$root/scripts/run_fuzz.sh"

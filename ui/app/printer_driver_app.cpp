@@ -210,6 +210,11 @@ void PrinterDriverApp::RaiseTopWindow()
     }
 }
 
+bool PrinterDriverApp::IsMainDialogInitializationFinished() const
+{
+    return m_mainDialog != nullptr && m_mainDialog->IsInitializationFinished();
+}
+
 void PrinterDriverApp::PrepareMainDialog()
 {
     m_mainDialog = std::make_unique<MainDialog>(this).release();  // wxWidgets' window system owns it

@@ -36,6 +36,9 @@ public:
     PdCoreData& GetCoreData() { return m_model.GetCoreData(); }
     const PdCoreData& GetCoreData() const { return m_model.GetCoreData(); }
     const PdInstallableOptions& GetInstallableOptions() const { return m_model.GetInstallableOptions(); }
+    // Whether the main dialog exists and has finished building itself: the constraint icons made
+    // while it is being built decide nothing before.
+    virtual bool IsMainDialogInitializationFinished() const { return false; }
 
     // ---- Localisation (localization_listeners.cpp) ----
     // The text of the id in the current language.

@@ -1,10 +1,13 @@
 #include "ui/panels/base4panels.h"
 
+#include <memory>
+
 #include <wx/textctrl.h>
 
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/widgets/window_helpers.h"
+#include "ui/panels/constraint_icon.h"
 #include "ui/panels/panel_icon.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
@@ -109,12 +112,14 @@ void Base4Panels::PreInitialize()
     const MainDialogPanelData* record = m_mainDialog->FindPanel(GetClassInfo()->GetClassName());
     if (record == nullptr || record->button == nullptr)
         return;
-    const PdPanelIconSeam& seam = PdGetPanelIconSeam();
-    if (!seam.createIcon)
+    auto made = std::make_unique<PdCcConstraintIcon>();
+    if (!made->Create(record->button, PdConstraintIconAlignment_t(ConstraintIconAlignTop) | ConstraintIconAlignRight))
         return;
-    seam.createIcon(record->button, PdConstraintIconAlignment_t(ConstraintIconAlignTop) | ConstraintIconAlignRight,
-                    features, GetUiContext(),
-                    TlSharedPointer<PdConstraintIconPreShowFunctor>(new PanelIconPreShowFunctor(this, features)));
+    // Its parent window owns it from now on.
+    PdCcConstraintIcon* icon = made.release();
+    icon->BindToPrinterDriver(features, GetUiContext());
+    icon->SetPreShowFunctor(
+        TlSharedPointer<PdConstraintIconPreShowFunctor>(new PanelIconPreShowFunctor(this, features)));
 }
 
 void Base4Panels::PrepareForMajorDataChange()

@@ -1,32 +1,17 @@
 #include "ui/panels/panel_icon.h"
 
-#include <utility>
-
 #include <wx/window.h>
 
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/panels/base4panels.h"
+#include "ui/panels/constraint_icon.h"
 
-namespace {
-
-PdPanelIconSeam& Seam()
+PanelIconPreShowFunctor::PanelIconPreShowFunctor(Base4Panels* panel, const std::list<PdDataTraitReference>& features)
+    : m_panel(panel), m_features(features)
 {
-    static PdPanelIconSeam s_seam;
-    return s_seam;
 }
 
-}  // namespace
-
-PdPanelIconSeam PdSetPanelIconSeam(PdPanelIconSeam seam)
-{
-    std::swap(Seam(), seam);
-    return seam;
-}
-
-const PdPanelIconSeam& PdGetPanelIconSeam()
-{
-    return Seam();
-}
+PanelIconPreShowFunctor::~PanelIconPreShowFunctor() = default;
 
 std::uint64_t PanelIconPreShowFunctor::GetKey(std::uint64_t /*key*/, PdAppModel::TraitToBeSet_t /*toBeSet*/,
                                               PdConstraintIconOtherTraitUpdate_t /*other*/)
@@ -37,26 +22,24 @@ std::uint64_t PanelIconPreShowFunctor::GetKey(std::uint64_t /*key*/, PdAppModel:
 bool PanelIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_t flags, const PdChangedTraitFlags_t& changed,
                                       PdConstraintIconOtherTraitUpdate_t other)
 {
-    PdPanelHost* mainDialog = m_panel != nullptr ? m_panel->GetMainDialog() : nullptr;
+    Base4Panels* panel = m_panel.get();
+    PdPanelHost* mainDialog = panel != nullptr ? panel->GetMainDialog() : nullptr;
     const MainDialogPanelData* record =
-        mainDialog != nullptr ? mainDialog->FindPanel(m_panel->GetClassInfo()->GetClassName()) : nullptr;
+        mainDialog != nullptr ? mainDialog->FindPanel(panel->GetClassInfo()->GetClassName()) : nullptr;
     if (record == nullptr || record->button == nullptr)
         return wouldShow;
     if (!wouldShow)
         return false;
     Base4Panels* active = mainDialog->GetCurrentActive();
-    if (!record->button->IsShown() || active == m_panel)
+    if (!record->button->IsShown() || active == panel)
         return false;
 
     // A change the user can see on the active panel needs no pointer to another one.
     std::list<PdDataTraitReference> activeFeatures;
     if (active != nullptr)
         active->GetPanelButtonFeatures(activeFeatures);
-    const PdPanelIconSeam& seam = PdGetPanelIconSeam();
-    if (!seam.wouldShow)
-        return false;
     for (const auto& [trait, toBeSet] : changed) {
-        if (seam.wouldShow(m_panel->GetUiContext(), m_features, nullptr, flags, toBeSet, other, true) &&
+        if (PdCcConstraintIcon::WouldShow(panel->GetUiContext(), m_features, nullptr, flags, toBeSet, other, true) &&
             !PdIsTraitInTraits(activeFeatures, *trait.Get()))
             return true;
     }

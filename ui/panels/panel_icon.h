@@ -1,11 +1,9 @@
 #pragma once
-// The exclamation icon on a panel's toolbar button, which points the user to a panel whose
-// features a constraint changed while another panel was active. The icon widget itself comes with
-// the constraint icons; until then the panels reach it through a seam (PdSetPanelIconSeam): one
-// call that creates an icon on a button, and the icon's decision for one changed feature.
+// The flags and the pre-show hook of the constraint icons (ui/panels/constraint_icon.h), and the
+// hook of the exclamation icon on a panel's toolbar button, which points the user to a panel whose
+// features a constraint changed while another panel was active.
 
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <map>
 
@@ -15,9 +13,9 @@
 #include "util/base/flag_set.h"
 #include "util/base/shared_pointer.h"
 
+#include <wx/weakref.h>
+
 class Base4Panels;
-class PdUiContext;
-class wxWindow;
 
 // Where an icon stands beside its window; the empty set places it at an explicit offset.
 enum PdConstraintIconAlignment_e : unsigned int {
@@ -52,23 +50,6 @@ protected:
     PdConstraintIconPreShowFunctor& operator=(const PdConstraintIconPreShowFunctor&) = default;
 };
 
-struct PdPanelIconSeam {
-    // Creates an icon on `button` at `alignment`, bound to `features` for `app`, asking `functor`.
-    std::function<void(wxWindow* button, PdConstraintIconAlignment_t alignment,
-                       const std::list<PdDataTraitReference>& features, PdUiContext* app,
-                       const TlSharedPointer<PdConstraintIconPreShowFunctor>& functor)>
-        createIcon;
-    // Whether an icon bound to `features` would show for one changed feature with these flags.
-    std::function<bool(const PdUiContext* app, const std::list<PdDataTraitReference>& features,
-                       const unsigned char* valueIndex, CoreDataUpdateFlags_t flags,
-                       PdAppModel::TraitToBeSet_t toBeSet, PdConstraintIconOtherTraitUpdate_t other, bool shown)>
-        wouldShow;
-};
-
-// Replaces the seam and returns the one before; an empty member creates no icon, or never shows.
-PdPanelIconSeam PdSetPanelIconSeam(PdPanelIconSeam seam);
-const PdPanelIconSeam& PdGetPanelIconSeam();
-
 // The text the panel icon's tooltip always shows.
 constexpr std::uint64_t sc_panelIconTextId = 1832;
 
@@ -76,10 +57,8 @@ constexpr std::uint64_t sc_panelIconTextId = 1832;
 // while another panel is active, unless that panel lists the feature too.
 class PanelIconPreShowFunctor : public PdConstraintIconPreShowFunctor {
 public:
-    PanelIconPreShowFunctor(Base4Panels* panel, const std::list<PdDataTraitReference>& features)
-        : m_panel(panel), m_features(features)
-    {
-    }
+    PanelIconPreShowFunctor(Base4Panels* panel, const std::list<PdDataTraitReference>& features);
+    ~PanelIconPreShowFunctor() override;
 
     std::uint64_t GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t toBeSet,
                          PdConstraintIconOtherTraitUpdate_t other) override;
@@ -87,6 +66,7 @@ public:
                  PdConstraintIconOtherTraitUpdate_t other) override;
 
 protected:
-    Base4Panels* m_panel;
+    // The panel may go before its button's icon.
+    wxWeakRef<Base4Panels> m_panel;
     std::list<PdDataTraitReference> m_features;
 };

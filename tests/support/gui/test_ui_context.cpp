@@ -34,5 +34,10 @@ std::unique_ptr<wxApp> PdMakeTestUiApp()
 
 PdUiContext* PdGetTestUiContext()
 {
+    return PdGetTestUiApp();
+}
+
+PdTestUiApp* PdGetTestUiApp()
+{
     return dynamic_cast<PdTestUiApp*>(wxApp::GetInstance());
 }

@@ -25,12 +25,17 @@ public:
 
     using PdUiContext::GetModel;
 
+    // No main dialog runs here: a test says when the one it stands for has finished building.
+    bool IsMainDialogInitializationFinished() const override { return m_mainDialogFinished; }
+    void SetMainDialogInitializationFinished(bool finished) { m_mainDialogFinished = finished; }
+
 private:
     // A window of a bound listener is going: its bindings go with it.
     void OnBoundItemDying(wxWindowDestroyEvent& event);
 
     PdAppModel* m_previousModel = nullptr;
     const PdLocalizationSource* m_previousTextSource = nullptr;
+    bool m_mainDialogFinished = false;
 };
 
 // For GuiAppRegistration.
@@ -39,3 +44,5 @@ std::unique_ptr<wxApp> PdMakeTestUiApp();
 // The context of the running test program; null when its wxApp is not a PdTestUiApp or the GUI has
 // not started.
 PdUiContext* PdGetTestUiContext();
+// The running program's test application; null as above.
+PdTestUiApp* PdGetTestUiApp();

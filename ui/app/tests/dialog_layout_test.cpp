@@ -1,4 +1,5 @@
 #include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/gui/screenshot.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/resource_setup.h"
 #include "ui/app/resources/dialog_layout_names.h"
@@ -8,7 +9,6 @@
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/widgets/window_helpers.h"
 
-#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/filesys.h>
@@ -252,17 +252,7 @@ TEST_F(DialogLayout, TheMainDialogShowsItsPanelButtonsArrowsAndStandardButtons)
     dialog->Show();
     dialog->Fit();
     dialog->Raise();
-    dialog->Refresh();
-    dialog->Update();
-    for (int i = 0; i < 5; ++i)
-        wxYield();
-    const wxPoint origin = dialog->ClientToScreen(wxPoint(0, 0));
-    const wxSize size = dialog->GetClientSize();
-    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x, origin.y, size.GetWidth(),
-                                                   size.GetHeight());
-    ASSERT_NE(pixbuf, nullptr);
-    gdk_pixbuf_save(pixbuf, "/tmp/pd_main_dialog_layout.png", "png", nullptr, nullptr);
-    g_object_unref(pixbuf);
+    EXPECT_FALSE(PdSaveScreenshot(dialog, "main_dialog").empty());
 }
 
 TEST_F(DialogLayout, TheDocumentKeepsTheLayoutConventions)

@@ -2,6 +2,7 @@
 
 #include "app_model/member_access.h"
 #include "core/definitions/feature_definitions.h"
+#include "tests/support/gui/screenshot.h"
 #include "ui/controls/bound_choice_features.h"
 #include "ui/controls/tests/bound_control_test.h"
 #include "ui/widgets/tests/controls_test_support.h"
@@ -389,17 +390,6 @@ TEST_F(BoundChoiceTest, EveryFeatureOfTheTableBindsAndShowsItsValue)
     EXPECT_GT(withOptions, 150u);
 }
 
-void SaveScreen(const char* path)
-{
-    GdkWindow* root = gdk_get_default_root_window();
-    GdkPixbuf* pixbuf =
-        gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
-    if (pixbuf == nullptr)
-        return;
-    gdk_pixbuf_save(pixbuf, path, "png", nullptr, nullptr);
-    g_object_unref(pixbuf);
-}
-
 TEST_F(BoundChoiceTest, TheBoundChoiceShowsTheSelectedOptionClosedAndOpen)
 {
     Record().Member<DtColorMode>().SetVal(1);
@@ -409,13 +399,13 @@ TEST_F(BoundChoiceTest, TheBoundChoiceShowsTheSelectedOptionClosedAndOpen)
     const std::vector<wxColour> pixels = CaptureWindow(m_choice);
     ASSERT_FALSE(pixels.empty());
     EXPECT_EQ(m_choice->GetStringSelection(), "Full Color");
-    SaveScreen("/tmp/bound_choice_closed.png");
+    PdSaveScreenshot(m_frame.get(), "bound_choice_closed");
 
     GtkWidget* combo = m_choice->GetHandle();
     gtk_combo_box_popup(GTK_COMBO_BOX(combo));
     for (int i = 0; i < 20; ++i)
         wxYield();
-    SaveScreen("/tmp/bound_choice_open.png");
+    PdSaveScreenshot(nullptr, "bound_choice_open");  // the pop-up is a window of its own
     gtk_combo_box_popdown(GTK_COMBO_BOX(combo));
     wxYield();
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/bound_spin_ctrl.h"
 
+#include "tests/support/gui/screenshot.h"
 #include "ui/controls/tests/bound_control_test.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tests/controls_test_support.h"
@@ -92,19 +93,7 @@ TEST_F(BoundSpinCtrlTest, ALengthShowsInMillimetresAndInInchesAfterAFormatUpdate
     YieldFor(50);
     EXPECT_LT(m_label->GetRect().GetRight(), spin->GetPosition().x);
     EXPECT_GT(m_unit->GetPosition().x, spin->GetRect().GetRight());
-    const std::vector<wxColour> pixels = CaptureWindow(m_frame.get());
-    const wxSize size = m_frame->GetClientSize();
-    if (pixels.size() == static_cast<std::size_t>(size.GetWidth() * size.GetHeight())) {
-        wxImage picture(size);
-        for (int y = 0; y < size.GetHeight(); ++y)
-            for (int x = 0; x < size.GetWidth(); ++x) {
-                const wxColour& c = pixels[static_cast<std::size_t>(y * size.GetWidth() + x)];
-                picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
-            }
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-        picture.SaveFile("/tmp/pd_bound_spin_ctrl.png", wxBITMAP_TYPE_PNG);
-    }
+    PdSaveScreenshot(m_frame.get(), "bound_spin_ctrl_row");
 
     spin->UpdateFormat(254000, 100, 2, 2, m_app, 1854);
     EXPECT_EQ(spin->GetTextPart()->GetValue(), "3.54");

@@ -4,6 +4,7 @@
 
 #include "ui/controls/keychain_button.h"
 
+#include "tests/support/gui/screenshot.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "ui/controls/tests/bound_control_test.h"
 #include "ui/widgets/tests/control_events.h"
@@ -41,20 +42,10 @@ bool SamePicture(const wxBitmap& shown, const wchar_t* name)
 }
 
 // Keeps the frame as shown on the screen.
-void KeepPicture(wxWindow* frame, const char* path)
+void KeepPicture(wxWindow* frame, const char* name)
 {
     YieldFor(400);  // the theme fades colour changes in
-    const std::vector<wxColour> pixels = CaptureWindow(frame);
-    const wxSize size = frame->GetClientSize();
-    if (pixels.size() != static_cast<std::size_t>(size.GetWidth() * size.GetHeight()))
-        return;
-    wxImage picture(size);
-    for (int y = 0; y < size.GetHeight(); ++y)
-        for (int x = 0; x < size.GetWidth(); ++x) {
-            const wxColour& c = pixels[static_cast<std::size_t>(y * size.GetWidth() + x)];
-            picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
-        }
-    picture.SaveFile(path, wxBITMAP_TYPE_PNG);
+    PdSaveScreenshot(frame, name);
 }
 
 // The user-authentication row of the authentication panel, laid out as the panel has it.
@@ -234,14 +225,14 @@ TEST_F(KeyChainButtonTest, ANewPasswordIsOfferedAndAClickStoresItInKeychainAndRe
     EXPECT_EQ(m_button->GetStatus(), PdCcKeyChainButton::KeyChainCanStore);
     EXPECT_TRUE(Shows(L"KEYCHAIN_IMG_ADDKEY"));
     EXPECT_TRUE(m_button->IsEnabled());
-    KeepPicture(m_frame.get(), "/tmp/pd_keychain_button_addkey.png");
+    KeepPicture(m_frame.get(), "keychain_button_addkey");
 
     Click();
     EXPECT_EQ(m_button->GetStatus(), PdCcKeyChainButton::KeyChainStored);
     EXPECT_TRUE(Shows(L"KEYCHAIN_IMG_OK"));
     EXPECT_FALSE(m_button->IsEnabled());
     EXPECT_EQ(Kept("bob"), "mine1234");
-    KeepPicture(m_frame.get(), "/tmp/pd_keychain_button_stored.png");
+    KeepPicture(m_frame.get(), "keychain_button_stored");
     EXPECT_EQ(StoredPassword(), "mine1234");
 }
 

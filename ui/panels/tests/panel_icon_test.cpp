@@ -1,5 +1,7 @@
 #include "ui/panels/panel_icon.h"
 
+#include "ui/panels/constraint_icon.h"
+
 #include "ui/panels/general_panel_offers.h"
 #include "ui/panels/tests/panel_test_support.h"
 
@@ -49,47 +51,6 @@ private:
 };
 wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, OfferingPanel);
 
-struct CreatedIcon {
-    wxWindow* button;
-    unsigned int alignment;
-    std::list<PdDataTraitReference> features;
-    PdUiContext* app;
-    TlSharedPointer<PdConstraintIconPreShowFunctor> functor;
-};
-
-// Records the icons made, and answers WouldShow from a script: the features' own decision per
-// changed feature's Set flags.
-class ScriptedIconSeam {
-public:
-    ScriptedIconSeam()
-    {
-        PdPanelIconSeam seam;
-        seam.createIcon = [this](wxWindow* button, PdConstraintIconAlignment_t alignment,
-                                 const std::list<PdDataTraitReference>& features, PdUiContext* app,
-                                 const TlSharedPointer<PdConstraintIconPreShowFunctor>& functor) {
-            icons.push_back({button, alignment.Get(), features, app, functor});
-        };
-        seam.wouldShow = [this](const PdUiContext*, const std::list<PdDataTraitReference>& features,
-                                const unsigned char* valueIndex, CoreDataUpdateFlags_t, PdAppModel::TraitToBeSet_t toBeSet,
-                                PdConstraintIconOtherTraitUpdate_t, bool shown) {
-            askedFeatures.push_back(features);
-            EXPECT_EQ(valueIndex, nullptr);
-            EXPECT_TRUE(shown);
-            return toBeSet.IsSet(PdAppModel::TraitFollowUp);
-        };
-        m_previous = PdSetPanelIconSeam(seam);
-    }
-    ~ScriptedIconSeam() { PdSetPanelIconSeam(m_previous); }
-    ScriptedIconSeam(const ScriptedIconSeam&) = delete;
-    ScriptedIconSeam& operator=(const ScriptedIconSeam&) = delete;
-
-    std::vector<CreatedIcon> icons;
-    std::vector<std::list<PdDataTraitReference>> askedFeatures;
-
-private:
-    PdPanelIconSeam m_previous;
-};
-
 class PanelIconTest : public PanelGuiTest {
 protected:
     void SetUp() override
@@ -113,14 +74,27 @@ protected:
     OfferingPanel* m_paper = nullptr;
     PdCcBitmapButton* MakeToolbarButton() const
     {
+        // The toolbar's buttons sit in a scrolled strip, as in the main dialog.
+        auto* strip = new TlCcToolsScroller(m_frame.get(), wxID_ANY);
         auto* button = new PdCcBitmapButton();
-        button->Create(m_frame.get(), wxID_ANY, wxBitmapBundle());
+        button->Create(strip, wxID_ANY, wxBitmapBundle(), wxDefaultPosition, wxSize(58, 58), 0, wxDefaultValidator,
+                       "toolbarButton");
         return button;
+    }
+
+    // The constraint icons made on the button.
+    static std::vector<PdCcConstraintIcon*> IconsOn(wxWindow* button)
+    {
+        std::vector<PdCcConstraintIcon*> icons;
+        for (wxWindow* child : button->GetChildren()) {
+            if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(child))
+                icons.push_back(icon);
+        }
+        return icons;
     }
 
     PdCcBitmapButton* m_finishingButton = nullptr;
     PdCcBitmapButton* m_paperButton = nullptr;
-    ScriptedIconSeam m_seam;
 };
 
 }  // namespace
@@ -160,15 +134,21 @@ TEST_F(PanelIconTest, PreInitializePutsTheIconOnTheToolbarButton)
     auto* stray = CreatePanel<OfferingPanel>("OfferingPanel");
     stray->PreInitialize();     // no main dialog
 
-    ASSERT_EQ(m_seam.icons.size(), 1u);
-    const CreatedIcon& icon = m_seam.icons.front();
-    EXPECT_EQ(icon.button, m_finishingButton);
-    EXPECT_EQ(icon.alignment, 18u);
-    EXPECT_EQ(icon.app, m_app);
-    EXPECT_EQ(icon.features, (std::list<PdDataTraitReference>{Feature(53), Feature(54), Feature(53)}));
-    ASSERT_TRUE(icon.functor);
-    EXPECT_EQ(icon.functor->GetKey(1831, PdAppModel::TraitRequested, OtherTraitInRecordedSet), 1832u);
-    EXPECT_EQ(m_app->GetModel().Localize(icon.functor->GetKey(0, {}, {})),
+    EXPECT_TRUE(IconsOn(m_paperButton).empty());
+    const std::vector<PdCcConstraintIcon*> icons = IconsOn(m_finishingButton);
+    ASSERT_EQ(icons.size(), 1u);
+    const PdCcConstraintIcon* icon = icons.front();
+    EXPECT_EQ(icon->GetControl(), m_finishingButton);
+    EXPECT_EQ(icon->GetParent(), m_finishingButton) << "the strip is a scrolled area: the icon lives in the button";
+    EXPECT_EQ(icon->GetName(), "toolbarButton_ICON");
+    EXPECT_FALSE(icon->IsShown());
+    EXPECT_EQ(icon->GetAlignment().Get(), 18u);
+    EXPECT_EQ(icon->GetBoundTraits(), (std::list<PdDataTraitReference>{Feature(53), Feature(54), Feature(53)}));
+    const TlSharedPointer<PdConstraintIconPreShowFunctor>& functor = icon->GetPreShowFunctor();
+    ASSERT_TRUE(functor);
+    EXPECT_NE(dynamic_cast<const PanelIconPreShowFunctor*>(functor.get()), nullptr);
+    EXPECT_EQ(functor->GetKey(1831, PdAppModel::TraitRequested, OtherTraitInRecordedSet), 1832u);
+    EXPECT_EQ(m_app->GetModel().Localize(functor->GetKey(0, {}, {})),
               "Some values got automatically changed by another feature.");
 }
 
@@ -180,17 +160,22 @@ TEST_F(PanelIconTest, PreShowPointsToAnotherPanelsChangedFeature)
     host.Add(m_finishing, m_finishingButton);
     host.Add(m_paper, m_paperButton);
     PanelIconPreShowFunctor functor(m_finishing, {Feature(53), Feature(54)});
-    const PdChangedTraitFlags_t staple{{Feature(53), PdAppModel::TraitFollowUp}};
-    const PdChangedTraitFlags_t punch{{Feature(54), PdAppModel::TraitFollowUp}};
+    // Changed by a constraint: the icon's own decision shows it.
+    const PdChangedTraitFlags_t staple{{Feature(53), PdAppModel::TraitChanged}};
+    const PdChangedTraitFlags_t punch{{Feature(54), PdAppModel::TraitChanged}};
+    // The user's own change that changed nothing else, and a follow-up's change.
     const PdChangedTraitFlags_t requested{{Feature(53), PdAppModel::TraitRequested}};
+    const PdChangedTraitFlags_t followUp{
+        {Feature(53), PdAppModel::TraitToBeSet_t(PdAppModel::TraitChanged) | PdAppModel::TraitFollowUp}};
     const CoreDataUpdateFlags_t flags(CoreDataValueChanged);
 
     host.SetActive(m_paper);
     EXPECT_TRUE(functor.PreShow(true, flags, staple, {}));
-    ASSERT_FALSE(m_seam.askedFeatures.empty());
-    EXPECT_EQ(m_seam.askedFeatures.back(), (std::list<PdDataTraitReference>{Feature(53), Feature(54)}));
     EXPECT_FALSE(functor.PreShow(false, flags, staple, {}));      // the icon's own decision first
     EXPECT_FALSE(functor.PreShow(true, flags, requested, {}));    // WouldShow says no
+    EXPECT_FALSE(functor.PreShow(true, flags, followUp, {}));
+    EXPECT_TRUE(functor.PreShow(true, flags, followUp, OtherTraitInFollowUpSet)) << "a shown icon stays";
+    EXPECT_FALSE(functor.PreShow(true, CoreDataFullRefresh, staple, {}));
     EXPECT_FALSE(functor.PreShow(true, flags, punch, {}));        // the active panel lists punch too
     EXPECT_FALSE(functor.PreShow(true, flags, {}, {}));
 
@@ -218,5 +203,20 @@ TEST_F(PanelIconTest, PreShowKeepsTheIconsDecisionWhereThePanelHasNoButton)
 
     PanelIconPreShowFunctor noPanel(nullptr, {Feature(53)});
     EXPECT_TRUE(noPanel.PreShow(true, CoreDataValueChanged, requested, {}));
-    EXPECT_TRUE(m_seam.askedFeatures.empty());
+}
+
+// The panel may go while its button's icon stays: the hook then keeps the icon's decision.
+TEST_F(PanelIconTest, PreShowKeepsTheIconsDecisionOnceThePanelIsGone)
+{
+    TestPanelHost host(m_app);
+    host.Add(m_finishing, m_finishingButton);
+    host.Add(m_paper, m_paperButton);
+    host.SetActive(m_paper);
+    PanelIconPreShowFunctor functor(m_finishing, {Feature(53)});
+    const PdChangedTraitFlags_t requested{{Feature(53), PdAppModel::TraitRequested}};
+    EXPECT_FALSE(functor.PreShow(true, CoreDataValueChanged, requested, {}));
+    m_finishing->Destroy();
+    m_finishing = nullptr;
+    EXPECT_TRUE(functor.PreShow(true, CoreDataValueChanged, requested, {}));
+    EXPECT_FALSE(functor.PreShow(false, CoreDataValueChanged, requested, {}));
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/choice.h"
 
+#include "tests/support/gui/screenshot.h"
 #include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
@@ -360,17 +361,6 @@ void Click(wxUIActionSimulator& mouse, const wxPoint& where)
     mouse.MouseClick();
 }
 
-void SaveScreen(const char* path)
-{
-    GdkWindow* root = gdk_get_default_root_window();
-    GdkPixbuf* pixbuf =
-        gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
-    if (pixbuf == nullptr)
-        return;
-    gdk_pixbuf_save(pixbuf, path, "png", nullptr, nullptr);
-    g_object_unref(pixbuf);
-}
-
 TEST_F(ChoiceTest, ADisabledItemIsInsensitiveInTheOpenDropDownAndTheMouseCannotChooseIt)
 {
     Fill({5, 7, 9});
@@ -385,7 +375,7 @@ TEST_F(ChoiceTest, ADisabledItemIsInsensitiveInTheOpenDropDownAndTheMouseCannotC
     ASSERT_TRUE(WaitFor([combo] { return OpenMenu(combo) != nullptr; })) << "the drop-down opens";
     GtkWidget* menu = OpenMenu(combo);
     EXPECT_EQ(MenuItemSensitivity(menu), (std::vector<bool>{true, false, true}));
-    SaveScreen("/tmp/choice_open_disabled.png");
+    PdSaveScreenshot(nullptr, "choice_open_disabled");  // the drop-down is a window of its own
 
     const std::vector<GtkWidget*> items = MenuItems(menu);
     ASSERT_EQ(items.size(), 3u);

@@ -3,6 +3,7 @@
 
 #include "ui/widgets/password_ctrl.h"
 
+#include "tests/support/gui/screenshot.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tests/controls_test_support.h"
@@ -303,15 +304,7 @@ TEST_F(PasswordCtrlTest, TheStatesShowOnScreenWithTheirColours)
     EXPECT_LT(editing->GetPasswordField()->GetRect().GetRight(), editing->GetRepeatLabel()->GetRect().GetLeft());
     EXPECT_LT(editing->GetRepeatLabel()->GetRect().GetRight(), editing->GetRepeatField()->GetRect().GetLeft());
 
-    wxImage picture(size);
-    for (int y = 0; y < size.GetHeight(); ++y)
-        for (int x = 0; x < size.GetWidth(); ++x) {
-            const wxColour& c = pixels[static_cast<std::size_t>(y * size.GetWidth() + x)];
-            picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
-        }
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    picture.SaveFile("/tmp/pd_password_ctrl_states.png", wxBITMAP_TYPE_PNG);
+    PdSaveScreenshot(m_frame.get(), "password_ctrl_states");
 }
 
 class MadeByLayout : public TlCcPasswordCtrl {

@@ -1,5 +1,6 @@
 #include "ui/widgets/spin_ctrl.h"
 
+#include "tests/support/gui/screenshot.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tests/controls_test_support.h"
 
@@ -418,19 +419,7 @@ TEST_F(SpinCtrlTest, LabelsFollowTheControlAndCountInItsBestSize)
     YieldFor(50);
     EXPECT_GT(unit->GetPosition().x, m_spin->GetRect().GetRight());
     EXPECT_LT(label->GetRect().GetRight(), m_spin->GetPosition().x);
-    const std::vector<wxColour> pixels = CaptureWindow(m_panel);
-    const wxSize size = m_panel->GetClientSize();
-    if (pixels.size() == static_cast<std::size_t>(size.GetWidth() * size.GetHeight())) {
-        wxImage picture(size);
-        for (int y = 0; y < size.GetHeight(); ++y)
-            for (int x = 0; x < size.GetWidth(); ++x) {
-                const wxColour& c = pixels[static_cast<std::size_t>(y * size.GetWidth() + x)];
-                picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
-            }
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-        picture.SaveFile("/tmp/pd_spin_ctrl_labels.png", wxBITMAP_TYPE_PNG);
-    }
+    PdSaveScreenshot(m_panel, "spin_ctrl_labels");
 }
 
 TEST_F(SpinCtrlTest, TheLayoutHandlerMakesTheSubclassAndIgnoresTheStyle)

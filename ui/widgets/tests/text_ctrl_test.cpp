@@ -1,5 +1,6 @@
 #include "ui/widgets/text_ctrl.h"
 
+#include "tests/support/gui/screenshot.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/tests/controls_test_support.h"
 #include "ui/widgets/tests/text_field_test_support.h"
@@ -268,15 +269,7 @@ TEST_F(TextCtrlTest, ATooShortFieldIsRedWhileEnabledAndTheLabelFollowsTheField)
     EXPECT_LT(std::abs(plain.Red() - plain.Green()), 10);
 
     // A picture of both, kept for a look by eye.
-    wxImage picture(frameSize);
-    for (int y = 0; y < frameSize.GetHeight(); ++y)
-        for (int x = 0; x < frameSize.GetWidth(); ++x) {
-            const wxColour& c = frame[static_cast<std::size_t>(y * frameSize.GetWidth() + x)];
-            picture.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
-        }
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    picture.SaveFile("/tmp/pd_text_ctrl_too_short.png", wxBITMAP_TYPE_PNG);
+    PdSaveScreenshot(m_frame.get(), "text_ctrl_too_short");
 
     tooShort->Enable(false);
     EXPECT_EQ(tooShort->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));

@@ -1,0 +1,77 @@
+#include "tests/support/gui/screenshot.h"
+
+#include <errno.h>
+#include <gtk/gtk.h>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/window.h>
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#ifndef PD_SCREENSHOT_FOLDER
+#define PD_SCREENSHOT_FOLDER "screenshots"
+#endif
+
+namespace {
+
+// Lets the toolkit finish what is queued: sizes, moves, repaints and the theme's fade-ins.
+void SettleWindows(wxWindow* window)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until) {
+        if (wxTheApp != nullptr)
+            wxTheApp->Yield(true);
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+    }
+    if (window != nullptr) {
+        window->Refresh();
+        window->Update();
+    }
+    if (wxTheApp != nullptr)
+        wxTheApp->Yield(true);
+}
+
+}  // namespace
+
+std::string PdScreenshotFolder()
+{
+    return PD_SCREENSHOT_FOLDER;
+}
+
+std::string PdSaveScreenshot(wxWindow* window, const std::string& name)
+{
+    if (window != nullptr && !window->IsShownOnScreen()) {
+        ADD_FAILURE() << "no shown window for the screenshot " << name;
+        return std::string();
+    }
+    SettleWindows(window);
+    GdkWindow* screen = gdk_get_default_root_window();
+    const wxPoint origin = window != nullptr ? window->ClientToScreen(wxPoint(0, 0)) : wxPoint(0, 0);
+    const wxSize size = window != nullptr ? window->GetClientSize()
+                                          : wxSize(gdk_window_get_width(screen), gdk_window_get_height(screen));
+    GdkPixbuf* picture = size.GetWidth() > 0 && size.GetHeight() > 0
+                             ? gdk_pixbuf_get_from_window(screen, origin.x, origin.y, size.GetWidth(),
+                                                          size.GetHeight())
+                             : nullptr;
+    if (picture == nullptr) {
+        ADD_FAILURE() << "the screen does not give the picture of " << name;
+        return std::string();
+    }
+    std::error_code error;
+    std::filesystem::create_directories(PdScreenshotFolder(), error);
+    const std::string path = PdScreenshotFolder() + "/" + program_invocation_short_name + "_" + name + ".png";
+    GError* failure = nullptr;
+    const bool written = gdk_pixbuf_save(picture, path.c_str(), "png", &failure, nullptr) != FALSE;
+    g_object_unref(picture);
+    if (!written) {
+        ADD_FAILURE() << "cannot write " << path << ": " << (failure != nullptr ? failure->message : "");
+        if (failure != nullptr)
+            g_error_free(failure);
+        return std::string();
+    }
+    return path;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Pre-show hooks for the icons of general-panel rows whose features decide whether tab sheets, or
+// page-specific settings, may be used at all. Each remembers the state at the icon's previous
+// decision and shows the icon of the feature the user just changed when that change switched the
+// state off (or on) while the record's page-specific list holds entries it concerns, also when the
+// cascade changed no other value. A forced icon tells of the user's own change, so its tooltip is
+// the icon's "Changing this value also changed another feature.".
+//
+// Each is made with the UI context, handed to one icon right after the icon is bound, and shared
+// with nobody else. Without a context both pass the icon's decision through and remember nothing.
+
+#include <cstdint>
+
+#include "core/allowances/general_allowances.h"
+#include "ui/panels/panel_icon.h"
+
+class PdUiContext;
+
+// Watches whether tab sheets are generally allowed (fold, n-up and perfect-binding rows).
+class TabsAllowedIconPreShowFunctor : public PdConstraintIconPreShowFunctor {
+public:
+    explicit TabsAllowedIconPreShowFunctor(const PdUiContext* app);
+
+    std::uint64_t GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t toBeSet,
+                         PdConstraintIconOtherTraitUpdate_t other) override;
+    bool PreShow(bool wouldShow, CoreDataUpdateFlags_t flags, const PdChangedTraitFlags_t& changed,
+                 PdConstraintIconOtherTraitUpdate_t other) override;
+
+    bool GetTabsAllowed() const { return m_tabsAllowed; }
+
+private:
+    const PdUiContext* m_app;
+    // The state at the previous decision.
+    bool m_tabsAllowed;
+};
+
+// Watches whether page-specific settings are generally allowed, and which print types they may
+// use (the collate row).
+class PpsAllowedIconPreShowFunctor : public PdConstraintIconPreShowFunctor {
+public:
+    explicit PpsAllowedIconPreShowFunctor(const PdUiContext* app);
+
+    std::uint64_t GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t toBeSet,
+                         PdConstraintIconOtherTraitUpdate_t other) override;
+    bool PreShow(bool wouldShow, CoreDataUpdateFlags_t flags, const PdChangedTraitFlags_t& changed,
+                 PdConstraintIconOtherTraitUpdate_t other) override;
+
+    bool GetPerPageAllowed() const { return m_perPageAllowed; }
+    const PdPPSPrintTypes_t& GetAllowedPrintTypes() const { return m_allowedPrintTypes; }
+
+private:
+    const PdUiContext* m_app;
+    // The state at the previous decision.
+    bool m_perPageAllowed;
+    PdPPSPrintTypes_t m_allowedPrintTypes;
+};

@@ -1,0 +1,275 @@
+#include "ui/panels/page_specific_icon_functors.h"
+
+#include "app_model/set/set_operation.h"
+#include "core/ranges/tray_list_bytes.h"
+#include "ui/panels/constraint_icon.h"
+#include "ui/panels/tests/panel_test_support.h"
+#include "ui/widgets/tests/control_events.h"
+
+#include <wx/textctrl.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ToBeSet = PdAppModel::TraitToBeSet_t;
+constexpr auto Requested = PdAppModel::TraitRequested;
+constexpr auto Changed = PdAppModel::TraitChanged;
+const CoreDataUpdateFlags_t sc_valueChanged(CoreDataValueChanged);
+
+class PageSpecificIconFunctorTest : public PanelGuiTest {
+protected:
+    void SetUp() override
+    {
+        PanelGuiTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_model = &m_app->GetModel();
+        m_saved = std::make_unique<PdCoreData>(m_model->GetCoreData());
+        ASSERT_TRUE(PdAreTabsGenerallyAllowed(Record())) << "the tests start from a record that allows tabs";
+        ASSERT_TRUE(PdArePerPageSettingsGenerallyAllowed(Record()));
+    }
+    void TearDown() override
+    {
+        PdTestUiApp* app = PdGetTestUiApp();
+        if (app != nullptr)
+            app->SetMainDialogInitializationFinished(false);
+        m_frame.reset();
+        if (m_saved)
+            m_model->SetPlatformDataAndCoreData(nullptr, m_saved.get(), {});
+    }
+
+    PdCoreData& Record() { return m_model->GetCoreData(); }
+    template <class Dt>
+    const Dt& Feature()
+    {
+        return Record().Member<Dt>();
+    }
+    // The page-specific list holds one entry per print type given, each on a page of its own.
+    void PutEntries(std::initializer_list<PdPPSPrintType_e> types)
+    {
+        PdTrayRanges_t list;
+        std::uint32_t page = 2;
+        for (PdPPSPrintType_e type : types) {
+            PdRangeOf<PdTrayData> entry;
+            entry.value.printType = static_cast<std::uint8_t>(type);
+            if (type != PdPPSPrintType_InsertBlankBeforeFstPage)
+                entry.ranges.push_back(PdPageRange(page++));
+            list.push_back(entry);
+        }
+        std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_count);
+        ASSERT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
+        Record().Member<DtPageSpecificTrays>().SetVal(bytes.data());
+        PdTrayRanges_t read;
+        ASSERT_TRUE(PdDecodeToList(bytes.data(), bytes.size(), read, false, false));
+        ASSERT_EQ(read.size(), types.size());
+    }
+    // The icon's memory after the user's own change of the feature.
+    template <class Dt>
+    PdChangedTraitFlags_t UsersChangeOf()
+    {
+        return {{Feature<Dt>(), ToBeSet(Requested)}};
+    }
+    template <class Dt>
+    PdChangedTraitFlags_t ConstraintsChangeOf()
+    {
+        return {{Feature<Dt>(), ToBeSet(Changed)}};
+    }
+
+    PdAppModel* m_model = nullptr;
+    std::unique_ptr<PdCoreData> m_saved;
+};
+
+// ---- Tabs ----
+
+TEST_F(PageSpecificIconFunctorTest, UsersChangeTurningTabsOffForcesTheIconWhenTheListHoldsATab)
+{
+    PutEntries({PdPPSPrintType_InsertBlankSheet, PdPPSPrintType_Tab});
+    TabsAllowedIconPreShowFunctor functor(m_app);
+    EXPECT_TRUE(functor.GetTabsAllowed());
+    Record().Member<DtNUpCount>().SetVal(1);
+    EXPECT_TRUE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtNUpCount>(), {}));
+    EXPECT_FALSE(functor.GetTabsAllowed());
+    EXPECT_EQ(functor.GetKey(1833, Requested, {}), 1833u);
+    EXPECT_EQ(functor.GetKey(1831, Changed, {}), 1831u);
+
+    // The next change that does not flip the state again adds nothing to the icon's own rules.
+    EXPECT_FALSE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtNUpCount>(), {}));
+    EXPECT_TRUE(functor.PreShow(true, sc_valueChanged, UsersChangeOf<DtNUpCount>(), {}));
+
+    // Turning tabs on again is a flip too.
+    Record().Member<DtNUpCount>().SetVal(0);
+    EXPECT_TRUE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtNUpCount>(), {}));
+}
+
+TEST_F(PageSpecificIconFunctorTest, TabsFlipWithoutATabEntryShowsNothing)
+{
+    PutEntries({PdPPSPrintType_InsertBlankSheet});
+    TabsAllowedIconPreShowFunctor functor(m_app);
+    Record().Member<DtNUpCount>().SetVal(1);
+    EXPECT_FALSE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtNUpCount>(), {}));
+    EXPECT_FALSE(functor.GetTabsAllowed()) << "remembered all the same";
+}
+
+// A flip the user's change of another feature caused, or a full refresh, forces nothing; the new
+// state is remembered so that the next decision does not report it.
+TEST_F(PageSpecificIconFunctorTest, FlipNotOfTheUsersOwnChangeIsRememberedOnly)
+{
+    PutEntries({PdPPSPrintType_Tab});
+    struct Case {
+        const char* what;
+        CoreDataUpdateFlags_t flags;
+        PdChangedTraitFlags_t changed;
+    };
+    const std::vector<Case> cases = {
+        {"changed by a constraint", sc_valueChanged, ConstraintsChangeOf<DtNUpCount>()},
+        {"nothing recorded", sc_valueChanged, {}},
+        {"a full refresh", CoreDataFullRefresh, UsersChangeOf<DtNUpCount>()},
+        {"the first bound feature was not requested", sc_valueChanged,
+         {{Feature<DtGutter>(), ToBeSet(Changed)}, {Feature<DtNUpCount>(), ToBeSet(Requested)}}},
+    };
+    for (const Case& c : cases) {
+        Record().Member<DtNUpCount>().SetVal(0);
+        TabsAllowedIconPreShowFunctor functor(m_app);
+        Record().Member<DtNUpCount>().SetVal(1);
+        EXPECT_FALSE(functor.PreShow(false, c.flags, c.changed, {})) << c.what;
+        EXPECT_FALSE(functor.GetTabsAllowed()) << c.what;
+        EXPECT_FALSE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtNUpCount>(), {})) << c.what;
+    }
+}
+
+TEST_F(PageSpecificIconFunctorTest, ShownIconStaysAndWithoutApplicationTheDecisionPasses)
+{
+    PutEntries({PdPPSPrintType_Tab});
+    TabsAllowedIconPreShowFunctor tabs(m_app);
+    PpsAllowedIconPreShowFunctor pps(m_app);
+    Record().Member<DtNUpCount>().SetVal(1);
+    Record().Member<DtCollate>().SetVal(PdCollate_Group);
+    EXPECT_TRUE(tabs.PreShow(true, CoreDataFullRefresh, {}, {}));
+    EXPECT_TRUE(pps.PreShow(true, CoreDataFullRefresh, {}, {}));
+    EXPECT_FALSE(tabs.GetTabsAllowed()) << "a shown icon's decision is remembered too";
+    EXPECT_FALSE(pps.GetPerPageAllowed());
+
+    TabsAllowedIconPreShowFunctor noTabs(nullptr);
+    PpsAllowedIconPreShowFunctor noPps(nullptr);
+    EXPECT_TRUE(noTabs.GetTabsAllowed());
+    EXPECT_TRUE(noPps.GetPerPageAllowed());
+    EXPECT_TRUE(noPps.GetAllowedPrintTypes().IsEmpty());
+    for (bool show : {false, true}) {
+        EXPECT_EQ(noTabs.PreShow(show, sc_valueChanged, UsersChangeOf<DtNUpCount>(), {}), show);
+        EXPECT_EQ(noPps.PreShow(show, sc_valueChanged, UsersChangeOf<DtCollate>(), {}), show);
+    }
+    EXPECT_TRUE(noTabs.GetTabsAllowed()) << "nothing remembered";
+    EXPECT_TRUE(noPps.GetPerPageAllowed());
+}
+
+// ---- Page-specific settings ----
+
+TEST_F(PageSpecificIconFunctorTest, CollateSwitchingPageSpecificSettingsOffForcesTheIcon)
+{
+    PutEntries({PdPPSPrintType_InsertBlankSheet});
+    PpsAllowedIconPreShowFunctor functor(m_app);
+    EXPECT_TRUE(functor.GetPerPageAllowed());
+    EXPECT_FALSE(functor.GetAllowedPrintTypes().IsEmpty());
+    Record().Member<DtCollate>().SetVal(PdCollate_Group);
+    EXPECT_TRUE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtCollate>(), {}));
+    EXPECT_FALSE(functor.GetPerPageAllowed());
+    EXPECT_TRUE(functor.GetAllowedPrintTypes().IsEmpty());
+
+    // Not allowed before and not now.
+    EXPECT_FALSE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtCollate>(), {}));
+}
+
+TEST_F(PageSpecificIconFunctorTest, PageSpecificFlipWithAnEmptyListOrNotTheUsersShowsNothing)
+{
+    const std::vector<std::pair<const char*, PdChangedTraitFlags_t>> memories = {
+        {"changed by a constraint", ConstraintsChangeOf<DtCollate>()}, {"nothing recorded", {}}};
+    PutEntries({PdPPSPrintType_InsertBlankSheet});
+    for (const auto& [what, changed] : memories) {
+        Record().Member<DtCollate>().SetVal(PdCollate_Sort);
+        PpsAllowedIconPreShowFunctor functor(m_app);
+        Record().Member<DtCollate>().SetVal(PdCollate_Group);
+        EXPECT_FALSE(functor.PreShow(false, sc_valueChanged, changed, {})) << what;
+        EXPECT_FALSE(functor.GetPerPageAllowed()) << what;
+    }
+    Record().Member<DtCollate>().SetVal(PdCollate_Sort);
+    PpsAllowedIconPreShowFunctor refreshed(m_app);
+    Record().Member<DtCollate>().SetVal(PdCollate_Group);
+    EXPECT_FALSE(refreshed.PreShow(false, CoreDataFullRefresh, UsersChangeOf<DtCollate>(), {}));
+    EXPECT_FALSE(refreshed.GetPerPageAllowed()) << "a full refresh is remembered";
+
+    PutEntries({});
+    Record().Member<DtCollate>().SetVal(PdCollate_Sort);
+    PpsAllowedIconPreShowFunctor empty(m_app);
+    Record().Member<DtCollate>().SetVal(PdCollate_Group);
+    EXPECT_FALSE(empty.PreShow(false, sc_valueChanged, UsersChangeOf<DtCollate>(), {}));
+}
+
+// A 2-in-1 layout leaves print type 1 (a blank sheet before the first page) the only one allowed:
+// one such entry still fits, so only a list with more, or with another kind, forces the icon.
+TEST_F(PageSpecificIconFunctorTest, OnlyPrintTypeOneFlippingForcesUnlessTheListIsOneSuchEntry)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<PdPPSPrintType_e> entries;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"one blank sheet before the first page", {PdPPSPrintType_InsertBlankBeforeFstPage}, false},
+        {"two entries",
+         {PdPPSPrintType_InsertBlankBeforeFstPage, PdPPSPrintType_InsertBlankSheet},
+         true},
+        {"one entry of another kind", {PdPPSPrintType_InsertBlankSheet}, true},
+    };
+    const unsigned int layout = Feature<DtLayout>().Val();
+    for (const Case& c : cases) {
+        Record().Member<DtLayout>().SetVal(layout);
+        PutEntries(c.entries);
+        PpsAllowedIconPreShowFunctor functor(m_app);
+        ASSERT_FALSE(PdIsOnlyThisPrintTypeAllowed(functor.GetAllowedPrintTypes(), PdPPSPrintType_InsertBlankBeforeFstPage));
+        Record().Member<DtLayout>().SetVal(PdLayout_2in1);
+        ASSERT_TRUE(PdArePerPageSettingsGenerallyAllowed(Record())) << "the per-page state itself stays";
+        EXPECT_EQ(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtLayout>(), {}), c.expected) << c.what;
+        EXPECT_TRUE(PdIsOnlyThisPrintTypeAllowed(functor.GetAllowedPrintTypes(), PdPPSPrintType_InsertBlankBeforeFstPage))
+            << c.what;
+        EXPECT_FALSE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtLayout>(), {})) << c.what << ": reported once";
+    }
+}
+
+// The functor on a real icon: the user's change of the n-up count, which changes no other
+// feature, shows the row's icon with the text of the user's own change.
+TEST_F(PageSpecificIconFunctorTest, ForcedIconShowsOnTheModelsChange)
+{
+    EnsurePreviewImages();
+    PdGetTestUiApp()->SetMainDialogInitializationFinished(true);
+    PutEntries({PdPPSPrintType_Tab});
+    auto* control = new wxTextCtrl(m_frame.get(), wxID_ANY, "", wxPoint(100, 20), wxSize(120, 30));
+    auto made = std::make_unique<PdCcConstraintIcon>();
+    ASSERT_TRUE(made->Create(control, PdConstraintIconAlignment_t(ConstraintIconAlignLeft) | ConstraintIconAlignVCenter));
+    PdCcConstraintIcon* icon = made.release();  // its parent owns it
+    icon->BindToPrinterDriver(Feature<DtNUpCount>(), m_app);
+    icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(new TabsAllowedIconPreShowFunctor(m_app)));
+    EXPECT_FALSE(icon->IsShown());
+
+    const auto changeNUp = [this](unsigned char value) {
+        m_model->RunSet(PdAppModel::AutoUndoRecord,
+                        pd_detail::SingleValueSet<DtNUpCount>(
+                            value, std::make_index_sequence<PdMultiValsOf<DtNUpCount>::sc_slotCount - 1>{}),
+                        [value](PdCoreData& record, const auto&, std::list<PdDataTraitReference>& changed,
+                                const PdInstallableOptions*, PdConstrainedSetFlags_e, const VexaPrinterData*) {
+                            if (record.Member<DtNUpCount>().Val() == value)
+                                return;
+                            record.Member<DtNUpCount>().SetVal(value);
+                            changed.push_back(record.Member<DtNUpCount>());
+                        });
+    };
+    changeNUp(1);
+    ASSERT_TRUE(m_model->GetTargetUiStates().IsShown(Feature<DtNUpCount>()));
+    EXPECT_FALSE(m_model->IsThereAtLeastOneNonReactiveConstraint()) << "no other feature changed";
+    EXPECT_TRUE(icon->IsShown());
+    EXPECT_EQ(icon->GetToolTipKey(), 1833u);
+}
+
+}  // namespace
