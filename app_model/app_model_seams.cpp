@@ -20,7 +20,10 @@ void PdSetAppSeamObserver(PdAppSeamObserver_t observer)
 
 bool PdReportAppSeamCall(PdAppSeamCall& call)
 {
-    return s_observer != nullptr && s_observer(call);
+    if (s_observer == nullptr)
+        return false;
+    call.askDevice = false;
+    return s_observer(call);
 }
 
 void PdReportAppSeamCall(const char* name, std::int64_t value)

@@ -2,8 +2,9 @@
 // The model's calls into what later subsystems build (device queries, caches, the listener hub,
 // the Set pipeline, persistent user data, paper-profile adaption, locale and keychain) stand in as
 // named stand-ins that report each call here, so that tests see which ran, in what order and with
-// what argument. A device query gets an answer only from an observer that gives one; without it
-// the device does not answer.
+// what argument. A device query is reported before the device is asked: an observer's answer wins,
+// and while an observer is installed the device is asked only when the observer lets the call
+// through (`askDevice`), so that a test's start-up never reaches a printer it did not set up.
 
 #include <cstdint>
 #include <list>
@@ -22,6 +23,9 @@ struct PdAppSeamCall {
     // Where a device query's answer goes; the observer writes there and returns true to answer.
     unsigned char* macAnswer = nullptr;
     PdInstallableOptions* optionsAnswer = nullptr;
+    // A device query that no observer answered goes to the device while this holds. Without an
+    // observer it stays true; an observer sees it false and sets it to let the call through.
+    bool askDevice = true;
 };
 
 // True when the observer answered the call (device queries only).

@@ -13,18 +13,24 @@ HostManager::HostCheckHttp::Target HostManager::HostCheckHttp::PreInit(const std
             sendReceiveTimeOut == sc_defaultTimeOut ? sc_defaultSendReceiveTimeOutInMilliSecs : sendReceiveTimeOut};
 }
 
-HostManager::HostCheckHttp::HostCheckHttp(const std::string& host, const std::string& path) : HostCheck(host)
+HostManager::HostCheckHttp::HostCheckHttp(const std::string& host, const std::string& path,
+                                          Credentials_e credentials)
+    : HostCheck(host)
 {
     const Target target = PreInit(host, path, sc_defaultTimeOut, sc_defaultTimeOut);
+    // The client itself refuses the request on the plain fall-back.
+    SetRequestCarriesCredentials(credentials == Credentials_e::Carried);
     m_connectOk = Connect(target.host, target.connectTimeOut, target.sendReceiveTimeOut);
     SetHeader("User-Agent", GetCustomUserAgent());
     m_answered = m_connectOk && DoGetRequest(target.path);
 }
 
 HostManager::HostCheckHttp::HostCheckHttp(const std::string& host, const std::string& path, unsigned short port,
-                                          bool tls)
+                                          bool tls, Credentials_e credentials)
     : HostCheck(host)
 {
+    if (RefusesPlainCredentials(tls, credentials))
+        return;
     const Target target = PreInit(host, path, sc_defaultTimeOut, sc_defaultTimeOut);
     m_connectOk = Connect(target.host, port, tls, target.connectTimeOut, target.sendReceiveTimeOut);
     SetHeader("User-Agent", GetCustomUserAgent());
@@ -35,9 +41,11 @@ HostManager::HostCheckHttp::HostCheckHttp(const std::string& host, const std::st
                                           bool tls, const std::string& soapAction,
                                           const std::string& serviceNamespace, const std::string& body,
                                           unsigned int sendReceiveTimeOutInMilliSecs,
-                                          unsigned int connectTimeOutInMilliSecs)
+                                          unsigned int connectTimeOutInMilliSecs, Credentials_e credentials)
     : HostCheck(host)
 {
+    if (RefusesPlainCredentials(tls, credentials))
+        return;
     const Target target = PreInit(host, path, connectTimeOutInMilliSecs, sendReceiveTimeOutInMilliSecs);
     m_connectOk = Connect(target.host, port, tls, target.connectTimeOut, target.sendReceiveTimeOut);
     SetHeader("User-Agent", GetCustomUserAgent());
@@ -49,6 +57,17 @@ HostManager::HostCheckHttp::HostCheckHttp(const std::string& host, const std::st
 }
 
 HostManager::HostCheckHttp::~HostCheckHttp() = default;
+
+bool HostManager::HostCheckHttp::RefusesPlainCredentials(bool tls, Credentials_e credentials)
+{
+    m_credentialsRefused = !tls && credentials == Credentials_e::Carried;
+    return m_credentialsRefused;
+}
+
+TlHttp::Error_e HostManager::HostCheckHttp::GetRequestError() const
+{
+    return m_credentialsRefused ? Error_CredentialsNeedTls : GetLastError();
+}
 
 wxInputStream* HostManager::HostCheckHttp::GetStream()
 {

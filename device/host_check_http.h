@@ -20,21 +20,32 @@ public:
     static constexpr unsigned int sc_defaultConnectTimeOutInMilliSecs = 3000;
     static constexpr unsigned int sc_defaultSendReceiveTimeOutInMilliSecs = 2000;
 
+    // Whether the request carries credentials (a user's password, a key of the web service). Such
+    // a request goes only on a TLS connection: the 443-then-80 form refuses it on the plain
+    // fall-back, and a request for a given port without TLS is not sent at all. Either way nothing
+    // reaches the printer and GetRequestError says Error_CredentialsNeedTls.
+    enum class Credentials_e { None, Carried };
+
     // GET on port 443 with TLS, else on port 80 without (IsPlainFallback tells which).
-    HostCheckHttp(const std::string& host, const std::string& path);
+    HostCheckHttp(const std::string& host, const std::string& path, Credentials_e credentials = Credentials_e::None);
     // GET on the given port.
-    HostCheckHttp(const std::string& host, const std::string& path, unsigned short port, bool tls);
+    HostCheckHttp(const std::string& host, const std::string& path, unsigned short port, bool tls,
+                  Credentials_e credentials = Credentials_e::None);
     // SOAP POST of `body` (UTF-8) on the given port, with the SOAPAction "<namespace>#<action>";
     // `serviceNamespace` is the web service's namespace identifier without quotes.
     HostCheckHttp(const std::string& host, const std::string& path, unsigned short port, bool tls,
                   const std::string& soapAction, const std::string& serviceNamespace, const std::string& body,
-                  unsigned int sendReceiveTimeOutInMilliSecs, unsigned int connectTimeOutInMilliSecs);
+                  unsigned int sendReceiveTimeOutInMilliSecs, unsigned int connectTimeOutInMilliSecs,
+                  Credentials_e credentials = Credentials_e::None);
     ~HostCheckHttp() override;
 
     // Whether the connection to the printer was made.
     bool IsConnectOk() const { return m_connectOk; }
     // The answer's body; null when no answer head came. It belongs to this object.
     wxInputStream* GetStream();
+    // Why the request got no answer head: the client's error, or Error_CredentialsNeedTls for a
+    // request with credentials that was kept off a plain connection.
+    Error_e GetRequestError() const;
 
     // Connects to the printer's port as the test port map says (the 443-then-80 form comes here
     // too), so that the device tests reach their loopback servers on the production path.
@@ -53,7 +64,11 @@ private:
     static Target PreInit(const std::string& host, const std::string& path, unsigned int connectTimeOut,
                           unsigned int sendReceiveTimeOut);
 
+    // A request with credentials for a given port without TLS: nothing is connected.
+    bool RefusesPlainCredentials(bool tls, Credentials_e credentials);
+
     bool m_connectOk = false;
     bool m_answered = false;
+    bool m_credentialsRefused = false;
     std::unique_ptr<TlHttpWxInputStream> m_stream;
 };

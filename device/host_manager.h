@@ -13,6 +13,7 @@ class wxInputStream;
 class wxString;
 struct PdSnmpHost;
 struct PdSnmpBinding;
+struct PdVantApiRequest;
 
 // An image file as the printer sent it; the dialog side decodes it.
 struct PdDeviceImage {
@@ -91,6 +92,18 @@ public:
     // when every batch was answered (an empty list at once, without traffic).
     static bool GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>& answers,
                         std::vector<PdSnmpBinding>& results);
+
+    // The printer's web service (device/vant_api_client.h). Neither skips a printer that failed
+    // recently; both record their outcome.
+    // Reads the service's description ("Vantapi/DeviceDescription/", port 80 without TLS): true
+    // when it describes the service, with `port` and `tls` taken from it where it names them;
+    // both are untouched otherwise.
+    static bool GetVantApiConfiguration(const std::string& host, unsigned short& port, bool& tls);
+    // Sends one request to the service and gives the answer's text (UTF-8). A request with
+    // credentials goes only over verified TLS: to the described TLS port, or to 443 when the
+    // description names no TLS or cannot be read; others go where the description says, else to
+    // port 80 without TLS. True when an answer was read.
+    static bool GetVantApiDocument(std::string& answer, const std::string& host, const PdVantApiRequest& request);
 };
 
 // The User-Agent every request to the printer carries: "ORVANTI_X7700_Printer_Driver/2.0.129".

@@ -1,6 +1,21 @@
 #include "app_model/device_data/device_communication.h"
 
+#include <cstring>
+
 #include "app_model/app_model_seams.h"
+#include "device/mac_address.h"
+
+namespace {
+
+// A text field up to its first zero byte, never past its end.
+template <class Dt>
+std::string FieldText(const PdAppModel::HostData& host)
+{
+    const char* text = host.Member<Dt>().Val();
+    return std::string(text, strnlen(text, Dt::sc_count));
+}
+
+}  // namespace
 
 namespace Communication {
 
@@ -11,11 +26,11 @@ bool GetMacAddress(const PdAppModel::HostData& host, unsigned char (&mac)[6])
     call.name = "Communication::GetMacAddress";
     call.host = host.GetEffectiveHostName().ToStdString(wxConvUTF8);
     call.macAnswer = answer;
-    if (!PdReportAppSeamCall(call))
-        return false;
-    for (int i = 0; i < 6; ++i)
-        mac[i] = answer[i];
-    return true;
+    if (PdReportAppSeamCall(call)) {
+        std::memcpy(mac, answer, sizeof answer);
+        return true;
+    }
+    return call.askDevice && PdReadMacAddress(PdDescribeSnmpHost(host), mac);
 }
 
 bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOptions& options, bool full)
@@ -33,3 +48,32 @@ bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOption
 }
 
 }  // namespace Communication
+
+PdSnmpHost PdDescribeSnmpHost(const PdAppModel::HostData& host)
+{
+    PdSnmpHost snmp;
+    snmp.host = host.GetEffectiveHostName().ToStdString(wxConvUTF8);
+    switch (host.Member<DtSnmpVersion>().Val()) {
+    case PdSnmpVersion_V12: snmp.version = static_cast<int>(PdSnmpHost::Version_e::V1); break;
+    case PdSnmpVersion_V3: snmp.version = static_cast<int>(PdSnmpHost::Version_e::V3); break;
+    // A stored value that is no version makes every query fail, as the device layer documents.
+    default: snmp.version = -1; break;
+    }
+    snmp.community = FieldText<DtSnmpV12ReadCommunityName>(host);
+    snmp.v3User = FieldText<DtSnmpV3ReadUserName>(host);
+    snmp.authPassword = FieldText<DtSnmpV3ReadUserAuthPw>(host);
+    snmp.privPassword = FieldText<DtSnmpV3ReadUserPrivPw>(host);
+    snmp.contextName = FieldText<DtSnmpV3ContextName>(host);
+    snmp.authMethod = host.Member<DtSnmpV3AuthenticationMethod>().Val() == PdSnmpV3AuthenticationMethod_Sha1
+                          ? PdSnmpHost::AuthMethod_e::Sha1
+                          : PdSnmpHost::AuthMethod_e::Md5;
+    snmp.privMethod = host.Member<DtSnmpV3EncryptionAlgorithm>().Val() == PdSnmpV3EncryptionAlgorithm_Aes128
+                          ? PdSnmpHost::PrivMethod_e::Aes128
+                          : PdSnmpHost::PrivMethod_e::Des;
+    switch (host.Member<DtSnmpV3SecurityLevel>().Val()) {
+    case PdSnmpV3SecurityLevel_Auth: snmp.level = PdSnmpHost::Level_e::Auth; break;
+    case PdSnmpV3SecurityLevel_AuthPriv: snmp.level = PdSnmpHost::Level_e::AuthPriv; break;
+    default: snmp.level = PdSnmpHost::Level_e::NoAuth; break;
+    }
+    return snmp;
+}

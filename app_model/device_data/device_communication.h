@@ -1,8 +1,10 @@
 #pragma once
-// The device queries the model makes at start-up. Until the device communication is built they ask
-// nothing: each reports its call (app_model_seams.h) and answers only when an observer does.
+// The device queries the model makes at start-up. Each is reported to the model's seam observer
+// (app_model_seams.h) before the device is asked; an observer's answer wins. The MAC query asks
+// the device through the device layer; the options query still answers only when an observer does.
 
 #include "app_model/app_model.h"
+#include "device/snmp_host.h"
 
 namespace Communication {
 
@@ -15,3 +17,7 @@ bool GetMacAddress(const PdAppModel::HostData& host, unsigned char (&mac)[6]);
 bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOptions& options, bool full);
 
 }  // namespace Communication
+
+// How the device layer reaches the queue's device over SNMP: the effective host and the SNMP
+// settings of the host data, secrets included (the device layer never shows or logs them).
+PdSnmpHost PdDescribeSnmpHost(const PdAppModel::HostData& host);

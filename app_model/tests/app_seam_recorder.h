@@ -1,6 +1,9 @@
 #pragma once
 // Records the calls the model makes to its stand-ins for the length of one test, and answers the
-// device queries with what the test set (by default the device does not answer).
+// device queries with what the test set. By default the device does not answer and is never asked;
+// a test that set up the loopback test device lets the queries through to it (LetDeviceAnswer).
+// Recorders may nest (a fixture's and a test's own): they share one record, and the observer stays
+// installed until the last of them ends, so no start-up runs unobserved in between.
 
 #include <cstring>
 #include <functional>
@@ -23,9 +26,14 @@ public:
     AppSeamRecorder()
     {
         State() = StateData();
+        ++Depth();
         PdSetAppSeamObserver(&Record);
     }
-    ~AppSeamRecorder() { PdSetAppSeamObserver(nullptr); }
+    ~AppSeamRecorder()
+    {
+        if (--Depth() == 0)
+            PdSetAppSeamObserver(nullptr);
+    }
     AppSeamRecorder(const AppSeamRecorder&) = delete;
     AppSeamRecorder& operator=(const AppSeamRecorder&) = delete;
 
@@ -60,6 +68,8 @@ public:
         State().answersOptions = true;
         State().options = options;
     }
+    // From now on device queries that no answer was set for go to the device.
+    void LetDeviceAnswer() { State().asksDevice = true; }
     // Runs at every call, before it is answered.
     void OnCall(std::function<void(const PdAppSeamCall&)> hook) { State().hook = std::move(hook); }
 
@@ -70,8 +80,14 @@ private:
         unsigned char mac[6] = {};
         bool answersOptions = false;
         PdInstallableOptions options;
+        bool asksDevice = false;
         std::function<void(const PdAppSeamCall&)> hook;
     };
+    static int& Depth()
+    {
+        static int s_depth = 0;
+        return s_depth;
+    }
     static StateData& State()
     {
         static StateData s_state;
@@ -93,6 +109,7 @@ private:
             *call.optionsAnswer = state.options;
             return true;
         }
+        call.askDevice = state.asksDevice;
         return false;
     }
 };

@@ -1,5 +1,7 @@
 #include "core/pjl/relay_control_reader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/ranges/byte_stream.h"
@@ -45,6 +47,62 @@ std::string VantApiControl::GetValue() const
     case SoapControlType_Choice: return text;
     default: return text;
     }
+}
+
+void VantApiControl::SetValue(const std::string& value)
+{
+    switch (kind) {
+    case SoapControlType_String: text = CutText(value, sc_maxStringBytes); break;
+    case SoapControlType_Numeric: TlConvertFromStringToSigned(value, number); break;
+    case SoapControlType_Toggle:
+        toggle = value.size() == 4 && std::equal(value.begin(), value.end(), "true", [](char a, char b) {
+                     return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+                 });
+        break;
+    case SoapControlType_Date: break;
+    case SoapControlType_Choice: {
+        const std::size_t count = std::min(selections.size(), sc_maxSelections);
+        if (std::any_of(selections.begin(), selections.begin() + static_cast<std::ptrdiff_t>(count),
+                        [&value](const VantApiSelection& selection) { return selection.id == value; }))
+            text = CutText(value, sc_maxIdBytes);
+        break;
+    }
+    default: text = CutText(value, sc_maxLabelBytes); break;
+    }
+}
+
+bool PdEncodeFromList(const std::vector<VantApiControl>& controls, unsigned char* bytes, std::size_t length)
+{
+    if (length > sc_maxStreamLength)
+        return false;
+    if (bytes != nullptr)
+        std::memset(bytes, 0, length);
+    std::size_t position = 0;
+    const std::size_t count = std::min(controls.size(), sc_maxRelayControls);
+    PdWriteToByteStream(static_cast<std::uint16_t>(count), bytes, length, position);
+    for (std::size_t i = 0; i < count && position < length; ++i) {
+        const VantApiControl& control = controls[i];
+        PdWriteToByteStream(static_cast<std::uint8_t>(control.kind & 0xFF), bytes, length, position);
+        PdWriteToByteStream(control.id, bytes, length, position);
+        switch (control.kind) {
+        case SoapControlType_Numeric: PdWriteToByteStream(control.number, bytes, length, position); break;
+        case SoapControlType_Toggle:
+            PdWriteToByteStream(static_cast<std::uint8_t>(control.toggle ? 1 : 0), bytes, length, position);
+            break;
+        case SoapControlType_Date:
+            PdWriteToByteStream(control.date.year, bytes, length, position);
+            PdWriteToByteStream(control.date.month, bytes, length, position);
+            PdWriteToByteStream(control.date.day, bytes, length, position);
+            PdWriteToByteStream(control.date.hour, bytes, length, position);
+            PdWriteToByteStream(control.date.minute, bytes, length, position);
+            PdWriteToByteStream(control.date.timeZoneHours, bytes, length, position);
+            PdWriteToByteStream(control.date.timeZoneMinutes, bytes, length, position);
+            break;
+        // String, choice (the chosen id) and label: the text.
+        default: PdWriteToByteStream(control.text, bytes, length, position); break;
+        }
+    }
+    return position <= length;
 }
 
 bool PdDecodeToList(const unsigned char* bytes, std::size_t length, std::vector<VantApiControl>& controls)

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <clocale>
+#include <memory>
 
 #include "device/tests/device_fixture.h"
 
@@ -112,6 +113,84 @@ TEST_F(HttpReads, SoapFormPostsTheBodyWithItsActionHeaders)
     EXPECT_EQ(requests[0].Header("User-Agent"), "ORVANTI_X7700_Printer_Driver/2.0.129");
     EXPECT_EQ(requests[0].Header("Content-Type"), "text/xml; charset=\"utf-8\"");
     EXPECT_EQ(requests[0].Header("SOAPAction"), "\"urn:test:5.2#GetAuthCapability\"");
+}
+
+// A request with credentials goes only on TLS: never on the plain fall-back of the 443-then-80
+// form, never on a given port without TLS; the printer receives nothing and the caller is told.
+TEST_F(HttpReads, RequestWithCredentialsNeverGoesOnPlainHttp)
+{
+    using Credentials_e = HostManager::HostCheckHttp::Credentials_e;
+    const std::string body = "<e:Envelope/>";
+    enum class Form { Fallback, GivenPort, Soap };
+    const struct {
+        const char* name;
+        Form form;
+        bool tls;  // the given port's TLS flag
+        PdHttpResponder::Connections tlsConnections;
+        PdHttpResponder::Certificate certificate;
+        bool sent;
+    } cases[] = {
+        {"fall-back, TLS refused", Form::Fallback, true, PdHttpResponder::Connections::Refuse,
+         PdHttpResponder::Certificate::Trusted, false},
+        {"fall-back, unknown authority", Form::Fallback, true, PdHttpResponder::Connections::Answer,
+         PdHttpResponder::Certificate::UnknownAuthority, false},
+        {"fall-back, trusted TLS", Form::Fallback, true, PdHttpResponder::Connections::Answer,
+         PdHttpResponder::Certificate::Trusted, true},
+        {"port 80 without TLS", Form::GivenPort, false, PdHttpResponder::Connections::Answer,
+         PdHttpResponder::Certificate::Trusted, false},
+        {"port 443 with TLS", Form::GivenPort, true, PdHttpResponder::Connections::Answer,
+         PdHttpResponder::Certificate::Trusted, true},
+        {"SOAP without TLS", Form::Soap, false, PdHttpResponder::Connections::Answer,
+         PdHttpResponder::Certificate::Trusted, false},
+        {"SOAP with TLS", Form::Soap, true, PdHttpResponder::Connections::Answer, PdHttpResponder::Certificate::Trusted,
+         true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_device->Reset());
+        m_device->Web().SetConnections(true, c.tlsConnections);
+        m_device->Web().SetCertificate(c.certificate);
+        const unsigned short port = c.tls ? 443 : 80;
+        std::unique_ptr<HostManager::HostCheckHttp> request;
+        switch (c.form) {
+        case Form::Fallback:
+            request = std::make_unique<HostManager::HostCheckHttp>(sc_host, "secret", Credentials_e::Carried);
+            break;
+        case Form::GivenPort:
+            request =
+                std::make_unique<HostManager::HostCheckHttp>(sc_host, "secret", port, c.tls, Credentials_e::Carried);
+            break;
+        case Form::Soap:
+            request = std::make_unique<HostManager::HostCheckHttp>(
+                sc_host, "Vantapi", port, c.tls, "Login", "urn:test:5.2", body,
+                HostManager::HostCheckHttp::sc_defaultTimeOut, HostManager::HostCheckHttp::sc_defaultTimeOut,
+                Credentials_e::Carried);
+            break;
+        }
+        const std::vector<PdRecordedRequest> requests = Requests();
+        if (c.sent) {
+            EXPECT_NE(request->GetStream(), nullptr) << c.name;
+            ASSERT_EQ(requests.size(), 1u) << c.name;
+            EXPECT_TRUE(requests[0].tls) << c.name;
+            EXPECT_EQ(request->GetRequestError(), TlHttp::Error_None) << c.name;
+        } else {
+            EXPECT_EQ(request->GetStream(), nullptr) << c.name;
+            EXPECT_TRUE(requests.empty()) << c.name;
+            EXPECT_EQ(request->GetRequestError(), TlHttp::Error_CredentialsNeedTls) << c.name;
+        }
+        request->SetValidState(true);
+    }
+}
+
+// Without credentials the same plain requests go out: the guard is the caller's flag alone.
+TEST_F(HttpReads, RequestWithoutCredentialsMayGoOnPlainHttp)
+{
+    HostManager::HostCheckHttp request(sc_host, "page", 80, false);
+    EXPECT_NE(request.GetStream(), nullptr);
+    EXPECT_EQ(request.GetRequestError(), TlHttp::Error_None);
+    request.SetValidState(true);
+    const std::vector<PdRecordedRequest> requests = Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].tls);
 }
 
 TEST_F(HttpReads, RefusedHostFailsAndIsSkippedWithoutTraffic)

@@ -75,24 +75,27 @@ passes "the bare tree"
 passes "includes the tables allow, directly and through a reached row" \
   "util/net/b.h|platform/a.h" "core/paper/b.h|core/record/a.h" "filter/helper/b.cpp|wol_service/a.h" \
   "print_panel/helper/b.cpp|core/paper/a.h" "ui/widgets/b.h|util/a.h" "ui/app/b.cpp|core/record/a.h" \
-  "ui/controls/b.h|app_model/a.h" "ui/panels/b.cpp|ui/controls/a.h"
+  "ui/controls/b.h|app_model/a.h" "ui/panels/b.cpp|ui/controls/a.h" "app_model/b.cpp|device/a.h"
 passes "test files may reach anything" "platform/tests/b_test.cpp|ui/app/a.h" "core/record/tests/b_test.cpp|core/setters/a.h"
 
 fails "floor 0 up" "platform/b.cpp:2:" "util/ on floor 1, above" "platform/b.cpp|util/a.h"
 fails "floor 1 up" "util/text/b.cpp:2:" "core/ on floor 2, above" "util/text/b.cpp|core/record/a.h"
 fails "floor 2 up" "wol_service/b.cpp:2:" "filter/ on floor 3, above" "wol_service/b.cpp|filter/a.h"
 fails "floor 2 side room" "ui/toolkit/b.cpp:2:" "core/, a side room on floor 2" "ui/toolkit/b.cpp|core/paper/a.h"
-fails "floor 3 side room" "print_panel/b.h:2:" "app_model/, a side room on floor 3" "print_panel/b.h|app_model/a.h"
+fails "floor 3 side room" "print_panel/b.h:2:" "device/, a side room on floor 3" "print_panel/b.h|device/a.h"
 fails "floor 3 down past the row's reach" "ui/widgets/b.h:2:" "core/ on floor 2, which its row does not reach" \
   "ui/widgets/b.h|core/record/a.h"
-fails "floor 4 down past the row's reach" "print_panel/helper/b.cpp:2:" "app_model/ on floor 3, which its row does not reach" \
+fails "floor 4 down past the row's reach" "print_panel/helper/b.cpp:2:" "device/ on floor 3, which its row does not reach" \
+  "print_panel/helper/b.cpp|device/a.h"
+fails "floor 4 side room" "print_panel/helper/b.cpp:2:" "app_model/, a side room on floor 4" \
   "print_panel/helper/b.cpp|app_model/a.h"
-fails "floor 4 up" "ui/controls/b.h:2:" "ui/app/ on floor 7, above" "ui/controls/b.h|ui/app/a.h"
-fails "floor 5 up" "ui/panels/b.cpp:2:" "ui/dialogs/ on floor 6, above" "ui/panels/b.cpp|ui/dialogs/a.h"
-fails "floor 6 up" "ui/dialogs/b.cpp:2:" "ui/app/ on floor 7, above" "ui/dialogs/b.cpp|ui/app/a.h"
-fails "floor 7 down past the row's reach" "ui/app/b.cpp:2:" "print_panel/ on floor 3, which its row does not reach" \
+fails "floor 3 up" "device/b.cpp:2:" "app_model/ on floor 4, above" "device/b.cpp|app_model/a.h"
+fails "floor 5 up" "ui/controls/b.h:2:" "ui/app/ on floor 8, above" "ui/controls/b.h|ui/app/a.h"
+fails "floor 6 up" "ui/panels/b.cpp:2:" "ui/dialogs/ on floor 7, above" "ui/panels/b.cpp|ui/dialogs/a.h"
+fails "floor 7 up" "ui/dialogs/b.cpp:2:" "ui/app/ on floor 8, above" "ui/dialogs/b.cpp|ui/app/a.h"
+fails "floor 8 down past the row's reach" "ui/app/b.cpp:2:" "print_panel/ on floor 3, which its row does not reach" \
   "ui/app/b.cpp|print_panel/a.h"
-fails "a relative include" "filter/helper/b.cpp:2:" "app_model/, a side room on floor 3" \
+fails "a relative include" "filter/helper/b.cpp:2:" "app_model/ on floor 4, above" \
   "filter/helper/b.cpp|../../app_model/a.h"
 fails "the core's floor above" "core/record/b.h:2:" "core/paper/ on floor 3, above" "core/record/b.h|core/paper/a.h"
 fails "the core's side room" "core/paper/b.h:2:" "core/tabs/, a side room on floor 3" "core/paper/b.h|core/tabs/a.h"

@@ -63,3 +63,6 @@ void CheckHelperStart(const std::uint8_t* data, std::size_t size);
 void CheckPeerRequests(const std::uint8_t* data, std::size_t size);
 void CheckDeviceText(const std::uint8_t* data, std::size_t size);
 void CheckSnmpAnswer(const std::uint8_t* data, std::size_t size);
+void CheckSoapAnswer(const std::uint8_t* data, std::size_t size);
+void CheckRelayControls(const std::uint8_t* data, std::size_t size);
+void CheckDeviceForms(const std::uint8_t* data, std::size_t size);

@@ -49,6 +49,9 @@ const Target sc_targets[] = {
     {"peer_requests", &CheckPeerRequests},
     {"device_text", &CheckDeviceText},
     {"snmp_answer", &CheckSnmpAnswer},
+    {"soap_answer", &CheckSoapAnswer},
+    {"relay_controls", &CheckRelayControls},
+    {"device_forms", &CheckDeviceForms},
 };
 
 // Names the target in test output instead of its bytes.

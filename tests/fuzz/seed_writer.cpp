@@ -609,6 +609,8 @@ void JobSeeds()
     std::vector<unsigned char> buffer;
     status.Write(buffer);
     Write("job_file", "status_as_file", std::string(6, '\0') + Bytes(buffer.data(), buffer.size()));
+}
+
 // A printer's text pages: labelled UTF-8, unlabelled UTF-8, and a line in another encoding.
 void DeviceText()
 {
@@ -626,6 +628,36 @@ void SnmpAnswer()
                                       std::string("\x01\x02\x00\x07\x00", 5) + "1.3.6.1.2.1.2.2.1.1.");
     Write("snmp_answer", "neighbour", std::string("\x01\x00\x03\x01\x02\x00\x01\x00\x01\x02\x00\x01\x00", 13) +
                                           "1.3.0");
+}
+
+// Web-service answers: an acknowledged Login, a fault, another prefix and a document type.
+void SoapAnswer()
+{
+    const std::string open = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\"><e:Body>";
+    Write("soap_answer", "ack", open + "<m:AppResLogin xmlns:m=\"urn:m\"><Result>Ack</Result><AuthKey>k1</AuthKey>"
+                                       "</m:AppResLogin></e:Body></e:Envelope>");
+    Write("soap_answer", "fault", open + "<e:Fault><detail><ErrorDetails>AuthServerBusy</ErrorDetails></detail>"
+                                         "</e:Fault></e:Body></e:Envelope>");
+    Write("soap_answer", "prefix", "<s:Envelope xmlns:s=\"urn:e\"><s:Body><Result>Ack</Result></s:Body></s:Envelope>");
+    Write("soap_answer", "doctype", "<!DOCTYPE e:Envelope [<!ENTITY a \"b\">]><e:Envelope><e:Body>&a;</e:Body>"
+                                    "</e:Envelope>");
+}
+
+// Relay-server control streams: every kind once, and a stream cut inside its second control.
+void RelayControls()
+{
+    Write("relay_controls", "all_kinds",
+          std::string("\x00\x06" "\x01" "s\0" "text\0" "\x02" "n\0" "\xff\xff\xff\xfe" "\x03" "t\0" "\x01"
+                      "\x04" "d\0" "\x07\xea\x0c\x12\x0b\x3b\xfb\xe2" "\x05" "l\0" "note\0" "\x06" "c\0" "opt\0",
+                      47));
+    Write("relay_controls", "cut", std::string("\x00\x02\x02" "abc\0" "\xff\xff\xff\xfe" "\x01" "id", 14));
+}
+
+// Stored-forms lists: full lines, an empty field, short and malformed lines.
+void DeviceForms()
+{
+    Write("device_forms", "lines", "12\tInvoice\t3\tA4\t600\t8\tColor\r\n7\t\tLogo\t2\n5\tX\nabc\tX\t1\n");
+    Write("device_forms", "unsorted", "30\tc\t1\r4\ta\t1\n17\tb\t1\n4\tsecond\t1\t\t\t\tGray\n");
 }
 
 int main(int argc, char** argv)
@@ -664,5 +696,8 @@ int main(int argc, char** argv)
     JobSeeds();
     DeviceText();
     SnmpAnswer();
+    SoapAnswer();
+    RelayControls();
+    DeviceForms();
     return 0;
 }

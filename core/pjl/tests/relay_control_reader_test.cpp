@@ -99,3 +99,149 @@ TEST(RelayControlReader, TextsAreCutAtWholeCharacters)
     EXPECT_EQ(controls[0].id, "ABCDEFGHIJKLMNO");
     EXPECT_EQ(controls[0].GetValue(), std::string(256, 'v'));
 }
+
+namespace {
+
+VantApiControl Control(int kind, const std::string& id)
+{
+    VantApiControl control;
+    control.kind = kind;
+    control.id = id;
+    return control;
+}
+
+std::vector<unsigned char> Encode(const std::vector<VantApiControl>& controls, std::size_t length, bool* fitted)
+{
+    std::vector<unsigned char> bytes(length, 0xAB);
+    *fitted = PdEncodeFromList(controls, bytes.data(), bytes.size());
+    return bytes;
+}
+
+}  // namespace
+
+TEST(RelayControlWriter, NoControlsGiveAZeroCount)
+{
+    bool fitted = false;
+    const std::vector<unsigned char> bytes = Encode({}, 884, &fitted);
+    EXPECT_TRUE(fitted);
+    EXPECT_EQ(bytes, std::vector<unsigned char>(884, 0));
+}
+
+TEST(RelayControlWriter, NumericControlIsItsKindIdAndBigEndianValue)
+{
+    VantApiControl number = Control(SoapControlType_Numeric, "abc");
+    number.number = -2;
+    bool fitted = false;
+    const std::vector<unsigned char> bytes = Encode({number}, 16, &fitted);
+    EXPECT_TRUE(fitted);
+    const std::vector<unsigned char> expected = {0x00, 0x01, 0x02, 'a',  'b',  'c', 0x00, 0xFF,
+                                                 0xFF, 0xFF, 0xFE, 0x00, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(RelayControlWriter, WhatIsWrittenReadsBack)
+{
+    VantApiControl text = Control(SoapControlType_String, "user");
+    text.text = "J\xc3\xbcrgen";
+    VantApiControl number = Control(SoapControlType_Numeric, "n");
+    number.number = -2147483647 - 1;
+    VantApiControl toggle = Control(SoapControlType_Toggle, "t");
+    toggle.toggle = false;
+    VantApiControl date = Control(SoapControlType_Date, "d");
+    date.date = {2026, 12, 18, 11, 59, -5, -30};
+    VantApiControl label = Control(SoapControlType_Label, "l");
+    label.text = "Note";
+    VantApiControl choice = Control(SoapControlType_Choice, "c");
+    choice.text = "opt2";
+    const std::vector<VantApiControl> controls = {text, number, toggle, date, label, choice};
+
+    bool fitted = false;
+    const std::vector<unsigned char> bytes = Encode(controls, 884, &fitted);
+    ASSERT_TRUE(fitted);
+    bool complete = false;
+    const std::vector<VantApiControl> read = Decode(bytes, &complete);
+    EXPECT_TRUE(complete);
+    ASSERT_EQ(read.size(), controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_EQ(read[i].kind, controls[i].kind) << i;
+        EXPECT_EQ(read[i].id, controls[i].id) << i;
+        EXPECT_EQ(read[i].GetValue(), controls[i].GetValue()) << i;
+    }
+}
+
+TEST(RelayControlWriter, SevenControlsWriteSixAndTooLongAStreamIsRefused)
+{
+    const std::vector<VantApiControl> seven(7, Control(SoapControlType_Toggle, "t"));
+    bool fitted = false;
+    std::vector<unsigned char> bytes = Encode(seven, 884, &fitted);
+    EXPECT_TRUE(fitted);
+    EXPECT_EQ(Decode(bytes).size(), 6u);
+
+    std::vector<unsigned char> big(65536, 0xAB);
+    EXPECT_FALSE(PdEncodeFromList(seven, big.data(), big.size()));
+    EXPECT_EQ(big[0], 0xAB) << "nothing is written";
+    EXPECT_TRUE(PdEncodeFromList(seven, nullptr, 884));
+}
+
+// Six strings of 256 bytes need more than 884 bytes: the stream is cut at the end and the cut
+// controls read back empty.
+TEST(RelayControlWriter, ControlsThatDoNotFitAreCutAtTheEnd)
+{
+    VantApiControl text = Control(SoapControlType_String, "s");
+    text.text = std::string(256, 'x');
+    bool fitted = true;
+    const std::vector<unsigned char> bytes = Encode(std::vector<VantApiControl>(6, text), 884, &fitted);
+    EXPECT_FALSE(fitted);
+    const std::vector<VantApiControl> read = Decode(bytes);
+    // Count 2 bytes, then 260 bytes a control: three fit, the fourth is cut.
+    ASSERT_GE(read.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(read[i].text, text.text) << i;
+    for (std::size_t i = 3; i < read.size(); ++i)
+        EXPECT_TRUE(read[i].text.empty()) << i;
+}
+
+TEST(RelayControlValue, SetValueByKind)
+{
+    VantApiControl toggle = Control(SoapControlType_Toggle, "t");
+    const struct {
+        const char* text;
+        bool value;
+    } toggles[] = {{"TRUE", true}, {"true", true}, {"tRuE", true}, {"yes", false}, {"true ", false}, {"", false}};
+    for (const auto& t : toggles) {
+        toggle.toggle = !t.value;
+        toggle.SetValue(t.text);
+        EXPECT_EQ(toggle.toggle, t.value) << t.text;
+    }
+
+    VantApiControl choice = Control(SoapControlType_Choice, "c");
+    choice.selections = {{"first", "First"}, {"second", "Second"}};
+    choice.text = "first";
+    choice.SetValue("third");
+    EXPECT_EQ(choice.text, "first") << "an unknown id keeps the selection";
+    choice.SetValue("second");
+    EXPECT_EQ(choice.text, "second");
+
+    VantApiControl number = Control(SoapControlType_Numeric, "n");
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } numbers[] = {{"-2", -2}, {" 42", 42}, {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+                   {"abc", 7}};
+    for (const auto& n : numbers) {
+        number.number = 7;
+        number.SetValue(n.text);
+        EXPECT_EQ(number.number, n.value) << n.text;
+    }
+
+    VantApiControl text = Control(SoapControlType_String, "s");
+    text.SetValue(std::string(300, 'y'));
+    EXPECT_EQ(text.text.size(), 256u);
+    VantApiControl label = Control(SoapControlType_Label, "l");
+    label.SetValue(std::string(200, 'z'));
+    EXPECT_EQ(label.text.size(), 120u);
+    VantApiControl date = Control(SoapControlType_Date, "d");
+    date.date.year = 2020;
+    date.SetValue("2030,1,1,0,0,0,0");
+    EXPECT_EQ(date.date.year, 2020);
+}

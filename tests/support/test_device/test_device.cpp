@@ -155,7 +155,8 @@ bool PdTestDevice::Start(std::string& error)
         }
     }
 
-    m_community = "c" + RandomHex(8);
+    // 15 characters: the most the queue's host data holds for a community.
+    m_community = "c" + RandomHex(7);
     m_loginAuthKey = RandomHex(16);
     using Auth = PdSnmpV3User::Auth;
     using Privacy = PdSnmpV3User::Privacy;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "util/net/socket.h"
 #include "util/net/tests/support/loopback.h"
@@ -107,6 +111,84 @@ TEST_F(TlSocketTlsTest, SystemStoreIsUsedByDefault)
     TestServer server("127.0.0.1", Echo, context.get());
     ASSERT_TRUE(server.IsListening());
     EXPECT_FALSE(TlSocket::CreateTcpSocket("127.0.0.1", server.Port(), true, 3000, 3000));
+}
+
+// The system store as OpenSSL finds it, pointed at a file of the test's own for the length of a
+// test, so that the system store's part in a handshake can be seen.
+class ScopedSystemStore {
+public:
+    explicit ScopedSystemStore(const std::string& pem)
+    {
+        char folder[] = "/tmp/tl_system_store_XXXXXX";
+        if (mkdtemp(folder) == nullptr)
+            return;
+        m_folder = folder;
+        m_file = m_folder + "/store.pem";
+        std::ofstream(m_file) << pem;
+        const char* previous = std::getenv("SSL_CERT_FILE");
+        m_hadPrevious = previous != nullptr;
+        if (m_hadPrevious)
+            m_previous = previous;
+        setenv("SSL_CERT_FILE", m_file.c_str(), 1);
+    }
+    ~ScopedSystemStore()
+    {
+        if (m_hadPrevious)
+            setenv("SSL_CERT_FILE", m_previous.c_str(), 1);
+        else
+            unsetenv("SSL_CERT_FILE");
+        if (!m_file.empty())
+            unlink(m_file.c_str());
+        if (!m_folder.empty())
+            rmdir(m_folder.c_str());
+    }
+    ScopedSystemStore(const ScopedSystemStore&) = delete;
+    ScopedSystemStore& operator=(const ScopedSystemStore&) = delete;
+    bool IsValid() const { return !m_file.empty(); }
+
+private:
+    std::string m_folder;
+    std::string m_file;
+    std::string m_previous;
+    bool m_hadPrevious = false;
+};
+
+// Additional certificates join the system store instead of replacing it; a replacement set with
+// SetTrustedCertificates wins over both; the empty text takes them away again.
+TEST_F(TlSocketTlsTest, AdditionalCertificatesAreTrustedBesideTheSystemStore)
+{
+    ScopedSystemStore systemStore(s_stranger->CertificatePem());
+    ASSERT_TRUE(systemStore.IsValid());
+    SslCtxPtr ownAuthority = LoopbackServerContext();
+    SslCtxPtr systemAuthority = s_stranger->NewServerContext("IP:127.0.0.1");
+    const auto connects = [](SSL_CTX* context) {
+        TestServer server("127.0.0.1", Echo, context);
+        EXPECT_TRUE(server.IsListening());
+        TlSharedPointer<TlSocket> socket = TlSocket::CreateTcpSocket("127.0.0.1", server.Port(), true, 3000, 3000);
+        return TlSocket::IsValid(socket) && SendAndReceive(socket);
+    };
+    struct Case {
+        const char* label;
+        std::string replacement;
+        std::string additional;
+        bool ownTrusted;
+        bool systemTrusted;
+    };
+    const Case cases[] = {
+        {"system store alone", "", "", false, true},
+        {"system store and the additional authority", "", s_authority->CertificatePem(), true, true},
+        {"a replacement wins over the additional", s_stranger->CertificatePem(), s_authority->CertificatePem(), false,
+         true},
+        {"additional text without a certificate", "", "not a certificate", false, true},
+        {"additional taken away again", "", "", false, true},
+    };
+    for (const Case& c : cases) {
+        TlSocket::SetTrustedCertificates(c.replacement);
+        TlSocket::SetAdditionalTrustedCertificates(c.additional);
+        EXPECT_EQ(connects(ownAuthority.get()), c.ownTrusted) << c.label;
+        EXPECT_EQ(connects(systemAuthority.get()), c.systemTrusted) << c.label;
+    }
+    TlSocket::SetAdditionalTrustedCertificates(std::string());
 }
 
 TEST_F(TlSocketTlsTest, SecondHandshakeIsRefusedAndChangesNothing)

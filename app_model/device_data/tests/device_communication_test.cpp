@@ -1,0 +1,188 @@
+#include "app_model/device_data/device_communication.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app_model/tests/app_seam_recorder.h"
+#include "device/host_manager.h"
+#include "device/port_map.h"
+#include "tests/support/test_device/test_device.h"
+
+namespace {
+
+using Mac_t = std::array<unsigned char, 6>;
+
+TEST(DescribeSnmpHostTest, TakesTheEffectiveHostAndEverySnmpSetting)
+{
+    PdAppModel::HostData data;
+    data.SetHostName(wxString::FromUTF8("printer.local"));
+    data.Member<DtTargetRipMode>().SetVal(PdTargetRipMode_Manual);
+    data.Member<DtManualPrinterIp>().Set("  [::1] ");
+    data.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V3);
+    data.Member<DtSnmpV12ReadCommunityName>().Set("site");
+    data.Member<DtSnmpV3ReadUserName>().Set("reader");
+    data.Member<DtSnmpV3ReadUserAuthPw>().Set("auth-secret");
+    data.Member<DtSnmpV3ReadUserPrivPw>().Set("priv-secret");
+    data.Member<DtSnmpV3ContextName>().Set("printer");
+    data.Member<DtSnmpV3AuthenticationMethod>().SetVal(PdSnmpV3AuthenticationMethod_Sha1);
+    data.Member<DtSnmpV3EncryptionAlgorithm>().SetVal(PdSnmpV3EncryptionAlgorithm_Aes128);
+    data.Member<DtSnmpV3SecurityLevel>().SetVal(PdSnmpV3SecurityLevel_Auth);
+
+    const PdSnmpHost snmp = PdDescribeSnmpHost(data);
+    EXPECT_EQ(snmp.host, "[::1]");
+    EXPECT_EQ(snmp.version, static_cast<int>(PdSnmpHost::Version_e::V3));
+    EXPECT_EQ(snmp.community, "site");
+    EXPECT_EQ(snmp.v3User, "reader");
+    EXPECT_EQ(snmp.authPassword, "auth-secret");
+    EXPECT_EQ(snmp.privPassword, "priv-secret");
+    EXPECT_EQ(snmp.contextName, "printer");
+    EXPECT_EQ(snmp.authMethod, PdSnmpHost::AuthMethod_e::Sha1);
+    EXPECT_EQ(snmp.privMethod, PdSnmpHost::PrivMethod_e::Aes128);
+    EXPECT_EQ(snmp.level, PdSnmpHost::Level_e::Auth);
+}
+
+TEST(DescribeSnmpHostTest, MapsEveryChoiceAndRejectsAStoredValueThatIsNoVersion)
+{
+    struct Case {
+        unsigned char version;
+        unsigned char level;
+        unsigned char auth;
+        unsigned char privacy;
+        int expectedVersion;
+        PdSnmpHost::Level_e expectedLevel;
+        PdSnmpHost::AuthMethod_e expectedAuth;
+        PdSnmpHost::PrivMethod_e expectedPrivacy;
+    };
+    const Case cases[] = {
+        {PdSnmpVersion_V12, PdSnmpV3SecurityLevel_NoAdmission, PdSnmpV3AuthenticationMethod_Md5,
+         PdSnmpV3EncryptionAlgorithm_Des, 0, PdSnmpHost::Level_e::NoAuth, PdSnmpHost::AuthMethod_e::Md5,
+         PdSnmpHost::PrivMethod_e::Des},
+        {PdSnmpVersion_V3, PdSnmpV3SecurityLevel_AuthPriv, PdSnmpV3AuthenticationMethod_Md5,
+         PdSnmpV3EncryptionAlgorithm_Aes128, 1, PdSnmpHost::Level_e::AuthPriv, PdSnmpHost::AuthMethod_e::Md5,
+         PdSnmpHost::PrivMethod_e::Aes128},
+        {7, 9, 9, 9, -1, PdSnmpHost::Level_e::NoAuth, PdSnmpHost::AuthMethod_e::Md5, PdSnmpHost::PrivMethod_e::Des},
+    };
+    for (const Case& c : cases) {
+        PdAppModel::HostData data;
+        data.Member<DtSnmpVersion>().SetVal(static_cast<DtSnmpVersion::CoreData_t>(c.version));
+        data.Member<DtSnmpV3SecurityLevel>().SetVal(static_cast<DtSnmpV3SecurityLevel::CoreData_t>(c.level));
+        data.Member<DtSnmpV3AuthenticationMethod>().SetVal(
+            static_cast<DtSnmpV3AuthenticationMethod::CoreData_t>(c.auth));
+        data.Member<DtSnmpV3EncryptionAlgorithm>().SetVal(
+            static_cast<DtSnmpV3EncryptionAlgorithm::CoreData_t>(c.privacy));
+        const PdSnmpHost snmp = PdDescribeSnmpHost(data);
+        EXPECT_EQ(snmp.version, c.expectedVersion) << int(c.version);
+        EXPECT_EQ(snmp.level, c.expectedLevel) << int(c.level);
+        EXPECT_EQ(snmp.authMethod, c.expectedAuth) << int(c.auth);
+        EXPECT_EQ(snmp.privMethod, c.expectedPrivacy) << int(c.privacy);
+    }
+}
+
+// The model's MAC query against the loopback test device: reported first, an observer's answer
+// wins, an observer that does not answer keeps the device unasked unless it lets the call through.
+class ModelMacQueryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_device = PdTestDevice::Get();
+        ASSERT_NE(m_device, nullptr);
+        ASSERT_TRUE(m_device->Reset());
+        std::vector<std::pair<unsigned short, unsigned short>> ports;
+        for (const PdTestDevicePortMapEntry& entry : m_device->PortMap())
+            ports.emplace_back(entry.devicePort, entry.loopbackPort);
+        PdSetDeviceTestPorts(ports);
+        HostManager::SetValidState("127.0.0.1", true);
+        m_host.SetHostName(wxString::FromUTF8("127.0.0.1"));
+        m_host.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
+        m_host.Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
+    }
+    void TearDown() override
+    {
+        PdSetAppSeamObserver(nullptr);
+        PdSetDeviceTestPorts({});
+    }
+
+    // The address read, or all 0xEE when the query failed (the buffer must stay untouched then).
+    Mac_t Query()
+    {
+        unsigned char mac[6] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+        const bool found = Communication::GetMacAddress(m_host, mac);
+        Mac_t result;
+        std::copy(mac, mac + 6, result.begin());
+        EXPECT_EQ(found, result != m_untouched);
+        return result;
+    }
+
+    PdTestDevice* m_device = nullptr;
+    PdAppModel::HostData m_host;
+    const Mac_t m_deviceMac{0x00, 0x20, 0x6B, 0x11, 0x22, 0x33};
+    const Mac_t m_untouched{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+    const Mac_t m_scripted{0x02, 0x00, 0x00, 0xAA, 0xBB, 0xCC};
+};
+
+TEST_F(ModelMacQueryTest, WithoutAnObserverTheDeviceIsAsked)
+{
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    EXPECT_EQ(Query(), m_deviceMac);
+    EXPECT_GT(m_device->SnmpRequestsLogged(), before);
+}
+
+TEST_F(ModelMacQueryTest, AnObserversAnswerWinsAndTheDeviceIsNotAsked)
+{
+    AppSeamRecorder seams;
+    const unsigned char scripted[6] = {0x02, 0x00, 0x00, 0xAA, 0xBB, 0xCC};
+    seams.AnswerMacAddress(scripted);
+    seams.LetDeviceAnswer();
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    EXPECT_EQ(Query(), m_scripted);
+    EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
+    ASSERT_EQ(seams.CallsOf("Communication::GetMacAddress").size(), 1u);
+    EXPECT_EQ(seams.CallsOf("Communication::GetMacAddress")[0].host, "127.0.0.1");
+}
+
+TEST_F(ModelMacQueryTest, AnObserverThatDoesNotAnswerKeepsTheDeviceUnasked)
+{
+    AppSeamRecorder seams;
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    EXPECT_EQ(Query(), m_untouched);
+    EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
+    EXPECT_EQ(seams.CallsOf("Communication::GetMacAddress").size(), 1u);
+}
+
+TEST_F(ModelMacQueryTest, ACallLetThroughIsReportedBeforeTheDeviceIsAsked)
+{
+    AppSeamRecorder seams;
+    seams.LetDeviceAnswer();
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    std::size_t atReport = 0;
+    seams.OnCall([&](const PdAppSeamCall&) { atReport = m_device->SnmpRequestsLogged(); });
+    EXPECT_EQ(Query(), m_deviceMac);
+    EXPECT_EQ(atReport, before);
+    EXPECT_GT(m_device->SnmpRequestsLogged(), before);
+}
+
+TEST_F(ModelMacQueryTest, AVersion3HostIsAskedWithItsUserFromTheHostData)
+{
+    const PdSnmpV3User* user = m_device->V3User("shaaes");
+    ASSERT_NE(user, nullptr);
+    m_host.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V3);
+    m_host.Member<DtSnmpV3ReadUserName>().Set(user->name.c_str());
+    m_host.Member<DtSnmpV3ReadUserAuthPw>().Set(user->authPassword.c_str());
+    m_host.Member<DtSnmpV3ReadUserPrivPw>().Set(user->privacyPassword.c_str());
+    m_host.Member<DtSnmpV3AuthenticationMethod>().SetVal(PdSnmpV3AuthenticationMethod_Sha1);
+    m_host.Member<DtSnmpV3EncryptionAlgorithm>().SetVal(PdSnmpV3EncryptionAlgorithm_Aes128);
+    m_host.Member<DtSnmpV3SecurityLevel>().SetVal(PdSnmpV3SecurityLevel_AuthPriv);
+    EXPECT_EQ(Query(), m_deviceMac);
+
+    // No built-in password stands in for a missing one: nothing is sent, and the buffer stays.
+    HostManager::SetValidState("127.0.0.1", true);
+    m_host.Member<DtSnmpV3ReadUserPrivPw>().Set("");
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    EXPECT_EQ(Query(), m_untouched);
+    EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
+}
+
+}  // namespace
