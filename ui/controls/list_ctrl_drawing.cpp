@@ -561,7 +561,11 @@ void TlCcListCtrl::DrawHeader(wxDC& dc, const wxRect& header, const wxPoint& poi
         if (!IsColumnShown(column))
             continue;
         const ColumnData& data = m_columns[column];
-        const wxRect button(x, header.y - 1, data.width + 1, header.height);
+        const bool extended = column == lastShown && m_extendToInfinity;
+        wxRect button(x, header.y - 1, data.width + 1, header.height);
+        // Extended to infinity, the last button reaches the right edge, where no filler follows.
+        if (extended)
+            button.width = std::max(button.width, header.GetRight() + 1 - x + 2);
         int flags = m_sortable ? 0 : wxCONTROL_DISABLED;
         if (column == highlighted)
             flags |= wxCONTROL_CURRENT;
@@ -575,7 +579,7 @@ void TlCcListCtrl::DrawHeader(wxDC& dc, const wxRect& header, const wxPoint& poi
             title.width -= GetBorder(eBorderSortArrow);
         DrawEllipsedLabel(dc, data.title, title, AlignmentFlags(data.alignment),
                           data.enabled ? eDrawNormal : eDrawDisabled, false, false);
-        x += column == lastShown && m_extendToInfinity ? header.width : data.width;
+        x += extended ? header.width : data.width;
     }
     if (x < header.GetRight() + 1)
         DrawHeaderButton(dc, wxRect(x, header.y - 1, header.GetRight() + 1 - x + 2, header.height), 0,

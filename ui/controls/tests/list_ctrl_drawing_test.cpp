@@ -374,7 +374,7 @@ TEST_F(ListCtrlDrawingTest, AnUnsortableListDrawsDisabledHeaderButtonsAndADisabl
     EXPECT_EQ(m_list->labels[1].state, List::eDrawDisabled);
 }
 
-TEST_F(ListCtrlDrawingTest, ExtendToInfinityDrawsNoFillerButtonAndAHiddenColumnNoButton)
+TEST_F(ListCtrlDrawingTest, ExtendToInfinityWidensTheLastButtonInPlaceOfTheFillerAndAHiddenColumnHasNone)
 {
     AddColumn("Tray", List::eItemText, 100);
     AddColumn("Hidden", List::eItemText, 70);
@@ -391,6 +391,7 @@ TEST_F(ListCtrlDrawingTest, ExtendToInfinityDrawsNoFillerButtonAndAHiddenColumnN
     m_list->DrawHeader(*m_dc, header, sc_away);
     ASSERT_EQ(m_list->buttons.size(), 2u) << "no filler";
     EXPECT_EQ(m_list->buttons[1].rect.x, 99);
+    EXPECT_GE(m_list->buttons[1].rect.GetRight(), header.GetRight()) << "the last button reaches the right edge";
     EXPECT_EQ(m_list->GetTheroreticalFirstItemRect().width, m_list->GetClientSize().GetWidth());
 }
 
