@@ -12,6 +12,7 @@
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/language_choice.h"
+#include "ui/controls/list_ctrl.h"
 #include "ui/widgets/min_size_panels.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/widgets/spin_ctrl.h"
@@ -43,7 +44,7 @@ const struct {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
     {"TlCcPasswordCtrlXmlHandler", MakeHandler<TlCcPasswordCtrlXmlHandler>},
     {"PdCcTabListBoxXmlHandler", nullptr},
-    {"TlCcListCtrlXmlHandler", nullptr, "TlCcListCtrl"},
+    {"TlCcListCtrlXmlHandler", MakeHandler<TlCcListCtrlXmlHandler>},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
 };

@@ -33,7 +33,6 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
     return s_queries;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(TlCcListCtrl, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcBitmapButton, TlCcBitmapButton);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcListCtrl, TlCcListCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcNotebook, TlCcNotebook);

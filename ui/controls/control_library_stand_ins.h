@@ -7,6 +7,7 @@
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/list_ctrl.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/drawn_panels.h"
 #include "ui/widgets/static_text.h"
@@ -43,8 +44,8 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// Panels in the library, which the stand-in handlers make.
-PD_STAND_IN_CLASS(TlCcListCtrl, wxPanel);
+// Panels in the library, which the stand-in handlers make; the list's subclass is a plain list
+// until it has editors of its own.
 PD_STAND_IN_CLASS(PdCcBitmapButton, TlCcBitmapButton);
 PD_STAND_IN_CLASS(PdCcListCtrl, TlCcListCtrl);
 PD_STAND_IN_CLASS(PdCcNotebook, TlCcNotebook);

@@ -152,7 +152,7 @@ std::list<PdLocalizedList*> PdUiContext::UpdateBoundLanguageListeners()
         case LanguageListener::ListColumn:
             if (auto* list = living(entry) ? dynamic_cast<PdLocalizedList*>(entry.window) : nullptr;
                 list != nullptr && entry.column >= 0 && entry.column < list->GetLocalizedColumnCount()) {
-                list->SetColumnName(static_cast<long>(entry.column), Localize(entry.textId));
+                list->SetColumnName(static_cast<unsigned long>(entry.column), Localize(entry.textId));
                 if (std::find(relabelledLists.begin(), relabelledLists.end(), list) == relabelledLists.end())
                     relabelledLists.push_back(list);
             }

@@ -62,7 +62,7 @@ public:
     virtual long AddLocalizedColumn(const wxString& title, int alignment) = 0;
     // Every column, hidden ones too.
     virtual long GetLocalizedColumnCount() const = 0;
-    virtual void SetColumnName(long column, const wxString& title) = 0;
+    virtual void SetColumnName(unsigned long column, const wxString& title) = 0;
     // Makes the item the trailer, with the text.
     virtual void SetTrailerItem(int item, const wxString& text) = 0;
     virtual void SetTrailerItemText(const wxString& text) = 0;

@@ -130,6 +130,115 @@ void PdPanelOrderListModel::Select(long item)
     m_selection = At(item) != nullptr ? item : -1;
 }
 
+// ---- The list on the screen ----
+
+PdPanelOrderListCtrl::PdPanelOrderListCtrl(TlCcListCtrl& list, unsigned long checkColumn, unsigned long labelColumn)
+    : m_list(list), m_checkColumn(checkColumn), m_labelColumn(labelColumn)
+{
+}
+
+void PdPanelOrderListCtrl::SetColumnTitles(const wxString& checkTitle, const wxString& labelTitle)
+{
+    m_list.SetColumnName(m_checkColumn, checkTitle);
+    m_list.SetColumnName(m_labelColumn, labelTitle);
+}
+
+wxString PdPanelOrderListCtrl::GetColumnTitle(int column) const
+{
+    if (column != 0 && column != 1)
+        return wxString();
+    return m_list.GetColumnName(column == 0 ? m_checkColumn : m_labelColumn);
+}
+
+void PdPanelOrderListCtrl::DeleteAll()
+{
+    m_list.DeleteAllItems();
+    m_names.clear();
+}
+
+long PdPanelOrderListCtrl::Add()
+{
+    const unsigned long item = m_list.AddItem(nullptr);
+    if (item == TlCcListCtrl::sc_none)
+        return -1;
+    m_list.SetItemType(item, m_checkColumn, TlCcListCtrl::eItemCheckBox);
+    return static_cast<long>(item);
+}
+
+void PdPanelOrderListCtrl::SetLabel(long item, const wxString& label)
+{
+    m_list.SetItemText(Index(item), m_labelColumn, label);
+}
+
+wxString PdPanelOrderListCtrl::GetLabel(long item) const
+{
+    return m_list.GetItemText(Index(item), m_labelColumn);
+}
+
+void PdPanelOrderListCtrl::SetChecked(long item, bool checked)
+{
+    m_list.SetCheck(Index(item), m_checkColumn, checked);
+}
+
+bool PdPanelOrderListCtrl::IsChecked(long item) const
+{
+    return m_list.IsChecked(Index(item), m_checkColumn);
+}
+
+void PdPanelOrderListCtrl::EnableCheck(long item, bool enable)
+{
+    m_list.EnableCell(Index(item), m_checkColumn, enable);
+}
+
+bool PdPanelOrderListCtrl::IsCheckEnabled(long item) const
+{
+    return Index(item) < m_list.GetItemCount() && m_list.IsCellEnabled(Index(item), m_checkColumn);
+}
+
+void PdPanelOrderListCtrl::SetShown(long item, bool shown)
+{
+    m_list.ShowItem(Index(item), shown);
+}
+
+bool PdPanelOrderListCtrl::IsShown(long item) const
+{
+    return Index(item) < m_list.GetItemCount() && m_list.IsItemShown(Index(item));
+}
+
+void PdPanelOrderListCtrl::SetData(long item, const wxString& className)
+{
+    if (Index(item) >= m_list.GetItemCount())
+        return;
+    if (auto* name = static_cast<wxString*>(m_list.GetItemData(Index(item)))) {
+        *name = className;
+        return;
+    }
+    m_names.push_back(std::make_unique<wxString>(className));
+    m_list.SetItemData(Index(item), m_names.back().get());
+}
+
+wxString PdPanelOrderListCtrl::GetData(long item) const
+{
+    const auto* name = static_cast<const wxString*>(m_list.GetItemData(Index(item)));
+    return name != nullptr ? *name : wxString();
+}
+
+long PdPanelOrderListCtrl::GetSelection() const
+{
+    const unsigned long selected = m_list.GetFirstItem(TlCcListCtrl::eSelectedItems);
+    return selected == TlCcListCtrl::sc_none ? -1 : static_cast<long>(selected);
+}
+
+void PdPanelOrderListCtrl::Select(long item)
+{
+    if (Index(item) >= m_list.GetItemCount()) {
+        m_list.Select(TlCcListCtrl::sc_none, TlCcListCtrl::eDeselect, true);
+        return;
+    }
+    m_list.Select(Index(item), TlCcListCtrl::eSelectFocusAndAnchor, true);
+    m_list.EnsureFullyVisible(Index(item));
+}
+
 // ---- The dialog ----
 
 CustomizePanelOrderDialog::CustomizePanelOrderDialog() = default;
@@ -198,13 +307,28 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
     m_cancel->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnCancel, this);
     Bind(wxEVT_CLOSE_WINDOW, &CustomizePanelOrderDialog::OnClose, this);
 
-    // The layout's list window stands for the list control; the items live in the adapter.
-    if (TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_LIST_PANELS", this, nullptr) == nullptr)
+    // The list: a check column and a label column, one selection, no grid, its background down to
+    // the bottom, columns the user neither resizes nor sorts by.
+    m_listCtrl = dynamic_cast<TlCcListCtrl*>(
+        TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_LIST_PANELS", this, wxCLASSINFO(TlCcListCtrl)));
+    if (m_listCtrl == nullptr)
         return false;
-    m_list = std::make_unique<PdPanelOrderListModel>();
-    m_list->SetColumnTitles(m_context->Localize(sc_checkColumnTextId), wxString());
-    m_checkColumn = 0;
-    m_labelColumn = 1;
+    m_checkColumn = static_cast<int>(
+        m_context->AddColumnAndAutoLocalize(m_listCtrl, sc_checkColumnTextId, TlCcListCtrl::eAlignLeft));
+    m_labelColumn = static_cast<int>(
+        m_listCtrl->AddColumn(wxString(), TlCcListCtrl::eAlignLeft, -1, TlCcListCtrl::eColumnNormal));
+    m_listCtrl->SetDefaultItemType(static_cast<unsigned long>(m_checkColumn), TlCcListCtrl::eItemCheckBox);
+    m_listCtrl->SetDefaultItemType(static_cast<unsigned long>(m_labelColumn), TlCcListCtrl::eItemText);
+    m_listCtrl->SetSelectionMode(TlCcListCtrl::eSelectSingle);
+    m_listCtrl->ShowGrid(false);
+    m_listCtrl->ExtendToInfinity(true);
+    m_listCtrl->SetColumnSizableToRight(static_cast<unsigned long>(m_checkColumn), false);
+    m_listCtrl->SetColumnSizableToRight(static_cast<unsigned long>(m_labelColumn), false);
+    m_listCtrl->SetSortable(false);
+    m_listCtrl->Bind(TlCc_LISTCTRL_CHECK_CHANGED, &CustomizePanelOrderDialog::OnListCheckChanged, this);
+    m_listCtrl->Bind(TlCc_LISTCTRL_SELECTION_CHANGED, &CustomizePanelOrderDialog::OnListSelectionChanged, this);
+    m_list = std::make_unique<PdPanelOrderListCtrl>(*m_listCtrl, static_cast<unsigned long>(m_checkColumn),
+                                                    static_cast<unsigned long>(m_labelColumn));
 
     Base4Panels* active = mainDialog->GetCurrentActive();
     if (active == nullptr)
@@ -226,6 +350,7 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
     if (otherScreen || otherSide)
         position.x = panel.x + active->GetClientSize().GetWidth() + 2;
     Move(position);
+    m_listCtrl->OptimizeColumnWidths();
     m_valid = true;
     return true;
 }
@@ -234,6 +359,9 @@ void CustomizePanelOrderDialog::SetTable(const std::vector<MainDialogPanelData>&
 {
     if (m_list == nullptr || m_app == nullptr)
         return;
+    TlCcListCtrlLocker locker;
+    if (m_listCtrl != nullptr)
+        m_listCtrl->LockUpdate(locker);
     m_list->DeleteAll();
     for (const MainDialogPanelData& row : rows) {
         const long item = m_list->Add();
@@ -293,6 +421,9 @@ void CustomizePanelOrderDialog::MoveItem(long item, MovePanel_e direction)
         other += step;
     if (other < 0 || other >= m_list->GetCount())
         return;
+    TlCcListCtrlLocker locker;
+    if (m_listCtrl != nullptr)
+        m_listCtrl->LockUpdate(locker);
     const wxString label = m_list->GetLabel(item);
     const bool checked = m_list->IsChecked(item);
     const bool enabled = m_list->IsCheckEnabled(item);
@@ -327,8 +458,27 @@ void CustomizePanelOrderDialog::OnCheckChanged(long item, int column, bool check
     // The options panel's check box is disabled; a list that reports it anyway changes nothing.
     if (!m_list->IsCheckEnabled(item))
         return;
+    TlCcListCtrlLocker locker;
+    if (m_listCtrl != nullptr)
+        m_listCtrl->LockUpdate(locker);
     m_list->SetChecked(item, checked);
     mainDialog->ShowPanel(m_list->GetData(item), checked, MainDialog::eUser);
+}
+
+void CustomizePanelOrderDialog::OnListCheckChanged(TlCcListCtrlEvent& event)
+{
+    event.Skip();
+    if (m_listCtrl == nullptr)
+        return;
+    const unsigned long item = event.GetItem();
+    OnCheckChanged(item == TlCcListCtrl::sc_none ? -1 : static_cast<long>(item), static_cast<int>(event.GetColumn()),
+                   m_listCtrl->IsChecked(item, event.GetColumn()));
+}
+
+void CustomizePanelOrderDialog::OnListSelectionChanged(wxCommandEvent& event)
+{
+    event.Skip();
+    OnSelectionChanged();
 }
 
 void CustomizePanelOrderDialog::OnSelectionChanged()

@@ -5,15 +5,18 @@
 // unchecked, so the way back to this dialog stays open. Panels a constraint hides are not listed
 // and keep their place.
 //
-// The dialog reaches its list through PdPanelOrderList, which the library's list control backs
-// once it exists; until then the list is a model without display (PdPanelOrderListModel).
+// The dialog reaches its list through PdPanelOrderList: on the screen the layout's list control
+// (PdPanelOrderListCtrl); a model without display (PdPanelOrderListModel) stands in for it where the
+// dialog's logic is tested without a window.
 
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include <wx/dialog.h>
 #include <wx/string.h>
 
+#include "ui/controls/list_ctrl.h"
 #include "ui/dialogs/main_dialog.h"
 
 class PdDialogHost;
@@ -95,6 +98,44 @@ private:
     long m_selection = -1;
 };
 
+// The layout's list control with a check column and a label column. The class names are copies
+// this adapter owns, handed to the items as their data; the list is the dialog's child window,
+// which outlives the adapter.
+class PdPanelOrderListCtrl final : public PdPanelOrderList {
+public:
+    PdPanelOrderListCtrl(TlCcListCtrl& list, unsigned long checkColumn, unsigned long labelColumn);
+
+    TlCcListCtrl& GetListCtrl() const { return m_list; }
+    void SetColumnTitles(const wxString& checkTitle, const wxString& labelTitle) override;
+    // Column 0 is the check column's title, 1 the label column's.
+    wxString GetColumnTitle(int column) const override;
+    void DeleteAll() override;
+    long Add() override;
+    long GetCount() const override { return static_cast<long>(m_list.GetItemCount()); }
+    void SetLabel(long item, const wxString& label) override;
+    wxString GetLabel(long item) const override;
+    void SetChecked(long item, bool checked) override;
+    bool IsChecked(long item) const override;
+    void EnableCheck(long item, bool enable) override;
+    bool IsCheckEnabled(long item) const override;
+    void SetShown(long item, bool shown) override;
+    bool IsShown(long item) const override;
+    void SetData(long item, const wxString& className) override;
+    wxString GetData(long item) const override;
+    long GetSelection() const override;
+    // The only selected item, focused, anchored and scrolled into view.
+    void Select(long item) override;
+
+private:
+    // The list's index of an item the adapter was given; none for a negative one.
+    static unsigned long Index(long item) { return item < 0 ? TlCcListCtrl::sc_none : static_cast<unsigned long>(item); }
+
+    TlCcListCtrl& m_list;
+    unsigned long m_checkColumn;
+    unsigned long m_labelColumn;
+    std::deque<std::unique_ptr<wxString>> m_names;
+};
+
 class CustomizePanelOrderDialog : public wxDialog {
 public:
     enum MovePanel_e : int { eMoveUp = 0, eMoveDown = 1 };
@@ -137,6 +178,8 @@ private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnListCheckChanged(TlCcListCtrlEvent& event);
+    void OnListSelectionChanged(wxCommandEvent& event);
     // Brings back the stored state and ends with the code when modal.
     void RestoreAndEnd(int code);
 
@@ -149,6 +192,7 @@ private:
     wxButton* m_up = nullptr;
     wxButton* m_down = nullptr;
     std::unique_ptr<PdPanelOrderList> m_list;
+    TlCcListCtrl* m_listCtrl = nullptr;  // the layout's, behind m_list
     int m_checkColumn = -1;
     int m_labelColumn = -1;
     bool m_valid = false;

@@ -47,11 +47,11 @@ std::unique_ptr<wxApp> MakePrinterDriverApp()
 }
 const GuiAppRegistration s_app(MakePrinterDriverApp);
 
-// The custom controls' handlers in their order; the third and the fourth still stand-ins.
+// The custom controls' handlers in their order; the third still a stand-in.
 const std::vector<std::string> sc_customXmlHandlers = {
     "TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler", "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
     "wxImageXmlHandler",      "TlCcBitmapButtonXmlHandler"};
-const std::vector<std::string> sc_standInXmlHandlers(sc_customXmlHandlers.begin() + 2, sc_customXmlHandlers.begin() + 4);
+const std::vector<std::string> sc_standInXmlHandlers(sc_customXmlHandlers.begin() + 2, sc_customXmlHandlers.begin() + 3);
 
 bool SameImage(const PdCoreData& a, const PdCoreData& b)
 {

@@ -39,7 +39,7 @@ public:
         return static_cast<long>(titles.size()) - 1;
     }
     long GetLocalizedColumnCount() const override { return static_cast<long>(titles.size()); }
-    void SetColumnName(long column, const wxString& title) override { titles.at(static_cast<std::size_t>(column)) = title; }
+    void SetColumnName(unsigned long column, const wxString& title) override { titles.at(static_cast<std::size_t>(column)) = title; }
     void SetTrailerItem(int item, const wxString& text) override
     {
         trailerItem = item;

@@ -5,6 +5,9 @@
 
 #include <wx/testing.h>
 
+#include "tests/support/gui/screenshot.h"
+#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/list_ctrl.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 #include "util/config/config.h"
@@ -127,6 +130,61 @@ TEST_F(PanelOrderDialogTest, TheListShowsEveryPanelButThoseAConstraintHidesAndOf
     std::vector<wxString> moved = DefaultClasses();
     std::swap(moved[2], moved[4]);
     EXPECT_EQ(Classes(), moved);
+}
+
+TEST_F(PanelOrderDialogTest, TheListIsTheLayoutsListControlAndItsCheckAndSelectionEventsReachTheDialog)
+{
+    ASSERT_TRUE(m_dialog->ShowPanel("FoldPanel", false, MainDialog::eConstraint));
+    CustomizePanelOrderDialog dialog(m_dialog, &m_host);
+    ASSERT_TRUE(dialog.IsValid());
+    auto* control = dynamic_cast<TlCcListCtrl*>(
+        TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_LIST_PANELS", &dialog, nullptr));
+    ASSERT_NE(control, nullptr);
+    EXPECT_NE(dynamic_cast<PdCcListCtrl*>(control), nullptr) << "the layout's subclass";
+    ASSERT_EQ(control->GetColumnCount(), 2u);
+    EXPECT_EQ(control->GetColumnName(0), "Show");
+    EXPECT_EQ(control->GetColumnName(1), "");
+    EXPECT_EQ(control->GetItemCount(), 22u);
+    EXPECT_EQ(control->GetItemType(0, 0), TlCcListCtrl::eItemCheckBox);
+    EXPECT_EQ(control->GetItemText(0, 1), "General");
+    const auto* name = static_cast<const wxString*>(control->GetItemData(0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(*name, m_dialog->GetPanels()[0].className) << "the class name as item data";
+    EXPECT_EQ(control->GetItemCount(TlCcListCtrl::eShownItems), 21u) << "the fold panel is hidden";
+    EXPECT_EQ(control->GetSelectionMode(), TlCcListCtrl::eSelectSingle);
+    EXPECT_EQ(control->GetGrid().Get(), 0u);
+    EXPECT_TRUE(control->IsExtendedToInfinity());
+    EXPECT_FALSE(control->IsSortable());
+    EXPECT_FALSE(control->IsColumnSizableToRight(0) || control->IsColumnSizableToRight(1));
+    EXPECT_GT(control->GetColumnWidth(1), 0) << "fitted to the labels";
+    // The picture, on the screen as a whole: beside the main dialog it may reach beyond the edge.
+    dialog.Move(0, 0);
+    dialog.Show();
+    EXPECT_FALSE(PdSaveScreenshot(&dialog, "customize_panel_order_dialog").empty());
+    dialog.Hide();
+
+    // A check box toggled in the list hides the toolbar button at once.
+    const long layout = ItemOf(*dialog.GetList(), "LayoutPanel");
+    control->SendCheckedEvent(static_cast<unsigned long>(layout), 0);
+    EXPECT_FALSE(control->IsChecked(static_cast<unsigned long>(layout), 0));
+    EXPECT_FALSE(Row("LayoutPanel").button->IsShown());
+    const long options = ItemOf(*dialog.GetList(), "OptionsPanel");
+    control->SendCheckedEvent(static_cast<unsigned long>(options), 0);
+    EXPECT_TRUE(control->IsChecked(static_cast<unsigned long>(options), 0)) << "its check box is disabled";
+
+    // The list's selection event reaches the dialog: Up and Down follow the selected row.
+    wxWindow* up = TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_UP", &dialog, nullptr);
+    wxWindow* down = TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DOWN", &dialog, nullptr);
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    control->Select(1, TlCcListCtrl::eSelectFocusAndAnchor, true);
+    EXPECT_FALSE(up->IsEnabled()) << "not before the event arrives";
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(up->IsEnabled());
+    EXPECT_TRUE(down->IsEnabled());
+    control->Select(0, TlCcListCtrl::eSelectFocusAndAnchor, true);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_FALSE(up->IsEnabled());
 }
 
 TEST_F(PanelOrderDialogTest, ChecksHideButtonsAtOnceExceptTheOptionsPanelsAndShowAllBringsEveryOneBack)
