@@ -1,9 +1,9 @@
 // The listener classes with their adapters and factories, and the localisation registrations.
 
 #include "ui/controls/localization_listeners.h"
-#include "tests/support/gui/test_ui_context.h"
-#include "ui/controls/ui_context.h"
+
 #include "ui/controls/bindable.h"
+#include "ui/controls/tests/bound_control_test.h"
 #include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
@@ -60,21 +60,17 @@ void StaticValue(CoreDataUpdateFlags_t, const std::list<unsigned long>&, int& co
 }
 void StaticSecondary(CoreDataUpdateFlags_t, PdUiContext*&) {}
 
-class ListenersTest : public ::testing::Test {
+class ListenersTest : public BoundControlTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartGui());
-        m_app = PdGetTestUiContext();
-        ASSERT_NE(m_app, nullptr);
-        m_frame = MakeTestFrame();
-        ASSERT_NE(m_frame, nullptr);
+        BoundControlTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_a = new CountingButton(m_frame.get());
         m_b = new wxStaticText(m_frame.get(), wxID_ANY, "b");
     }
 
-    PdUiContext* m_app = nullptr;
-    std::unique_ptr<wxFrame> m_frame;
     CountingButton* m_a = nullptr;
     wxStaticText* m_b = nullptr;
 };
