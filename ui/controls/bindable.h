@@ -325,7 +325,7 @@ void PdBindControl(Control* control, PdUiContext* app, const PdDataTrait& trait,
 {
     const BindablePrivateDataEx<Dt> data(app, control);
     const TlSharedPointer<CoreDataListener> coreDataListener =
-        NewCoreDataMemberListener(control, &Control::template ApplyCoreDataUpdateToUi<Dt>, data);
+        PdNewMemberListener<CoreDataListener>(control, &Control::template ApplyCoreDataUpdateToUi<Dt>, data);
     TlSharedPointer<PdCcBindable::EventListener> eventListener;
     if (withEvents)
         eventListener = PdCcBindable::NewEventListener(control, &Control::template ApplyUiChangeToCoreData<Dt>,

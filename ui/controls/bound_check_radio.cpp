@@ -225,8 +225,8 @@ void PdCcRadioPanel::PrepareForAutoWidth(PdUiContext* app)
     if (app == nullptr)
         return;
     // Text id -1 names no text: the listener only hears of every language change.
-    app->BindLocalizationListener(NewLocalizationMemberListener(this, &PdCcRadioPanel::OnLanguageChanged), true,
-                                  sc_noTextId);
+    app->BindLocalizationListener(PdNewMemberListener<LocalizationListener>(this, &PdCcRadioPanel::OnLanguageChanged),
+                                  true, sc_noTextId);
 }
 
 void PdCcRadioPanel::OnLanguageChanged(PdUiContext* app, std::uint64_t)

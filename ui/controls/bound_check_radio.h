@@ -199,9 +199,9 @@ void PdCcRadioPanel::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxS
     SetLabelWindow(label);
     if (app != nullptr && label != nullptr)
         app->AutoLocalize(label, Dt::GetFeatureData().labelTextId);
-    BindToPrinterDriverAndConnectAllEvents(app, trait,
-                                           NewCoreDataMemberListener(this, &PdCcRadioPanel::ApplyCoreDataUpdateToUi),
-                                           TlSharedPointer<EventListener>());
+    BindToPrinterDriverAndConnectAllEvents(
+        app, trait, PdNewMemberListener<CoreDataListener>(this, &PdCcRadioPanel::ApplyCoreDataUpdateToUi),
+        TlSharedPointer<EventListener>());
     const PdEnumFeature& definition = Dt::GetFeatureData();
     const unsigned long count = definition.optionCount;
     for (unsigned long index = 0; index < count; ++index) {

@@ -117,7 +117,7 @@ int PdCcChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext
     for (unsigned long index = 0; index < count; ++index) {
         const PdEnumChoice& option = definition.options[index];
         const TlSharedPointer<LocalizationListener> listener =
-            NewLocalizationMemberListener(this, &PdCcChoice::ReLocalize, std::uint64_t{index});
+            PdNewMemberListener<LocalizationListener>(this, &PdCcChoice::ReLocalize, std::uint64_t{index});
         const wxString text = app->BindLocalizationListener(listener, false, option.textId);
         m_optionListeners.push_back(listener);
         const char* code = option.languages.GetFirstAvailablePdlCode();

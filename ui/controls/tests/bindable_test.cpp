@@ -419,8 +419,9 @@ TEST_F(BindableTest, ASecondaryListenerWithOneFeatureDisabledAndOneEnabledCounts
     auto* group = new wxStaticText(m_frame.get(), wxID_ANY, "group");
     group->Disable();
     GroupState state;
-    m_model->BindSecondary({Record().Member<DtStaple>(), m_model->GetCurrentLanguage()},
-                           NewSecondaryCoreDataMemberListener(&state, &GroupState::OnUpdate, static_cast<wxWindow*>(group)));
+    m_model->BindSecondary(
+        {Record().Member<DtStaple>(), m_model->GetCurrentLanguage()},
+        PdNewMemberListener<SecondaryCoreDataListener>(&state, &GroupState::OnUpdate, static_cast<wxWindow*>(group)));
     // In the read-only mode every bound feature but the language is disabled.
     m_model->SetUiModeFlags(PdAppModel::UiMode_ReadOnly);
 

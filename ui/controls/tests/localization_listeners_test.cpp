@@ -167,7 +167,7 @@ TEST_F(LocalizationListenersTest, AWindowRegisteredTwiceKeepsOneEntryWithTheNewe
 
     // A functor bound again with another text keeps one entry with the newer one too.
     RelabelCounter counter;
-    const auto functor = NewLocalizationMemberListener(&counter, &RelabelCounter::OnLanguage);
+    const auto functor = PdNewMemberListener<LocalizationListener>(&counter, &RelabelCounter::OnLanguage);
     const std::size_t before = m_app->GetLanguageListeners().size();
     m_app->BindLocalizationListener(functor, false, sc_languageLabel);
     m_app->BindLocalizationListener(functor, false, sc_unitLabel);
@@ -199,7 +199,7 @@ TEST_F(LocalizationListenersTest, AFunctorThatDestroysALabelledWindowMidPassLeav
     wxStaticText* doomed = NewLabel();
     wxStaticText* kept = NewLabel();
     WindowDestroyer destroyer{doomed};
-    const auto functor = NewLocalizationMemberListener(&destroyer, &WindowDestroyer::OnLanguage);
+    const auto functor = PdNewMemberListener<LocalizationListener>(&destroyer, &WindowDestroyer::OnLanguage);
     m_app->BindLocalizationListener(functor, false, sc_nativeName);
     m_app->AutoLocalize(doomed, sc_nativeName);
     m_app->AutoLocalize(kept, sc_nativeName);
@@ -306,7 +306,7 @@ TEST_F(LocalizationListenersTest, ALanguageSwitchRelabelsTheOpenWindowsTwiceWhil
     auto* list = new FakeList(m_frame.get());
     m_app->AddColumnAndAutoLocalize(list, sc_nativeName, 0);
     RelabelCounter counter;
-    const auto functor = NewLocalizationMemberListener(&counter, &RelabelCounter::OnLanguage);
+    const auto functor = PdNewMemberListener<LocalizationListener>(&counter, &RelabelCounter::OnLanguage);
     m_app->BindLocalizationListener(functor, false, sc_languageLabel);
     m_frame->Layout();
 
