@@ -103,16 +103,16 @@ void PdAppModel::InitializePaperProfileAutoAdaption()
     // The main selection first, then the covers in the order of their bindings.
     const auto bindSelection = [&](auto selection) {
         using Selection = decltype(selection);
-        m_deviceLists.paperProfileAdaptionIds.push_back(
-            BindSecondary(trayProfiles + m_coreData.Member<typename Selection::Tray>(),
-                          NewSecondaryCoreDataStaticListener(&PaperProfileAutoAdaption<Selection>, this)));
+        m_deviceLists.paperProfileAdaptionIds.push_back(BindSecondary(
+            trayProfiles + m_coreData.Member<typename Selection::Tray>(),
+            PdNewFunctionListener<SecondaryCoreDataListener>(&PaperProfileAutoAdaption<Selection>, this)));
     };
     PdForEachMember(PdPaperProfileAdaptionOrder_t{}, bindSelection);
     PdForEachMember(PdTrays_t{}, [&](auto tray) {
         using Tray = decltype(tray);
         m_deviceLists.paperProfileAdaptionIds.push_back(
             BindSecondary(m_coreData.Member<typename Tray::PaperProfileIndex>(),
-                          NewSecondaryCoreDataStaticListener(&PaperProfileAutoAdaption4Pps<Tray>, this)));
+                          PdNewFunctionListener<SecondaryCoreDataListener>(&PaperProfileAutoAdaption4Pps<Tray>, this)));
     });
 }
 

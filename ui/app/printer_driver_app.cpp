@@ -282,7 +282,7 @@ void PrinterDriverApp::UpdateLocale(PdLanguage_e language) const
 TlSharedPointer<LocalizationListener> PrinterDriverApp::MakeLocalizationChangeFunctorForPaperNames()
 {
     if (!m_paperNamesFunctor)
-        m_paperNamesFunctor = NewLocalizationMemberListener(this, &PrinterDriverApp::ReLocalizePaperNames);
+        m_paperNamesFunctor = PdNewMemberListener<LocalizationListener>(this, &PrinterDriverApp::ReLocalizePaperNames);
     return m_paperNamesFunctor;
 }
 

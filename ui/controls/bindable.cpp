@@ -62,3 +62,20 @@ void PdShowBoundControl(wxWindow* control, wxWindow* label, bool show)
     TlUpdateContainingSizer(control);
     TlUpdateContainingSizer(label);
 }
+
+void PdShowBoundControlLayingOut(wxWindow* control, bool show, std::initializer_list<wxWindow*> laidOut)
+{
+    const bool wasShown = control->IsShown();
+    control->Show(show);
+    if (control->IsShown() == wasShown)
+        return;
+    for (wxWindow* window : laidOut)
+        TlUpdateContainingSizer(window);
+}
+
+void PdEnableBoundControl(wxWindow* control, wxWindow* label, bool enable)
+{
+    control->Enable(enable);
+    if (label != nullptr)
+        label->Enable(enable);
+}

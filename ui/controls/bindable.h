@@ -4,9 +4,9 @@
 // becomes one Set of the feature through its event listener.
 //
 // A bound control derives from its control class first and from PdCcBindableEx<itself> second. It
-// provides, per trait Dt, BindCoreDataListener<Dt> (show the state, then PdBindControl),
-// ApplyCoreDataUpdateToUi<Dt> (one flag per call) and ApplyUiChangeToCoreData<Dt> (start with
-// PdBeginUiChange, end with Set).
+// provides, per trait Dt, BindCoreDataListener<Dt> (show the state, then PdBindControl) and
+// ApplyUiChangeToCoreData<Dt> (start with PdBeginUiChange, end with Set); the update switch of
+// PdCcBindableEx turns each core-data call into one of the control's update hooks.
 
 #include "app_model/listeners/bound_listeners.h"
 #include "app_model/member_access.h"
@@ -16,8 +16,10 @@
 #include <wx/window.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // ---- Binding data ----
@@ -223,8 +225,30 @@ private:
     std::map<wxEventType, std::vector<AtEndHandler>> m_atEnd;
 };
 
-// Adds nothing but the control class the BindAtEnd of its handlers is for.
-template <class Control>
+// The one flag of a core-data call (a call carries exactly one).
+inline CoreDataUpdateFlags_e PdSingleUpdateFlag(CoreDataUpdateFlags_t flags)
+{
+    return static_cast<CoreDataUpdateFlags_e>(flags.Get());
+}
+
+// What a bound control makes of the flags that name single values of its feature.
+enum class PdValueFlags_e {
+    Ignored,         // nothing of the control stands for one value
+    AsWholeControl,  // one state for every value (a check box, a text): a value's flag is the control's
+    PerValue,        // one item per value (a choice's entries, the radio button of an option)
+};
+
+// The data of a core-data call to a control bound without a feature's data: no value to show.
+struct PdNoFeatureData {};
+
+// Adds the control class the BindAtEnd of its handlers is for, and the update switch of every bound
+// control: each core-data call becomes one hook of the control. The control declares the switch
+// its friend and provides
+//   ShowRecordValue(data)         the record's value, asked only with a UI context;
+//   ShowBound(show)               the control with its label, and the sizers holding them;
+//   EnableBound(enable, data)     when it does more than Enable(enable);
+//   EnableValues(values, enable)  and ShowValues(values, show), with PdValueFlags_e::PerValue.
+template <class Control, PdValueFlags_e sc_valueFlags = PdValueFlags_e::Ignored>
 class PdCcBindableEx : public PdCcBindable {
 public:
     template <class EventTag>
@@ -232,6 +256,62 @@ public:
                    wxObject* userData = nullptr)
     {
         PdCcBindable::BindAtEnd<Control>(eventType, listener, userData);
+    }
+
+    // The core-data listener of a control bound to the feature Dt.
+    template <class Dt>
+    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
+                                 BindablePrivateDataEx<Dt>& data)
+    {
+        ApplyUpdate(flags, values, data);
+    }
+
+protected:
+    // The data is the binding's BindablePrivateDataEx<Dt>, or PdNoFeatureData.
+    template <class Data>
+    void ApplyUpdate(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values, Data& data)
+    {
+        Control& control = static_cast<Control&>(*this);
+        const CoreDataUpdateFlags_e flag = PdSingleUpdateFlag(flags);
+        switch (flag) {
+        case CoreDataValueChanged:
+            if constexpr (!std::is_same_v<Data, PdNoFeatureData>) {
+                if (data.GetUiContext() != nullptr)
+                    control.ShowRecordValue(data);
+            }
+            break;
+        case CoreDataEnabled:
+        case CoreDataDisabled:
+            control.EnableBound(flag == CoreDataEnabled, data);
+            break;
+        case CoreDataShown:
+        case CoreDataHidden:
+            control.ShowBound(flag == CoreDataShown);
+            break;
+        case CoreDataValuesEnabled:
+        case CoreDataValuesDisabled:
+            if constexpr (sc_valueFlags == PdValueFlags_e::PerValue)
+                control.EnableValues(values, flag == CoreDataValuesEnabled);
+            else if constexpr (sc_valueFlags == PdValueFlags_e::AsWholeControl)
+                control.EnableBound(flag == CoreDataValuesEnabled, data);
+            break;
+        case CoreDataValuesShown:
+        case CoreDataValuesHidden:
+            if constexpr (sc_valueFlags == PdValueFlags_e::PerValue)
+                control.ShowValues(values, flag == CoreDataValuesShown);
+            else if constexpr (sc_valueFlags == PdValueFlags_e::AsWholeControl)
+                control.ShowBound(flag == CoreDataValuesShown);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The hook a control without more to enable keeps.
+    template <class Data>
+    void EnableBound(bool enable, const Data& /*data*/)
+    {
+        static_cast<Control&>(*this).Enable(enable);
     }
 };
 
@@ -245,7 +325,7 @@ void PdBindControl(Control* control, PdUiContext* app, const PdDataTrait& trait,
 {
     const BindablePrivateDataEx<Dt> data(app, control);
     const TlSharedPointer<CoreDataListener> coreDataListener =
-        NewCoreDataMemberListener(control, &Control::template ApplyCoreDataUpdateToUi<Dt>, data);
+        PdNewMemberListener<CoreDataListener>(control, &Control::template ApplyCoreDataUpdateToUi<Dt>, data);
     TlSharedPointer<PdCcBindable::EventListener> eventListener;
     if (withEvents)
         eventListener = PdCcBindable::NewEventListener(control, &Control::template ApplyUiChangeToCoreData<Dt>,
@@ -257,12 +337,12 @@ void PdBindControl(Control* control, PdUiContext* app, const PdDataTrait& trait,
 // parents whatever happens; true when there is an application to hand the change to.
 bool PdBeginUiChange(wxEvent& event, const BindablePrivateData* data);
 
-// The one flag of a core-data call (a call carries exactly one).
-inline CoreDataUpdateFlags_e PdSingleUpdateFlag(CoreDataUpdateFlags_t flags)
-{
-    return static_cast<CoreDataUpdateFlags_e>(flags.Get());
-}
-
 // Shows or hides the control and its label; when the control's state changed, the sizers holding
 // them are laid out again.
 void PdShowBoundControl(wxWindow* control, wxWindow* label, bool show);
+// For a control whose own Show minds its labels (and is called even for an unchanged state, which
+// it shows again): when the control's state changed, the sizers holding the windows are laid out
+// again.
+void PdShowBoundControlLayingOut(wxWindow* control, bool show, std::initializer_list<wxWindow*> laidOut);
+// Enables or disables the control and its label, when it has one.
+void PdEnableBoundControl(wxWindow* control, wxWindow* label, bool enable);

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/window_helpers.h"
 
+#include <algorithm>
+
 // ---- Check box ----
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCheckBox, TlCcCheckBox);
@@ -50,6 +52,38 @@ wxString PdCcRadioButton::GetControlBaseName()
 void PdCcRadioButton::BindAllEvents(const TlSharedPointer<EventListener>& listener)
 {
     BindAtEnd(wxEVT_RADIOBUTTON, listener);
+}
+
+bool PdCcRadioButton::IsListed(const std::list<unsigned long>& values)
+{
+    const std::uint64_t mine = GetClientValue();
+    return std::any_of(values.begin(), values.end(), [mine](unsigned long value) { return value == mine; });
+}
+
+void PdCcRadioButton::EnableValues(const std::list<unsigned long>& values, bool enable)
+{
+    if (IsListed(values))
+        Enable(enable);
+}
+
+void PdCcRadioButton::ShowValues(const std::list<unsigned long>& values, bool show)
+{
+    if (!IsListed(values) || !TlVerifiedShow(this, show))
+        return;
+    TlUpdateContainingSizer(GetLabelWindow());
+    TlUpdateContainingSizer(this);
+}
+
+void PdCcRadioButton::ShowBound(bool show)
+{
+    if (!TlVerifiedShow(this, show))
+        return;
+    if (wxStaticText* label = GetLabelWindow()) {
+        label->Show(show);
+        TlShowAll(label->GetContainingSizer(), show, true);
+    }
+    TlUpdateContainingSizer(this);
+    TlUpdateContainingSizer(GetLabelWindow());
 }
 
 // ---- Radio panel ----
@@ -128,28 +162,19 @@ void PdCcRadioPanel::BindAllEvents(const TlSharedPointer<EventListener>& listene
     ForEachPdCcRadioButton(GetSizer(), &connect);
 }
 
-void PdCcRadioPanel::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>&)
+void PdCcRadioPanel::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values)
 {
-    switch (flags.Get()) {
-    case CoreDataEnabled:
-    case CoreDataDisabled:
-        Enable(flags.Get() == CoreDataEnabled);
-        if (GetLabelWindow() != nullptr)
-            GetLabelWindow()->Enable(flags.Get() == CoreDataEnabled);
-        break;
-    case CoreDataShown:
-    case CoreDataHidden: {
-        const bool show = flags.Get() == CoreDataShown;
-        if (!TlVerifiedShow(this, show))
-            break;
-        TlVerifiedShow(GetLabelWindow(), show);
-        TlUpdateContainingSizer(this);
-        TlUpdateContainingSizer(GetLabelWindow());
-        break;
-    }
-    default:
-        break;
-    }
+    PdNoFeatureData none;
+    ApplyUpdate(flags, values, none);
+}
+
+void PdCcRadioPanel::ShowBound(bool show)
+{
+    if (!TlVerifiedShow(this, show))
+        return;
+    TlVerifiedShow(GetLabelWindow(), show);
+    TlUpdateContainingSizer(this);
+    TlUpdateContainingSizer(GetLabelWindow());
 }
 
 wxString PdCcRadioPanel::MakeRadioButtonName(const char* optionName) const
@@ -200,8 +225,8 @@ void PdCcRadioPanel::PrepareForAutoWidth(PdUiContext* app)
     if (app == nullptr)
         return;
     // Text id -1 names no text: the listener only hears of every language change.
-    app->BindLocalizationListener(NewLocalizationMemberListener(this, &PdCcRadioPanel::OnLanguageChanged), true,
-                                  sc_noTextId);
+    app->BindLocalizationListener(PdNewMemberListener<LocalizationListener>(this, &PdCcRadioPanel::OnLanguageChanged),
+                                  true, sc_noTextId);
 }
 
 void PdCcRadioPanel::OnLanguageChanged(PdUiContext* app, std::uint64_t)

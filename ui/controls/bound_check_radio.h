@@ -13,7 +13,9 @@
 
 #include <cstdint>
 
-class PdCcCheckBox : public TlCcCheckBox, public PdCcBindableEx<PdCcCheckBox> {
+// A value's flags are the box's own: it stands for every value.
+class PdCcCheckBox : public TlCcCheckBox,
+                     public PdCcBindableEx<PdCcCheckBox, PdValueFlags_e::AsWholeControl> {
 public:
     PdCcCheckBox();
     static wxString GetControlBaseName();
@@ -27,15 +29,30 @@ public:
     template <class Dt>
     void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
     template <class Dt>
-    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
-                                 BindablePrivateDataEx<Dt>& data);
-    template <class Dt>
     void ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateDataEx<Dt>* data);
+
+private:
+    friend PdCcBindableEx;
+    template <class Dt>
+    void ShowRecordValue(const BindablePrivateDataEx<Dt>& data)
+    {
+        SetValue(EnumToState(static_cast<unsigned long>(data.Trait().Val()), Dt::GetFeatureData()), false);
+    }
+    // A box being disabled shows the record's state first.
+    template <class Dt>
+    void EnableBound(bool enable, const BindablePrivateDataEx<Dt>& data)
+    {
+        if (!enable && data.GetUiContext() != nullptr)
+            ShowRecordValue(data);
+        Enable(enable);
+    }
+    void ShowBound(bool show) { PdShowBoundControl(this, GetLabelWindow(), show); }
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcCheckBox);
 };
 
-class PdCcRadioButton : public TlCcRadioButton, public PdCcBindableEx<PdCcRadioButton> {
+// A value's flags reach the button of that option only.
+class PdCcRadioButton : public TlCcRadioButton, public PdCcBindableEx<PdCcRadioButton, PdValueFlags_e::PerValue> {
 public:
     PdCcRadioButton();
     static wxString GetControlBaseName();
@@ -46,10 +63,26 @@ public:
     template <class Dt>
     void BindCoreDataListener(const Dt& trait, PdUiContext* app, long option, wxStaticText* label = nullptr);
     template <class Dt>
-    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
-                                 BindablePrivateDataEx<Dt>& data);
-    template <class Dt>
     void ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateDataEx<Dt>* data);
+
+private:
+    friend PdCcBindableEx;
+    template <class Dt>
+    void ShowRecordValue(const BindablePrivateDataEx<Dt>& data)
+    {
+        if (static_cast<std::uint64_t>(data.Trait().Val()) == GetClientValue())
+            SetValue(true, false);
+    }
+    template <class Data>
+    void EnableBound(bool enable, const Data& /*data*/)
+    {
+        PdEnableBoundControl(this, GetLabelWindow(), enable);
+    }
+    // The whole control takes its label's sizer along.
+    void ShowBound(bool show);
+    void EnableValues(const std::list<unsigned long>& values, bool enable);
+    void ShowValues(const std::list<unsigned long>& values, bool show);
+    bool IsListed(const std::list<unsigned long>& values);
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcRadioButton);
 };
@@ -91,6 +124,14 @@ public:
     int GetRememberedMinWidth() const { return m_rememberedMinWidth; }
 
 private:
+    friend PdCcBindableEx;
+    template <class Data>
+    void EnableBound(bool enable, const Data& /*data*/)
+    {
+        PdEnableBoundControl(this, GetLabelWindow(), enable);
+    }
+    void ShowBound(bool show);
+
     void OnSize(wxSizeEvent& event);
     void OnLanguageChanged(PdUiContext* app, std::uint64_t textId);
 
@@ -110,40 +151,6 @@ void PdCcCheckBox::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxSta
     if (app != nullptr)
         app->AutoLocalize(label != nullptr ? static_cast<wxWindow*>(label) : this, definition.labelTextId);
     PdBindControl<Dt>(this, app, trait);
-}
-
-template <class Dt>
-void PdCcCheckBox::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>&,
-                                           BindablePrivateDataEx<Dt>& data)
-{
-    const auto showState = [this, &data] {
-        if (data.GetUiContext() != nullptr)
-            SetValue(EnumToState(static_cast<unsigned long>(data.Trait().Val()), Dt::GetFeatureData()), false);
-    };
-    switch (flags.Get()) {
-    case CoreDataValueChanged:
-        showState();
-        break;
-    case CoreDataValuesDisabled:
-    case CoreDataDisabled:
-        showState();
-        Enable(false);
-        break;
-    case CoreDataValuesEnabled:
-    case CoreDataEnabled:
-        Enable(true);
-        break;
-    case CoreDataValuesShown:
-    case CoreDataShown:
-        PdShowBoundControl(this, GetLabelWindow(), true);
-        break;
-    case CoreDataValuesHidden:
-    case CoreDataHidden:
-        PdShowBoundControl(this, GetLabelWindow(), false);
-        break;
-    default:
-        break;
-    }
 }
 
 template <class Dt>
@@ -173,60 +180,6 @@ void PdCcRadioButton::BindCoreDataListener(const Dt& trait, PdUiContext* app, lo
 }
 
 template <class Dt>
-void PdCcRadioButton::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
-                                              BindablePrivateDataEx<Dt>& data)
-{
-    const std::uint64_t mine = GetClientValue();
-    bool listed = false;
-    for (unsigned long value : values)
-        listed = listed || value == mine;
-    const auto showItem = [this](bool show) {
-        if (!TlVerifiedShow(this, show))
-            return;
-        TlUpdateContainingSizer(GetLabelWindow());
-        TlUpdateContainingSizer(this);
-    };
-    const auto showControl = [this](bool show) {
-        if (!TlVerifiedShow(this, show))
-            return;
-        if (wxStaticText* label = GetLabelWindow()) {
-            label->Show(show);
-            TlShowAll(label->GetContainingSizer(), show, true);
-        }
-        TlUpdateContainingSizer(this);
-        TlUpdateContainingSizer(GetLabelWindow());
-    };
-    switch (flags.Get()) {
-    case CoreDataValueChanged:
-        if (data.GetUiContext() != nullptr && static_cast<std::uint64_t>(data.Trait().Val()) == mine)
-            SetValue(true, false);
-        break;
-    case CoreDataValuesEnabled:
-    case CoreDataValuesDisabled:
-        if (listed)
-            Enable(flags.Get() == CoreDataValuesEnabled);
-        break;
-    case CoreDataEnabled:
-    case CoreDataDisabled:
-        Enable(flags.Get() == CoreDataEnabled);
-        if (GetLabelWindow() != nullptr)
-            GetLabelWindow()->Enable(flags.Get() == CoreDataEnabled);
-        break;
-    case CoreDataValuesShown:
-    case CoreDataValuesHidden:
-        if (listed)
-            showItem(flags.Get() == CoreDataValuesShown);
-        break;
-    case CoreDataShown:
-    case CoreDataHidden:
-        showControl(flags.Get() == CoreDataShown);
-        break;
-    default:
-        break;
-    }
-}
-
-template <class Dt>
 void PdCcRadioButton::ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateDataEx<Dt>* data)
 {
     if (!PdBeginUiChange(event, data) || !GetValue())
@@ -246,9 +199,9 @@ void PdCcRadioPanel::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxS
     SetLabelWindow(label);
     if (app != nullptr && label != nullptr)
         app->AutoLocalize(label, Dt::GetFeatureData().labelTextId);
-    BindToPrinterDriverAndConnectAllEvents(app, trait,
-                                           NewCoreDataMemberListener(this, &PdCcRadioPanel::ApplyCoreDataUpdateToUi),
-                                           TlSharedPointer<EventListener>());
+    BindToPrinterDriverAndConnectAllEvents(
+        app, trait, PdNewMemberListener<CoreDataListener>(this, &PdCcRadioPanel::ApplyCoreDataUpdateToUi),
+        TlSharedPointer<EventListener>());
     const PdEnumFeature& definition = Dt::GetFeatureData();
     const unsigned long count = definition.optionCount;
     for (unsigned long index = 0; index < count; ++index) {

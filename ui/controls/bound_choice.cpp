@@ -57,6 +57,33 @@ void PdCcChoice::BindAllEvents(const TlSharedPointer<EventListener>& listener)
     BindAtEnd(wxEVT_CHOICE, listener);
 }
 
+void PdCcChoice::ShowBound(bool show)
+{
+    if (show)
+        ShowAll();
+    PdShowBoundControl(this, GetLabelWindow(), show);
+}
+
+void PdCcChoice::EnableValues(const std::list<unsigned long>& values, bool enable)
+{
+    for (unsigned long value : values) {
+        if (enable)
+            Enable(static_cast<std::uint64_t>(value));
+        else
+            Disable(static_cast<std::uint64_t>(value));
+    }
+}
+
+void PdCcChoice::ShowValues(const std::list<unsigned long>& values, bool show)
+{
+    for (unsigned long value : values) {
+        if (show)
+            Show(static_cast<std::uint64_t>(value));
+        else
+            Hide(static_cast<std::uint64_t>(value));
+    }
+}
+
 void PdCcChoice::SetLabel(wxStaticText* label, PdUiContext* app, std::uint64_t textId)
 {
     TlCcChoice::SetLabel(label);
@@ -90,7 +117,7 @@ int PdCcChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext
     for (unsigned long index = 0; index < count; ++index) {
         const PdEnumChoice& option = definition.options[index];
         const TlSharedPointer<LocalizationListener> listener =
-            NewLocalizationMemberListener(this, &PdCcChoice::ReLocalize, std::uint64_t{index});
+            PdNewMemberListener<LocalizationListener>(this, &PdCcChoice::ReLocalize, std::uint64_t{index});
         const wxString text = app->BindLocalizationListener(listener, false, option.textId);
         m_optionListeners.push_back(listener);
         const char* code = option.languages.GetFirstAvailablePdlCode();

@@ -34,7 +34,8 @@ void DefaultReLocalize(Control* control, int item, const wxString& text)
         control->SetSelection(control->FindString(text, true));
 }
 
-class PdCcChoice : public TlCcChoice, public PdCcBindableEx<PdCcChoice> {
+// A value's flags reach that value's item.
+class PdCcChoice : public TlCcChoice, public PdCcBindableEx<PdCcChoice, PdValueFlags_e::PerValue> {
 public:
     enum FillWithFeatureInitalization_e : int {
         FillWithFeatureInitalization_Clear = 1,  // every other mode keeps the items
@@ -68,12 +69,29 @@ public:
     template <class Dt>
     void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
     template <class Dt>
-    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
-                                 BindablePrivateDataEx<Dt>& data);
-    template <class Dt>
     void ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateDataEx<Dt>* data);
 
 private:
+    friend PdCcBindableEx;
+    template <class Dt>
+    void ShowRecordValue(const BindablePrivateDataEx<Dt>& data)
+    {
+        const int item = FindRecordValue(data);
+        if (item != wxNOT_FOUND)
+            SetSelection(item, false);
+    }
+    // Enabled or shown as a whole, every item is too.
+    template <class Data>
+    void EnableBound(bool enable, const Data& /*data*/)
+    {
+        if (enable)
+            EnableAll();
+        Enable(enable);
+    }
+    void ShowBound(bool show);
+    void EnableValues(const std::list<unsigned long>& values, bool enable);
+    void ShowValues(const std::list<unsigned long>& values, bool show);
+
     template <class Dt>
     static constexpr bool sc_isText = Dt::sc_storageKind == PdStorageKind_e::Text;
 
@@ -128,53 +146,6 @@ void PdCcChoice::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStati
     else
         FillWithFeature(definition, app, static_cast<unsigned long>(trait.Val()));
     PdBindControl<Dt>(this, app, trait);
-}
-
-template <class Dt>
-void PdCcChoice::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
-                                         BindablePrivateDataEx<Dt>& data)
-{
-    switch (flags.Get()) {
-    case CoreDataValueChanged:
-        if (data.GetUiContext() != nullptr) {
-            const int item = FindRecordValue(data);
-            if (item != wxNOT_FOUND)
-                SetSelection(item, false);
-        }
-        break;
-    case CoreDataValuesDisabled:
-        for (unsigned long value : values)
-            Disable(static_cast<std::uint64_t>(value));
-        break;
-    case CoreDataValuesEnabled:
-        for (unsigned long value : values)
-            Enable(static_cast<std::uint64_t>(value));
-        break;
-    case CoreDataDisabled:
-        Enable(false);
-        break;
-    case CoreDataEnabled:
-        EnableAll();
-        Enable(true);
-        break;
-    case CoreDataValuesShown:
-        for (unsigned long value : values)
-            Show(static_cast<std::uint64_t>(value));
-        break;
-    case CoreDataValuesHidden:
-        for (unsigned long value : values)
-            Hide(static_cast<std::uint64_t>(value));
-        break;
-    case CoreDataShown:
-        ShowAll();
-        PdShowBoundControl(this, GetLabelWindow(), true);
-        break;
-    case CoreDataHidden:
-        PdShowBoundControl(this, GetLabelWindow(), false);
-        break;
-    default:
-        break;
-    }
 }
 
 template <class Dt>

@@ -32,9 +32,6 @@ public:
     void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label, unsigned long minLength,
                               unsigned long maxLength, const wxValidator* validator, unsigned long repeatTextId);
     template <class Dt>
-    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
-                                 BindablePrivateDataEx<Dt>& data);
-    template <class Dt>
     void ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx<Dt>* data);
     // The text as the member of N bytes keeps it: cut between characters, zero-filled.
     template <class Dt>
@@ -48,6 +45,21 @@ public:
     }
 
 private:
+    friend PdCcBindableEx;
+    // Both fields take the stored password; no repetition or red stays from an edit.
+    template <class Dt>
+    void ShowRecordValue(const BindablePrivateDataEx<Dt>& data)
+    {
+        TlVerifiedSetValue(this,
+                           TlExtendedTextValidator::GetValidatedString(TlStoredText(data.Trait()), GetValidator()));
+        Show(IsShown());
+    }
+    void ShowBound(bool show)
+    {
+        PdShowBoundControlLayingOut(this, show,
+                                    {this, GetLabelWindow(), GetRepeatLabel(), GetPasswordField(), GetRepeatField()});
+    }
+
     wxDECLARE_DYNAMIC_CLASS(PdCcPasswordCtrl);
 };
 
@@ -75,41 +87,6 @@ void PdCcPasswordCtrl::BindCoreDataListener(const Dt& trait, PdUiContext* app, w
     }
     PdBindControl<Dt>(this, app, trait);
     Show(IsShown());
-}
-
-template <class Dt>
-void PdCcPasswordCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags,
-                                               const std::list<unsigned long>& /*values*/,
-                                               BindablePrivateDataEx<Dt>& data)
-{
-    if (data.GetUiContext() == nullptr)
-        return;
-    switch (PdSingleUpdateFlag(flags)) {
-    case CoreDataValueChanged:
-        // Both fields take the stored password; no repetition or red stays from an edit.
-        TlVerifiedSetValue(this,
-                           TlExtendedTextValidator::GetValidatedString(TlStoredText(data.Trait()), GetValidator()));
-        Show(IsShown());
-        break;
-    case CoreDataDisabled:
-    case CoreDataEnabled:
-        Enable(flags.IsSet(CoreDataEnabled));
-        break;
-    case CoreDataShown:
-    case CoreDataHidden: {
-        const bool wasShown = IsShown();
-        Show(flags.IsSet(CoreDataShown));
-        if (IsShown() != wasShown)
-            for (wxWindow* window : {static_cast<wxWindow*>(this), GetLabelWindow(),
-                                     static_cast<wxWindow*>(GetRepeatLabel()),
-                                     static_cast<wxWindow*>(GetPasswordField()),
-                                     static_cast<wxWindow*>(GetRepeatField())})
-                TlUpdateContainingSizer(window);
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 template <class Dt>

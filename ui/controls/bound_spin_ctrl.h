@@ -98,12 +98,19 @@ public:
                                         mmMaxDecimals, inchUnitTextId, inchStep, inchMinDecimals, inchMaxDecimals);
     }
     template <class Dt>
-    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
-                                 BindablePrivateDataEx<Dt>& data);
-    template <class Dt>
     void ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx<Dt>* data);
 
 private:
+    friend PdCcBindableEx;
+    template <class Dt>
+    void ShowRecordValue(const BindablePrivateDataEx<Dt>& data)
+    {
+        const int stored = ToControl(data.Trait().Val());
+        if (GetValue() != stored)
+            SetValue(stored, false);
+    }
+    void ShowBound(bool show) { PdShowBoundControlLayingOut(this, show, {this, m_label, m_unitLabel}); }
+
     static int ToControl(long long value)
     {
         return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
@@ -136,37 +143,6 @@ void PdCcSpinCtrl::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxSta
                          stored <= static_cast<Compare_t>(definition.maximum);
     SetValue(inRange ? ToControl(stored) : m_default, false);
     PdBindControl<Dt>(this, app, trait);
-}
-
-template <class Dt>
-void PdCcSpinCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& /*values*/,
-                                           BindablePrivateDataEx<Dt>& data)
-{
-    switch (PdSingleUpdateFlag(flags)) {
-    case CoreDataValueChanged: {
-        const int stored = ToControl(data.Trait().Val());
-        if (GetValue() != stored)
-            SetValue(stored, false);
-        break;
-    }
-    case CoreDataDisabled:
-    case CoreDataEnabled:
-        Enable(flags.IsSet(CoreDataEnabled));
-        break;
-    case CoreDataShown:
-    case CoreDataHidden: {
-        const bool wasShown = IsShown();
-        Show(flags.IsSet(CoreDataShown));
-        if (IsShown() != wasShown) {
-            TlUpdateContainingSizer(this);
-            TlUpdateContainingSizer(m_label);
-            TlUpdateContainingSizer(m_unitLabel);
-        }
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 template <class Dt>

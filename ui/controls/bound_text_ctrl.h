@@ -18,7 +18,8 @@
 #include <type_traits>
 #include <vector>
 
-class PdCcTextCtrl : public TlCcTextCtrl, public PdCcBindableEx<PdCcTextCtrl> {
+// A value's flags are the field's own: it stands for every value.
+class PdCcTextCtrl : public TlCcTextCtrl, public PdCcBindableEx<PdCcTextCtrl, PdValueFlags_e::AsWholeControl> {
 public:
     PdCcTextCtrl();
     PdCcTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
@@ -40,12 +41,32 @@ public:
     void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label, unsigned long minLength,
                               unsigned long maxLength, const wxValidator* validator);
     template <class Dt>
-    void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& values,
-                                 BindablePrivateDataEx<Dt>& data);
-    template <class Dt>
     void ApplyUiChangeToCoreData(wxEvent& event, BindablePrivateDataEx<Dt>* data);
 
 private:
+    friend PdCcBindableEx;
+    // The stored text as the field's validator lets it through.
+    template <class Dt>
+    wxString ValidatedRecordText(const BindablePrivateDataEx<Dt>& data)
+    {
+        return TlExtendedTextValidator::GetValidatedString(TlStoredText(data.Trait()), GetValidator());
+    }
+    template <class Dt>
+    void ShowRecordValue(const BindablePrivateDataEx<Dt>& data)
+    {
+        ShowStoredText(ValidatedRecordText(data));
+    }
+    // The stored text first: the focus loss that disabling sends then finds nothing to write, and a
+    // partial edit is dropped.
+    template <class Dt>
+    void EnableBound(bool enable, const BindablePrivateDataEx<Dt>& data)
+    {
+        if (!enable && data.GetUiContext() != nullptr)
+            VerifiedSetValue(ValidatedRecordText(data), false);
+        Enable(enable);
+    }
+    void ShowBound(bool show) { PdShowBoundControlLayingOut(this, show, {this, GetLabelWindow()}); }
+
     void PrepareEvents();
     // Shows a stored text; inside the field's own change of a multi-line text (whose toolkit
     // window must not be changed then) once that change has finished.
@@ -74,47 +95,6 @@ void PdCcTextCtrl::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxSta
     VerifiedSetValue(TlExtendedTextValidator::GetValidatedString(TlStoredText(trait), GetValidator()), false);
     PdBindControl<Dt>(this, app, trait);
     Show(IsShown());
-}
-
-template <class Dt>
-void PdCcTextCtrl::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& /*values*/,
-                                           BindablePrivateDataEx<Dt>& data)
-{
-    if (data.GetUiContext() == nullptr)
-        return;
-    const wxString validated =
-        TlExtendedTextValidator::GetValidatedString(TlStoredText(data.Trait()), GetValidator());
-    switch (PdSingleUpdateFlag(flags)) {
-    case CoreDataValueChanged:
-        ShowStoredText(validated);
-        break;
-    case CoreDataValuesDisabled:
-    case CoreDataDisabled:
-        // The stored text first: the focus loss that disabling sends then finds nothing to write,
-        // and a partial edit is dropped.
-        VerifiedSetValue(validated, false);
-        Enable(false);
-        break;
-    case CoreDataValuesEnabled:
-    case CoreDataEnabled:
-        Enable(true);
-        break;
-    case CoreDataValuesShown:
-    case CoreDataShown:
-    case CoreDataValuesHidden:
-    case CoreDataHidden: {
-        const bool show = flags.IsSet(CoreDataShown) || flags.IsSet(CoreDataValuesShown);
-        const bool wasShown = IsShown();
-        Show(show);
-        if (IsShown() != wasShown) {
-            TlUpdateContainingSizer(this);
-            TlUpdateContainingSizer(GetLabelWindow());
-        }
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 template <class Dt>

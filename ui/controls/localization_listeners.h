@@ -2,7 +2,8 @@
 // Localisation listeners: what the UI context calls, with itself and a text id, after every change
 // of the language, and the entries it keeps of them and of the windows whose labels it localises.
 
-#include "app_model/listeners/bound_listeners.h"
+#include "app_model/listeners/listener_adapters.h"
+#include "util/base/shared_pointer.h"
 
 #include <cstdint>
 
@@ -12,46 +13,7 @@
 class PdUiContext;
 
 // Told the UI context and the text id it was bound with.
-class LocalizationListener : public PrinterDriverFunctor {
-public:
-    virtual void operator()(PdUiContext* app, std::uint64_t textId) = 0;
-};
-
-template <class Object, class Method>
-class LocalizationMemberListener final : public PrinterDriverFunctorMember<LocalizationListener, Object, Method> {
-public:
-    using PrinterDriverFunctorMember<LocalizationListener, Object, Method>::PrinterDriverFunctorMember;
-    void operator()(PdUiContext* app, std::uint64_t textId) override
-    {
-        if (this->CanCall())
-            (this->m_object->*this->m_method)(app, textId);
-    }
-};
-
-template <class Object, class Method, class Data>
-class LocalizationMemberListenerWithData final
-    : public PrinterDriverFunctorMemberData<LocalizationListener, Object, Method, Data> {
-public:
-    using PrinterDriverFunctorMemberData<LocalizationListener, Object, Method, Data>::PrinterDriverFunctorMemberData;
-    void operator()(PdUiContext* app, std::uint64_t textId) override
-    {
-        if (this->CanCall())
-            (this->m_object->*this->m_method)(app, textId, this->m_data);
-    }
-};
-
-template <class Object, class Method>
-TlSharedPointer<LocalizationListener> NewLocalizationMemberListener(Object* object, Method method)
-{
-    return TlSharedPointer<LocalizationListener>(new LocalizationMemberListener<Object, Method>(object, method));
-}
-
-template <class Object, class Method, class Data>
-TlSharedPointer<LocalizationListener> NewLocalizationMemberListener(Object* object, Method method, const Data& data)
-{
-    return TlSharedPointer<LocalizationListener>(
-        new LocalizationMemberListenerWithData<Object, Method, Data>(object, method, data));
-}
+class LocalizationListener : public PdListener<PdUiContext*, std::uint64_t> {};
 
 // What a list control gives the language bookkeeping: its column titles and its trailer item. The
 // list control implements it; the UI context reaches the control's window through it.

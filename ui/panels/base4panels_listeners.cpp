@@ -38,7 +38,7 @@ void Base4Panels::BindPanelListener(const std::list<PdDataTraitReference>& trait
     if (app == nullptr)
         return;
     // The listener's windows are the panel's, then the data's: destroying any of them ends it.
-    app->GetModel().BindSecondary(traits, NewSecondaryCoreDataMemberListener(this, method, data));
+    app->GetModel().BindSecondary(traits, PdNewMemberListener<SecondaryCoreDataListener>(this, method, data));
 }
 
 void Base4Panels::EnforceSameState(const std::list<PdDataTraitReference>& traits, wxWindow* window)

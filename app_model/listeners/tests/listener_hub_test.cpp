@@ -185,20 +185,23 @@ void RecordCall(CoreDataUpdateFlags_t flags, std::vector<unsigned int>* calls)
 TEST_F(ListenerHubTest, AStaticListenerCallsItsFunctionWithTheDatumAndANullFunctionNothing)
 {
     std::vector<unsigned int> calls;
-    const TlSharedPointer<SecondaryCoreDataListener> recording = NewSecondaryCoreDataStaticListener(&RecordCall, &calls);
+    const TlSharedPointer<SecondaryCoreDataListener> recording =
+        PdNewFunctionListener<SecondaryCoreDataListener>(&RecordCall, &calls);
     (*recording)(CoreDataFullRefresh);
     EXPECT_EQ(calls, std::vector<unsigned int>{4096});
     EXPECT_TRUE(recording->GetWindows().empty());
 
     void (*none)(CoreDataUpdateFlags_t, PdAppModel*) = nullptr;
-    const TlSharedPointer<SecondaryCoreDataListener> silent = NewSecondaryCoreDataStaticListener(none, &m_model);
+    const TlSharedPointer<SecondaryCoreDataListener> silent =
+        PdNewFunctionListener<SecondaryCoreDataListener>(none, &m_model);
     (*silent)(CoreDataValueChanged);
     EXPECT_TRUE(silent->GetWindows().empty());
     EXPECT_FALSE(silent->HasWindow(nullptr));
 
     wxWindow* window = FakeWindow(0);
     void (*onWindow)(CoreDataUpdateFlags_t, wxWindow*) = nullptr;
-    const TlSharedPointer<SecondaryCoreDataListener> windowed = NewSecondaryCoreDataStaticListener(onWindow, window);
+    const TlSharedPointer<SecondaryCoreDataListener> windowed =
+        PdNewFunctionListener<SecondaryCoreDataListener>(onWindow, window);
     EXPECT_TRUE(windowed->HasWindow(window));
     EXPECT_FALSE(windowed->HasWindow(FakeWindow(1)));
 }

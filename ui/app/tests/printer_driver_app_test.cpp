@@ -6,6 +6,7 @@
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/scoped_environment_variable.h"
+#include "tests/support/scoped_language_settings.h"
 #include "tests/support/temp_folder.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/model_start.h"
@@ -575,13 +576,10 @@ protected:
         m_model = &m_app->GetModel();
         m_language = m_model->GetCurrentLanguage().Val();
         m_modes = m_model->GetUiModeFlags();
-        m_locale = std::setlocale(LC_ALL, nullptr);
         // The settings write to folders of the test's own; the user's list names US English.
-        ASSERT_FALSE(m_preferences.Path().empty());
-        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
-        TlLocalization::SetPreferredLanguageTagsProvider(&UsEnglishPreferred);
-        TlLocalization::ResetPreferredLanguagesForTests();
+        m_languageSettings.emplace();
+        ASSERT_TRUE(m_languageSettings->HasOwnPreferenceFolders());
+        ScopedLanguageSettings::PreferLanguagesOf(&UsEnglishPreferred);
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
         m_frame->SetSizer(new wxBoxSizer(wxVERTICAL));
@@ -593,11 +591,7 @@ protected:
         m_frame.reset();
         m_model->GetCurrentLanguage().SetVal(m_language);
         m_model->SetUiModeFlags(m_modes);
-        std::setlocale(LC_ALL, m_locale.c_str());
-        TlLocalization::SetPreferredLanguageTagsProvider(nullptr);
-        TlLocalization::ResetPreferredLanguagesForTests();
-        TlSetUserPreferencesFolder("");
-        TlSetSystemPreferencesFolder("");
+        m_languageSettings.reset();
     }
 
     wxStaticText* NewLabel()
@@ -616,8 +610,7 @@ protected:
     std::unique_ptr<wxFrame> m_frame;
     unsigned char m_language = 0;
     PdAppModel::UiModeFlags_t m_modes;
-    std::string m_locale;
-    TempFolder m_preferences;
+    std::optional<ScopedLanguageSettings> m_languageSettings;
 };
 
 TEST_F(LanguageChangeTest, TheProcessLocaleFollowsTheLanguageAndAnInvalidOneFallsBackToUsEnglish)

@@ -22,8 +22,9 @@ struct Call {
     std::list<unsigned long> values;
 };
 
-// A choice bound the common way, one option per feature option, which keeps what it was told.
-class PdCcTestChoice : public wxChoice, public PdCcBindableEx<PdCcTestChoice> {
+// A choice bound the common way, one option per feature option, which keeps what it was told and
+// applies it through the update switch every bound control shares.
+class PdCcTestChoice : public wxChoice, public PdCcBindableEx<PdCcTestChoice, PdValueFlags_e::PerValue> {
 public:
     PdCcTestChoice(wxWindow* parent, wxWindow* label, std::vector<Call>& calls)
         : wxChoice(parent, wxID_ANY), m_label(label), m_calls(calls)
@@ -51,33 +52,7 @@ public:
                                  BindablePrivateDataEx<Dt>& data)
     {
         m_calls.push_back({flags.Get(), values});
-        switch (PdSingleUpdateFlag(flags)) {
-        case CoreDataValueChanged:
-            SetSelection(static_cast<int>(data.Trait().Val()));
-            break;
-        case CoreDataValuesDisabled:
-            m_disabledValues.insert(values.begin(), values.end());
-            break;
-        case CoreDataValuesEnabled:
-            for (unsigned long value : values)
-                m_disabledValues.erase(value);
-            break;
-        case CoreDataEnabled:
-            m_disabledValues.clear();
-            Enable(true);
-            break;
-        case CoreDataDisabled:
-            Enable(false);
-            break;
-        case CoreDataShown:
-            PdShowBoundControl(this, m_label, true);
-            break;
-        case CoreDataHidden:
-            PdShowBoundControl(this, m_label, false);
-            break;
-        default:
-            break;
-        }
+        PdCcBindableEx::ApplyCoreDataUpdateToUi(flags, values, data);
     }
 
     template <class Dt>
@@ -111,8 +86,68 @@ public:
     std::set<unsigned long> m_disabledValues;
 
 private:
+    friend PdCcBindableEx;
+    template <class Dt>
+    void ShowRecordValue(const BindablePrivateDataEx<Dt>& data)
+    {
+        SetSelection(static_cast<int>(data.Trait().Val()));
+    }
+    template <class Data>
+    void EnableBound(bool enable, const Data& /*data*/)
+    {
+        if (enable)
+            m_disabledValues.clear();
+        Enable(enable);
+    }
+    void ShowBound(bool show) { PdShowBoundControl(this, m_label, show); }
+    void EnableValues(const std::list<unsigned long>& values, bool enable)
+    {
+        for (unsigned long value : values) {
+            if (enable)
+                m_disabledValues.erase(value);
+            else
+                m_disabledValues.insert(value);
+        }
+    }
+    void ShowValues(const std::list<unsigned long>& /*values*/, bool /*show*/) {}
+
     wxWindow* m_label;
     std::vector<Call>& m_calls;
+};
+
+// Notes each hook the update switch calls, with its arguments.
+template <PdValueFlags_e sc_policy>
+class HookRecorder : public PdCcBindableEx<HookRecorder<sc_policy>, sc_policy> {
+public:
+    void BindAllEvents(const TlSharedPointer<PdCcBindable::EventListener>& /*listener*/) override {}
+    // What the switch's own EnableBound calls.
+    void Enable(bool enable) { heard.push_back(std::string("Enable ") + (enable ? "on" : "off")); }
+
+    std::vector<std::string> heard;
+
+private:
+    friend class PdCcBindableEx<HookRecorder<sc_policy>, sc_policy>;
+    static std::string Listed(const std::list<unsigned long>& values)
+    {
+        std::string text;
+        for (unsigned long value : values)
+            text += " " + std::to_string(value);
+        return text;
+    }
+    template <class Dt>
+    void ShowRecordValue(const BindablePrivateDataEx<Dt>& /*data*/)
+    {
+        heard.push_back("ShowRecordValue");
+    }
+    void ShowBound(bool show) { heard.push_back(std::string("ShowBound ") + (show ? "on" : "off")); }
+    void EnableValues(const std::list<unsigned long>& values, bool enable)
+    {
+        heard.push_back(std::string("EnableValues ") + (enable ? "on" : "off") + Listed(values));
+    }
+    void ShowValues(const std::list<unsigned long>& values, bool show)
+    {
+        heard.push_back(std::string("ShowValues ") + (show ? "on" : "off") + Listed(values));
+    }
 };
 
 class BindableTest : public BoundControlTest {
@@ -237,6 +272,53 @@ TEST_F(BindableTest, AControlEndsInTheStateOfTheLastCall)
     EXPECT_GT(choice->GetSize().GetWidth(), 0) << "laid out again after showing";
 }
 
+// The switch every bound control shares: each flag reaches one hook; a value's flags reach the
+// per-value hooks, the whole-control ones or none, as the control says; a value change needs a UI
+// context; the refresh flags and a call with two flags reach none.
+TEST_F(BindableTest, TheUpdateSwitchTurnsEachFlagIntoOneHookOfTheControl)
+{
+    struct Case {
+        unsigned int flags;
+        const char* ignored;
+        const char* asWholeControl;
+        const char* perValue;
+    };
+    const Case cases[] = {
+        {CoreDataValueChanged, "ShowRecordValue", "ShowRecordValue", "ShowRecordValue"},
+        {CoreDataValuesDisabled, "", "Enable off", "EnableValues off 3 5"},
+        {CoreDataDisabled, "Enable off", "Enable off", "Enable off"},
+        {CoreDataValuesEnabled, "", "Enable on", "EnableValues on 3 5"},
+        {CoreDataEnabled, "Enable on", "Enable on", "Enable on"},
+        {CoreDataValuesShown, "", "ShowBound on", "ShowValues on 3 5"},
+        {CoreDataShown, "ShowBound on", "ShowBound on", "ShowBound on"},
+        {CoreDataValuesHidden, "", "ShowBound off", "ShowValues off 3 5"},
+        {CoreDataHidden, "ShowBound off", "ShowBound off", "ShowBound off"},
+        {CoreDataFullRefresh, "", "", ""},
+        {CoreDataExternalRefresh, "", "", ""},
+        {CoreDataValueChanged | CoreDataDisabled, "", "", ""},
+    };
+    const auto heard = [](auto& recorder, unsigned int flags, PdUiContext* app) {
+        recorder.heard.clear();
+        BindablePrivateDataEx<DtColorMode> data(app, nullptr);
+        recorder.ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t(static_cast<CoreDataUpdateFlags_e>(flags)), {3, 5},
+                                         data);
+        std::string hooks;
+        for (const std::string& hook : recorder.heard)
+            hooks += (hooks.empty() ? "" : "; ") + hook;
+        return hooks;
+    };
+    HookRecorder<PdValueFlags_e::Ignored> ignored;
+    HookRecorder<PdValueFlags_e::AsWholeControl> asWholeControl;
+    HookRecorder<PdValueFlags_e::PerValue> perValue;
+    for (const Case& c : cases) {
+        EXPECT_EQ(heard(ignored, c.flags, m_app), c.ignored) << c.flags;
+        EXPECT_EQ(heard(asWholeControl, c.flags, m_app), c.asWholeControl) << c.flags;
+        EXPECT_EQ(heard(perValue, c.flags, m_app), c.perValue) << c.flags;
+    }
+    EXPECT_EQ(heard(perValue, CoreDataValueChanged, nullptr), "") << "no record to show without a context";
+    EXPECT_EQ(heard(perValue, CoreDataDisabled, nullptr), "Enable off");
+}
+
 // The dispatcher bound at construction runs after every ordinary handler, and runs the handlers
 // appended at the end in the order they were appended.
 TEST_F(BindableTest, HandlersBoundAtTheEndRunAfterOrdinaryOnesInBindingOrder)
@@ -337,8 +419,9 @@ TEST_F(BindableTest, ASecondaryListenerWithOneFeatureDisabledAndOneEnabledCounts
     auto* group = new wxStaticText(m_frame.get(), wxID_ANY, "group");
     group->Disable();
     GroupState state;
-    m_model->BindSecondary({Record().Member<DtStaple>(), m_model->GetCurrentLanguage()},
-                           NewSecondaryCoreDataMemberListener(&state, &GroupState::OnUpdate, static_cast<wxWindow*>(group)));
+    m_model->BindSecondary(
+        {Record().Member<DtStaple>(), m_model->GetCurrentLanguage()},
+        PdNewMemberListener<SecondaryCoreDataListener>(&state, &GroupState::OnUpdate, static_cast<wxWindow*>(group)));
     // In the read-only mode every bound feature but the language is disabled.
     m_model->SetUiModeFlags(PdAppModel::UiMode_ReadOnly);
 

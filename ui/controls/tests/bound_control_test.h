@@ -1,8 +1,9 @@
 #pragma once
-// The fixture of the bound controls' tests: the settings application's model, a shown frame with
-// one sizer for the controls, and the model's state put back after each test (record, host data,
-// UI modes and language), so that no test sees another's changes.
+// The fixture of the controls' GUI tests: the test application's UI context and model, a shown
+// frame with one sizer for the controls, and the model's state put back after each test (record,
+// host data, UI modes, language and measure unit), so that no test sees another's changes.
 
+#include "app_model/set/set_operation.h"
 #include "tests/support/gui/test_ui_context.h"
 #include "ui/controls/ui_context.h"
 
@@ -10,7 +11,11 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 class BoundControlTest : public ::testing::Test {
 protected:
@@ -27,6 +32,7 @@ protected:
         m_savedHost = m_model->GetHostData();
         m_savedModes = m_model->GetUiModeFlags();
         m_savedLanguage = m_model->GetCurrentLanguage().Val();
+        m_savedUnit = m_model->GetCurrentMeasureUnit().Val();
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
         m_sizer = new wxBoxSizer(m_sizerOrientation);
@@ -41,9 +47,24 @@ protected:
         m_model->GetCoreData() = m_savedRecord;
         m_model->GetHostData() = m_savedHost;
         m_model->GetCurrentLanguage().SetVal(m_savedLanguage);
+        m_model->GetCurrentMeasureUnit().SetVal(m_savedUnit);
     }
 
     PdCoreData& Record() { return m_model->GetCoreData(); }
+    // Stores the text in the text feature through Set, as another control would.
+    template <class Dt>
+    void Store(const std::string& utf8)
+    {
+        std::vector<char> bytes(Dt::sc_count, '\0');
+        std::memcpy(bytes.data(), utf8.data(), std::min(utf8.size(), bytes.size() - 1));
+        m_model->Set<Dt>(bytes.data());
+    }
+    // The text feature's stored text.
+    template <class Dt>
+    std::string Stored() const
+    {
+        return std::string(PdMember<Dt>(*m_model).Val());
+    }
 
     PdUiContext* m_app = nullptr;
     PdAppModel* m_model = nullptr;
@@ -56,4 +77,5 @@ private:
     PdAppModel::HostData m_savedHost;
     PdAppModel::UiModeFlags_t m_savedModes;
     unsigned char m_savedLanguage = 0;
+    unsigned char m_savedUnit = 0;
 };

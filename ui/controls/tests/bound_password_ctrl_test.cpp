@@ -64,18 +64,6 @@ protected:
         m_model->Bind(PdMember<Dt>(*m_model), TlSharedPointer<CoreDataListener>(counter));
         return counter;
     }
-    template <class Dt>
-    void Store(const std::string& utf8)
-    {
-        std::vector<char> bytes(Dt::sc_count, '\0');
-        std::memcpy(bytes.data(), utf8.data(), std::min(utf8.size(), bytes.size() - 1));
-        m_model->Set<Dt>(bytes.data());
-    }
-    template <class Dt>
-    std::string Stored() const
-    {
-        return std::string(PdMember<Dt>(*m_model).Val());
-    }
     static bool Focus(wxWindow* window)
     {
         window->SetFocus();

@@ -42,19 +42,6 @@ protected:
                                         TlGetExtendedValidator(kind));
         return field;
     }
-    // Stores the text as the record keeps it, through Set, as another control would.
-    template <class Dt>
-    void Store(const std::string& utf8)
-    {
-        std::vector<char> bytes(Dt::sc_count, '\0');
-        std::memcpy(bytes.data(), utf8.data(), std::min(utf8.size(), bytes.size() - 1));
-        m_model->Set<Dt>(bytes.data());
-    }
-    template <class Dt>
-    std::string Stored() const
-    {
-        return std::string(PdMember<Dt>(*m_model).Val());
-    }
     // Each Set of a feature makes one history entry, unless the newest entry is of the same
     // feature (then it takes its place): Writes() counts the Sets of a feature after OtherChange().
     std::size_t Writes() const { return m_model->GetUndoHistory().size(); }

@@ -2,15 +2,13 @@
 
 #include "core/definitions/feature_definitions.h"
 #include "core/localization/localization.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scoped_language_settings.h"
 #include "ui/controls/tests/bound_control_test.h"
-#include "util/config/preference_folders.h"
-#include "util/text/os_languages.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 
-#include <clocale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +34,9 @@ protected:
         BoundControlTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_locale = std::setlocale(LC_ALL, nullptr);
         // A user's choice stores the language: in folders of the test's own.
-        ASSERT_FALSE(m_preferences.Path().empty());
-        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
+        m_languageSettings.emplace();
+        ASSERT_TRUE(m_languageSettings->HasOwnPreferenceFolders());
         m_label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
         m_choice = dynamic_cast<PdCcLanguageChoice*>(wxCreateDynamicObject("PdCcLanguageChoice"));
         ASSERT_NE(m_choice, nullptr) << "the layout loader makes it by name";
@@ -51,12 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        TlLocalization::SetPreferredLanguageTagsProvider(nullptr);
-        TlLocalization::ResetPreferredLanguagesForTests();
         BoundControlTest::TearDown();
-        std::setlocale(LC_ALL, m_locale.c_str());
-        TlSetUserPreferencesFolder("");
-        TlSetSystemPreferencesFolder("");
+        m_languageSettings.reset();
     }
 
     std::vector<std::string> Texts() const
@@ -76,8 +68,7 @@ protected:
 
     wxStaticText* m_label = nullptr;
     PdCcLanguageChoice* m_choice = nullptr;
-    std::string m_locale;
-    TempFolder m_preferences;
+    std::optional<ScopedLanguageSettings> m_languageSettings;
 };
 
 const std::vector<std::string> sc_nativeNames = {
@@ -111,8 +102,7 @@ TEST_F(LanguageChoiceTest, ListsEveryLanguageByItsOwnNameWhateverTheDialogsLangu
 TEST_F(LanguageChoiceTest, AValueOfNineOrMoreSelectsTheDetectedLanguageElseTheFirst)
 {
     s_preferredTags = {"pt-BR", "ja-JP"};
-    TlLocalization::SetPreferredLanguageTagsProvider(&PreferredTags);
-    TlLocalization::ResetPreferredLanguagesForTests();
+    ScopedLanguageSettings::PreferLanguagesOf(&PreferredTags);
     for (const unsigned long value : {9ul, 200ul}) {
         m_choice->FillWithFeature(gc_dfLanguage, m_app, value);
         EXPECT_EQ(m_choice->GetSelection(), 8) << value;

@@ -1,9 +1,9 @@
 // The listener classes with their adapters and factories, and the localisation registrations.
 
 #include "ui/controls/localization_listeners.h"
-#include "tests/support/gui/test_ui_context.h"
-#include "ui/controls/ui_context.h"
+
 #include "ui/controls/bindable.h"
+#include "ui/controls/tests/bound_control_test.h"
 #include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
@@ -60,21 +60,17 @@ void StaticValue(CoreDataUpdateFlags_t, const std::list<unsigned long>&, int& co
 }
 void StaticSecondary(CoreDataUpdateFlags_t, PdUiContext*&) {}
 
-class ListenersTest : public ::testing::Test {
+class ListenersTest : public BoundControlTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartGui());
-        m_app = PdGetTestUiContext();
-        ASSERT_NE(m_app, nullptr);
-        m_frame = MakeTestFrame();
-        ASSERT_NE(m_frame, nullptr);
+        BoundControlTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_a = new CountingButton(m_frame.get());
         m_b = new wxStaticText(m_frame.get(), wxID_ANY, "b");
     }
 
-    PdUiContext* m_app = nullptr;
-    std::unique_ptr<wxFrame> m_frame;
     CountingButton* m_a = nullptr;
     wxStaticText* m_b = nullptr;
 };
@@ -89,27 +85,33 @@ TEST_F(ListenersTest, AMemberListenersWindowsAreItsWindowObjectThenItsDatasWindo
         Windows expected;
     };
     const Case cases[] = {
-        {"window object", NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondary), {m_a}},
-        {"other object", NewSecondaryCoreDataMemberListener(&counter, &Counter::OnSecondary), {}},
+        {"window object", PdNewMemberListener<SecondaryCoreDataListener>(m_a, &CountingButton::OnSecondary), {m_a}},
+        {"other object", PdNewMemberListener<SecondaryCoreDataListener>(&counter, &Counter::OnSecondary), {}},
         {"null window object",
-         NewSecondaryCoreDataMemberListener(static_cast<CountingButton*>(nullptr), &CountingButton::OnSecondary),
+         PdNewMemberListener<SecondaryCoreDataListener>(static_cast<CountingButton*>(nullptr),
+                                                        &CountingButton::OnSecondary),
          {}},
         {"window data",
-         NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<wxStaticText*>, m_b),
+         PdNewMemberListener<SecondaryCoreDataListener>(m_a, &CountingButton::OnSecondaryWithData<wxStaticText*>, m_b),
          {m_a, m_b}},
         {"pair data",
-         NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<Pair>, Pair(m_a, m_b)),
+         PdNewMemberListener<SecondaryCoreDataListener>(m_a, &CountingButton::OnSecondaryWithData<Pair>,
+                                                        Pair(m_a, m_b)),
          {m_a, m_a, m_b}},
         {"functor data",
-         NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<TwoWindows>, TwoWindows(m_b, m_a)),
+         PdNewMemberListener<SecondaryCoreDataListener>(m_a, &CountingButton::OnSecondaryWithData<TwoWindows>,
+                                                        TwoWindows(m_b, m_a)),
          {m_a, m_b, m_a}},
-        {"number data", NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<int>, 7), {m_a}},
-        {"application data",
-         NewSecondaryCoreDataMemberListener(m_a, &CountingButton::OnSecondaryWithData<PdUiContext*>, m_app),
+        {"number data",
+         PdNewMemberListener<SecondaryCoreDataListener>(m_a, &CountingButton::OnSecondaryWithData<int>, 7),
          {m_a}},
-        {"static over the application", NewSecondaryCoreDataStaticListener(&StaticSecondary, m_app), {}},
+        {"application data",
+         PdNewMemberListener<SecondaryCoreDataListener>(m_a, &CountingButton::OnSecondaryWithData<PdUiContext*>, m_app),
+         {m_a}},
+        {"static over the application", PdNewFunctionListener<SecondaryCoreDataListener>(&StaticSecondary, m_app), {}},
         {"static over a window pair",
-         NewSecondaryCoreDataStaticListener([](CoreDataUpdateFlags_t, Pair&) {}, Pair(nullptr, m_b)), {m_b}},
+         PdNewFunctionListener<SecondaryCoreDataListener>([](CoreDataUpdateFlags_t, Pair&) {}, Pair(nullptr, m_b)),
+         {m_b}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.listener->GetWindows(), c.expected) << c.what;
@@ -118,31 +120,33 @@ TEST_F(ListenersTest, AMemberListenersWindowsAreItsWindowObjectThenItsDatasWindo
 TEST_F(ListenersTest, ANullObjectOrMethodDoesNothingAndDataChangesPersist)
 {
     Counter counter;
-    (*NewCoreDataMemberListener(static_cast<Counter*>(nullptr), &Counter::OnValue))(CoreDataValueChanged, {});
+    Counter* const noCounter = nullptr;
+    (*PdNewMemberListener<CoreDataListener>(noCounter, &Counter::OnValue))(CoreDataValueChanged, {});
     void (Counter::*none)(CoreDataUpdateFlags_t, const std::list<unsigned long>&) = nullptr;
-    (*NewCoreDataMemberListener(&counter, none))(CoreDataValueChanged, {});
+    (*PdNewMemberListener<CoreDataListener>(&counter, none))(CoreDataValueChanged, {});
     void (*noFunction)(CoreDataUpdateFlags_t, const std::list<unsigned long>&, int&) = nullptr;
-    (*NewCoreDataStaticListener(noFunction, 0))(CoreDataValueChanged, {});
+    (*PdNewFunctionListener<CoreDataListener>(noFunction, 0))(CoreDataValueChanged, {});
     void (Counter::*noText)(PdUiContext*, std::uint64_t) = nullptr;
-    (*NewLocalizationMemberListener(&counter, noText))(m_app, 5);
+    (*PdNewMemberListener<LocalizationListener>(&counter, noText))(m_app, 5);
     EXPECT_EQ(counter.calls, 0);
 
     // The listener keeps its own copy of the data, which the method may change for later calls.
     int outside = 10;
     const TlSharedPointer<CoreDataListener> counting =
-        NewCoreDataMemberListener(&counter, &Counter::OnValueWithCount, outside);
+        PdNewMemberListener<CoreDataListener>(&counter, &Counter::OnValueWithCount, outside);
     (*counting)(CoreDataValueChanged, {});
     (*counting)(CoreDataValueChanged, {});
     EXPECT_EQ(counter.calls, 12);
     EXPECT_EQ(outside, 10);
 
     int staticCount = 0;
-    const TlSharedPointer<CoreDataListener> staticCounting = NewCoreDataStaticListener(&StaticValue, staticCount);
+    const TlSharedPointer<CoreDataListener> staticCounting =
+        PdNewFunctionListener<CoreDataListener>(&StaticValue, staticCount);
     (*staticCounting)(CoreDataValueChanged, {});
     (*staticCounting)(CoreDataValueChanged, {});
     EXPECT_EQ(staticCount, 0);
 
-    (*NewLocalizationMemberListener(&counter, &Counter::OnText))(m_app, 653);
+    (*PdNewMemberListener<LocalizationListener>(&counter, &Counter::OnText))(m_app, 653);
     EXPECT_EQ(counter.lastTextId, 653u);
 }
 
@@ -221,7 +225,7 @@ TEST_F(ListenersTest, BindLocalizationListenerReturnsTheTextAndCallsAtOnceWhenAs
 
     Counter counter;
     const TlSharedPointer<LocalizationListener> listener =
-        NewLocalizationMemberListener(&counter, &Counter::OnTextFor, static_cast<wxWindow*>(m_b));
+        PdNewMemberListener<LocalizationListener>(&counter, &Counter::OnTextFor, static_cast<wxWindow*>(m_b));
     EXPECT_EQ(m_app->BindLocalizationListener(listener, false, 653), m_app->Localize(653));
     EXPECT_EQ(counter.calls, 0);
     EXPECT_EQ(m_app->BindLocalizationListener(listener, true, 653), m_app->Localize(653));

@@ -6,19 +6,17 @@
 
 #include "app_model/set/set_operation.h"
 #include "core/definitions/feature_definitions.h"
-#include "tests/support/gui/test_ui_context.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scoped_language_settings.h"
 #include "ui/controls/bound_spin_ctrl.h"
-#include "util/config/preference_folders.h"
-#include "util/text/os_languages.h"
+#include "ui/controls/tests/bound_control_test.h"
 
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <clocale>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,28 +92,19 @@ std::vector<std::string> UsEnglishPreferred()
     return {"en-US"};
 }
 
-class LocalizationListenersTest : public ::testing::Test {
+class LocalizationListenersTest : public BoundControlTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartGui());
-        m_app = PdGetTestUiContext();
-        ASSERT_NE(m_app, nullptr);
-        m_model = &m_app->GetModel();
-        m_language = m_model->GetCurrentLanguage().Val();
-        m_unit = m_model->GetCurrentMeasureUnit().Val();
-        m_modes = m_model->GetUiModeFlags();
-        m_locale = std::setlocale(LC_ALL, nullptr);
-        m_previousTop = wxTheApp->GetTopWindow();
+        // Taken before the test's frame exists, which the application would name when none is set.
+        m_previousTop = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+        BoundControlTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The settings write to folders of the test's own; the user's list names US English.
-        ASSERT_FALSE(m_preferences.Path().empty());
-        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
-        TlLocalization::SetPreferredLanguageTagsProvider(&UsEnglishPreferred);
-        TlLocalization::ResetPreferredLanguagesForTests();
-        m_frame = MakeTestFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+        m_languageSettings.emplace();
+        ASSERT_TRUE(m_languageSettings->HasOwnPreferenceFolders());
+        ScopedLanguageSettings::PreferLanguagesOf(&UsEnglishPreferred);
         wxTheApp->SetTopWindow(m_frame.get());
     }
     void TearDown() override
@@ -124,14 +113,8 @@ protected:
             return;
         m_frame.reset();
         wxTheApp->SetTopWindow(m_previousTop);
-        m_model->GetCurrentLanguage().SetVal(m_language);
-        m_model->GetCurrentMeasureUnit().SetVal(m_unit);
-        m_model->SetUiModeFlags(m_modes);
-        std::setlocale(LC_ALL, m_locale.c_str());
-        TlLocalization::SetPreferredLanguageTagsProvider(nullptr);
-        TlLocalization::ResetPreferredLanguagesForTests();
-        TlSetUserPreferencesFolder("");
-        TlSetSystemPreferencesFolder("");
+        m_languageSettings.reset();
+        BoundControlTest::TearDown();
     }
 
     wxStaticText* NewLabel()
@@ -166,15 +149,8 @@ protected:
         return wxString::FromUTF8(LocalizeFeature(static_cast<PdLanguage_e>(language), static_cast<unsigned long>(id)));
     }
 
-    PdUiContext* m_app = nullptr;
-    PdAppModel* m_model = nullptr;
-    std::unique_ptr<wxFrame> m_frame;
     wxWindow* m_previousTop = nullptr;
-    unsigned char m_language = 0;
-    unsigned char m_unit = 0;
-    PdAppModel::UiModeFlags_t m_modes;
-    std::string m_locale;
-    TempFolder m_preferences;
+    std::optional<ScopedLanguageSettings> m_languageSettings;
 };
 
 TEST_F(LocalizationListenersTest, AWindowRegisteredTwiceKeepsOneEntryWithTheNewerTextUntilItIsDestroyed)
@@ -191,7 +167,7 @@ TEST_F(LocalizationListenersTest, AWindowRegisteredTwiceKeepsOneEntryWithTheNewe
 
     // A functor bound again with another text keeps one entry with the newer one too.
     RelabelCounter counter;
-    const auto functor = NewLocalizationMemberListener(&counter, &RelabelCounter::OnLanguage);
+    const auto functor = PdNewMemberListener<LocalizationListener>(&counter, &RelabelCounter::OnLanguage);
     const std::size_t before = m_app->GetLanguageListeners().size();
     m_app->BindLocalizationListener(functor, false, sc_languageLabel);
     m_app->BindLocalizationListener(functor, false, sc_unitLabel);
@@ -223,7 +199,7 @@ TEST_F(LocalizationListenersTest, AFunctorThatDestroysALabelledWindowMidPassLeav
     wxStaticText* doomed = NewLabel();
     wxStaticText* kept = NewLabel();
     WindowDestroyer destroyer{doomed};
-    const auto functor = NewLocalizationMemberListener(&destroyer, &WindowDestroyer::OnLanguage);
+    const auto functor = PdNewMemberListener<LocalizationListener>(&destroyer, &WindowDestroyer::OnLanguage);
     m_app->BindLocalizationListener(functor, false, sc_nativeName);
     m_app->AutoLocalize(doomed, sc_nativeName);
     m_app->AutoLocalize(kept, sc_nativeName);
@@ -330,7 +306,7 @@ TEST_F(LocalizationListenersTest, ALanguageSwitchRelabelsTheOpenWindowsTwiceWhil
     auto* list = new FakeList(m_frame.get());
     m_app->AddColumnAndAutoLocalize(list, sc_nativeName, 0);
     RelabelCounter counter;
-    const auto functor = NewLocalizationMemberListener(&counter, &RelabelCounter::OnLanguage);
+    const auto functor = PdNewMemberListener<LocalizationListener>(&counter, &RelabelCounter::OnLanguage);
     m_app->BindLocalizationListener(functor, false, sc_languageLabel);
     m_frame->Layout();
 
