@@ -1,6 +1,7 @@
 #include "ui/controls/bound_choice_features.h"
 
 #include "app_model/member_access.h"
+#include "core/definitions/feature_families.h"
 #include "ui/controls/bound_choice.h"
 
 namespace {
