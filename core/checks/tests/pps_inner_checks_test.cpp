@@ -184,7 +184,7 @@ TEST_F(InnerChecks, TabPaperFedShortEdgeIsCorrected)
     plain.width = 210000;
     plain.height = 297000;
     std::snprintf(plain.name, sizeof(plain.name), "%s", "A4 device");
-    m_pageSizes.push_back(plain);
+    m_lists.pageSizes.push_back(plain);
     EXPECT_TRUE(Inner(feedChanged, PdCheckPps_FeedDir));
     EXPECT_EQ(feedChanged.value.pageSize, PdPageSize_A4);
     EXPECT_EQ(feedChanged.value.paperSizeCode, "A4 device");
@@ -203,7 +203,7 @@ TEST_F(InnerChecks, PaperProfileMarkerTakesTheFirstVisibleProfileOrTheBody)
     first.hidden = false;
     PdPaperProfileData second = first;
     second.number = 7;
-    m_profiles = {hidden, first, second};
+    m_lists.paperProfiles = {hidden, first, second};
 
     PdPpsEntry_t entry = Entry(PdPPSPrintType_PrintSingleSided, PdPPSInputSlot_Tray2);
     entry.value.paperSizeCode = PdTrayData::PaperProfilePaperSizeCode();
@@ -218,7 +218,7 @@ TEST_F(InnerChecks, PaperProfileMarkerTakesTheFirstVisibleProfileOrTheBody)
     EXPECT_EQ(sizeChanged.value.paperProfileIndex, 0);
     EXPECT_EQ(sizeChanged.value.paperSizeCode, PdTrayData::PaperProfilePaperSizeCode());
 
-    m_profiles = {hidden};
+    m_lists.paperProfiles = {hidden};
     EXPECT_TRUE(Inner(withoutVisible, PdCheckPps_All));
     EXPECT_EQ(withoutVisible.value.paperProfileIndex, 0);
     EXPECT_EQ(withoutVisible.value.paperSizeCode, PdTrayData::SameAsBodyPaperSizeCode());
