@@ -1,10 +1,35 @@
 #include "core/checks/pps_inner_checks.h"
 
+#include "core/definitions/feature_families.h"
+#include "core/procedures/pps_entry_terms.h"
 #include "tests/support/pps_test_support.h"
 
 namespace {
 
 using InnerChecks = PpsTest;
+
+// A page-specific slot holds embossed paper only through the job media of the tray it feeds
+// from, and only for Auto, Tray1 to Tray9 and MBT: the post inserter's slots never do.
+TEST_F(InnerChecks, EmbossedMediaOfASlotIsThatOfItsOwnTray)
+{
+    const auto embossOnly = [this](PdUniversalTray_e embossed) {
+        const auto put = [&](auto member) {
+            using Tray = decltype(member);
+            Put<typename Tray::MediaType>(Tray::sc_key == embossed ? PdMediaTypeAuto_Embossed
+                                                                   : PdMediaTypeAuto_Plain);
+        };
+        put(PdTray<PdUniversalTray_Auto>{});
+        PdForEachMember(PdTrays_t{}, put);
+    };
+    for (unsigned int tray = PdUniversalTray_Auto; tray <= PdUniversalTray_PITray2; ++tray) {
+        embossOnly(static_cast<PdUniversalTray_e>(tray));
+        PdPPSInputSlot_e own = sc_noPPSInputSlot;
+        PdConvertTray(static_cast<PdUniversalTray_e>(tray), own);
+        for (unsigned int slot = PdPPSInputSlot_Auto; slot <= sc_noPPSInputSlot; ++slot)
+            EXPECT_EQ(PdPpsSlotHasEmbossedMedia(m_record, slot), slot == own && tray <= PdUniversalTray_MBT)
+                << "embossed tray " << tray << ", slot " << slot;
+    }
+}
 
 TEST_F(InnerChecks, KindsThatRunNothingLeaveEntryAndRunningListAlone)
 {
