@@ -26,7 +26,8 @@ TEST_F(InnerChecks, EmbossedMediaOfASlotIsThatOfItsOwnTray)
         PdPPSInputSlot_e own = sc_noPPSInputSlot;
         PdConvertTray(static_cast<PdUniversalTray_e>(tray), own);
         for (unsigned int slot = PdPPSInputSlot_Auto; slot <= sc_noPPSInputSlot; ++slot)
-            EXPECT_EQ(PdPpsSlotHasEmbossedMedia(m_record, slot), slot == own && tray <= PdUniversalTray_MBT)
+            EXPECT_EQ(PdPpsSlotHasEmbossedMedia(m_record, slot),
+                      slot == static_cast<unsigned int>(own) && tray <= PdUniversalTray_MBT)
                 << "embossed tray " << tray << ", slot " << slot;
     }
 }
