@@ -131,23 +131,21 @@ bool ShouldCommentBeWritten(const DtPIComment& comment, const DtJobInfo& jobInfo
     return comment.Val()[0] != '\0' && jobInfo != PdJobInfo_Off && jobInfo != PdJobInfo_ControllerDefault;
 }
 
-template <>
-void HandlePjlCodeRange<DtCustomTargetPaperSizeWidth>(const PjlParser* parser, PdCoreData* target,
-                                                      std::string* output, const PdCoreData* source,
-                                                      PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
-{
-    if (PdIsPjlWriting(parser, target, output, source))
-        WriteTargetPaperDimension<DtCustomTargetPaperSizeWidth, DtMainPaperProfileWidth>(output, *source, language);
-}
-
-template <>
-void HandlePjlCodeRange<DtCustomTargetPaperSizeHeight>(const PjlParser* parser, PdCoreData* target,
-                                                       std::string* output, const PdCoreData* source,
-                                                       PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
-{
-    if (PdIsPjlWriting(parser, target, output, source))
-        WriteTargetPaperDimension<DtCustomTargetPaperSizeHeight, DtMainPaperProfileHeight>(output, *source, language);
-}
+// The custom target size's width and height, each with the main paper profile's own.
+#define PD_TARGET_DIMENSION_HANDLER(Dimension)                                                                  \
+    template <>                                                                                                 \
+    void HandlePjlCodeRange<DtCustomTargetPaperSize##Dimension>(const PjlParser* parser, PdCoreData* target,    \
+                                                                std::string* output, const PdCoreData* source,  \
+                                                                PdJobTicketLanguage_e language,                 \
+                                                                PdSetupCodeMode_e /*mode*/)                     \
+    {                                                                                                           \
+        if (PdIsPjlWriting(parser, target, output, source))                                                     \
+            WriteTargetPaperDimension<DtCustomTargetPaperSize##Dimension, DtMainPaperProfile##Dimension>(       \
+                output, *source, language);                                                                     \
+    }
+PD_TARGET_DIMENSION_HANDLER(Width)
+PD_TARGET_DIMENSION_HANDLER(Height)
+#undef PD_TARGET_DIMENSION_HANDLER
 
 // PostScript jobs are scaled by the driver itself, so the printer is told 100 %.
 template <>
