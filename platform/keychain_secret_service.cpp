@@ -89,18 +89,34 @@ ValuePtr ValueOf(const std::string& password)
     return ValuePtr(secret_value_new(password.data(), static_cast<gssize>(password.size()), "text/plain"));
 }
 
+// What every call on one item starts with: the connected service and the item's attributes.
+struct ItemQuery {
+    ServicePtr service;
+    AttributesPtr attributes;
+};
+
+// errSecItemNotFound without a service or account name, errSecNotAvailable while the Secret
+// Service cannot be reached.
+OSStatus OpenItemQuery(const std::string& serviceName, const std::string& account, ItemQuery& query)
+{
+    if (serviceName.empty() || account.empty())
+        return errSecItemNotFound;
+    if (ConnectService(query.service) != errSecSuccess)
+        return errSecNotAvailable;
+    query.attributes = AttributesOf(serviceName, account);
+    return errSecSuccess;
+}
+
 }  // namespace
 
 OSStatus TlMacKeyChain::GetPassword(const std::string& account, std::string& password, SecKeychainItemRef* item) const
 {
-    if (m_serviceName.empty() || account.empty())
-        return errSecItemNotFound;
-    ServicePtr service;
-    if (ConnectService(service) != errSecSuccess)
-        return errSecNotAvailable;
-    const AttributesPtr attributes = AttributesOf(m_serviceName, account);
+    ItemQuery query;
+    const OSStatus opened = OpenItemQuery(m_serviceName, account, query);
+    if (opened != errSecSuccess)
+        return opened;
     GError* error = nullptr;
-    GList* found = secret_service_search_sync(service.get(), PasswordSchema(), attributes.get(),
+    GList* found = secret_service_search_sync(query.service.get(), PasswordSchema(), query.attributes.get(),
                                               static_cast<SecretSearchFlags>(SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS),
                                               nullptr, &error);
     const ErrorPtr ownedError(error);
@@ -157,15 +173,12 @@ bool TlMacKeyChain::ChangePasswordKeyChain(SecKeychainItemRef* item, const std::
 
 bool TlMacKeyChain::StorePasswordKeyChain(const std::string& account, const std::string& password) const
 {
-    if (m_serviceName.empty() || account.empty())
+    ItemQuery query;
+    if (OpenItemQuery(m_serviceName, account, query) != errSecSuccess)
         return false;
-    ServicePtr service;
-    if (ConnectService(service) != errSecSuccess)
-        return false;
-    const AttributesPtr attributes = AttributesOf(m_serviceName, account);
     const ValuePtr value = ValueOf(password);
     GError* error = nullptr;
-    const gboolean stored = secret_service_store_sync(service.get(), PasswordSchema(), attributes.get(),
+    const gboolean stored = secret_service_store_sync(query.service.get(), PasswordSchema(), query.attributes.get(),
                                                       SECRET_COLLECTION_DEFAULT, m_serviceName.c_str(), value.get(),
                                                       nullptr, &error);
     const ErrorPtr owned(error);
@@ -174,14 +187,13 @@ bool TlMacKeyChain::StorePasswordKeyChain(const std::string& account, const std:
 
 OSStatus TlMacKeyChain::RemovePassword(const std::string& account) const
 {
-    if (m_serviceName.empty() || account.empty())
-        return errSecItemNotFound;
-    ServicePtr service;
-    if (ConnectService(service) != errSecSuccess)
-        return errSecNotAvailable;
-    const AttributesPtr attributes = AttributesOf(m_serviceName, account);
+    ItemQuery query;
+    const OSStatus opened = OpenItemQuery(m_serviceName, account, query);
+    if (opened != errSecSuccess)
+        return opened;
     GError* error = nullptr;
-    const gboolean removed = secret_service_clear_sync(service.get(), PasswordSchema(), attributes.get(), nullptr, &error);
+    const gboolean removed =
+        secret_service_clear_sync(query.service.get(), PasswordSchema(), query.attributes.get(), nullptr, &error);
     const ErrorPtr owned(error);
     if (owned)
         return StatusOf(owned.get());

@@ -39,10 +39,10 @@ inline constexpr PdDeviceCacheInfo sc_deviceCaches[PdDeviceCache_Count] = {
     {L"LastTargetSettings", 204},
 };
 
-// Appends the records after a matching version word until one cannot be read; the records read
-// before it stay. True when the version word matched.
-template <class List>
-bool PdReadCacheRecords(const unsigned char* bytes, std::size_t size, wxUint32 version, List& list)
+// The stored bytes past a matching version word: `read(in)` reads what follows and gives the
+// result. False, with nothing read, for no bytes or another version word.
+template <class Read>
+bool PdReadCache(const unsigned char* bytes, std::size_t size, wxUint32 version, Read&& read)
 {
     if (bytes == nullptr || size == 0)
         return false;
@@ -50,30 +50,36 @@ bool PdReadCacheRecords(const unsigned char* bytes, std::size_t size, wxUint32 v
     wxDataInputStream in(memory, wxConvUTF8);
     if (!in.IsOk() || PdReadStreamU32(in) != version || !in.IsOk())
         return false;
-    while (in.IsOk()) {
-        typename List::value_type record;
-        if (!FromStream(record, in))
-            break;
-        list.push_back(record);
-    }
-    return true;
+    return read(in);
+}
+
+// Appends the records after a matching version word until one cannot be read; the records read
+// before it stay. True when the version word matched.
+template <class List>
+bool PdReadCacheRecords(const unsigned char* bytes, std::size_t size, wxUint32 version, List& list)
+{
+    return PdReadCache(bytes, size, version, [&](wxDataInputStream& in) {
+        while (in.IsOk()) {
+            typename List::value_type record;
+            if (!FromStream(record, in))
+                break;
+            list.push_back(record);
+        }
+        return true;
+    });
 }
 
 // The one record after a matching version word; false, `record` untouched, otherwise.
 template <class Record>
 bool PdReadCacheRecord(const unsigned char* bytes, std::size_t size, wxUint32 version, Record& record)
 {
-    if (bytes == nullptr || size == 0)
-        return false;
-    wxMemoryInputStream memory(bytes, size);
-    wxDataInputStream in(memory, wxConvUTF8);
-    if (!in.IsOk() || PdReadStreamU32(in) != version || !in.IsOk())
-        return false;
-    Record read;
-    if (!FromStream(read, in))
-        return false;
-    record = read;
-    return true;
+    return PdReadCache(bytes, size, version, [&](wxDataInputStream& in) {
+        Record read;
+        if (!FromStream(read, in))
+            return false;
+        record = read;
+        return true;
+    });
 }
 
 // The stored text decoded from Base64; empty for text that is no Base64 or decodes to nothing.

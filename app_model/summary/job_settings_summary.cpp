@@ -13,6 +13,7 @@
 #include "app_model/app_model.h"
 #include "app_model/device_data/paper_profile_adaption.h"
 #include "app_model/plix/plix_model_functions.h"
+#include "core/definitions/feature_families.h"
 #include "core/options/irrelevant_difference.h"
 #include "core/pjl/pjl_generic_handlers.h"
 #include "core/ranges/tray_list_bytes.h"
@@ -59,31 +60,13 @@ constexpr bool AllAreFeatures(const char* const (&names)[N])
 }
 
 // Never listed: the page size and range bounds (their texts come with other features), the media
-// of every tray, the tab sheets' details, the forms and the relay server.
+// of every tray an input slot feeds from, the tab sheets' details, the forms and the relay server.
+#define PD_SUMMARY_TRAY_MEDIA(Suffix, Tray)                                                                 \
+    "MediaType" #Suffix, "MediaWeight" #Suffix, "MediaColor" #Suffix, "CustomMediaColorName" #Suffix, \
+        "MediaPrepunched" #Suffix, "WeightUnit" #Suffix,
 constexpr const char* sc_neverListed[] = {
     "PageSize", "PageRangeFrom", "PageRangeTo",
-    "MediaTypeAuto", "MediaWeightAuto", "MediaColorAuto", "CustomMediaColorNameAuto", "MediaPrepunchedAuto",
-    "WeightUnitAuto",
-    "MediaTypeTray1", "MediaWeightTray1", "MediaColorTray1", "CustomMediaColorNameTray1", "MediaPrepunchedTray1",
-    "WeightUnitTray1",
-    "MediaTypeTray2", "MediaWeightTray2", "MediaColorTray2", "CustomMediaColorNameTray2", "MediaPrepunchedTray2",
-    "WeightUnitTray2",
-    "MediaTypeTray3", "MediaWeightTray3", "MediaColorTray3", "CustomMediaColorNameTray3", "MediaPrepunchedTray3",
-    "WeightUnitTray3",
-    "MediaTypeTray4", "MediaWeightTray4", "MediaColorTray4", "CustomMediaColorNameTray4", "MediaPrepunchedTray4",
-    "WeightUnitTray4",
-    "MediaTypeTray5", "MediaWeightTray5", "MediaColorTray5", "CustomMediaColorNameTray5", "MediaPrepunchedTray5",
-    "WeightUnitTray5",
-    "MediaTypeTray6", "MediaWeightTray6", "MediaColorTray6", "CustomMediaColorNameTray6", "MediaPrepunchedTray6",
-    "WeightUnitTray6",
-    "MediaTypeTray7", "MediaWeightTray7", "MediaColorTray7", "CustomMediaColorNameTray7", "MediaPrepunchedTray7",
-    "WeightUnitTray7",
-    "MediaTypeTray8", "MediaWeightTray8", "MediaColorTray8", "CustomMediaColorNameTray8", "MediaPrepunchedTray8",
-    "WeightUnitTray8",
-    "MediaTypeTray9", "MediaWeightTray9", "MediaColorTray9", "CustomMediaColorNameTray9", "MediaPrepunchedTray9",
-    "WeightUnitTray9",
-    "MediaTypeMBT", "MediaWeightMBT", "MediaColorMBT", "CustomMediaColorNameMBT", "MediaPrepunchedMBT",
-    "WeightUnitMBT",
+    PD_FOR_EACH_INPUT_SLOT_TRAY(PD_SUMMARY_TRAY_MEDIA)
     "TabImageShift", "TabImageShiftRange", "TabEject",
     "Tab1Tray", "Tab2Tray", "Tab1PageSize", "Tab2PageSize", "Tab1NumOfTabs", "Tab2NumOfTabs", "Tab1SpaceAbove",
     "Tab2SpaceAbove", "Tab1Height", "Tab2Height", "Tab1SpaceBelow", "Tab2SpaceBelow", "Tab1FontName", "Tab2FontName",
@@ -96,6 +79,7 @@ constexpr const char* sc_neverListed[] = {
     "PrependResolution", "PrependScreeningMode", "PrependColorMode", "Append", "AppendPageCount", "AppendResolution",
     "AppendScreeningMode", "AppendColorMode", "RelayServerSettings",
 };
+#undef PD_SUMMARY_TRAY_MEDIA
 static_assert(std::size(sc_neverListed) == sc_summaryNeverListedCount, "123 features are never listed");
 static_assert(AllAreFeatures(sc_neverListed), "every never-listed name is a feature of the record");
 

@@ -2,7 +2,6 @@
 // A model started in temporary configuration roots, with the stand-ins recorded: the fixture of the
 // start-up and per-queue storage tests.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,27 +10,22 @@
 #include "app_model/app_model.h"
 #include "app_model/stored/driver_config.h"
 #include "app_model/tests/app_seam_recorder.h"
+#include "tests/support/preference_folders_test.h"
 #include "tests/support/scoped_app_model.h"
 #include "tests/support/temp_folder.h"
 #include "util/config/preference_folders.h"
 
-class AppModelStartTest : public ::testing::Test {
+class AppModelStartTest : public PreferenceFoldersTest {
 protected:
     using Parameters = PdAppModel::InitializePrinterDriverAppParameters;
 
     void SetUp() override
     {
-        TlSetUserPreferencesFolder(m_folder.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_folder.Path() + "/system");
-        std::filesystem::create_directories(m_folder.Path() + "/user");
-        std::filesystem::create_directories(m_folder.Path() + "/system");
+        PreferenceFoldersTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The MAC-address store writes only into a file that exists.
         WriteWholeFile(TlGetSystemDriverPreferencesFile(), "");
-    }
-    void TearDown() override
-    {
-        TlSetUserPreferencesFolder(std::string());
-        TlSetSystemPreferencesFolder(std::string());
     }
 
     // A print-dialog start for the queue "Office" whose host is given, so that no print system is
@@ -60,7 +54,6 @@ protected:
     }
     std::string DriverFile() const { return m_folder.Path() + "/user/ORVANTI X7700 Printer Driver Preferences"; }
 
-    TempFolder m_folder;
     std::unique_ptr<PdAppModel> m_model = std::make_unique<PdAppModel>();
     ScopedAppModel m_useModel{*m_model};
     AppSeamRecorder m_seams;

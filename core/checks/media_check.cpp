@@ -4,6 +4,7 @@
 
 #include "core/allowances/media_constraint.h"
 #include "core/checks/media_check_rows.h"
+#include "core/definitions/feature_families.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/predicates.h"
 #include "core/paper/paper_profile_helpers.h"
@@ -181,11 +182,13 @@ void RunRow(PdCoreData& record, PdConstrainedSetExParams& params, const PdMediaC
     }
 }
 
-template <class Type, class Weight, class Color, class Prepunched>
+template <class Tray>
 bool IsTrayMediaListed(const std::list<PdDataTraitReference>& traits, const PdCoreData& record)
 {
-    return PdIsTraitInTraits(traits, record.Member<Type>()) || PdIsTraitInTraits(traits, record.Member<Weight>()) ||
-           PdIsTraitInTraits(traits, record.Member<Color>()) || PdIsTraitInTraits(traits, record.Member<Prepunched>());
+    return PdIsTraitInTraits(traits, record.Member<typename Tray::MediaType>()) ||
+           PdIsTraitInTraits(traits, record.Member<typename Tray::MediaWeight>()) ||
+           PdIsTraitInTraits(traits, record.Member<typename Tray::MediaColor>()) ||
+           PdIsTraitInTraits(traits, record.Member<typename Tray::MediaPrepunched>());
 }
 
 }  // namespace
@@ -198,23 +201,12 @@ void CheckWholeJobMediaData(PdCoreData& record, PdConstrainedSetExParams& params
 
 bool IsCurrentTrayMediaListed(const std::list<PdDataTraitReference>& traits, const PdCoreData& record)
 {
-    switch (record.Member<DtInputSlot>().Val()) {
-#define PD_CURRENT_TRAY_MEDIA(Suffix, Slot)                                                                        \
-    case Slot:                                                                                                    \
-        return IsTrayMediaListed<DtMediaType##Suffix, DtMediaWeight##Suffix, DtMediaColor##Suffix,                \
-                                 DtMediaPrepunched##Suffix>(traits, record);
-        PD_CURRENT_TRAY_MEDIA(Auto, PdInputSlot_Auto)
-        PD_CURRENT_TRAY_MEDIA(Tray1, PdInputSlot_Tray1)
-        PD_CURRENT_TRAY_MEDIA(Tray2, PdInputSlot_Tray2)
-        PD_CURRENT_TRAY_MEDIA(Tray3, PdInputSlot_Tray3)
-        PD_CURRENT_TRAY_MEDIA(Tray4, PdInputSlot_Tray4)
-        PD_CURRENT_TRAY_MEDIA(Tray5, PdInputSlot_Tray5)
-        PD_CURRENT_TRAY_MEDIA(Tray6, PdInputSlot_Tray6)
-        PD_CURRENT_TRAY_MEDIA(Tray7, PdInputSlot_Tray7)
-        PD_CURRENT_TRAY_MEDIA(Tray8, PdInputSlot_Tray8)
-        PD_CURRENT_TRAY_MEDIA(Tray9, PdInputSlot_Tray9)
-        PD_CURRENT_TRAY_MEDIA(MBT, PdInputSlot_MBT)
-#undef PD_CURRENT_TRAY_MEDIA
-    default: return false;
-    }
+    const long long slot = static_cast<long long>(record.Member<DtInputSlot>().Val());
+    bool listed = false;
+    PdForEachMember(PdInputSlotTrays_t{}, [&](auto tray) {
+        using Tray = decltype(tray);
+        if (slot == static_cast<long long>(Tray::sc_inputSlot))
+            listed = IsTrayMediaListed<Tray>(traits, record);
+    });
+    return listed;
 }

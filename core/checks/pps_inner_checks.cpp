@@ -238,15 +238,6 @@ void GroupA(Run& run)
         run.Repair(&PdTrayData::inputSlot, piSlot, PdCheckPps_InputSlot);
 }
 
-// The media type feature of the trays Auto, Tray1 to Tray9 and MBT, by slot.
-using JobValue_t = long long (*)(const PdCoreData&);
-constexpr JobValue_t sc_mediaTypeOfSlot[] = {
-    &PdPpsJob<DtMediaTypeAuto>,  &PdPpsJob<DtMediaTypeTray1>, &PdPpsJob<DtMediaTypeTray2>,
-    &PdPpsJob<DtMediaTypeTray3>, &PdPpsJob<DtMediaTypeTray4>, &PdPpsJob<DtMediaTypeTray5>,
-    &PdPpsJob<DtMediaTypeTray6>, &PdPpsJob<DtMediaTypeTray7>, &PdPpsJob<DtMediaTypeTray8>,
-    &PdPpsJob<DtMediaTypeTray9>, &PdPpsJob<DtMediaTypeMBT>,
-};
-
 // Input slot.
 void GroupB(Run& run)
 {
@@ -275,9 +266,8 @@ void GroupB(Run& run)
         run.Repair(&PdTrayData::multiInsertionCount, sc_mbtCountLimit, PdCheckPps_MultiInsertionCount);
     if (e.inputSlot >= PdPPSInputSlot_Tray1 && e.inputSlot <= PdPPSInputSlot_PITray2)
         run.SizeTest(40u + e.inputSlot);
-    for (unsigned int slot = 0; slot < std::size(sc_mediaTypeOfSlot); ++slot)
-        if (e.inputSlot == slot && sc_mediaTypeOfSlot[slot](run.record()) == PdMediaTypeAuto_Embossed)
-            run.SizeTest(53u + slot);
+    if (PdPpsSlotHasEmbossedMedia(run.record(), e.inputSlot))
+        run.SizeTest(53u + e.inputSlot);
     if (PdPpsPrints(e) && run.jobMediaType == PdMediaTypeAuto_Envelope)
         run.Repair(&PdTrayData::printType, PdPPSPrintType_InsertBlankSheet, PdCheckPps_PrintType);
 }

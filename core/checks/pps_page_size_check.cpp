@@ -22,15 +22,6 @@ bool IsAllowed(const PdFinalPageSize& size, unsigned int constraint, const PdIns
     return PdIsPageSizeAllowed(size, static_cast<PdPaperSizeConstraint_e>(constraint), options);
 }
 
-// The media type feature of the trays Auto, Tray1 to Tray9 and MBT, by slot.
-using JobValue_t = long long (*)(const PdCoreData&);
-constexpr JobValue_t sc_mediaTypeOfSlot[] = {
-    &PdPpsJob<DtMediaTypeAuto>,  &PdPpsJob<DtMediaTypeTray1>, &PdPpsJob<DtMediaTypeTray2>,
-    &PdPpsJob<DtMediaTypeTray3>, &PdPpsJob<DtMediaTypeTray4>, &PdPpsJob<DtMediaTypeTray5>,
-    &PdPpsJob<DtMediaTypeTray6>, &PdPpsJob<DtMediaTypeTray7>, &PdPpsJob<DtMediaTypeTray8>,
-    &PdPpsJob<DtMediaTypeTray9>, &PdPpsJob<DtMediaTypeMBT>,
-};
-
 bool GroupHolds(Group_e group, const PdPpsCheckInputs& in, const PdTrayData& e)
 {
     const PdCoreData& record = in.record;
@@ -72,8 +63,7 @@ bool RowHolds(const Row& row, const PdCoreData& record, const PdTrayData& e)
     case Test_FeedDir: return e.feedDirection == row.entryValue;
     case Test_Slot: return e.inputSlot == row.entryValue;
     case Test_SlotEmbossed:
-        return e.inputSlot == row.entryValue && row.entryValue < std::size(sc_mediaTypeOfSlot) &&
-               sc_mediaTypeOfSlot[row.entryValue](record) == PdMediaTypeAuto_Embossed;
+        return e.inputSlot == row.entryValue && PdPpsSlotHasEmbossedMedia(record, e.inputSlot);
     }
     return false;
 }

@@ -66,6 +66,15 @@ enum class PdTrayKind_e : unsigned char {
 #define PD_TRAY_FAMILY_NAMES(X, Suffix, Tray, Kind) X(Suffix, Tray)
 #define PD_FOR_EACH_MEDIA_TRAY(X) PD_TRAY_FAMILY_ROWS(PD_TRAY_FAMILY_NAMES, X)
 
+// The trays an input slot feeds from, in input-slot order, as X(suffix, universal tray): the
+// automatic tray, then every tray of the family but the post inserter's.
+#define PD_INPUT_SLOT_TRAY_ROW(X, Suffix, Tray, Kind) PD_INPUT_SLOT_TRAY_##Kind(X, Suffix, Tray)
+#define PD_INPUT_SLOT_TRAY_Standard(X, Suffix, Tray) X(Suffix, Tray)
+#define PD_INPUT_SLOT_TRAY_Bypass(X, Suffix, Tray) X(Suffix, Tray)
+#define PD_INPUT_SLOT_TRAY_PostInserter(X, Suffix, Tray)
+#define PD_FOR_EACH_INPUT_SLOT_TRAY(X) \
+    X(Auto, PdUniversalTray_Auto) PD_TRAY_FAMILY_ROWS(PD_INPUT_SLOT_TRAY_ROW, X)
+
 // The media features every tray has, the automatic tray's included.
 #define PD_TRAY_MEMBER_MEDIA(Suffix)                        \
     using MediaType = DtMediaType##Suffix;                    \
@@ -85,6 +94,8 @@ struct PdTray;
         static constexpr const char* sc_name = #Suffix;                                                       \
         static constexpr PdInputSlot_e sc_inputSlot =                                                         \
             static_cast<PdInputSlot_e>(trayMaps[Tray][PdTrayColumn_InputSlot]);                               \
+        static constexpr PdPPSInputSlot_e sc_ppsInputSlot =                                                   \
+            static_cast<PdPPSInputSlot_e>(trayMaps[Tray][PdTrayColumn_PPSInputSlot]);                         \
         static constexpr PdPerfectBindTray_e sc_coverTray =                                                   \
             static_cast<PdPerfectBindTray_e>(trayMaps[Tray][PdTrayColumn_PerfectBindTray]);                   \
         static constexpr PdTrayKind_e sc_kind = PdTrayKind_e::Kind;                                           \
@@ -100,6 +111,10 @@ PD_TRAY_FAMILY_ROWS(PD_TRAY_MEMBER, _)
 template <>
 struct PdTray<PdUniversalTray_Auto> {
     static constexpr PdUniversalTray_e sc_key = PdUniversalTray_Auto;
+    static constexpr PdInputSlot_e sc_inputSlot =
+        static_cast<PdInputSlot_e>(trayMaps[PdUniversalTray_Auto][PdTrayColumn_InputSlot]);
+    static constexpr PdPPSInputSlot_e sc_ppsInputSlot =
+        static_cast<PdPPSInputSlot_e>(trayMaps[PdUniversalTray_Auto][PdTrayColumn_PPSInputSlot]);
     PD_TRAY_MEMBER_MEDIA(Auto)
 };
 
@@ -108,6 +123,21 @@ struct PdTray<PdUniversalTray_Auto> {
 #define PD_TRAY_FAMILY_TYPE(Y, Suffix, Tray, Kind) , PdTray<Tray>
 using PdTrays_t = PdFamilyAfterFirst<void PD_TRAY_FAMILY_ROWS(PD_TRAY_FAMILY_TYPE, _)>::type;
 #undef PD_TRAY_FAMILY_TYPE
+
+// The trays an input slot feeds from (PD_FOR_EACH_INPUT_SLOT_TRAY), as a family: each member's
+// sc_inputSlot is its place in the list.
+#define PD_INPUT_SLOT_TRAY_TYPE(Suffix, Tray) , PdTray<Tray>
+using PdInputSlotTrays_t = PdFamilyAfterFirst<void PD_FOR_EACH_INPUT_SLOT_TRAY(PD_INPUT_SLOT_TRAY_TYPE)>::type;
+#undef PD_INPUT_SLOT_TRAY_TYPE
+
+namespace pd_detail {
+template <class... Members>
+constexpr bool InInputSlotOrder(PdFamily<Members...>)
+{
+    int slot = 0;
+    return ((Members::sc_inputSlot == slot++) && ...);
+}
+}  // namespace pd_detail
 
 // ---- Covers ----
 
@@ -206,5 +236,8 @@ using PdTabSets_t = PdFamilyAfterFirst<void PD_TAB_SET_FAMILY_ROWS(PD_TAB_SET_FA
 #undef PD_TAB_SET_FAMILY_TYPE
 
 static_assert(PdTrays_t::sc_count == 12, "Tray1 to Tray9, MBT, PITray1 and PITray2");
+static_assert(PdInputSlotTrays_t::sc_count == PdInputSlot_MBT + 1,
+              "one tray per input slot: Auto, Tray1 to Tray9, MBT");
+static_assert(pd_detail::InInputSlotOrder(PdInputSlotTrays_t{}), "the input-slot trays in input-slot order");
 static_assert(PdCovers_t::sc_count == PdCover_Count, "front, back and the post inserter's front and back");
 static_assert(PdTabSets_t::sc_count == 2, "two tab sets");

@@ -263,23 +263,41 @@ PdFinalPageSize PdGetFinalPageSize(PdPageSize_e pageSize, unsigned int customWid
     return result;
 }
 
-PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record)
+namespace {
+
+// The record's page, profile, layout and finishing, printed on the target paper size given.
+PdFinalPageSize FinalPageSizeOnTarget(const PdCoreData& record, PdTargetPaperSize_e targetPaperSize,
+                                      unsigned int customTargetWidth, unsigned int customTargetHeight,
+                                      const char* targetName)
 {
     return PdGetFinalPageSize(
         static_cast<PdPageSize_e>(record.Member<DtPageSize>().Val()), record.Member<DtCustomPageSizeWidth>().Val(),
         record.Member<DtCustomPageSizeHeight>().Val(), record.Member<DtPageSizeName>().Val(),
         static_cast<PdPageSizeType_e>(record.Member<DtPageSizeType>().Val()),
-        static_cast<PdFeedDir_e>(record.Member<DtFeedDir>().Val()),
-        static_cast<PdTargetPaperSize_e>(record.Member<DtTargetPaperSize>().Val()),
-        record.Member<DtCustomTargetPaperSizeWidth>().Val(), record.Member<DtCustomTargetPaperSizeHeight>().Val(),
-        record.Member<DtTargetPaperSizeName>().Val(),
-        static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val()),
+        static_cast<PdFeedDir_e>(record.Member<DtFeedDir>().Val()), targetPaperSize, customTargetWidth,
+        customTargetHeight, targetName, static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val()),
         record.Member<DtMainPaperProfileWidth>().Val(), record.Member<DtMainPaperProfileHeight>().Val(),
         static_cast<PdFeedDir_e>(record.Member<DtMainPaperProfileFeedDir>().Val()),
         static_cast<PdLayout_e>(record.Member<DtLayout>().Val()),
         static_cast<PdNUpCount_e>(record.Member<DtNUpCount>().Val()),
         static_cast<PdOrientation_e>(record.Member<DtOrientation>().Val()),
         static_cast<PdBinding_e>(record.Member<DtBinding>().Val()),
-        static_cast<PdStaple_e>(record.Member<DtStaple>().Val()), static_cast<PdPunch_e>(record.Member<DtPunch>().Val()),
-        static_cast<PdFold_e>(record.Member<DtFold>().Val()), PdGetPaperSizeAccuracy_Micrometres);
+        static_cast<PdStaple_e>(record.Member<DtStaple>().Val()),
+        static_cast<PdPunch_e>(record.Member<DtPunch>().Val()), static_cast<PdFold_e>(record.Member<DtFold>().Val()),
+        PdGetPaperSizeAccuracy_Micrometres);
+}
+
+}  // namespace
+
+PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record)
+{
+    return FinalPageSizeOnTarget(record, static_cast<PdTargetPaperSize_e>(record.Member<DtTargetPaperSize>().Val()),
+                                 record.Member<DtCustomTargetPaperSizeWidth>().Val(),
+                                 record.Member<DtCustomTargetPaperSizeHeight>().Val(),
+                                 record.Member<DtTargetPaperSizeName>().Val());
+}
+
+PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record, PdTargetPaperSize_e targetPaperSize)
+{
+    return FinalPageSizeOnTarget(record, targetPaperSize, 0, 0, nullptr);
 }

@@ -47,6 +47,9 @@ struct PdFinalPageSize {
 
 // Reads the page, target, main-profile, layout and finishing features of the record.
 PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record);
+// The same record printed on another target paper size, without the record's custom target
+// extents and name (a custom target then has no extents).
+PdFinalPageSize PdGetFinalPageSize(const PdCoreData& record, PdTargetPaperSize_e targetPaperSize);
 // Each length is in the unit of its own range feature; the page-size type is not used.
 PdFinalPageSize PdGetFinalPageSize(PdPageSize_e pageSize, unsigned int customWidth, unsigned int customHeight,
                                    const char* customName, PdPageSizeType_e pageSizeType, PdFeedDir_e feedDir,

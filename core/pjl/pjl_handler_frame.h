@@ -22,6 +22,12 @@ inline PdPjlDirection_e PdGetPjlDirection(const PjlParser* parser, const PdCoreD
     return write ? PdPjlDirection_e::Write : PdPjlDirection_e::Read;
 }
 
+inline bool PdIsPjlWriting(const PjlParser* parser, const PdCoreData* target, const std::string* output,
+                           const PdCoreData* source)
+{
+    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
+}
+
 // The PJL keyword of a definition or choice, or null when it has none (or an empty one).
 inline const char* PdFindPjlKeyword(const char* keyword)
 {

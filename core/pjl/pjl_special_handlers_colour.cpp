@@ -7,19 +7,9 @@
 #include "core/definitions/feature_definitions.h"
 #include "core/pjl/pjl_colour_config.h"
 #include "core/pjl/pjl_handlers.h"
+#include "core/pjl/pjl_special_handler_helpers.h"
 
 namespace {
-
-bool IsWriting(const PjlParser* parser, const PdCoreData* target, const std::string* output, const PdCoreData* source)
-{
-    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
-}
-
-template <class Dt>
-std::string StoredText(const PdCoreData& record)
-{
-    return PdBoundedText(record.Member<Dt>().Val(), Dt::sc_count);
-}
 
 // The marker text of a choice of a text feature with enumerated definition; "" when it has none.
 std::string ChoiceText(const PdEnumFeature& definition, unsigned int index)
@@ -42,7 +32,7 @@ void HandlePjlCodeColorProfile(const PjlParser* parser, PdCoreData* target, std:
         return;
     switch (PdGetPjlDirection(parser, target, output, source)) {
     case PdPjlDirection_e::Write: {
-        const std::string name = StoredText<Dt>(*source);
+        const std::string name = PdStoredPjlText<Dt>(*source);
         if (name.empty())
             return;
         if (noneChoice < definition.optionCount) {
@@ -79,7 +69,7 @@ std::string GetPjlCodeSingleTwoColorMapping(const PdCoreData& record)
         GetPdlCode4Enums(definition, record.Member<DtMapping>().Val(), PdPdlLanguages::PdlLanguage_Pjl).first;
     if (code != nullptr)
         PdAppendPjlLine(lines, PdGetPjlKeyword(definition.languages), code, AddPJLLine_QuoteWhenNeeded);
-    const std::string colour = StoredText<DtMappingColor>(record);
+    const std::string colour = PdStoredPjlText<DtMappingColor>(record);
     const std::string colourKey = PdGetPjlKeyword(DtMappingColor::GetFeatureData().languages);
     if (!colour.empty() && !colourKey.empty())
         PdAppendPjlLine(lines, colourKey, colour, AddPJLLine_AlwaysQuote);
@@ -89,7 +79,8 @@ std::string GetPjlCodeSingleTwoColorMapping(const PdCoreData& record)
 template <class DtMapping, class DtMappingColor>
 void WriteMapping(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
 {
-    if (IsWriting(parser, target, output, source) && !PdGetPjlKeyword(DtMapping::GetFeatureData().languages).empty())
+    if (PdIsPjlWriting(parser, target, output, source) &&
+        !PdGetPjlKeyword(DtMapping::GetFeatureData().languages).empty())
         *output += GetPjlCodeSingleTwoColorMapping<DtMapping, DtMappingColor>(*source);
 }
 
@@ -97,7 +88,7 @@ void WriteMapping(const PjlParser* parser, PdCoreData* target, std::string* outp
 template <class Dt>
 void WriteScreen(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const PdEnumFeature& definition = Dt::GetFeatureData();
     const std::string keyword = PdGetPjlKeyword(definition.languages);
@@ -116,7 +107,7 @@ void WriteScreen(const PjlParser* parser, PdCoreData* target, std::string* outpu
 std::pair<bool, int> GetAlternativeColorMode(const PdCoreData& record)
 {
     const PdEnumFeature& definition = DtAlternativeColorTable::GetFeatureData();
-    const std::string table = StoredText<DtAlternativeColorTable>(record);
+    const std::string table = PdStoredPjlText<DtAlternativeColorTable>(record);
     const bool set = table != ChoiceText(definition, PdAlternativeColorTable_NoSet);
     const bool manual = record.Member<DtColorManagement>() == PdColorManagement_Manual;
     const bool printerDecides =
@@ -157,7 +148,7 @@ void HandlePjlCodeSingle<DtBlackMapping>(const PjlParser* parser, PdCoreData* ta
                                          const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                          PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) ||
+    if (!PdIsPjlWriting(parser, target, output, source) ||
         PdGetPjlKeyword(DtBlackMapping::GetFeatureData().languages).empty())
         return;
     PdAppendPjlLine(*output, "TWOCLRMAPPING", IsAnyColourMapped(*source) ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);
@@ -169,7 +160,7 @@ void HandlePjlCodeSingle<DtColorPatch>(const PjlParser* parser, PdCoreData* targ
                                        const PdCoreData* source, PdJobTicketLanguage_e language,
                                        PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) ||
+    if (!PdIsPjlWriting(parser, target, output, source) ||
         !IsPjlCodeRelevantForPjlMode(language, DtColorPatch::GetFeatureData().languages.pjlMode))
         return;
     static const char* const sc_positions[] = {"LEFT", "TOP", "RIGHT", "BOTTOM", "DEFAULT"};
@@ -185,7 +176,7 @@ void HandlePjlCodeSingle<DtColorManagement>(const PjlParser* parser, PdCoreData*
                                             const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                             PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const PdEnumFeature& definition = DtColorManagement::GetFeatureData();
     const std::string keyword = PdGetPjlKeyword(definition.languages);
@@ -219,10 +210,10 @@ void HandlePjlCodeArray<DtDestinationProfile>(const DtDestinationProfile::Defini
                                               const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                               PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     static const std::string sc_modeKey = "DSTPROFILEMODE";
-    const std::string name = StoredText<DtDestinationProfile>(*source);
+    const std::string name = PdStoredPjlText<DtDestinationProfile>(*source);
     if (name == ChoiceText(definition, PdDestinationProfile_PrinterDefault)) {
         PdAppendPjlLine(*output, sc_modeKey, "0", AddPJLLine_QuoteWhenNeeded);
         return;
@@ -258,9 +249,9 @@ void HandlePjlCodeArray<DtSpotColorTable>(const DtSpotColorTable::Definition_t& 
                                           PdCoreData* target, std::string* output, const PdCoreData* source,
                                           PdJobTicketLanguage_e /*language*/, PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
-    const std::string name = StoredText<DtSpotColorTable>(*source);
+    const std::string name = PdStoredPjlText<DtSpotColorTable>(*source);
     if (name == ChoiceText(definition, PdSpotColorTable_NoSet)) {
         PdAppendPjlLine(*output, "PRIORITYSPOTCOLORMODE", "OFF", AddPJLLine_QuoteWhenNeeded);
         return;
@@ -277,7 +268,7 @@ void HandlePjlCodeArray<DtAlternativeColorTable>(const DtAlternativeColorTable::
                                                  const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                                  PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const std::pair<bool, int> mode = GetAlternativeColorMode(*source);
     const PdEnumFeature& modes = gc_dfAlternativeColor;
@@ -289,7 +280,7 @@ void HandlePjlCodeArray<DtAlternativeColorTable>(const DtAlternativeColorTable::
     PdAppendPjlLine(*output, PdGetPjlKeyword(modes.languages), code, AddPJLLine_QuoteWhenNeeded);
     if (mode.first)
         PdAppendPjlLine(*output, PdGetPjlKeyword(DtAlternativeColorTable::GetFeatureData().languages),
-                        StoredText<DtAlternativeColorTable>(*source), AddPJLLine_AlwaysQuote);
+                        PdStoredPjlText<DtAlternativeColorTable>(*source), AddPJLLine_AlwaysQuote);
 }
 
 template <>

@@ -16,11 +16,6 @@
 
 namespace {
 
-bool IsWriting(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
-{
-    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
-}
-
 std::string CustomSize(const std::string& width, const std::string& height)
 {
     return "M," + width + "," + height;
@@ -60,7 +55,7 @@ struct PjlCover : Cover {
 template <class Cover>
 void WriteCover(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const PdCoreData& record = *source;
     const char* bindingCode =
@@ -243,7 +238,7 @@ void HandlePjlCodeSingle<DtTabImageShift>(const PjlParser* parser, PdCoreData* t
                                           const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                           PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const bool on = source->Member<DtTabImageShift>() == PdTabImageShift_True;
     PdAppendPjlLine(*output, "TABIMAGESHIFT", on ? "ON" : "OFF", AddPJLLine_QuoteWhenNeeded);

@@ -4,18 +4,13 @@
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_handlers.h"
 #include "core/pjl/pjl_job_comment.h"
-#include "core/pjl/pjl_password_cipher.h"
+#include "core/pjl/pjl_special_handler_helpers.h"
 #include "core/pjl/pjl_value_texts.h"
 
 namespace {
 
 constexpr unsigned int sc_noJob = 0xFFFFFFFFu;
 constexpr unsigned int sc_coarseGutterFactor = 10;
-
-bool IsWriting(const PjlParser* parser, const PdCoreData* target, const std::string* output, const PdCoreData* source)
-{
-    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
-}
 
 void Line(std::string* output, const std::string& key, const std::string& value)
 {
@@ -33,23 +28,6 @@ auto Scaled(const PdCoreData& record)
 {
     const auto& definition = Dt::GetFeatureData();
     return TlConvertFactor(record.Member<Dt>().Val(), definition.unitValue, definition.factors.pjl);
-}
-
-template <class Dt>
-std::string ScaledText(const PdCoreData& record)
-{
-    return TlConvertToString(Scaled<Dt>(record));
-}
-
-template <class Dt>
-std::string StoredText(const PdCoreData& record)
-{
-    return PdBoundedText(record.Member<Dt>().Val(), Dt::sc_count);
-}
-
-std::string Encipher(const std::string& plain)
-{
-    return OVEncrypt(plain, static_cast<OvProductModel_e>(PdGetEncryptionModel()));
 }
 
 template <class Dt>
@@ -73,7 +51,7 @@ void WriteJobNumber(const PjlParser* parser, PdCoreData* target, std::string* ou
                     PdJobTicketLanguage_e language)
 {
     std::string keyword;
-    if (IsWriting(parser, target, output, source) && StoredJobNumber<Dt>(*source, language, keyword))
+    if (PdIsPjlWriting(parser, target, output, source) && StoredJobNumber<Dt>(*source, language, keyword))
         Line(output, keyword, TlConvertToString(source->Member<Dt>().Val()));
 }
 
@@ -84,7 +62,7 @@ void HandlePjlCodeSingle<DtJobInfo>(const PjlParser* parser, PdCoreData* target,
                                     const PdCoreData* source, PdJobTicketLanguage_e language,
                                     PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) ||
+    if (!PdIsPjlWriting(parser, target, output, source) ||
         !IsPjlCodeRelevantForPjlMode(language, DtJobInfo::GetFeatureData().languages.pjlMode))
         return;
     static const char* const sc_positions[] = {"LEFT", "TOP", "RIGHT", "BOTTOM", "DEFAULT"};
@@ -97,8 +75,8 @@ void HandlePjlCodeSingle<DtJobInfo>(const PjlParser* parser, PdCoreData* target,
     if (value == PdJobInfo_ControllerDefault)
         return;
     const PdCoreData& r = *source;
-    Line(output, "CBJOBCHARSIZE", ScaledText<DtJobCharSize>(r));
-    Line(output, "CBJOBINFOLINES", ScaledText<DtNumLines>(r));
+    Line(output, "CBJOBCHARSIZE", PdPjlNumber<DtJobCharSize>(r));
+    Line(output, "CBJOBINFOLINES", PdPjlNumber<DtNumLines>(r));
     Line(output, "CBSWDISABLEBACKGROUND", OnOff(IsTrue<DtBackgroundTransparency>(r)));
     Line(output, "CBSWRIPDATE", OnOff(IsTrue<DtPIDateTime>(r)));
     Line(output, "CBSWJOBNAME", OnOff(IsTrue<DtPIJobName>(r)));
@@ -127,7 +105,7 @@ void HandlePjlCodeSingle<DtJobForm>(const PjlParser* parser, PdCoreData* target,
                                     PdSetupCodeMode_e /*mode*/)
 {
     std::string keyword;
-    if (!IsWriting(parser, target, output, source) || !StoredJobNumber<DtJobForm>(*source, language, keyword))
+    if (!PdIsPjlWriting(parser, target, output, source) || !StoredJobNumber<DtJobForm>(*source, language, keyword))
         return;
     const std::string form = TlConvertToString(source->Member<DtJobForm>().Val());
     const auto pattern = source->Member<DtFormPrintPattern>();
@@ -161,7 +139,7 @@ void HandlePjlCodeSingle<DtImageShiftType>(const PjlParser* parser, PdCoreData* 
                                            const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                            PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const std::string keyword = PdGetPjlKeyword(DtImageShiftType::GetFeatureData().languages);
     if (keyword.empty())
@@ -209,7 +187,7 @@ void HandlePjlCodeSingle<DtTrimLine>(const PjlParser* parser, PdCoreData* target
                                      const PdCoreData* source, PdJobTicketLanguage_e language,
                                      PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const PdCoreData& r = *source;
     const auto line = r.Member<DtTrimLine>();
@@ -226,15 +204,15 @@ void HandlePjlCodeSingle<DtTrimLine>(const PjlParser* parser, PdCoreData* target
         const unsigned int size = r.Member<DtTrimLineSize>().Val();
         Line(output, "TRIMBOXSIZE", GetPageSizeText(static_cast<PdTrimLineSize_e>(size)));
         if (size == 26 || size == 27) {
-            Line(output, "TRIMBOXSIZEWIDTH", ScaledText<DtTrimLineCustomPageSizeWidth>(r));
-            Line(output, "TRIMBOXSIZEHEIGHT", ScaledText<DtTrimLineCustomPageSizeHeight>(r));
+            Line(output, "TRIMBOXSIZEWIDTH", PdPjlNumber<DtTrimLineCustomPageSizeWidth>(r));
+            Line(output, "TRIMBOXSIZEHEIGHT", PdPjlNumber<DtTrimLineCustomPageSizeHeight>(r));
         }
-        Line(output, "BLEEDBOXWIDTH", ScaledText<DtTrimLineMargin>(r));
+        Line(output, "BLEEDBOXWIDTH", PdPjlNumber<DtTrimLineMargin>(r));
     }
     static const char* const sc_colours[] = {"CYAN", "MAGENTA", "YELLOW"};
     const unsigned int colour = r.Member<DtTrimLineColor>().Val();
     Line(output, "TRIMBOXLINECOLOR", colour < 3 ? sc_colours[colour] : "BLACK");
-    Line(output, "TRIMBOXLINEWIDTH", ScaledText<DtTrimLineWidth>(r));
+    Line(output, "TRIMBOXLINEWIDTH", PdPjlNumber<DtTrimLineWidth>(r));
 }
 
 template <>
@@ -242,11 +220,11 @@ void HandlePjlCodeSingle<DtSendEMail>(const PjlParser* parser, PdCoreData* targe
                                       const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                       PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const auto when = source->Member<DtSendEMail>();
     const char* timing = when == PdSendEMail_OnError ? "ONERROR" : when == PdSendEMail_Always ? "ALWAYS" : nullptr;
-    const std::string address = StoredText<DtSendEMailAddress>(*source);
+    const std::string address = PdStoredPjlText<DtSendEMailAddress>(*source);
     const bool on = timing != nullptr && !address.empty();
     Line(output, "SENDEMAIL", OnOff(on));
     if (!on)
@@ -261,13 +239,14 @@ void HandlePjlCodeSingle<DtOutputMethod>(const PjlParser* parser, PdCoreData* ta
                                          const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                          PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const PdCoreData& r = *source;
     const auto method = r.Member<DtOutputMethod>();
     if (method == PdOutputMethod_Secure) {
-        PdAppendPjlLine(*output, "OVJOBID", StoredText<DtWaitModeSecurePrintId>(r), AddPJLLine_AlwaysQuote);
-        PdAppendPjlLine(*output, "HOLDKEY2", Encipher(StoredText<DtWaitModePassword>(r)), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "OVJOBID", PdStoredPjlText<DtWaitModeSecurePrintId>(r), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "HOLDKEY2", PdEncipheredPjlText(PdStoredPjlText<DtWaitModePassword>(r)),
+                        AddPJLLine_AlwaysQuote);
     }
     Line(output, "TALMOFORMSAVE", OnOff(method == PdOutputMethod_Form));
     if (method == PdOutputMethod_Hold)
@@ -278,10 +257,11 @@ void HandlePjlCodeSingle<DtOutputMethod>(const PjlParser* parser, PdCoreData* ta
         Line(output, "HOLD", "OVHOLDNORIP");
     if (method == PdOutputMethod_SaveInUBAndP || method == PdOutputMethod_SaveInUB) {
         Line(output, "BOXHOLD", method == PdOutputMethod_SaveInUBAndP ? "STOREANDPRINT" : "STORE");
-        PdAppendPjlLine(*output, "BOXFOLDERNAME", StoredText<DtOutputMethodFolderName>(r), AddPJLLine_AlwaysQuote);
-        PdAppendPjlLine(*output, "BOXFOLDERPASSWORD", Encipher(StoredText<DtOutputMethodFolderNamePassword>(r)),
+        PdAppendPjlLine(*output, "BOXFOLDERNAME", PdStoredPjlText<DtOutputMethodFolderName>(r), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "BOXFOLDERPASSWORD",
+                        PdEncipheredPjlText(PdStoredPjlText<DtOutputMethodFolderNamePassword>(r)),
                         AddPJLLine_AlwaysQuote);
-        const std::string box = StoredText<DtOutputMethodUserBoxName>(r);
+        const std::string box = PdStoredPjlText<DtOutputMethodUserBoxName>(r);
         if (!box.empty())
             PdAppendPjlLine(*output, "BOXIDNAME", box, AddPJLLine_AlwaysQuote);
     }

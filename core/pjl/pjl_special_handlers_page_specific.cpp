@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsWriting(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
-{
-    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
-}
-
 // Numbers 1 to 4 belong to the covers that are set, in cover family order, 5 to an insertion
 // before the first page.
 static_assert(sc_nPerPageSetBeforeFirstPageNumber == PdCovers_t::sc_count + 1, "the number after the covers'");
@@ -49,7 +44,7 @@ void HandlePjlCodeArray<DtPageSpecificTrays>(const DtPageSpecificTrays::Definiti
                                              const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                              PdSetupCodeMode_e mode)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const PdCoreData& record = *source;
     PdTrayRanges_t list;
@@ -105,7 +100,7 @@ void HandlePjlCodeArray<DtPageSpecificForms>(const DtPageSpecificForms::Definiti
                                              const PdCoreData* source, PdJobTicketLanguage_e language,
                                              PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const std::string keyword = PdGetPjlKeyword(definition.languages);
     if (keyword.empty() || !IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))

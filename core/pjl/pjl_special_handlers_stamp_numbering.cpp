@@ -6,11 +6,6 @@
 
 namespace {
 
-bool IsWriting(const PjlParser* parser, const PdCoreData* target, const std::string* output, const PdCoreData* source)
-{
-    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
-}
-
 // The shared value words; index 0 and any value past a table give its first word.
 template <std::size_t N>
 const char* WordOf(const char* const (&words)[N], unsigned int value)
@@ -58,7 +53,7 @@ void HandlePjlCodeSingle<DtDateStamp>(const PjlParser* parser, PdCoreData* targe
                                       const PdCoreData* source, PdJobTicketLanguage_e language,
                                       PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) ||
+    if (!PdIsPjlWriting(parser, target, output, source) ||
         !IsPjlCodeRelevantForPjlMode(language, DtDateStamp::GetFeatureData().languages.pjlMode))
         return;
     const auto stamp = source->Member<DtDateStamp>();
@@ -83,7 +78,7 @@ void HandlePjlCodeSingle<DtPageNumberingMode>(const PjlParser* parser, PdCoreDat
                                               const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                               PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) || !HasKeyword<DtPageNumberingMode>())
+    if (!PdIsPjlWriting(parser, target, output, source) || !HasKeyword<DtPageNumberingMode>())
         return;
     const char* code = GetPdlCode4Enums(DtPageNumberingMode::GetFeatureData(),
                                         source->Member<DtPageNumberingMode>().Val(), PdPdlLanguages::PdlLanguage_Pjl)
@@ -112,7 +107,7 @@ void HandlePjlCodeSingle<DtSetNumberingMode>(const PjlParser* parser, PdCoreData
                                              const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                              PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) || !HasKeyword<DtSetNumberingMode>())
+    if (!PdIsPjlWriting(parser, target, output, source) || !HasKeyword<DtSetNumberingMode>())
         return;
     const char* code = GetPdlCode4Enums(DtSetNumberingMode::GetFeatureData(),
                                         source->Member<DtSetNumberingMode>().Val(), PdPdlLanguages::PdlLanguage_Pjl)
@@ -141,8 +136,8 @@ void HandlePjlCodeSingle<DtCopyProtection>(const PjlParser* parser, PdCoreData* 
                                            const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                            PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) || !HasKeyword<DtCopyProtection>() || !HasKeyword<DtBackPattern>() ||
-        !HasKeyword<DtPatternIndex>() || !HasKeyword<DtCopyProtectLanguage>())
+    if (!PdIsPjlWriting(parser, target, output, source) || !HasKeyword<DtCopyProtection>() ||
+        !HasKeyword<DtBackPattern>() || !HasKeyword<DtPatternIndex>() || !HasKeyword<DtCopyProtectLanguage>())
         return;
     static const std::string sc_patternSuffix = ",OFF,OFF,OFF,OFF,OFF,OFF,OFF";
     static const std::string sc_indexSuffix = ",0,0,0,0,0,0,0";

@@ -10,7 +10,7 @@
 #include "core/pjl/pjl_colour_config.h"
 #include "core/pjl/pjl_handlers.h"
 #include "core/pjl/pjl_job_comment.h"
-#include "core/pjl/pjl_password_cipher.h"
+#include "core/pjl/pjl_special_handler_helpers.h"
 #include "core/pjl/pjl_value_texts.h"
 #include "util/text/utf8_text.h"
 
@@ -20,48 +20,36 @@ constexpr unsigned int sc_customTargetPaperSize = 28;
 constexpr std::size_t sc_commentLines = 4;
 constexpr std::size_t sc_commentLineBytes = 200;
 
-bool IsWriting(const PjlParser* parser, const PdCoreData* target, const std::string* output, const PdCoreData* source)
-{
-    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
-}
-
 // The common tests of these handlers: a key is defined and the line matters for the job.
 bool KeyIsRelevant(const PdPdlLanguages& languages, PdJobTicketLanguage_e language)
 {
     return !PdGetPjlKeyword(languages).empty() && IsPjlCodeRelevantForPjlMode(language, languages.pjlMode);
 }
 
-template <class Dt>
-std::string ScaledValue(const PdCoreData& record)
-{
-    const auto& definition = Dt::GetFeatureData();
-    return TlConvertToString(TlConvertFactor(record.Member<Dt>().Val(), definition.unitValue, definition.factors.pjl));
-}
+// Which job ticket languages want a range line: those of the feature's own definition, those
+// of PostScript jobs only, or every one.
+enum class LineLanguages_e { Own, PostScriptJobsOnly, Any };
+// The value of a range line: scaled to the feature's PJL unit, or as it is stored.
+enum class LineValue_e { Scaled, Stored };
 
+// A range line under the feature's own key, when it has one and the language wants the line.
 template <class Dt>
-std::string StoredText(const PdCoreData& record)
+void WriteRangeLine(std::string* output, const PdCoreData& source, PdJobTicketLanguage_e language,
+                    LineLanguages_e languages, LineValue_e value)
 {
-    return PdBoundedText(record.Member<Dt>().Val(), Dt::sc_count);
-}
-
-std::string Encipher(const std::string& plain)
-{
-    return OVEncrypt(plain, static_cast<OvProductModel_e>(PdGetEncryptionModel()));
-}
-
-// A range line under the feature's own key, written when `condition` holds and, unless the
-// language is not to be tested, when the line matters for the job.
-template <class Dt>
-void WriteScaledWhen(std::string* output, const PdCoreData& source, PdJobTicketLanguage_e language, bool condition,
-                     bool testLanguage = true)
-{
-    const auto& languages = Dt::GetFeatureData().languages;
-    const std::string keyword = PdGetPjlKeyword(languages);
-    if (keyword.empty() || !condition)
+    const auto& definition = Dt::GetFeatureData().languages;
+    const std::string keyword = PdGetPjlKeyword(definition);
+    if (keyword.empty())
         return;
-    if (testLanguage && !IsPjlCodeRelevantForPjlMode(language, languages.pjlMode))
+    if (languages != LineLanguages_e::Any &&
+        !IsPjlCodeRelevantForPjlMode(language, languages == LineLanguages_e::Own
+                                                   ? definition.pjlMode
+                                                   : PdPdlLanguages::PjlMode_PostScriptJobsOnly))
         return;
-    PdAppendPjlLine(*output, keyword, ScaledValue<Dt>(source), AddPJLLine_QuoteWhenNeeded);
+    PdAppendPjlLine(*output, keyword,
+                    value == LineValue_e::Scaled ? PdPjlNumber<Dt>(source)
+                                                 : TlConvertToString(source.Member<Dt>().Val()),
+                    AddPJLLine_QuoteWhenNeeded);
 }
 
 // The custom target size, or the size of a custom main paper profile when the target follows it.
@@ -70,7 +58,7 @@ void WriteTargetPaperDimension(std::string* output, const PdCoreData& source, Pd
 {
     const unsigned int target = source.Member<DtTargetPaperSize>().Val();
     if (target == sc_customTargetPaperSize) {
-        WriteScaledWhen<DtTarget>(output, source, language, true);
+        WriteRangeLine<DtTarget>(output, source, language, LineLanguages_e::Own, LineValue_e::Scaled);
         return;
     }
     const bool customProfile = target == PdTargetPaperSize_PaperProfile &&
@@ -78,84 +66,93 @@ void WriteTargetPaperDimension(std::string* output, const PdCoreData& source, Pd
                                source.Member<DtMainPaperProfileSize>().Val() == sc_customPageSize;
     const auto& languages = DtTarget::GetFeatureData().languages;
     if (customProfile && KeyIsRelevant(languages, language))
-        PdAppendPjlLine(*output, PdGetPjlKeyword(languages), ScaledValue<DtProfile>(source),
+        PdAppendPjlLine(*output, PdGetPjlKeyword(languages), PdPjlNumber<DtProfile>(source),
                         AddPJLLine_QuoteWhenNeeded);
 }
 
-// The page a repeat runs to, as it is stored.
-template <class Dt>
-void WriteRepeatPage(std::string* output, const PdCoreData& source, PdPdlLanguages::PjlMode_e pjlMode,
-                     PdJobTicketLanguage_e language, bool on)
+bool SplitsBooklet(const PdCoreData& source)
 {
-    const std::string keyword = PdGetPjlKeyword(Dt::GetFeatureData().languages);
-    if (!keyword.empty() && on && IsPjlCodeRelevantForPjlMode(language, pjlMode))
-        PdAppendPjlLine(*output, keyword, TlConvertToString(source.Member<Dt>().Val()), AddPJLLine_QuoteWhenNeeded);
+    return source.Member<DtBookletSplitting>() != PdBookletSplitting_False;
+}
+
+bool DividesPosterEitherWay(const PdCoreData& source)
+{
+    const auto poster = source.Member<DtPosterPrint>();
+    return poster == PdPosterPrint_Divided || poster == PdPosterPrint_CentralDivided;
+}
+
+bool DividesPoster(const PdCoreData& source)
+{
+    return source.Member<DtPosterPrint>() == PdPosterPrint_Divided;
+}
+
+bool DividesOutput(const PdCoreData& source)
+{
+    return source.Member<DtDivideOutput>() != PdDivideOutput_False;
+}
+
+bool RepeatsPageSpecificSettings(const PdCoreData& source)
+{
+    return source.Member<DtPageSpecificRepeatMode>() == PdPageSpecificRepeatMode_On;
+}
+
+bool RepeatsForms(const PdCoreData& source)
+{
+    return source.Member<DtFormRepeatMode>() == PdFormRepeatMode_On;
 }
 
 }  // namespace
+
+// The ranges that go out only while the feature they belong to is on, as
+// X(range, whether it is on, which languages want the line, its value).
+#define PD_RANGE_WHILE_ON_ROWS(X)                                                 \
+    X(BookletSplittingPages, SplitsBooklet, Own, Scaled)                          \
+    X(HorizontalOverlap, DividesPosterEitherWay, Any, Scaled)                     \
+    X(VerticalOverlap, DividesPoster, Any, Scaled)                                \
+    X(DivideOutputPages, DividesOutput, Own, Scaled)                              \
+    X(PageSpecificRepeatToPage, RepeatsPageSpecificSettings, Own, Stored)         \
+    X(FormRepeatToPage, RepeatsForms, PostScriptJobsOnly, Stored)
+
+#define PD_RANGE_WHILE_ON_HANDLER(Name, IsOn, Languages, Value)                                                 \
+    template <>                                                                                                 \
+    void HandlePjlCodeRange<Dt##Name>(const PjlParser* parser, PdCoreData* target, std::string* output,         \
+                                      const PdCoreData* source, PdJobTicketLanguage_e language,                 \
+                                      PdSetupCodeMode_e /*mode*/)                                               \
+    {                                                                                                           \
+        if (PdIsPjlWriting(parser, target, output, source) && IsOn(*source))                                    \
+            WriteRangeLine<Dt##Name>(output, *source, language, LineLanguages_e::Languages, LineValue_e::Value); \
+    }
+PD_RANGE_WHILE_ON_ROWS(PD_RANGE_WHILE_ON_HANDLER)
+#undef PD_RANGE_WHILE_ON_HANDLER
+#undef PD_RANGE_WHILE_ON_ROWS
 
 bool ShouldCommentBeWritten(const DtPIComment& comment, const DtJobInfo& jobInfo)
 {
     return comment.Val()[0] != '\0' && jobInfo != PdJobInfo_Off && jobInfo != PdJobInfo_ControllerDefault;
 }
 
-template <>
-void HandlePjlCodeRange<DtBookletSplittingPages>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                                 const PdCoreData* source, PdJobTicketLanguage_e language,
-                                                 PdSetupCodeMode_e /*mode*/)
-{
-    if (IsWriting(parser, target, output, source))
-        WriteScaledWhen<DtBookletSplittingPages>(output, *source, language,
-                                                 source->Member<DtBookletSplitting>() != PdBookletSplitting_False);
-}
-
-template <>
-void HandlePjlCodeRange<DtHorizontalOverlap>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                             const PdCoreData* source, PdJobTicketLanguage_e language,
-                                             PdSetupCodeMode_e /*mode*/)
-{
-    if (!IsWriting(parser, target, output, source))
-        return;
-    const auto poster = source->Member<DtPosterPrint>();
-    WriteScaledWhen<DtHorizontalOverlap>(output, *source, language,
-                                         poster == PdPosterPrint_Divided || poster == PdPosterPrint_CentralDivided,
-                                         false);
-}
-
-template <>
-void HandlePjlCodeRange<DtVerticalOverlap>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                           const PdCoreData* source, PdJobTicketLanguage_e language,
-                                           PdSetupCodeMode_e /*mode*/)
-{
-    if (IsWriting(parser, target, output, source))
-        WriteScaledWhen<DtVerticalOverlap>(output, *source, language,
-                                           source->Member<DtPosterPrint>() == PdPosterPrint_Divided, false);
-}
-
-template <>
-void HandlePjlCodeRange<DtCustomTargetPaperSizeWidth>(const PjlParser* parser, PdCoreData* target,
-                                                      std::string* output, const PdCoreData* source,
-                                                      PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
-{
-    if (IsWriting(parser, target, output, source))
-        WriteTargetPaperDimension<DtCustomTargetPaperSizeWidth, DtMainPaperProfileWidth>(output, *source, language);
-}
-
-template <>
-void HandlePjlCodeRange<DtCustomTargetPaperSizeHeight>(const PjlParser* parser, PdCoreData* target,
-                                                       std::string* output, const PdCoreData* source,
-                                                       PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
-{
-    if (IsWriting(parser, target, output, source))
-        WriteTargetPaperDimension<DtCustomTargetPaperSizeHeight, DtMainPaperProfileHeight>(output, *source, language);
-}
+// The custom target size's width and height, each with the main paper profile's own.
+#define PD_TARGET_DIMENSION_HANDLER(Dimension)                                                                  \
+    template <>                                                                                                 \
+    void HandlePjlCodeRange<DtCustomTargetPaperSize##Dimension>(const PjlParser* parser, PdCoreData* target,    \
+                                                                std::string* output, const PdCoreData* source,  \
+                                                                PdJobTicketLanguage_e language,                 \
+                                                                PdSetupCodeMode_e /*mode*/)                     \
+    {                                                                                                           \
+        if (PdIsPjlWriting(parser, target, output, source))                                                     \
+            WriteTargetPaperDimension<DtCustomTargetPaperSize##Dimension, DtMainPaperProfile##Dimension>(       \
+                output, *source, language);                                                                     \
+    }
+PD_TARGET_DIMENSION_HANDLER(Width)
+PD_TARGET_DIMENSION_HANDLER(Height)
+#undef PD_TARGET_DIMENSION_HANDLER
 
 // PostScript jobs are scaled by the driver itself, so the printer is told 100 %.
 template <>
 void HandlePjlCodeRange<DtZoom>(const PjlParser* parser, PdCoreData* target, std::string* output,
                                 const PdCoreData* source, PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     const auto& definition = DtZoom::GetFeatureData();
     if (!KeyIsRelevant(definition.languages, language))
@@ -171,21 +168,11 @@ void HandlePjlCodeRange<DtNumCopies>(const PjlParser* parser, PdCoreData* target
                                      const PdCoreData* source, PdJobTicketLanguage_e language,
                                      PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) ||
+    if (!PdIsPjlWriting(parser, target, output, source) ||
         !IsPjlCodeRelevantForPjlMode(language, DtNumCopies::GetFeatureData().languages.pjlMode))
         return;
     const char* key = source->Member<DtCollate>() == PdCollate_Sort ? "QTY" : "COPIES";
-    PdAppendPjlLine(*output, key, ScaledValue<DtNumCopies>(*source), AddPJLLine_QuoteWhenNeeded);
-}
-
-template <>
-void HandlePjlCodeRange<DtDivideOutputPages>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                             const PdCoreData* source, PdJobTicketLanguage_e language,
-                                             PdSetupCodeMode_e /*mode*/)
-{
-    if (IsWriting(parser, target, output, source))
-        WriteScaledWhen<DtDivideOutputPages>(output, *source, language,
-                                             source->Member<DtDivideOutput>() != PdDivideOutput_False);
+    PdAppendPjlLine(*output, key, PdPjlNumber<DtNumCopies>(*source), AddPJLLine_QuoteWhenNeeded);
 }
 
 // The automatic tray's colour name goes out only when the job's media is a user-defined colour.
@@ -195,7 +182,7 @@ void HandlePjlCodeArray<DtCustomMediaColorNameAuto>(const DtCustomMediaColorName
                                                     const PdCoreData* source, PdJobTicketLanguage_e language,
                                                     PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) || !KeyIsRelevant(definition.languages, language))
+    if (!PdIsPjlWriting(parser, target, output, source) || !KeyIsRelevant(definition.languages, language))
         return;
     const PdMediaData media = PdGetCurrentMediaData(*source, GetCurrentMediaDataMode_ProfileFirst);
     const std::string name = PdBoundedText(media.customColorName, PdMediaData::sc_customColorNameSize);
@@ -204,27 +191,16 @@ void HandlePjlCodeArray<DtCustomMediaColorNameAuto>(const DtCustomMediaColorName
         PdAppendPjlLine(*output, PdGetPjlKeyword(definition.languages), name, AddPJLLine_AlwaysQuote);
 }
 
-template <>
-void HandlePjlCodeRange<DtPageSpecificRepeatToPage>(const PjlParser* parser, PdCoreData* target,
-                                                    std::string* output, const PdCoreData* source,
-                                                    PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
-{
-    if (IsWriting(parser, target, output, source))
-        WriteRepeatPage<DtPageSpecificRepeatToPage>(
-            output, *source, DtPageSpecificRepeatToPage::GetFeatureData().languages.pjlMode, language,
-            source->Member<DtPageSpecificRepeatMode>() == PdPageSpecificRepeatMode_On);
-}
-
 // Four lines of at most 200 bytes each; the comment is cut at 800 bytes.
 template <>
 void HandlePjlCodeArray<DtPIComment>(const DtPIComment::Definition_t& definition, const PjlParser* parser,
                                      PdCoreData* target, std::string* output, const PdCoreData* source,
                                      PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source) || !KeyIsRelevant(definition.languages, language) ||
+    if (!PdIsPjlWriting(parser, target, output, source) || !KeyIsRelevant(definition.languages, language) ||
         !ShouldCommentBeWritten(source->Member<DtPIComment>(), source->Member<DtJobInfo>()))
         return;
-    const std::string comment = StoredText<DtPIComment>(*source);
+    const std::string comment = PdStoredPjlText<DtPIComment>(*source);
     const std::size_t length = comment.size() < sc_commentLines * sc_commentLineBytes
                                    ? comment.size()
                                    : sc_commentLines * sc_commentLineBytes;
@@ -268,7 +244,7 @@ void HandlePjlCodeArray<DtTargetSettings>(const DtTargetSettings::Definition_t& 
     case PdPjlDirection_e::Write: {
         if (!IsPjlCodeRelevantForPjlMode(language, definition.languages.pjlMode))
             return;
-        const std::string stored = StoredText<DtTargetSettings>(*source);
+        const std::string stored = PdStoredPjlText<DtTargetSettings>(*source);
         const char* offName = definition.optionCount > 0 ? definition.options[0].languages.GetFirstAvailablePdlCode()
                                                          : nullptr;
         const char* offCode = definition.optionCount > 0
@@ -291,25 +267,15 @@ void HandlePjlCodeArray<DtTargetSettings>(const DtTargetSettings::Definition_t& 
 }
 
 template <>
-void HandlePjlCodeRange<DtFormRepeatToPage>(const PjlParser* parser, PdCoreData* target, std::string* output,
-                                            const PdCoreData* source, PdJobTicketLanguage_e language,
-                                            PdSetupCodeMode_e /*mode*/)
-{
-    if (IsWriting(parser, target, output, source))
-        WriteRepeatPage<DtFormRepeatToPage>(output, *source, PdPdlLanguages::PjlMode_PostScriptJobsOnly, language,
-                                            source->Member<DtFormRepeatMode>() == PdFormRepeatMode_On);
-}
-
-template <>
 void HandlePjlCodeArray<DtAccountTrackDepartmentName>(const DtAccountTrackDepartmentName::Definition_t& definition,
                                                       const PjlParser* parser, PdCoreData* target, std::string* output,
                                                       const PdCoreData* source, PdJobTicketLanguage_e language,
                                                       PdSetupCodeMode_e /*mode*/)
 {
-    if (IsWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
+    if (PdIsPjlWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
         source->Member<DtAccountTrack>() != PdAccountTrack_False)
         PdAppendPjlLine(*output, PdGetPjlKeyword(definition.languages),
-                        StoredText<DtAccountTrackDepartmentName>(*source), AddPJLLine_AlwaysQuote);
+                        PdStoredPjlText<DtAccountTrackDepartmentName>(*source), AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -318,10 +284,10 @@ void HandlePjlCodeArray<DtAccountTrackPassword>(const DtAccountTrackPassword::De
                                                 const PdCoreData* source, PdJobTicketLanguage_e language,
                                                 PdSetupCodeMode_e /*mode*/)
 {
-    if (IsWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
+    if (PdIsPjlWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
         source->Member<DtAccountTrack>() != PdAccountTrack_False)
         PdAppendPjlLine(*output, PdGetPjlKeyword(definition.languages),
-                        Encipher(StoredText<DtAccountTrackPassword>(*source)), AddPJLLine_AlwaysQuote);
+                        PdEncipheredPjlText(PdStoredPjlText<DtAccountTrackPassword>(*source)), AddPJLLine_AlwaysQuote);
 }
 
 template <>
@@ -329,8 +295,8 @@ void HandlePjlCodeArray<DtPdfVt2FilePath>(const DtPdfVt2FilePath::Definition_t& 
                                           PdCoreData* target, std::string* output, const PdCoreData* source,
                                           PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
 {
-    if (IsWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language))
-        PdAppendPjlLine(*output, "EXTFILESEARCHDIR", "/pdfvt/" + StoredText<DtPdfVt2FilePath>(*source),
+    if (PdIsPjlWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language))
+        PdAppendPjlLine(*output, "EXTFILESEARCHDIR", "/pdfvt/" + PdStoredPjlText<DtPdfVt2FilePath>(*source),
                         AddPJLLine_AlwaysQuote);
 }
 
@@ -339,7 +305,8 @@ void HandlePjlCodeArray<DtPdfPassword>(const DtPdfPassword::Definition_t& defini
                                        PdCoreData* target, std::string* output, const PdCoreData* source,
                                        PdJobTicketLanguage_e language, PdSetupCodeMode_e /*mode*/)
 {
-    if (IsWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
+    if (PdIsPjlWriting(parser, target, output, source) && KeyIsRelevant(definition.languages, language) &&
         source->Member<DtEncryptPdf>() != PdEncryptPdf_False)
-        PdAppendPjlLine(*output, "PDFPASSWD", Encipher(StoredText<DtPdfPassword>(*source)), AddPJLLine_AlwaysQuote);
+        PdAppendPjlLine(*output, "PDFPASSWD", PdEncipheredPjlText(PdStoredPjlText<DtPdfPassword>(*source)),
+                        AddPJLLine_AlwaysQuote);
 }

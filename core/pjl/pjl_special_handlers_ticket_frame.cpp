@@ -17,11 +17,6 @@ void WriteProfileNumber(std::string* output, const PdCoreData* source)
                         AddPJLLine_QuoteWhenNeeded);
 }
 
-bool IsWriting(const PjlParser* parser, PdCoreData* target, std::string* output, const PdCoreData* source)
-{
-    return PdGetPjlDirection(parser, target, output, source) == PdPjlDirection_e::Write;
-}
-
 }  // namespace
 
 // Perfect binding with a one-in-one cover fixes the orientation; n-up turns it as the sheet turns.
@@ -30,7 +25,7 @@ void HandlePjlCodeSingle<DtOrientation>(const PjlParser* parser, PdCoreData* tar
                                         const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                         PdSetupCodeMode_e /*mode*/)
 {
-    if (!IsWriting(parser, target, output, source))
+    if (!PdIsPjlWriting(parser, target, output, source))
         return;
     unsigned int orientation = source->Member<DtOrientation>().Val();
     if (source->Member<DtPerfectBindMode>() == PdPerfectBindMode_1In1Port)
@@ -51,7 +46,7 @@ void HandlePjlCodeSingle<DtMainPaperProfileIndex>(const PjlParser* parser, PdCor
                                                   const PdCoreData* source, PdJobTicketLanguage_e /*language*/,
                                                   PdSetupCodeMode_e /*mode*/)
 {
-    if (IsWriting(parser, target, output, source))
+    if (PdIsPjlWriting(parser, target, output, source))
         WriteProfileNumber<DtMainPaperProfileIndex>(output, source);
 }
 
@@ -61,6 +56,6 @@ void HandlePjlCodeSingle<DtMainPaperProfileFavoriteSpecial>(const PjlParser* par
                                                             PdJobTicketLanguage_e /*language*/,
                                                             PdSetupCodeMode_e /*mode*/)
 {
-    if (IsWriting(parser, target, output, source))
+    if (PdIsPjlWriting(parser, target, output, source))
         WriteProfileNumber<DtMainPaperProfileFavoriteSpecial>(output, source);
 }

@@ -6,7 +6,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_authentication_lines.h"
 #include "core/pjl/pjl_handlers.h"
-#include "core/pjl/pjl_password_cipher.h"
+#include "core/pjl/pjl_special_handler_helpers.h"
 #include "core/pjl/pjl_value_texts.h"
 
 namespace {
@@ -27,17 +27,6 @@ const std::string& ValueKeyOf(int kind)
     }
 }
 
-std::string Encipher(const std::string& plain)
-{
-    return OVEncrypt(plain, static_cast<OvProductModel_e>(PdGetEncryptionModel()));
-}
-
-template <class Dt>
-std::string StoredText(const PdCoreData& record)
-{
-    return PdBoundedText(record.Member<Dt>().Val(), Dt::sc_count);
-}
-
 }  // namespace
 
 void PdAppendRelayControlLines(std::string& output, const std::vector<VantApiControl>& controls,
@@ -56,7 +45,7 @@ void PdAppendRelayControlLines(std::string& output, const std::vector<VantApiCon
         const std::string number = TlConvertToString(static_cast<unsigned long>(i + 1));
         PdAppendPjlLine(output, typeKey + number, GetSoapControlTypeText(static_cast<SoapControlType_e>(control.kind)),
                         AddPJLLine_QuoteWhenNeeded);
-        PdAppendPjlLine(output, ValueKeyOf(control.kind) + number, Encipher(control.GetValue()),
+        PdAppendPjlLine(output, ValueKeyOf(control.kind) + number, PdEncipheredPjlText(control.GetValue()),
                         AddPJLLine_AlwaysQuote);
         PdAppendPjlLine(output, idKey + number, control.id, AddPJLLine_AlwaysQuote);
     }
@@ -72,7 +61,7 @@ void HandlePjlCodeUserAuthentication(std::string* output, const PdCoreData* sour
     const auto mode = source->Member<DtUserAuthentication>().Val();
 
     // A name never set by the user gives way to the job's owner.
-    std::string name = StoredText<DtUserAuthenticationUserName>(*source);
+    std::string name = PdStoredPjlText<DtUserAuthenticationUserName>(*source);
     const char* defaultName = DtUserAuthenticationUserName::GetFeatureData().defaultText;
     if (userName != nullptr && name == (defaultName != nullptr ? defaultName : ""))
         name = userName;
@@ -80,7 +69,8 @@ void HandlePjlCodeUserAuthentication(std::string* output, const PdCoreData* sour
     if (mode != PdUserAuthentication_Off && (isPublic || mode != PdUserAuthentication_RelayServer)) {
         PdAppendPjlLine(*output, "OVUSERNAME", isPublic ? std::string("Public") : name, AddPJLLine_AlwaysQuote);
         if (!isPublic)
-            PdAppendPjlLine(*output, "OVUSERKEY2", Encipher(StoredText<DtUserAuthenticationPassword>(*source)),
+            PdAppendPjlLine(*output, "OVUSERKEY2",
+                            PdEncipheredPjlText(PdStoredPjlText<DtUserAuthenticationPassword>(*source)),
                             AddPJLLine_AlwaysQuote);
     }
 
@@ -94,6 +84,6 @@ void HandlePjlCodeUserAuthentication(std::string* output, const PdCoreData* sour
     if (!isPublic && mode == PdUserAuthentication_RelayServer) {
         std::vector<VantApiControl> controls;
         PdDecodeToList(source->Member<DtRelayServerSettings>().Val(), DtRelayServerSettings::sc_count, controls);
-        PdAppendRelayControlLines(*output, controls, StoredText<DtRelayServerScreenId>(*source));
+        PdAppendRelayControlLines(*output, controls, PdStoredPjlText<DtRelayServerScreenId>(*source));
     }
 }

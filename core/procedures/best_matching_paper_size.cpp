@@ -87,21 +87,7 @@ public:
     // The record's final page size printed on target x, without the record's own target extents.
     PdFinalPageSize MakeTestFinalPageSize(const PdCoreData& record, PdTargetPaperSize_e x) const
     {
-        return PdGetFinalPageSize(
-            static_cast<PdPageSize_e>(record.Member<DtPageSize>().Val()), record.Member<DtCustomPageSizeWidth>().Val(),
-            record.Member<DtCustomPageSizeHeight>().Val(), record.Member<DtPageSizeName>().Val(),
-            static_cast<PdPageSizeType_e>(record.Member<DtPageSizeType>().Val()),
-            static_cast<PdFeedDir_e>(record.Member<DtFeedDir>().Val()), x, 0, 0, nullptr,
-            static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val()),
-            record.Member<DtMainPaperProfileWidth>().Val(), record.Member<DtMainPaperProfileHeight>().Val(),
-            static_cast<PdFeedDir_e>(record.Member<DtMainPaperProfileFeedDir>().Val()),
-            static_cast<PdLayout_e>(record.Member<DtLayout>().Val()),
-            static_cast<PdNUpCount_e>(record.Member<DtNUpCount>().Val()),
-            static_cast<PdOrientation_e>(record.Member<DtOrientation>().Val()),
-            static_cast<PdBinding_e>(record.Member<DtBinding>().Val()),
-            static_cast<PdStaple_e>(record.Member<DtStaple>().Val()),
-            static_cast<PdPunch_e>(record.Member<DtPunch>().Val()),
-            static_cast<PdFold_e>(record.Member<DtFold>().Val()), PdGetPaperSizeAccuracy_Micrometres);
+        return PdGetFinalPageSize(record, x);
     }
 
 private:

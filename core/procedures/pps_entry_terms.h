@@ -5,6 +5,7 @@
 
 #include "core/allowances/tray_choice.h"
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/feature_families.h"
 #include "core/definitions/tray_table.h"
 #include "core/procedures/pps_check_kinds.h"
 
@@ -122,6 +123,19 @@ inline std::uint8_t PdPpsStapleOffValue(const PdCoreData& record)
 inline std::uint8_t PdPpsPunchOffValue(const PdCoreData& record)
 {
     return PdPpsJob<DtPunch>(record) != PdPunch_None ? PdPPSPunch_None : PdPPSPunch_SameAsBody;
+}
+
+// Whether the page-specific slot feeds from a tray an input slot feeds from (Auto, Tray1 to Tray9,
+// MBT) whose job media type is embossed; the post inserter's slots never are.
+inline bool PdPpsSlotHasEmbossedMedia(const PdCoreData& record, unsigned int slot)
+{
+    bool embossed = false;
+    PdForEachMember(PdInputSlotTrays_t{}, [&](auto tray) {
+        using Tray = decltype(tray);
+        if (static_cast<unsigned int>(Tray::sc_ppsInputSlot) == slot)
+            embossed = PdPpsJob<typename Tray::MediaType>(record) == PdMediaTypeAuto_Embossed;
+    });
+    return embossed;
 }
 
 // The first post-inserter tray the options give covers, as a page-specific slot; the none slot

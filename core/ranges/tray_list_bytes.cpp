@@ -4,6 +4,7 @@
 #include "core/definitions/feature_definitions.h"
 #include "core/ranges/byte_stream.h"
 #include "core/ranges/complete_range_read.h"
+#include "core/ranges/entry_list_bytes.h"
 #include "core/ranges/page_range_bytes.h"
 #include "util/base/value_helpers.h"
 #include "util/text/utf8_text.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr std::size_t kLargestListSize = 65535;
 constexpr std::size_t kMostInsertedSheets = 255;
 
 // Reads each field and cuts it to its limit; a field past the end takes its default.
@@ -166,60 +166,36 @@ bool WriteSubTabData(const PdTabSubData& tab, unsigned char* buffer, std::size_t
 bool PdEncodeFromList(const PdTrayRanges_t& list, unsigned char* buffer, std::size_t size,
                       PdTrayRanges_t::const_iterator* listPosition)
 {
-    if (listPosition != nullptr)
-        *listPosition = list.begin();
-    if (size > kLargestListSize)
-        return false;
-    if (buffer != nullptr)
-        std::fill(buffer, buffer + size, 0);
-
-    std::size_t position = 0;
-    PdWriteToByteStream<unsigned short>(sc_nTrayDataDescriptionMagic, buffer, size, position);
-    PdWriteToByteStream<unsigned char>(sc_nTrayDataDescriptionVersion, buffer, size, position);
-    const unsigned short count = list.size() > 0xFFFFu ? 0xFFFF : static_cast<unsigned short>(list.size());
-    PdWriteToByteStream<unsigned short>(count, buffer, size, position);
-
-    FieldWriter writer(buffer, size, position);
-    auto stored = list.begin();
-    for (auto entry = list.begin(); entry != list.end() && position < size; ++entry)
-    {
-        StreamEntryFields(entry->value, writer, true);
-        const std::size_t sheets = std::min(entry->value.insertedTabSheets.size(), kMostInsertedSheets);
+    const auto writeHeader = [&](std::size_t& position) {
+        PdWriteToByteStream<unsigned short>(sc_nTrayDataDescriptionMagic, buffer, size, position);
+        PdWriteToByteStream<unsigned char>(sc_nTrayDataDescriptionVersion, buffer, size, position);
+    };
+    const auto writeValue = [&](const PdTrayData& value, std::size_t& position) {
+        FieldWriter writer(buffer, size, position);
+        StreamEntryFields(value, writer, true);
+        const std::size_t sheets = std::min(value.insertedTabSheets.size(), kMostInsertedSheets);
         PdWriteToByteStream<unsigned char>(static_cast<unsigned char>(sheets), buffer, size, position);
         for (std::size_t i = 0; i < sheets; ++i)
-            StreamInsertedSheetFields(entry->value.insertedTabSheets[i], writer);
-        if (!PdWriteRangeToBuffer(entry->ranges, buffer, size, position))
-            break;
-        stored = std::next(entry);
-        if (listPosition != nullptr)
-            *listPosition = stored;
-    }
-    // A list cut short must not count as stored.
-    return position <= size && stored == list.end();
+            StreamInsertedSheetFields(value.insertedTabSheets[i], writer);
+    };
+    return PdEncodeEntryList(list, buffer, size, listPosition, writeHeader, writeValue);
 }
 
 bool PdDecodeToList(const unsigned char* bytes, std::size_t size, PdTrayRanges_t& list, bool stripTabDetails,
                     bool noColourName)
 {
-    list.clear();
-    if (size > kLargestListSize)
-        return false;
-
-    std::size_t position = 0;
-    unsigned short count = PdReadFromByteStream<unsigned short>(bytes, size, position, 0);
-    if (count == sc_nTrayDataDescriptionMagic)
-    {
+    // Lists stored before the header began with the count.
+    const auto readCount = [&](std::size_t& position, unsigned short& count) {
+        count = PdReadFromByteStream<unsigned short>(bytes, size, position, 0);
+        if (count != sc_nTrayDataDescriptionMagic)
+            return true;
         if (PdReadFromByteStream<unsigned char>(bytes, size, position, 0) != sc_nTrayDataDescriptionVersion)
             return false;
         count = PdReadFromByteStream<unsigned short>(bytes, size, position, 0);
-    }
-
-    FieldReader reader(bytes, size, position);
-    bool complete = true;
-    while (count > 0 && position < size)
-    {
-        --count;
-        list.emplace_back();
+        return true;
+    };
+    const auto readEntry = [&](std::size_t& position) {
+        FieldReader reader(bytes, size, position);
         PdTrayData& entry = list.back().value;
         StreamEntryFields(entry, reader, !noColourName);
 
@@ -231,13 +207,13 @@ bool PdDecodeToList(const unsigned char* bytes, std::size_t size, PdTrayRanges_t
             entry.insertedTabSheets.back().printType = PdPPSPrintType_Tab;
             StreamInsertedSheetFields(entry.insertedTabSheets.back(), reader);
         }
-        if (sheets > 0 || !PdReadCompleteRangesFromBuffer(bytes, size, position, list.back().ranges))
-            complete = false;
+        const bool complete = sheets == 0 && PdReadCompleteRangesFromBuffer(bytes, size, position, list.back().ranges);
 
         if (entry.IsTab() && (list.back().ranges.empty() || (stripTabDetails && entry.tab.pageMode == 1)))
             list.pop_back();
         else if (entry.IsTab() && stripTabDetails)
             StripTabDetails(entry);
-    }
-    return complete && count == 0 && position <= size;
+        return complete;
+    };
+    return PdDecodeEntryList(size, list, readCount, readEntry);
 }

@@ -1,9 +1,9 @@
 // The input slot's rule setter: the slot's media (envelopes, embossed paper) and the tray's own
 // limits decide which final page sizes it can feed.
 #include <cstddef>
-#include <tuple>
 #include <utility>
 
+#include "core/definitions/feature_families.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/predicates.h"
 #include "core/engine/setter_frame.h"
@@ -11,13 +11,6 @@
 #include "core/procedures/shared_procedures.h"
 
 namespace {
-
-// The media type feature of each slot, in input-slot order (Auto, Tray1 to Tray9, MBT).
-using SlotMediaTypes_t = std::tuple<DtMediaTypeAuto, DtMediaTypeTray1, DtMediaTypeTray2, DtMediaTypeTray3,
-                                    DtMediaTypeTray4, DtMediaTypeTray5, DtMediaTypeTray6, DtMediaTypeTray7,
-                                    DtMediaTypeTray8, DtMediaTypeTray9, DtMediaTypeMBT>;
-constexpr std::size_t sc_slotCount = std::tuple_size<SlotMediaTypes_t>::value;
-static_assert(sc_slotCount == PdInputSlot_MBT + 1, "one media type feature per input slot");
 
 // Every slot's media type has the automatic tray's choices.
 constexpr int sc_envelope = PdMediaTypeAuto_Envelope;
@@ -32,17 +25,11 @@ constexpr int sc_envelopeConstraint = 0;
 constexpr int sc_firstTrayConstraint = 40;
 constexpr int sc_firstEmbossedConstraint = 53;
 
-template <class F, std::size_t... S>
-void ForEachSlotOf(F&& f, std::index_sequence<S...>)
-{
-    (f(std::integral_constant<std::size_t, S>{}), ...);
-}
-
-// f(slot) for every slot in input-slot order, slot an std::integral_constant.
+// f(tray) for the tray of every input slot, in input-slot order.
 template <class F>
 void ForEachSlot(F&& f)
 {
-    ForEachSlotOf(std::forward<F>(f), std::make_index_sequence<sc_slotCount>{});
+    PdForEachMember(PdInputSlotTrays_t{}, std::forward<F>(f));
 }
 
 bool IsSlot(const PdCoreData& record, std::size_t slot)
@@ -50,33 +37,32 @@ bool IsSlot(const PdCoreData& record, std::size_t slot)
     return PdIsEqual<DtInputSlot>(record.Member<DtInputSlot>(), slot);
 }
 
-template <std::size_t S>
-using SlotMediaType_t = std::tuple_element_t<S, SlotMediaTypes_t>;
-
-template <std::size_t S>
+template <class Tray>
 bool IsSlotMedia(const PdCoreData& record, int mediaType)
 {
-    return PdIsEqual<SlotMediaType_t<S>>(record.Member<SlotMediaType_t<S>>(), mediaType);
+    using MediaType = typename Tray::MediaType;
+    return PdIsEqual<MediaType>(record.Member<MediaType>(), mediaType);
 }
 
 void FitToEnvelopes(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    ForEachSlot([&](auto slot) {
-        constexpr std::size_t S = decltype(slot)::value;
+    ForEachSlot([&](auto tray) {
+        using Tray = decltype(tray);
+        constexpr std::size_t S = Tray::sc_inputSlot;
         // Only the automatic tray's media type is switched off; a tray keeps its envelopes.
         const PdSwitchedOffFeature switchedOff =
             S == PdInputSlot_Auto ? PdSwitchedOffFeatureOf<DtMediaTypeAuto>() : PdSwitchedOffFeature();
         FitToPaperSizeConstraint(
             record, params,
-            [](const PdCoreData& current) { return IsSlot(current, S) && IsSlotMedia<S>(current, sc_envelope); },
+            [](const PdCoreData& current) { return IsSlot(current, S) && IsSlotMedia<Tray>(current, sc_envelope); },
             static_cast<PdPaperSizeConstraint_e>(sc_envelopeConstraint), BestSizeCustom, switchedOff, false);
     });
 }
 
 void FitToTrays(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    ForEachSlot([&](auto slot) {
-        constexpr std::size_t S = decltype(slot)::value;
+    ForEachSlot([&](auto tray) {
+        constexpr std::size_t S = decltype(tray)::sc_inputSlot;
         if (S == PdInputSlot_Auto)
             return;
         FitToPaperSizeConstraint(
@@ -88,10 +74,11 @@ void FitToTrays(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void FitToEmbossedPaper(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    ForEachSlot([&](auto slot) {
-        constexpr std::size_t S = decltype(slot)::value;
+    ForEachSlot([&](auto tray) {
+        using Tray = decltype(tray);
+        constexpr std::size_t S = Tray::sc_inputSlot;
         // The media is tested once per slot, not again between the rules of the fit.
-        if (!IsSlotMedia<S>(record, sc_embossed))
+        if (!IsSlotMedia<Tray>(record, sc_embossed))
             return;
         FitToPaperSizeConstraint(
             record, params, [](const PdCoreData& current) { return IsSlot(current, S); },

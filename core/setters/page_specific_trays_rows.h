@@ -12,6 +12,7 @@
 #include "core/allowances/page_size_allowance.h"
 #include "core/allowances/unit_order_predicates.h"
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/feature_families.h"
 #include "core/definitions/tray_table.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/constraints_mode.h"
@@ -401,33 +402,16 @@ inline void DropTargetSettings(PdPpsTrayRowContext& c)
     ConstrainedSetExWrapper(c.record, c.record.Member<DtTargetSettings>(), sc_none, c.params);
 }
 
-// Row 61: the media type of the entry's tray, with that tray's paper-size table.
-struct TrayMediaTypeRow {
-    PdUniversalTray_e tray;
-    PdRowAction_t set;
-    int constraint;
-};
-inline constexpr TrayMediaTypeRow sc_trayMediaTypeRows[] = {
-    {PdUniversalTray_Auto, &PdSetWhenHolding<DtMediaTypeAuto>, 53},
-    {PdUniversalTray_Tray1, &PdSetWhenHolding<DtMediaTypeTray1>, 54},
-    {PdUniversalTray_Tray2, &PdSetWhenHolding<DtMediaTypeTray2>, 55},
-    {PdUniversalTray_Tray3, &PdSetWhenHolding<DtMediaTypeTray3>, 56},
-    {PdUniversalTray_Tray4, &PdSetWhenHolding<DtMediaTypeTray4>, 57},
-    {PdUniversalTray_Tray5, &PdSetWhenHolding<DtMediaTypeTray5>, 58},
-    {PdUniversalTray_Tray6, &PdSetWhenHolding<DtMediaTypeTray6>, 59},
-    {PdUniversalTray_Tray7, &PdSetWhenHolding<DtMediaTypeTray7>, 60},
-    {PdUniversalTray_Tray8, &PdSetWhenHolding<DtMediaTypeTray8>, 61},
-    {PdUniversalTray_Tray9, &PdSetWhenHolding<DtMediaTypeTray9>, 62},
-    {PdUniversalTray_MBT, &PdSetWhenHolding<DtMediaTypeMBT>, 63},
-};
-static_assert(sizeof(sc_trayMediaTypeRows) / sizeof(sc_trayMediaTypeRows[0]) == 11, "Auto, Tray1 to Tray9, MBT");
-
+// Row 61: the media type of the entry's tray, with that tray's paper-size table for embossed paper
+// (53 for the automatic tray, then one per input slot).
 inline void DropTrayMediaTypeForSize(PdPpsTrayRowContext& c)
 {
     const PdUniversalTray_e tray = PdConvertTray(static_cast<PdPPSInputSlot_e>(c.E().inputSlot));
-    for (const TrayMediaTypeRow& row : sc_trayMediaTypeRows)
-        if (row.tray == tray && PageSizeFails(c, row.constraint))
-            row.set(c.record, c.params, ~PdChoiceMask_t{0}, 0);
+    PdForEachMember(PdInputSlotTrays_t{}, [&](auto member) {
+        using Tray = decltype(member);
+        if (Tray::sc_key == tray && PageSizeFails(c, 53 + Tray::sc_inputSlot))
+            PdSetWhenHolding<typename Tray::MediaType>(c.record, c.params, ~PdChoiceMask_t{0}, 0);
+    });
 }
 
 inline constexpr PdChoiceMask_t sc_all = ~PdChoiceMask_t{0};

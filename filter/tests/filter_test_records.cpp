@@ -1,10 +1,5 @@
 #include "filter/tests/filter_test_records.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
-#include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/record/feature_traits.h"
 
@@ -23,18 +18,4 @@ PdTestEntry_t PdTestTab(unsigned short page, int tabSet, int position, const std
     entry.value.tab.tabPosition = static_cast<std::uint8_t>(position);
     entry.value.tab.tabText = text;
     return entry;
-}
-
-PdCoreData PdTestRecordWith(const PdTrayRanges_t& list)
-{
-    PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtMediaTypeAuto>().SetVal(1);
-    record.Member<DtTab1Tray>().SetVal(PdTab1Tray_Tray3);
-    record.Member<DtTab2Tray>().SetVal(PdTab2Tray_Tray5);
-    record.Member<DtTab1NumOfTabs>().SetVal(5);
-    record.Member<DtTab2NumOfTabs>().SetVal(5);
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_count);
-    EXPECT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
-    record.Member<DtPageSpecificTrays>().SetVal(bytes.data());
-    return record;
 }

@@ -8,6 +8,10 @@
 
 namespace pjl_test {
 
+// A handler of one feature as the ticket's slot walk calls it.
+using Handler_t = void (*)(const PjlParser*, PdCoreData*, std::string*, const PdCoreData*, PdJobTicketLanguage_e,
+                           PdSetupCodeMode_e);
+
 inline std::string Line(const std::string& key, const std::string& value)
 {
     return "@PJL SET " + key + "=" + value + "\r\n";

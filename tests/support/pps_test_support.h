@@ -11,17 +11,13 @@
 #include "core/definitions/page_size_table.h"
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
+#include "tests/support/device_lists.h"
+#include "tests/support/record_test.h"
 
 #include <gtest/gtest.h>
 
-class PpsTest : public ::testing::Test {
+class PpsTest : public RecordTest {
 protected:
-    template <class Dt, class V>
-    void Put(V value)
-    {
-        m_record.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
-    }
-
     static PdPpsEntry_t Entry(PdPPSPrintType_e type, PdPPSInputSlot_e slot = PdPPSInputSlot_Auto)
     {
         PdPpsEntry_t entry;
@@ -45,10 +41,9 @@ protected:
         entry.value.SetToNormalPageSize(&data);
     }
 
-    const PdInstallableOptions* Options() const { return m_withOptions ? &m_options : nullptr; }
-    const PdPaperProfiles_t* Profiles() const { return m_withDevice ? &m_profiles : nullptr; }
-    const std::list<PdPageSizeData>* PageSizes() const { return m_withDevice ? &m_pageSizes : nullptr; }
-    const std::list<PdTrimmingProfile>* Trims() const { return m_withDevice ? &m_trims : nullptr; }
+    const PdPaperProfiles_t* Profiles() const { return m_withDevice ? &m_lists.paperProfiles : nullptr; }
+    const std::list<PdPageSizeData>* PageSizes() const { return m_withDevice ? &m_lists.pageSizes : nullptr; }
+    const std::list<PdTrimmingProfile>* Trims() const { return m_withDevice ? &m_lists.trimmingProfiles : nullptr; }
 
     bool Inner(PdPpsEntry_t& entry, PdCheckPpsConstraints_e kind)
     {
@@ -57,21 +52,8 @@ protected:
 
     PdPpsCheckInputs Inputs() const { return PdPpsCheckInputs{m_record, Options(), Profiles(), PageSizes(), Trims()}; }
 
-    PdCoreData m_record{PdGetCoreDefaults()};
-    PdInstallableOptions m_options;
-    bool m_withOptions = false;
-    PdPaperProfiles_t m_profiles;
-    std::list<PdPageSizeData> m_pageSizes;
-    std::list<PdTrimmingProfile> m_trims;
-    PdColorProfiles_t m_colorProfiles;
-    PdAdditionalTrayData m_trayData;
-    std::list<PdTargetSettings> m_targetSettings;
+    DeviceLists m_lists;
     bool m_withDevice = false;
 
-    VexaPrinterData View(PdConstraintsMode_e mode) const
-    {
-        return VexaPrinterData(m_pageSizes, m_profiles, m_colorProfiles, m_trims, mode,
-                               VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None,
-                               mode == PdConstraintsMode_Plix, m_trayData, m_targetSettings);
-    }
+    VexaPrinterData View(PdConstraintsMode_e mode) const { return m_lists.View(mode); }
 };

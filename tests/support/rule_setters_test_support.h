@@ -25,6 +25,8 @@
 #include "core/ranges/page_specific_count.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/device_lists.h"
+#include "tests/support/record_test.h"
 
 #include <gtest/gtest.h>
 
@@ -81,59 +83,13 @@ inline std::set<long long> BestSizeConstraintsOn(const PdCoreData& record)
     return constraints;
 }
 
-// The lists a device-data view refers to, owned here as the application would own them.
-struct RuleDeviceLists {
-    std::list<PdPageSizeData> pageSizes;
-    PdPaperProfiles_t paperProfiles;
-    PdColorProfiles_t colorProfiles;
-    std::list<PdTrimmingProfile> trimmingProfiles;
-    PdAdditionalTrayData additionalTrayData;
-    std::list<PdTargetSettings> targetSettings;
-
-    VexaPrinterData View(PdConstraintsMode_e mode) const
-    {
-        return VexaPrinterData(pageSizes, paperProfiles, colorProfiles, trimmingProfiles, mode,
-                               VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None,
-                               mode == PdConstraintsMode_Plix, additionalTrayData, targetSettings);
-    }
-
-    void AddTrimmingProfile(unsigned short index, int mode)
-    {
-        PdTrimmingProfile profile;
-        profile.index = index;
-        profile.mode = mode;
-        trimmingProfiles.push_back(profile);
-    }
-};
-
 // A record driven through the public cascade. Without Install the cascade runs without installed
 // options; with m_withDeviceData it sees a device-data view of m_lists in m_mode.
 // "No form" in a form-number feature.
 constexpr long long sc_noForm = 0xFFFFFFFFll;
 
-class RuleSetterTest : public ::testing::Test {
+class RuleSetterTest : public RecordTest {
 protected:
-    // Writes a value straight into the record, without the cascade.
-    template <class Dt, class V>
-    void Put(V value)
-    {
-        m_record.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
-    }
-
-    template <class Dt>
-    long long Get() const
-    {
-        return static_cast<long long>(m_record.Member<Dt>().Val());
-    }
-
-    // Installs a unit; from then on the cascade runs with installed options.
-    template <class Dt, class V>
-    void Install(V value)
-    {
-        m_withOptions = true;
-        m_options.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
-    }
-
     void AddTrimmingProfile(unsigned short index, int mode) { m_lists.AddTrimmingProfile(index, mode); }
 
     // The stored text up to its terminator, bytes unconverted.
@@ -275,14 +231,8 @@ protected:
                           [&name](const SeamRecorder::Call& call) { return call.name == name; }));
     }
 
-    bool RecordEquals(const PdCoreData& other) const
-    {
-        return std::memcmp(m_record.GetImage(), other.GetImage(), sizeof(PdCoreData)) == 0;
-    }
-
-    PdCoreData m_record{PdGetCoreDefaults()};
     std::list<PdDataTraitReference> m_changed;
-    RuleDeviceLists m_lists;
+    DeviceLists m_lists;
     bool m_withDeviceData = false;
     PdConstraintsMode_e m_mode = PdConstraintsMode_Normal;
     SeamRecorder m_seams;
@@ -292,12 +242,9 @@ private:
     void Run(const Value& value, bool withDeviceData, PdConstraintsMode_e mode)
     {
         const VexaPrinterData view = m_lists.View(mode);
-        PdConstrainedSet<Dt>(m_record, value, &m_changed, m_withOptions ? &m_options : nullptr,
-                             PdConstrainedSetFlags_None, withDeviceData ? &view : nullptr);
+        PdConstrainedSet<Dt>(m_record, value, &m_changed, Options(), PdConstrainedSetFlags_None,
+                             withDeviceData ? &view : nullptr);
     }
-
-    PdInstallableOptions m_options;
-    bool m_withOptions = false;
 };
 
 // The cover tests' start: plain A4 paper from the automatic tray; each Reset drops installed options.

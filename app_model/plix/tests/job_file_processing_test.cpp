@@ -15,6 +15,7 @@
 #include "core/postscript/setup_code.h"
 #include "core/ppd/ppd_option_codes.h"
 #include "platform/user_name.h"
+#include "tests/support/preference_folders_test.h"
 #include "tests/support/temp_folder.h"
 #include "util/config/preference_folders.h"
 #include "util/text/utf8_converter.h"
@@ -36,28 +37,9 @@ struct HostRun {
     std::vector<unsigned char> info;
 };
 
-class JobFileProcessingTest : public ::testing::Test {
+class JobFileProcessingTest : public PreferenceFoldersTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(m_folder.Path().empty());
-        TlSetUserPreferencesFolder(m_folder.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_folder.Path() + "/system");
-        std::filesystem::create_directories(m_folder.Path() + "/user");
-        std::filesystem::create_directories(m_folder.Path() + "/system");
-    }
-    void TearDown() override
-    {
-        TlSetUserPreferencesFolder(std::string());
-        TlSetSystemPreferencesFolder(std::string());
-    }
-
-    std::wstring Write(const std::string& name, const std::string& content)
-    {
-        const std::string path = m_folder.Path() + "/" + name;
-        WriteWholeFile(path, content);
-        return Wide(path);
-    }
+    std::wstring Write(const std::string& name, const std::string& content) { return Wide(WriteFile(name, content)); }
 
     PdJobDataStatus_e Call(const std::wstring& file, std::vector<unsigned char>& info, PdJobDataRange& range,
                            std::vector<unsigned char>& jobData, const PlixData* plix)
@@ -100,7 +82,6 @@ protected:
                                       PdSetupCodeMode_JobFile);
     }
 
-    TempFolder m_folder;
     std::vector<unsigned char> m_driverData;
     PlixData m_plix = [] {
         PlixData plix;

@@ -16,6 +16,7 @@
 #include "core/settings_text/settings_text_writer.h"
 #include "core/text_table/text_table_source.h"
 #include "platform/user_name.h"
+#include "tests/support/preference_folders_test.h"
 #include "tests/support/scoped_app_model.h"
 #include "tests/support/temp_folder.h"
 #include "util/config/preference_folders.h"
@@ -40,15 +41,13 @@ std::string Bytes(const PlixDictionary& dictionary, std::int64_t key)
     return found == dictionary.end() || found->second == nullptr ? std::string("<none>") : found->second->Text();
 }
 
-class PlixCallFunctionsTest : public ::testing::Test {
+class PlixCallFunctionsTest : public PreferenceFoldersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(m_folder.Path().empty());
-        TlSetUserPreferencesFolder(m_folder.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_folder.Path() + "/system");
-        std::filesystem::create_directories(m_folder.Path() + "/user");
-        std::filesystem::create_directories(m_folder.Path() + "/system");
+        PreferenceFoldersTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_previousHooks = PdInstallPlixApplicationHooks(PdPlixApplicationHooks());
         m_previousSource = PdInstallTextTableSource();
     }
@@ -56,23 +55,16 @@ protected:
     {
         PdInstallLocalizationSource(m_previousSource);
         PdInstallPlixApplicationHooks(m_previousHooks);
-        TlSetUserPreferencesFolder(std::string());
-        TlSetSystemPreferencesFolder(std::string());
+        PreferenceFoldersTest::TearDown();
     }
 
-    std::string Write(const std::string& name, const std::string& content)
-    {
-        const std::string path = m_folder.Path() + "/" + name;
-        WriteWholeFile(path, content);
-        return path;
-    }
+    std::string Write(const std::string& name, const std::string& content) { return WriteFile(name, content); }
 
     bool Call(const char* name, const PlixDictionary& in, PlixDictionary& out, const PlixArray* caller)
     {
         return PdPlixCallFunction(name, &in, &out, caller);
     }
 
-    TempFolder m_folder;
     PdAppModel m_model;
     ScopedAppModel m_useModel{m_model};
     PdPlixApplicationHooks m_previousHooks;

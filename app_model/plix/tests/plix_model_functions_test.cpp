@@ -17,6 +17,7 @@
 #include "core/postscript/job_settings_comments.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "core/text_table/text_table_source.h"
+#include "tests/support/preference_folders_test.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/scoped_app_model.h"
 #include "tests/support/temp_folder.h"
@@ -40,15 +41,13 @@ PlixData Caller()
     return plix;
 }
 
-class PlixFunctionsTest : public ::testing::Test {
+class PlixFunctionsTest : public PreferenceFoldersTest {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(m_folder.Path().empty());
-        TlSetUserPreferencesFolder(m_folder.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_folder.Path() + "/system");
-        std::filesystem::create_directories(m_folder.Path() + "/user");
-        std::filesystem::create_directories(m_folder.Path() + "/system");
+        PreferenceFoldersTest::SetUp();
+        if (HasFatalFailure())
+            return;
         std::ofstream(TlGetSystemDriverPreferencesFile()) << "Office=00:11:22:33:44:55\nZero=00:00:00:00:00:00\n";
         m_seam.localHostSupportsIpv4 = [] { return true; };
         m_seam.getLocalAddresses = [] { return std::deque<TlInterface>(); };
@@ -58,18 +57,7 @@ protected:
             return true;
         };
     }
-    void TearDown() override
-    {
-        TlSetUserPreferencesFolder(std::string());
-        TlSetSystemPreferencesFolder(std::string());
-    }
-
-    std::wstring Write(const std::string& name, const std::string& content)
-    {
-        const std::string path = m_folder.Path() + "/" + name;
-        WriteWholeFile(path, content);
-        return Wide(path);
-    }
+    std::wstring Write(const std::string& name, const std::string& content) { return Wide(WriteFile(name, content)); }
 
     // The MAC address every packet sent carries (six 0xFF, then the address).
     std::vector<unsigned char> MacOfPackets() const
@@ -84,7 +72,6 @@ protected:
         return mac;
     }
 
-    TempFolder m_folder;
     TlWakeOnLanSeam m_seam;
     std::vector<std::vector<unsigned char>> m_packets;
 };

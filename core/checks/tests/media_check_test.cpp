@@ -24,8 +24,12 @@ constexpr int sc_heaviest = PdMediaWeightAuto_Thick11;
 
 // The job prints face up from Tray3 on plain paper; the check runs directly on the record with
 // the features a test fixes on the touched list.
-class WholeJobMediaCheckTest : public ::testing::Test {
+class WholeJobMediaCheckTest : public RecordTest {
 public:
+    // The table cases below write and read the record from outside.
+    using RecordTest::Get;
+    using RecordTest::Put;
+
     WholeJobMediaCheckTest()
     {
         Put<DtPageSize>(PdPageSize_A4);
@@ -35,18 +39,6 @@ public:
         Put<DtMediaTypeAuto>(sc_plain);
     }
 
-    template <class Dt, class V>
-    void Put(V value)
-    {
-        m_record.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
-    }
-
-    template <class Dt>
-    long long Get() const
-    {
-        return static_cast<long long>(m_record.Member<Dt>().Val());
-    }
-
     // The running cascade already sets Dt: the check may not change it.
     template <class Dt>
     void Fix()
@@ -54,17 +46,10 @@ public:
         m_fixed.emplace_back(m_record.Member<Dt>());
     }
 
-    template <class Dt, class V>
-    void Install(V value)
-    {
-        m_withOptions = true;
-        m_options.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
-    }
-
     void Check(bool withDeviceData = false)
     {
         const VexaPrinterData view = m_lists.View(PdConstraintsMode_Normal);
-        PdConstrainedSetExParams params(m_changed, m_withOptions ? &m_options : nullptr, m_record);
+        PdConstrainedSetExParams params(m_changed, Options(), m_record);
         params.m_printerData = withDeviceData ? &view : nullptr;
         for (const PdDataTraitReference& fixed : m_fixed)
             params.m_touched.push_back(fixed);
@@ -85,17 +70,9 @@ public:
         Put<DtMainPaperProfileMediaPrepunched>(2);
     }
 
-    bool RecordEquals(const PdCoreData& other) const
-    {
-        return std::memcmp(m_record.GetImage(), other.GetImage(), sizeof(PdCoreData)) == 0;
-    }
-
-    PdCoreData m_record{PdGetCoreDefaults()};
     std::list<PdDataTraitReference> m_changed;
     std::list<PdDataTraitReference> m_fixed;
-    PdInstallableOptions m_options;
-    bool m_withOptions = false;
-    RuleDeviceLists m_lists;
+    DeviceLists m_lists;
     SeamRecorder m_seams;
 };
 

@@ -11,6 +11,7 @@
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
 #include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/device_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,6 @@ namespace {
 // SRA3, 21 (with slitting) does not; 26 (staples) and 70 (target settings) refuse A5; 28 with a
 // multi-folder alone refuses A6; 35 refuses every standard size but SRA3 and TabloidExtra.
 constexpr unsigned int sc_singleSource = 16;
-
-struct DeviceLists {
-    std::list<PdPageSizeData> pageSizes;
-    PdPaperProfiles_t paperProfiles;
-    PdColorProfiles_t colorProfiles;
-    std::list<PdTrimmingProfile> trimmingProfiles;
-    PdAdditionalTrayData additionalTrayData;
-    std::list<PdTargetSettings> targetSettings;
-
-    VexaPrinterData View() const
-    {
-        return VexaPrinterData(pageSizes, paperProfiles, colorProfiles, trimmingProfiles, PdConstraintsMode_Normal,
-                               VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, false,
-                               additionalTrayData, targetSettings);
-    }
-};
 
 class PageSizeCheck : public ::testing::Test {
 protected:
@@ -54,13 +39,7 @@ protected:
         m_fixed.push_back(PdDataTraitReference(m_record.Member<Dt>()));
     }
 
-    void AddTrimmingProfile(unsigned short index, PdTrimmingMode_e mode)
-    {
-        PdTrimmingProfile profile;
-        profile.index = index;
-        profile.mode = mode;
-        m_lists.trimmingProfiles.push_back(profile);
-    }
+    void AddTrimmingProfile(unsigned short index, PdTrimmingMode_e mode) { m_lists.AddTrimmingProfile(index, mode); }
 
     void Run()
     {

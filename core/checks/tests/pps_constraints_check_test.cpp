@@ -247,7 +247,7 @@ TEST_F(PpsListCheck, DeviceProfilesDecideTheEntrysProfile)
     visible.pageSize = PdPageSize_A4;
     visible.width = 210000;
     visible.height = 297000;
-    m_profiles = {visible};
+    m_lists.paperProfiles = {visible};
 
     PdPpsEntry_t gone = Entry(PdPPSPrintType_PrintSingleSided, PdPPSInputSlot_Tray2);
     PdPaperProfileData old = visible;

@@ -1,10 +1,36 @@
 #include "core/checks/pps_inner_checks.h"
 
+#include "core/definitions/feature_families.h"
+#include "core/procedures/pps_entry_terms.h"
 #include "tests/support/pps_test_support.h"
 
 namespace {
 
 using InnerChecks = PpsTest;
+
+// A page-specific slot holds embossed paper only through the job media of the tray it feeds
+// from, and only for Auto, Tray1 to Tray9 and MBT: the post inserter's slots never do.
+TEST_F(InnerChecks, EmbossedMediaOfASlotIsThatOfItsOwnTray)
+{
+    const auto embossOnly = [this](PdUniversalTray_e embossed) {
+        const auto put = [&](auto member) {
+            using Tray = decltype(member);
+            Put<typename Tray::MediaType>(Tray::sc_key == embossed ? PdMediaTypeAuto_Embossed
+                                                                   : PdMediaTypeAuto_Plain);
+        };
+        put(PdTray<PdUniversalTray_Auto>{});
+        PdForEachMember(PdTrays_t{}, put);
+    };
+    for (unsigned int tray = PdUniversalTray_Auto; tray <= PdUniversalTray_PITray2; ++tray) {
+        embossOnly(static_cast<PdUniversalTray_e>(tray));
+        PdPPSInputSlot_e own = sc_noPPSInputSlot;
+        PdConvertTray(static_cast<PdUniversalTray_e>(tray), own);
+        for (unsigned int slot = PdPPSInputSlot_Auto; slot <= sc_noPPSInputSlot; ++slot)
+            EXPECT_EQ(PdPpsSlotHasEmbossedMedia(m_record, slot),
+                      slot == static_cast<unsigned int>(own) && tray <= PdUniversalTray_MBT)
+                << "embossed tray " << tray << ", slot " << slot;
+    }
+}
 
 TEST_F(InnerChecks, KindsThatRunNothingLeaveEntryAndRunningListAlone)
 {
@@ -184,7 +210,7 @@ TEST_F(InnerChecks, TabPaperFedShortEdgeIsCorrected)
     plain.width = 210000;
     plain.height = 297000;
     std::snprintf(plain.name, sizeof(plain.name), "%s", "A4 device");
-    m_pageSizes.push_back(plain);
+    m_lists.pageSizes.push_back(plain);
     EXPECT_TRUE(Inner(feedChanged, PdCheckPps_FeedDir));
     EXPECT_EQ(feedChanged.value.pageSize, PdPageSize_A4);
     EXPECT_EQ(feedChanged.value.paperSizeCode, "A4 device");
@@ -203,7 +229,7 @@ TEST_F(InnerChecks, PaperProfileMarkerTakesTheFirstVisibleProfileOrTheBody)
     first.hidden = false;
     PdPaperProfileData second = first;
     second.number = 7;
-    m_profiles = {hidden, first, second};
+    m_lists.paperProfiles = {hidden, first, second};
 
     PdPpsEntry_t entry = Entry(PdPPSPrintType_PrintSingleSided, PdPPSInputSlot_Tray2);
     entry.value.paperSizeCode = PdTrayData::PaperProfilePaperSizeCode();
@@ -218,7 +244,7 @@ TEST_F(InnerChecks, PaperProfileMarkerTakesTheFirstVisibleProfileOrTheBody)
     EXPECT_EQ(sizeChanged.value.paperProfileIndex, 0);
     EXPECT_EQ(sizeChanged.value.paperSizeCode, PdTrayData::PaperProfilePaperSizeCode());
 
-    m_profiles = {hidden};
+    m_lists.paperProfiles = {hidden};
     EXPECT_TRUE(Inner(withoutVisible, PdCheckPps_All));
     EXPECT_EQ(withoutVisible.value.paperProfileIndex, 0);
     EXPECT_EQ(withoutVisible.value.paperSizeCode, PdTrayData::SameAsBodyPaperSizeCode());

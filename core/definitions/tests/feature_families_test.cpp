@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -29,6 +30,35 @@ TEST(FeatureFamiliesTest, TrayFamilyAgreesWithTheTrayTable)
         PdUniversalTray_Tray5, PdUniversalTray_Tray6, PdUniversalTray_Tray7,   PdUniversalTray_Tray8,
         PdUniversalTray_Tray9, PdUniversalTray_MBT,   PdUniversalTray_PITray1, PdUniversalTray_PITray2};
     EXPECT_EQ(trays, expected);
+}
+
+// The trays an input slot feeds from: the automatic tray, then the family but the post inserter,
+// each at its own input slot and page-specific slot, with its own media features; the name rows
+// give the same trays in the same order.
+TEST(FeatureFamiliesTest, InputSlotTraysAreAutoAndTheTraysWithAnInputSlot)
+{
+    std::vector<PdUniversalTray_e> trays;
+    int slot = 0;
+    PdForEachMember(PdInputSlotTrays_t{}, [&](auto member) {
+        using Tray = decltype(member);
+        trays.push_back(Tray::sc_key);
+        EXPECT_EQ(Tray::sc_inputSlot, slot) << Tray::sc_key;
+        EXPECT_EQ(PdConvertTray(Tray::sc_inputSlot), Tray::sc_key) << Tray::sc_key;
+        EXPECT_EQ(PdConvertTray(Tray::sc_ppsInputSlot), Tray::sc_key) << Tray::sc_key;
+        ++slot;
+    });
+    const std::vector<PdUniversalTray_e> expected = {
+        PdUniversalTray_Auto,  PdUniversalTray_Tray1, PdUniversalTray_Tray2, PdUniversalTray_Tray3,
+        PdUniversalTray_Tray4, PdUniversalTray_Tray5, PdUniversalTray_Tray6, PdUniversalTray_Tray7,
+        PdUniversalTray_Tray8, PdUniversalTray_Tray9, PdUniversalTray_MBT};
+    EXPECT_EQ(trays, expected);
+    static_assert(std::is_same_v<PdTray<PdUniversalTray_Auto>::MediaType, DtMediaTypeAuto>);
+    static_assert(std::is_same_v<PdTray<PdUniversalTray_MBT>::MediaType, DtMediaTypeMBT>);
+
+#define PD_INPUT_SLOT_TRAY_KEY(Suffix, Tray) Tray,
+    const std::vector<PdUniversalTray_e> named = {PD_FOR_EACH_INPUT_SLOT_TRAY(PD_INPUT_SLOT_TRAY_KEY)};
+#undef PD_INPUT_SLOT_TRAY_KEY
+    EXPECT_EQ(named, expected);
 }
 
 // A visit finds a member by its key and nothing for a key no member has.

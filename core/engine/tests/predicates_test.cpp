@@ -10,27 +10,11 @@
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
 #include "core/record/feature_list.h"
+#include "tests/support/device_lists.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The lists a device-data view refers to, owned by the test as the application would own them.
-struct DeviceLists {
-    std::list<PdPageSizeData> pageSizes;
-    PdPaperProfiles_t paperProfiles;
-    PdColorProfiles_t colorProfiles;
-    std::list<PdTrimmingProfile> trimmingProfiles;
-    PdAdditionalTrayData additionalTrayData;
-    std::list<PdTargetSettings> targetSettings;
-
-    VexaPrinterData View(PdConstraintsMode_e mode, bool plix) const
-    {
-        return VexaPrinterData(pageSizes, paperProfiles, colorProfiles, trimmingProfiles, mode,
-                               VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, plix,
-                               additionalTrayData, targetSettings);
-    }
-};
 
 template <class Dt>
 void ExpectNeverEqualWithoutOptions(const PdCoreData& record)

@@ -128,7 +128,7 @@ public:
     PdCoreData m_record{PdGetCoreDefaults()};
     PdInstallableOptions m_options{FullyEquipped()};
     std::list<PdDataTraitReference> m_changed;
-    RuleDeviceLists m_lists;
+    DeviceLists m_lists;
 };
 
 // The traits a paper-profile reset requests, in its slot order, selector first.
@@ -360,7 +360,7 @@ TEST_F(RecordAdjustmentTest, MainProfileIsCheckedOnlyWhenItIsTheTargetSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_record = PdGetCoreDefaults();
-        m_lists = RuleDeviceLists();
+        m_lists = DeviceLists();
         AddPaperProfile(4, false);
         if (c.listed)
             AddPaperProfile(7, c.hidden);
@@ -382,7 +382,7 @@ TEST_F(RecordAdjustmentTest, MainProfileWithoutSizeOrWithoutVisibleProfilesIsRes
     Adjust();
     EXPECT_EQ(Get<DtMainPaperProfileIndex>(), 0);
 
-    m_lists = RuleDeviceLists();
+    m_lists = DeviceLists();
     AddPaperProfile(7, true);
     m_record = PdGetCoreDefaults();
     SelectMainProfile(7);
@@ -408,7 +408,7 @@ TEST_F(RecordAdjustmentTest, PerfectBindProfileIsJudgedByItsOwnProfile)
         SCOPED_TRACE(c.what);
         m_record = PdGetCoreDefaults();
         m_changed.clear();
-        m_lists = RuleDeviceLists();
+        m_lists = DeviceLists();
         if (!c.onlyHidden)
             AddPaperProfile(5, false);
         AddPaperProfile(9, true);
@@ -448,7 +448,7 @@ TEST_F(RecordAdjustmentTest, CoverProfileMissingFromTheListResetsOnlyThatCover)
     EXPECT_EQ(Front(m_changed, reset.size()), reset);
 
     // A list without a visible profile leaves no cover selected.
-    m_lists = RuleDeviceLists();
+    m_lists = DeviceLists();
     AddPaperProfile(5, true);
     Adjust();
     EXPECT_EQ(Get<DtBackCoverPaperProfileIndex>(), 0);
@@ -474,7 +474,7 @@ TEST_F(RecordAdjustmentTest, TrimmingProfilesMustBeOfferedAndCoversNeedABypassOr
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_record = PdGetCoreDefaults();
-        m_lists = RuleDeviceLists();
+        m_lists = DeviceLists();
         m_lists.AddTrimmingProfile(2, PdTrimmingMode_CutInTwo);
         if (c.listed)
             m_lists.AddTrimmingProfile(3, c.mode);
@@ -533,7 +533,7 @@ TEST_F(RecordAdjustmentTest, ColourTextStaysWhenAChoiceTheDefaultOrAnExactDevice
         SCOPED_TRACE(c.what);
         m_record = PdGetCoreDefaults();
         const std::string before = c.get(*this);
-        m_lists = RuleDeviceLists();
+        m_lists = DeviceLists();
         for (const auto& profile : c.profiles)
             AddColourProfile(profile.first, profile.second);
         c.put(*this, c.text);
@@ -562,7 +562,7 @@ TEST_F(RecordAdjustmentTest, TargetSettingsMustBeNamedByTheDevice)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_record = PdGetCoreDefaults();
-        m_lists = RuleDeviceLists();
+        m_lists = DeviceLists();
         for (const char* entry : c.entries)
             AddTargetSettings(entry);
         PutText<DtTargetSettings>(c.text);

@@ -141,6 +141,41 @@ TEST(FinalPageSize, TargetPaperSizeScalesAndCopiesItsName)
     EXPECT_STREQ(size.name, "Target");
 }
 
+// Another target in place of the record's own: the record's custom target extents and name stay
+// out, the rest of the record counts as it does for its own target.
+TEST(FinalPageSize, AnotherTargetLeavesTheRecordsTargetExtentsAndNameOut)
+{
+    PdCoreData record = MakeRecord(PdPageSize_A4, PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port);
+    record.Member<DtTargetPaperSize>().Set(sc_customTargetPaperSize);
+    record.Member<DtCustomTargetPaperSizeWidth>().Set(123 * sc_mm);
+    record.Member<DtCustomTargetPaperSizeHeight>().Set(456 * sc_mm);
+    record.Member<DtTargetPaperSizeName>().Set("Target");
+
+    PdFinalPageSize size = PdGetFinalPageSize(record, PdPageSizeToTargetPaperSize(PdPageSize_Letter));
+    EXPECT_EQ(size.source, PdFinalPageSize::Source_TargetPaperSize);
+    EXPECT_EQ(size.pageSize, PdPageSize_Letter);
+    EXPECT_EQ(size.width, 215900u);
+    EXPECT_EQ(size.height, 279400u);
+    EXPECT_STREQ(size.name, "");
+
+    size = PdGetFinalPageSize(record, sc_customTargetPaperSize);
+    EXPECT_EQ(size.source, PdFinalPageSize::Source_TargetPaperSize);
+    EXPECT_EQ(size.width, 0u);
+    EXPECT_EQ(size.height, 0u);
+    EXPECT_STREQ(size.name, "");
+
+    // Auto: the record's booklet sheet, as with its own target set to Auto.
+    size = PdGetFinalPageSize(record, PdTargetPaperSize_Auto);
+    record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_Auto);
+    const PdFinalPageSize own = PdGetFinalPageSize(record);
+    EXPECT_EQ(size.source, PdFinalPageSize::Source_PageSize);
+    EXPECT_EQ(size.pageSize, own.pageSize);
+    EXPECT_EQ(size.width, own.width);
+    EXPECT_EQ(size.height, own.height);
+    EXPECT_EQ(size.orientation, own.orientation);
+    EXPECT_EQ(size.feedDirection, own.feedDirection);
+}
+
 TEST(FinalPageSize, AutomaticFeedFollowsBindingAndOrientationWhenTheSideMatters)
 {
     const struct {

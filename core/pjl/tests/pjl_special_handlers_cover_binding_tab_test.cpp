@@ -8,24 +8,11 @@
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_handlers.h"
 #include "core/ranges/page_range_bytes.h"
+#include "tests/support/pjl_handler_test_support.h"
+
+using namespace pjl_test;
 
 namespace {
-
-using Handler_t = void (*)(const PjlParser*, PdCoreData*, std::string*, const PdCoreData*, PdJobTicketLanguage_e,
-                           PdSetupCodeMode_e);
-
-template <class Dt>
-std::string Write(const PdCoreData& record, PdJobTicketLanguage_e language = PdJobTicketLanguage_PostScript)
-{
-    std::string out;
-    HandlePjlCodeSingle<Dt>(nullptr, nullptr, &out, &record, language, PdSetupCodeMode_Filter);
-    return out;
-}
-
-std::string Line(const std::string& key, const std::string& value)
-{
-    return "@PJL SET " + key + "=" + value + "\r\n";
-}
 
 // An A4 job bound left, with unset media in the trays the covers use.
 PdCoreData Record()
@@ -64,7 +51,7 @@ TEST(PjlCoverBindingHandlers, HeaderPage)
     };
     for (const auto& c : cases) {
         record.Member<DtHeaderPage>().SetVal(static_cast<unsigned char>(c.value));
-        EXPECT_EQ(Write<DtHeaderPage>(record, PdJobTicketLanguage_None), c.lines) << c.value;
+        EXPECT_EQ(WriteSingle<DtHeaderPage>(record, PdJobTicketLanguage_None), c.lines) << c.value;
     }
 }
 
@@ -74,20 +61,20 @@ TEST(PjlCoverBindingHandlers, FrontCoverFromATrayWithoutProfile)
     record.Member<DtFrontCoverTray>().Set(PdFrontCoverTray_Tray2);
     record.Member<DtTargetPaperSizeTray2>().SetVal(PdTargetPaperSize_A3);
     record.Member<DtFrontCoverPrinted>().Set(PdFrontCoverPrinted_False);
-    EXPECT_EQ(Write<DtFrontCoverTray>(record, PdJobTicketLanguage_None),
+    EXPECT_EQ(WriteSingle<DtFrontCoverTray>(record, PdJobTicketLanguage_None),
               Line("PPSPAPER1", "A3") + Line("PPSFEEDDIRECTION1", "AUTO") +
                   Line("PERPAGESET1", "\"BLANK,LEFT,OFF,TRAY2," + sc_unsetMedia + ",NONE,THRU,THRU,CONT,F\""));
     record.Member<DtFrontCoverPrinted>().Set(PdFrontCoverPrinted_True);
     record.Member<DtFrontSheets>().SetVal(3);
-    EXPECT_EQ(Write<DtFrontCoverTray>(record),
+    EXPECT_EQ(WriteSingle<DtFrontCoverTray>(record),
               Line("PPSPAPER1", "A3") + Line("PPSFEEDDIRECTION1", "AUTO") +
                   Line("PERPAGESET1", "\"THRU,LEFT,THRU,TRAY2," + sc_unsetMedia + ",NONE,THRU,THRU,CONT,F\"") +
                   Line("PPSINSERTPAGES1", "3"));
     record.Member<DtFrontSheets>().SetVal(1);
-    EXPECT_EQ(Write<DtFrontCoverTray>(record).find("PPSINSERTPAGES"), std::string::npos);
+    EXPECT_EQ(WriteSingle<DtFrontCoverTray>(record).find("PPSINSERTPAGES"), std::string::npos);
     record.Member<DtFrontSheets>().SetVal(3);
     record.Member<DtFrontCoverTray>().Set(PdFrontCoverTray_None);
-    EXPECT_EQ(Write<DtFrontCoverTray>(record), "");
+    EXPECT_EQ(WriteSingle<DtFrontCoverTray>(record), "");
 }
 
 TEST(PjlCoverBindingHandlers, BackCoverWithACustomProfile)
@@ -105,7 +92,7 @@ TEST(PjlCoverBindingHandlers, BackCoverWithACustomProfile)
     record.Member<DtBackCoverPaperProfileMediaColor>().SetVal(13);
     record.Member<DtBackCoverPaperProfileCustomMediaColorName>().SetVal("Sky");
     record.Member<DtBackCoverPaperProfileMediaPrepunched>().SetVal(1);
-    EXPECT_EQ(Write<DtBackCoverTray>(record),
+    EXPECT_EQ(WriteSingle<DtBackCoverTray>(record),
               Line("PPSPAPERPROFILEID2", "7") + Line("PPSPAPER2", "CUSTOM") +
                   Line("PPSCUSTOMPAPER2", "\"M,2100,2970\"") + Line("PPSFEEDDIRECTION2", "SEF") +
                   Line("PERPAGESET2", "\"THRU,LEFT,THRU,TRAY2,PAPER,THICK,USERDEFINE,ON,NONE,THRU,THRU,CONT,B\"") +
@@ -121,7 +108,7 @@ TEST(PjlCoverBindingHandlers, ProfileWithoutPageSizeTakesTheTraysTargetSize)
     record.Member<DtFrontCoverPaperProfileSize>().SetVal(26);
     record.Member<DtFrontCoverPaperProfileWidth>().SetVal(0);
     record.Member<DtFrontCoverPaperProfileHeight>().SetVal(0);
-    const std::string out = Write<DtFrontCoverTray>(record);
+    const std::string out = WriteSingle<DtFrontCoverTray>(record);
     EXPECT_NE(
         out.find(Line("PPSPAPERPROFILEID1", "4") + Line("PPSPAPER1", "LETTER") + Line("PPSCUSTOMPAPER1", "\"M,0,0\"")),
         std::string::npos)
@@ -138,9 +125,9 @@ TEST(PjlCoverBindingHandlers, PostInserterCoversAreAlwaysBlankSheets)
     record.Member<DtTargetPaperSizePITray1>().SetVal(PdTargetPaperSize_A4);
     record.Member<DtPIBackSheets>().SetVal(2);
     const std::string value = "BLANK,LEFT,OFF,PITRAY1," + sc_unsetMedia + ",NONE,THRU,THRU,CONT,";
-    EXPECT_EQ(Write<DtPIFrontCoverTray>(record),
+    EXPECT_EQ(WriteSingle<DtPIFrontCoverTray>(record),
               Line("PPSPAPER3", "A4") + Line("PPSFEEDDIRECTION3", "AUTO") + Line("PERPAGESET3", "\"" + value + "F\""));
-    EXPECT_EQ(Write<DtPIBackCoverTray>(record), Line("PPSPAPER4", "A4") + Line("PPSFEEDDIRECTION4", "AUTO") +
+    EXPECT_EQ(WriteSingle<DtPIBackCoverTray>(record), Line("PPSPAPER4", "A4") + Line("PPSFEEDDIRECTION4", "AUTO") +
                                                     Line("PERPAGESET4", "\"" + value + "B\"") +
                                                     Line("PPSINSERTPAGES4", "2"));
 }
@@ -151,30 +138,30 @@ TEST(PjlCoverBindingHandlers, PerfectBindingTraySizeAndProfile)
     record.Member<DtPerfectBindTray>().Set(PdPerfectBindTray_Tray2);
     record.Member<DtMediaTypeTray2>().SetVal(1);
     record.Member<DtMediaWeightTray2>().SetVal(2);
-    EXPECT_EQ(Write<DtPerfectBindTray>(record), Line("PERFECTBINDTRAY", "\"TRAY2,PAPER,NORMAL,NOSET\""));
+    EXPECT_EQ(WriteSingle<DtPerfectBindTray>(record), Line("PERFECTBINDTRAY", "\"TRAY2,PAPER,NORMAL,NOSET\""));
     record.Member<DtPerfectBindPaperProfileIndex>().SetVal(6);
     record.Member<DtPerfectBindPaperProfileMediaType>().SetVal(6);
     record.Member<DtPerfectBindPaperProfileMediaWeight>().SetVal(9);
     record.Member<DtPerfectBindPaperProfileMediaColor>().SetVal(13);
     record.Member<DtPerfectBindPaperProfileCustomMediaColorName>().SetVal("Sand");
-    EXPECT_EQ(Write<DtPerfectBindTray>(record), Line("PERFECTBINDTRAY", "\"TRAY2,COATEDGLOSSY,THICK7,USERDEFINE\"") +
+    EXPECT_EQ(WriteSingle<DtPerfectBindTray>(record), Line("PERFECTBINDTRAY", "\"TRAY2,COATEDGLOSSY,THICK7,USERDEFINE\"") +
                                                     Line("PERFECTBINDMEDIACOLORNAME", "\"Sand\""));
     record.Member<DtPerfectBindTray>().Set(PdPerfectBindTray_PBTray);
     record.Member<DtPerfectBindPaperProfileIndex>().SetVal(0);
-    EXPECT_EQ(Write<DtPerfectBindTray>(record), Line("PERFECTBINDTRAY", "\"PBTRAY,NOSET,NOSET,NOSET\""));
+    EXPECT_EQ(WriteSingle<DtPerfectBindTray>(record), Line("PERFECTBINDTRAY", "\"PBTRAY,NOSET,NOSET,NOSET\""));
 
     record.Member<DtPerfectBindCustomPageSizeWidth>().SetVal(3300000);
     record.Member<DtPerfectBindCustomPageSizeHeight>().SetVal(2250000);
     record.Member<DtPerfectBindPaperProfileWidth>().SetVal(3200000);
     record.Member<DtPerfectBindPaperProfileHeight>().SetVal(2100000);
     record.Member<DtPerfectBindPaperSize>().Set(PdPerfectBindPaperSize_CustomSize);
-    EXPECT_EQ(Write<DtPerfectBindPaperSize>(record), Line("PERFECTBINDPAPERSIZE", "\"M,3300,2250\""));
+    EXPECT_EQ(WriteSingle<DtPerfectBindPaperSize>(record), Line("PERFECTBINDPAPERSIZE", "\"M,3300,2250\""));
     record.Member<DtPerfectBindPaperSize>().Set(PdPerfectBindPaperSize_PaperProfile);
-    EXPECT_EQ(Write<DtPerfectBindPaperSize>(record), Line("PERFECTBINDPAPERSIZE", "\"M,3200,2100\""));
+    EXPECT_EQ(WriteSingle<DtPerfectBindPaperSize>(record), Line("PERFECTBINDPAPERSIZE", "\"M,3200,2100\""));
 
-    EXPECT_EQ(Write<DtPerfectBindPaperProfileIndex>(record), "");
+    EXPECT_EQ(WriteSingle<DtPerfectBindPaperProfileIndex>(record), "");
     record.Member<DtPerfectBindPaperProfileIndex>().SetVal(12);
-    EXPECT_EQ(Write<DtPerfectBindPaperProfileIndex>(record), Line("PERFECTBINDPAPERPROFILEID", "12"));
+    EXPECT_EQ(WriteSingle<DtPerfectBindPaperProfileIndex>(record), Line("PERFECTBINDPAPERPROFILEID", "12"));
 }
 
 TEST(PjlCoverBindingHandlers, ChapterPages)
@@ -188,12 +175,12 @@ TEST(PjlCoverBindingHandlers, ChapterPages)
     };
     record.Member<DtChapterMode>().Set(PdChapterMode_True);
     setPages({});
-    EXPECT_EQ(Write<DtChapterMode>(record), Line("CHAPTERMODE", "OFF"));
+    EXPECT_EQ(WriteSingle<DtChapterMode>(record), Line("CHAPTERMODE", "OFF"));
     setPages({PdPageRange(3, 5), PdPageRange(9)});
-    EXPECT_EQ(Write<DtChapterMode>(record), Line("CHAPTERMODE", "ON") + Line("CHAPTER", "\"3,4,5,9\""));
-    EXPECT_EQ(Write<DtChapterMode>(record, PdJobTicketLanguage_None), "");  // the only language check here
+    EXPECT_EQ(WriteSingle<DtChapterMode>(record), Line("CHAPTERMODE", "ON") + Line("CHAPTER", "\"3,4,5,9\""));
+    EXPECT_EQ(WriteSingle<DtChapterMode>(record, PdJobTicketLanguage_None), "");  // the only language check here
     record.Member<DtChapterMode>().Set(PdChapterMode_False);
-    EXPECT_EQ(Write<DtChapterMode>(record), Line("CHAPTERMODE", "OFF"));
+    EXPECT_EQ(WriteSingle<DtChapterMode>(record), Line("CHAPTERMODE", "OFF"));
 }
 
 TEST(PjlCoverBindingHandlers, TabImageShift)
@@ -203,9 +190,9 @@ TEST(PjlCoverBindingHandlers, TabImageShift)
     record.Member<DtTabImageShift>().Set(PdTabImageShift_False);
     for (PdJobTicketLanguage_e language : {PdJobTicketLanguage_None, PdJobTicketLanguage_PostScript,
                                            PdJobTicketLanguage_Other, PdJobTicketLanguage_Reserved})
-        EXPECT_EQ(Write<DtTabImageShift>(record, language), Line("TABIMAGESHIFT", "OFF")) << language;
+        EXPECT_EQ(WriteSingle<DtTabImageShift>(record, language), Line("TABIMAGESHIFT", "OFF")) << language;
     record.Member<DtTabImageShift>().Set(PdTabImageShift_True);
-    EXPECT_EQ(Write<DtTabImageShift>(record), Line("TABIMAGESHIFT", "ON") + Line("TABIMAGESHIFTINFO", "125"));
+    EXPECT_EQ(WriteSingle<DtTabImageShift>(record), Line("TABIMAGESHIFT", "ON") + Line("TABIMAGESHIFTINFO", "125"));
 }
 
 TEST(PjlCoverBindingHandlers, NothingIsReadBack)

@@ -6,30 +6,17 @@
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/pjl/pjl_handlers.h"
+#include "tests/support/pjl_handler_test_support.h"
+
+using namespace pjl_test;
 
 namespace {
-
-using Handler_t = void (*)(const PjlParser*, PdCoreData*, std::string*, const PdCoreData*, PdJobTicketLanguage_e,
-                           PdSetupCodeMode_e);
-
-template <class Dt>
-std::string Write(const PdCoreData& record, PdJobTicketLanguage_e language = PdJobTicketLanguage_PostScript)
-{
-    std::string out;
-    HandlePjlCodeSingle<Dt>(nullptr, nullptr, &out, &record, language, PdSetupCodeMode_Filter);
-    return out;
-}
 
 template <class Dt>
 void Read(const std::string& ticket, PdCoreData& record)
 {
     const PjlParser parser(ticket, true, PjlParser::JobType_Unknown);
     HandlePjlCodeSingle<Dt>(&parser, &record, nullptr, nullptr, PdJobTicketLanguage_Other, PdSetupCodeMode_JobFile);
-}
-
-std::string Line(const std::string& key, const std::string& value)
-{
-    return "@PJL SET " + key + "=" + value + "\r\n";
 }
 
 PdCoreData Defaults()
@@ -44,29 +31,29 @@ TEST(PjlPaperFinishingHandlers, TargetPaperSize)
     PdCoreData record = Defaults();
     record.Member<DtPageSize>().Set(PdPageSize_A4);
     record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_A3);
-    EXPECT_EQ(Write<DtTargetPaperSize>(record), Line("OUTPUTPAPER", "A3"));
-    EXPECT_EQ(Write<DtTargetPaperSize>(record, PdJobTicketLanguage_Other),
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record), Line("OUTPUTPAPER", "A3"));
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record, PdJobTicketLanguage_Other),
               Line("OUTPUTPAPER", "A3") + Line("MEDIATABTYPE", "NONE"));
-    EXPECT_EQ(Write<DtTargetPaperSize>(record, PdJobTicketLanguage_None), Line("OUTPUTPAPER", "A3"));
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record, PdJobTicketLanguage_None), Line("OUTPUTPAPER", "A3"));
 
     // "PaperProfile" without a main profile: no line at all, for any language.
     record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_PaperProfile);
-    EXPECT_EQ(Write<DtTargetPaperSize>(record), "");
-    EXPECT_EQ(Write<DtTargetPaperSize>(record, PdJobTicketLanguage_Other), "");
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record), "");
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record, PdJobTicketLanguage_Other), "");
 
     // A main profile with a size of its own decides; a custom one has no target size.
     record.Member<DtMainPaperProfileIndex>().SetVal(3);
     record.Member<DtMainPaperProfileSize>().SetVal(PdPageSize_Letter);
-    EXPECT_EQ(Write<DtTargetPaperSize>(record), Line("OUTPUTPAPER", "LETTER"));
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record), Line("OUTPUTPAPER", "LETTER"));
     record.Member<DtMainPaperProfileSize>().SetVal(26);
     record.Member<DtMainPaperProfileWidth>().SetVal(2100000);
     record.Member<DtMainPaperProfileHeight>().SetVal(2970000);
-    EXPECT_EQ(Write<DtTargetPaperSize>(record), Line("OUTPUTPAPER", "CUSTOM"));
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record), Line("OUTPUTPAPER", "CUSTOM"));
     // A profile without page size leaves the record's target size.
     record.Member<DtMainPaperProfileWidth>().SetVal(0);
     record.Member<DtMainPaperProfileHeight>().SetVal(0);
     record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_Auto);
-    EXPECT_EQ(Write<DtTargetPaperSize>(record), Line("OUTPUTPAPER", "AUTO"));
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record), Line("OUTPUTPAPER", "AUTO"));
 }
 
 TEST(PjlPaperFinishingHandlers, TabPaperIsAnOtherMediaTabType)
@@ -74,7 +61,7 @@ TEST(PjlPaperFinishingHandlers, TabPaperIsAnOtherMediaTabType)
     PdCoreData record = Defaults();
     record.Member<DtPageSize>().Set(PdPageSize_OVA4Tab1);
     record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_Auto);
-    EXPECT_EQ(Write<DtTargetPaperSize>(record, PdJobTicketLanguage_Other),
+    EXPECT_EQ(WriteSingle<DtTargetPaperSize>(record, PdJobTicketLanguage_Other),
               Line("OUTPUTPAPER", "AUTO") + Line("MEDIATABTYPE", "OTHER"));
 }
 
@@ -93,7 +80,7 @@ TEST(PjlPaperFinishingHandlers, ScaleToFitOnlyForOtherJobs)
     };
     for (const auto& c : cases) {
         record.Member<DtScaleToFit>().SetVal(static_cast<unsigned char>(c.value));
-        EXPECT_EQ(Write<DtScaleToFit>(record, c.language), Line("FITTOPAPER", c.text)) << c.value << c.language;
+        EXPECT_EQ(WriteSingle<DtScaleToFit>(record, c.language), Line("FITTOPAPER", c.text)) << c.value << c.language;
     }
 }
 
@@ -107,7 +94,7 @@ TEST(PjlPaperFinishingHandlers, FullBleedFromEitherFeature)
     for (const auto& c : cases) {
         record.Member<DtFullBleed>().SetVal(static_cast<unsigned char>(c.fullBleed));
         record.Member<DtPostcardFullBleed>().SetVal(static_cast<unsigned char>(c.postcard));
-        EXPECT_EQ(Write<DtFullBleed>(record, PdJobTicketLanguage_Reserved), Line("FULLBLEED", c.text));
+        EXPECT_EQ(WriteSingle<DtFullBleed>(record, PdJobTicketLanguage_Reserved), Line("FULLBLEED", c.text));
     }
 }
 
@@ -116,9 +103,9 @@ TEST(PjlPaperFinishingHandlers, TrimmingProfilesBothWays)
     PdCoreData record = Defaults();
     record.Member<DtTrimUnitProfileId>().SetVal(0);
     record.Member<DtTrimUnitCoverProfileId>().SetVal(17);
-    EXPECT_EQ(Write<DtTrimUnitProfileId>(record), Line("TRIMMINGPROFILEID", "OFF"));
-    EXPECT_EQ(Write<DtTrimUnitCoverProfileId>(record), Line("COVERTRIMMINGPROFILEID", "17"));
-    EXPECT_EQ(Write<DtTrimUnitProfileId>(record, PdJobTicketLanguage_None), "");
+    EXPECT_EQ(WriteSingle<DtTrimUnitProfileId>(record), Line("TRIMMINGPROFILEID", "OFF"));
+    EXPECT_EQ(WriteSingle<DtTrimUnitCoverProfileId>(record), Line("COVERTRIMMINGPROFILEID", "17"));
+    EXPECT_EQ(WriteSingle<DtTrimUnitProfileId>(record, PdJobTicketLanguage_None), "");
 
     const struct {
         const char* ticket;
@@ -169,10 +156,10 @@ TEST(PjlPaperFinishingHandlers, StapleAndSaddleStitch)
         record.Member<DtStaple>().SetVal(static_cast<unsigned char>(c.staple));
         record.Member<DtStitch>().SetVal(static_cast<unsigned char>(c.stitch));
         record.Member<DtBinding>().SetVal(static_cast<unsigned char>(c.binding));
-        EXPECT_EQ(Write<DtStaple>(record), c.lines) << c.staple << " " << c.stitch << " " << c.binding;
+        EXPECT_EQ(WriteSingle<DtStaple>(record), c.lines) << c.staple << " " << c.stitch << " " << c.binding;
     }
     record.Member<DtStaple>().Set(PdStaple_None);
-    EXPECT_EQ(Write<DtStaple>(record, PdJobTicketLanguage_None), "");
+    EXPECT_EQ(WriteSingle<DtStaple>(record, PdJobTicketLanguage_None), "");
 }
 
 TEST(PjlPaperFinishingHandlers, PunchAndItsHoles)
@@ -183,7 +170,7 @@ TEST(PjlPaperFinishingHandlers, PunchAndItsHoles)
         record.Member<DtPunch>().SetVal(static_cast<unsigned char>(punch));
         const std::string expected =
             punch == 0 ? Line("PUNCH", "OFF") : Line("PUNCH", "ON") + Line("PUNCHNUM", holes[punch]);
-        EXPECT_EQ(Write<DtPunch>(record), expected) << punch;
+        EXPECT_EQ(WriteSingle<DtPunch>(record), expected) << punch;
     }
 }
 
@@ -208,7 +195,7 @@ TEST(PjlPaperFinishingHandlers, OffsetCopiesSheetsAndJob)
     for (const auto& c : cases) {
         record.Member<DtOffsetCopies>().SetVal(static_cast<unsigned char>(c.copies));
         record.Member<DtOffsetPages>().SetVal(static_cast<unsigned char>(c.pages));
-        EXPECT_EQ(Write<DtOffsetCopies>(record, c.language), c.lines) << c.copies << c.pages << c.language;
+        EXPECT_EQ(WriteSingle<DtOffsetCopies>(record, c.language), c.lines) << c.copies << c.pages << c.language;
     }
 }
 
@@ -232,7 +219,7 @@ TEST(PjlPaperFinishingHandlers, FoldWithDirection)
     for (const auto& c : cases) {
         record.Member<DtFold>().SetVal(static_cast<unsigned char>(c.fold));
         record.Member<DtFoldDirection>().SetVal(static_cast<unsigned char>(c.direction));
-        EXPECT_EQ(Write<DtFold>(record), c.value ? Line("FOLDING", c.value) : std::string()) << c.fold;
+        EXPECT_EQ(WriteSingle<DtFold>(record), c.value ? Line("FOLDING", c.value) : std::string()) << c.fold;
     }
 }
 
@@ -261,7 +248,7 @@ TEST(PjlPaperFinishingHandlers, SlitWritesItsPositionsEvenWhenOff)
         record.Member<DtSlit>().SetVal(static_cast<unsigned char>(c.slit));
         record.Member<DtPerfectBindMode>().SetVal(static_cast<unsigned char>(c.perfectBindMode));
         record.Member<DtPerfectBindSlit>().SetVal(static_cast<unsigned char>(c.perfectBindSlit));
-        EXPECT_EQ(Write<DtSlit>(record, PdJobTicketLanguage_None), c.lines) << c.slit << c.perfectBindMode;
+        EXPECT_EQ(WriteSingle<DtSlit>(record, PdJobTicketLanguage_None), c.lines) << c.slit << c.perfectBindMode;
     }
 }
 
@@ -273,13 +260,13 @@ TEST(PjlPaperFinishingHandlers, CreaseLinesPerPiece)
     record.Member<DtCreasePosition3Value>().SetVal(2900000);
     record.Member<DtCreasePosition4Value>().SetVal(80000);
     record.Member<DtCrease>().Set(PdCrease_Off);
-    EXPECT_EQ(Write<DtCrease>(record), Line("CREASE", "OFF"));
+    EXPECT_EQ(WriteSingle<DtCrease>(record), Line("CREASE", "OFF"));
     record.Member<DtCrease>().Set(PdCrease_3Pieces);
-    EXPECT_EQ(Write<DtCrease>(record), Line("CREASE", "ON") + Line("CREASELINE", "3") +
+    EXPECT_EQ(WriteSingle<DtCrease>(record), Line("CREASE", "ON") + Line("CREASELINE", "3") +
                                            Line("CREASEPOSITION1", "\"M,70\"") + Line("CREASEPOSITION2", "\"M,105\"") +
                                            Line("CREASEPOSITION3", "\"M,2900\""));
     record.Member<DtCrease>().Set(PdCrease_1Piece);
-    EXPECT_EQ(Write<DtCrease>(record, PdJobTicketLanguage_None),
+    EXPECT_EQ(WriteSingle<DtCrease>(record, PdJobTicketLanguage_None),
               Line("CREASE", "ON") + Line("CREASELINE", "1") + Line("CREASEPOSITION1", "\"M,70\""));
 }
 
@@ -294,9 +281,9 @@ TEST(PjlPaperFinishingHandlers, MediaOfThePaperInUse)
     record.Member<DtMediaPrepunchedTray2>().SetVal(1);
     record.Member<DtWeightUnitTray2>().SetVal(5);
     auto all = [](const PdCoreData& r, PdJobTicketLanguage_e language) {
-        return Write<DtMediaTypeAuto>(r, language) + Write<DtMediaWeightAuto>(r, language) +
-               Write<DtMediaColorAuto>(r, language) + Write<DtMediaPrepunchedAuto>(r, language) +
-               Write<DtWeightUnitAuto>(r, language);
+        return WriteSingle<DtMediaTypeAuto>(r, language) + WriteSingle<DtMediaWeightAuto>(r, language) +
+               WriteSingle<DtMediaColorAuto>(r, language) + WriteSingle<DtMediaPrepunchedAuto>(r, language) +
+               WriteSingle<DtWeightUnitAuto>(r, language);
     };
     EXPECT_EQ(all(record, PdJobTicketLanguage_PostScript),
               Line("MEDIATYPE", "COLORCOPY") + Line("MEDIAWEIGHT", "THICK2") + Line("MEDIACOLOR", "NOSET") +

@@ -137,6 +137,35 @@ TEST(PjlTextRangeHandlers, BothPageLoopLinesWhenBothConditionsHold)
               Line("PAGELOOP", "8") + Line("PAGELOOP", "5"));
     record.Member<DtBookletSplitting>().SetVal(PdBookletSplitting_False);
     EXPECT_EQ(WriteRange<DtBookletSplittingPages>(record), "");
+    record.Member<DtDivideOutput>().SetVal(PdDivideOutput_False);
+    EXPECT_EQ(WriteRange<DtDivideOutputPages>(record), "");
+}
+
+// Reading a ticket back sets none of the ranges written while their feature is on.
+TEST(PjlTextRangeHandlers, RangesWrittenWhileOnAreNeverReadBack)
+{
+    PdCoreData record = Defaults();
+    record.Member<DtBookletSplitting>().SetVal(PdBookletSplitting_True);
+    record.Member<DtDivideOutput>().SetVal(PdDivideOutput_True);
+    record.Member<DtPosterPrint>().SetVal(PdPosterPrint_Divided);
+    record.Member<DtFormRepeatMode>().SetVal(PdFormRepeatMode_On);
+    record.Member<DtPageSpecificRepeatMode>().SetVal(PdPageSpecificRepeatMode_On);
+    const PdCoreData before = record;
+    const PjlParser ticket("@PJL SET PAGELOOP=3\r\n@PJL SET OVERLAPWIDTH=20\r\n@PJL SET OVERLAPHEIGHT=20\r\n"
+                           "@PJL SET TALMOOVERLAYPAGEREPEAT=4\r\n@PJL SET PERPAGESETPAGEREPEAT=4\r\n",
+                           true, PjlParser::JobType_Unknown);
+    const auto read = [&](auto tag) {
+        using Dt = decltype(tag);
+        HandlePjlCodeRange<Dt>(&ticket, &record, nullptr, nullptr, PdJobTicketLanguage_Other,
+                               PdSetupCodeMode_Filter);
+        EXPECT_EQ(record.Member<Dt>().Val(), before.Member<Dt>().Val()) << Dt::GetFeatureName();
+    };
+    read(DtBookletSplittingPages());
+    read(DtDivideOutputPages());
+    read(DtHorizontalOverlap());
+    read(DtVerticalOverlap());
+    read(DtFormRepeatToPage());
+    read(DtPageSpecificRepeatToPage());
 }
 
 TEST(PjlTextRangeHandlers, OverlapsForEveryLanguage)

@@ -12,6 +12,7 @@
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
 #include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/device_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,6 @@ PdPaperSizeConstraint_e Table(int id)
 {
     return static_cast<PdPaperSizeConstraint_e>(id);
 }
-
-// The lists a device-data view refers to, owned by the test as the application would own them.
-struct DeviceLists {
-    std::list<PdPageSizeData> pageSizes;
-    PdPaperProfiles_t paperProfiles;
-    PdColorProfiles_t colorProfiles;
-    std::list<PdTrimmingProfile> trimmingProfiles;
-    PdAdditionalTrayData additionalTrayData;
-    std::list<PdTargetSettings> targetSettings;
-
-    VexaPrinterData View() const
-    {
-        return VexaPrinterData(pageSizes, paperProfiles, colorProfiles, trimmingProfiles, PdConstraintsMode_Normal,
-                               VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, false,
-                               additionalTrayData, targetSettings);
-    }
-};
 
 PdCoreData Job(PdPageSize_e pageSize)
 {

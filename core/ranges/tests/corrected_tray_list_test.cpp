@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/tray_list_records.h"
+
 #include <vector>
 
 namespace
@@ -36,19 +38,10 @@ Entry_t Tab(int insert, unsigned short page, int sheets, int pageMode = 0)
     return entry;
 }
 
-// Page-specific settings and tabs allowed; tabs come from Tray3 in sets of five.
+// An empty record (not the defaults) with page-specific settings and tabs allowed.
 PdCoreData Record(const PdTrayRanges_t& list)
 {
-    PdCoreData record;
-    record.Member<DtMediaTypeAuto>().SetVal(1);
-    record.Member<DtTab1Tray>().SetVal(PdTab1Tray_Tray3);
-    record.Member<DtTab2Tray>().SetVal(PdTab2Tray_Tray5);
-    record.Member<DtTab1NumOfTabs>().SetVal(5);
-    record.Member<DtTab2NumOfTabs>().SetVal(5);
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_count);
-    EXPECT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
-    record.Member<DtPageSpecificTrays>().SetVal(bytes.data());
-    return record;
+    return PdTestRecordWith(list, PdCoreData());
 }
 
 struct Seen

@@ -15,27 +15,12 @@ protected:
         Reset();
     }
 
-    void Reset()
-    {
-        m_record = PdGetCoreDefaults();
-        m_changed.clear();
-        SeamRecorder::Calls().clear();
-        Put<DtPageSize>(PdPageSize_A4);
-    }
-
     // One feature requested in a cascade whose device data carries the constraints mode.
     template <class Dt, class V>
     void RequestInMode(V value, PdConstraintsMode_e mode)
     {
-        const std::list<PdPageSizeData> pageSizes;
-        const PdPaperProfiles_t paperProfiles;
-        const PdColorProfiles_t colorProfiles;
-        const std::list<PdTrimmingProfile> trimmingProfiles;
-        const PdAdditionalTrayData trayData;
-        const std::list<PdTargetSettings> targetSettings;
-        const VexaPrinterData view(pageSizes, paperProfiles, colorProfiles, trimmingProfiles, mode,
-                                   VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, false,
-                                   trayData, targetSettings);
+        const DeviceLists lists;
+        const VexaPrinterData view = lists.View(mode, false);
         PdConstrainedSet<Dt>(m_record, static_cast<typename Dt::ConstMember_t>(value), &m_changed, nullptr,
                              PdConstrainedSetFlags_None, &view);
     }

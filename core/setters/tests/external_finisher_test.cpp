@@ -12,14 +12,6 @@ protected:
         Reset();
     }
 
-    void Reset()
-    {
-        m_record = PdGetCoreDefaults();
-        m_changed.clear();
-        SeamRecorder::Calls().clear();
-        Put<DtPageSize>(PdPageSize_A4);
-    }
-
     // Terminal or middle mode, switched to `on`.
     void RequestMode(bool middle, bool on)
     {

@@ -16,10 +16,7 @@ protected:
     // crease is set.
     void Reset()
     {
-        m_record = PdGetCoreDefaults();
-        m_changed.clear();
-        SeamRecorder::Calls().clear();
-        Put<DtPageSize>(PdPageSize_A4);
+        RuleSetterTest::Reset();
         Put<DtCreaseSide>(PdCreaseSide_Front);
     }
 

@@ -12,6 +12,8 @@
 #include "core/paper/page_size_data.h"
 #include "core/paper/vexa_printer_data.h"
 #include "tests/support/constraints_seam_recorder.h"
+#include "tests/support/device_lists.h"
+#include "tests/support/record_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,37 +21,11 @@ namespace {
 
 // Drives the fold setter through the public cascade; every case starts from a fresh record and
 // without installed options.
-class FoldRuleTest : public ::testing::Test {
+class FoldRuleTest : public RecordTest {
 protected:
     FoldRuleTest() { Reset(); }
 
-    template <class Dt, class V>
-    void Put(V value)
-    {
-        m_record.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
-    }
-
-    template <class Dt>
-    long long Get() const
-    {
-        return static_cast<long long>(m_record.Member<Dt>().Val());
-    }
-
-    // From then on the cascade runs with installed options.
-    template <class Dt, class V>
-    void Install(V value)
-    {
-        m_withOptions = true;
-        m_options.Member<Dt>().SetVal(static_cast<typename Dt::CoreData_t>(value));
-    }
-
-    void AddProfile(unsigned short index, int mode)
-    {
-        PdTrimmingProfile profile;
-        profile.index = index;
-        profile.mode = mode;
-        m_trimmingProfiles.push_back(profile);
-    }
+    void AddProfile(unsigned short index, int mode) { m_lists.AddTrimmingProfile(index, mode); }
 
     template <class Dt, class V>
     void Request(V value)
@@ -137,21 +113,14 @@ protected:
         Put<DtMainPaperProfileFeedDir>(PdFeedDir_LongEdge);
     }
 
-    PdCoreData m_record{PdGetCoreDefaults()};
     std::list<PdDataTraitReference> m_changed;
     bool m_withDeviceData = true;
     PdConstraintsMode_e m_constraintsMode = PdConstraintsMode_Normal;
     SeamRecorder m_seams;
 
 private:
-    const PdInstallableOptions* Options() const { return m_withOptions ? &m_options : nullptr; }
-
-    VexaPrinterData View() const
-    {
-        return VexaPrinterData(m_pageSizes, m_paperProfiles, m_colorProfiles, m_trimmingProfiles, m_constraintsMode,
-                               VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, false,
-                               m_additionalTrayData, m_targetSettings);
-    }
+    // Not in PLIX mode, whatever the constraints mode.
+    VexaPrinterData View() const { return m_lists.View(m_constraintsMode, false); }
 
     template <class Set, std::size_t... Filler, class... V>
     void RequestSet(std::index_sequence<Filler...>, V... values)
@@ -162,14 +131,7 @@ private:
                               m_withDeviceData ? &view : nullptr);
     }
 
-    PdInstallableOptions m_options;
-    bool m_withOptions = false;
-    std::list<PdPageSizeData> m_pageSizes;
-    PdPaperProfiles_t m_paperProfiles;
-    PdColorProfiles_t m_colorProfiles;
-    std::list<PdTrimmingProfile> m_trimmingProfiles;
-    PdAdditionalTrayData m_additionalTrayData;
-    std::list<PdTargetSettings> m_targetSettings;
+    DeviceLists m_lists;
 };
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(LayoutRuleTest, FoldOutwardsOnlyForTheRowsFold)
 
 TEST_F(LayoutRuleTest, PosterPrintingEndsOnlyInTheExtendedModes)
 {
-    RuleDeviceLists lists;
+    DeviceLists lists;
     const std::pair<PdConstraintsMode_e, PdPosterPrint_e> cases[] = {
         {PdConstraintsMode_Normal, PdPosterPrint_Divided},
         {PdConstraintsMode_Plix, PdPosterPrint_Off},
@@ -316,7 +316,7 @@ TEST_F(LayoutRuleTest, CutInTwoResetsAndAsksForALargeTargetSize)
 
 TEST_F(LayoutRuleTest, CutInTwoFinishingFollowsTheTrimUnitProfile)
 {
-    RuleDeviceLists lists;
+    DeviceLists lists;
     lists.AddTrimmingProfile(3, PdTrimmingMode_SquareCut);
     lists.AddTrimmingProfile(4, PdTrimmingMode_CutInTwo);
     lists.AddTrimmingProfile(5, PdTrimmingMode_Bypass);
@@ -354,7 +354,7 @@ TEST_F(LayoutRuleTest, PunchedPageFollowsThePunchTableOnlyWithDeviceData)
     // SRA3 cannot be punched with two holes on the multi folder; the tables of both profiles allow it.
     PdInstallableOptions options;
     options.Member<DtMultiFolder>().Set(PdMultiFolder_ZV_205_23);
-    RuleDeviceLists lists;
+    DeviceLists lists;
     lists.AddTrimmingProfile(3, PdTrimmingMode_SquareCut);
     lists.AddTrimmingProfile(4, PdTrimmingMode_CutInTwo);
     const VexaPrinterData view = lists.View(PdConstraintsMode_Normal);

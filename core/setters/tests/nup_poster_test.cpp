@@ -301,7 +301,7 @@ TEST(PosterTargetTest, WithoutATargetAPosterTakesLetterInInchLocales)
         GTEST_SKIP() << "the default page size was decided earlier in this process";
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtTargetPaperSize>().SetVal(PdTargetPaperSize_Auto);
-    RuleDeviceLists lists;
+    DeviceLists lists;
     const VexaPrinterData view = lists.View(PdConstraintsMode_Plix);
     PdConstrainedSet<DtPosterPrint>(record, PdPosterPrint_Partial, nullptr, nullptr, PdConstrainedSetFlags_None,
                                     &view);
@@ -315,7 +315,7 @@ TEST(PosterTargetTest, WithoutATargetAPosterTakesA4InMetricLocales)
         GTEST_SKIP() << "the default page size was decided earlier in this process";
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtTargetPaperSize>().SetVal(PdTargetPaperSize_Auto);
-    RuleDeviceLists lists;
+    DeviceLists lists;
     const VexaPrinterData view = lists.View(PdConstraintsMode_Plix);
     PdConstrainedSet<DtPosterPrint>(record, PdPosterPrint_Partial, nullptr, nullptr, PdConstrainedSetFlags_None,
                                     &view);

@@ -16,14 +16,6 @@ protected:
         Put<DtPageSize>(PdPageSize_A4);
     }
 
-    void Reset()
-    {
-        m_record = PdGetCoreDefaults();
-        m_changed.clear();
-        SeamRecorder::Calls().clear();
-        Put<DtPageSize>(PdPageSize_A4);
-    }
-
     // Which table and flags the punch rules ask the best-size fit for is their own data: read
     // from the call.
     static bool MatchedTo(long long constraint, long long flags)

@@ -84,7 +84,7 @@ protected:
 
     PdCoreData m_record{PdGetCoreDefaults()};
     TraitList m_changed;
-    RuleDeviceLists m_lists;
+    DeviceLists m_lists;
 };
 
 }  // namespace

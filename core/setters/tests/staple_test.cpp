@@ -19,14 +19,6 @@ protected:
         Put<DtPageSize>(PdPageSize_A4);
     }
 
-    void Reset()
-    {
-        m_record = PdGetCoreDefaults();
-        m_changed.clear();
-        SeamRecorder::Calls().clear();
-        Put<DtPageSize>(PdPageSize_A4);
-    }
-
     // The staple setter reached from another rule: the record still holds the old staple value.
     void SetFromAnotherRule(int staple)
     {

@@ -236,12 +236,7 @@ TEST_F(StitchTrimRuleTest, PostInserterCoversGiveWayOnlyWithAPostInserter)
 
 TEST_F(StitchTrimRuleTest, PosterPrintingGivesWayOnlyInThePlugInModes)
 {
-    const std::list<PdPageSizeData> pageSizes;
-    const PdPaperProfiles_t paperProfiles;
-    const PdColorProfiles_t colorProfiles;
-    const std::list<PdTrimmingProfile> trimmingProfiles;
-    const PdAdditionalTrayData additionalTrayData;
-    const std::list<PdTargetSettings> targetSettings;
+    const DeviceLists lists;
     const struct {
         PdConstraintsMode_e mode;
         int poster;
@@ -253,9 +248,7 @@ TEST_F(StitchTrimRuleTest, PosterPrintingGivesWayOnlyInThePlugInModes)
     for (const auto& testCase : cases) {
         Reset();
         Put<DtPosterPrint>(PdPosterPrint_Divided);
-        const VexaPrinterData view(pageSizes, paperProfiles, colorProfiles, trimmingProfiles, testCase.mode,
-                                   VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, false,
-                                   additionalTrayData, targetSettings);
+        const VexaPrinterData view = lists.View(testCase.mode, false);
         PdConstrainedSet<DtSquareFold>(m_record, PdSquareFold_True, &m_changed, nullptr, PdConstrainedSetFlags_None,
                                        &view);
         EXPECT_EQ(Get<DtPosterPrint>(), testCase.poster) << testCase.mode;

@@ -58,7 +58,7 @@ protected:
     PdCoreData m_record{PdGetCoreDefaults()};
     TraitList m_changed;
     const PdInstallableOptions* m_options = nullptr;
-    RuleDeviceLists m_lists;
+    DeviceLists m_lists;
 };
 
 template <class Group>
