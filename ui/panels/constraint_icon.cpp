@@ -315,15 +315,15 @@ std::uint64_t PdCcConstraintIcon::BindToPrinterDriver(const std::list<PdDataTrai
     for (const PdDataTraitReference& feature : features) {
         const TlSharedPointer<DataWithBoundTraitsEx> featureData(new DataWithBoundTraitsEx(shared, *feature.Get()));
         model.Bind(*feature.Get(),
-                   NewCoreDataMemberListener(this, &PdCcConstraintIcon::OnExternalChangeOfMyTrait, featureData));
+                   PdNewMemberListener<CoreDataListener>(this, &PdCcConstraintIcon::OnExternalChangeOfMyTrait, featureData));
         TraitToBeSet_t& flags = m_traitFlags[feature];
         flags = GetUpdatedBindCall(app, *feature.Get(), flags);
     }
     model.BindSecondary(BindSecondaryAnyChange,
-                        NewSecondaryCoreDataMemberListener(this, &PdCcConstraintIcon::OnExternalChangeOfSomeTrait, shared),
+                        PdNewMemberListener<SecondaryCoreDataListener>(this, &PdCcConstraintIcon::OnExternalChangeOfSomeTrait, shared),
                         &features);
     const TlSharedPointer<SecondaryCoreDataListener> decision =
-        NewSecondaryCoreDataMemberListener(this, &PdCcConstraintIcon::OnExternalChangeOfAllTraits, shared);
+        PdNewMemberListener<SecondaryCoreDataListener>(this, &PdCcConstraintIcon::OnExternalChangeOfAllTraits, shared);
     const std::uint64_t id = model.BindSecondary(BindSecondaryAnyChange, decision, nullptr);
 
     // The latest change counts even between calls: an icon made after it still tells of it.
