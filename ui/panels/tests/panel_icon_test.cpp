@@ -64,6 +64,18 @@ protected:
         m_paper->m_ids = {11, 54};
         m_finishingButton = MakeToolbarButton();
         m_paperButton = MakeToolbarButton();
+        // Staple and punch are shown only with their units installed.
+        PdInstallableOptions& options = m_app->GetModel().GetInstallableOptions();
+        options.Member<DtStapler>().Set(PdStapler_ZV_207);
+        options.Member<DtPunchUnit>().Set(PdPunchUnit_ZV_221_23);
+        m_app->GetModel().UpdateBoundListeners({}, CoreDataFullRefresh);
+    }
+    void TearDown() override
+    {
+        PdInstallableOptions& options = m_app->GetModel().GetInstallableOptions();
+        options.Member<DtStapler>().Set(PdStapler_None);
+        options.Member<DtPunchUnit>().Set(PdPunchUnit_None);
+        PanelGuiTest::TearDown();
     }
     const PdDataTrait& Feature(std::uint32_t id) const
     {
