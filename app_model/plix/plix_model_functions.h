@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app_model/summary/job_settings_summary.h"
 #include "core/record/core_data.h"
 #include "util/config/plix_config_path.h"
 #include "util/net/wake_on_lan.h"
@@ -48,9 +49,6 @@ void PdBeginPrint(const PlixData* plixData, const TlWakeOnLanSeam& seam = TlWake
 std::vector<unsigned char> PdSupportedModelNamesBytes();
 // The supported file-type bits, four bytes in network order.
 std::vector<unsigned char> PdSupportedFileTypesBytes();
-
-// (name, value) pairs of the localised job-settings summary, UTF-8.
-using PdLocalizedJobSettings_t = std::list<std::pair<std::string, std::string>>;
 
 // "JSIV=10;" and per pair the upper-case hex of the name's bytes, "=", the hex of the value's,
 // pairs separated by ";".

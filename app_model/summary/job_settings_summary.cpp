@@ -12,7 +12,6 @@
 
 #include "app_model/app_model.h"
 #include "app_model/device_data/paper_profile_adaption.h"
-#include "app_model/plix/plix_model_functions.h"
 #include "core/definitions/feature_families.h"
 #include "core/options/irrelevant_difference.h"
 #include "core/pjl/pjl_generic_handlers.h"

@@ -4,10 +4,15 @@
 // member PdAppModel::GetLocalizedJobSettings runs it; these are the pieces tests and callers share.
 
 #include <cstdint>
+#include <list>
 #include <string>
+#include <utility>
 
 #include "core/localization/localization.h"
 #include "core/record/definition_records.h"
+
+// (name, value) pairs of the localised job-settings summary, UTF-8.
+using PdLocalizedJobSettings_t = std::list<std::pair<std::string, std::string>>;
 
 // Features the summary never lists, features whose value only shows beside their main feature's,
 // and text features whose stored text is the code of a choice: counts of the tables.
