@@ -13,6 +13,7 @@
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/panel_host.h"
+#include "ui/widgets/tests/control_events.h"
 
 class TestPanelHost final : public PdPanelHost {
 public:
@@ -56,6 +57,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGui());
+        // A panel's toolbar button carries a constraint icon, whose picture is an embedded image:
+        // every test has them, whichever runs first.
+        EnsurePreviewImages();
         m_app = PdGetTestUiContext();
         ASSERT_NE(m_app, nullptr);
         m_frame = MakeTestFrame();
