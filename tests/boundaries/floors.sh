@@ -177,7 +177,7 @@ offences=$(
     for (known in untangling)
       if (untangling[known] != "seen")
         printf "floors.sh: %s no longer include each other: strike the pair from the untangling list\n", known
-  }' | sort -t: -k1,1 -k2,2n)
+  }' | sort -t: -k1,1 -k2,2n) || { echo "floors.sh: the check itself failed, so nothing was checked"; exit 2; }
 
 failures=0
 if [[ -n $offences ]]; then
