@@ -12,7 +12,8 @@
 #include "core/record/core_data.h"
 #include "ui/previews/preview_snapshots.h"
 
-#define PD_PREVIEW_SIZED(Name, Options) wxImage Compose##Name##Preview(const Options& options, const PdCoreData& record);
+#define PD_PREVIEW_SIZED(Name, Options)                                               \
+    wxImage Compose##Name##Preview(const Options& options, const PdCoreData& record);
 #define PD_PREVIEW_NATURAL(Name, Options) PD_PREVIEW_SIZED(Name, Options)
 #include "ui/previews/preview_kinds.def"
 

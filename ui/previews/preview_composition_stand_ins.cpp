@@ -14,10 +14,10 @@ void PdSetPreviewCompositionObserver(PdPreviewCompositionObserver_t observer)
     s_observer = observer;
 }
 
-#define PD_PREVIEW_SIZED(Name, Options)                                              \
+#define PD_PREVIEW_SIZED(Name, Options)                                                  \
     wxImage Compose##Name##Preview(const Options& /*options*/, const PdCoreData& record) \
-    {                                                                                \
-        return ReportStandInComposition(#Name, record);                              \
+    {                                                                                    \
+        return ReportStandInComposition(#Name, record);                                  \
     }
 #define PD_PREVIEW_NATURAL(Name, Options) PD_PREVIEW_SIZED(Name, Options)
 #include "ui/previews/preview_kinds.def"

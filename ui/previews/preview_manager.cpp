@@ -6,23 +6,24 @@
 namespace {
 constexpr std::size_t sc_cachedStates = 20;
 
-#define PD_PREVIEW_SIZED(Name, Options)                           \
-    LastStateScaled<Options, sc_cachedStates> s_last##Name;       \
+// Created at load time, empty, and kept for the life of the process.
+#define PD_PREVIEW_SIZED(Name, Options)                     \
+    LastStateScaled<Options, sc_cachedStates> s_last##Name; \
     TL_STATIC_CRITICAL_SECTION(Last##Name);
-#define PD_PREVIEW_NATURAL(Name, Options)                         \
-    LastState<Options, sc_cachedStates> s_last##Name;             \
+#define PD_PREVIEW_NATURAL(Name, Options)             \
+    LastState<Options, sc_cachedStates> s_last##Name; \
     TL_STATIC_CRITICAL_SECTION(Last##Name);
 #include "ui/previews/preview_kinds.def"
 }  // namespace
 
-#define PD_PREVIEW_SIZED(Name, Options)                                                         \
-    wxImage PreviewManager::Get##Name##Preview(const PdCoreData& record, const wxSize& size)    \
-    {                                                                                           \
+#define PD_PREVIEW_SIZED(Name, Options)                                                                \
+    wxImage PreviewManager::Get##Name##Preview(const PdCoreData& record, const wxSize& size)           \
+    {                                                                                                  \
         return PdGetCachedPreview(s_csLast##Name, s_last##Name, record, size, Compose##Name##Preview); \
     }
-#define PD_PREVIEW_NATURAL(Name, Options)                                                  \
-    wxImage PreviewManager::Get##Name##Preview(const PdCoreData& record)                   \
-    {                                                                                      \
+#define PD_PREVIEW_NATURAL(Name, Options)                                                        \
+    wxImage PreviewManager::Get##Name##Preview(const PdCoreData& record)                         \
+    {                                                                                            \
         return PdGetCachedPreview(s_csLast##Name, s_last##Name, record, Compose##Name##Preview); \
     }
 #include "ui/previews/preview_kinds.def"

@@ -23,15 +23,15 @@ class PreviewManager {
 public:
     PreviewManager() = delete;
 
-#define PD_PREVIEW_USAGE(Name, Options)                                                                     \
+#define PD_PREVIEW_USAGE(Name, Options)                                                                      \
     static void Get##Name##PreviewUsage(const PdCoreData& record, std::list<PdDataTraitReference>& features) \
-    {                                                                                                       \
-        Options::Usage(record, features);                                                                  \
+    {                                                                                                        \
+        Options::Usage(record, features);                                                                    \
     }
-#define PD_PREVIEW_SIZED(Name, Options)                                               \
+#define PD_PREVIEW_SIZED(Name, Options)                                              \
     static wxImage Get##Name##Preview(const PdCoreData& record, const wxSize& size); \
     PD_PREVIEW_USAGE(Name, Options)
-#define PD_PREVIEW_NATURAL(Name, Options)                       \
+#define PD_PREVIEW_NATURAL(Name, Options)                        \
     static wxImage Get##Name##Preview(const PdCoreData& record); \
     PD_PREVIEW_USAGE(Name, Options)
 #include "ui/previews/preview_kinds.def"

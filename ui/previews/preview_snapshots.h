@@ -98,11 +98,11 @@ private:
 };
 
 // Declares a snapshot class over its member list; it constructs and assigns as its base does.
-#define PD_PREVIEW_OPTIONS_CLASS(Name, ...)              \
-    class Name : public PdPreviewOptions<__VA_ARGS__> {  \
-    public:                                              \
-        using PdPreviewOptions::PdPreviewOptions;        \
-        using PdPreviewOptions::operator=;               \
+#define PD_PREVIEW_OPTIONS_CLASS(Name, ...)             \
+    class Name : public PdPreviewOptions<__VA_ARGS__> { \
+    public:                                             \
+        using PdPreviewOptions::PdPreviewOptions;       \
+        using PdPreviewOptions::operator=;              \
     }
 
 // The page preview: page arrangement, binding side, sheet orientation, second side, punch, staple
