@@ -14,10 +14,20 @@ void PdSetPreviewCompositionObserver(PdPreviewCompositionObserver_t observer)
     s_observer = observer;
 }
 
-#define PD_PREVIEW_SIZED(Name, Options)                                                  \
+// One line per kind whose picture is still to be built; a kind's line leaves with its composition.
+#define PD_PREVIEW_STAND_IN(Name, Options)                                               \
     wxImage Compose##Name##Preview(const Options& /*options*/, const PdCoreData& record) \
     {                                                                                    \
         return ReportStandInComposition(#Name, record);                                  \
     }
-#define PD_PREVIEW_NATURAL(Name, Options) PD_PREVIEW_SIZED(Name, Options)
-#include "ui/previews/preview_kinds.def"
+PD_PREVIEW_STAND_IN(Print, PrintOptions)
+PD_PREVIEW_STAND_IN(Fold, FoldOptions)
+PD_PREVIEW_STAND_IN(Collate, CollateOptions)
+PD_PREVIEW_STAND_IN(Shifting, ShiftingOptions)
+PD_PREVIEW_STAND_IN(PrintPosition, PrintPositionOptions)
+PD_PREVIEW_STAND_IN(CutMark, CutMarkOptions)
+PD_PREVIEW_STAND_IN(FormsPattern, FormsPatternOptions)
+PD_PREVIEW_STAND_IN(Cover, CoverOptions)
+PD_PREVIEW_STAND_IN(PerfectBinding, PerfectBindingOptions)
+PD_PREVIEW_STAND_IN(PosterPrint, PosterPrintOptions)
+#undef PD_PREVIEW_STAND_IN
