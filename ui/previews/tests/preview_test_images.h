@@ -1,0 +1,32 @@
+#pragma once
+// Small solid test pictures registered under the preview names before any test runs, so that the
+// previews load them through the layout resources as the dialog loads its own. Every colour is
+// chosen so a sampled pixel tells which picture (and which part of it) landed there.
+
+#include <wx/colour.h>
+#include <wx/image.h>
+
+#include <ostream>
+
+// Digit n is 20 wide and 30 high (the "3" is 24 high): its upper half TestDigitTop(n), its lower half
+// TestDigitBottom(n), opaque but for its top-left pixel (so that it has an alpha plane).
+constexpr int sc_testDigitWidth = 20;
+constexpr int sc_testDigitHeight = 30;
+constexpr int sc_testShortDigitHeight = 24;
+wxColour TestDigitTop(unsigned int n);
+wxColour TestDigitBottom(unsigned int n);
+
+// The three turned-up corners are 30 × 30, each its own colour, opaque but for the top-left pixel.
+constexpr int sc_testCornerSize = 30;
+wxColour TestCornerColour(const wchar_t* name);
+
+// An opaque image of one colour.
+wxImage SolidImage(int width, int height, const wxColour& colour);
+// An image of one colour with one alpha value everywhere.
+wxImage SolidImage(int width, int height, const wxColour& colour, unsigned char alpha);
+
+// The colour of one pixel.
+wxColour PixelAt(const wxImage& image, int x, int y);
+
+// GoogleTest prints a colour by its channels.
+void PrintTo(const wxColour& colour, std::ostream* out);
