@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/previews/image_composition.h"
 #include "ui/widgets/image_helpers.h"
 
 namespace pd_previews_detail {
@@ -15,17 +16,7 @@ wxImage MakeBlankPicture()
 
 wxSize GetFittingSize(const wxImage& picture, const wxSize& target)
 {
-    const wxSize natural = picture.IsOk() ? wxSize(std::max(picture.GetWidth(), 1), std::max(picture.GetHeight(), 1))
-                                          : wxSize(1, 1);
-    wxSize fitting = target;
-    if (natural != target) {
-        // Widths and heights truncate toward zero, as the pictures' own sizing does.
-        const double height = static_cast<double>(target.x) / natural.x * natural.y;
-        if (height > target.y)
-            fitting = wxSize(static_cast<int>(static_cast<double>(target.y) / natural.y * natural.x), target.y);
-        else
-            fitting = wxSize(target.x, static_cast<int>(height));
-    }
+    const wxSize fitting = CalcTargetSizePreservingAspect(picture, target);
     return wxSize(std::max(fitting.x, 1), std::max(fitting.y, 1));
 }
 
