@@ -9,10 +9,14 @@
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_slider.h"
 #include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/bound_static_text.h"
+#include "ui/controls/bound_combo_box.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/language_choice.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/controls/named_controls.h"
+#include "ui/controls/panel_list_ctrl.h"
 #include "ui/widgets/min_size_panels.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/widgets/spin_ctrl.h"
@@ -52,12 +56,17 @@ const struct {
 // The control library's classes the dialog document names as subclasses. The loader creates them
 // by name only, so nothing else would link them into the program.
 const wxClassInfo* const sc_documentSubclasses[] = {
+    wxCLASSINFO(PdCcBitmapButton),
     wxCLASSINFO(PdCcCheckBox),
     wxCLASSINFO(PdCcChoice),
     wxCLASSINFO(PdCcColorChoice),
+    wxCLASSINFO(PdCcComboBox),
     wxCLASSINFO(PdCcFavoritesComboBox),
     wxCLASSINFO(PdCcKeyChainButton),
     wxCLASSINFO(PdCcLanguageChoice),
+    wxCLASSINFO(PdCcListCtrl),
+    wxCLASSINFO(PdCcNotebook),
+    wxCLASSINFO(PdCcParentDrawnPanel),
     wxCLASSINFO(PdCcPasswordCtrl),
     wxCLASSINFO(PdCcRadioButton),
     wxCLASSINFO(PdCcRadioPanel),
@@ -65,7 +74,10 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcSlider),
     wxCLASSINFO(PdCcSpinCtrl),
     wxCLASSINFO(PdCcSplitButton),
+    wxCLASSINFO(PdCcStaticText),
+    wxCLASSINFO(PdCcSuccessFailurePanel),
     wxCLASSINFO(PdCcTextCtrl),
+    wxCLASSINFO(PdCcToolsScroller),
     wxCLASSINFO(PdCcTrimmingProfileChoice),
     wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
 };

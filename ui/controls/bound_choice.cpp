@@ -13,16 +13,11 @@ constexpr PdTextId_t sc_profileModeTextId = 473;     // "Mode" (L10N_FINISHING_T
 // Modes above it are those the device reported outside the known ones.
 constexpr std::uint32_t sc_lastKnownTrimmingMode = 4;
 
-unsigned long OptionCount(const PdEnumFeature& definition)
-{
-    return std::min<unsigned long>(definition.optionCount, PdEnumFeature::sc_maxOptions);
-}
-
 }  // namespace
 
 PdTextId_t PdSafeGetLocId(const PdEnumFeature& feature, unsigned long index)
 {
-    const unsigned long count = OptionCount(feature);
+    const unsigned long count = PdOptionCount(feature);
     if (index < count)
         return feature.options[index].textId;
     if (feature.defaultIndex < count)
@@ -93,51 +88,17 @@ void PdCcChoice::SetLabel(wxStaticText* label, PdUiContext* app, std::uint64_t t
 
 bool PdCcChoice::FillWithFeatureInitalization(FillWithFeatureInitalization_e mode)
 {
-    const bool handlerWasEnabled = GetEvtHandlerEnabled();
-    if (handlerWasEnabled)
-        SetEvtHandlerEnabled(false);
-    Freeze();
-    if (mode == FillWithFeatureInitalization_Clear) {
-        TlCcChoiceLocker locker;
-        LockUpdate(locker);
-        UnbindOptionListeners();
-        Clear();
-    }
-    return handlerWasEnabled;
+    return PdBeginOptionFill(*this, mode == FillWithFeatureInitalization_Clear, m_optionListeners);
 }
 
 int PdCcChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)
 {
-    if (app == nullptr)
-        return wxNOT_FOUND;
-    const unsigned long count = OptionCount(definition);
-    const unsigned long target = value < count ? value : definition.defaultIndex;
-    int position = wxNOT_FOUND;
-    m_optionListenersApp = app;
-    for (unsigned long index = 0; index < count; ++index) {
-        const PdEnumChoice& option = definition.options[index];
-        const TlSharedPointer<LocalizationListener> listener =
-            PdNewMemberListener<LocalizationListener>(this, &PdCcChoice::ReLocalize, std::uint64_t{index});
-        const wxString text = app->BindLocalizationListener(listener, false, option.textId);
-        m_optionListeners.push_back(listener);
-        const char* code = option.languages.GetFirstAvailablePdlCode();
-        const int item = Append(text, MakeNewClientData(std::uint64_t{index}, code, wxString()));
-        if (index == target)
-            position = item;
-    }
-    return position;
+    return PdAppendOptions(*this, definition, app, value, m_optionListeners);
 }
 
 void PdCcChoice::FillWithFeatureClosure(int position, bool handlerWasEnabled)
 {
-    const int count = static_cast<int>(GetCount());
-    if (position >= 0 && position < count)
-        SetSelection(position, false);
-    else if (count > 0 && GetSelection() == wxNOT_FOUND)
-        SetSelection(0, false);
-    Thaw();
-    if (handlerWasEnabled)
-        SetEvtHandlerEnabled(true);
+    PdEndOptionFill(*this, position, handlerWasEnabled);
 }
 
 void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)
@@ -150,7 +111,7 @@ void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PdUiContext* a
 void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PdUiContext* app, const char* code)
 {
     unsigned long index = definition.defaultIndex;
-    const unsigned long count = OptionCount(definition);
+    const unsigned long count = PdOptionCount(definition);
     for (unsigned long i = 0; code != nullptr && i < count; ++i) {
         const char* optionCode = definition.options[i].languages.GetFirstAvailablePdlCode();
         if (optionCode != nullptr && std::strcmp(optionCode, code) == 0) {
@@ -163,23 +124,7 @@ void PdCcChoice::FillWithFeature(const PdEnumFeature& definition, PdUiContext* a
 
 void PdCcChoice::ReLocalize(PdUiContext* app, std::uint64_t textId, std::uint64_t& value)
 {
-    if (app == nullptr)
-        return;
-    const wxString text = app->Localize(textId);
-    const auto hidden = FindHidden(value);
-    if (hidden != GetHiddenItems().end()) {
-        hidden->second.text = text;
-        return;
-    }
-    DefaultReLocalize(this, FindByValue(value), text);
-}
-
-void PdCcChoice::UnbindOptionListeners()
-{
-    if (m_optionListenersApp != nullptr)
-        for (const TlSharedPointer<LocalizationListener>& listener : m_optionListeners)
-            m_optionListenersApp->UnbindLocalizationListener(listener);
-    m_optionListeners.clear();
+    PdReLocalizeOption(*this, GetHiddenItems(), app, textId, value);
 }
 
 // ---- Subclasses ----

@@ -7,6 +7,7 @@
 #include "app_model/set/set_operation.h"
 #include "core/paper/device_data_lists.h"
 #include "ui/controls/bindable.h"
+#include "ui/controls/option_fill.h"
 #include "ui/widgets/choice.h"
 
 #include <wx/stattext.h>
@@ -19,20 +20,6 @@
 // The text id of the option; an index outside the options gives the default option's, and -1 (the
 // empty text) when that is outside too.
 PdTextId_t PdSafeGetLocId(const PdEnumFeature& feature, unsigned long index);
-
-// Gives the item the text; the selection stays on it. Nothing for a null control, an item outside
-// the control or an unchanged text.
-template <class Control>
-void DefaultReLocalize(Control* control, int item, const wxString& text)
-{
-    if (control == nullptr || item < 0 || static_cast<unsigned int>(item) >= control->GetCount() ||
-        control->GetString(static_cast<unsigned int>(item)) == text)
-        return;
-    const int selected = control->GetSelection();
-    control->SetString(static_cast<unsigned int>(item), text);
-    if (selected == item)
-        control->SetSelection(control->FindString(text, true));
-}
 
 // A value's flags reach that value's item.
 class PdCcChoice : public TlCcChoice, public PdCcBindableEx<PdCcChoice, PdValueFlags_e::PerValue> {
@@ -104,11 +91,9 @@ private:
         else
             return FindByValue(static_cast<std::uint64_t>(data.Trait().Val()));
     }
-    void UnbindOptionListeners();
 
     // The language listeners of the current fill, dropped by the next one.
-    std::vector<TlSharedPointer<LocalizationListener>> m_optionListeners;
-    PdUiContext* m_optionListenersApp = nullptr;
+    PdOptionListeners m_optionListeners;
 
     wxDECLARE_DYNAMIC_CLASS(PdCcChoice);
 };

@@ -33,19 +33,12 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
     return s_queries;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcBitmapButton, TlCcBitmapButton);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcListCtrl, TlCcListCtrl);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcNotebook, TlCcNotebook);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcParentDrawnPanel, TlCcParentDrawnPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcStaticText, TlCcStaticText);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcToolsScroller, TlCcToolsScroller);
 wxIMPLEMENT_DYNAMIC_CLASS(AddCustomSizePanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindCustomSizePanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PostScriptPanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(TrimLineCustomSizePanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcMismatchPanel, TlCcParentDrawnPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcColorProfileChoice, PdCcChoice);

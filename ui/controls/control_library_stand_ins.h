@@ -3,15 +3,12 @@
 // until that library exists: its XRC handlers (each named after the handler it stands for and
 // handling no resource).
 
-#include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_spin_ctrl.h"
-#include "ui/controls/list_ctrl.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/widgets/drawn_panels.h"
-#include "ui/widgets/static_text.h"
-#include "ui/widgets/tools_scroller.h"
+#include "ui/controls/bound_static_text.h"
+#include "ui/controls/named_controls.h"
+#include "ui/controls/panel_list_ctrl.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -44,17 +41,10 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// Panels in the library, which the stand-in handlers make; the list's subclass is a plain list
-// until it has editors of its own.
-PD_STAND_IN_CLASS(PdCcBitmapButton, TlCcBitmapButton);
-PD_STAND_IN_CLASS(PdCcListCtrl, TlCcListCtrl);
-PD_STAND_IN_CLASS(PdCcNotebook, TlCcNotebook);
-PD_STAND_IN_CLASS(PdCcParentDrawnPanel, TlCcParentDrawnPanel);
-PD_STAND_IN_CLASS(PdCcStaticText, TlCcStaticText);
-PD_STAND_IN_CLASS(PdCcToolsScroller, TlCcToolsScroller);
+// The page-size text, a plain bound static text until it shows sizes of its own, the
+// colour-management mismatch marker and the spins of creep and creasing.
 PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
-PD_STAND_IN_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
-PD_STAND_IN_CLASS(PdCcMismatchPanel, TlCcParentDrawnPanel);
+PD_STAND_IN_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
 // The choices of paper profiles, sizes, forms, colour profiles and target settings.

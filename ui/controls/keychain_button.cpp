@@ -3,7 +3,7 @@
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcKeyChainButton, TlCcBitmapButton);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcKeyChainButton, PdCcBitmapButton);
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app_model/set/set_operation.h"
 #include "platform/keychain.h"
-#include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/named_controls.h"
 
 #include <wx/bitmap.h>
 #include <wx/weakref.h>
@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-class PdCcKeyChainButton : public TlCcBitmapButton {
+class PdCcKeyChainButton : public PdCcBitmapButton {
 public:
     enum KeyChainStatus_e : int {
         KeyChainNoAccount = 0,   // base picture, disabled

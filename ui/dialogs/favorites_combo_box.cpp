@@ -12,7 +12,7 @@
 #include "ui/dialogs/main_dialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSplitButton, wxButton);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcFavoritesComboBox, TlCcComboBox);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcFavoritesComboBox, PdCcComboBox);
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <wx/button.h>
 
-#include "ui/widgets/combo_box.h"
+#include "ui/controls/bound_combo_box.h"
 
 class PdDialogHost;
 class PdUiContext;
@@ -42,7 +42,7 @@ public:
     bool m_ring = true;
 };
 
-class PdCcFavoritesComboBox : public TlCcComboBox {
+class PdCcFavoritesComboBox : public PdCcComboBox {
 public:
     PdCcFavoritesComboBox() = default;
 

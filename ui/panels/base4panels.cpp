@@ -4,7 +4,9 @@
 
 #include <wx/textctrl.h>
 
+#include "ui/controls/bound_static_text.h"
 #include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/panel_list_ctrl.h"
 #include "ui/controls/ui_context.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/panels/constraint_icon.h"
@@ -19,6 +21,14 @@ const char* const sc_labelBaseName = "LBL";
 const char* const sc_unitSuffix = "UNIT";
 // The name of a label created for a row of the general panel.
 const char* const sc_createdLabelName = "staticText";
+
+// A label of a general-panel row, made on the row's parent (which owns it).
+wxStaticText* CreateRowLabel(wxWindow* parent)
+{
+    auto* label = new PdPanelLabel_t();
+    label->Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, sc_createdLabelName);
+    return label;
+}
 
 }  // namespace
 
@@ -130,6 +140,14 @@ void Base4Panels::PrepareForMajorDataChange()
         TlRemoveKeyboardFocus(text);
 }
 
+void Base4Panels::CallFinishControlOfAllPdCcListCtrl()
+{
+    std::list<wxWindow*> lists;
+    TlGetAllSpecificChildren(this, wxCLASSINFO(PdCcListCtrl), lists);
+    for (wxWindow* list : lists)
+        static_cast<PdCcListCtrl*>(list)->FinishControl(TlCcListCtrl::eFinishByKind);
+}
+
 void Base4Panels::BindAllEvents(PdCcBindable* bindable, const TlSharedPointer<PdCcBindable::EventListener>& listener)
 {
     if (bindable != nullptr)
@@ -175,12 +193,12 @@ wxStaticText* Base4Panels::PrepareFeatureLabel(const wxString& featureName, wxWi
 {
     if (parent == nullptr)
         return GetFeatureLabel(featureName);
-    return new PdPanelLabel_t(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, sc_createdLabelName);
+    return CreateRowLabel(parent);
 }
 
 wxStaticText* Base4Panels::PrepareFeatureUnitLabel(const wxString& featureName, wxWindow* parent) const
 {
     if (parent == nullptr)
         return GetFeatureUnitLabel(featureName);
-    return new PdPanelLabel_t(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, sc_createdLabelName);
+    return CreateRowLabel(parent);
 }

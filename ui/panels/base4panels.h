@@ -39,7 +39,7 @@ class PdCcStaticText;
 class PdCcTextCtrl;
 
 // The label class a panel creates for a row of the general panel.
-using PdPanelLabel_t = wxStaticText;
+using PdPanelLabel_t = PdCcStaticText;
 
 class Base4Panels : public wxPanel {
 public:
@@ -89,7 +89,7 @@ public:
     // ---- Lookup and creation ----
     wxStaticText* GetFeatureLabel(const wxString& featureName) const;
     wxStaticText* GetFeatureUnitLabel(const wxString& featureName) const;
-    // A new label on `parent`, or without one the layout's.
+    // A new bound-control label (PdPanelLabel_t) on `parent`, or without one the layout's.
     wxStaticText* PrepareFeatureLabel(const wxString& featureName, wxWindow* parent) const;
     wxStaticText* PrepareFeatureUnitLabel(const wxString& featureName, wxWindow* parent) const;
 
@@ -294,8 +294,9 @@ public:
 protected:
     // The general panel's customised rows; nothing here.
     virtual void GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const;
-    // Finishes the open cell editors of the panel's list controls.
-    void CallFinishControlOfAllPdCcListCtrl() {}
+    // Finishes the open cell editors of the panel's list controls, each as its kind says (a text
+    // is accepted, a choice cancelled).
+    void CallFinishControlOfAllPdCcListCtrl();
     bool IsGeneralPanel() const;
 
 private:

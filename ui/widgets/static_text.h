@@ -17,6 +17,7 @@ public:
     wxString GetLabel() const override;
     // The label window follows the text's enabled and shown state; not owned.
     virtual void SetLabel(wxStaticText* label);
+    wxStaticText* GetLabelWindow() const { return m_labelWindow; }
     bool Enable(bool enable = true) override;
     bool Show(bool show = true) override;
     // The size of the text on one line in this control's font.
