@@ -3,6 +3,7 @@
 #include "core/definitions/feature_definitions.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_static_text.h"
 #include "ui/panels/tests/panel_test_support.h"
 #include "ui/panels/tests/test_controls.h"
 
@@ -512,3 +513,45 @@ TEST_F(BoundControlsPanelTest, RadioControlsOfTheLayoutAreBound)
 }
 
 }  // namespace
+
+// The labels a panel makes for a general-panel row are the dialog's bound label class, and the
+// prepared static text is a real one: it shows the option of the record's value beside the
+// feature's label, on the row or in the panel's own layout.
+TEST_F(BindingTest, RowLabelsAndPreparedStaticTextsAreBoundStaticTexts)
+{
+    wxStaticText* label = m_panel->PrepareFeatureLabel("ORIENTATION", m_row);
+    wxStaticText* unit = m_panel->PrepareFeatureUnitLabel("ORIENTATION", m_row);
+    for (wxStaticText* made : {label, unit}) {
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(made->IsKindOf(wxCLASSINFO(PdCcStaticText)));
+        EXPECT_EQ(made->GetParent(), m_row);
+        EXPECT_EQ(made->GetName(), "staticText");
+    }
+    EXPECT_EQ(m_panel->PrepareFeatureLabel("ORIENTATION", nullptr), nullptr) << "the layout has none";
+
+    m_app->GetCoreData().Member<DtOrientation>().SetVal(1);
+    const wxString labelText = m_app->Localize(gc_dfOrientation.labelTextId);
+    const wxString optionText = m_app->Localize(gc_dfOrientation.options[1].textId);
+    const PrepareControlData onRow = m_panel->PrepareLabel("ORIENTATION", Feature<DtOrientation>(), m_row);
+    auto* text = dynamic_cast<PdCcStaticText*>(onRow.GetControl());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetName(), "staticText");
+    EXPECT_EQ(text->GetLabel(), optionText);
+    ASSERT_NE(onRow.GetLabel(), nullptr);
+    EXPECT_TRUE(onRow.GetLabel()->IsKindOf(wxCLASSINFO(PdCcStaticText)));
+    EXPECT_EQ(onRow.GetLabel()->GetLabel(), labelText);
+    EXPECT_EQ(onRow.GetBindable(), static_cast<PdCcBindable*>(text));
+    EXPECT_EQ(onRow.GetControlFlags().GetBorderInPixels(), 2);
+    EXPECT_EQ(onRow.GetControlFlags().GetProportion(), 1);
+    EXPECT_TRUE(IsBoundToModel(text));
+
+    wxStaticText* layoutLabel = Label("COVER_LBL_ORIENTATION");
+    auto* own = InLayout<PdCcStaticText>("COVER_ST_ORIENTATION");
+    const PrepareControlData inLayout =
+        Base4Panels::PrepareControlWrapperLabel(m_panel).prepare("ORIENTATION", Feature<DtOrientation>(), nullptr);
+    EXPECT_EQ(inLayout.GetControl(), own);
+    EXPECT_EQ(inLayout.GetLabel(), layoutLabel);
+    EXPECT_EQ(layoutLabel->GetLabel(), labelText);
+    EXPECT_EQ(own->GetLabel(), optionText);
+    EXPECT_EQ(own->GetLabelWindow(), layoutLabel);
+}
