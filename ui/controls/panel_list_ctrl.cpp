@@ -22,7 +22,7 @@ PdPageRanges_t PdCcListCtrl::PageRangeSort::ReadPageList(const wxString& text)
     return ranges;
 }
 
-bool PdCcListCtrl::PageRangeSort::IsLess(const wxString& a, const wxString& b)
+bool PdCcListCtrl::PageRangeSort::IsPageListLess(const wxString& a, const wxString& b)
 {
     const PdPageRanges_t first = ReadPageList(a);
     const PdPageRanges_t second = ReadPageList(b);

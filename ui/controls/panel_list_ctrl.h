@@ -12,13 +12,17 @@ class PdCcListCtrl : public TlCcListCtrl {
 public:
     using TlCcListCtrl::TlCcListCtrl;
 
+    // Still to come with the list's cell editors and sort: the editor factories (NewTextCtrl and
+    // NewChoice, an unbound PdCcTextCtrl and PdCcChoice) and PageRangeSort's IsLess over the
+    // cells' sort data, which compares the cells' texts with IsPageListLess.
+
     // The sort of a column of page lists. Ignores the direction: the list applies it.
     class PageRangeSort : public TlCcListCtrl::UserSort {
     public:
         // Each text read as a page list of pages 1 to 65535, without a limit on their number; a
         // text that is no valid list compares as the ranges read from it (possibly none).
-        static bool IsLess(const wxString& a, const wxString& b);
-        // The ranges of a text as IsLess reads them.
+        static bool IsPageListLess(const wxString& a, const wxString& b);
+        // The ranges of a text as IsPageListLess reads them.
         static PdPageRanges_t ReadPageList(const wxString& text);
     };
 

@@ -32,8 +32,8 @@ const PageListOrder sc_pageListOrders[] = {
 TEST(PageRangeSortTest, PageListsOrderByTheirRangesInTurn)
 {
     for (const PageListOrder& c : sc_pageListOrders) {
-        EXPECT_EQ(PdCcListCtrl::PageRangeSort::IsLess(c.a, c.b), c.aFirst) << c.a << " < " << c.b;
-        EXPECT_EQ(PdCcListCtrl::PageRangeSort::IsLess(c.b, c.a), c.bFirst) << c.b << " < " << c.a;
+        EXPECT_EQ(PdCcListCtrl::PageRangeSort::IsPageListLess(c.a, c.b), c.aFirst) << c.a << " < " << c.b;
+        EXPECT_EQ(PdCcListCtrl::PageRangeSort::IsPageListLess(c.b, c.a), c.bFirst) << c.b << " < " << c.a;
     }
 }
 
