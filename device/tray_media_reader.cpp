@@ -6,11 +6,13 @@
 #include <iterator>
 #include <string>
 
+#include "core/record/feature_traits.h"
 #include "core/record/table_walks.h"
 #include "device/engine_presence.h"
 #include "device/host_manager.h"
 #include "device/tray_media_maps.h"
 #include "util/base/unit_scaling.h"
+#include "util/text/utf8_text.h"
 
 namespace {
 
@@ -248,11 +250,14 @@ bool PdTakeTrayMediaResults(const std::vector<PdChosenTray>& trays, const PdSnmp
         any |= TakeMapped(media, Attribute_e::FeedDirection, tray, &MapFeedDir, record.feedDirection);
         if (TakeMapped(media, Attribute_e::MediaColor, tray, &MapMediaColor, record.mediaColor)) {
             any = true;
-            // Only a custom colour has a name; another colour's name object is not looked at.
+            // Only a custom colour has a name; another colour's name object is not looked at. The
+            // name is cut at a whole character to the tray features' field.
             std::string name;
             if (record.mediaColor.second == PdMediaColorAuto_Custom &&
-                Find(media, Attribute_e::CustomColorName, tray, name))
-                record.customMediaColorName = {true, name};
+                Find(media, Attribute_e::CustomColorName, tray, name)) {
+                char field[DtCustomMediaColorNameTray1::sc_count] = {};
+                record.customMediaColorName = {true, TlUtf8Copy(field, name.c_str(), sizeof field)};
+            }
         }
 
         std::string profileName;

@@ -196,6 +196,14 @@ TEST_F(TrayAnswers, OnlyACustomColourHasAName)
     }
 }
 
+TEST_F(TrayAnswers, ALongColourNameIsCutAtAWholeCharacterToItsField)
+{
+    // 19 letters and a two-byte character that would end past the field's 20 bytes.
+    media = {Integer(sc_input + "15.5", 12), Text(sc_input + "24.5", std::string(19, 'a') + "\xC3\xA9x")};
+    EXPECT_TRUE(Take());
+    EXPECT_EQ(Tray1().customMediaColorName, std::make_pair(true, std::string(19, 'a')));
+}
+
 TEST_F(TrayAnswers, EachValueGoesThroughItsMap)
 {
     media = {Integer(sc_input + "11.5", 113), Integer(sc_input + "14.5", 0), Integer(sc_input + "17.5", 1),
