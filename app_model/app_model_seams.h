@@ -13,6 +13,7 @@
 #include "core/record/trait_reference.h"
 
 class PdInstallableOptions;
+struct PdAdditionalTrayData;
 
 struct PdAppSeamCall {
     const char* name = nullptr;  // the function called, as the model names it
@@ -23,6 +24,7 @@ struct PdAppSeamCall {
     // Where a device query's answer goes; the observer writes there and returns true to answer.
     unsigned char* macAnswer = nullptr;
     PdInstallableOptions* optionsAnswer = nullptr;
+    PdAdditionalTrayData* mediaAnswer = nullptr;
     // A device query that no observer answered goes to the device while this holds. Without an
     // observer it stays true; an observer sees it false and sets it to let the call through.
     bool askDevice = true;

@@ -35,7 +35,7 @@ bool PdAppModel::ReReadLastUsedInstallableOptions()
     const bool notConfigured = m_installableOptions.Member<DtInstallableOptionsConfigured>().Val() == 0;
     if (notConfigured || !m_uiModeFlags.IsSet(UiMode_NoDeviceAccess)) {
         const bool full = notConfigured || m_GatherOnStartup.Val() == 1;
-        Communication::GetInstallableOptions(m_hostData, m_installableOptions, full);
+        Communication::GetInstallableOptions(m_hostData, m_installableOptions, full, IsPlixMode());
     }
     m_installableOptions.Member<DtInstallableOptionsConfigured>().SetVal(1);
     SaveInstallableOptionsForNextStart();

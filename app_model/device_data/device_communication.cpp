@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "app_model/app_model_seams.h"
+#include "device/engine_presence.h"
+#include "device/installable_options_reader.h"
 #include "device/mac_address.h"
+#include "device/tray_media_reader.h"
 
 namespace {
 
@@ -33,7 +36,13 @@ bool GetMacAddress(const PdAppModel::HostData& host, unsigned char (&mac)[6])
     return call.askDevice && PdReadMacAddress(PdDescribeSnmpHost(host), mac);
 }
 
-bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOptions& options, bool full)
+bool IsEngineAvailable(const PdAppModel::HostData& host)
+{
+    return PdIsEngineAvailable(PdDescribeSnmpHost(host));
+}
+
+bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOptions& options, bool full,
+                           bool plixMode)
 {
     PdInstallableOptions answer = options;
     PdAppSeamCall call;
@@ -41,10 +50,27 @@ bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOption
     call.value = full ? 1 : 0;
     call.host = host.GetEffectiveHostName().ToStdString(wxConvUTF8);
     call.optionsAnswer = &answer;
-    if (!PdReportAppSeamCall(call))
-        return false;
-    options = answer;
-    return true;
+    if (PdReportAppSeamCall(call)) {
+        options = answer;
+        return true;
+    }
+    return call.askDevice && PdReadInstalledOptions(PdDescribeSnmpHost(host), options,
+                                                    full ? PdOptionsRead_e::Full : PdOptionsRead_e::Partial, plixMode);
+}
+
+bool GetMediaInformation(const PdAppModel& model, PdAdditionalTrayData& trays)
+{
+    PdAdditionalTrayData answer;
+    PdAppSeamCall call;
+    call.name = "Communication::GetMediaInformation";
+    call.host = model.GetHostData().GetEffectiveHostName().ToStdString(wxConvUTF8);
+    call.mediaAnswer = &answer;
+    if (PdReportAppSeamCall(call)) {
+        trays = answer;
+        return true;
+    }
+    return call.askDevice &&
+           PdReadTrayMedia(PdDescribeSnmpHost(model.GetHostData()), model.GetInstallableOptions(), trays);
 }
 
 }  // namespace Communication

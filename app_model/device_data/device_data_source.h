@@ -1,7 +1,6 @@
 #pragma once
-// Where the device-data caches get the printer's lists. Until the device reads exist, a source
-// stands in that reports each query as a stand-in call (app_model_seams.h) and never answers, as a
-// printer that cannot be reached; tests put a scripted source in its place.
+// Where the device-data caches get the printer's lists and tray media: the printer itself
+// (device_backed_source.h), or a scripted source a test puts in its place.
 
 #include <list>
 
@@ -30,7 +29,7 @@ protected:
     PdDeviceDataSource& operator=(const PdDeviceDataSource&) = default;
 };
 
-// The source the caches ask from now on; null puts the stand-in back. Returns the one before
-// (null for the stand-in). Main thread only, like the model.
+// The source the caches ask from now on; null puts the printer back. Returns the one before (null
+// for the printer). Main thread only, like the model.
 PdDeviceDataSource* PdSetDeviceDataSource(PdDeviceDataSource* source);
 PdDeviceDataSource& PdGetDeviceDataSource();

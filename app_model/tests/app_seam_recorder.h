@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app_model/app_model_seams.h"
+#include "core/paper/device_data_lists.h"
 #include "core/record/installable_options.h"
 
 class AppSeamRecorder {
@@ -68,6 +69,12 @@ public:
         State().answersOptions = true;
         State().options = options;
     }
+    // From now on the device answers the tray media query with `trays`.
+    void AnswerMediaInformation(const PdAdditionalTrayData& trays)
+    {
+        State().answersMedia = true;
+        State().media = trays;
+    }
     // From now on device queries that no answer was set for go to the device.
     void LetDeviceAnswer() { State().asksDevice = true; }
     // Runs at every call, before it is answered.
@@ -80,6 +87,8 @@ private:
         unsigned char mac[6] = {};
         bool answersOptions = false;
         PdInstallableOptions options;
+        bool answersMedia = false;
+        PdAdditionalTrayData media;
         bool asksDevice = false;
         std::function<void(const PdAppSeamCall&)> hook;
     };
@@ -107,6 +116,10 @@ private:
         }
         if (call.optionsAnswer != nullptr && state.answersOptions) {
             *call.optionsAnswer = state.options;
+            return true;
+        }
+        if (call.mediaAnswer != nullptr && state.answersMedia) {
+            *call.mediaAnswer = state.media;
             return true;
         }
         call.askDevice = state.asksDevice;

@@ -158,8 +158,7 @@ void TakeOver(const PdValidCombination& entry, PdInstallableOptions& options, Ch
     if (entry.folder == 0) {
         PdSetOptionRecorded<DtMultiFolder>(options, PdMultiFolder_None, list);
     } else if (options.Member<DtMultiFolder>() == PdMultiFolder_None) {
-        const PdMeasuringUnitSource_t source = s_measuringUnitSource.load(std::memory_order_acquire);
-        const PdMeasureUnit_e unit = source != nullptr ? source(PdDefault_Default) : PdGetDefaultMeasuringUnit();
+        const PdMeasureUnit_e unit = PdGetCheckAndSetIoMeasuringUnit();
         PdSetOptionRecorded<DtMultiFolder>(
             options, unit == PdMeasureUnit_Imperial ? PdMultiFolder_ZV_205_23 : PdMultiFolder_ZV_205_24, list);
     }
@@ -217,4 +216,10 @@ void PdResetValidCombinationSearch()
 void PdSetCheckAndSetIoMeasuringUnitSource(PdMeasuringUnitSource_t source)
 {
     s_measuringUnitSource.store(source, std::memory_order_release);
+}
+
+PdMeasureUnit_e PdGetCheckAndSetIoMeasuringUnit()
+{
+    const PdMeasuringUnitSource_t source = s_measuringUnitSource.load(std::memory_order_acquire);
+    return source != nullptr ? source(PdDefault_Default) : PdGetDefaultMeasuringUnit();
 }

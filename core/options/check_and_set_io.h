@@ -54,3 +54,6 @@ void PdResetValidCombinationSearch();
 // because the locale's answer is decided once per process.
 using PdMeasuringUnitSource_t = PdMeasureUnit_e (*)(PdDefault_e);
 void PdSetCheckAndSetIoMeasuringUnitSource(PdMeasuringUnitSource_t source);
+// The measuring unit that source gives now: the one the checks and the device's folder variant
+// follow alike.
+PdMeasureUnit_e PdGetCheckAndSetIoMeasuringUnit();

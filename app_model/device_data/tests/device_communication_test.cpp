@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app_model/device_data/tests/device_model_fixture.h"
 #include "app_model/tests/app_seam_recorder.h"
+#include "device/engine_presence.h"
+#include "device/installable_options_reader.h"
 #include "device/host_manager.h"
 #include "device/port_map.h"
 #include "tests/support/test_device/test_device.h"
@@ -183,6 +186,108 @@ TEST_F(ModelMacQueryTest, AVersion3HostIsAskedWithItsUserFromTheHostData)
     const std::size_t before = m_device->SnmpRequestsLogged();
     EXPECT_EQ(Query(), m_untouched);
     EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
+}
+
+// The model's options, media and engine queries against the loopback test device.
+class ModelDeviceQueryTest : public DeviceModelTest {
+protected:
+    const PdAppModel::HostData& Host() const { return m_model->GetHostData(); }
+};
+
+TEST_F(ModelDeviceQueryTest, TheEngineTestAsksTheHostOfTheHostData)
+{
+    EXPECT_TRUE(Communication::IsEngineAvailable(Host()));
+    Serve({}, {sc_pdEngineObjectOid});
+    EXPECT_FALSE(Communication::IsEngineAvailable(Host()));
+    EXPECT_FALSE(HostManager::IsHostValid("127.0.0.1"));
+}
+
+TEST_F(ModelDeviceQueryTest, TheOptionsQueryIsReportedThenReadFromTheDevice)
+{
+    std::size_t atReport = 0;
+    m_seams.OnCall([&](const PdAppSeamCall&) { atReport = m_device->SnmpRequestsLogged(); });
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    PdInstallableOptions options;
+    ASSERT_TRUE(Communication::GetInstallableOptions(Host(), options, true, false));
+    EXPECT_EQ(atReport, before);
+    EXPECT_EQ(m_device->SnmpRequestsLogged() - before, 9u);
+    EXPECT_EQ(options.Member<DtPaperSources>().Val(), PdPaperSources_ZV_217_217_217_ZV_211);
+    const auto calls = m_seams.CallsOf("Communication::GetInstallableOptions");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].value, 1);
+    EXPECT_EQ(calls[0].host, "127.0.0.1");
+
+    // The quick query in the plug-in mode: the face-up mode and the secure-print flags alone.
+    Serve({{sc_pdFaceUpModeOid, 1}, {sc_pdSecurePrintFlagsOid, 1}});
+    const std::size_t beforeQuick = m_device->SnmpRequestsLogged();
+    ASSERT_TRUE(Communication::GetInstallableOptions(Host(), options, false, true));
+    EXPECT_EQ(m_device->SnmpRequestsLogged() - beforeQuick, 2u);
+    EXPECT_EQ(options.Member<DtFactoryDefaultModeFaceUp>().Val(), PdFactoryDefaultModeFaceUp_Installed);
+    EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Val(), PdSecurePrintMandatory_Installed);
+    EXPECT_EQ(options.Member<DtPaperSources>().Val(), PdPaperSources_ZV_217_217_217_ZV_211);
+}
+
+TEST_F(ModelDeviceQueryTest, AScriptedOptionsAnswerWinsAndAKeptCallAsksNothing)
+{
+    PdInstallableOptions scripted;
+    scripted.Member<DtBinder>().SetVal(PdBinder_ZV_214);
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    {
+        AppSeamRecorder answering;
+        answering.AnswerInstallableOptions(scripted);
+        PdInstallableOptions options;
+        ASSERT_TRUE(Communication::GetInstallableOptions(Host(), options, true, false));
+        EXPECT_EQ(options.Member<DtBinder>().Val(), PdBinder_ZV_214);
+    }
+    AppSeamRecorder keeping;
+    PdInstallableOptions options;
+    options.Member<DtStapler>().SetVal(PdStapler_ZV_207);
+    EXPECT_FALSE(Communication::GetInstallableOptions(Host(), options, true, false));
+    EXPECT_EQ(options.Member<DtStapler>().Val(), PdStapler_ZV_207);
+    EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
+}
+
+TEST_F(ModelDeviceQueryTest, TheMediaQueryReadsTheTraysTheModelsOptionsName)
+{
+    m_model->GetInstallableOptions().Member<DtPaperSources>().SetVal(PdPaperSources_ZV_219_ZV_211);
+    std::size_t atReport = 0;
+    m_seams.OnCall([&](const PdAppSeamCall&) { atReport = m_device->SnmpRequestsLogged(); });
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    PdAdditionalTrayData trays;
+    ASSERT_TRUE(Communication::GetMediaInformation(*m_model, trays));
+    EXPECT_EQ(atReport, before);
+    EXPECT_EQ(trays.trays[0].targetPaperSize, std::make_pair(true, std::uint32_t{PdTargetPaperSize_A4}));
+    EXPECT_TRUE(trays.trays[9].mediaType.first);
+    EXPECT_FALSE(trays.trays[3].mediaType.first) << "tray 4 is not installed";
+    EXPECT_FALSE(trays.trays[10].mediaType.first) << "no post inserter";
+    ASSERT_EQ(m_seams.CallsOf("Communication::GetMediaInformation").size(), 1u);
+    EXPECT_EQ(m_seams.CallsOf("Communication::GetMediaInformation")[0].host, "127.0.0.1");
+}
+
+TEST_F(ModelDeviceQueryTest, AScriptedMediaAnswerWinsAndAPrinterWithoutEngineGivesNone)
+{
+    m_model->GetInstallableOptions().Member<DtPaperSources>().SetVal(PdPaperSources_ZV_219_ZV_211);
+    PdAdditionalTrayData scripted;
+    scripted.trays[4].mediaType = {true, PdMediaTypeAuto_Fine};
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    {
+        AppSeamRecorder answering;
+        answering.AnswerMediaInformation(scripted);
+        PdAdditionalTrayData trays;
+        ASSERT_TRUE(Communication::GetMediaInformation(*m_model, trays));
+        EXPECT_EQ(trays.trays[4].mediaType, scripted.trays[4].mediaType);
+        EXPECT_FALSE(trays.trays[0].targetPaperSize.first);
+    }
+    EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
+
+    // Recorders share one state: a fresh one forgets the scripted answer.
+    AppSeamRecorder unanswered;
+    unanswered.LetDeviceAnswer();
+    Serve({}, {sc_pdEngineObjectOid});
+    PdAdditionalTrayData trays;
+    trays.trays[0].mediaType = {true, PdMediaTypeAuto_Fine};
+    EXPECT_FALSE(Communication::GetMediaInformation(*m_model, trays));
+    EXPECT_EQ(trays.trays[0].mediaType, std::make_pair(true, std::uint32_t{PdMediaTypeAuto_Fine}));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The printer itself as the device-data caches' source: what PdGetDeviceDataSource() gives while no
+// test has put a source of its own in its place. Each read is reported to the model's seam observer
+// under the device query's name before the printer is asked (device_communication.h). The tray
+// media come from the printer; the lists and the authentication settings are still reported
+// without an answer, as a printer that cannot be reached, until their readers come.
+
+#include "app_model/device_data/device_data_source.h"
+
+class PdDeviceBackedSource final : public PdDeviceDataSource {
+public:
+    bool GetPaperProfiles(const PdAppModel::HostData& host, PdPaperProfiles_t& profiles) override;
+    bool GetColorProfiles(const PdAppModel::HostData& host, PdColorProfiles_t& profiles) override;
+    bool GetColorManagementDefaults(const PdAppModel::HostData& host, PdColorManagementDefaults& defaults) override;
+    bool GetTrimmingProfiles(const PdAppModel::HostData& host, std::list<PdTrimmingProfile>& profiles) override;
+    bool GetTargetSettings(const PdAppModel::HostData& host, std::list<PdTargetSettings>& settings) override;
+    bool GetMediaInformation(const PdAppModel& model, PdAdditionalTrayData& trays) override;
+    bool GetAuthenticationServerSettings(const PdAppModel::HostData& host, int language, VantApiUiManager& manager,
+                                         int plixMode) override;
+};

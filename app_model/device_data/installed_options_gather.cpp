@@ -1,0 +1,30 @@
+#include "app_model/device_data/installed_options_gather.h"
+
+#include <type_traits>
+
+#include "app_model/device_data/device_communication.h"
+#include "app_model/set/set_operation.h"
+#include "core/record/feature_list.h"
+
+namespace Communication {
+
+bool GetInstallableOptions(PdAppModel& model)
+{
+    const PdInstallableOptions before = model.GetInstallableOptions();
+    PdInstallableOptions read = before;
+    if (!GetInstallableOptions(model.GetHostData(), read, true, model.IsPlixMode()))
+        return false;
+    model.GetInstallableOptions() = read;
+    // Compared by the stored byte: an option without a definition of its choices is no exception.
+    PdInstallableOptionFeatures_t::ForEach([&](auto tag) {
+        using Dt = typename decltype(tag)::Trait_t;
+        if constexpr (!std::is_same<Dt, DtInstallableOptionsConfigured>::value) {
+            const unsigned char value = read.Member<Dt>().Val();
+            if (value != before.Member<Dt>().Val())
+                model.Set<Dt>(value, PdAppModel::AutoUndoApplyToHistory);
+        }
+    });
+    return true;
+}
+
+}  // namespace Communication

@@ -1,0 +1,57 @@
+#pragma once
+// A model started for the queue "Office" whose printer is the loopback test device: the start-up
+// asks nothing of it (the recorded stand-ins keep the device unasked), then the host data gets the
+// device's community and the queries go through to it.
+
+#include <utility>
+#include <vector>
+
+#include "app_model/tests/app_model_start_fixture.h"
+#include "device/host_manager.h"
+#include "device/port_map.h"
+#include "tests/support/test_device/test_device.h"
+
+class DeviceModelTest : public AppModelStartTest {
+protected:
+    void SetUp() override
+    {
+        AppModelStartTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_device = PdTestDevice::Get();
+        ASSERT_NE(m_device, nullptr);
+        ASSERT_TRUE(m_device->Reset());
+        std::vector<std::pair<unsigned short, unsigned short>> ports;
+        for (const PdTestDevicePortMapEntry& entry : m_device->PortMap())
+            ports.emplace_back(entry.devicePort, entry.loopbackPort);
+        PdSetDeviceTestPorts(ports);
+        HostManager::SetValidState("127.0.0.1", true);
+
+        Parameters office = OfficeStart();
+        office.hostName = L"127.0.0.1";
+        Start(office);
+        m_model->GetHostData().Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
+        m_model->GetHostData().Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
+        m_seams.Clear();
+        m_seams.LetDeviceAnswer();
+    }
+    void TearDown() override
+    {
+        PdSetDeviceTestPorts({});
+        AppModelStartTest::TearDown();
+    }
+
+    // Serves the default printer with these objects changed and these removed.
+    void Serve(const std::vector<std::pair<std::string, long long>>& integers,
+               const std::vector<std::string>& removed = {})
+    {
+        PdSnmpScenario scenario = PdSnmpScenario::Default();
+        for (const auto& [oid, value] : integers)
+            scenario.SetInteger(oid, value);
+        for (const std::string& oid : removed)
+            scenario.Remove(oid);
+        ASSERT_TRUE(m_device->SetSnmpScenario(scenario));
+    }
+
+    PdTestDevice* m_device = nullptr;
+};
