@@ -20,7 +20,9 @@
 #include "app_model/host_data.h"
 #include "app_model/device_data/device_lists.h"
 #include "app_model/listeners/listener_hub.h"
+#include "app_model/papers/papers.h"
 #include "app_model/set/set_state.h"
+#include "app_model/start_parameters.h"
 #include "app_model/stored/driver_config.h"
 #include "app_model/ui_state/ui_state.h"
 #include "app_model/ui_state/vant_api_ui.h"
@@ -52,42 +54,11 @@ enum PdPersistentUserData_e : int;
 template <class Dt, class = void>
 struct PdSetValueOf;
 
-class PdAppModel : public PdSetFlags {
+class PdAppModel : public PdSetFlags, public PdStartParameters, public PdPageSizeDescriptionFormats {
 public:
     // The queue's host data and its fixed fields (app_model/host_data.h).
     using HostRecord = PdHostRecord;
     using HostData = PdHostData;
-
-    // Bits of the UI mode flags.
-    enum UiModeFlags_e : unsigned int {
-        UiMode_ReadOnly = 1,        // every bound feature but language, unit and keychain disabled
-        UiMode_Plix = 2,            // started through the plug-in call interface
-        UiMode_NoDeviceAccess = 4,  // start-up asks the device nothing
-    };
-    using UiModeFlags_t = TlFlagSet<UiModeFlags_e, 0>;
-    using ConfigPathFlags_t = TlFlagSet<PlixData::ConfigPath_e, 0>;
-
-    // 0 none, 1 plug-in process, 2 print-dialog helper process.
-    enum StartMode_e : int { StartMode_None = 0, StartMode_PlixProcess = 1, StartMode_PdeProcess = 2 };
-    // 1 PPD, 2 XPI or GPD.
-    enum TargetPdl_e : int { TargetPdl_Ppd = 1, TargetPdl_XpiOrGpd = 2 };
-
-    // What a start hands to InitializePrinterDriverApp. Every pointer may be null; the caller keeps
-    // what they point to alive for the call.
-    struct InitializePrinterDriverAppParameters {
-        const PdCoreData* coreData = nullptr;
-        const PdPlatformData* platformData = nullptr;
-        const wchar_t* realPrinterName = nullptr;
-        const wchar_t* uiPrinterName = nullptr;
-        const wchar_t* hostName = nullptr;  // null: derived from the queue
-        const wchar_t* ppdPath = nullptr;
-        const wchar_t* configFileName = nullptr;
-        const wchar_t* configVendorName = nullptr;
-        const wchar_t* configGroupPrefix = nullptr;
-        ConfigPathFlags_t configPathFlags;
-        const unsigned char* macAddress = nullptr;  // 6 bytes
-        UiModeFlags_t uiModeFlags;
-    };
 
     // ---- The Set operation, its automatic undo and the record of the current change ----
 
@@ -167,18 +138,18 @@ public:
     // Its second half: the four groups of a result of GetDefaultsForCurrentJob.
     void SetColorManagementDefaults(const PdColorManagementDefaults::DefaultsToSet& toSet);
 
-    // ---- Device-data caches (device_data_caches.cpp) and paper-profile adaption
-    // (paper_profile_adaption.cpp) ----
-    // The in-memory list, read from the printer's cache first while it is empty.
-    const PdPaperProfiles_t& GetPaperProfiles();
-    const std::list<PdTrimmingProfile>& GetTrimmingProfiles();
-    // Also takes the stored colour-management defaults when the colour-profile cache was usable.
-    const PdColorProfiles_t& GetColorProfiles();
-    const std::list<PdTargetSettings>& GetTargetSettings();
-    // Ask the printer, replace the list (kept when the printer does not answer), rewrite the cache
-    // and tell the features that show the list with 8192. False when the printer did not answer;
-    // the first, third and fourth also when the printer has no configuration store, then without
-    // telling anyone.
+    // ---- Device-data caches and paper-profile adaption: the lists, their caches and what the
+    // printer is asked are the member object m_deviceLists (app_model/device_data/device_lists.h);
+    // the model tells the features that show a changed list with 8192 (device_data_caches.cpp) ----
+    const PdPaperProfiles_t& GetPaperProfiles() { return m_deviceLists.LoadPaperProfiles(PrinterConfig()); }
+    const std::list<PdTrimmingProfile>& GetTrimmingProfiles()
+    {
+        return m_deviceLists.LoadTrimmingProfiles(PrinterConfig());
+    }
+    const PdColorProfiles_t& GetColorProfiles() { return m_deviceLists.LoadColorProfiles(PrinterConfig()); }
+    const std::list<PdTargetSettings>& GetTargetSettings() { return m_deviceLists.LoadTargetSettings(PrinterConfig()); }
+    // False when the printer did not answer; also, without telling anyone, when it has no
+    // configuration store (all but the colour profiles).
     bool UpdatePaperProfiles();
     bool UpdateColorProfiles();
     bool UpdateTrimmingProfiles();
@@ -201,24 +172,18 @@ public:
     void InitializePaperProfileAutoAdaption();
     void UninitializePaperProfileAutoAdaption();
     const std::list<unsigned long>& GetPaperProfileAdaptionIds() const { return m_deviceLists.paperProfileAdaptionIds; }
-    // Shows or hides the profile of that number, stores the list and tells the profile features;
-    // nothing for an unknown number or the state the profile has.
+    // Tells the profile features when the list changed and was stored.
     void ShowPaperProfile(unsigned long number, bool show);
-    // Applies the profile of that number to a page-specific entry; 0 removes the entry's profile.
-    void SetPpsPaperProfile(PdRangeOf<PdTrayData>& entry, unsigned long number) const;
+    void SetPpsPaperProfile(PdRangeOf<PdTrayData>& entry, unsigned long number) const
+    {
+        m_deviceLists.SetPpsPaperProfile(entry, number);
+    }
     // ---- end of the device-data caches' public block ----
 
-    // ---- Papers, target paper size and page-size descriptions (papers.cpp) ----
-    // 0 name, a line feed, then the size; 1 the name; 2 the size; any other value nothing.
-    enum PageSizeDescriptionFormat_e : int {
-        PageSizeDescription_NameAndSize = 0,
-        PageSizeDescription_Name = 1,
-        PageSizeDescription_Size = 2,
-    };
-    // Appends one entry per page size of the definition, in id order, named in the current language.
+    // ---- Papers, target paper size and page-size descriptions: the lists are the member object
+    // m_papers, and what a paper sets and the preview says come from app_model/papers/papers.h;
+    // the calls are in paper_calls.cpp ----
     void GetBuiltInPapers(std::list<PdPageSizeData>& papers) const;
-    // The queue's papers (the built-in ones when the queue cannot be asked), then the user's custom
-    // papers, sorted; the list is emptied first.
     void ReadPapers(std::list<PdPageSizeData>& papers) const;
     // Each list, read first when it is empty.
     const std::list<PdPageSizeData>& GetPapers();
@@ -229,12 +194,9 @@ public:
     // The print system's page setup takes the paper (announced with 8192); the record's page size
     // follows only where its features are writable.
     void SetPageSizeData(const PdPageSizeData* paper);
-    // 0 and 1 without a paper, every other value with a paper of its page size (28: a custom one);
-    // any other combination changes nothing.
     void SetTargetPaperSize(PdTargetPaperSize_e value, const PdPageSizeData* paper);
-    // The final page size of the record (null: the working record) in words, for the preview.
+    // Null: the working record; in the current language and measure unit.
     wxString GetPreviewPageSizeDescription(const PdCoreData* record, PageSizeDescriptionFormat_e format);
-    // Appends the features the description depends on.
     void GetPreviewPageSizeDescriptionUsage(const PdCoreData* record, std::list<PdDataTraitReference>& traits) const;
 
     // ---- Whole-record intake (record_intake.cpp) ----
@@ -261,30 +223,16 @@ public:
     using FavoritesRowHook_t = std::function<void(bool selectFromHeader)>;
     void SetFavoritesRowHook(FavoritesRowHook_t hook) { m_favoritesRowHook = std::move(hook); }
 
-    unsigned long Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener)
-    {
-        return m_listeners.Bind(trait, listener);
-    }
+    // The hub's binding calls (notification_pass.cpp forwards them); the overloads without a mode
+    // bind by the listed features, the one with a mode first takes the list as exceptions.
+    unsigned long Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener);
     unsigned long BindSecondary(const std::list<PdDataTraitReference>& traits,
-                                const TlSharedPointer<SecondaryCoreDataListener>& listener, BindSecondary_e mode)
-    {
-        return m_listeners.BindSecondary(traits, listener, mode);
-    }
+                                const TlSharedPointer<SecondaryCoreDataListener>& listener, BindSecondary_e mode);
     unsigned long BindSecondary(const std::list<PdDataTraitReference>& traits,
-                                const TlSharedPointer<SecondaryCoreDataListener>& listener)
-    {
-        return m_listeners.BindSecondary(traits, listener, BindSecondaryByFeatures);
-    }
-    unsigned long BindSecondary(const PdDataTrait& trait, const TlSharedPointer<SecondaryCoreDataListener>& listener)
-    {
-        return m_listeners.BindSecondary({trait}, listener, BindSecondaryByFeatures);
-    }
+                                const TlSharedPointer<SecondaryCoreDataListener>& listener);
+    unsigned long BindSecondary(const PdDataTrait& trait, const TlSharedPointer<SecondaryCoreDataListener>& listener);
     unsigned long BindSecondary(BindSecondary_e mode, const TlSharedPointer<SecondaryCoreDataListener>& listener,
-                                const std::list<PdDataTraitReference>* exceptions)
-    {
-        return m_listeners.BindSecondary(exceptions != nullptr ? *exceptions : std::list<PdDataTraitReference>{},
-                                         listener, mode);
-    }
+                                const std::list<PdDataTraitReference>* exceptions);
     void Unbind(unsigned long id) { m_listeners.Unbind(id); }
     void OnBoundItemDying(const wxWindow* window) { m_listeners.OnBoundItemDying(window); }
 
@@ -381,10 +329,10 @@ public:
     std::list<PdTrimmingProfile>& GetTrimmingProfileList() { return m_deviceLists.trimmingProfiles; }
     const std::list<PdTargetSettings>& GetTargetSettingsList() const { return m_deviceLists.targetSettings; }
     std::list<PdTargetSettings>& GetTargetSettingsList() { return m_deviceLists.targetSettings; }
-    const std::list<PdPageSizeData>& GetNormalPaperList() const { return m_normalPapers; }
-    std::list<PdPageSizeData>& GetNormalPaperList() { return m_normalPapers; }
-    const std::list<PdPageSizeData>& GetTrimLinePaperList() const { return m_trimLinePapers; }
-    std::list<PdPageSizeData>& GetTrimLinePaperList() { return m_trimLinePapers; }
+    const std::list<PdPageSizeData>& GetNormalPaperList() const { return m_papers.normal; }
+    std::list<PdPageSizeData>& GetNormalPaperList() { return m_papers.normal; }
+    const std::list<PdPageSizeData>& GetTrimLinePaperList() const { return m_papers.trimLine; }
+    std::list<PdPageSizeData>& GetTrimLinePaperList() { return m_papers.trimLine; }
     const PdPaperProfiles_t& GetPaperProfileList() const { return m_deviceLists.paperProfiles; }
     PdPaperProfiles_t& GetPaperProfileList() { return m_deviceLists.paperProfiles; }
     const PdColorProfiles_t& GetColorProfileList() const { return m_deviceLists.colorProfiles; }
@@ -411,6 +359,11 @@ public:
     DtKeepAuthSettings& GetKeepAuthSettings() { return m_KeepAuthSettings; }
 
 private:
+    // The printer's configuration store, where the device caches are kept, opened when a cache is read.
+    PdDeviceLists::ConfigSource_t PrinterConfig() const
+    {
+        return [this] { return GetConfig(PdConfigBase::ConfigPrinter); };
+    }
     // The start-up steps (app_startup.cpp).
     void TakeNamesAndPpd(const InitializePrinterDriverAppParameters& parameters);
     void ReadSettings();
@@ -424,9 +377,10 @@ private:
     void UpdateLocale();
     // Stand-ins of later subsystems (app_model_seams.cpp).
     void ReadHostCredentialsFromKeyChain();
+    void LoadPersistentUserData();
+    // The paper lists read, each a reported step of the start (paper_calls.cpp).
     void ReadNormalPapers();
     void ReadTrimLinePapers();
-    void LoadPersistentUserData();
     // The main dialog's load and save row through the hook, when there is one; `selectFromHeader`
     // selects the favourite the record's header names.
     void UpdateFavoriteSettingsButtonUi(bool selectFromHeader);
@@ -457,8 +411,7 @@ private:
 #include "app_model/app_settings.def"
 #undef PD_APP_SETTING
     PdDeviceLists m_deviceLists;
-    std::list<PdPageSizeData> m_normalPapers;    // the queue's papers and the user's custom papers
-    std::list<PdPageSizeData> m_trimLinePapers;
+    PdPaperLists m_papers;
 
     // ---- The Set operation's state ----
     // The features no change may touch.
@@ -477,11 +430,6 @@ private:
 
     PdSetState m_set;
     // ---- end of the Set operation's state ----
-
-    // ---- The device-data caches' state ----
-    // Rewrites the paper-profile cache; false without a configuration store.
-    bool StorePaperProfiles() const;
-    // ---- end of the device-data caches' state ----
 
     PdListenerHub m_listeners;
     FavoritesRowHook_t m_favoritesRowHook;

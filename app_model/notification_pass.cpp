@@ -1,6 +1,6 @@
 // The model's side of the notification pass: the UI state computed for the change, the record of
 // the current change started afresh with every full refresh, and which features are the record's
-// and which installed options; the listener hub tells the listeners.
+// and which installed options; the binding calls go on to the listener hub, which tells the listeners.
 
 #include <functional>
 
@@ -20,6 +20,38 @@ bool IsMemberOf(const PdDataTrait& trait, const Object& object)
 }
 
 }  // namespace
+
+unsigned long PdAppModel::Bind(const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& listener)
+{
+    return m_listeners.Bind(trait, listener);
+}
+
+unsigned long PdAppModel::BindSecondary(const std::list<PdDataTraitReference>& traits,
+                                        const TlSharedPointer<SecondaryCoreDataListener>& listener,
+                                        BindSecondary_e mode)
+{
+    return m_listeners.BindSecondary(traits, listener, mode);
+}
+
+unsigned long PdAppModel::BindSecondary(const std::list<PdDataTraitReference>& traits,
+                                        const TlSharedPointer<SecondaryCoreDataListener>& listener)
+{
+    return m_listeners.BindSecondary(traits, listener, BindSecondaryByFeatures);
+}
+
+unsigned long PdAppModel::BindSecondary(const PdDataTrait& trait,
+                                        const TlSharedPointer<SecondaryCoreDataListener>& listener)
+{
+    return m_listeners.BindSecondary({trait}, listener, BindSecondaryByFeatures);
+}
+
+unsigned long PdAppModel::BindSecondary(BindSecondary_e mode,
+                                        const TlSharedPointer<SecondaryCoreDataListener>& listener,
+                                        const std::list<PdDataTraitReference>* exceptions)
+{
+    return m_listeners.BindSecondary(exceptions != nullptr ? *exceptions : std::list<PdDataTraitReference>{}, listener,
+                                     mode);
+}
 
 void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& changedList, unsigned int flags,
                                       const wxWindow* window)

@@ -102,62 +102,114 @@ bool PdEncodePageSpecificTrays(const PdTrayRanges_t& list, unsigned char (&bytes
     return PdEncodeFromList(list, bytes, sizeof bytes, nullptr);
 }
 
-const PdPaperProfiles_t& PdAppModel::GetPaperProfiles()
+const PdPaperProfiles_t& PdDeviceLists::LoadPaperProfiles(const ConfigSource_t& config)
 {
-    if (m_deviceLists.paperProfiles.empty())
-        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_PaperProfiles, m_deviceLists.paperProfiles);
-    return m_deviceLists.paperProfiles;
+    if (paperProfiles.empty())
+        LoadList(config().get(), PdDeviceCache_PaperProfiles, paperProfiles);
+    return paperProfiles;
 }
 
-const std::list<PdTrimmingProfile>& PdAppModel::GetTrimmingProfiles()
+const std::list<PdTrimmingProfile>& PdDeviceLists::LoadTrimmingProfiles(const ConfigSource_t& config)
 {
-    if (m_deviceLists.trimmingProfiles.empty())
-        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_TrimmingProfiles, m_deviceLists.trimmingProfiles);
-    return m_deviceLists.trimmingProfiles;
+    if (trimmingProfiles.empty())
+        LoadList(config().get(), PdDeviceCache_TrimmingProfiles, trimmingProfiles);
+    return trimmingProfiles;
 }
 
-const PdColorProfiles_t& PdAppModel::GetColorProfiles()
+const PdColorProfiles_t& PdDeviceLists::LoadColorProfiles(const ConfigSource_t& configSource)
 {
-    if (!m_deviceLists.colorProfiles.empty())
-        return m_deviceLists.colorProfiles;
-    const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
+    if (!colorProfiles.empty())
+        return colorProfiles;
+    const TlSharedPointer<TlConfig> config = configSource();
     bool matched = false;
-    LoadList(config.get(), PdDeviceCache_ColorProfiles, m_deviceLists.colorProfiles, &matched);
+    LoadList(config.get(), PdDeviceCache_ColorProfiles, colorProfiles, &matched);
     if (matched) {
         std::size_t size = 0;
         const std::unique_ptr<unsigned char[]> bytes = ReadCache(*config, PdDeviceCache_ColorManagementDefaults, size);
         static_cast<void>(PdReadCacheRecord(bytes.get(), size,
                                             sc_deviceCaches[PdDeviceCache_ColorManagementDefaults].version,
-                                            m_deviceLists.colorManagementDefaults));
+                                            colorManagementDefaults));
     }
-    return m_deviceLists.colorProfiles;
+    return colorProfiles;
 }
 
-const std::list<PdTargetSettings>& PdAppModel::GetTargetSettings()
+const std::list<PdTargetSettings>& PdDeviceLists::LoadTargetSettings(const ConfigSource_t& config)
 {
-    if (m_deviceLists.targetSettings.empty())
-        LoadList(GetConfig(PdConfigBase::ConfigPrinter).get(), PdDeviceCache_TargetSettings, m_deviceLists.targetSettings);
-    return m_deviceLists.targetSettings;
+    if (targetSettings.empty())
+        LoadList(config().get(), PdDeviceCache_TargetSettings, targetSettings);
+    return targetSettings;
 }
 
-bool PdAppModel::StorePaperProfiles() const
+bool PdDeviceLists::StorePaperProfiles(const TlConfig* config) const
 {
-    const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
-    StoreList(config.get(), PdDeviceCache_PaperProfiles, m_deviceLists.paperProfiles);
+    StoreList(config, PdDeviceCache_PaperProfiles, paperProfiles);
+    return config != nullptr;
+}
+
+bool PdDeviceLists::FetchPaperProfiles(const PdHostData& host, const ConfigSource_t& config, bool& answered)
+{
+    const PdPaperProfiles_t before = paperProfiles;
+    answered = PdGetDeviceDataSource().GetPaperProfiles(host, paperProfiles);
+    for (PdPaperProfileData& profile : paperProfiles)
+        if (const PdPaperProfileData* const old = before.find(profile.name))
+            profile.hidden = old->hidden;
+    return StorePaperProfiles(config().get());
+}
+
+bool PdDeviceLists::FetchColorProfiles(const PdHostData& host, const ConfigSource_t& configSource, bool& answered)
+{
+    PdDeviceDataSource& device = PdGetDeviceDataSource();
+    answered = device.GetColorProfiles(host, colorProfiles);
+    static_cast<void>(device.GetColorManagementDefaults(host, colorManagementDefaults));
+    const TlSharedPointer<TlConfig> config = configSource();
+    StoreList(config.get(), PdDeviceCache_ColorProfiles, colorProfiles);
+    StoreText(config.get(), PdDeviceCache_ColorManagementDefaults,
+              PdEncodeCache(sc_deviceCaches[PdDeviceCache_ColorManagementDefaults].version,
+                            [&](wxDataOutputStream& out) { ToStream(colorManagementDefaults, out); }));
+    return true;
+}
+
+bool PdDeviceLists::FetchTrimmingProfiles(const PdHostData& host, const ConfigSource_t& configSource, bool& answered)
+{
+    answered = PdGetDeviceDataSource().GetTrimmingProfiles(host, trimmingProfiles);
+    const TlSharedPointer<TlConfig> config = configSource();
+    StoreList(config.get(), PdDeviceCache_TrimmingProfiles, trimmingProfiles);
     return static_cast<bool>(config);
+}
+
+bool PdDeviceLists::FetchTargetSettings(const PdHostData& host, const ConfigSource_t& configSource, bool& answered)
+{
+    answered = PdGetDeviceDataSource().GetTargetSettings(host, targetSettings);
+    const TlSharedPointer<TlConfig> config = configSource();
+    StoreList(config.get(), PdDeviceCache_TargetSettings, targetSettings);
+    return static_cast<bool>(config);
+}
+
+PdPaperProfileData* PdDeviceLists::FindPaperProfile(unsigned long number)
+{
+    return number <= 0xFFFF ? paperProfiles.find(static_cast<std::uint16_t>(number)) : nullptr;
+}
+
+const PdPaperProfileData* PdDeviceLists::FindPaperProfile(unsigned long number) const
+{
+    return number <= 0xFFFF ? paperProfiles.find(static_cast<std::uint16_t>(number)) : nullptr;
+}
+
+bool PdDeviceLists::ShowPaperProfile(unsigned long number, bool show, const ConfigSource_t& config)
+{
+    PdPaperProfileData* const profile = FindPaperProfile(number);
+    if (profile == nullptr || profile->hidden == !show)
+        return false;
+    profile->hidden = !show;
+    return StorePaperProfiles(config().get());
 }
 
 bool PdAppModel::UpdatePaperProfiles()
 {
     // Start-up's tests follow its steps by the calls reported.
     PdReportAppSeamCall("UpdatePaperProfiles");
-    const PdPaperProfiles_t before = m_deviceLists.paperProfiles;
-    const bool answered = PdGetDeviceDataSource().GetPaperProfiles(m_hostData, m_deviceLists.paperProfiles);
-    // A profile the user hid stays hidden while the printer keeps one of its name.
-    for (PdPaperProfileData& profile : m_deviceLists.paperProfiles)
-        if (const PdPaperProfileData* const old = before.find(profile.name))
-            profile.hidden = old->hidden;
-    if (!StorePaperProfiles())
+    bool answered = false;
+    if (!m_deviceLists.FetchPaperProfiles(m_hostData, PrinterConfig(), answered))
         return false;
     UpdateBoundListeners(PaperProfileFeatures(m_coreData), CoreDataExternalRefresh);
 
@@ -193,14 +245,8 @@ bool PdAppModel::UpdatePaperProfiles()
 bool PdAppModel::UpdateColorProfiles()
 {
     PdReportAppSeamCall("UpdateColorProfiles");
-    PdDeviceDataSource& device = PdGetDeviceDataSource();
-    const bool answered = device.GetColorProfiles(m_hostData, m_deviceLists.colorProfiles);
-    static_cast<void>(device.GetColorManagementDefaults(m_hostData, m_deviceLists.colorManagementDefaults));
-    const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
-    StoreList(config.get(), PdDeviceCache_ColorProfiles, m_deviceLists.colorProfiles);
-    StoreText(config.get(), PdDeviceCache_ColorManagementDefaults,
-              PdEncodeCache(sc_deviceCaches[PdDeviceCache_ColorManagementDefaults].version,
-                            [&](wxDataOutputStream& out) { ToStream(m_deviceLists.colorManagementDefaults, out); }));
+    bool answered = false;
+    static_cast<void>(m_deviceLists.FetchColorProfiles(m_hostData, PrinterConfig(), answered));
     UpdateBoundListeners(ColorProfileFeatures(m_coreData), CoreDataExternalRefresh);
     return answered;
 }
@@ -208,10 +254,8 @@ bool PdAppModel::UpdateColorProfiles()
 bool PdAppModel::UpdateTrimmingProfiles()
 {
     PdReportAppSeamCall("UpdateTrimmingProfiles");
-    const bool answered = PdGetDeviceDataSource().GetTrimmingProfiles(m_hostData, m_deviceLists.trimmingProfiles);
-    const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
-    StoreList(config.get(), PdDeviceCache_TrimmingProfiles, m_deviceLists.trimmingProfiles);
-    if (!config)
+    bool answered = false;
+    if (!m_deviceLists.FetchTrimmingProfiles(m_hostData, PrinterConfig(), answered))
         return false;
     UpdateBoundListeners({m_coreData.Member<DtTrimUnitProfileId>(), m_coreData.Member<DtTrimUnitCoverProfileId>()},
                          CoreDataExternalRefresh);
@@ -221,10 +265,8 @@ bool PdAppModel::UpdateTrimmingProfiles()
 bool PdAppModel::UpdateTargetSettings()
 {
     PdReportAppSeamCall("UpdateTargetSettings");
-    const bool answered = PdGetDeviceDataSource().GetTargetSettings(m_hostData, m_deviceLists.targetSettings);
-    const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
-    StoreList(config.get(), PdDeviceCache_TargetSettings, m_deviceLists.targetSettings);
-    if (!config)
+    bool answered = false;
+    if (!m_deviceLists.FetchTargetSettings(m_hostData, PrinterConfig(), answered))
         return false;
     UpdateBoundListeners({m_coreData.Member<DtTargetSettings>()}, CoreDataExternalRefresh);
     return answered;
@@ -280,11 +322,6 @@ bool PdAppModel::UpdateMediaInformation()
 
 void PdAppModel::ShowPaperProfile(unsigned long number, bool show)
 {
-    PdPaperProfileData* const profile =
-        number <= 0xFFFF ? m_deviceLists.paperProfiles.find(static_cast<std::uint16_t>(number)) : nullptr;
-    if (profile == nullptr || profile->hidden == !show)
-        return;
-    profile->hidden = !show;
-    if (StorePaperProfiles())
+    if (m_deviceLists.ShowPaperProfile(number, show, PrinterConfig()))
         UpdateBoundListeners(PaperProfileFeatures(m_coreData), CoreDataExternalRefresh);
 }

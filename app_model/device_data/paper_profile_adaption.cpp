@@ -124,12 +124,11 @@ void PdAppModel::UninitializePaperProfileAutoAdaption()
     m_deviceLists.paperProfileAdaptionIds.clear();
 }
 
-void PdAppModel::SetPpsPaperProfile(PdRangeOf<PdTrayData>& entry, unsigned long number) const
+void PdDeviceLists::SetPpsPaperProfile(PdRangeOf<PdTrayData>& entry, unsigned long number) const
 {
     PdTrayData& data = entry.value;
     if (number != 0) {
-        const PdPaperProfileData* const profile =
-            number <= 0xFFFF ? m_deviceLists.paperProfiles.find(static_cast<std::uint16_t>(number)) : nullptr;
+        const PdPaperProfileData* const profile = FindPaperProfile(number);
         if (profile == nullptr)
             return;
         if (!PdIsPageSizeInPaperProfileRequired() && profile->IsPaperProfileWithoutPageSize() &&

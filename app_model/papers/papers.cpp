@@ -1,12 +1,11 @@
 // The paper lists of the queue, the page size and target paper size taken from a paper, and the
 // preview's description of the final page size.
 
-#include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
-#include "app_model/set/set_operation.h"
+#include "app_model/papers/papers.h"
+
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"
-#include "core/engine/value_set_catalogue.h"
+#include "core/localization/localization.h"
 #include "core/paper/custom_papers.h"
 #include "core/paper/final_page_size.h"
 #include "core/paper/page_size_text.h"
@@ -37,9 +36,15 @@ std::string NameOf(const PdPageSizeData& paper)
     return std::string(paper.name, strnlen(paper.name, sizeof(paper.name)));
 }
 
+// UTF-8 text of the id in the language, as the model localises.
+wxString Localize(PdLanguage_e language, unsigned long textId)
+{
+    return wxString::FromUTF8(LocalizeFeature(language, textId));
+}
+
 }  // namespace
 
-void PdAppModel::GetBuiltInPapers(std::list<PdPageSizeData>& papers) const
+void PdGetBuiltInPapers(PdLanguage_e language, std::list<PdPageSizeData>& papers)
 {
     const PdEnumFeature& definition = gc_dfPageSize;
     const unsigned int count =
@@ -50,110 +55,71 @@ void PdAppModel::GetBuiltInPapers(std::list<PdPageSizeData>& papers) const
         const TlDimension size = PdGetPaperSizeExtensions(paper.pageSize, 1000, static_cast<PdGetPaperSizeAccuracy_e>(0));
         paper.width = static_cast<std::uint32_t>(size.width);
         paper.height = static_cast<std::uint32_t>(size.height);
-        TlUtf8Copy(paper.name, Localize(definition.options[id].textId).utf8_str().data(), sizeof(paper.name));
+        TlUtf8Copy(paper.name, Localize(language, definition.options[id].textId).utf8_str().data(),
+                   sizeof(paper.name));
         papers.push_back(paper);
     }
 }
 
-void PdAppModel::ReadPapers(std::list<PdPageSizeData>& papers) const
+void PdReadPapers(const wxString& printerName, PdLanguage_e language, std::list<PdPageSizeData>& papers)
 {
     papers.clear();
-    const PdPrinter printer(m_realPrinterName.utf8_string());
+    const PdPrinter printer(printerName.utf8_string());
     if (!printer.IsValid() || !printer.EnumPaperData(papers))
-        GetBuiltInPapers(papers);
+        PdGetBuiltInPapers(language, papers);
     PdReadCustomPaperSizes(papers);
     papers.sort();
 }
 
-void PdAppModel::ReadNormalPapers()
+PdPaperSizeValues PdPageSizeValuesOf(const PdPageSizeData& paper)
 {
-    PdReportAppSeamCall("ReadNormalPapers");
-    ReadPapers(m_normalPapers);
+    const bool custom = paper.pageSize == sc_customPageSize;
+    PdPaperSizeValues values;
+    values.name = NameOf(paper);
+    values.type = static_cast<unsigned char>(paper.kind);
+    values.width = custom ? FeatureLength(paper.width, gc_dfCustomPageSizeWidth.unitValue) : 0u;
+    values.height = custom ? FeatureLength(paper.height, gc_dfCustomPageSizeHeight.unitValue) : 0u;
+    values.size = static_cast<unsigned char>(paper.pageSize);
+    return values;
 }
 
-void PdAppModel::ReadTrimLinePapers()
-{
-    PdReportAppSeamCall("ReadTrimLinePapers");
-    ReadPapers(m_trimLinePapers);
-}
-
-const std::list<PdPageSizeData>& PdAppModel::GetPapers()
-{
-    if (m_normalPapers.empty())
-        ReadNormalPapers();
-    return m_normalPapers;
-}
-
-const std::list<PdPageSizeData>& PdAppModel::GetTrimLinePapers()
-{
-    if (m_trimLinePapers.empty())
-        ReadTrimLinePapers();
-    return m_trimLinePapers;
-}
-
-void PdAppModel::UpdatePapers()
-{
-    m_normalPapers.clear();
-    m_trimLinePapers.clear();
-    const std::list<PdDataTraitReference> paperFeatures = {
-        m_coreData.Member<DtPageSize>(), m_coreData.Member<DtTargetPaperSize>(),
-        m_coreData.Member<DtPerfectBindPaperSize>(), m_coreData.Member<DtTrimLineSize>()};
-    UpdateBoundListeners(paperFeatures, CoreDataExternalRefresh);
-}
-
-void PdAppModel::SetPageSizeData(const PdPageSizeData* paper)
-{
-    if (paper == nullptr)
-        return;
-    PdPlatformData platform = m_platformData;
-    platform.ConvertFrom(paper);
-    SetPlatformDataAndCoreData(&platform, nullptr, SetPlatCoreDataFlags_t());
-
-    const bool custom = paper->pageSize == sc_customPageSize;
-    const std::string name = NameOf(*paper);
-    const PdPageSizeMultiVals_t group(
-        name.c_str(), static_cast<unsigned char>(paper->kind),
-        custom ? FeatureLength(paper->width, gc_dfCustomPageSizeWidth.unitValue) : 0u,
-        custom ? FeatureLength(paper->height, gc_dfCustomPageSizeHeight.unitValue) : 0u,
-        static_cast<unsigned char>(paper->pageSize), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr);
-    Set(AutoUndoRecord, group);
-}
-
-void PdAppModel::SetTargetPaperSize(PdTargetPaperSize_e value, const PdPageSizeData* paper)
+std::optional<PdPaperSizeValues> PdTargetPaperSizeValuesOf(PdTargetPaperSize_e value, const PdPageSizeData* paper)
 {
     const bool withoutPaper = value == sc_targetAuto || value == sc_targetPaperProfile;
     if (withoutPaper != (paper == nullptr))
-        return;
+        return std::nullopt;
     bool custom = false;
     if (paper != nullptr) {
         custom = value == sc_customTargetPaperSize && paper->pageSize == sc_customPageSize;
         if (!custom && paper->pageSize != PdTargetPaperSizeToPageSize(value))
-            return;
+            return std::nullopt;
     }
-    const std::string name = paper != nullptr ? NameOf(*paper) : std::string();
-    const PdTargetPaperSizeMultiVals_t group(
-        name.c_str(), static_cast<unsigned char>(custom && paper->kind == 1 ? 1 : 0),
-        custom ? FeatureLength(paper->width, gc_dfCustomTargetPaperSizeWidth.unitValue) : 0u,
-        custom ? FeatureLength(paper->height, gc_dfCustomTargetPaperSizeHeight.unitValue) : 0u,
-        static_cast<unsigned char>(value), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    Set(AutoUndoRecord, group);
+    PdPaperSizeValues values;
+    values.name = paper != nullptr ? NameOf(*paper) : std::string();
+    values.type = static_cast<unsigned char>(custom && paper->kind == 1 ? 1 : 0);
+    values.width = custom ? FeatureLength(paper->width, gc_dfCustomTargetPaperSizeWidth.unitValue) : 0u;
+    values.height = custom ? FeatureLength(paper->height, gc_dfCustomTargetPaperSizeHeight.unitValue) : 0u;
+    values.size = static_cast<unsigned char>(value);
+    return values;
 }
 
-wxString PdAppModel::GetPreviewPageSizeDescription(const PdCoreData* record, PageSizeDescriptionFormat_e format)
+wxString PdPreviewPageSizeDescription(const PdCoreData& source,
+                                      PdPageSizeDescriptionFormats::PageSizeDescriptionFormat_e format,
+                                      PdLanguage_e language, unsigned int unit,
+                                      const std::function<const std::list<PdPageSizeData>&()>& papers)
 {
-    if (format != PageSizeDescription_NameAndSize && format != PageSizeDescription_Name &&
-        format != PageSizeDescription_Size)
+    using Formats = PdPageSizeDescriptionFormats;
+    if (format != Formats::PageSizeDescription_NameAndSize && format != Formats::PageSizeDescription_Name &&
+        format != Formats::PageSizeDescription_Size)
         return wxString();
-    const PdCoreData& source = record != nullptr ? *record : m_coreData;
     const PdFinalPageSize finalSize = PdGetFinalPageSize(source);
     std::uint32_t width = finalSize.width;
     std::uint32_t height = finalSize.height;
     wxString text;
-    if (format != PageSizeDescription_Size) {
-        wxString name = Localize(sc_textCustom);
+    if (format != Formats::PageSizeDescription_Size) {
+        wxString name = Localize(language, sc_textCustom);
         if (finalSize.pageSize != sc_customPageSize) {
-            for (const PdPageSizeData& paper : GetPapers()) {
+            for (const PdPageSizeData& paper : papers()) {
                 if (paper.pageSize == finalSize.pageSize) {
                     name = wxString::FromUTF8(NameOf(paper).c_str());
                     width = paper.width;
@@ -170,13 +136,12 @@ wxString PdAppModel::GetPreviewPageSizeDescription(const PdCoreData* record, Pag
                 name = wxString::FromUTF8(std::string(finalSize.name, strnlen(finalSize.name, sizeof(finalSize.name))).c_str());
         }
         text += name;
-        if (format == PageSizeDescription_NameAndSize)
+        if (format == Formats::PageSizeDescription_NameAndSize)
             text += wxT("\n");
     }
-    if (format != PageSizeDescription_Name) {
-        const unsigned int unit = m_MeasureUnit.Val();
+    if (format != Formats::PageSizeDescription_Name) {
         if (unit == 0 || unit == 1) {
-            const wxString suffix = wxT(" ") + Localize(unit == 0 ? sc_textUnitMm : sc_textUnitInch);
+            const wxString suffix = wxT(" ") + Localize(language, unit == 0 ? sc_textUnitMm : sc_textUnitInch);
             text += wxString::FromUTF8(
                 FormatPageSize(width, height, 1000, unit == 0 ? FormatPageSize_Millimetres : FormatPageSize_Inches, "",
                                "x", suffix.utf8_string())
@@ -186,10 +151,8 @@ wxString PdAppModel::GetPreviewPageSizeDescription(const PdCoreData* record, Pag
     return text;
 }
 
-void PdAppModel::GetPreviewPageSizeDescriptionUsage(const PdCoreData* record,
-                                                     std::list<PdDataTraitReference>& traits) const
+void PdPreviewPageSizeDescriptionUsage(const PdCoreData& r, std::list<PdDataTraitReference>& traits)
 {
-    const PdCoreData& r = record != nullptr ? *record : m_coreData;
     traits.insert(traits.end(),
                   {r.Member<DtPageSize>(), r.Member<DtCustomPageSizeWidth>(), r.Member<DtCustomPageSizeHeight>(),
                    r.Member<DtPageSizeName>(), r.Member<DtPageSizeType>(), r.Member<DtFeedDir>(),

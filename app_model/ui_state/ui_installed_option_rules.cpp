@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app_model/ui_state/ui_rule_tables.h"
+#include "core/definitions/feature_families.h"
 #include "core/definitions/tray_table.h"
 
 namespace {
@@ -66,17 +67,22 @@ constexpr bool NamesOnlyTraysOfTheFeedUnits()
 }
 static_assert(NamesOnlyTraysOfTheFeedUnits(), "the table names Tray1 to Tray9 and MBT only");
 
-// A tray feature's values for Tray1 to Tray9 and MBT, in this order.
+// A tray feature's values for the trays of the feed units, Tray1 to Tray9 and MBT, in tray order:
+// the tray family but the post inserter's trays, which the paper sources do not decide on.
 template <class Dt>
 struct TrayValues;
 
-#define PD_TRAY_VALUES(Name)                                                                          \
-    template <>                                                                                       \
-    struct TrayValues<Dt##Name> {                                                                     \
-        static constexpr unsigned long sc_values[] = {                                                \
-            Pd##Name##_Tray1, Pd##Name##_Tray2, Pd##Name##_Tray3, Pd##Name##_Tray4, Pd##Name##_Tray5, \
-            Pd##Name##_Tray6, Pd##Name##_Tray7, Pd##Name##_Tray8, Pd##Name##_Tray9, Pd##Name##_MBT};  \
-    };
+#define PD_FEED_UNIT_TRAY_VALUE(Name, Suffix, Tray, Kind) PD_FEED_UNIT_TRAY_VALUE_##Kind(Name, Suffix)
+#define PD_FEED_UNIT_TRAY_VALUE_Standard(Name, Suffix) Pd##Name##_##Suffix,
+#define PD_FEED_UNIT_TRAY_VALUE_Bypass(Name, Suffix) Pd##Name##_##Suffix,
+#define PD_FEED_UNIT_TRAY_VALUE_PostInserter(Name, Suffix)
+#define PD_TRAY_VALUES(Name)                                                                                \
+    template <>                                                                                             \
+    struct TrayValues<Dt##Name> {                                                                           \
+        static constexpr unsigned long sc_values[] = {PD_TRAY_FAMILY_ROWS(PD_FEED_UNIT_TRAY_VALUE, Name)}; \
+    };                                                                                                      \
+    static_assert(std::size(TrayValues<Dt##Name>::sc_values) == PdUniversalTray_MBT - PdUniversalTray_Tray1 + 1, \
+                  "one value per tray from Tray1 to MBT");
 PD_TRAY_VALUES(PerfectBindTray)
 PD_TRAY_VALUES(FrontCoverTray)
 PD_TRAY_VALUES(BackCoverTray)
@@ -85,6 +91,10 @@ PD_TRAY_VALUES(InputSlot)
 PD_TRAY_VALUES(Tab1Tray)
 PD_TRAY_VALUES(Tab2Tray)
 #undef PD_TRAY_VALUES
+#undef PD_FEED_UNIT_TRAY_VALUE
+#undef PD_FEED_UNIT_TRAY_VALUE_Standard
+#undef PD_FEED_UNIT_TRAY_VALUE_Bypass
+#undef PD_FEED_UNIT_TRAY_VALUE_PostInserter
 
 // The paper-source table on one tray feature: each row hides its missing trays while the options
 // have its configuration, and records them as shown otherwise.

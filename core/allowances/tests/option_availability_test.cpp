@@ -10,39 +10,11 @@
 
 #include "core/definitions/feature_definitions.h"
 #include "core/record/feature_list.h"
+#include "tests/support/option_setters.h"
 
 namespace {
 
-using OptionSetter = std::function<void(PdInstallableOptions&)>;
-
-template <class Opt, class E>
-OptionSetter Set(E choice)
-{
-    return [choice](PdInstallableOptions& o) { o.Member<Opt>().SetVal(static_cast<unsigned char>(choice)); };
-}
-
-PdInstallableOptions Options(std::initializer_list<OptionSetter> setters = {})
-{
-    PdInstallableOptions options;
-    for (const OptionSetter& set : setters)
-        set(options);
-    return options;
-}
-
-// A configuration with every unit installed that the rules ask for.
-PdInstallableOptions FullyEquipped()
-{
-    return Options(
-        {Set<DtMultiFolder>(PdMultiFolder_ZV_205_23), Set<DtStacker>(PdStacker_ZV_210_210_ZV_213),
-         Set<DtSaddleStitcher>(PdSaddleStitcher_ZV_226), Set<DtCreasingUnit>(PdCreasingUnit_ZV_201),
-         Set<DtTrimUnit>(PdTrimUnit_ZV_227), Set<DtSquareFoldUnit>(PdSquareFoldUnit_ZV_206),
-         Set<DtStapler>(PdStapler_ZV_207), Set<DtBinder>(PdBinder_ZV_214),
-         Set<DtMultiHolePunch>(PdMultiHolePunch_Pelion), Set<DtPunchUnit>(PdPunchUnit_ZV_221_24),
-         Set<DtPaperSources>(PdPaperSources_ZV_218_217_217_ZV_211), Set<DtPostInserter>(PdPostInserter_ZV_220),
-         Set<DtPostcardFullBleedBit>(PdPostcardFullBleedBit_Installed), Set<DtRelayUnit>(PdRelayUnit_ZV_208_ZV_223_223),
-         Set<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_Installed),
-         Set<DtThirdPartyFinisher>(PdThirdPartyFinisher_Terminal), Set<DtTrimmer>(PdTrimmer_ZV_229)});
-}
+using namespace pd_option_test;
 
 // Asks with and without a fallback; the two answers must agree.
 template <class Dt>

@@ -7,7 +7,7 @@ TlSharedPointer<VexaPrinterData> PdAppModel::MakeConstraintData() const
 {
     const bool plix = IsPlixMode();
     return TlSharedPointer<VexaPrinterData>(new VexaPrinterData(
-        m_normalPapers, m_deviceLists.paperProfiles, m_deviceLists.colorProfiles, m_deviceLists.trimmingProfiles,
+        m_papers.normal, m_deviceLists.paperProfiles, m_deviceLists.colorProfiles, m_deviceLists.trimmingProfiles,
         plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal, VexaPrinterData::ToneCurveMode_None,
         VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation, m_deviceLists.targetSettings));
 }
@@ -16,7 +16,7 @@ TlSharedPointer<PdCustomerSpecificUiConstraintData> PdAppModel::MakeUiStateData(
 {
     const bool plix = IsPlixMode();
     return TlSharedPointer<PdCustomerSpecificUiConstraintData>(new PdCustomerSpecificUiConstraintData(
-        m_vantApiUiManager.GetUi(), m_vantApiUiManager.GetAuthGatherStatus(), m_normalPapers, m_deviceLists.paperProfiles,
+        m_vantApiUiManager.GetUi(), m_vantApiUiManager.GetAuthGatherStatus(), m_papers.normal, m_deviceLists.paperProfiles,
         m_deviceLists.colorProfiles, m_deviceLists.trimmingProfiles, m_AllowChangeUserName.Enum(), m_AllowChangeAuthPw.Enum(),
         m_SecurePrintPwDialog.Enum(), plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal,
         VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation,
