@@ -66,3 +66,4 @@ void CheckSnmpAnswer(const std::uint8_t* data, std::size_t size);
 void CheckSoapAnswer(const std::uint8_t* data, std::size_t size);
 void CheckRelayControls(const std::uint8_t* data, std::size_t size);
 void CheckDeviceForms(const std::uint8_t* data, std::size_t size);
+void CheckDeviceLists(const std::uint8_t* data, std::size_t size);

@@ -52,6 +52,7 @@ const Target sc_targets[] = {
     {"soap_answer", &CheckSoapAnswer},
     {"relay_controls", &CheckRelayControls},
     {"device_forms", &CheckDeviceForms},
+    {"device_lists", &CheckDeviceLists},
 };
 
 // Names the target in test output instead of its bytes.
