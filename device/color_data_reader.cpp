@@ -29,11 +29,11 @@ PdColorProfileData ProfileOfClass(int profileClass, int colorSpace, const std::s
     return profile;
 }
 
-void AppendTable(const PdColorTableColumns& table, const PdSnmpBindings_t& answers, PdColorProfiles_t& profiles)
+void AppendTable(const PdColorTableColumns& table, const PdAnswerIndex& answers, PdColorProfiles_t& profiles)
 {
     for (const auto& [row, number] : PdAnsweredNumbers(table.number, table.rows, answers)) {
         std::string name;
-        if (!GetFromResult(PdCellOid(table.name, number), answers, sc_pdColorNameSize, name))
+        if (!answers.Get(PdCellOid(table.name, number), sc_pdColorNameSize, name))
             continue;
         PdColorProfileData profile;
         if (table.profileClass == nullptr) {
@@ -41,8 +41,8 @@ void AppendTable(const PdColorTableColumns& table, const PdSnmpBindings_t& answe
         } else {
             int profileClass = 0;
             int colorSpace = 0;
-            if (!GetFromResult(PdCellOid(table.profileClass, number), answers, profileClass) ||
-                !GetFromResult(PdCellOid(table.colorSpace, number), answers, colorSpace))
+            if (!answers.Get(PdCellOid(table.profileClass, number), profileClass) ||
+                !answers.Get(PdCellOid(table.colorSpace, number), colorSpace))
                 continue;
             profile = ProfileOfClass(profileClass, colorSpace, name);
         }
@@ -130,11 +130,11 @@ const char* AlternativeColorTableDefaultText()
     return code != nullptr ? code : "";
 }
 
-void TakeDefault(const DefaultObject& object, const PdSnmpBindings_t& answers, PdColorManagementDefaults& defaults)
+void TakeDefault(const DefaultObject& object, const PdAnswerIndex& answers, PdColorManagementDefaults& defaults)
 {
     if (object.setChoice != nullptr) {
         int value = 0;
-        if (!GetFromResult(object.oid, answers, value))
+        if (!answers.Get(object.oid, value))
             return;
         for (std::size_t i = 0; i < object.choiceCount; ++i)
             if (object.choices[i].device == value) {
@@ -144,7 +144,7 @@ void TakeDefault(const DefaultObject& object, const PdSnmpBindings_t& answers, P
         return;
     }
     std::string text;
-    if (!GetFromResult(object.oid, answers, object.expectedSize, text))
+    if (!answers.Get(object.oid, object.expectedSize, text))
         return;
     if (text.empty() && object.emptyTextIsFeatureDefault)
         text = AlternativeColorTableDefaultText();
@@ -153,8 +153,9 @@ void TakeDefault(const DefaultObject& object, const PdSnmpBindings_t& answers, P
 
 }  // namespace
 
-PdColorProfiles_t PdColorProfilesFromAnswers(const PdSnmpBindings_t& answers)
+PdColorProfiles_t PdColorProfilesFromAnswers(const PdSnmpBindings_t& bindings)
 {
+    const PdAnswerIndex answers(bindings);
     PdColorProfiles_t profiles;
     for (const PdColorTableColumns& table : sc_pdColorTables)
         AppendTable(table, answers, profiles);
@@ -171,8 +172,9 @@ std::vector<std::string> PdColorManagementDefaultObjects()
     return oids;
 }
 
-PdColorManagementDefaults PdColorManagementDefaultsFromAnswers(const PdSnmpBindings_t& answers)
+PdColorManagementDefaults PdColorManagementDefaultsFromAnswers(const PdSnmpBindings_t& bindings)
 {
+    const PdAnswerIndex answers(bindings);
     PdColorManagementDefaults defaults;
     for (const DefaultObject& object : sc_defaultObjects)
         TakeDefault(object, answers, defaults);
@@ -188,7 +190,7 @@ bool PdReadColorProfiles(const PdSnmpHost& host, PdColorProfiles_t& profiles)
         if (!HostManager::GetSNMP(host, PdNumberColumnQuery(table.number, table.rows), answers))
             return false;
         PdCellQuery cells;
-        for (const auto& [row, number] : PdAnsweredNumbers(table.number, table.rows, answers)) {
+        for (const auto& [row, number] : PdAnsweredNumbers(table.number, table.rows, PdAnswerIndex(answers))) {
             cells.Add(PdCellOid(table.name, number), sc_pdColorNameSize);
             if (table.profileClass != nullptr) {
                 cells.Add(PdCellOid(table.profileClass, number), sc_pdIntegerSize);

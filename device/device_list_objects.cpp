@@ -16,12 +16,32 @@ std::vector<HostManager::SnmpAnswer> PdNumberColumnQuery(const char* column, std
     return query;
 }
 
-std::map<std::uint64_t, int> PdAnsweredNumbers(const char* column, std::uint64_t rows, const PdSnmpBindings_t& answers)
+PdAnswerIndex::PdAnswerIndex(const PdSnmpBindings_t& answers)
+{
+    m_first.reserve(answers.size());
+    for (const PdSnmpBinding& binding : answers)
+        if (!binding.oid.empty())
+            m_first.emplace(binding.oid, &binding);
+}
+
+bool PdAnswerIndex::Get(const std::string& oid, int& value) const
+{
+    const auto it = m_first.find(oid);
+    return it != m_first.end() && VarBindGetValue(*it->second, value);
+}
+
+bool PdAnswerIndex::Get(const std::string& oid, std::uint64_t sizeHint, std::string& text) const
+{
+    const auto it = m_first.find(oid);
+    return it != m_first.end() && VarBindGetValue(*it->second, sizeHint, text);
+}
+
+std::map<std::uint64_t, int> PdAnsweredNumbers(const char* column, std::uint64_t rows, const PdAnswerIndex& answers)
 {
     std::map<std::uint64_t, int> numbers;
     for (std::uint64_t row = 1; row <= rows; ++row) {
         int number = 0;
-        if (GetFromResult(FormFullOid(column, row), answers, number))
+        if (answers.Get(FormFullOid(column, row), number))
             numbers[row] = number;
     }
     return numbers;
@@ -34,10 +54,10 @@ void PdCellQuery::Add(const std::string& oid, std::uint64_t expectedSize)
         m_answers.push_back(std::move(answer));
 }
 
-bool PdGetNameCell(const std::string& oid, const PdSnmpBindings_t& answers, char* field, unsigned long size)
+bool PdGetNameCell(const std::string& oid, const PdAnswerIndex& answers, char* field, unsigned long size)
 {
     std::string text;
-    if (!GetFromResult(oid, answers, size, text) || text.empty())
+    if (!answers.Get(oid, size, text) || text.empty())
         return false;
     TlUtf8Copy(field, text.c_str(), size);
     return field[0] != '\0';

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/paper/device_data_lists.h"
@@ -104,8 +105,21 @@ std::string PdCellOid(const char* column, long long index);
 // The number column for rows 1 to `rows`.
 std::vector<HostManager::SnmpAnswer> PdNumberColumnQuery(const char* column, std::uint64_t rows);
 
+// The accepted bindings of a read by OID, for reads that look up thousands of cells: the values of
+// the first binding of each OID, as GetFromResult gives them. It points into the bindings, which
+// must outlive it unchanged.
+class PdAnswerIndex {
+public:
+    explicit PdAnswerIndex(const PdSnmpBindings_t& answers);
+    bool Get(const std::string& oid, int& value) const;
+    bool Get(const std::string& oid, std::uint64_t sizeHint, std::string& text) const;
+
+private:
+    std::unordered_map<std::string, const PdSnmpBinding*> m_first;
+};
+
 // Row → number for every row 1 to `rows` whose number column was answered, in row order.
-std::map<std::uint64_t, int> PdAnsweredNumbers(const char* column, std::uint64_t rows, const PdSnmpBindings_t& answers);
+std::map<std::uint64_t, int> PdAnsweredNumbers(const char* column, std::uint64_t rows, const PdAnswerIndex& answers);
 
 // The cells of a query. A cell that cannot be fetched, or is already asked, is left out, so that one
 // odd answer (a number 0, two rows naming one entry) never costs the whole query.
@@ -121,4 +135,4 @@ private:
 
 // A table's text cell as a field of `size` bytes, cut at a whole character; false when the cell
 // was not answered or its text ends up empty.
-bool PdGetNameCell(const std::string& oid, const PdSnmpBindings_t& answers, char* field, unsigned long size);
+bool PdGetNameCell(const std::string& oid, const PdAnswerIndex& answers, char* field, unsigned long size);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int32_t sc_noTrimmingMode = 5;
 
 // The entry numbers of a table that count (1 to `rows`), in row order.
-std::vector<int> CountedNumbers(const char* numberColumn, std::uint32_t rows, const PdSnmpBindings_t& answers)
+std::vector<int> CountedNumbers(const char* numberColumn, std::uint32_t rows, const PdAnswerIndex& answers)
 {
     std::vector<int> numbers;
     for (const auto& [row, number] : PdAnsweredNumbers(numberColumn, rows, answers))
@@ -31,28 +31,29 @@ bool ReadNumberedTable(const PdSnmpHost& host, const char* table, const char* nu
     if (!HostManager::GetSNMP(host, PdNumberColumnQuery(numberColumn, rows), answers))
         return false;
     PdCellQuery cells;
-    for (const int number : CountedNumbers(numberColumn, rows, answers))
+    for (const int number : CountedNumbers(numberColumn, rows, PdAnswerIndex(answers)))
         cellsOf(cells, number);
     return HostManager::GetSNMP(host, cells.Answers(), answers);
 }
 
 }  // namespace
 
-std::list<PdTrimmingProfile> PdTrimmingProfilesFromAnswers(const PdSnmpBindings_t& answers)
+std::list<PdTrimmingProfile> PdTrimmingProfilesFromAnswers(const PdSnmpBindings_t& bindings)
 {
+    const PdAnswerIndex answers(bindings);
     using Columns = PdTrimmingColumns;
     std::list<PdTrimmingProfile> profiles;
     for (const int number : CountedNumbers(Columns::sc_number, sc_pdMaxTrimmingProfiles, answers)) {
         PdTrimmingProfile profile;
         int index = 0;
         int mode = 0;
-        if (!GetFromResult(PdCellOid(Columns::sc_index, number), answers, index) ||
+        if (!answers.Get(PdCellOid(Columns::sc_index, number), index) ||
             static_cast<std::uint16_t>(index) == 0)
             continue;
         profile.index = static_cast<std::uint16_t>(index);
         if (!PdGetNameCell(PdCellOid(Columns::sc_name, number), answers, profile.name, sizeof profile.name))
             continue;
-        if (!GetFromResult(PdCellOid(Columns::sc_mode, number), answers, mode))
+        if (!answers.Get(PdCellOid(Columns::sc_mode, number), mode))
             continue;
         profile.mode = PdTrimmingProfile::ModeOf(static_cast<unsigned int>(mode));
         if (profile.mode == sc_noTrimmingMode)
@@ -62,8 +63,9 @@ std::list<PdTrimmingProfile> PdTrimmingProfilesFromAnswers(const PdSnmpBindings_
     return profiles;
 }
 
-std::list<PdTargetSettings> PdTargetSettingsFromAnswers(const PdSnmpBindings_t& answers)
+std::list<PdTargetSettings> PdTargetSettingsFromAnswers(const PdSnmpBindings_t& bindings)
 {
+    const PdAnswerIndex answers(bindings);
     using Columns = PdTargetSettingsColumns;
     std::list<PdTargetSettings> settings;
     for (const int number : CountedNumbers(Columns::sc_number, sc_pdMaxTargetSettings, answers)) {

@@ -15,7 +15,7 @@ using Columns = PdPaperProfileColumns;
 using EntriesByProfile_t = std::map<long long, std::vector<PdPaperProfileData::FavoriteSpecialData>>;
 
 // Entry row → entry number, for the entries whose number is 1 to 8.
-std::map<std::uint64_t, int> CountedEntries(const PdFavoriteSpecialColumns& columns, const PdSnmpBindings_t& answers)
+std::map<std::uint64_t, int> CountedEntries(const PdFavoriteSpecialColumns& columns, const PdAnswerIndex& answers)
 {
     std::map<std::uint64_t, int> entries = PdAnsweredNumbers(columns.number, sc_pdMaxFavoriteSpecialEntries, answers);
     for (auto it = entries.begin(); it != entries.end();)
@@ -24,12 +24,12 @@ std::map<std::uint64_t, int> CountedEntries(const PdFavoriteSpecialColumns& colu
     return entries;
 }
 
-EntriesByProfile_t EntriesFromAnswers(const PdFavoriteSpecialColumns& columns, const PdSnmpBindings_t& answers)
+EntriesByProfile_t EntriesFromAnswers(const PdFavoriteSpecialColumns& columns, const PdAnswerIndex& answers)
 {
     EntriesByProfile_t entries;
     for (const auto& [row, number] : CountedEntries(columns, answers)) {
         int profile = 0;
-        if (!GetFromResult(PdCellOid(columns.profile, number), answers, profile))
+        if (!answers.Get(PdCellOid(columns.profile, number), profile))
             continue;
         std::vector<PdPaperProfileData::FavoriteSpecialData>& named = entries[profile];
         PdPaperProfileData::FavoriteSpecialData entry;
@@ -41,7 +41,7 @@ EntriesByProfile_t EntriesFromAnswers(const PdFavoriteSpecialColumns& columns, c
 }
 
 // Rows whose number is 1 to 500, with that number.
-std::map<std::uint64_t, int> CountedRows(const PdSnmpBindings_t& answers)
+std::map<std::uint64_t, int> CountedRows(const PdAnswerIndex& answers)
 {
     std::map<std::uint64_t, int> rows = PdAnsweredNumbers(Columns::sc_number, sc_pdMaxPaperProfiles, answers);
     for (auto it = rows.begin(); it != rows.end();)
@@ -56,7 +56,7 @@ void ZeroWhenNoChoice(T& value, int noChoice)
         value = static_cast<T>(0);
 }
 
-bool ProfileFromRow(std::uint64_t row, int number, const PdSnmpBindings_t& answers, PdPaperProfileData& profile)
+bool ProfileFromRow(std::uint64_t row, int number, const PdAnswerIndex& answers, PdPaperProfileData& profile)
 {
     const auto cell = [row](const char* column) { return FormFullOid(column, row); };
     if (!PdGetNameCell(cell(Columns::sc_name), answers, profile.name, sizeof profile.name))
@@ -65,27 +65,27 @@ bool ProfileFromRow(std::uint64_t row, int number, const PdSnmpBindings_t& answe
 
     PdMediaData& media = profile.media;
     int value = 0;
-    if (GetFromResult(cell(Columns::sc_color), answers, value)) {
+    if (answers.Get(cell(Columns::sc_color), value)) {
         media.mediaColor = MapMediaColor(value);
         std::string name;
         if (media.mediaColor == PdMediaColorAuto_Custom &&
-            GetFromResult(cell(Columns::sc_colorName), answers, Columns::sc_colorNameSize, name))
+            answers.Get(cell(Columns::sc_colorName), Columns::sc_colorNameSize, name))
             TlUtf8Copy(media.customColorName, name.c_str(), sizeof media.customColorName);
     }
-    if (GetFromResult(cell(Columns::sc_weightUnit), answers, value))
+    if (answers.Get(cell(Columns::sc_weightUnit), value))
         media.weightUnit = MapWeightUnit(value);
-    if (GetFromResult(cell(Columns::sc_weight), answers, value))
+    if (answers.Get(cell(Columns::sc_weight), value))
         media.mediaWeight = MapMediaWeight(value);
-    if (GetFromResult(cell(Columns::sc_type), answers, value))
+    if (answers.Get(cell(Columns::sc_type), value))
         media.mediaType = MapMediaType(value);
-    if (GetFromResult(cell(Columns::sc_prepunched), answers, value))
+    if (answers.Get(cell(Columns::sc_prepunched), value))
         media.prepunched = MapMediaPrepunched(value);
-    if (GetFromResult(cell(Columns::sc_pageSize), answers, value))
+    if (answers.Get(cell(Columns::sc_pageSize), value))
         profile.pageSize = MapPageSize(value);
     // Lengths are micrometres; a negative one is no length and leaves the default 0.
-    if (GetFromResult(cell(Columns::sc_height), answers, value) && value >= 0)
+    if (answers.Get(cell(Columns::sc_height), value) && value >= 0)
         profile.height = static_cast<std::uint32_t>(value);
-    if (GetFromResult(cell(Columns::sc_width), answers, value) && value >= 0)
+    if (answers.Get(cell(Columns::sc_width), value) && value >= 0)
         profile.width = static_cast<std::uint32_t>(value);
 
     // The first length runs along the feed. A standard size is held portrait; a custom size keeps
@@ -122,7 +122,7 @@ bool ReadEntries(const PdSnmpHost& host, const PdFavoriteSpecialColumns& columns
     if (!HostManager::GetSNMP(host, PdNumberColumnQuery(columns.number, sc_pdMaxFavoriteSpecialEntries), answers))
         return false;
     PdCellQuery cells;
-    for (const auto& [row, number] : CountedEntries(columns, answers)) {
+    for (const auto& [row, number] : CountedEntries(columns, PdAnswerIndex(answers))) {
         cells.Add(PdCellOid(columns.name, number), Columns::sc_nameSize);
         cells.Add(PdCellOid(columns.profile, number), sc_pdIntegerSize);
     }
@@ -131,8 +131,9 @@ bool ReadEntries(const PdSnmpHost& host, const PdFavoriteSpecialColumns& columns
 
 }  // namespace
 
-PdPaperProfiles_t PdPaperProfilesFromAnswers(const PdSnmpBindings_t& answers)
+PdPaperProfiles_t PdPaperProfilesFromAnswers(const PdSnmpBindings_t& bindings)
 {
+    const PdAnswerIndex answers(bindings);
     const EntriesByProfile_t favorites = EntriesFromAnswers(sc_pdFavoritePaperColumns, answers);
     const EntriesByProfile_t specials = EntriesFromAnswers(sc_pdSpecialPaperColumns, answers);
     PdPaperProfiles_t profiles;
@@ -160,7 +161,7 @@ bool PdReadPaperProfiles(const PdSnmpHost& host, PdPaperProfiles_t& profiles)
         if (!HostManager::GetSNMP(host, PdNumberColumnQuery(Columns::sc_number, sc_pdMaxPaperProfiles), answers))
             return false;
         PdCellQuery cells;
-        for (const auto& [row, number] : CountedRows(answers))
+        for (const auto& [row, number] : CountedRows(PdAnswerIndex(answers)))
             for (const RowCell& cell : sc_rowCells)
                 cells.Add(FormFullOid(cell.column, row), cell.expectedSize);
         if (!HostManager::GetSNMP(host, cells.Answers(), answers))

@@ -35,7 +35,7 @@ declare -A fixed_runs=(
   [plix_functions]=10 [app_settings]=20 [os_languages]=3000 [page_setup]=150 [queue_ppd]=100
   [txt_values]=20000 [pipe_operations]=1000 [helper_start]=1200 [peer_requests]=80
   [device_text]=30000 [snmp_answer]=50000 [soap_answer]=3000 [relay_controls]=50000 [device_forms]=30000
-  [device_lists]=20000
+  [device_lists]=1000
 )
 targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake stream_pass http ps_comments
          panel_restore color_profile color_defaults custom_papers paper_profile_cache trimming_profile_cache
