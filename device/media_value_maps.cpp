@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "core/definitions/page_size_table.h"
+#include "core/paper/media_data.h"
+
 namespace {
 
 template <class T>
@@ -10,8 +13,9 @@ struct DeviceCode {
     T driver;
 };
 
-template <class T, std::size_t N>
-T Lookup(const DeviceCode<T> (&table)[N], int deviceValue, int noChoice)
+// The driver's value of a listed code; the no-choice value (the choice count) for any other.
+template <class T, std::size_t N, class NoChoice>
+T Lookup(const DeviceCode<T> (&table)[N], int deviceValue, NoChoice noChoice)
 {
     for (const DeviceCode<T>& row : table)
         if (row.device == deviceValue)
@@ -30,7 +34,7 @@ constexpr DeviceCode<PdPageSize_e> sc_pageSizes[] = {
     {0x803, PdPageSize_8K},       {0x804, PdPageSize_16K},       {0x4104, PdPageSize_OVA4Tab1},
     {0x8104, PdPageSize_OVA4Tab2}, {0x460F, PdPageSize_OVLetterTab},
 };
-static_assert(sizeof sc_pageSizes / sizeof sc_pageSizes[0] == PdPageSize_OVLetterTab + 1, "every named size once");
+static_assert(sizeof sc_pageSizes / sizeof sc_pageSizes[0] == sc_customPageSize, "every named size once");
 
 constexpr DeviceCode<PdMediaTypeAuto_e> sc_mediaTypes[] = {
     {0, PdMediaTypeAuto_NoSet},      {1, PdMediaTypeAuto_Plain},      {24, PdMediaTypeAuto_ColorCopy},
@@ -69,30 +73,30 @@ constexpr DeviceCode<PdWeightUnitAuto_e> sc_weightUnits[] = {
 
 PdPageSize_e MapPageSize(int deviceValue)
 {
-    return Lookup(sc_pageSizes, deviceValue, PdPageSize_OVLetterTab + 1);
+    return Lookup(sc_pageSizes, deviceValue, sc_customPageSize);
 }
 
 PdMediaTypeAuto_e MapMediaType(int deviceValue)
 {
-    return Lookup(sc_mediaTypes, deviceValue, PdMediaTypeAuto_CoatedM + 1);
+    return Lookup(sc_mediaTypes, deviceValue, PdMediaData::sc_anyMediaType);
 }
 
 PdMediaWeightAuto_e MapMediaWeight(int deviceValue)
 {
-    return Lookup(sc_mediaWeights, deviceValue, PdMediaWeightAuto_Thick11 + 1);
+    return Lookup(sc_mediaWeights, deviceValue, PdMediaData::sc_anyMediaWeight);
 }
 
 PdMediaColorAuto_e MapMediaColor(int deviceValue)
 {
-    return Lookup(sc_mediaColors, deviceValue, PdMediaColorAuto_Custom + 1);
+    return Lookup(sc_mediaColors, deviceValue, PdMediaData::sc_anyMediaColor);
 }
 
 PdMediaPrepunchedAuto_e MapMediaPrepunched(int deviceValue)
 {
-    return Lookup(sc_prepunched, deviceValue, PdMediaPrepunchedAuto_True + 1);
+    return Lookup(sc_prepunched, deviceValue, PdMediaData::sc_anyPrepunched);
 }
 
 PdWeightUnitAuto_e MapWeightUnit(int deviceValue)
 {
-    return Lookup(sc_weightUnits, deviceValue, PdWeightUnitAuto_lb6 + 1);
+    return Lookup(sc_weightUnits, deviceValue, PdMediaData::sc_anyWeightUnit);
 }
