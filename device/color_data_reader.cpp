@@ -67,23 +67,23 @@ struct DefaultObject {
     TextSetter_t setText;
     DeviceChoice choices[sc_maxChoices];
     std::size_t choiceCount;
-    // An empty text stands for the feature's own default.
-    bool emptyTextIsFeatureDefault;
+    // When given, an empty text stands for this feature's default choice, by its code.
+    const PdEnumFeature* emptyTextDefault;
 };
 
 constexpr DefaultObject Choice(const char* oid, DefaultObject::ChoiceSetter_t setter,
                                std::initializer_list<DeviceChoice> choices)
 {
-    DefaultObject object{oid, sc_pdIntegerSize, setter, nullptr, {}, 0, false};
+    DefaultObject object{oid, sc_pdIntegerSize, setter, nullptr, {}, 0, nullptr};
     for (const DeviceChoice& choice : choices)
         object.choices[object.choiceCount++] = choice;
     return object;
 }
 
 constexpr DefaultObject Text(const char* oid, std::uint64_t expectedSize, DefaultObject::TextSetter_t setter,
-                             bool emptyTextIsFeatureDefault = false)
+                             const PdEnumFeature* emptyTextDefault = nullptr)
 {
-    return {oid, expectedSize, nullptr, setter, {}, 0, emptyTextIsFeatureDefault};
+    return {oid, expectedSize, nullptr, setter, {}, 0, emptyTextDefault};
 }
 
 using D = PdColorManagementDefaults;
@@ -91,7 +91,7 @@ constexpr DefaultObject sc_defaultObjects[] = {
     Choice("1.3.6.1.4.1.18334.1.1.1.1.6.5.17.1.3.1.51", &D::SetPureBlack, {{1, 0}, {2, 1}, {3, 2}}),
     Choice("1.3.6.1.4.1.18334.1.1.1.1.6.5.17.1.4.1.51", &D::SetSpotColor, {{1, 0}, {2, 1}}),
     Choice("1.3.6.1.4.1.18334.1.1.1.1.6.5.17.1.5.1.51", &D::SetBlackOverprint, {{1, 0}, {2, 1}}),
-    Text("1.3.6.1.4.1.18334.1.1.1.1.6.5.17.1.10.1.51", 124, &D::SetAlternativeColorTable, true),
+    Text("1.3.6.1.4.1.18334.1.1.1.1.6.5.17.1.10.1.51", 124, &D::SetAlternativeColorTable, &gc_dfAlternativeColorTable),
     Choice("1.3.6.1.4.1.18334.1.1.1.1.6.5.17.1.7.1.51", &D::SetRGBSimulation, {{1, 0}, {2, 1}}),
     Choice("1.3.6.1.4.1.18334.1.1.1.1.6.5.17.1.9.1.51", &D::SetPdfxOutputIntent, {{1, 0}, {2, 1}}),
     Choice("1.3.6.1.4.1.18334.1.1.1.1.6.5.17.1.8.1.51", &D::SetCompositeOverprint, {{1, 0}, {2, 1}, {3, 2}}),
@@ -122,10 +122,11 @@ constexpr DefaultObject sc_defaultObjects[] = {
 static_assert(sizeof sc_defaultObjects / sizeof sc_defaultObjects[0] == pd_detail::sc_colorManagementEntryCount - 1,
               "28 defaults");
 
-// The alternative colour table's default choice, by its code ("DEVICE").
-const char* AlternativeColorTableDefaultText()
+// A feature's default choice by its code (the alternative colour table's is "DEVICE").
+const char* DefaultChoiceCode(const PdEnumFeature& definition)
 {
-    const PdEnumFeature& definition = DtAlternativeColorTable::GetFeatureData();
+    if (definition.defaultIndex >= PdEnumFeature::sc_maxOptions)
+        return "";
     const char* code = definition.options[definition.defaultIndex].languages.GetFirstAvailablePdlCode();
     return code != nullptr ? code : "";
 }
@@ -146,8 +147,8 @@ void TakeDefault(const DefaultObject& object, const PdAnswerIndex& answers, PdCo
     std::string text;
     if (!answers.Get(object.oid, object.expectedSize, text))
         return;
-    if (text.empty() && object.emptyTextIsFeatureDefault)
-        text = AlternativeColorTableDefaultText();
+    if (text.empty() && object.emptyTextDefault != nullptr)
+        text = DefaultChoiceCode(*object.emptyTextDefault);
     (defaults.*object.setText)(text);
 }
 
