@@ -292,6 +292,12 @@ TEST_F(PaperProfileReader, ReadThatTimesOutPartWayKeepsTheList)
     const bool read = PdReadPaperProfiles(Host(), profiles);
     silencer.join();
     ASSERT_TRUE(m_device->SetSnmpSilent(false));
+    // The agent logs the datagrams it received while silent once it runs again: they land here,
+    // not in the next test's count.
+    for (std::size_t logged = 0; logged != m_device->SnmpRequestsLogged();) {
+        logged = m_device->SnmpRequestsLogged();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
     ASSERT_TRUE(silenced);
     EXPECT_FALSE(read);
     ASSERT_EQ(profiles.size(), 1u);
