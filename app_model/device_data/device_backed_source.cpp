@@ -2,45 +2,61 @@
 
 #include "app_model/app_model_seams.h"
 #include "app_model/device_data/device_communication.h"
+#include "device/color_data_reader.h"
+#include "device/numbered_lists_reader.h"
+#include "device/paper_profile_reader.h"
 
 namespace {
 
-// A read without a reader yet: reported under the device query's name, never answered.
-bool ReportWithoutAnswer(const char* name, const PdAppModel::HostData& host, std::int64_t value = 0)
+// Reports the read under the device query's name; the printer is asked only when the report lets
+// the query through (always, unless a test's observer holds it back).
+bool LetThrough(const char* name, const PdAppModel::HostData& host, std::int64_t value = 0)
 {
     PdAppSeamCall call;
     call.name = name;
     call.value = value;
     call.host = host.GetEffectiveHostName().ToStdString(wxConvUTF8);
     PdReportAppSeamCall(call);
-    return false;
+    return call.askDevice;
+}
+
+// One list read: reported, then read from the printer. The reader hands its list over only when
+// every query was answered, so a printer that fails half-way leaves the caller's list as it was.
+template <class List>
+bool ReadFromPrinter(const char* name, const PdAppModel::HostData& host, List& list,
+                     bool (*reader)(const PdSnmpHost&, List&))
+{
+    return LetThrough(name, host) && reader(PdDescribeSnmpHost(host), list);
 }
 
 }  // namespace
 
-bool PdDeviceBackedSource::GetPaperProfiles(const PdAppModel::HostData& host, PdPaperProfiles_t&)
+bool PdDeviceBackedSource::GetPaperProfiles(const PdAppModel::HostData& host, PdPaperProfiles_t& profiles)
 {
-    return ReportWithoutAnswer("Communication::GetPaperProfiles", host);
+    return ReadFromPrinter("Communication::GetPaperProfiles", host, profiles, &PdReadPaperProfiles);
 }
 
-bool PdDeviceBackedSource::GetColorProfiles(const PdAppModel::HostData& host, PdColorProfiles_t&)
+bool PdDeviceBackedSource::GetColorProfiles(const PdAppModel::HostData& host, PdColorProfiles_t& profiles)
 {
-    return ReportWithoutAnswer("Communication::GetColorProfiles", host);
+    return ReadFromPrinter("Communication::GetColorProfiles", host, profiles, &PdReadColorProfiles);
 }
 
-bool PdDeviceBackedSource::GetColorManagementDefaults(const PdAppModel::HostData& host, PdColorManagementDefaults&)
+bool PdDeviceBackedSource::GetColorManagementDefaults(const PdAppModel::HostData& host,
+                                                      PdColorManagementDefaults& defaults)
 {
-    return ReportWithoutAnswer("Communication::GetColorManagementDefaults", host);
+    return ReadFromPrinter("Communication::GetColorManagementDefaults", host, defaults,
+                           &PdReadColorManagementDefaults);
 }
 
-bool PdDeviceBackedSource::GetTrimmingProfiles(const PdAppModel::HostData& host, std::list<PdTrimmingProfile>&)
+bool PdDeviceBackedSource::GetTrimmingProfiles(const PdAppModel::HostData& host,
+                                               std::list<PdTrimmingProfile>& profiles)
 {
-    return ReportWithoutAnswer("Communication::GetTrimmingProfiles", host);
+    return ReadFromPrinter("Communication::GetTrimmingProfiles", host, profiles, &PdReadTrimmingProfiles);
 }
 
-bool PdDeviceBackedSource::GetTargetSettings(const PdAppModel::HostData& host, std::list<PdTargetSettings>&)
+bool PdDeviceBackedSource::GetTargetSettings(const PdAppModel::HostData& host, std::list<PdTargetSettings>& settings)
 {
-    return ReportWithoutAnswer("Communication::GetTargetSettings", host);
+    return ReadFromPrinter("Communication::GetTargetSettings", host, settings, &PdReadTargetSettings);
 }
 
 bool PdDeviceBackedSource::GetMediaInformation(const PdAppModel& model, PdAdditionalTrayData& trays)
@@ -51,5 +67,7 @@ bool PdDeviceBackedSource::GetMediaInformation(const PdAppModel& model, PdAdditi
 bool PdDeviceBackedSource::GetAuthenticationServerSettings(const PdAppModel::HostData& host, int,
                                                            VantApiUiManager&, int plixMode)
 {
-    return ReportWithoutAnswer("Communication::GetAuthenticationServerSettings", host, plixMode);
+    // Not read from the printer yet: reported, never answered, as a printer that cannot be reached.
+    LetThrough("Communication::GetAuthenticationServerSettings", host, plixMode);
+    return false;
 }

@@ -2,8 +2,8 @@
 // The printer itself as the device-data caches' source: what PdGetDeviceDataSource() gives while no
 // test has put a source of its own in its place. Each read is reported to the model's seam observer
 // under the device query's name before the printer is asked (device_communication.h). The tray
-// media come from the printer; the lists and the authentication settings are still reported
-// without an answer, as a printer that cannot be reached, until their readers come.
+// media and the five lists come from the printer; the authentication settings are still reported
+// without an answer, as a printer that cannot be reached, until their reader comes.
 
 #include "app_model/device_data/device_data_source.h"
 

@@ -67,3 +67,4 @@ void CheckSoapAnswer(const std::uint8_t* data, std::size_t size);
 void CheckRelayControls(const std::uint8_t* data, std::size_t size);
 void CheckDeviceForms(const std::uint8_t* data, std::size_t size);
 void CheckInstalledOptionsAndTrays(const std::uint8_t* data, std::size_t size);
+void CheckDeviceLists(const std::uint8_t* data, std::size_t size);

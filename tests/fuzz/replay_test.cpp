@@ -53,6 +53,7 @@ const Target sc_targets[] = {
     {"relay_controls", &CheckRelayControls},
     {"device_forms", &CheckDeviceForms},
     {"installed_options_and_trays", &CheckInstalledOptionsAndTrays},
+    {"device_lists", &CheckDeviceLists},
 };
 
 // Names the target in test output instead of its bytes.

@@ -660,6 +660,43 @@ void DeviceForms()
     Write("device_forms", "unsorted", "30\tc\t1\r4\ta\t1\n17\tb\t1\n4\tsecond\t1\t\t\t\tGray\n");
 }
 
+// Device lists: answers naming the readers' columns (the check's column list: paper profile
+// columns 0 to 10, trimming 11 to 14, target settings 15 and 16, favourite and special papers 17 to
+// 22, colour tables 23 to 32, then the 28 colour-management defaults). Per binding: column, index,
+// kind (0 integer, 1 octets), then a value below 200, or 200 and four bytes, or a length and bytes.
+std::string ListInt(unsigned char column, unsigned char index, long value)
+{
+    if (value >= 0 && value < 200)
+        return std::string{static_cast<char>(column), static_cast<char>(index), '\0', static_cast<char>(value)};
+    const auto bits = static_cast<unsigned long>(value) & 0xFFFFFFFFul;
+    return std::string{static_cast<char>(column), static_cast<char>(index), '\0', static_cast<char>(200),
+                       static_cast<char>(bits >> 24), static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
+                       static_cast<char>(bits)};
+}
+
+std::string ListText(unsigned char column, unsigned char index, const std::string& text)
+{
+    return std::string{static_cast<char>(column), static_cast<char>(index), '\1', static_cast<char>(text.size())} +
+           text;
+}
+
+void DeviceLists()
+{
+    Write("device_lists", "paper_profile",
+          ListInt(0, 1, 1) + ListText(1, 1, "Profile 1") + ListInt(2, 1, 12) + ListText(3, 1, "Sky") +
+              ListInt(8, 1, 0x104) + ListInt(9, 1, 210000) + ListInt(10, 1, 297000) + ListInt(6, 1, 113) +
+              ListInt(17, 1, 2) + ListInt(18, 2, 1) + ListText(19, 2, "Favourite") + ListInt(20, 1, 1) +
+              ListInt(21, 1, 1) + ListText(22, 1, "Special"));
+    Write("device_lists", "color_tables",
+          ListInt(23, 1, 7) + ListText(24, 7, "Curve 7") + ListInt(29, 1, 2) + ListText(30, 2, "Source") +
+              ListInt(31, 2, 1) + ListInt(32, 2, 6) + ListInt(27, 250, 1) + ListText(28, 1, ""));
+    Write("device_lists", "defaults",
+          ListInt(33, 0, 2) + ListText(36, 0, "") + ListInt(49, 0, 3) + ListInt(48, 0, 3) + ListText(60, 0, "Press"));
+    Write("device_lists", "trimming_targets",
+          ListInt(11, 1, 3) + ListInt(12, 3, 65537) + ListText(13, 3, "Trim") + ListInt(14, 3, 4) +
+              ListInt(15, 1, 5) + ListText(16, 5, "Target 5") + ListInt(15, 2, -1));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -699,5 +736,6 @@ int main(int argc, char** argv)
     SoapAnswer();
     RelayControls();
     DeviceForms();
+    DeviceLists();
     return 0;
 }

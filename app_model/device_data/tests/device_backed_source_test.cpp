@@ -2,6 +2,7 @@
 
 #include "app_model/device_data/tests/device_model_fixture.h"
 #include "app_model/device_data/tests/scripted_device.h"
+#include "device/engine_presence.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ TEST_F(DeviceBackedSourceTest, TheMediaUpdateReadsThePrintersTrays)
     EXPECT_EQ(record.Member<DtPaperProfileIndexTray2>().Val(), 2u);
 }
 
-// The reads without a reader yet answer as an unreachable printer: reported, never answered, and
-// nothing sent even when the device is let through.
-TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedAndAnswerNothing)
+// Each list read is reported under its name, then read from the printer and handed over; the
+// authentication settings are reported and not read yet.
+TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedThenHandOverWhatThePrinterReports)
 {
     PdDeviceDataSource& source = PdGetDeviceDataSource();
     const PdAppModel::HostData& host = m_model->GetHostData();
@@ -37,12 +38,14 @@ TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedAndAnswerNothing)
     std::list<PdTrimmingProfile> trimming;
     std::list<PdTargetSettings> targets;
     VantApiUiManager manager;
+    EXPECT_TRUE(source.GetPaperProfiles(host, paperProfiles));
+    EXPECT_TRUE(source.GetColorProfiles(host, colorProfiles));
+    EXPECT_TRUE(source.GetColorManagementDefaults(host, defaults));
+    EXPECT_TRUE(source.GetTrimmingProfiles(host, trimming));
+    EXPECT_TRUE(source.GetTargetSettings(host, targets));
+    EXPECT_FALSE(paperProfiles.empty());
+    EXPECT_FALSE(colorProfiles.empty());
     const std::size_t before = m_device->SnmpRequestsLogged();
-    EXPECT_FALSE(source.GetPaperProfiles(host, paperProfiles));
-    EXPECT_FALSE(source.GetColorProfiles(host, colorProfiles));
-    EXPECT_FALSE(source.GetColorManagementDefaults(host, defaults));
-    EXPECT_FALSE(source.GetTrimmingProfiles(host, trimming));
-    EXPECT_FALSE(source.GetTargetSettings(host, targets));
     EXPECT_FALSE(source.GetAuthenticationServerSettings(host, 0, manager, 1));
     EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
     EXPECT_EQ(m_seams.Names(),
@@ -52,6 +55,20 @@ TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedAndAnswerNothing)
                                         "Communication::GetAuthenticationServerSettings"}));
     EXPECT_EQ(m_seams.Calls().back().value, 1);
     EXPECT_EQ(m_seams.Calls().front().host, "127.0.0.1");
+}
+
+// A printer whose engine does not answer hands nothing over: the caller's lists stay as they were.
+TEST_F(DeviceBackedSourceTest, AListReadOfAPrinterWithoutEngineKeepsTheCallersList)
+{
+    Serve({}, {sc_pdEngineObjectOid});
+    PdDeviceDataSource& source = PdGetDeviceDataSource();
+    PdPaperProfiles_t paperProfiles;
+    paperProfiles.resize(1);
+    std::list<PdTargetSettings> targets(2);
+    EXPECT_FALSE(source.GetPaperProfiles(m_model->GetHostData(), paperProfiles));
+    EXPECT_FALSE(source.GetTargetSettings(m_model->GetHostData(), targets));
+    EXPECT_EQ(paperProfiles.size(), 1u);
+    EXPECT_EQ(targets.size(), 2u);
 }
 
 TEST_F(DeviceBackedSourceTest, AScriptedSourceTakesThePrintersPlace)
