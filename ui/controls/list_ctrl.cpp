@@ -943,6 +943,20 @@ bool TlCcListCtrl::FinishControl(FinishControlModeMode_e /*mode*/)
     return false;  // the list opens no editor yet
 }
 
+void TlCcListCtrl::CreateTextCtrl(unsigned long /*item*/, unsigned long /*column*/) {}
+
+void TlCcListCtrl::CreateChoice(unsigned long /*item*/, unsigned long /*column*/) {}
+
+TlCcTextCtrl* TlCcListCtrl::NewTextCtrl(unsigned long /*item*/, unsigned long /*column*/)
+{
+    return nullptr;
+}
+
+TlCcChoice* TlCcListCtrl::NewChoice(unsigned long /*item*/, unsigned long /*column*/)
+{
+    return nullptr;
+}
+
 bool TlCcListCtrl::AllowInPlaceEdit(unsigned long item, unsigned long column) const
 {
     if (item == sc_none || column == sc_none)

@@ -304,9 +304,17 @@ public:
                                         DrawState_e state, bool bold, bool italic);
     virtual void DrawTrailerItem(wxDC& dc, const wxRect& row, const wxPoint& pointer);
 
-    // ---- Cell editors (none yet) ----
-    // Whether an editor was open.
+    // ---- Cell editors (list_ctrl_editors.cpp) ----
+    // Whether an editor was open: cancels it (2), accepts it (1) or decides by its kind (0: a text
+    // is accepted, a choice cancelled).
     bool FinishControl(FinishControlModeMode_e mode);
+    // Open an editor over the cell; the trailer's edits the first shown normal column.
+    virtual void CreateTextCtrl(unsigned long item, unsigned long column);
+    virtual void CreateChoice(unsigned long item, unsigned long column);
+    // A new editor not yet created, that CreateTextCtrl / CreateChoice create as the list's child;
+    // null makes them use a plain one. A subclass supplies its own kind here.
+    virtual TlCcTextCtrl* NewTextCtrl(unsigned long item, unsigned long column);
+    virtual TlCcChoice* NewChoice(unsigned long item, unsigned long column);
     // Whether the cell may be edited in place: an enabled text, editable text or choice cell of a
     // selected item, or of any item when column 0 is the selector column or nothing is selectable.
     bool AllowInPlaceEdit(unsigned long item, unsigned long column) const;
