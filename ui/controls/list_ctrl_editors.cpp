@@ -268,7 +268,7 @@ TlCcListCtrl::TlCcListCtrlControlWrapper::TlCcListCtrlControlWrapper(TlCcListCtr
     Bind(wxEVT_CHOICE, &TlCcListCtrlControlWrapper::OnSelected, this);
     m_editor->PushEventHandler(this);
     m_editor->SetFocus();
-    if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(m_editor), wxDialog); dialog != nullptr) {
+    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(m_editor)); dialog != nullptr) {
         m_savedEscapeId = dialog->GetEscapeId();
         m_escapeIdSaved = true;
         dialog->SetEscapeId(wxID_NONE);
@@ -297,7 +297,7 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::Detach()
 
 void TlCcListCtrl::TlCcListCtrlControlWrapper::ConnectPopup()
 {
-    GtkWidget* native = wxDynamicCast(m_editor, TlCcChoice) != nullptr ? m_editor->GetHandle() : nullptr;
+    GtkWidget* native = dynamic_cast<TlCcChoice*>(m_editor) != nullptr ? m_editor->GetHandle() : nullptr;
     if (native != nullptr && GTK_IS_COMBO_BOX(native))
         m_popupHandler = g_signal_connect(native, "notify::popup-shown", G_CALLBACK(OnPopupShownChanged), this);
 }
@@ -329,7 +329,7 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::UnsetEscapeId()
     if (!m_escapeIdSaved)
         return;
     m_escapeIdSaved = false;
-    if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(m_editor), wxDialog); dialog != nullptr)
+    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(m_editor)); dialog != nullptr)
         dialog->SetEscapeId(m_savedEscapeId);
 }
 
@@ -351,8 +351,8 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::AcceptChanges()
     } else {
         local.push_back(m_item);
     }
-    auto* choice = wxDynamicCast(m_editor, TlCcChoice);
-    auto* text = wxDynamicCast(m_editor, TlCcTextCtrl);
+    auto* choice = dynamic_cast<TlCcChoice*>(m_editor);
+    auto* text = dynamic_cast<TlCcTextCtrl*>(m_editor);
     while (!targets->empty()) {
         const unsigned long target = targets->front();
         targets->erase(targets->begin());
@@ -374,8 +374,8 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::CloseControl()
     DisconnectPopup();
     const bool deleting = m_editor->IsBeingDeleted();
     if (!m_accepted && !deleting) {
-        auto* choice = wxDynamicCast(m_editor, TlCcChoice);
-        auto* text = wxDynamicCast(m_editor, TlCcTextCtrl);
+        auto* choice = dynamic_cast<TlCcChoice*>(m_editor);
+        auto* text = dynamic_cast<TlCcTextCtrl*>(m_editor);
         if (choice != nullptr || text != nullptr) {
             TlCcListCtrlEvent event(choice != nullptr ? TlCc_LISTCTRL_CHOICE_CANCELED : TlCc_LISTCTRL_TEXT_CANCELED,
                                     m_item, m_column, choice, text);
@@ -404,7 +404,7 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::AcceptChangesAndClose()
 
 void TlCcListCtrl::TlCcListCtrlControlWrapper::AcceptChangesBasedOnControlTypeAndClose()
 {
-    if (wxDynamicCast(m_editor, TlCcChoice) != nullptr)
+    if (dynamic_cast<TlCcChoice*>(m_editor) != nullptr)
         CloseControl();
     else
         AcceptChangesAndClose();
@@ -424,7 +424,7 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::OnChar(wxKeyEvent& event)
 void TlCcListCtrl::TlCcListCtrlControlWrapper::OnKeyUp(wxKeyEvent& event)
 {
     event.Skip();
-    if (auto* text = wxDynamicCast(m_editor, TlCcTextCtrl); text != nullptr && !m_closed) {
+    if (auto* text = dynamic_cast<TlCcTextCtrl*>(m_editor); text != nullptr && !m_closed) {
         TlCcListCtrlEvent updated(TlCc_LISTCTRL_TEXT_UPDATED, m_item, m_column, nullptr, text);
         updated.SetEventObject(m_list);
         m_list->GetEventHandler()->ProcessEvent(updated);
