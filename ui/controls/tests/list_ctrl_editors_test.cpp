@@ -256,6 +256,42 @@ TEST_F(ListCtrlEditorsTest, ATextTrailerOpensAnEmptyEditorInTheFirstShownNormalC
     EXPECT_EQ(m_list->GetEditor(), nullptr);
 }
 
+TEST_F(ListCtrlEditorsTest, ChoiceTrailersOpenOnAClickOrADoubleClickAsTheirKindSays)
+{
+    AddColumns({List::eItemText, List::eItemText});
+    AddItems(2);
+    FillChoices(m_list);
+    const struct {
+        List::TrailerItem_e kind;
+        wxEventType mouse;
+        bool opens;
+    } cases[] = {
+        {List::eTrailerChoiceOnClick, wxEVT_LEFT_DOWN, true},
+        {List::eTrailerChoiceOnClick, wxEVT_LEFT_DCLICK, false},
+        {List::eTrailerChoiceOnDoubleClick, wxEVT_LEFT_DOWN, false},
+        {List::eTrailerChoiceOnDoubleClick, wxEVT_LEFT_DCLICK, true},
+        {List::eTrailerText, wxEVT_LEFT_DOWN, false},
+    };
+    for (const auto& c : cases) {
+        m_list->SetTrailerItem(c.kind, "add");
+        ClickCell(0, 0);
+        TakeSent();
+        Mouse(c.mouse, CellCentre(2, 1));
+        wxWindow* editor = m_list->GetEditor();
+        EXPECT_EQ(dynamic_cast<TlCcChoice*>(editor) != nullptr, c.opens) << c.kind << "," << c.mouse;
+        if (c.opens) {
+            EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_PRECREATE, 2, 1},
+                                                     {TlCc_LISTCTRL_CHOICE_PRESHOW, 2, 1}}));
+            // The double click clears the selection; the click leaves it.
+            EXPECT_EQ(Selection().empty(), c.kind == List::eTrailerChoiceOnDoubleClick) << c.kind;
+            // The trailer's editor lies in the first shown normal column.
+            EXPECT_EQ(editor->GetPosition().x, 0);
+        }
+        m_list->FinishControl(List::eFinishCancel);
+        Flush();
+    }
+}
+
 TEST_F(ListCtrlEditorsTest, AddingOrDeletingAnItemCancelsTheEdit)
 {
     AddColumns({List::eItemEditText});
