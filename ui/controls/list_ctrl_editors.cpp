@@ -4,6 +4,7 @@
 
 #include "ui/controls/list_ctrl_editors.h"
 
+#include "ui/toolkit/combo_box_pop_up.h"
 #include "ui/toolkit/tool_tips.h"
 #include "ui/widgets/choice.h"
 #include "ui/widgets/text_ctrl.h"
@@ -11,8 +12,6 @@
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
-
-#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <memory>
@@ -32,12 +31,9 @@ bool HasFocusWithin(const wxWindow* window)
     return false;
 }
 
-// GTK's combo box tells through its "popup-shown" property when its menu opens and closes.
-void OnPopupShownChanged(GObject* comboBox, GParamSpec* /*property*/, gpointer wrapper)
+void OnPopupShownChanged(void* wrapper, bool shown)
 {
-    gboolean shown = FALSE;
-    g_object_get(comboBox, "popup-shown", &shown, nullptr);
-    static_cast<TlCcListCtrl::TlCcListCtrlControlWrapper*>(wrapper)->PopupShown(shown != FALSE);
+    static_cast<TlCcListCtrl::TlCcListCtrlControlWrapper*>(wrapper)->PopupShown(shown);
 }
 
 }  // namespace
@@ -177,8 +173,7 @@ void TlCcListCtrl::CreateChoice(unsigned long item, unsigned long column)
     OpenEditor(editor, item, column);
     // GTK returns from opening the pop-up at once: the edit stays open until the pop-up closes
     // (PopupShown), and ends there unless an entry was chosen.
-    if (GtkWidget* native = editor->GetHandle(); native != nullptr && GTK_IS_COMBO_BOX(native))
-        gtk_combo_box_popup(GTK_COMBO_BOX(native));
+    TlOpenComboBoxPopUp(editor->GetHandle());
 }
 
 TlCcTextCtrl* TlCcListCtrl::NewTextCtrl(unsigned long /*item*/, unsigned long /*column*/)
@@ -297,17 +292,16 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::Detach()
 
 void TlCcListCtrl::TlCcListCtrlControlWrapper::ConnectPopup()
 {
-    GtkWidget* native = dynamic_cast<TlCcChoice*>(m_editor) != nullptr ? m_editor->GetHandle() : nullptr;
-    if (native != nullptr && GTK_IS_COMBO_BOX(native))
-        m_popupHandler = g_signal_connect(native, "notify::popup-shown", G_CALLBACK(OnPopupShownChanged), this);
+    if (dynamic_cast<TlCcChoice*>(m_editor) != nullptr)
+        m_popupHandler = TlConnectComboBoxPopUpShown(m_editor->GetHandle(), OnPopupShownChanged, this);
 }
 
 void TlCcListCtrl::TlCcListCtrlControlWrapper::DisconnectPopup()
 {
     if (m_popupHandler == 0)
         return;
-    if (m_editor != nullptr && m_editor->GetHandle() != nullptr)
-        g_signal_handler_disconnect(m_editor->GetHandle(), m_popupHandler);
+    if (m_editor != nullptr)
+        TlDisconnectComboBoxPopUpShown(m_editor->GetHandle(), m_popupHandler);
     m_popupHandler = 0;
 }
 
@@ -386,8 +380,8 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::CloseControl()
     m_editor->RemoveEventHandler(this);
     const bool hadFocus = HasFocusWithin(m_editor);
     if (!deleting) {
-        if (GtkWidget* native = m_editor->GetHandle(); m_popupShown && native != nullptr && GTK_IS_COMBO_BOX(native))
-            gtk_combo_box_popdown(GTK_COMBO_BOX(native));
+        if (m_popupShown)
+            TlCloseComboBoxPopUp(m_editor->GetHandle());
         m_editor->Hide();
     }
     if (hadFocus)

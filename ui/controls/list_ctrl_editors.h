@@ -57,7 +57,7 @@ private:
     unsigned long m_item;
     unsigned long m_column;
     bool m_popupShown = false;
-    unsigned long m_popupHandler = 0;  // the native signal connection, 0 none
+    unsigned long m_popupHandler = 0;  // the pop-up's connection, 0 none
 };
 
 // The cell under the pointer and its tool tip. The list sends TlCc_LISTCTRL_TOOLTIP_PRESHOW for

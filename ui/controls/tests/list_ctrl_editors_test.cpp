@@ -6,11 +6,11 @@
 
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/tests/list_ctrl_test_support.h"
+#include "ui/toolkit/combo_box_pop_up.h"
 #include "ui/widgets/choice.h"
 #include "ui/widgets/text_ctrl.h"
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
@@ -47,11 +47,6 @@ void FillChoices(TlCcListCtrl* list)
 TlCcTextCtrl* TextEditor(const TlCcListCtrl* list)
 {
     return dynamic_cast<TlCcTextCtrl*>(list->GetEditor());
-}
-
-GtkComboBox* NativeCombo(wxWindow* choice)
-{
-    return choice != nullptr && GTK_IS_COMBO_BOX(choice->GetHandle()) ? GTK_COMBO_BOX(choice->GetHandle()) : nullptr;
 }
 
 TEST_F(ListCtrlEditorsTest, ReturnAcceptsTheEditForTheEditedRowThenEveryOtherSelectedRowOnce)
@@ -141,12 +136,10 @@ TEST_F(ListCtrlEditorsTest, AChoiceEndsWithItsPopUpCancelledWithoutAChoiceAndAcc
     m_list->CreateChoice(1, 0);
     wxWindow* choice = m_list->GetEditor();
     ASSERT_NE(choice, nullptr);
-    GtkComboBox* combo = NativeCombo(choice);
-    ASSERT_NE(combo, nullptr);
     Flush();
     TakeSent();
     EXPECT_EQ(m_list->GetEditor(), choice);  // open while the pop-up is
-    gtk_combo_box_popdown(combo);
+    TlCloseComboBoxPopUp(choice->GetHandle());
     Flush();
     EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_CANCELED, 1, 0}}));
     EXPECT_EQ(m_list->GetEditor(), nullptr);
@@ -166,7 +159,7 @@ TEST_F(ListCtrlEditorsTest, AChoiceEndsWithItsPopUpCancelledWithoutAChoiceAndAcc
     selected.SetEventObject(choice);
     selected.SetInt(2);
     choice->GetEventHandler()->ProcessEvent(selected);
-    gtk_combo_box_popdown(NativeCombo(choice));  // GTK closes its menu with the choice made
+    TlCloseComboBoxPopUp(choice->GetHandle());  // GTK closes its menu with the choice made
     Flush();
     EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_FINISHED, 2, 0}}));
     EXPECT_EQ(chosen, 2);
