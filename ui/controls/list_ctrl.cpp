@@ -1,4 +1,5 @@
 #include "ui/controls/list_ctrl.h"
+#include "ui/controls/list_ctrl_editors.h"
 
 #include <wx/settings.h>
 #include <wx/utils.h>
@@ -130,11 +131,19 @@ TlCcListCtrl::TlCcListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& posit
     Create(parent, id, position, size, style, name);
 }
 
-TlCcListCtrl::~TlCcListCtrl() = default;
+TlCcListCtrl::~TlCcListCtrl()
+{
+    // The editors are the list's children and go with it; their wrappers leave them quietly.
+    m_editor = nullptr;
+    for (const auto& wrapper : m_wrappers)
+        wrapper->Detach();
+    m_wrappers.clear();
+}
 
 void TlCcListCtrl::Init()
 {
     m_resizeCursor = wxCursor(wxCURSOR_SIZEWE);
+    m_toolTip = std::make_unique<ToolTipItem>(this);
 }
 
 bool TlCcListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
@@ -154,6 +163,7 @@ bool TlCcListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
         Bind(type, &TlCcListCtrl::OnScroll, this);
+    BindInputHandlers();
 
     SetBackgroundColour(GetBackgroundColour());
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -934,30 +944,6 @@ void TlCcListCtrl::ColumnCountChanged()
     if (m_sortColumn != sc_none && !IsColumnShown(m_sortColumn))
         InvalidateSort();
     UpdateHorizontalScrollbar();
-}
-
-// ---- Cell editors ----
-
-bool TlCcListCtrl::FinishControl(FinishControlModeMode_e /*mode*/)
-{
-    return false;  // the list opens no editor yet
-}
-
-bool TlCcListCtrl::AllowInPlaceEdit(unsigned long item, unsigned long column) const
-{
-    if (item == sc_none || column == sc_none)
-        return false;
-    if (m_selectionMode != eSelectNone && !IsSelected(item) && !IsSelectorColumn(0))
-        return false;
-    if (!IsCellEnabled(item, column))
-        return false;
-    const ItemType_e type = GetItemType(item, column);
-    return type == eItemEditText || type == eItemAutoEditText || type == eItemChoice;
-}
-
-void TlCcListCtrl::OnAutoEditEvent(TlCcListCtrlEvent& event)
-{
-    event.Skip();  // the list's own text editors come with the cell editors
 }
 
 // ---- The layout handler ----

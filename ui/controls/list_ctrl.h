@@ -7,9 +7,10 @@
 // give neutral answers from the getters.
 //
 // Drawing (list_ctrl_drawing.cpp) goes through virtual operations, one per step, so that a
-// subclass may replace any of them. Mouse and keyboard handling, sorting and the in-place cell
-// editors are not part of the list yet: the selection, focus and scrolling operations work, and
-// FinishControl finds no open editor.
+// subclass may replace any of them. The selection and scrolling are in list_ctrl_selection.cpp,
+// hit testing, the mouse and the keys in list_ctrl_input.cpp, the stable sort in
+// list_ctrl_sort.cpp, and the in-place cell editors with the cell tool tips in
+// list_ctrl_editors.cpp.
 
 #include "ui/controls/localization_listeners.h"
 #include "util/base/flag_set.h"
@@ -24,6 +25,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 class TlCcChoice;
@@ -162,10 +164,19 @@ public:
     static bool IsCheckable(ItemType_e type) { return type == eItemCheckBox || type == eItemTreeNode; }
     static bool IsTypeLikeString(ItemType_e type) { return type != eItemCheckBox; }
 
-    // A user's comparison of two cells for sort mode 2.
+    // A user's comparison of two items for sort mode 2.
     class UserSort {
     public:
+        struct UserSortData {
+            unsigned long value = 0;     // SetItemValue's
+            void* clientData = nullptr;  // the item's data pointer
+            wxString text;               // the sort column's text; empty without a cell or for type 0
+        };
         virtual ~UserSort() = default;
+        // Whether a orders before b in ascending terms. The direction is passed so that a
+        // comparison can keep some rows on top both ways, answering the opposite for them when
+        // descending.
+        virtual bool IsLess(const UserSortData& a, const UserSortData& b, bool descending) const = 0;
     };
 
     struct ColumnData {
@@ -207,6 +218,36 @@ public:
         int fixedHeight = 0;
         double heightFactor = 1.0;
         int heightMode = 0;  // 0 automatic, 1 automatic times the factor, 2 fixed
+    };
+
+    // The merge sort's ordering: whether x must be placed after y.
+    class SortFunctor {
+    public:
+        SortFunctor(unsigned long column, bool descending, SortMode_e mode, ItemType_e defaultType,
+                    TlSharedPointer<UserSort> userSort);
+        bool operator()(const ItemData& x, const ItemData& y) const;
+
+        // The sort column's cell of an item.
+        wxString GetColumnText(const ItemData& item) const;       // empty without a cell or for type 0
+        unsigned long GetBitmapIndex(const ItemData& item) const;  // sc_none without a cell or for type 0
+        ItemType_e GetItemType(const ItemData& item) const;        // the column's default without a cell
+        bool GetColumnBool(const ItemData& item) const;
+        static bool StringLessThan(const wxString& a, const wxString& b);
+        // The numbers found in a text that is not one number: its hexadecimal digit runs, a leading
+        // '-' negating, in order.
+        static std::vector<double> SplitToNumberArray(const wxString& text);
+
+    private:
+        // Whether x goes after y by the cells' bitmaps (false without any: the order is kept).
+        bool BitmapTieBreak(const ItemData& x, const ItemData& y) const;
+        bool NumericAfter(const ItemData& x, const ItemData& y) const;
+        const ItemData::ElementData* SortCell(const ItemData& item) const;
+
+        unsigned long m_column;
+        bool m_descending;
+        SortMode_e m_mode;
+        ItemType_e m_defaultType;
+        TlSharedPointer<UserSort> m_userSort;
     };
 
     class BitmapData {
@@ -253,11 +294,20 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = wxPanelNameStr);
 
-    // ---- Sorting (the sort itself comes with the list's interaction) ----
+    // ---- Sorting (list_ctrl_sort.cpp) ----
     // Refused for mode 2 and for a column out of range; drops the column's user sort.
     virtual void SetSortMode(unsigned long column, SortMode_e mode);
     // Refused for null and a column out of range; the list owns the object from then on.
     virtual void SetSortMode(unsigned long column, UserSort* sort);
+    // A stable sort by the column that keeps the selection, focus, anchor, hidden items, pending
+    // edit targets and the caller's tracked indices on their items; sends TlCc_LISTCTRL_SORTED.
+    // Checks neither whether the column is sortable nor an open editor.
+    void Sort(unsigned long column, bool descending, std::vector<unsigned long>* tracked = nullptr);
+    // Sorts again by the sort column and direction; nothing while unsorted.
+    void ReSort();
+    void ReSort(std::vector<unsigned long>& tracked);
+    // The item's index after sorting again (the index itself while unsorted).
+    unsigned long ReSort(unsigned long item);
 
     // ---- Items ----
     virtual unsigned long AddItem(void* data);
@@ -304,9 +354,24 @@ public:
                                         DrawState_e state, bool bold, bool italic);
     virtual void DrawTrailerItem(wxDC& dc, const wxRect& row, const wxPoint& pointer);
 
-    // ---- Cell editors (none yet) ----
-    // Whether an editor was open.
+    // ---- Cell editors and tool tips (list_ctrl_editors.cpp) ----
+    class TlCcListCtrlControlWrapper;
+    class ToolTipItem;
+
+    // Whether an editor was open: cancels it (2), accepts it (1) or decides by its kind (0: a text
+    // is accepted, a choice cancelled).
     bool FinishControl(FinishControlModeMode_e mode);
+    // Open an editor over the cell; the trailer's edits the first shown normal column.
+    virtual void CreateTextCtrl(unsigned long item, unsigned long column);
+    virtual void CreateChoice(unsigned long item, unsigned long column);
+    // A new editor not yet created, that CreateTextCtrl / CreateChoice create as the list's child;
+    // null makes them use a plain one. A subclass supplies its own kind here.
+    virtual TlCcTextCtrl* NewTextCtrl(unsigned long item, unsigned long column);
+    virtual TlCcChoice* NewChoice(unsigned long item, unsigned long column);
+    // Called by a closing wrapper: the list forgets it and deletes it from the event queue.
+    void FinishEditing(TlCcListCtrlControlWrapper* wrapper);
+    // The open editor's window, or null.
+    wxWindow* GetEditor() const;
     // Whether the cell may be edited in place: an enabled text, editable text or choice cell of a
     // selected item, or of any item when column 0 is the selector column or nothing is selectable.
     bool AllowInPlaceEdit(unsigned long item, unsigned long column) const;
@@ -413,6 +478,8 @@ public:
     unsigned long GetAnchorItem() const;
     void SetFocusedItem(unsigned long item, SetFocusedItemType_e type);
     void PostSelectedEvent();
+    // The selection rules of a click (shift and command held or not), an arrow or a space key.
+    void HandleSelectionChangeFromUi(unsigned long item, bool shift, bool command, SelectionChangeSource_e source);
     // Toggles the cell of the item and of every other selected item whose cell is enabled, with
     // one check event per target.
     void SendCheckedEvent(unsigned long item, unsigned long column);
@@ -424,6 +491,8 @@ public:
     unsigned long CalcLastFullyVisibleItem() const;
     unsigned long FindFirstFullyVisibleFromBottom(unsigned long item) const;
     bool EnsureFullyVisible(unsigned long item);
+    // Moves a hidden index to the next shown row, else the previous one; whether it moved.
+    bool GetBetterVisibleItem(unsigned long& item) const;
     bool ScrollLines(int lines) override;
     bool ScrollPages(int pages) override;
     void UpdateVerticalScrollbar();
@@ -438,6 +507,13 @@ public:
     // The column under x; on a border when x is in the resize grip of its right edge.
     unsigned long GetHittedColumn(int x, bool* onBorder = nullptr) const;
     unsigned long GetHittedHeaderColumn(int x, int y, bool* onBorder = nullptr) const;
+    // The row under a client point (anywhere in it) and its column; both sc_none off the rows.
+    void GetHittedItem(int x, int y, unsigned long& item, unsigned long& column) const;
+    // The row under a client point: the trailer anywhere in its row, an item only within the
+    // columns unless anywhere is set or the list extends to infinity (list_ctrl_input.cpp).
+    unsigned long GetHittedItem(int x, int y, bool anywhereInRow) const;
+    // A left click at the centre of the cell, when it is visible, as the mouse would make it.
+    void FakeHit(unsigned long item, unsigned long column);
     // Draws the label shortened with "…" until it fits the rectangle's width; every title, trailer
     // and cell line goes through it.
     virtual void DrawEllipsedLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignment, DrawState_e state,
@@ -502,6 +578,17 @@ protected:
     void OnScroll(wxScrollWinEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnAutoEditEvent(TlCcListCtrlEvent& event);
+    // list_ctrl_input.cpp
+    void OnMouseMove(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
+    void OnDeleteObject(wxCommandEvent& event);
+    // The header's button press ends here; a click on a sortable column sorts by it.
+    void HandleHeaderClick(const wxMouseEvent& event);
 
     // The state of the list, in the order of its fields.
     bool m_headerShown = false;
@@ -533,10 +620,26 @@ protected:
     std::vector<unsigned long> m_editTargets;
     std::vector<BitmapData> m_bitmaps;
     UpdateLockData m_lock;
+    TlCcListCtrlControlWrapper* m_editor = nullptr;  // the open editor's, or null
+    // Every wrapper until its posted delete event is handled, the open one included.
+    std::vector<std::unique_ptr<TlCcListCtrlControlWrapper>> m_wrappers;
+    std::unique_ptr<ToolTipItem> m_toolTip;
 
 private:
     friend class TlCcListCtrlLocker;
     void Init();
+    // Carries the tracked indices of every merge step.
+    static void MergeSort(std::deque<ItemData>& items, unsigned long start, unsigned long count,
+                          const SortFunctor& functor, std::vector<unsigned long>& tracked);
+    // What CreateTextCtrl and CreateChoice share: the cell made visible, the editor's column and
+    // rectangle; false when nothing may open.
+    bool PlaceEditor(unsigned long item, unsigned long column, unsigned long& editorColumn, wxRect& place);
+    // Makes the wrapper of a shown editor the list's open one.
+    TlCcListCtrlControlWrapper* OpenEditor(wxWindow* editor, unsigned long item, unsigned long column);
+    void BindInputHandlers();
+    // The hot item, when marked, is drawn again unmarked.
+    void UnmarkHot();
+    void ScrollHorizontally(int pixels);
 
     wxDECLARE_DYNAMIC_CLASS(TlCcListCtrl);
 };

@@ -1,0 +1,65 @@
+#include "ui/toolkit/combo_box_pop_up.h"
+
+#include <gtk/gtk.h>
+
+#include <memory>
+
+namespace {
+
+struct PopUpListener {
+    TlComboBoxPopUpShown_t shown;
+    void* owner;
+};
+
+GtkComboBox* ComboBoxOf(TlNativeView view)
+{
+    return view != nullptr && GTK_IS_COMBO_BOX(view) ? GTK_COMBO_BOX(view) : nullptr;
+}
+
+// GTK tells through the combo box's "popup-shown" property.
+void OnPopUpShownChanged(GObject* comboBox, GParamSpec* /*property*/, gpointer data)
+{
+    gboolean shown = FALSE;
+    g_object_get(comboBox, "popup-shown", &shown, nullptr);
+    const auto* listener = static_cast<const PopUpListener*>(data);
+    listener->shown(listener->owner, shown != FALSE);
+}
+
+void FreeListener(gpointer data, GClosure* /*closure*/)
+{
+    delete static_cast<PopUpListener*>(data);  // handed to GTK as a plain pointer, GTK frees it
+}
+
+}  // namespace
+
+bool TlOpenComboBoxPopUp(TlNativeView view)
+{
+    GtkComboBox* comboBox = ComboBoxOf(view);
+    if (comboBox == nullptr)
+        return false;
+    gtk_combo_box_popup(comboBox);
+    return true;
+}
+
+void TlCloseComboBoxPopUp(TlNativeView view)
+{
+    if (GtkComboBox* comboBox = ComboBoxOf(view))
+        gtk_combo_box_popdown(comboBox);
+}
+
+unsigned long TlConnectComboBoxPopUpShown(TlNativeView view, TlComboBoxPopUpShown_t shown, void* owner)
+{
+    GtkComboBox* comboBox = ComboBoxOf(view);
+    if (comboBox == nullptr || shown == nullptr)
+        return 0;
+    auto listener = std::make_unique<PopUpListener>(PopUpListener{shown, owner});
+    return g_signal_connect_data(comboBox, "notify::popup-shown", G_CALLBACK(OnPopUpShownChanged),
+                                 listener.release(), FreeListener, GConnectFlags{});
+}
+
+void TlDisconnectComboBoxPopUpShown(TlNativeView view, unsigned long connection)
+{
+    GtkComboBox* comboBox = ComboBoxOf(view);
+    if (comboBox != nullptr && connection != 0 && g_signal_handler_is_connected(comboBox, connection))
+        g_signal_handler_disconnect(comboBox, connection);
+}

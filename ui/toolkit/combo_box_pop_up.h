@@ -1,0 +1,18 @@
+#pragma once
+// The pop-up of a native combo box (a wxChoice's GTK view) opened and closed by the program, and
+// told when it opens and closes. GTK returns from opening it at once, and closes the pop-up before
+// it reports the entry chosen there.
+
+#include "ui/toolkit/native_view.h"
+
+// Called with the owner given at connection, whether the pop-up is now shown.
+using TlComboBoxPopUpShown_t = void (*)(void* owner, bool shown);
+
+// False (and nothing done) for a null view or one that is no combo box.
+bool TlOpenComboBoxPopUp(TlNativeView view);
+void TlCloseComboBoxPopUp(TlNativeView view);
+// The connection to pass to the disconnection; 0 (nothing connected) for a null view, one that is
+// no combo box, or a null callback.
+unsigned long TlConnectComboBoxPopUpShown(TlNativeView view, TlComboBoxPopUpShown_t shown, void* owner);
+// A null view or the connection 0 does nothing.
+void TlDisconnectComboBoxPopUpShown(TlNativeView view, unsigned long connection);
