@@ -1,11 +1,29 @@
 #include "ui/controls/panel_list_ctrl.h"
 
 #include "core/ranges/pages_string.h"
+#include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_text_ctrl.h"
 
 #include <algorithm>
 #include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcListCtrl, TlCcListCtrl);
+
+TlCcTextCtrl* PdCcListCtrl::NewTextCtrl(unsigned long, unsigned long)
+{
+    return new PdCcTextCtrl();
+}
+
+TlCcChoice* PdCcListCtrl::NewChoice(unsigned long, unsigned long)
+{
+    return new PdCcChoice();
+}
+
+// The list passes the cells in the order of its direction, so the direction itself is not needed.
+bool PdCcListCtrl::PageRangeSort::IsLess(const UserSortData& a, const UserSortData& b, bool) const
+{
+    return IsPageListLess(a.text, b.text);
+}
 
 namespace {
 

@@ -12,13 +12,15 @@ class PdCcListCtrl : public TlCcListCtrl {
 public:
     using TlCcListCtrl::TlCcListCtrl;
 
-    // Still to come with the list's cell editors and sort: the editor factories (NewTextCtrl and
-    // NewChoice, an unbound PdCcTextCtrl and PdCcChoice) and PageRangeSort's IsLess over the
-    // cells' sort data, which compares the cells' texts with IsPageListLess.
+    // The cell editors are the driver's own text control and choice, not yet created and bound
+    // to no feature: the list's owner stores what they hold when the edit finishes.
+    TlCcTextCtrl* NewTextCtrl(unsigned long item, unsigned long column) override;
+    TlCcChoice* NewChoice(unsigned long item, unsigned long column) override;
 
     // The sort of a column of page lists. Ignores the direction: the list applies it.
     class PageRangeSort : public TlCcListCtrl::UserSort {
     public:
+        bool IsLess(const UserSortData& a, const UserSortData& b, bool descending) const override;
         // Each text read as a page list of pages 1 to 65535, without a limit on their number; a
         // text that is no valid list compares as the ranges read from it (possibly none).
         static bool IsPageListLess(const wxString& a, const wxString& b);

@@ -1,6 +1,13 @@
 #include "ui/controls/panel_list_ctrl.h"
 
+#include "tests/support/gui/gui_test_environment.h"
+#include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_text_ctrl.h"
+
 #include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <memory>
 
 #include <string>
 
@@ -43,6 +50,50 @@ TEST(PageRangeSortTest, TheReaderTakesEveryPageWithoutALimitOnTheirNumber)
     ASSERT_EQ(ranges.size(), 2u);
     EXPECT_EQ(ranges.front(), PdPageRange(1, 7));
     EXPECT_EQ(ranges.back(), PdPageRange(20, 65535));
+}
+
+// The panels' list sorts a page-list column by its ranges in both directions and edits its cells
+// with the driver's own controls.
+class PanelListCtrlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartGui());
+        m_frame = MakeTestFrame();
+        ASSERT_NE(m_frame, nullptr);
+        m_list = new PdCcListCtrl(m_frame.get(), wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+        m_list->AddColumn("Pages", TlCcListCtrl::eAlignLeft, 120, TlCcListCtrl::eColumnNormal);
+        for (const char* pages : {"2", "1-3,5", "10", "1-3"})
+            m_list->AddItem(pages, nullptr);
+        m_frame->Show();
+    }
+    std::vector<std::string> Column() const
+    {
+        std::vector<std::string> texts;
+        for (unsigned long item = 0; item < m_list->GetItemCount(); ++item)
+            texts.push_back(m_list->GetItemText(item, 0).ToStdString());
+        return texts;
+    }
+
+    std::unique_ptr<wxFrame> m_frame;
+    PdCcListCtrl* m_list = nullptr;
+};
+
+TEST_F(PanelListCtrlTest, APageListColumnSortsByItsRangesBothWays)
+{
+    m_list->SetSortMode(0, std::make_unique<PdCcListCtrl::PageRangeSort>().release());
+    m_list->Sort(0, false);
+    EXPECT_EQ(Column(), (std::vector<std::string>{"1-3", "1-3,5", "2", "10"}));
+    m_list->Sort(0, true);
+    EXPECT_EQ(Column(), (std::vector<std::string>{"10", "2", "1-3,5", "1-3"}));
+}
+
+TEST_F(PanelListCtrlTest, CellEditorsAreTheDriversOwnControls)
+{
+    m_list->CreateTextCtrl(1, 0);
+    EXPECT_NE(dynamic_cast<PdCcTextCtrl*>(m_list->GetEditor()), nullptr);
+    EXPECT_TRUE(m_list->FinishControl(TlCcListCtrl::eFinishCancel));
+    EXPECT_EQ(m_list->GetEditor(), nullptr);
 }
 
 }  // namespace
