@@ -21,13 +21,7 @@ void PdSetPreviewCompositionObserver(PdPreviewCompositionObserver_t observer)
         return ReportStandInComposition(#Name, record);                                  \
     }
 PD_PREVIEW_STAND_IN(Print, PrintOptions)
-PD_PREVIEW_STAND_IN(Fold, FoldOptions)
-PD_PREVIEW_STAND_IN(Collate, CollateOptions)
 PD_PREVIEW_STAND_IN(Shifting, ShiftingOptions)
 PD_PREVIEW_STAND_IN(PrintPosition, PrintPositionOptions)
 PD_PREVIEW_STAND_IN(CutMark, CutMarkOptions)
-PD_PREVIEW_STAND_IN(FormsPattern, FormsPatternOptions)
-PD_PREVIEW_STAND_IN(Cover, CoverOptions)
-PD_PREVIEW_STAND_IN(PerfectBinding, PerfectBindingOptions)
-PD_PREVIEW_STAND_IN(PosterPrint, PosterPrintOptions)
 #undef PD_PREVIEW_STAND_IN

@@ -25,19 +25,20 @@ struct Kind {
     Get_t get;
     Usage_t usage;
     Usage_t snapshotUsage;
+    bool standIn = false;  // composed by its stand-in, which the observer sees
 };
 
 const Kind sc_kinds[] = {
     {"Print", [](const PdCoreData& r) { return PreviewManager::GetPrintPreview(r, sc_windowSize); },
-     PreviewManager::GetPrintPreviewUsage, PrintOptions::Usage},
+     PreviewManager::GetPrintPreviewUsage, PrintOptions::Usage, true},
     {"Fold", PreviewManager::GetFoldPreview, PreviewManager::GetFoldPreviewUsage, FoldOptions::Usage},
     {"Collate", PreviewManager::GetCollatePreview, PreviewManager::GetCollatePreviewUsage, CollateOptions::Usage},
     {"Shifting", [](const PdCoreData& r) { return PreviewManager::GetShiftingPreview(r, sc_windowSize); },
-     PreviewManager::GetShiftingPreviewUsage, ShiftingOptions::Usage},
+     PreviewManager::GetShiftingPreviewUsage, ShiftingOptions::Usage, true},
     {"PrintPosition", [](const PdCoreData& r) { return PreviewManager::GetPrintPositionPreview(r, sc_windowSize); },
-     PreviewManager::GetPrintPositionPreviewUsage, PrintPositionOptions::Usage},
+     PreviewManager::GetPrintPositionPreviewUsage, PrintPositionOptions::Usage, true},
     {"CutMark", [](const PdCoreData& r) { return PreviewManager::GetCutMarkPreview(r, sc_windowSize); },
-     PreviewManager::GetCutMarkPreviewUsage, CutMarkOptions::Usage},
+     PreviewManager::GetCutMarkPreviewUsage, CutMarkOptions::Usage, true},
     {"FormsPattern", PreviewManager::GetFormsPatternPreview, PreviewManager::GetFormsPatternPreviewUsage,
      FormsPatternOptions::Usage},
     {"Cover", PreviewManager::GetCoverPreview, PreviewManager::GetCoverPreviewUsage, CoverOptions::Usage},
@@ -109,25 +110,32 @@ protected:
 }  // namespace
 
 // Each kind composes through its own cache: the first request composes once, an equal snapshot
-// (here with another number of copies) composes nothing more and gets the same picture.
+// (here with another number of copies) composes nothing more and gets the same picture. The kinds
+// composed from the preview images show their pictures in finishing_previews_test.cpp.
 TEST_F(PreviewManagerTest, EveryKindComposesOncePerSnapshotInItsOwnCache)
 {
     const PdCoreData record = FreshRecord();
     PdCoreData moreCopies = record;
     moreCopies.Member<DtNumCopies>().SetVal(static_cast<unsigned short>(record.Member<DtNumCopies>().Val() + 3));
 
+    std::size_t standIns = 0;
     for (const Kind& kind : sc_kinds) {
         const wxImage first = kind.get(record);
-        EXPECT_EQ(m_observed.compositions[kind.name], 1) << kind.name;
         ASSERT_TRUE(first.IsOk()) << kind.name;
-        EXPECT_EQ(first.GetSize(), sc_windowSize) << kind.name;
-        EXPECT_EQ(first.GetRed(3, 3), 1) << kind.name;
+        if (kind.standIn) {
+            ++standIns;
+            EXPECT_EQ(m_observed.compositions[kind.name], 1) << kind.name;
+            EXPECT_EQ(first.GetSize(), sc_windowSize) << kind.name;
+            EXPECT_EQ(first.GetRed(3, 3), 1) << kind.name;
+        }
 
         const wxImage again = kind.get(moreCopies);
-        EXPECT_EQ(m_observed.compositions[kind.name], 1) << kind.name;
+        if (kind.standIn)
+            EXPECT_EQ(m_observed.compositions[kind.name], 1) << kind.name;
         EXPECT_TRUE(again.IsSameAs(first)) << kind.name;
     }
-    EXPECT_EQ(m_observed.compositions.size(), std::size(sc_kinds));
+    EXPECT_GT(standIns, 0u);
+    EXPECT_EQ(m_observed.compositions.size(), standIns);  // the other kinds compose for real
 }
 
 // Until a kind's picture is built its stand-in composes nothing, and the kind hands out the
@@ -137,6 +145,8 @@ TEST_F(PreviewManagerTest, KindWithoutAPictureGivesATransparentWhitePicture)
     m_observed.givePicture = false;
     const PdCoreData record = FreshRecord();
     for (const Kind& kind : sc_kinds) {
+        if (!kind.standIn)
+            continue;
         for (int round = 0; round < 2; ++round) {
             const wxImage blank = kind.get(record);
             ASSERT_TRUE(blank.IsOk()) << kind.name;
@@ -146,7 +156,6 @@ TEST_F(PreviewManagerTest, KindWithoutAPictureGivesATransparentWhitePicture)
         }
         EXPECT_EQ(m_observed.compositions[kind.name], 1) << kind.name;
     }
-    EXPECT_EQ(PreviewManager::GetFoldPreview(record).GetSize(), wxSize(1, 1));
     EXPECT_EQ(PreviewManager::GetPrintPreview(record, sc_windowSize).GetSize(), wxSize(20, 20));
 }
 
@@ -169,6 +178,8 @@ TEST_F(PreviewManagerTest, EachKindHoldsItsOwnLockWhileItComposes)
 {
     using namespace std::chrono_literals;
     for (const Kind& composing : sc_kinds) {
+        if (!composing.standIn)
+            continue;  // only a stand-in lets the test in while it composes
         const PdCoreData record = FreshRecord();
         std::future<void> othersDone;
         std::future<void> sameDone;

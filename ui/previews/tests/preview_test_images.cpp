@@ -15,6 +15,36 @@
 namespace {
 
 constexpr const wchar_t* sc_cornerNames[] = {L"PRINTPREVIEW_IMG_EDTR", L"PRINTPREVIEW_IMG_EDBR", L"PRINTPREVIEW_IMG_EDTL"};
+// The chosen pictures registered, in the order that gives each its colour.
+constexpr const wchar_t* sc_chosenNames[] = {
+    L"FOLDPREVIEW_IMG_NOFOLD", L"FOLDPREVIEW_IMG_HALFINSIDE", L"FOLDPREVIEW_IMG_HALFOUTSIDE",
+    L"FOLDPREVIEW_IMG_2STAPLEHALFINSIDE", L"FOLDPREVIEW_IMG_2STAPLEHALFOUTSIDE", L"FOLDPREVIEW_IMG_4STAPLEHALFINSIDE",
+    L"FOLDPREVIEW_IMG_4STAPLEHALFOUTSIDE", L"FOLDPREVIEW_IMG_LETTERINSIDE", L"FOLDPREVIEW_IMG_LETTEROUTSIDE",
+    L"FOLDPREVIEW_IMG_TWOINSIDE", L"FOLDPREVIEW_IMG_TWOOUTSIDE", L"FOLDPREVIEW_IMG_ZLEFTINSIDE",
+    L"FOLDPREVIEW_IMG_ZIGZAGINSIDE", L"FOLDPREVIEW_IMG_ZIGZAGOUTSIDE", L"FOLDPREVIEW_IMG_DOUBLEPARALLELINSIDE",
+    L"FOLDPREVIEW_IMG_DOUBLEPARALLELOUTSIDE", L"FOLDPREVIEW_IMG_GATEINSIDE", L"FOLDPREVIEW_IMG_GATEOUTSIDE",
+    L"FOLDPREVIEW_IMG_MULTILETTERINSIDE",
+    L"COLLATEPREVIEW_IMG_SORT", L"COLLATEPREVIEW_IMG_GROUP",
+    L"COVER_IMG_BLANKF", L"COVER_IMG_BLANKPIF", L"COVER_IMG_OFFF", L"COVER_IMG_OFFPIF", L"COVER_IMG_PRINTEDF",
+    L"COVER_IMG_PRINTEDPIF", L"COVER_IMG_BLANKDUPLEXF", L"COVER_IMG_BLANKDUPLEXPIF", L"COVER_IMG_OFFDUPLEXF",
+    L"COVER_IMG_OFFDUPLEXPIF", L"COVER_IMG_PRINTEDDUPLEXF", L"COVER_IMG_PRINTEDDUPLEXPIF",
+    L"COVER_IMG_BLANKB", L"COVER_IMG_OFFB", L"COVER_IMG_OFFPIB", L"COVER_IMG_PRINTEDB", L"COVER_IMG_PRINTEDPIB",
+    L"COVER_IMG_BLANKDUPLEXB", L"COVER_IMG_BLANKDUPLEXPIB", L"COVER_IMG_OFFDUPLEXB", L"COVER_IMG_OFFDUPLEXPIB",
+    L"COVER_IMG_PRINTEDDUPLEXB", L"COVER_IMG_PRINTEDDUPLEXPIB",
+    L"PERFECTBINDINGPREVIEW_IMG_EMPTY", L"PERFECTBINDINGPREVIEW_IMG_UNPRINTET", L"PERFECTBINDINGPREVIEW_IMG_1IN1DPLX",
+    L"PERFECTBINDINGPREVIEW_IMG_1IN1SIMPL", L"PERFECTBINDINGPREVIEW_IMG_2IN1DPLX", L"PERFECTBINDINGPREVIEW_IMG_2IN1SIMPL",
+    L"PERFECTBINDINGPREVIEW_IMG_3IN1DPLX", L"PERFECTBINDINGPREVIEW_IMG_3IN1SIMPL",
+    L"POSTERPRINT_IMG_OFF", L"POSTERPRINT_IMG_CENTRAL", L"POSTERPRINT_IMG_PARTIAL", L"POSTERPRINT_IMG_DIVIDED",
+    L"FORMS_IMG_NONE", L"FORMS_IMG_ONCE1", L"FORMS_IMG_ONCE2", L"FORMS_IMG_ONCE3", L"FORMS_IMG_ONCEN",
+    L"FORMS_IMG_REPEAT1", L"FORMS_IMG_REPEAT2"};
+
+wxSize ChosenSize(const wxString& name)
+{
+    if (name.StartsWith(L"COVER_IMG_"))
+        return name.EndsWith(L"F") ? sc_testFrontCoverSize : sc_testBackCoverSize;
+    return wxSize(sc_testChosenWidth, sc_testChosenHeight);
+}
+
 constexpr const char* sc_document = "memory:preview_test_images/images.xrc";
 
 wxImage TestDigit(unsigned int n)
@@ -55,6 +85,8 @@ public:
         };
         for (unsigned int n = 0; n < 10; ++n)
             add(wxString::Format("PRINTPREVIEW_IMG_NO%u", n), TestDigit(n));
+        for (const wchar_t* name : sc_chosenNames)
+            add(name, SolidImage(ChosenSize(name).x, ChosenSize(name).y, TestChosenColour(name)));
         for (const wchar_t* name : sc_cornerNames) {
             wxImage corner = SolidImage(sc_testCornerSize, sc_testCornerSize, TestCornerColour(name), 255);
             corner.SetAlpha(0, 0, 0);
@@ -80,6 +112,20 @@ wxColour TestDigitTop(unsigned int n)
 wxColour TestDigitBottom(unsigned int n)
 {
     return wxColour(static_cast<unsigned char>(10 + 20 * n), 180, 40);
+}
+
+const wxSize sc_testFrontCoverSize(120, 80);
+const wxSize sc_testBackCoverSize(100, 100);
+const wchar_t* const sc_testMissingFoldImage = L"FOLDPREVIEW_IMG_MULTILETTEROUTSIDE";
+const wchar_t* const sc_testMissingCoverImage = L"COVER_IMG_BLANKPIB";
+const wchar_t* const sc_testMissingPosterImage = L"POSTERPRINT_IMG_CENTRALDIVIDED";
+
+wxColour TestChosenColour(const wxString& name)
+{
+    for (std::size_t i = 0; i < std::size(sc_chosenNames); ++i)
+        if (name == sc_chosenNames[i])
+            return wxColour(static_cast<unsigned char>(20 + 3 * i), static_cast<unsigned char>(230 - 2 * i), 90);
+    return wxColour(0, 0, 0);
 }
 
 wxColour TestCornerColour(const wchar_t* name)

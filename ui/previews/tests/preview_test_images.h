@@ -20,6 +20,19 @@ wxColour TestDigitBottom(unsigned int n);
 constexpr int sc_testCornerSize = 30;
 wxColour TestCornerColour(const wchar_t* name);
 
+// The chosen pictures (fold, collate, cover, perfect binding, poster, forms pattern) are opaque and
+// solid, each of its own colour; the front covers are 120 × 80, the back covers 100 × 100, the
+// others 12 × 8. A few names stay unregistered, so that those previews meet a missing image.
+constexpr int sc_testChosenWidth = 12;
+constexpr int sc_testChosenHeight = 8;
+extern const wxSize sc_testFrontCoverSize;
+extern const wxSize sc_testBackCoverSize;
+extern const wchar_t* const sc_testMissingFoldImage;   // "FOLDPREVIEW_IMG_MULTILETTEROUTSIDE"
+extern const wchar_t* const sc_testMissingCoverImage;  // "COVER_IMG_BLANKPIB"
+extern const wchar_t* const sc_testMissingPosterImage; // "POSTERPRINT_IMG_CENTRALDIVIDED"
+// The colour of a chosen picture; black for a name that is not registered.
+wxColour TestChosenColour(const wxString& name);
+
 // An opaque image of one colour.
 wxImage SolidImage(int width, int height, const wxColour& colour);
 // An image of one colour with one alpha value everywhere.
