@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "util/text/utf8_text.h"
@@ -32,9 +33,11 @@ constexpr std::size_t sc_idOffset = 46;
 constexpr std::size_t sc_kindDataOffset = 63;
 // A choice's selections: an id and a name each.
 constexpr std::size_t sc_firstSelectionOffset = 102;
-constexpr std::size_t sc_selectionSize = (VantApiControl::sc_maxIdBytes + 1) + (VantApiControl::sc_maxSelectionNameBytes + 1);
+constexpr std::size_t sc_selectionSize =
+    (VantApiControl::sc_maxIdBytes + 1) + (VantApiControl::sc_maxSelectionNameBytes + 1);
 
-static_assert(sc_screenIdOffset + VantApiUi::sc_maxScreenIdBytes + 1 == sc_controlCountOffset, "the control count follows the screen id");
+static_assert(sc_screenIdOffset + VantApiUi::sc_maxScreenIdBytes + 1 == sc_controlCountOffset,
+              "the control count follows the screen id");
 static_assert(sc_firstControlOffset + VantApiUi::sc_maxControls * sc_controlSize == sc_serverCountOffset,
               "the server count follows the controls");
 static_assert(sc_firstServerOffset + VantApiUi::sc_maxServers * sc_serverSize + 1 == VantApiUi::sc_imageSize,
@@ -148,7 +151,7 @@ public:
     }
 
 private:
-    // `Stored` is the field's width and signedness-free form; the value converts both ways.
+    // `Stored`: the unsigned type of the field's width; signed values pass through it unchanged in bits.
     template <class Stored, class T>
     void Number(std::size_t offset, T& value)
     {
@@ -170,12 +173,11 @@ private:
     // A field of maxBytes + 1 bytes: the text and at least one zero byte.
     void Text(std::size_t offset, std::size_t maxBytes, std::string& text)
     {
-        const unsigned long size = static_cast<unsigned long>(maxBytes + 1);
         if (m_in != nullptr) {
             const char* field = reinterpret_cast<const char*>(m_in + offset);
             text = CutText(std::string(field, strnlen(field, maxBytes)), maxBytes);
         } else {
-            TlUtf8Copy(reinterpret_cast<char*>(m_out + offset), text.c_str(), size);
+            TlUtf8Copy(reinterpret_cast<char*>(m_out + offset), text.c_str(), static_cast<unsigned long>(maxBytes + 1));
         }
     }
 
@@ -228,7 +230,8 @@ std::size_t VantApiUi::GetControlCount() const
 
 std::vector<VantApiControl> VantApiUi::GetControls() const
 {
-    return std::vector<VantApiControl>(m_controls.begin(), m_controls.begin() + static_cast<std::ptrdiff_t>(GetControlCount()));
+    const auto count = static_cast<std::ptrdiff_t>(GetControlCount());
+    return std::vector<VantApiControl>(m_controls.begin(), m_controls.begin() + count);
 }
 
 std::vector<VantApiControl*> VantApiUi::GetControlRefs()
@@ -254,7 +257,8 @@ std::size_t VantApiUi::GetServerCount() const
 
 std::vector<VantApiServer> VantApiUi::GetServers() const
 {
-    return std::vector<VantApiServer>(m_servers.begin(), m_servers.begin() + static_cast<std::ptrdiff_t>(GetServerCount()));
+    const auto count = static_cast<std::ptrdiff_t>(GetServerCount());
+    return std::vector<VantApiServer>(m_servers.begin(), m_servers.begin() + count);
 }
 
 void VantApiUi::SetServers(const std::vector<VantApiServer>& servers)
