@@ -148,6 +148,7 @@ public:
     void SetScreenId(const std::string& screenId) { m_ui.SetScreenId(screenId); }
     const std::string& GetScreenId() const { return m_ui.GetScreenId(); }
 
+    // The two transfers with the settings record (app_model/device_data/vant_api_record_transfer.cpp).
     // Writes the description into the record's authentication features as one change that every
     // undo step takes over: the controls' stream, the screen id, the authentication mode from the
     // auth type, the account track from the track type and, only when the device has no public

@@ -1,6 +1,7 @@
 // The two transfers between the web service's description and the settings record: the
 // description into the authentication features through the Set operation, and the record's stored
-// control values back into the held controls.
+// control values back into the held controls. They stand here, with the device answers the model
+// takes in, because the description's own folder lies below the Set operation.
 
 #include <string>
 #include <vector>
