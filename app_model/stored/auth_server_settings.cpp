@@ -16,7 +16,8 @@ bool PdAppModel::UpdateAuthenticationServerSettings()
         RemoveUserAuthenticationSettings();
         m_vantApiUiManager.ResetUi();
     }
-    // Until the web-service controls exist, moving their values into the record is a stand-in.
-    PdReportAppSeamCall("VantApiUiManager::VantApiToCoreData");
+    // Either way the record follows the description, a fresh one after a failure. Controls too long
+    // for the record's stream leave the stored stream in place; there is no one to tell here.
+    m_vantApiUiManager.VantApiToCoreData(*this);
     return answered;
 }

@@ -99,7 +99,8 @@ TEST_F(StartUpTest, StepsRunInTheirOrder)
         "Communication::GetColorProfiles", "Communication::GetColorManagementDefaults", "UpdateBoundListeners",
         "SetToColorManagementDefaults", "UpdateBoundListeners", "UpdateBoundListeners", "UpdateBoundListeners",
         "UpdateBoundListeners", "UpdateAuthenticationServerSettings", "Communication::GetAuthenticationServerSettings",
-        "VantApiUiManager::VantApiToCoreData", "UpdateTrimmingProfiles",
+        // the record follows the (empty) description: one Set and its notification
+        "UpdateBoundListeners", "UpdateTrimmingProfiles",
         "Communication::GetTrimmingProfiles", "UpdateBoundListeners",
         // no record given
         "UpdateBoundListeners"};

@@ -1,13 +1,30 @@
 #pragma once
-// The device web service's description of the user interface, as far as the UI-state rules read it,
-// and the manager that holds it with the gather status of the authentication settings. The
-// description is kept in its stored image (20814 bytes, little-endian, a 64-bit format word first),
-// so that it is saved and restored whole; the web-service client fills the rest when it is built.
+// The device web service's description of the user interface (how users authenticate, the public
+// user, account tracking, a relay server's screen and its up to six controls, the external
+// servers to choose from) and the manager that holds it with the gather status of the
+// authentication settings. The description is saved and restored whole as its stored image
+// (20814 bytes, little-endian, a 64-bit format word first); what it holds is always exactly what
+// that image can hold, so a description survives the round trip unchanged.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/pjl/relay_control_reader.h"
+
+class PdAppModel;
+class PdCoreData;
+
+// How the device authenticates users; 0 before any answer and for an answer of no other name.
+enum SoapAuthType_e : int {
+    SoapAuthType_Unknown = 0,
+    SoapAuthType_None = 1,
+    SoapAuthType_Device = 2,
+    SoapAuthType_Server = 3,
+    SoapAuthType_MiddleServer = 4,
+};
 
 // The device's "Public" answer: 1 "true", 2 any other answer, 0 before any answer.
 enum SoapPublicMode_e : int {
@@ -25,35 +42,83 @@ enum SoapTrackType_e : int {
     SoapTrackType_OnWithUserAuthentication = 4,
 };
 
+// An external authentication server the user can choose (DtUserAuthenticationServer holds its index).
+struct VantApiServer {
+    static constexpr std::size_t sc_maxNameBytes = 128;
+
+    std::uint16_t index = 0;
+    std::string name;  // UTF-8
+
+    bool operator==(const VantApiServer& other) const { return index == other.index && name == other.name; }
+};
+
 class VantApiUi {
 public:
     static constexpr std::size_t sc_imageSize = 20814;
     static constexpr std::uint64_t sc_formatWord = 1;
+    static constexpr std::size_t sc_maxControls = sc_maxRelayControls;
+    static constexpr std::size_t sc_maxServers = 20;
+    static constexpr std::size_t sc_maxScreenIdBytes = 16;
     using Image_t = std::array<unsigned char, sc_imageSize>;
 
-    // A new description: format word 1, every other byte zero.
+    // A new description: format word 1, every other byte of its image zero.
     VantApiUi();
 
+    std::uint64_t GetFormatWord() const { return m_formatWord; }
     // A stored value outside the enumeration reads as unknown.
+    SoapAuthType_e GetAuthType() const;
     SoapPublicMode_e GetPublicMode() const;
     SoapTrackType_e GetTrackType() const;
-    std::uint64_t GetFormatWord() const;
+    void SetAuthType(SoapAuthType_e type) { m_authType = static_cast<std::uint32_t>(type); }
+    void SetPublicMode(SoapPublicMode_e mode) { m_publicMode = static_cast<std::uint32_t>(mode); }
+    void SetTrackType(SoapTrackType_e type) { m_trackType = static_cast<std::uint32_t>(type); }
 
-    const Image_t& GetImage() const { return m_image; }
-    // The image as the description, its last (reserved) byte set to 0.
+    // The relay server's renewal value as the device last reported it.
+    std::uint32_t GetRenewalValue() const { return m_renewalValue; }
+    void SetRenewalValue(std::uint32_t value) { m_renewalValue = value; }
+
+    // The relay server's screen id, cut at a whole character to 16 bytes.
+    const std::string& GetScreenId() const { return m_screenId; }
+    void SetScreenId(const std::string& screenId);
+
+    // The held controls, in order; none when the stored count is above six.
+    std::size_t GetControlCount() const;
+    std::vector<VantApiControl> GetControls() const;
+    // The held controls themselves, for editing in place; valid until the controls are set again.
+    std::vector<VantApiControl*> GetControlRefs();
+    // Holds the first six, each cut to what the image keeps of its kind.
+    void SetControls(const std::vector<VantApiControl>& controls);
+
+    // The held servers, in order; none when the stored count is above twenty.
+    std::size_t GetServerCount() const;
+    std::vector<VantApiServer> GetServers() const;
+    // Holds the first twenty, names cut to 128 bytes.
+    void SetServers(const std::vector<VantApiServer>& servers);
+
+    Image_t GetImage() const;
+    // Takes the image over as it stands, every text ended within its field, the reserved bytes
+    // cleared; the format word is kept as stored, for the caller to judge.
     void SetImage(const Image_t& image);
 
-    // Empties the value and device value of every string control shown masked (a password), so
-    // that no password leaves memory with the stored description.
+    // Empties the value and device value of every string control shown masked (a password), in
+    // every slot whatever the count says, so that no password leaves memory with the stored
+    // description.
     void BlankMaskedControls();
 
 private:
-    friend class VantApiUiManager;
+    friend class VantApiImageCodec;
 
-    std::uint32_t ReadU32(std::size_t offset) const;
-    void WriteU32(std::size_t offset, std::uint32_t value);
-
-    Image_t m_image;
+    std::uint64_t m_formatWord = sc_formatWord;
+    // Kept as stored, so that the image round-trips; the getters judge them.
+    std::uint32_t m_authType = 0;
+    std::uint32_t m_publicMode = 0;
+    std::uint32_t m_trackType = 0;
+    std::uint32_t m_renewalValue = 0;
+    std::string m_screenId;
+    std::uint64_t m_controlCount = 0;
+    std::array<VantApiControl, sc_maxControls> m_controls;
+    std::uint64_t m_serverCount = 0;
+    std::array<VantApiServer, sc_maxServers> m_servers;
 };
 
 class VantApiUiManager {
@@ -71,6 +136,29 @@ public:
     // The device's answers, stored as they come when the authentication capability is gathered.
     void SetPublic(const std::string& answer);
     void SetTrackType(const std::string& answer);
+
+    // The description's lists and screen id (see VantApiUi).
+    void SetServerList(const std::vector<VantApiServer>& servers) { m_ui.SetServers(servers); }
+    std::vector<VantApiServer> GetServers() const { return m_ui.GetServers(); }
+    std::size_t GetServerCount() const { return m_ui.GetServerCount(); }
+    void SetControlList(const std::vector<VantApiControl>& controls) { m_ui.SetControls(controls); }
+    std::vector<VantApiControl> GetControls() const { return m_ui.GetControls(); }
+    std::size_t GetControlCount() const { return m_ui.GetControlCount(); }
+    std::vector<VantApiControl*> GetControlRefs() { return m_ui.GetControlRefs(); }
+    void SetScreenId(const std::string& screenId) { m_ui.SetScreenId(screenId); }
+    const std::string& GetScreenId() const { return m_ui.GetScreenId(); }
+
+    // The two transfers with the settings record (app_model/device_data/vant_api_record_transfer.cpp).
+    // Writes the description into the record's authentication features as one change that every
+    // undo step takes over: the controls' stream, the screen id, the authentication mode from the
+    // auth type, the account track from the track type and, only when the device has no public
+    // user, public off. False when the controls' stream does not fit its 884 bytes: the stream and
+    // the screen id then keep their values, the rest is set all the same.
+    bool VantApiToCoreData(PdAppModel& app) const;
+    // Reads the record's stored values back: with an external server, true when a held server has
+    // the record's server index; with a relay server, the stored control values go into the held
+    // controls when count and kinds match (true), else nothing changes (false); otherwise true.
+    bool CoreDataToVantApi(const PdCoreData& record);
 
 private:
     VantApiUi m_ui;

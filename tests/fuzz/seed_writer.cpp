@@ -411,7 +411,8 @@ void StoredUserData()
     Write("stored_user_data", "relay", std::string(1768, '0'));
 }
 
-// Stored authentication descriptions: a new one, and one with a masked string control.
+// Stored authentication descriptions: a new one, one with a masked string control, and one with
+// a control of every kind and two servers.
 void AuthDescription()
 {
     VantApiUi::Image_t image = VantApiUi().GetImage();
@@ -420,6 +421,31 @@ void AuthDescription()
     image[53 + 577] = 1;
     image[53 + 63] = 'p';
     Write("auth_description", "masked_control", TlBase64Encode(image.data(), image.size()));
+
+    std::vector<VantApiControl> controls(6);
+    const char* const ids[] = {"user", "code", "keep", "until", "note", "site"};
+    for (int kind = 1; kind <= 6; ++kind) {
+        VantApiControl& control = controls[static_cast<std::size_t>(kind - 1)];
+        control.kind = kind;
+        control.id = ids[kind - 1];
+        control.name = "Field";
+    }
+    controls[0].text = "anna";
+    controls[1].number = -2;
+    controls[2].toggle = true;
+    controls[2].trueLabel = "Yes";
+    controls[3].date = {2027, 3, 14, 9, 26, -5, -30};
+    controls[4].text = "Ask the front desk";
+    controls[5].selections = {{"a", "Head office"}, {"b", "Plant"}};
+    controls[5].text = "b";
+    VantApiUi full;
+    full.SetAuthType(SoapAuthType_MiddleServer);
+    full.SetRenewalValue(3);
+    full.SetScreenId("screen-7");
+    full.SetControls(controls);
+    full.SetServers({{3, "ldap.example"}, {9, "kerberos.example"}});
+    const VantApiUi::Image_t fullImage = full.GetImage();
+    Write("auth_description", "every_kind", TlBase64Encode(fullImage.data(), fullImage.size()));
 }
 
 // A preferences file as the configuration store writes it: application settings at the top level,

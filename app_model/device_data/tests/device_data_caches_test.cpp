@@ -408,18 +408,23 @@ TEST_F(DeviceDataCacheTest, AuthenticationSettingsAreKeptOnAnAnswerAndRemovedWit
     StartOffice();
     VantApiUiManager& manager = m_model->GetVantApiUiManager();
     manager.SetPublic("true");
+    VantApiUi described = manager.GetUi();
+    described.SetAuthType(SoapAuthType_Device);
+    manager.SetUi(described);
     m_device.authenticationAnswers = true;
     EXPECT_TRUE(m_model->UpdateAuthenticationServerSettings());
+    EXPECT_EQ(R().Member<DtUserAuthentication>().Val(), PdUserAuthentication_MainBody) << "the record follows";
     EXPECT_TRUE(OfficeConfig()->Exists(L"UserAuthenticationSettings"));
     EXPECT_TRUE(manager.GetAuthGatherStatus());
     EXPECT_EQ(manager.GetUi().GetPublicMode(), SoapPublicMode_Public);
 
     m_device.authenticationAnswers = false;
+    m_model->Set<DtUserAuthentication>(PdUserAuthentication_ExternalServer);
     EXPECT_FALSE(m_model->UpdateAuthenticationServerSettings());
+    EXPECT_EQ(R().Member<DtUserAuthentication>().Val(), PdUserAuthentication_Off) << "no server without a description";
     EXPECT_FALSE(OfficeConfig()->Exists(L"UserAuthenticationSettings"));
     EXPECT_FALSE(manager.GetAuthGatherStatus());
     EXPECT_EQ(manager.GetUi().GetPublicMode(), SoapPublicMode_Unknown) << "the description starts afresh";
 
     EXPECT_EQ(m_device.queries, (std::vector<std::string>{"authentication 0", "authentication 0"}));
-    EXPECT_EQ(m_seams.CallsOf("VantApiUiManager::VantApiToCoreData").size(), 2u) << "both move the controls";
 }
