@@ -1,6 +1,7 @@
 #include "ui/panels/base4panels.h"
 
 #include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/panel_list_ctrl.h"
 #include "ui/panels/tests/panel_test_support.h"
 #include "ui/panels/tests/test_controls.h"
 
@@ -205,4 +206,22 @@ TEST_F(Base4PanelsTest, PrepareForMajorDataChangeTakesTheFocusFromAFocusedTextFi
     wxYield();
     EXPECT_NE(wxWindow::FindFocus(), text);
     EXPECT_EQ(text->GetValue(), "typed");
+}
+
+// Showing the panel again ends the cell edits of its lists, however deep they lie, by the
+// editor's kind: an open text editor is accepted.
+TEST_F(Base4PanelsTest, ActivationAcceptsTheOpenCellEditorsOfItsLists)
+{
+    auto* group = new wxPanel(m_panel, wxID_ANY);
+    auto* list = new PdCcListCtrl(group, wxID_ANY, wxDefaultPosition, wxSize(200, 120));
+    list->AddColumn("Pages", TlCcListCtrl::eAlignLeft, 100, TlCcListCtrl::eColumnNormal);
+    list->AddItem("1-3", nullptr);
+    int finished = 0;
+    list->Bind(TlCc_LISTCTRL_TEXT_FINISHED, [&finished](TlCcListCtrlEvent&) { ++finished; });
+    m_frame->Show();
+    list->CreateTextCtrl(0, 0);
+    ASSERT_NE(list->GetEditor(), nullptr);
+    m_panel->Activate(false);
+    EXPECT_EQ(list->GetEditor(), nullptr);
+    EXPECT_EQ(finished, 1);
 }
