@@ -4,13 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "device/host_manager.h"
-#include "device/port_map.h"
-#include "tests/support/test_device/test_device.h"
-#include "util/net/socket.h"
+#include "tests/support/test_device/device_routing.h"
 
 class DeviceTest : public ::testing::Test {
 protected:
@@ -19,22 +14,11 @@ protected:
         m_device = PdTestDevice::Get();
         ASSERT_NE(m_device, nullptr);
         ASSERT_TRUE(m_device->Reset());
-        std::vector<std::pair<unsigned short, unsigned short>> ports;
-        for (const PdTestDevicePortMapEntry& entry : m_device->PortMap())
-            ports.emplace_back(entry.devicePort, entry.loopbackPort);
-        PdSetDeviceTestPorts(ports);
-        std::ifstream ca(m_device->CaFile());
-        std::stringstream pem;
-        pem << ca.rdbuf();
-        TlSocket::SetTrustedCertificates(pem.str());
-        HostManager::SetValidState("127.0.0.1", true);
-        HostManager::SetValidState("[::1]", true);
-        HostManager::SetValidState("::1", true);
+        PdRouteToTestDevice(*m_device);
     }
     void TearDown() override
     {
-        PdSetDeviceTestPorts({});
-        TlSocket::SetTrustedCertificates(std::string());
+        PdUnrouteTestDevice();
     }
 
     PdTestDevice* m_device = nullptr;

@@ -11,8 +11,7 @@
 #include "device/engine_presence.h"
 #include "device/installable_options_reader.h"
 #include "device/host_manager.h"
-#include "device/port_map.h"
-#include "tests/support/test_device/test_device.h"
+#include "tests/support/test_device/device_routing.h"
 
 namespace {
 
@@ -93,11 +92,7 @@ protected:
         m_device = PdTestDevice::Get();
         ASSERT_NE(m_device, nullptr);
         ASSERT_TRUE(m_device->Reset());
-        std::vector<std::pair<unsigned short, unsigned short>> ports;
-        for (const PdTestDevicePortMapEntry& entry : m_device->PortMap())
-            ports.emplace_back(entry.devicePort, entry.loopbackPort);
-        PdSetDeviceTestPorts(ports);
-        HostManager::SetValidState("127.0.0.1", true);
+        PdRouteToTestDevice(*m_device);
         m_host.SetHostName(wxString::FromUTF8("127.0.0.1"));
         m_host.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
         m_host.Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
@@ -105,7 +100,7 @@ protected:
     void TearDown() override
     {
         PdSetAppSeamObserver(nullptr);
-        PdSetDeviceTestPorts({});
+        PdUnrouteTestDevice();
     }
 
     // The address read, or all 0xEE when the query failed (the buffer must stay untouched then).

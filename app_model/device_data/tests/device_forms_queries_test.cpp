@@ -1,8 +1,6 @@
 #include "app_model/device_data/device_forms_queries.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,9 +8,7 @@
 
 #include "device/engine_presence.h"
 #include "device/host_manager.h"
-#include "device/port_map.h"
-#include "tests/support/test_device/test_device.h"
-#include "util/net/socket.h"
+#include "tests/support/test_device/device_routing.h"
 
 namespace {
 
@@ -24,15 +20,7 @@ protected:
         m_device = PdTestDevice::Get();
         ASSERT_NE(m_device, nullptr);
         ASSERT_TRUE(m_device->Reset());
-        std::vector<std::pair<unsigned short, unsigned short>> ports;
-        for (const PdTestDevicePortMapEntry& entry : m_device->PortMap())
-            ports.emplace_back(entry.devicePort, entry.loopbackPort);
-        PdSetDeviceTestPorts(ports);
-        std::ifstream ca(m_device->CaFile());
-        std::stringstream pem;
-        pem << ca.rdbuf();
-        TlSocket::SetTrustedCertificates(pem.str());
-        HostManager::SetValidState("127.0.0.1", true);
+        PdRouteToTestDevice(*m_device);
         m_host.SetHostName(wxString::FromUTF8("127.0.0.1"));
         m_host.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
         m_host.Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
@@ -42,8 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        PdSetDeviceTestPorts({});
-        TlSocket::SetTrustedCertificates(std::string());
+        PdUnrouteTestDevice();
         HostManager::SetValidState("127.0.0.1", true);
     }
 

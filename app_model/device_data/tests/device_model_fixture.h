@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "app_model/tests/app_model_start_fixture.h"
-#include "device/host_manager.h"
-#include "device/port_map.h"
-#include "tests/support/test_device/test_device.h"
+#include "tests/support/test_device/device_routing.h"
 
 class DeviceModelTest : public AppModelStartTest {
 protected:
@@ -21,11 +19,7 @@ protected:
         m_device = PdTestDevice::Get();
         ASSERT_NE(m_device, nullptr);
         ASSERT_TRUE(m_device->Reset());
-        std::vector<std::pair<unsigned short, unsigned short>> ports;
-        for (const PdTestDevicePortMapEntry& entry : m_device->PortMap())
-            ports.emplace_back(entry.devicePort, entry.loopbackPort);
-        PdSetDeviceTestPorts(ports);
-        HostManager::SetValidState("127.0.0.1", true);
+        PdRouteToTestDevice(*m_device);
 
         Parameters office = OfficeStart();
         office.hostName = L"127.0.0.1";
@@ -37,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        PdSetDeviceTestPorts({});
+        PdUnrouteTestDevice();
         AppModelStartTest::TearDown();
     }
 
