@@ -385,12 +385,17 @@ TEST_F(VantApiService, CredentialsAreNotSentWhenTlsFails)
     login.userAuthentication = PdUserAuthentication_MainBody;
     login.userName = "user";
     login.password = "secret";
-    m_device->Web().SetCertificate(PdHttpResponder::Certificate::UnknownAuthority);
-    std::string answer = "old";
-    EXPECT_FALSE(HostManager::GetVantApiDocument(answer, sc_host, login));
-    EXPECT_EQ(answer, "old");
-    for (const PdRecordedRequest& request : Requests())
-        EXPECT_EQ(request.body.find("secret"), std::string::npos) << request.target;
+    for (const PdHttpResponder::Certificate certificate :
+         {PdHttpResponder::Certificate::UnknownAuthority, PdHttpResponder::Certificate::OtherHost,
+          PdHttpResponder::Certificate::NoTls}) {
+        ASSERT_TRUE(m_device->Reset());
+        m_device->Web().SetCertificate(certificate);
+        std::string answer = "old";
+        EXPECT_FALSE(HostManager::GetVantApiDocument(answer, sc_host, login)) << static_cast<int>(certificate);
+        EXPECT_EQ(answer, "old");
+        for (const PdRecordedRequest& request : Requests())
+            EXPECT_EQ(request.body.find("secret"), std::string::npos) << request.target;
+    }
 }
 
 // Which printer port a request reaches: each port of the printer is sent to the plain or the TLS
