@@ -35,6 +35,24 @@ VantApiControl Control(SoapControlType_e kind, const std::string& id)
     return control;
 }
 
+PdVantApiRequest CapabilityRequest()
+{
+    PdVantApiRequest request;
+    request.action = SoapAction_GetAuthCapability;
+    return request;
+}
+
+// A named user's Login at the device itself: a password to keep off plain connections.
+PdVantApiRequest UserLogin()
+{
+    PdVantApiRequest request;
+    request.action = SoapAction_Login;
+    request.userAuthentication = PdUserAuthentication_MainBody;
+    request.userName = "user";
+    request.password = "secret";
+    return request;
+}
+
 TEST(VantApiTexts, ActionNamesLanguagesAndNamespaces)
 {
     EXPECT_EQ(GetSoapAction(SoapAction_Login, SoapActionMode_Request), "AppReqLogin");
@@ -313,13 +331,8 @@ TEST_F(VantApiService, ConfigurationComesFromTheDescriptionOnPortEighty)
 // only over TLS, to the described TLS port or to 443.
 TEST_F(VantApiService, RequestsGoWhereTheDescriptionSaysAndCredentialsOnlyOverTls)
 {
-    PdVantApiRequest capability;
-    capability.action = SoapAction_GetAuthCapability;
-    PdVantApiRequest login;
-    login.action = SoapAction_Login;
-    login.userAuthentication = PdUserAuthentication_MainBody;
-    login.userName = "user";
-    login.password = "secret";
+    const PdVantApiRequest capability = CapabilityRequest();
+    const PdVantApiRequest login = UserLogin();
     PdVantApiRequest publicLogin = login;
     publicLogin.publicUser = true;
     // A Logout is given its Login's values.
@@ -380,11 +393,7 @@ TEST_F(VantApiService, RequestsGoWhereTheDescriptionSaysAndCredentialsOnlyOverTl
 // A printer that refuses TLS never receives a request with credentials.
 TEST_F(VantApiService, CredentialsAreNotSentWhenTlsFails)
 {
-    PdVantApiRequest login;
-    login.action = SoapAction_Login;
-    login.userAuthentication = PdUserAuthentication_MainBody;
-    login.userName = "user";
-    login.password = "secret";
+    const PdVantApiRequest login = UserLogin();
     for (const PdHttpResponder::Certificate certificate :
          {PdHttpResponder::Certificate::UnknownAuthority, PdHttpResponder::Certificate::OtherHost,
           PdHttpResponder::Certificate::NoTls}) {
@@ -403,13 +412,8 @@ TEST_F(VantApiService, CredentialsAreNotSentWhenTlsFails)
 // and fails.
 TEST_F(VantApiService, ActionsReachTheDescribedPortAndCredentialsTheTlsOne)
 {
-    PdVantApiRequest capability;
-    capability.action = SoapAction_GetAuthCapability;
-    PdVantApiRequest login;
-    login.action = SoapAction_Login;
-    login.userAuthentication = PdUserAuthentication_MainBody;
-    login.userName = "user";
-    login.password = "secret";
+    const PdVantApiRequest capability = CapabilityRequest();
+    const PdVantApiRequest login = UserLogin();
 
     const unsigned short plain = m_device->HttpPort();
     const unsigned short tls = m_device->HttpsPort();
@@ -454,8 +458,7 @@ TEST_F(VantApiService, LoginWaitsLongerThanTheOtherActions)
 {
     m_device->Web().SetConnections(true, PdHttpResponder::Connections::AnswerLate);
     m_device->Web().SetLateAnswerMilliSecs(4000);
-    PdVantApiRequest capability;
-    capability.action = SoapAction_GetAuthCapability;
+    const PdVantApiRequest capability = CapabilityRequest();
     PdVantApiRequest login;
     login.action = SoapAction_Login;
     login.publicUser = true;
@@ -469,8 +472,7 @@ TEST_F(VantApiService, LoginWaitsLongerThanTheOtherActions)
 // An answer longer than the longest document is not read at all.
 TEST_F(VantApiService, AnAnswerBeyondTheCapIsRefused)
 {
-    PdVantApiRequest capability;
-    capability.action = SoapAction_GetAuthCapability;
+    const PdVantApiRequest capability = CapabilityRequest();
     const std::string open = "<e:Envelope xmlns:e=\"urn:e\"><e:Body><AppResGetAuthCapability><Result>Ack</Result>";
     const std::string close = "</AppResGetAuthCapability></e:Body></e:Envelope>";
     for (const std::size_t size : {sc_pdMaxVantApiDocumentBytes, sc_pdMaxVantApiDocumentBytes + 1}) {
