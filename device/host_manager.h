@@ -102,7 +102,8 @@ public:
     // Sends one request to the service and gives the answer's text (UTF-8). A request with
     // credentials goes only over verified TLS: to the described TLS port, or to 443 when the
     // description names no TLS or cannot be read; others go where the description says, else to
-    // port 80 without TLS. True when an answer was read.
+    // port 80 without TLS. True when an answer was read; one longer than
+    // sc_pdMaxVantApiDocumentBytes is not.
     static bool GetVantApiDocument(std::string& answer, const std::string& host, const PdVantApiRequest& request);
 };
 
