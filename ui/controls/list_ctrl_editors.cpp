@@ -428,8 +428,9 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::OnKeyUp(wxKeyEvent& event)
 void TlCcListCtrl::TlCcListCtrlControlWrapper::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    // The choice's own pop-up takes the focus while it is open.
-    if (!m_closed && !m_accepted && !m_popupShown)
+    // The choice's own pop-up takes the focus while it is open. A window being destroyed drops
+    // the focus without the user leaving the edit, and its owners may be gone already.
+    if (!m_closed && !m_accepted && !m_popupShown && !m_editor->IsBeingDeleted())
         AcceptChangesBasedOnControlTypeAndClose();
 }
 

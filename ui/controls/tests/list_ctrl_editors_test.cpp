@@ -106,6 +106,7 @@ TEST_F(ListCtrlEditorsTest, AClickElsewhereAcceptsATextCancelsAChoiceAndDoesNoth
     AddColumns({List::eItemEditText, List::eItemChoice});
     AddItems(4);
     FillChoices(m_list);
+    ASSERT_TRUE(ActivateFrame());  // the click's focus change as the user's makes it
     ClickCell(2, 0);
     ClickCell(2, 0);
     ASSERT_NE(TextEditor(m_list), nullptr);
@@ -301,6 +302,24 @@ TEST_F(ListCtrlEditorsTest, AddingOrDeletingAnItemCancelsTheEdit)
         EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_TEXT_CANCELED, 1, 0}})) << add;
         EXPECT_EQ(m_list->GetEditor(), nullptr) << add;
     }
+}
+
+// A window destroyed while a cell is edited takes the focus from the editor; the edit ends
+// without a report, as the owners that would take one may be gone already.
+TEST_F(ListCtrlEditorsTest, AWindowDestroyedWithAnOpenEditorReportsNoEdit)
+{
+    AddColumns({List::eItemEditText});
+    AddItems(3);
+    ASSERT_TRUE(ActivateFrame());
+    m_list->SetSelectionMode(List::eSelectNone);
+    m_list->CreateTextCtrl(1, 0);
+    ASSERT_NE(TextEditor(m_list), nullptr);
+    TextEditor(m_list)->ChangeValue("typed");
+    ASSERT_EQ(wxWindow::FindFocus(), m_list->GetEditor());
+    TakeSent();
+    m_list = nullptr;
+    m_frame.reset();
+    EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(ListCtrlEditorsTest, ATypeThreeCellTakesTheAcceptedTextAndItsFittedColumnWidens)
