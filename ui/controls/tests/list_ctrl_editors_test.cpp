@@ -4,6 +4,7 @@
 
 #include "ui/controls/list_ctrl_editors.h"
 
+#include "tests/support/gui/choice_pop_up.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/tests/list_ctrl_test_support.h"
 #include "ui/toolkit/combo_box_pop_up.h"
@@ -145,26 +146,34 @@ TEST_F(ListCtrlEditorsTest, AChoiceEndsWithItsPopUpCancelledWithoutAChoiceAndAcc
     EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_CANCELED, 1, 0}}));
     EXPECT_EQ(m_list->GetEditor(), nullptr);
 
-    m_list->CreateChoice(2, 0);
-    choice = m_list->GetEditor();
-    ASSERT_NE(choice, nullptr);
-    TakeSent();
     int chosen = -1;
-    m_list->Bind(TlCc_LISTCTRL_CHOICE_FINISHED,
-                 [&chosen](TlCcListCtrlEvent& event) {
-                     chosen = event.GetChoice()->GetSelection();
-                     event.Skip();
-                 });
-    dynamic_cast<TlCcChoice*>(choice)->SetSelection(2);
-    wxCommandEvent selected(wxEVT_CHOICE, choice->GetId());
-    selected.SetEventObject(choice);
-    selected.SetInt(2);
-    choice->GetEventHandler()->ProcessEvent(selected);
-    TlCloseComboBoxPopUp(choice->GetHandle());  // GTK closes its menu with the choice made
+    m_list->Bind(TlCc_LISTCTRL_CHOICE_FINISHED, [&chosen](TlCcListCtrlEvent& event) {
+        chosen = event.GetChoice()->GetSelection();
+        event.Skip();
+    });
+    // Another entry, and the entry shown, for which GTK reports no change: both are choices.
+    for (const int entry : {2, 0}) {
+        m_list->CreateChoice(2, 0);
+        choice = m_list->GetEditor();
+        ASSERT_NE(choice, nullptr);
+        TakeSent();
+        ASSERT_TRUE(PdChooseInOpenPopUp(choice, static_cast<unsigned int>(entry))) << entry;
+        Flush();
+        EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_FINISHED, 2, 0}})) << entry;
+        EXPECT_EQ(chosen, entry);
+        EXPECT_EQ(m_list->GetEditor(), nullptr) << entry;
+    }
+
+    // The entry shown, chosen for a selection, goes to every selected row.
+    m_list->SetSelectionMode(List::eSelectMultiple);
+    m_list->Select(0, List::eSelect, false);
+    m_list->Select(2, List::eSelect, false);
+    m_list->CreateChoice(2, 0);
+    ASSERT_NE(m_list->GetEditor(), nullptr);
+    TakeSent();
+    ASSERT_TRUE(PdChooseInOpenPopUp(m_list->GetEditor(), 0));
     Flush();
-    EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_FINISHED, 2, 0}}));
-    EXPECT_EQ(chosen, 2);
-    EXPECT_EQ(m_list->GetEditor(), nullptr);
+    EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_FINISHED, 2, 0}, {TlCc_LISTCTRL_CHOICE_FINISHED, 0, 0}}));
 }
 
 TEST_F(ListCtrlEditorsTest, EscapeEndsOnlyTheEditAndTheNextEscapeClosesTheDialog)
