@@ -417,8 +417,10 @@ TEST_F(ListCtrlEditorsTest, ScreenshotsOfTheOpenTextAndChoiceEditors)
 {
     AddColumns({List::eItemEditText, List::eItemChoice, List::eItemCheckBox}, 110);
     AddItems(6);
-    for (unsigned long item = 0; item < 6; ++item)
+    for (unsigned long item = 0; item < 6; ++item) {
         m_list->SetItemText(item, 1, "Tray 1");
+        m_list->SetCheck(item, 2, item % 2 == 0);
+    }
     FillChoices(m_list);
     ClickCell(2, 0);
     ClickCell(2, 0);
