@@ -154,8 +154,12 @@ TEST_F(ListCtrlInputTest, WithoutSelectionTheKeysScrollAndNoFocusIsKept)
     EXPECT_EQ(m_list->CalcLastFullyVisibleItem(), 39u);
     Key(WXK_HOME);
     EXPECT_EQ(m_list->GetFirstFullyVisibleItem(), 0u);
+    const unsigned long firstPageEnd = m_list->CalcLastFullyVisibleItem();
     Key(WXK_PAGEDOWN);
-    EXPECT_GT(m_list->GetFirstFullyVisibleItem(), 1u);
+    EXPECT_EQ(m_list->GetFirstFullyVisibleItem(), firstPageEnd + 1);
+    Key(WXK_PAGEUP);
+    EXPECT_EQ(m_list->GetFirstFullyVisibleItem(), 0u);
+    Key(WXK_PAGEDOWN);
     Key(WXK_RIGHT);
     Key(WXK_RIGHT);
     EXPECT_EQ(m_list->GetScrollPos(wxHORIZONTAL), 2);
