@@ -37,6 +37,8 @@ TEST_F(ListSortTest, TextAndNumericColumnsOrderAsAUserReadsThem)
         // (10, 2) < (10, 16): the a of Tray is a hexadecimal digit.
         {"numbers in words", List::eSortNumeric, false, {"Tray 10", "Tray 2"}, {"Tray 2", "Tray 10"}},
         {"full-width digits", List::eSortNumeric, false, {"\xEF\xBC\x91\xEF\xBC\x92", "3"}, {"3", "\xEF\xBC\x91\xEF\xBC\x92"}},
+        // A letter beyond ASCII makes no number, whatever the process's locale: (4012) after (5).
+        {"a word beyond ASCII", List::eSortNumeric, false, {"Fach \xC3\xA4", "5", ""}, {"", "5", "Fach \xC3\xA4"}},
     };
     AddColumns({List::eItemText});
     for (const OrderCase& c : cases) {
