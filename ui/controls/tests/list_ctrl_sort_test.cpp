@@ -164,6 +164,28 @@ TEST_F(ListSortTest, AUserSortCanKeepRowsOnTopInBothDirections)
     EXPECT_EQ(texts(), "zycba");
 }
 
+// Tells when it is freed.
+class CountedSort : public ZeroFirst {
+public:
+    explicit CountedSort(int& freed) : m_freed(freed) {}
+    ~CountedSort() override { ++m_freed; }
+
+private:
+    int& m_freed;
+};
+
+TEST_F(ListSortTest, AUserSortIsFreedWhenRefusedAndWhenReplaced)
+{
+    AddColumns({List::eItemText});
+    int freed = 0;
+    m_list->SetSortMode(5, std::make_unique<CountedSort>(freed).release());  // no such column
+    EXPECT_EQ(freed, 1);
+    m_list->SetSortMode(0, std::make_unique<CountedSort>(freed).release());
+    EXPECT_EQ(freed, 1);
+    m_list->SetSortMode(0, TlCcListCtrl::eSortText);
+    EXPECT_EQ(freed, 2);
+}
+
 TEST_F(ListSortTest, EverySortSendsOneSortedEventAndASortOfTwoDropsTheCellColours)
 {
     AddColumns({List::eItemText});
