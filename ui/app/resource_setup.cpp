@@ -37,7 +37,7 @@ wxXmlResourceHandler* MakeHandler()
 }
 
 // The custom controls' handlers, in the order they are tried; a stand-in of the name where the
-// control does not exist yet (no maker), which makes stand-in panels of the class it names. The
+// control does not exist yet (no maker), which makes stand-ins of the class it names. The
 // dialog's bitmap buttons are drawn by the library, not by a toolkit bitmap button, so they have a
 // handler of their own too.
 const struct {
@@ -47,7 +47,7 @@ const struct {
 } sc_customXmlHandlers[] = {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
     {"TlCcPasswordCtrlXmlHandler", MakeHandler<TlCcPasswordCtrlXmlHandler>},
-    {"PdCcTabListBoxXmlHandler", nullptr},
+    {"PdCcTabListBoxXmlHandler", nullptr, "PdCcTabListBox"},
     {"TlCcListCtrlXmlHandler", MakeHandler<TlCcListCtrlXmlHandler>},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},

@@ -65,10 +65,25 @@ constexpr const char* sc_layoutSubclasses[] = {
     "PostScriptPanel", "TlCcMinHeightLikeComboBoxPanel", "TrimLineCustomSizePanel",
 };
 
-// A name the code looks up below a top-level object; lookupClass overrides the kind's class.
+// Where an object of the outlines exists. This build writes the macOS variant of a dialog built for
+// macOS and leaves Windows-only objects out.
+enum class PdLayoutPlatform : unsigned char { Every, MacOs, Windows };
+
+// A name the code looks up below a top-level object, with its place in the outline.
 struct PdLayoutName {
     const char* name;
-    const char* lookupClass = nullptr;
+    const char* lookupClass = nullptr;  // overrides the kind's class
+    // The nearest enclosing named group, notebook, page panel, panel or scrolled window; null when
+    // the object sits directly in the top-level object (or, in the outlines of the main and the
+    // secondary dialogs, where its place is not recorded).
+    const char* within = nullptr;
+    // The outline row (a row panel) holding it, numbered from 1 in each top-level object; 0: none.
+    unsigned char row = 0;
+    // The size the document gives besides the conventions' (choices 200 and spin controls 80 wide,
+    // keychain buttons 64 x 40, indicator panels 20 x 20); -1: left to the sizers.
+    short width = -1;
+    short height = -1;
+    PdLayoutPlatform platform = PdLayoutPlatform::Every;
 };
 
 struct PdLayoutTopLevel {
@@ -81,13 +96,14 @@ struct PdLayoutTopLevel {
 namespace pd_layout_detail {
 
 // The tool bar's panel buttons, in the main dialog's panel order.
+#define PD_TOOL(panel) {"MAIN_BTN_" panel, nullptr, "MAIN_PNL_TOOLSSCROLLER"}
 #define PD_MAIN_DIALOG_NAMES                                                                                           \
-    {"MAIN_BTN_PREV"}, {"MAIN_PNL_TOOLSSCROLLER", "PdCcToolsScroller"}, {"MAIN_BTN_GENERIC"}, {"MAIN_BTN_LAYOUT"},     \
-        {"MAIN_BTN_FINISHING"}, {"MAIN_BTN_FOLD"}, {"MAIN_BTN_PAPER"}, {"MAIN_BTN_COVER"},                             \
-        {"MAIN_BTN_PERFECTBINDING"}, {"MAIN_BTN_TRAYSPPS"}, {"MAIN_BTN_TABSPPS"}, {"MAIN_BTN_TABSETTINGS"},            \
-        {"MAIN_BTN_COLOR"}, {"MAIN_BTN_COLORMANAGEMENT"}, {"MAIN_BTN_ZEKT"}, {"MAIN_BTN_SCREEN"}, {"MAIN_BTN_FORMS"},  \
-        {"MAIN_BTN_SHIFTING"}, {"MAIN_BTN_MARKS"}, {"MAIN_BTN_POSTPROCESSING"}, {"MAIN_BTN_WORKFLOW"},                 \
-        {"MAIN_BTN_AUTHENTICATION"}, {"MAIN_BTN_OPTIONS"}, {"MAIN_BTN_ABOUT"}, {"MAIN_BTN_NEXT"},                      \
+    {"MAIN_BTN_PREV"}, {"MAIN_PNL_TOOLSSCROLLER", "PdCcToolsScroller"}, PD_TOOL("GENERIC"), PD_TOOL("LAYOUT"),         \
+        PD_TOOL("FINISHING"), PD_TOOL("FOLD"), PD_TOOL("PAPER"), PD_TOOL("COVER"), PD_TOOL("PERFECTBINDING"),          \
+        PD_TOOL("TRAYSPPS"), PD_TOOL("TABSPPS"), PD_TOOL("TABSETTINGS"), PD_TOOL("COLOR"), PD_TOOL("COLORMANAGEMENT"), \
+        PD_TOOL("ZEKT"), PD_TOOL("SCREEN"), PD_TOOL("FORMS"), PD_TOOL("SHIFTING"), PD_TOOL("MARKS"),                   \
+        PD_TOOL("POSTPROCESSING"), PD_TOOL("WORKFLOW"), PD_TOOL("AUTHENTICATION"), PD_TOOL("OPTIONS"),                 \
+        PD_TOOL("ABOUT"), {"MAIN_BTN_NEXT"},                                                                           \
         {"MAIN_PNL_CLIENT4OTHERS"}, {"MAIN_CB_DEVMODELIST"}, {"MAIN_BTN_LOAD", "PdCcSplitButton"},                     \
         {"MAIN_BTN_SAVE", "PdCcSplitButton"}
 
@@ -96,6 +112,7 @@ constexpr PdLayoutName sc_mainDialog[] = {PD_MAIN_DIALOG_NAMES,
                                           {"wxID_CANCEL", "wxButton"},
                                           {"wxID_OK", "wxButton"},
                                           {"wxID_HELP", "wxButton"}};
+
 constexpr PdLayoutName sc_mainPanel[] = {PD_MAIN_DIALOG_NAMES,
                                          {"MAIN_LBL_SETTINGS"},
                                          {"MAIN_LINE", "wxStaticLine"},
@@ -103,20 +120,393 @@ constexpr PdLayoutName sc_mainPanel[] = {PD_MAIN_DIALOG_NAMES,
                                          {"wxID_OK", "wxButton"},
                                          {"wxID_HELP", "wxButton"}};
 #undef PD_MAIN_DIALOG_NAMES
+#undef PD_TOOL
 
-constexpr PdLayoutName sc_generic[] = {{"GENERIC_GRP_GENERIC"},
-                                       {"GENERIC_PNL_CUSTOMCONTROLS"},
-                                       {"GENERIC_LBL_ENVELOPEONLY", "wxStaticText"},
-                                       {"GENERIC_GRP_QUICKPRINTBUTTONS"},
-                                       {"GENERIC_BTN_SIMPLEX"},
-                                       {"GENERIC_BTN_DUPLEX"},
-                                       {"GENERIC_BTN_BOOKLET"},
-                                       {"GENERIC_PNL_SINK"}};
-constexpr PdLayoutName sc_about[] = {{"ABOUT_IMG_ABOUT"},
-                                     {"ABOUT_LBL_COPYRIGHT"},
-                                     {"ABOUT_LBL_COPYRIGHT2"},
-                                     {"ABOUT_LBL_HTTPENGINE"},
-                                     {"ABOUT_LBL_VERSION"}};
+constexpr PdLayoutName sc_generic[] = {
+    {"GENERIC_GRP_GENERIC"},
+    {"GENERIC_PNL_CUSTOMCONTROLS", nullptr, "GENERIC_GRP_GENERIC"},
+    {"GENERIC_LBL_ENVELOPEONLY", "wxStaticText", "GENERIC_GRP_GENERIC"},
+    {"GENERIC_GRP_QUICKPRINTBUTTONS", nullptr, "GENERIC_GRP_GENERIC"},
+    {"GENERIC_BTN_SIMPLEX", nullptr, "GENERIC_GRP_QUICKPRINTBUTTONS", 0, -1, 150},
+    {"GENERIC_BTN_DUPLEX", nullptr, "GENERIC_GRP_QUICKPRINTBUTTONS", 0, -1, 150},
+    {"GENERIC_BTN_BOOKLET", nullptr, "GENERIC_GRP_QUICKPRINTBUTTONS", 0, -1, 150},
+    {"GENERIC_PNL_SINK", nullptr, "GENERIC_GRP_GENERIC"},
+};
+// The settings panels' outlines, each object once in document order. The Windows-only objects stay in
+// the outlines (this build writes none of them); LAYOUT_BTN_CUSTOMTARGETPAPERSIZE has one object per
+// platform, so the table has its macOS one.
+constexpr PdLayoutName sc_layout[] = {
+    {"LAYOUT_GRP_LAYOUT"},
+    {"LAYOUT_CHK_DUPLEX", nullptr, "LAYOUT_GRP_LAYOUT", 1},
+    {"LAYOUT_LBL_LAYOUT", nullptr, "LAYOUT_GRP_LAYOUT", 2},
+    {"LAYOUT_CH_LAYOUT", nullptr, "LAYOUT_GRP_LAYOUT", 2},
+    {"LAYOUT_LBL_BINDING", nullptr, "LAYOUT_GRP_LAYOUT", 3},
+    {"LAYOUT_CH_BINDING", nullptr, "LAYOUT_GRP_LAYOUT", 3},
+    {"LAYOUT_LBL_IMPOSQUALITY", nullptr, "LAYOUT_GRP_LAYOUT", 4},
+    {"LAYOUT_PNL_IMPOSQUALITY", "PdCcRadioPanel", "LAYOUT_GRP_LAYOUT", 4},
+    {"LAYOUT_LBL_GUTTER", nullptr, "LAYOUT_GRP_LAYOUT", 5},
+    {"LAYOUT_SPIN_GUTTER", nullptr, "LAYOUT_GRP_LAYOUT", 5},
+    {"LAYOUT_LBL_GUTTERUNIT", nullptr, "LAYOUT_GRP_LAYOUT", 5},
+    {"LAYOUT_LBL_CREEPINPUTUNIT", nullptr, "LAYOUT_GRP_LAYOUT", 6},
+    {"LAYOUT_PNL_CREEPINPUTUNIT", "PdCcRadioPanel", "LAYOUT_GRP_LAYOUT", 6},
+    {"LAYOUT_LBL_CREEP", nullptr, "LAYOUT_GRP_LAYOUT", 7},
+    {"LAYOUT_SPIN_CREEP", "PdCcCreepSpin", "LAYOUT_GRP_LAYOUT", 7},
+    {"LAYOUT_LBL_CREEPUNIT", nullptr, "LAYOUT_GRP_LAYOUT", 7},
+    {"LAYOUT_CHK_BOOKLETBLANKINSERTION", nullptr, "LAYOUT_GRP_LAYOUT", 8},
+    {"LAYOUT_CHK_BOOKLETSPLITTING", nullptr, "LAYOUT_GRP_LAYOUT", 9},
+    {"LAYOUT_SPIN_BOOKLETSPLITTINGPAGES", nullptr, "LAYOUT_GRP_LAYOUT", 9},
+    {"LAYOUT_LBL_BOOKLETSPLITTINGPAGESUNIT", nullptr, "LAYOUT_GRP_LAYOUT", 9},
+    {"LAYOUT_CHK_MIXEDSIZE", nullptr, "LAYOUT_GRP_LAYOUT", 10},
+    {"LAYOUT_LBL_NUPCOUNT", nullptr, "LAYOUT_GRP_LAYOUT", 11},
+    {"LAYOUT_CH_NUPCOUNT", nullptr, "LAYOUT_GRP_LAYOUT", 11},
+    {"LAYOUT_LBL_POSTERPRINT", nullptr, "LAYOUT_GRP_LAYOUT", 12},
+    {"LAYOUT_CH_POSTERPRINT", nullptr, "LAYOUT_GRP_LAYOUT", 12},
+    {"LAYOUT_LBL_POSTERPRINTORDER", nullptr, "LAYOUT_GRP_LAYOUT", 13},
+    {"LAYOUT_CH_POSTERPRINTORDER", nullptr, "LAYOUT_GRP_LAYOUT", 13},
+    {"LAYOUT_PNL_DUMMYFORHORIZONTALOVERLAP", nullptr, "LAYOUT_GRP_LAYOUT", 14},
+    {"LAYOUT_LBL_HORIZONTALOVERLAP", nullptr, "LAYOUT_GRP_LAYOUT", 14},
+    {"LAYOUT_SPIN_HORIZONTALOVERLAP", nullptr, "LAYOUT_GRP_LAYOUT", 14},
+    {"LAYOUT_LBL_HORIZONTALOVERLAPUNIT", nullptr, "LAYOUT_GRP_LAYOUT", 14},
+    {"LAYOUT_PNL_DUMMYFORVERTICALOVERLAP", nullptr, "LAYOUT_GRP_LAYOUT", 15},
+    {"LAYOUT_LBL_VERTICALOVERLAP", nullptr, "LAYOUT_GRP_LAYOUT", 15},
+    {"LAYOUT_SPIN_VERTICALOVERLAP", nullptr, "LAYOUT_GRP_LAYOUT", 15},
+    {"LAYOUT_LBL_VERTICALOVERLAPUNIT", nullptr, "LAYOUT_GRP_LAYOUT", 15},
+    {"LAYOUT_LBL_PAGESIZE", nullptr, "LAYOUT_GRP_LAYOUT", 16},
+    {"LAYOUT_CH_PAGESIZE", "PdCcPageSizeChoice", "LAYOUT_GRP_LAYOUT", 16, 120, -1, PdLayoutPlatform::Windows},
+    {"LAYOUT_ST_PAGESIZE", "PdCcPageSizeStaticText", "LAYOUT_GRP_LAYOUT", 16, -1, -1, PdLayoutPlatform::MacOs},
+    {"LAYOUT_BTN_CUSTOMPAGESIZE", "wxButton", "LAYOUT_GRP_LAYOUT", 16, 112, -1, PdLayoutPlatform::Windows},
+    {"LAYOUT_LBL_ORIENTATION", nullptr, "LAYOUT_GRP_LAYOUT", 17},
+    {"LAYOUT_PNL_ORIENTATION", "PdCcRadioPanel", "LAYOUT_GRP_LAYOUT", 17},
+    {"LAYOUT_ST_ORIENTATION", nullptr, "LAYOUT_GRP_LAYOUT", 17},
+    {"LAYOUT_LBL_TARGETPAPERSIZE", nullptr, "LAYOUT_GRP_LAYOUT", 18},
+    {"LAYOUT_CH_TARGETPAPERSIZE", "PdCcTargetPaperSizeChoice", "LAYOUT_GRP_LAYOUT", 18, 120},
+    {"LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", "wxButton", "LAYOUT_GRP_LAYOUT", 18, 130, -1, PdLayoutPlatform::MacOs},
+    {"LAYOUT_CHK_SCALETOFIT", nullptr, "LAYOUT_GRP_LAYOUT", 19},
+    {"LAYOUT_LBL_ZOOM", nullptr, "LAYOUT_GRP_LAYOUT", 20},
+    {"LAYOUT_SPIN_ZOOM", nullptr, "LAYOUT_GRP_LAYOUT", 20},
+    {"LAYOUT_LBL_ZOOMUNIT", nullptr, "LAYOUT_GRP_LAYOUT", 20},
+    {"LAYOUT_CHK_FULLBLEED", nullptr, "LAYOUT_GRP_LAYOUT", 21},
+    {"LAYOUT_CHK_POSTCARDFULLBLEED", nullptr, "LAYOUT_GRP_LAYOUT", 21},
+    {"LAYOUT_CHK_ROTATE180", nullptr, "LAYOUT_GRP_LAYOUT", 22},
+    {"LAYOUT_GRP_PREVIEW"},
+    {"LAYOUT_LBL_IMPOSITIONANDFINISHING", nullptr, "LAYOUT_GRP_PREVIEW"},
+    {"LAYOUT_IMG_PREVIEW", nullptr, "LAYOUT_GRP_PREVIEW", 0, -1, 231},
+    {"LAYOUT_LBL_PRVFOLD", nullptr, "LAYOUT_GRP_PREVIEW"},
+    {"LAYOUT_IMG_FOLD", nullptr, "LAYOUT_GRP_PREVIEW", 0, -1, 86},
+    {"LAYOUT_LBL_PRVPOSTERPRINT", nullptr, "LAYOUT_GRP_PREVIEW"},
+    {"LAYOUT_IMG_POSTERPRINT", nullptr, "LAYOUT_GRP_PREVIEW", 0, -1, 86},
+};
+
+constexpr PdLayoutName sc_finishing[] = {
+    {"FINISHING_GRP_FINISHING"},
+    {"FINISHING_LBL_BINDING", nullptr, "FINISHING_GRP_FINISHING", 1},
+    {"FINISHING_CH_BINDING", nullptr, "FINISHING_GRP_FINISHING", 1},
+    {"FINISHING_LBL_STAPLE", nullptr, "FINISHING_GRP_FINISHING", 2},
+    {"FINISHING_CH_STAPLE", nullptr, "FINISHING_GRP_FINISHING", 2},
+    {"FINISHING_CHK_DIVIDEOUTPUT", nullptr, "FINISHING_GRP_FINISHING", 3},
+    {"FINISHING_SPIN_DIVIDEOUTPUTPAGES", nullptr, "FINISHING_GRP_FINISHING", 3},
+    {"FINISHING_LBL_DIVIDEOUTPUTPAGESUNIT", nullptr, "FINISHING_GRP_FINISHING", 3},
+    {"FINISHING_LBL_PUNCH", nullptr, "FINISHING_GRP_FINISHING", 4},
+    {"FINISHING_CH_PUNCH", nullptr, "FINISHING_GRP_FINISHING", 4, 120},
+    {"FINISHING_PNL_FOLDING", nullptr, "FINISHING_GRP_FINISHING"},
+    {"FINISHING_GRP_FOLD", nullptr, "FINISHING_PNL_FOLDING"},
+    {"FINISHING_LBL_FOLD", nullptr, "FINISHING_GRP_FOLD", 5},
+    {"FINISHING_CH_FOLD", nullptr, "FINISHING_GRP_FOLD", 5},
+    {"FINISHING_LBL_FOLDDIRECTION", nullptr, "FINISHING_GRP_FOLD", 6},
+    {"FINISHING_PNL_FOLDDIRECTION", "PdCcRadioPanel", "FINISHING_GRP_FOLD", 6},
+    {"FINISHING_LBL_STITCH", nullptr, "FINISHING_GRP_FOLD", 7},
+    {"FINISHING_CH_STITCH", nullptr, "FINISHING_GRP_FOLD", 7, 120},
+    {"FINISHING_CHK_TRIM", nullptr, "FINISHING_GRP_FOLD", 7},
+    {"FINISHING_LBL_TRIMUNITPROFILEID", nullptr, "FINISHING_GRP_FINISHING", 8},
+    {"FINISHING_CH_TRIMUNITPROFILEID", "PdCcTrimmingProfileChoice", "FINISHING_GRP_FINISHING", 8},
+    {"FINISHING_BTN_TRIMMINGPROFILEUPDATE", nullptr, "FINISHING_GRP_FINISHING", 8},
+    {"FINISHING_LBL_TRIMUNITCOVERPROFILEID", nullptr, "FINISHING_GRP_FINISHING", 9},
+    {"FINISHING_CH_TRIMUNITCOVERPROFILEID", "PdCcTrimmingProfileChoice", "FINISHING_GRP_FINISHING", 9},
+    {"FINISHING_BTN_COVERTRIMMINGPROFILEUPDATE", nullptr, "FINISHING_GRP_FINISHING", 9},
+    {"FINISHING_LBL_OUTPUTBIN", nullptr, "FINISHING_GRP_FINISHING", 10},
+    {"FINISHING_CH_OUTPUTBIN", nullptr, "FINISHING_GRP_FINISHING", 10},
+    {"FINISHING_LBL_FEEDDIR", nullptr, "FINISHING_GRP_FINISHING", 11},
+    {"FINISHING_CH_FEEDDIR", nullptr, "FINISHING_GRP_FINISHING", 11, 120},
+    {"FINISHING_LBL_OUTPUTORDER", nullptr, "FINISHING_GRP_FINISHING", 12},
+    {"FINISHING_CHK_FACEUP", nullptr, "FINISHING_GRP_FINISHING", 12},
+    {"FINISHING_CHK_NTO1", nullptr, "FINISHING_GRP_FINISHING", 12},
+    {"FINISHING_LBL_NUMCOPIES", nullptr, "FINISHING_GRP_FINISHING", 13},
+    {"FINISHING_SPIN_NUMCOPIES", nullptr, "FINISHING_GRP_FINISHING", 13},
+    {"FINISHING_LBL_NUMCOPIESUNIT", nullptr, "FINISHING_GRP_FINISHING", 13},
+    {"FINISHING_LBL_COLLATE", nullptr, "FINISHING_GRP_FINISHING", 14},
+    {"FINISHING_PNL_COLLATE", "PdCcRadioPanel", "FINISHING_GRP_FINISHING", 14},
+    {"FINISHING_CHK_OFFSETCOPIES", nullptr, "FINISHING_GRP_FINISHING", 15},
+    {"FINISHING_SPIN_OFFSETCOPIESCOUNT", nullptr, "FINISHING_GRP_FINISHING", 15},
+    {"FINISHING_LBL_OFFSETCOPIESCOUNTUNIT", nullptr, "FINISHING_GRP_FINISHING", 15},
+    {"FINISHING_CHK_OFFSETPAGES", nullptr, "FINISHING_GRP_FINISHING", 16},
+    {"FINISHING_SPIN_OFFSETPAGESCOUNT", nullptr, "FINISHING_GRP_FINISHING", 16},
+    {"FINISHING_LBL_OFFSETPAGESCOUNTUNIT", nullptr, "FINISHING_GRP_FINISHING", 16},
+    {"FINISHING_LBL_PILESETTING", nullptr, "FINISHING_GRP_FINISHING", 17},
+    {"FINISHING_CH_PILESETTING", nullptr, "FINISHING_GRP_FINISHING", 17},
+    {"FINISHING_CHK_THIRDPARTYFINISHERMODE", nullptr, "FINISHING_GRP_FINISHING", 18},
+    {"FINISHING_CHK_THIRDPARTYFINISHERMIDDLEMODE", nullptr, "FINISHING_GRP_FINISHING", 19},
+    {"FINISHING_LINE_PAGERANGE", nullptr, "FINISHING_GRP_FINISHING"},
+    {"FINISHING_CHK_PAGERANGE", nullptr, "FINISHING_GRP_FINISHING", 20},
+    {"FINISHING_LBL_PAGERANGEFROM", nullptr, "FINISHING_GRP_FINISHING", 20},
+    {"FINISHING_SPIN_PAGERANGEFROM", nullptr, "FINISHING_GRP_FINISHING", 20, 60},
+    {"FINISHING_LBL_PAGERANGETO", nullptr, "FINISHING_GRP_FINISHING", 20},
+    {"FINISHING_SPIN_PAGERANGETO", nullptr, "FINISHING_GRP_FINISHING", 20, 60},
+    {"FINISHING_GRP_PREVIEW"},
+    {"FINISHING_LBL_IMPOSITIONANDFINISHING", nullptr, "FINISHING_GRP_PREVIEW"},
+    {"FINISHING_IMG_PREVIEW", nullptr, "FINISHING_GRP_PREVIEW", 0, -1, 231},
+    {"FINISHING_LBL_PRVFOLD", nullptr, "FINISHING_GRP_PREVIEW"},
+    {"FINISHING_IMG_FOLD", nullptr, "FINISHING_GRP_PREVIEW", 0, -1, 86},
+    {"FINISHING_LBL_PRVCOLLATE", nullptr, "FINISHING_GRP_PREVIEW"},
+    {"FINISHING_IMG_COLLATE", nullptr, "FINISHING_GRP_PREVIEW", 0, -1, 45},
+};
+
+constexpr PdLayoutName sc_fold[] = {
+    {"FOLD_GRP_FOLD"},
+    {"FOLD_LBL_FOLD", nullptr, "FOLD_GRP_FOLD", 1},
+    {"FOLD_CH_FOLD", nullptr, "FOLD_GRP_FOLD", 1},
+    {"FOLD_PNL_MISMATCH_FOLD", "PdCcMismatchPanel", "FOLD_GRP_FOLD", 1},
+    {"FOLD_LBL_FOLDDIRECTION", nullptr, "FOLD_GRP_FOLD", 2},
+    {"FOLD_PNL_FOLDDIRECTION", "PdCcRadioPanel", "FOLD_GRP_FOLD", 2},
+    {"FOLD_GRP_HALFFOLDEXTRA", nullptr, "FOLD_GRP_FOLD"},
+    {"FOLD_LBL_STITCH", nullptr, "FOLD_GRP_HALFFOLDEXTRA", 3},
+    {"FOLD_CH_STITCH", nullptr, "FOLD_GRP_HALFFOLDEXTRA", 3, 120},
+    {"FOLD_CHK_TRIM", nullptr, "FOLD_GRP_HALFFOLDEXTRA", 3},
+    {"FOLD_CHK_SQUAREFOLD", nullptr, "FOLD_GRP_HALFFOLDEXTRA", 4},
+    {"FOLD_LBL_SQUAREFOLDSTRENGTH", nullptr, "FOLD_GRP_HALFFOLDEXTRA", 5},
+    {"FOLD_CH_SQUAREFOLDSTRENGTH", nullptr, "FOLD_GRP_HALFFOLDEXTRA", 5},
+    {"FOLD_GRP_CREASE", nullptr, "FOLD_GRP_FOLD"},
+    {"FOLD_LBL_CREASE", nullptr, "FOLD_GRP_CREASE", 6},
+    {"FOLD_CH_CREASE", nullptr, "FOLD_GRP_CREASE", 6},
+    {"FOLD_LBL_CREASESIDE", nullptr, "FOLD_GRP_CREASE", 7},
+    {"FOLD_PNL_CREASESIDE", "PdCcRadioPanel", "FOLD_GRP_CREASE", 7},
+    {"FOLD_GRP_CREASEPOSITION", nullptr, "FOLD_GRP_CREASE"},
+    {"FOLD_LBL_CREASEPOSITION1VALUE", nullptr, "FOLD_GRP_CREASEPOSITION", 8},
+    {"FOLD_SPIN_CREASEPOSITION1VALUE", "PdCcCreaseSpinCtrl", "FOLD_GRP_CREASEPOSITION", 8, 60},
+    {"FOLD_LBL_CREASEPOSITION1VALUEUNIT", nullptr, "FOLD_GRP_CREASEPOSITION", 8},
+    {"FOLD_LBL_CREASEPOSITION2VALUE", nullptr, "FOLD_GRP_CREASEPOSITION", 9},
+    {"FOLD_SPIN_CREASEPOSITION2VALUE", "PdCcCreaseSpinCtrl", "FOLD_GRP_CREASEPOSITION", 9, 60},
+    {"FOLD_LBL_CREASEPOSITION2VALUEUNIT", nullptr, "FOLD_GRP_CREASEPOSITION", 9},
+    {"FOLD_LBL_CREASEPOSITION3VALUE", nullptr, "FOLD_GRP_CREASEPOSITION", 10},
+    {"FOLD_SPIN_CREASEPOSITION3VALUE", "PdCcCreaseSpinCtrl", "FOLD_GRP_CREASEPOSITION", 10, 60},
+    {"FOLD_LBL_CREASEPOSITION3VALUEUNIT", nullptr, "FOLD_GRP_CREASEPOSITION", 10},
+    {"FOLD_LBL_CREASEPOSITION4VALUE", nullptr, "FOLD_GRP_CREASEPOSITION", 11},
+    {"FOLD_SPIN_CREASEPOSITION4VALUE", "PdCcCreaseSpinCtrl", "FOLD_GRP_CREASEPOSITION", 11, 60},
+    {"FOLD_LBL_CREASEPOSITION4VALUEUNIT", nullptr, "FOLD_GRP_CREASEPOSITION", 11},
+    {"FOLD_GRP_SLIT", nullptr, "FOLD_GRP_FOLD"},
+    {"FOLD_LBL_SLIT", nullptr, "FOLD_GRP_SLIT", 12},
+    {"FOLD_CH_SLIT", nullptr, "FOLD_GRP_SLIT", 12},
+    {"FOLD_LBL_SLITPOSITIONTOP", nullptr, "FOLD_GRP_SLIT", 13},
+    {"FOLD_SPIN_SLITPOSITIONTOP", nullptr, "FOLD_GRP_SLIT", 13},
+    {"FOLD_LBL_SLITPOSITIONTOPUNIT", nullptr, "FOLD_GRP_SLIT", 13},
+    {"FOLD_LBL_SLITPOSITIONBOTTOM", nullptr, "FOLD_GRP_SLIT", 14},
+    {"FOLD_SPIN_SLITPOSITIONBOTTOM", nullptr, "FOLD_GRP_SLIT", 14},
+    {"FOLD_LBL_SLITPOSITIONBOTTOMUNIT", nullptr, "FOLD_GRP_SLIT", 14},
+    {"FOLD_LBL_SLITMARGIN", nullptr, "FOLD_GRP_SLIT", 15},
+    {"FOLD_SPIN_SLITMARGIN", nullptr, "FOLD_GRP_SLIT", 15},
+    {"FOLD_LBL_SLITMARGINUNIT", nullptr, "FOLD_GRP_SLIT", 15},
+    {"FOLD_GRP_PREVIEW"},
+    {"FOLD_LBL_IMPOSITIONANDFINISHING", nullptr, "FOLD_GRP_PREVIEW"},
+    {"FOLD_IMG_PREVIEW", nullptr, "FOLD_GRP_PREVIEW", 0, -1, 231},
+    {"FOLD_LBL_PRVFOLD", nullptr, "FOLD_GRP_PREVIEW"},
+    {"FOLD_IMG_FOLD", nullptr, "FOLD_GRP_PREVIEW", 0, -1, 86},
+};
+
+constexpr PdLayoutName sc_paper[] = {
+    {"PAPER_GRP_PAPER"},
+    {"PAPER_BTN_GATHER", "wxButton", "PAPER_GRP_PAPER", 1},
+    {"PAPER_PNL_RESULT", "PdCcSuccessFailurePanel", "PAPER_GRP_PAPER", 1},
+    {"PAPER_GRP_TRAYSETTINGS", nullptr, "PAPER_GRP_PAPER"},
+    {"PAPER_LBL_INPUTSLOT", nullptr, "PAPER_GRP_TRAYSETTINGS", 2},
+    {"PAPER_CH_INPUTSLOT", nullptr, "PAPER_GRP_TRAYSETTINGS", 2},
+    {"PAPER_LIST_TRAYSETTINGS", nullptr, "PAPER_GRP_TRAYSETTINGS", 0, -1, 50},
+    {"PAPER_GRP_PAPERPROFILES", nullptr, "PAPER_GRP_PAPER"},
+    {"PAPER_LBL_MAINPAPERPROFILEINDEX", nullptr, "PAPER_GRP_PAPERPROFILES", 3},
+    {"PAPER_CH_MAINPAPERPROFILEINDEX", "PdCcPaperProfileChoice", "PAPER_GRP_PAPERPROFILES", 3},
+    {"PAPER_BTN_ALL", nullptr, "PAPER_GRP_PAPERPROFILES", 3},
+    {"PAPER_BTN_FAVORITE", nullptr, "PAPER_GRP_PAPERPROFILES", 3},
+    {"PAPER_BTN_SPECIAL", nullptr, "PAPER_GRP_PAPERPROFILES", 3},
+    {"PAPER_LIST_PAPERPROFILES", nullptr, "PAPER_GRP_PAPERPROFILES"},
+    {"PAPER_BTN_SELECT", "wxButton", "PAPER_GRP_PAPERPROFILES", 4},
+    {"PAPER_BTN_REGISTERASCUSTOM", "wxButton", "PAPER_GRP_PAPERPROFILES", 4},
+};
+
+constexpr PdLayoutName sc_cover[] = {
+    {"COVER_GRP_COVER"},
+    {"COVER_LBL_HEADERPAGE", nullptr, "COVER_GRP_COVER", 1},
+    {"COVER_CH_HEADERPAGE", nullptr, "COVER_GRP_COVER", 1},
+    {"COVER_GRP_PIFRONTCOVER", nullptr, "COVER_GRP_COVER"},
+    {"COVER_LBL_PIFRONTCOVERTRAY", nullptr, "COVER_GRP_PIFRONTCOVER", 2},
+    {"COVER_CH_PIFRONTCOVERTRAY", nullptr, "COVER_GRP_PIFRONTCOVER", 2, 120},
+    {"COVER_SPIN_PIFRONTSHEETS", nullptr, "COVER_GRP_PIFRONTCOVER", 2, 50},
+    {"COVER_LBL_PIFRONTSHEETSUNIT", nullptr, "COVER_GRP_PIFRONTCOVER", 2},
+    {"COVER_LBL_PIFRONTCOVERPAPERPROFILEINDEX", nullptr, "COVER_GRP_PIFRONTCOVER", 3},
+    {"COVER_CH_PIFRONTCOVERPAPERPROFILEINDEX", "PdCcPaperProfileChoice", "COVER_GRP_PIFRONTCOVER", 3},
+    {"COVER_GRP_FRONTCOVER", nullptr, "COVER_GRP_COVER"},
+    {"COVER_LBL_FRONTCOVERTRAY", nullptr, "COVER_GRP_FRONTCOVER", 4},
+    {"COVER_CH_FRONTCOVERTRAY", nullptr, "COVER_GRP_FRONTCOVER", 4, 120},
+    {"COVER_SPIN_FRONTSHEETS", nullptr, "COVER_GRP_FRONTCOVER", 4, 50},
+    {"COVER_LBL_FRONTSHEETSUNIT", nullptr, "COVER_GRP_FRONTCOVER", 4},
+    {"COVER_LBL_FRONTCOVERPAPERPROFILEINDEX", nullptr, "COVER_GRP_FRONTCOVER", 5},
+    {"COVER_CH_FRONTCOVERPAPERPROFILEINDEX", "PdCcPaperProfileChoice", "COVER_GRP_FRONTCOVER", 5},
+    {"COVER_CHK_FRONTCOVERPRINTED", nullptr, "COVER_GRP_FRONTCOVER", 6},
+    {"COVER_CHK_FRONTCOVERGLOSSY", nullptr, "COVER_GRP_FRONTCOVER", 6},
+    {"COVER_GRP_BACKCOVER", nullptr, "COVER_GRP_COVER"},
+    {"COVER_LBL_BACKCOVERTRAY", nullptr, "COVER_GRP_BACKCOVER", 7},
+    {"COVER_CH_BACKCOVERTRAY", nullptr, "COVER_GRP_BACKCOVER", 7, 120},
+    {"COVER_SPIN_BACKSHEETS", nullptr, "COVER_GRP_BACKCOVER", 7, 50},
+    {"COVER_LBL_BACKSHEETSUNIT", nullptr, "COVER_GRP_BACKCOVER", 7},
+    {"COVER_LBL_BACKCOVERPAPERPROFILEINDEX", nullptr, "COVER_GRP_BACKCOVER", 8},
+    {"COVER_CH_BACKCOVERPAPERPROFILEINDEX", "PdCcPaperProfileChoice", "COVER_GRP_BACKCOVER", 8},
+    {"COVER_CHK_BACKCOVERPRINTED", nullptr, "COVER_GRP_BACKCOVER", 9},
+    {"COVER_CHK_BACKCOVERGLOSSY", nullptr, "COVER_GRP_BACKCOVER", 9},
+    {"COVER_GRP_PIBACKCOVER", nullptr, "COVER_GRP_COVER"},
+    {"COVER_LBL_PIBACKCOVERTRAY", nullptr, "COVER_GRP_PIBACKCOVER", 10},
+    {"COVER_CH_PIBACKCOVERTRAY", nullptr, "COVER_GRP_PIBACKCOVER", 10, 120},
+    {"COVER_SPIN_PIBACKSHEETS", nullptr, "COVER_GRP_PIBACKCOVER", 10, 50},
+    {"COVER_LBL_PIBACKSHEETSUNIT", nullptr, "COVER_GRP_PIBACKCOVER", 10},
+    {"COVER_LBL_PIBACKCOVERPAPERPROFILEINDEX", nullptr, "COVER_GRP_PIBACKCOVER", 11},
+    {"COVER_CH_PIBACKCOVERPAPERPROFILEINDEX", "PdCcPaperProfileChoice", "COVER_GRP_PIBACKCOVER", 11},
+    {"COVER_GRP_PREVIEW"},
+    {"COVER_LBL_COVERPREVIEW", nullptr, "COVER_GRP_PREVIEW"},
+    {"COVER_IMG_COVERPREVIEW", nullptr, "COVER_GRP_PREVIEW", 0, -1, 241},
+};
+
+constexpr PdLayoutName sc_perfectBinding[] = {
+    {"PERFECTBINDING_GRP_PERFECTBINDING"},
+    {"PERFECTBINDING_LBL_PERFECTBINDMODE", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 1},
+    {"PERFECTBINDING_CH_PERFECTBINDMODE", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 1, 120},
+    {"PERFECTBINDING_CHK_PERFECTBINDGLOSSY", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 1},
+    {"PERFECTBINDING_CHK_PERFECTBINDTRIM", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 2},
+    {"PERFECTBINDING_LBL_PERFECTBINDTRIMSPINE", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 2},
+    {"PERFECTBINDING_SPIN_PERFECTBINDTRIMSPINE", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 2},
+    {"PERFECTBINDING_LBL_PERFECTBINDTRIMSPINEUNIT", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 2},
+    {"PERFECTBINDING_CHK_PERFECTBINDDUPLEX", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 3},
+    {"PERFECTBINDING_LBL_PERFECTBINDTRAY", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 4},
+    {"PERFECTBINDING_CH_PERFECTBINDTRAY", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 4, 120},
+    {"PERFECTBINDING_LBL_PERFECTBINDPAPERSIZE", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING"},
+    {"PERFECTBINDING_CH_PERFECTBINDPAPERSIZE", "PdCcPerfectBindPaperSizeChoice", "PERFECTBINDING_GRP_PERFECTBINDING", 0, 120},
+    {"PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE", "wxButton", "PERFECTBINDING_GRP_PERFECTBINDING"},
+    {"PERFECTBINDING_LBL_PERFECTBINDPAPERPROFILEINDEX", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 5},
+    {"PERFECTBINDING_CH_PERFECTBINDPAPERPROFILEINDEX", "PdCcPaperProfileChoice", "PERFECTBINDING_GRP_PERFECTBINDING", 5},
+    {"PERFECTBINDING_LBL_PERFECTBINDCREASE", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 6},
+    {"PERFECTBINDING_CH_PERFECTBINDCREASE", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 6},
+    {"PERFECTBINDING_CHK_PERFECTBINDSLIT", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 7},
+    {"PERFECTBINDING_LBL_PERFECTBINDSLITPOSITIONTOP", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 8},
+    {"PERFECTBINDING_SPIN_PERFECTBINDSLITPOSITIONTOP", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 8},
+    {"PERFECTBINDING_LBL_PERFECTBINDSLITPOSITIONTOPUNIT", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 8},
+    {"PERFECTBINDING_LBL_PERFECTBINDSLITPOSITIONBOTTOM", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 9},
+    {"PERFECTBINDING_SPIN_PERFECTBINDSLITPOSITIONBOTTOM", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 9},
+    {"PERFECTBINDING_LBL_PERFECTBINDSLITPOSITIONBOTTOMUNIT", nullptr, "PERFECTBINDING_GRP_PERFECTBINDING", 9},
+    {"PERFECTBINDING_GRP_PREVIEW"},
+    {"PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW", nullptr, "PERFECTBINDING_GRP_PREVIEW"},
+    {"PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW", nullptr, "PERFECTBINDING_GRP_PREVIEW", 0, -1, 241},
+};
+
+constexpr PdLayoutName sc_traysPps[] = {
+    {"TRAYSPPS_GRP_PAGESPECIFICOPTIONS"},
+    {"TRAYSPPS_CHK_CHAPTERMODE", nullptr, "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", 1},
+    {"TRAYSPPS_TXT_CHAPTERPAGES", nullptr, "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", 1},
+    {"TRAYSPPS_LBL_PAGESPECIFICREPEATMODE", nullptr, "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", 2},
+    {"TRAYSPPS_RB_PAGESPECIFICREPEATMODE_OFF", nullptr, "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", 2},
+    {"TRAYSPPS_RB_PAGESPECIFICREPEATMODE_ON", nullptr, "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", 2},
+    {"TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE", nullptr, "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", 2},
+    {"TRAYSPPS_LIST_PAGES", nullptr, "TRAYSPPS_GRP_PAGESPECIFICOPTIONS"},
+    {"TRAYSPPS_BTN_DELETESELECTEDPPS", "wxButton", "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", 3},
+    {"TRAYSPPS_BTN_DELETEALLPPS", "wxButton", "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", 3},
+};
+
+constexpr PdLayoutName sc_tabsPps[] = {
+    {"TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_SECTIONS", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_TXT_SECTIONS", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_BTN_UPDATE", "wxButton", "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_PAGE", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_TAB1", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_TAB2", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LIST_TABTREE", "PdCcTabListBox", "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_CURRENTPAGE", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_PAGEMODE", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_INSERT", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_INSERTIONS", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_TABTYPE", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_TABPOSITION", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_TABTEXTCOLOR", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_LBL_TABTEXT", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_SPIN_CURRENTPAGE", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_CH_PAGEMODE", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS", 0, 120},
+    {"TABSPPS_CH_INSERT", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS", 0, 120},
+    {"TABSPPS_SPIN_INSERTIONS", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_CH_TABTYPE", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS", 0, 120},
+    {"TABSPPS_CH_TABPOSITION", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS", 0, 120},
+    {"TABSPPS_BC_TABTEXTCOLOR", "PdCcColorChoice", "TABSPPS_GRP_TABSPERPAGESETTINGS", 0, 120, -1, PdLayoutPlatform::Windows},
+    {"TABSPPS_CH_TABTEXTCOLOR", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS", 0, 120, -1, PdLayoutPlatform::MacOs},
+    {"TABSPPS_IMG_TABPREVIEW", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+    {"TABSPPS_TXT_TABTEXT", nullptr, "TABSPPS_GRP_TABSPERPAGESETTINGS", 0, -1, 50},
+    {"TABSPPS_BTN_DELETE", "wxButton", "TABSPPS_GRP_TABSPERPAGESETTINGS"},
+};
+
+// The tab settings' two pages share one structure; rows are numbered on from the given one.
+#define PD_TAB_SETTINGS_PAGE(n, row)                                                                                   \
+    {"TABSETTINGS_PNL_TAB" n "PANEL", nullptr, "TABSETTINGS_NTB_TABSETTING"},                                          \
+        {"TABSETTINGS_LBL_TAB" n "TRAY", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row)},                             \
+        {"TABSETTINGS_CH_TAB" n "TRAY", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row)},                              \
+        {"TABSETTINGS_LBL_TAB" n "PAGESIZE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 1},                     \
+        {"TABSETTINGS_CH_TAB" n "PAGESIZE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 1},                      \
+        {"TABSETTINGS_LBL_TAB" n "NUMOFTABS", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 2},                    \
+        {"TABSETTINGS_SPIN_TAB" n "NUMOFTABS", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 2},                   \
+        {"TABSETTINGS_LBL_TAB" n "SPACEABOVE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 3},                   \
+        {"TABSETTINGS_SPIN_TAB" n "SPACEABOVE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 3},                  \
+        {"TABSETTINGS_LBL_TAB" n "SPACEABOVEUNIT", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 3},               \
+        {"TABSETTINGS_LBL_TAB" n "HEIGHT", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 4},                       \
+        {"TABSETTINGS_SPIN_TAB" n "HEIGHT", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 4},                      \
+        {"TABSETTINGS_LBL_TAB" n "HEIGHTUNIT", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 4},                   \
+        {"TABSETTINGS_LBL_TAB" n "SPACEBELOW", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 5},                   \
+        {"TABSETTINGS_SPIN_TAB" n "SPACEBELOW", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 5},                  \
+        {"TABSETTINGS_LBL_TAB" n "SPACEBELOWUNIT", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 5},               \
+        {"TABSETTINGS_LBL_TAB" n "FONTNAME", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 6},                     \
+        {"TABSETTINGS_CH_TAB" n "FONTNAME", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 6},                      \
+        {"TABSETTINGS_LBL_TAB" n "FONTSTYLE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 7},                    \
+        {"TABSETTINGS_CHK_TAB" n "FONTBOLD", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 7},                     \
+        {"TABSETTINGS_CHK_TAB" n "FONTITALIC", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 7},                   \
+        {"TABSETTINGS_SPIN_TAB" n "FONTSIZE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 7, 60},                \
+        {"TABSETTINGS_LBL_TAB" n "FONTSIZEUNIT", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 7},                 \
+        {"TABSETTINGS_LBL_TAB" n "LINESPACING", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 8},                  \
+        {"TABSETTINGS_SPIN_TAB" n "LINESPACING", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 8},                 \
+        {"TABSETTINGS_LBL_TAB" n "ORIENTATION", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 9},                  \
+        {"TABSETTINGS_CH_TAB" n "ORIENTATION", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 9, 120},              \
+        {"TABSETTINGS_LBL_TAB" n "POSITION", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 10},                    \
+        {"TABSETTINGS_CH_TAB" n "POSITION", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 10, 120},                \
+        {"TABSETTINGS_LBL_TAB" n "TEXTPOSITION", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 11},                \
+        {"TABSETTINGS_SPIN_TAB" n "TEXTPOSITION", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 11},               \
+        {"TABSETTINGS_LBL_TAB" n "TEXTPOSITIONUNIT", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 11},            \
+        {"TABSETTINGS_GRP_TAB" n "PREVIEW", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL"},                                 \
+        {"TABSETTINGS_IMG_TAB" n "PREVIEWGENERIC", nullptr, "TABSETTINGS_GRP_TAB" n "PREVIEW"},                        \
+        {"TABSETTINGS_IMG_TAB" n "PREVIEWORIENTATIONANDPOSITION", nullptr, "TABSETTINGS_GRP_TAB" n "PREVIEW"},         \
+        {"TABSETTINGS_LBL_TAB" n "TAB2SHOW", nullptr, "TABSETTINGS_GRP_TAB" n "PREVIEW", (row) + 12},                  \
+        {"TABSETTINGS_LBL_TAB" n "CURRENTSET", nullptr, "TABSETTINGS_GRP_TAB" n "PREVIEW", (row) + 13},                \
+        {"TABSETTINGS_CH_TAB" n "CURRENTSET", nullptr, "TABSETTINGS_GRP_TAB" n "PREVIEW", (row) + 13},                 \
+        {"TABSETTINGS_LBL_TAB" n "CURRENTTAB", nullptr, "TABSETTINGS_GRP_TAB" n "PREVIEW", (row) + 14},                \
+        {"TABSETTINGS_CH_TAB" n "CURRENTTAB", nullptr, "TABSETTINGS_GRP_TAB" n "PREVIEW", (row) + 14}
+
+constexpr PdLayoutName sc_tabSettings[] = {
+    {"TABSETTINGS_GRP_TABSETTINGS"},
+    {"TABSETTINGS_CHK_TABIMAGESHIFT", nullptr, "TABSETTINGS_GRP_TABSETTINGS", 1},
+    {"TABSETTINGS_SPIN_TABIMAGESHIFTRANGE", nullptr, "TABSETTINGS_GRP_TABSETTINGS", 1},
+    {"TABSETTINGS_LBL_TABIMAGESHIFTRANGEUNIT", nullptr, "TABSETTINGS_GRP_TABSETTINGS", 1},
+    {"TABSETTINGS_CHK_TABEJECT", nullptr, "TABSETTINGS_GRP_TABSETTINGS", 1},
+    {"TABSETTINGS_NTB_TABSETTING", nullptr, "TABSETTINGS_GRP_TABSETTINGS"},
+    PD_TAB_SETTINGS_PAGE("1", 2),
+    PD_TAB_SETTINGS_PAGE("2", 17),
+};
+#undef PD_TAB_SETTINGS_PAGE
+
+constexpr PdLayoutName sc_about[] = {
+    {"ABOUT_IMG_ABOUT"},
+    {"ABOUT_LBL_COPYRIGHT", nullptr, "ABOUT_IMG_ABOUT"},
+    {"ABOUT_LBL_COPYRIGHT2", nullptr, "ABOUT_IMG_ABOUT"},
+    {"ABOUT_LBL_HTTPENGINE", nullptr, "ABOUT_IMG_ABOUT"},
+    {"ABOUT_LBL_VERSION", nullptr, "ABOUT_IMG_ABOUT"},
+};
 
 // The custom paper size content's four pages share one structure under their own prefixes.
 #define PD_CUSTOM_SIZE_PAGE(page, prefix, panelClass)                                                                 \
@@ -138,30 +528,41 @@ constexpr PdLayoutName sc_paperExtensions[] = {
     {"wxID_CANCEL", "wxButton"}};
 #undef PD_CUSTOM_SIZE_PAGE
 
-constexpr PdLayoutName sc_customizeGeneralPanel[] = {{"CUSTOMIZEGENERALPANEL_LBL_INFO"},
-                                                     {"CUSTOMIZEGENERALPANEL_GRP_FEATURES"},
-                                                     {"CUSTOMIZEGENERALPANEL_LIST_FEATURES"},
-                                                     {"CUSTOMIZEGENERALPANEL_BTN_UP", "wxButton"},
-                                                     {"CUSTOMIZEGENERALPANEL_BTN_DOWN", "wxButton"},
-                                                     {"CUSTOMIZEGENERALPANEL_BTN_CLEAR", "wxButton"},
-                                                     {"CUSTOMIZEGENERALPANEL_LBL_GENERALPANEL"},
-                                                     {"CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW", "PdCcRadioButton"},
-                                                     {"CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE", "PdCcRadioButton"},
-                                                     {"wxID_OK", "wxButton"},
-                                                     {"wxID_CANCEL", "wxButton"}};
-constexpr PdLayoutName sc_customizePanelOrder[] = {{"CUSTOMIZEPANELORDER_LBL_INFO"},
-                                                   {"CUSTOMIZEPANELORDER_GRP_PANELS"},
-                                                   {"CUSTOMIZEPANELORDER_LIST_PANELS"},
-                                                   {"CUSTOMIZEPANELORDER_BTN_UP", "wxButton"},
-                                                   {"CUSTOMIZEPANELORDER_BTN_DOWN", "wxButton"},
-                                                   {"CUSTOMIZEPANELORDER_BTN_SHOWALL", "wxButton"},
-                                                   {"CUSTOMIZEPANELORDER_BTN_DEFAULT", "wxButton"},
-                                                   {"wxID_OK", "wxButton"},
-                                                   {"wxID_CANCEL", "wxButton"}};
-constexpr PdLayoutName sc_password[] = {{"PASSWORDPANEL_LBL_INFO"},     {"PASSWORDPANEL_LBL_USERID"},
-                                        {"PASSWORDPANEL_TXT_USERID"},   {"PASSWORDPANEL_LBL_PASSWORD"},
-                                        {"PASSWORDPANEL_PW_PASSWORD"}, {"wxID_OK", "wxButton"},
-                                        {"wxID_CANCEL", "wxButton"}};
+constexpr PdLayoutName sc_customizeGeneralPanel[] = {
+    {"CUSTOMIZEGENERALPANEL_LBL_INFO"},
+    {"CUSTOMIZEGENERALPANEL_GRP_FEATURES"},
+    {"CUSTOMIZEGENERALPANEL_LIST_FEATURES", nullptr, "CUSTOMIZEGENERALPANEL_GRP_FEATURES", 0, -1, 50},
+    {"CUSTOMIZEGENERALPANEL_BTN_UP", "wxButton", "CUSTOMIZEGENERALPANEL_GRP_FEATURES"},
+    {"CUSTOMIZEGENERALPANEL_BTN_DOWN", "wxButton", "CUSTOMIZEGENERALPANEL_GRP_FEATURES"},
+    {"CUSTOMIZEGENERALPANEL_BTN_CLEAR", "wxButton", "CUSTOMIZEGENERALPANEL_GRP_FEATURES"},
+    {"CUSTOMIZEGENERALPANEL_LBL_GENERALPANEL"},
+    {"CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW", "PdCcRadioButton"},
+    {"CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE", "PdCcRadioButton"},
+    {"wxID_OK", "wxButton"},
+    {"wxID_CANCEL", "wxButton"},
+};
+
+constexpr PdLayoutName sc_customizePanelOrder[] = {
+    {"CUSTOMIZEPANELORDER_LBL_INFO"},
+    {"CUSTOMIZEPANELORDER_GRP_PANELS"},
+    {"CUSTOMIZEPANELORDER_LIST_PANELS", nullptr, "CUSTOMIZEPANELORDER_GRP_PANELS", 0, -1, 50},
+    {"CUSTOMIZEPANELORDER_BTN_UP", "wxButton", "CUSTOMIZEPANELORDER_GRP_PANELS"},
+    {"CUSTOMIZEPANELORDER_BTN_DOWN", "wxButton", "CUSTOMIZEPANELORDER_GRP_PANELS"},
+    {"CUSTOMIZEPANELORDER_BTN_SHOWALL", "wxButton", "CUSTOMIZEPANELORDER_GRP_PANELS"},
+    {"CUSTOMIZEPANELORDER_BTN_DEFAULT", "wxButton", "CUSTOMIZEPANELORDER_GRP_PANELS"},
+    {"wxID_OK", "wxButton"},
+    {"wxID_CANCEL", "wxButton"},
+};
+
+constexpr PdLayoutName sc_password[] = {
+    {"PASSWORDPANEL_LBL_INFO"},
+    {"PASSWORDPANEL_LBL_USERID"},
+    {"PASSWORDPANEL_TXT_USERID", nullptr, nullptr, 0, 300},
+    {"PASSWORDPANEL_LBL_PASSWORD"},
+    {"PASSWORDPANEL_PW_PASSWORD", nullptr, nullptr, 0, 300},
+    {"wxID_OK", "wxButton"},
+    {"wxID_CANCEL", "wxButton"},
+};
 
 }  // namespace pd_layout_detail
 
@@ -174,15 +575,15 @@ constexpr PdLayoutTopLevel sc_layoutTopLevels[] = {
     PD_LAYOUT_TOP_LEVEL("MainDialogAsDialog", "wxDialog", pd_layout_detail::sc_mainDialog),
     PD_LAYOUT_TOP_LEVEL("MainDialogAsPanel", "wxPanel", pd_layout_detail::sc_mainPanel),
     PD_LAYOUT_TOP_LEVEL("GenericPanel", "wxPanel", pd_layout_detail::sc_generic),
-    PD_LAYOUT_EMPTY_PANEL("LayoutPanel"),
-    PD_LAYOUT_EMPTY_PANEL("FinishingPanel"),
-    PD_LAYOUT_EMPTY_PANEL("FoldPanel"),
-    PD_LAYOUT_EMPTY_PANEL("PaperPanel"),
-    PD_LAYOUT_EMPTY_PANEL("CoverPanel"),
-    PD_LAYOUT_EMPTY_PANEL("PerfectBindingPanel"),
-    PD_LAYOUT_EMPTY_PANEL("TraysPpsPanel"),
-    PD_LAYOUT_EMPTY_PANEL("TabsPpsPanel"),
-    PD_LAYOUT_EMPTY_PANEL("TabSettingsPanel"),
+    PD_LAYOUT_TOP_LEVEL("LayoutPanel", "wxPanel", pd_layout_detail::sc_layout),
+    PD_LAYOUT_TOP_LEVEL("FinishingPanel", "wxPanel", pd_layout_detail::sc_finishing),
+    PD_LAYOUT_TOP_LEVEL("FoldPanel", "wxPanel", pd_layout_detail::sc_fold),
+    PD_LAYOUT_TOP_LEVEL("PaperPanel", "wxPanel", pd_layout_detail::sc_paper),
+    PD_LAYOUT_TOP_LEVEL("CoverPanel", "wxPanel", pd_layout_detail::sc_cover),
+    PD_LAYOUT_TOP_LEVEL("PerfectBindingPanel", "wxPanel", pd_layout_detail::sc_perfectBinding),
+    PD_LAYOUT_TOP_LEVEL("TraysPpsPanel", "wxPanel", pd_layout_detail::sc_traysPps),
+    PD_LAYOUT_TOP_LEVEL("TabsPpsPanel", "wxPanel", pd_layout_detail::sc_tabsPps),
+    PD_LAYOUT_TOP_LEVEL("TabSettingsPanel", "wxPanel", pd_layout_detail::sc_tabSettings),
     PD_LAYOUT_EMPTY_PANEL("ColorPanel"),
     PD_LAYOUT_EMPTY_PANEL("ColorManagementPanel"),
     PD_LAYOUT_EMPTY_PANEL("ZektPanel"),
