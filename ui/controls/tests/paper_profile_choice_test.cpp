@@ -473,10 +473,13 @@ TEST_F(PaperProfileChoiceTest, AChangedToolTipLineRebuildsAndAnUnchangedListOnly
     EXPECT_EQ(SelectedValue(), Main(2));
     const std::vector<const wxClientData*> before = Containers();
     const std::size_t listeners = LanguageListenersOfChoice();
-    m_choice->UnsetToolTip();
 
     // The device refresh of an unchanged list.
     m_model->UpdateBoundListeners({Record().Member<DtMainPaperProfileIndex>()}, CoreDataExternalRefresh);
+    EXPECT_EQ(Containers(), before) << "no rebuild";
+    m_choice->UnsetToolTip();
+    BindablePrivateDataEx<DtMainPaperProfileIndex> data(m_app, m_choice);
+    m_choice->DoSync<DtMainPaperProfileIndex>(CoreDataUpdateFlags_t(CoreDataExternalRefresh), data);
     EXPECT_EQ(Containers(), before) << "no rebuild";
     EXPECT_EQ(m_choice->GetToolTipText(), m_choice->GetClientDataToolTip(m_choice->GetSelection()));
     EXPECT_NE(m_choice->GetToolTipText().Find(wxString::FromUTF8("Weight: 62-74 g/m²")), wxNOT_FOUND);
