@@ -12,11 +12,13 @@
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/bound_combo_box.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/form_choice.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/language_choice.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
+#include "ui/controls/paper_profile_choice.h"
 #include "ui/widgets/min_size_panels.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/widgets/spin_ctrl.h"
@@ -62,10 +64,12 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcColorChoice),
     wxCLASSINFO(PdCcComboBox),
     wxCLASSINFO(PdCcFavoritesComboBox),
+    wxCLASSINFO(PdCcFormChoice),
     wxCLASSINFO(PdCcKeyChainButton),
     wxCLASSINFO(PdCcLanguageChoice),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcNotebook),
+    wxCLASSINFO(PdCcPaperProfileChoice),
     wxCLASSINFO(PdCcParentDrawnPanel),
     wxCLASSINFO(PdCcPasswordCtrl),
     wxCLASSINFO(PdCcRadioButton),

@@ -48,11 +48,9 @@ PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
 PD_STAND_IN_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choices of paper profiles, sizes, forms, colour profiles and target settings.
+// The choices of sizes, colour profiles and target settings.
 PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcFormChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPageSizeChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
