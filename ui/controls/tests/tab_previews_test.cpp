@@ -194,6 +194,18 @@ struct TextPreview {
     }
 };
 
+TEST_F(TabPreviewsTest, ThePreviewDrawsAt71PixelsWhatComputesTo70)
+{
+    TextPreview preview;
+    Canvas canvas(200, 112);
+    preview.fontSize = 19.85;  // at 0.1 pixels per hundredth of a millimetre
+    EXPECT_EQ(preview.Draw(canvas).fontPixels, 71);
+    preview.fontSize = 0.1;
+    EXPECT_EQ(preview.Draw(canvas).fontPixels, 1);
+    preview.fontSize = 10;
+    EXPECT_EQ(preview.Draw(canvas).fontPixels, 35);
+}
+
 TEST_F(TabPreviewsTest, TheTextPreviewDrawsTheNoseOnItsPaper)
 {
     TextPreview preview;
