@@ -21,6 +21,7 @@
 #include "ui/controls/paper_profile_choice.h"
 #include "ui/widgets/min_size_panels.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
+#include "ui/controls/tab_list_box.h"
 #include "ui/widgets/spin_ctrl.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
@@ -49,7 +50,7 @@ const struct {
 } sc_customXmlHandlers[] = {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
     {"TlCcPasswordCtrlXmlHandler", MakeHandler<TlCcPasswordCtrlXmlHandler>},
-    {"PdCcTabListBoxXmlHandler", nullptr, "PdCcTabListBox"},
+    {"PdCcTabListBoxXmlHandler", MakeHandler<PdCcTabListBoxXmlHandler>},
     {"TlCcListCtrlXmlHandler", MakeHandler<TlCcListCtrlXmlHandler>},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},

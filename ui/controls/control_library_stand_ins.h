@@ -12,7 +12,6 @@
 
 #include <wx/button.h>
 #include <wx/panel.h>
-#include <wx/vlbox.h>
 #include <wx/xrc/xmlres.h>
 
 #include <string>
@@ -62,15 +61,3 @@ PD_STAND_IN_CLASS(PostScriptPanel, wxPanel);
 PD_STAND_IN_CLASS(TrimLineCustomSizePanel, wxPanel);
 #undef PD_STAND_IN_CLASS
 
-// The per-page tabs' list box, an XRC class of its own: a list without rows that draws nothing.
-class PdCcTabListBox : public wxVListBox {
-public:
-    PdCcTabListBox() = default;
-
-protected:
-    void OnDrawItem(wxDC& /*dc*/, const wxRect& /*rect*/, size_t /*index*/) const override {}
-    wxCoord OnMeasureItem(size_t /*index*/) const override { return 1; }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(PdCcTabListBox);
-};

@@ -15,6 +15,7 @@
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
+#include "ui/controls/tab_list_box.h"
 #include "ui/panels/base4panels.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/min_size_panels.h"
@@ -809,15 +810,17 @@ TEST_F(DialogLayout, NamesComposedAsTheBoundControlsComposeThemAreFound)
     }
 }
 
-// The per-page tabs' list box is its handler's stand-in until it exists: an empty list box.
+// The per-page tabs' list box is made by its own handler: a multiple-selection list with the
+// theme's border, without rows while no tab panel owns it.
 TEST_F(DialogLayout, TheTabListBoxIsMadeByItsHandler)
 {
     std::unique_ptr<wxWindow> tabs = Load("TabsPpsPanel");
-    auto* list = dynamic_cast<wxVListBox*>(
+    auto* list = dynamic_cast<PdCcTabListBox*>(
         TlFindWindowByNameAndClass("TABSPPS_LIST_TABTREE", tabs.get(), wxCLASSINFO(PdCcTabListBox)));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetItemCount(), 0u);
-    EXPECT_EQ(list->GetBorder(), wxBORDER_DOUBLE);
+    EXPECT_TRUE(list->HasMultipleSelection());
+    EXPECT_EQ(list->GetBorder(), wxBORDER_THEME);
     const wxClassInfo* info = wxClassInfo::FindClass("PdCcTabListBox");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->IsDynamic());
