@@ -235,6 +235,64 @@ TEST_F(PapersTest, TheDescriptionDependsOnItsTwentyTwoFeatures)
     EXPECT_EQ(usage, expected);
 }
 
+TEST_F(PapersTest, TheTrimLineSizeReadsAsItsNameAndTheCustomOrListedSize)
+{
+    Start(OfficeStart());
+    using F = PdAppModel::PageSizeDescriptionFormat_e;
+    PdCoreData& r = m_model->GetCoreData();
+    r.Member<DtTrimLineSize>().SetVal(27);
+    r.Member<DtTrimLineCustomPageSizeWidth>().SetVal(2100000);
+    r.Member<DtTrimLineCustomPageSizeHeight>().SetVal(2970000);
+    const auto describe = [this](int format) {
+        return PdGetPreviewTrimLineSizeDescription(m_model.get(), static_cast<F>(format)).utf8_string();
+    };
+    EXPECT_EQ(describe(F::PageSizeDescription_Name), "Custom");
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "210.0x297.0 mm");
+    EXPECT_EQ(describe(F::PageSizeDescription_NameAndSize), "Custom\n210.0x297.0 mm");
+    EXPECT_EQ(describe(3), "");
+    m_model->Set<DtMeasureUnit>(1);
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "8.27x11.69 inch");
+    m_model->GetCurrentMeasureUnit().SetVal(2);
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "") << "no size in any other unit";
+    m_model->GetCurrentMeasureUnit().SetVal(0);
+
+    // The custom trim-line choice is named by its option; a standard size takes the listed paper's size.
+    r.Member<DtTrimLineSize>().Set(PdTrimLineSize_Custom);
+    EXPECT_EQ(describe(F::PageSizeDescription_Name), "#" + std::to_string(gc_dfTrimLineSize.options[26].textId));
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "210.0x297.0 mm");
+    r.Member<DtTrimLineSize>().Set(PdTrimLineSize_A3);
+    EXPECT_EQ(describe(F::PageSizeDescription_NameAndSize),
+              "#" + std::to_string(gc_dfTrimLineSize.options[0].textId) + "\n297.0x420.0 mm");
+    m_model->GetNormalPaperList().remove_if(
+        [](const PdPageSizeData& p) { return p.pageSize == PdTrimLineSizeToPageSize(PdTrimLineSize_A3); });
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "210.0x297.0 mm") << "not listed: the custom size stays";
+    EXPECT_EQ(PdGetPreviewTrimLineSizeDescription(nullptr, F::PageSizeDescription_Name), "");
+}
+
+TEST_F(PapersTest, TheCoverSizeReadsAsCoverSizeAndTheRecordsSizeOnlyWithPerfectBinding)
+{
+    using F = PdAppModel::PageSizeDescriptionFormat_e;
+    PdCoreData& r = m_model->GetCoreData();
+    r.Member<DtPerfectBindCustomPageSizeWidth>().SetVal(2159000);
+    r.Member<DtPerfectBindCustomPageSizeHeight>().SetVal(2794000);
+    r.Member<DtPerfectBindMode>().SetVal(0);
+    const auto describe = [this](int format) {
+        return PdGetFormattedPerfectBindingCoverSize(m_model.get(), static_cast<F>(format)).utf8_string();
+    };
+    for (int format : {0, 1, 2})
+        EXPECT_EQ(describe(format), "") << "perfect binding off, format " << format;
+    r.Member<DtPerfectBindMode>().SetVal(1);
+    const std::string label = "#1097";
+    EXPECT_EQ(describe(F::PageSizeDescription_Name), label);
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "215.9x279.4 mm");
+    EXPECT_EQ(describe(F::PageSizeDescription_NameAndSize), label + "\n215.9x279.4 mm");
+    EXPECT_EQ(describe(3), "");
+    m_model->GetCurrentMeasureUnit().SetVal(1);
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "8.50x11.00 inch");
+    m_model->GetCurrentMeasureUnit().SetVal(0);
+    EXPECT_EQ(PdGetFormattedPerfectBindingCoverSize(nullptr, F::PageSizeDescription_Name), "");
+}
+
 TEST_F(PapersTest, TheDialogLanguageGivesTheCopyProtectionLanguage)
 {
     m_model->GetCurrentLanguage().SetVal(3);

@@ -42,4 +42,39 @@ TEST(PageSizeDataTest, NamesCompareWithoutCaseAndAPrefixIsLess)
     EXPECT_FALSE(unterminated < unterminated);
 }
 
+TEST(PageSizeDataTest, EqualWhenEveryFieldIsAndTheNamesOverTheirWholeField)
+{
+    PdPageSizeData base = Paper("Mine", 26, 1);
+    base.width = 100000;
+    base.height = 200000;
+    EXPECT_TRUE(base == base);
+    EXPECT_FALSE(base != base);
+    const struct {
+        const char* what;
+        void (*change)(PdPageSizeData&);
+    } changes[] = {
+        {"page size", [](PdPageSizeData& p) { p.pageSize = static_cast<PdPageSize_e>(1); }},
+        {"reserved", [](PdPageSizeData& p) { p.reserved = 1; }},
+        {"type", [](PdPageSizeData& p) { p.kind = 0; }},
+        {"width", [](PdPageSizeData& p) { ++p.width; }},
+        {"height", [](PdPageSizeData& p) { ++p.height; }},
+        {"name", [](PdPageSizeData& p) { p.name[0] = 'm'; }},
+        {"last byte of the name", [](PdPageSizeData& p) { std::memset(p.name, 'x', sizeof(p.name)); }},
+    };
+    for (const auto& c : changes) {
+        PdPageSizeData other = base;
+        c.change(other);
+        EXPECT_FALSE(base == other) << c.what;
+        EXPECT_TRUE(base != other) << c.what;
+    }
+    // Two unterminated names that differ only beyond the field are equal.
+    PdPageSizeData a = base;
+    PdPageSizeData b = base;
+    std::memset(a.name, 'x', sizeof(a.name));
+    std::memset(b.name, 'x', sizeof(b.name));
+    EXPECT_TRUE(a == b);
+    b.name[sizeof(b.name) - 1] = 'y';
+    EXPECT_TRUE(a != b);
+}
+
 }  // namespace
