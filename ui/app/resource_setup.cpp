@@ -5,6 +5,8 @@
 #include "ui/app/embedded_resources.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_check_radio.h"
+#include "ui/controls/feature_size_choices.h"
+#include "ui/controls/page_size_controls.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_slider.h"
@@ -66,8 +68,11 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcLanguageChoice),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcNotebook),
+    wxCLASSINFO(PdCcPageSizeChoice),
+    wxCLASSINFO(PdCcPageSizeStaticText),
     wxCLASSINFO(PdCcParentDrawnPanel),
     wxCLASSINFO(PdCcPasswordCtrl),
+    wxCLASSINFO(PdCcPerfectBindPaperSizeChoice),
     wxCLASSINFO(PdCcRadioButton),
     wxCLASSINFO(PdCcRadioPanel),
     wxCLASSINFO(PdCcSecurePrintMandatoryCheckBox),
@@ -76,8 +81,10 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcSplitButton),
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcSuccessFailurePanel),
+    wxCLASSINFO(PdCcTargetPaperSizeChoice),
     wxCLASSINFO(PdCcTextCtrl),
     wxCLASSINFO(PdCcToolsScroller),
+    wxCLASSINFO(PdCcTrimLineSizeChoice),
     wxCLASSINFO(PdCcTrimmingProfileChoice),
     wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
 };
