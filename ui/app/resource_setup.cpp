@@ -24,6 +24,7 @@
 #include "ui/widgets/spin_ctrl.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
+#include "ui/dialogs/paper_extensions_dialog.h"
 
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
@@ -58,6 +59,7 @@ const struct {
 // The control library's classes the dialog document names as subclasses. The loader creates them
 // by name only, so nothing else would link them into the program.
 const wxClassInfo* const sc_documentSubclasses[] = {
+    wxCLASSINFO(AddCustomSizePanel),
     wxCLASSINFO(PdCcBitmapButton),
     wxCLASSINFO(PdCcCheckBox),
     wxCLASSINFO(PdCcChoice),
@@ -86,7 +88,10 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcToolsScroller),
     wxCLASSINFO(PdCcTrimLineSizeChoice),
     wxCLASSINFO(PdCcTrimmingProfileChoice),
+    wxCLASSINFO(PerfectBindCustomSizePanel),
+    wxCLASSINFO(PostScriptPanel),
     wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
+    wxCLASSINFO(TrimLineCustomSizePanel),
 };
 
 struct ResourceEntry {

@@ -33,10 +33,6 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
     return s_queries;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(AddCustomSizePanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindCustomSizePanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PostScriptPanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(TrimLineCustomSizePanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);

@@ -50,9 +50,4 @@ PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcFormChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
-// The custom paper size dialog's pages.
-PD_STAND_IN_CLASS(AddCustomSizePanel, wxPanel);
-PD_STAND_IN_CLASS(PerfectBindCustomSizePanel, wxPanel);
-PD_STAND_IN_CLASS(PostScriptPanel, wxPanel);
-PD_STAND_IN_CLASS(TrimLineCustomSizePanel, wxPanel);
 #undef PD_STAND_IN_CLASS
