@@ -20,13 +20,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcPpsPaperSizeChoice, PdCcChoice);
 namespace {
 
 // Rows of the built-in text table: the fixed items.
-constexpr std::uint64_t sc_textDefault = 455;                // "Default"
-constexpr std::uint64_t sc_textTargetPaperProfile = 1100;    // "Use Paper Profile"
-constexpr std::uint64_t sc_textTrimLineCustomSize = 1865;    // "Trim Line Custom Size"
-constexpr std::uint64_t sc_textSameAsBody = 959;             // "Same as Body"
-constexpr std::uint64_t sc_textPpsPaperProfile = 1099;       // "Use Paper Profile"
-constexpr std::uint64_t sc_textCoverCustomSize = 1392;       // "Cover Custom Size"
-constexpr std::uint64_t sc_textCoverPaperProfile = 1098;     // "Use Paper Profile"
+constexpr std::uint64_t sc_textDefault = 455;              // "Default"
+constexpr std::uint64_t sc_textTargetPaperProfile = 1100;  // "Use Paper Profile"
+constexpr std::uint64_t sc_textTrimLineCustomSize = 1865;  // "Trim Line Custom Size"
+constexpr std::uint64_t sc_textSameAsBody = 959;           // "Same as Body"
+constexpr std::uint64_t sc_textPpsPaperProfile = 1099;     // "Use Paper Profile"
+constexpr std::uint64_t sc_textCoverCustomSize = 1392;     // "Cover Custom Size"
+constexpr std::uint64_t sc_textCoverPaperProfile = 1098;   // "Use Paper Profile"
 
 constexpr std::uint64_t sc_targetDefault = 0;
 constexpr std::uint64_t sc_targetPaperProfile = 1;
@@ -37,18 +37,6 @@ constexpr std::uint64_t sc_coverListedSize = 2;
 constexpr std::uint64_t sc_ppsSameAsBody = 0;
 constexpr std::uint64_t sc_ppsPaperProfile = 1;
 constexpr unsigned int sc_micrometres = 1000;
-
-// A value set of the group's leading features, the rest of its thirteen slots fillers.
-template <class MV, class... V, std::size_t... Filler>
-MV PaddedValues(std::index_sequence<Filler...>, V... values)
-{
-    return MV(values..., ((void)Filler, nullptr)...);
-}
-template <class MV, class... V>
-MV Values(V... values)
-{
-    return PaddedValues<MV>(std::make_index_sequence<MV::sc_slotCount - sizeof...(V)>{}, values...);
-}
 
 std::string NameOf(const PdPageSizeData& paper)
 {
@@ -145,6 +133,16 @@ std::optional<int> SelectedSize(const PdCcSizeChoice& choice, const SizeSelectio
     return 0;
 }
 
+// The selection of a feature whose custom papers match the record's custom size of the two members.
+template <class DtWidth, class DtHeight>
+SizeSelection SelectionOf(const PdCoreData& record, std::uint64_t value, std::uint64_t customValue,
+                          PdPageSize_e pageSize, const char* name, bool fixedItemsFirst)
+{
+    return {value, customValue, pageSize, name, fixedItemsFirst, [&record](const PdPageSizeData& paper) {
+                return MatchesCustomSize<DtWidth, DtHeight>(paper, record);
+            }};
+}
+
 void SelectItem(PdCcSizeChoice& choice, const std::optional<int>& item)
 {
     if (item && *item != choice.GetSelection())
@@ -220,12 +218,10 @@ void PdCcTargetPaperSizeChoice::ShowSynchronizedValue(PdUiContext& app)
     SynchronizePapers(&app, {sc_targetDefault, sc_targetPaperProfile}, PageSizeToTargetPaperSize, nullptr);
     const PdCoreData& record = app.GetModel().GetCoreData();
     const auto value = static_cast<PdTargetPaperSize_e>(record.Member<DtTargetPaperSize>().Val());
-    SelectItem(*this, SelectedSize(*this, {static_cast<std::uint64_t>(value), sc_customTargetPaperSize,
-                                       PdTargetPaperSizeToPageSize(value), record.Member<DtTargetPaperSizeName>().Val(),
-                                       true, [&record](const PdPageSizeData& paper) {
-                                           return MatchesCustomSize<DtCustomTargetPaperSizeWidth,
-                                                                    DtCustomTargetPaperSizeHeight>(paper, record);
-                                       }}));
+    const SizeSelection selection = SelectionOf<DtCustomTargetPaperSizeWidth, DtCustomTargetPaperSizeHeight>(
+        record, static_cast<std::uint64_t>(value), sc_customTargetPaperSize, PdTargetPaperSizeToPageSize(value),
+        record.Member<DtTargetPaperSizeName>().Val(), true);
+    SelectItem(*this, SelectedSize(*this, selection));
 }
 
 void PdCcTargetPaperSizeChoice::ApplySelection(PdUiContext& app, std::uint64_t value, const PdPageSizeData* paper)
@@ -257,12 +253,12 @@ int PdCcTrimLineSizeChoice::InsertTrimLineCustomSize(PdUiContext* app, int index
     const unsigned int limitedWidth = std::clamp(width, minimum.width, maximum.width);
     const unsigned int limitedHeight = std::clamp(height, minimum.height, maximum.height);
     if (limitedWidth != width || limitedHeight != height)
-        model.Set(PdAppModel::AutoUndoRecord, Values<PdTrimLineCustomSizeLimitMultiVals_t>(limitedWidth, limitedHeight));
+        model.Set(PdAppModel::AutoUndoRecord,
+                  PdMakeValueSet<PdTrimLineCustomSizeLimitMultiVals_t>(limitedWidth, limitedHeight));
     return inserted;
 }
 
-int PdCcTrimLineSizeChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app,
-                                                unsigned long value)
+int PdCcTrimLineSizeChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)
 {
     if (app == nullptr || &definition != &gc_dfTrimLineSize || app->GetModel().GetPapers().empty())
         return PdCcBoundSizeChoice::FillWithFeatureLoop(definition, app, value);
@@ -302,15 +298,14 @@ std::list<PdDataTraitReference> PdCcTrimLineSizeChoice::SecondaryFeatures(const 
 
 void PdCcTrimLineSizeChoice::ShowSynchronizedValue(PdUiContext& app)
 {
-    SynchronizePapers(&app, {sc_trimLineCustom}, PageSizeToTrimLineSize, AsFilter(&PdCcTrimLineSizeChoice::ShouldAddPageSize));
+    SynchronizePapers(&app, {sc_trimLineCustom}, PageSizeToTrimLineSize,
+                      AsFilter(&PdCcTrimLineSizeChoice::ShouldAddPageSize));
     const PdCoreData& record = app.GetModel().GetCoreData();
     const auto value = static_cast<PdTrimLineSize_e>(record.Member<DtTrimLineSize>().Val());
-    SelectItem(*this, SelectedSize(*this, {static_cast<std::uint64_t>(value), sc_noTrimLineSize,
-                                       PdTrimLineSizeToPageSize(value), record.Member<DtTrimLineSizeName>().Val(),
-                                       false, [&record](const PdPageSizeData& paper) {
-                                           return MatchesCustomSize<DtTrimLineCustomPageSizeWidth,
-                                                                    DtTrimLineCustomPageSizeHeight>(paper, record);
-                                       }}));
+    const SizeSelection selection = SelectionOf<DtTrimLineCustomPageSizeWidth, DtTrimLineCustomPageSizeHeight>(
+        record, static_cast<std::uint64_t>(value), sc_noTrimLineSize, PdTrimLineSizeToPageSize(value),
+        record.Member<DtTrimLineSizeName>().Val(), false);
+    SelectItem(*this, SelectedSize(*this, selection));
 }
 
 void PdCcTrimLineSizeChoice::ApplySelection(PdUiContext& app, std::uint64_t value, const PdPageSizeData* paper)
@@ -323,8 +318,8 @@ void PdCcTrimLineSizeChoice::ApplySelection(PdUiContext& app, std::uint64_t valu
     const unsigned int height = custom ? InUnitOf<DtTrimLineCustomPageSizeHeight>(paper->height)
                                        : record.Member<DtTrimLineCustomPageSizeHeight>().Val();
     const std::string name = paper != nullptr ? NameOf(*paper) : std::string();
-    model.Set(PdAppModel::AutoUndoRecord, Values<PdTrimLineSizeMultiVals_t>(width, height, static_cast<unsigned char>(value),
-                                                                  name.c_str()));
+    model.Set(PdAppModel::AutoUndoRecord, PdMakeValueSet<PdTrimLineSizeMultiVals_t>(
+                                              width, height, static_cast<unsigned char>(value), name.c_str()));
 }
 
 // ---- Perfect-binding cover size ----
@@ -366,9 +361,10 @@ std::list<PdDataTraitReference> PdCcPerfectBindPaperSizeChoice::SecondaryFeature
 void PdCcPerfectBindPaperSizeChoice::BindMoreSecondaries(PdUiContext* app)
 {
     PdAppModel& model = app->GetModel();
-    model.BindSecondary(model.GetCoreData().Member<DtPerfectBindPaperProfileIndex>(),
-                        PdNewMemberListener<SecondaryCoreDataListener>(
-                            this, &PdCcPerfectBindPaperSizeChoice::OnPerfectBindPaperProfileSelected, Data_t(app, this)));
+    model.BindSecondary(
+        model.GetCoreData().Member<DtPerfectBindPaperProfileIndex>(),
+        PdNewMemberListener<SecondaryCoreDataListener>(
+            this, &PdCcPerfectBindPaperSizeChoice::OnPerfectBindPaperProfileSelected, Data_t(app, this)));
 }
 
 void PdCcPerfectBindPaperSizeChoice::ShowSynchronizedValue(PdUiContext& app)
@@ -430,14 +426,15 @@ void PdCcPerfectBindPaperSizeChoice::ApplySelection(PdUiContext& app, std::uint6
                 return visible(profile) && IsPaperProfileAllowed(gc_dfPerfectBindPaperProfileIndex, profile);
             });
         if (found != profiles.end())
-            model.Set<DtPerfectBindPaperProfileIndex>(static_cast<Index_t>(found->number), PdAppModel::AutoUndoAddToLast);
+            model.Set<DtPerfectBindPaperProfileIndex>(static_cast<Index_t>(found->number),
+                                                      PdAppModel::AutoUndoAddToLast);
         return;
     }
     if (paper != nullptr)
-        model.Set(PdAppModel::AutoUndoRecord, Values<PdPerfectBindPaperSizeMultiVals_t>(
-                                      static_cast<Size_t>(sc_coverListedSize),
-                                      InUnitOf<DtPerfectBindCustomPageSizeWidth>(paper->width),
-                                      InUnitOf<DtPerfectBindCustomPageSizeHeight>(paper->height)));
+        model.Set(PdAppModel::AutoUndoRecord,
+                  PdMakeValueSet<PdPerfectBindPaperSizeMultiVals_t>(
+                      static_cast<Size_t>(sc_coverListedSize), InUnitOf<DtPerfectBindCustomPageSizeWidth>(paper->width),
+                      InUnitOf<DtPerfectBindCustomPageSizeHeight>(paper->height)));
 }
 
 void PdCcPerfectBindPaperSizeChoice::OnPerfectBindPaperProfileSelected(CoreDataUpdateFlags_t flags, Data_t& data)
@@ -457,7 +454,8 @@ void PdCcPerfectBindPaperSizeChoice::OnPerfectBindPaperProfileSelected(CoreDataU
     }
     const std::uint32_t width = profile->width;
     const std::uint32_t height = profile->height;
-    model.Set<DtPerfectBindCustomPageSizeWidth>(InUnitOf<DtPerfectBindCustomPageSizeWidth>(width), PdAppModel::AutoUndoAddToLast);
+    model.Set<DtPerfectBindCustomPageSizeWidth>(InUnitOf<DtPerfectBindCustomPageSizeWidth>(width),
+                                                PdAppModel::AutoUndoAddToLast);
     model.Set<DtPerfectBindCustomPageSizeHeight>(InUnitOf<DtPerfectBindCustomPageSizeHeight>(height),
                                                  PdAppModel::AutoUndoAddToLast);
     model.Set<DtPerfectBindPaperSize>(static_cast<Size_t>(sc_coverPaperProfile), PdAppModel::AutoUndoAddToLast);
@@ -473,16 +471,17 @@ void PdCcPpsPaperSizeChoice::SetInitialPaperExtensions(const std::string& name, 
     m_initialHeight = height;
 }
 
-int PdCcPpsPaperSizeChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app,
-                                                unsigned long value)
+int PdCcPpsPaperSizeChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)
 {
     if (app == nullptr || &definition != &gc_dfPPSPaperSize || app->GetModel().GetPapers().empty())
         return PdCcSizeChoice::FillWithFeatureLoop(definition, app, value);
     PdAppModel& model = app->GetModel();
-    Append(app->Localize(sc_textSameAsBody), MakeNewClientData(sc_ppsSameAsBody, static_cast<void*>(nullptr), wxString()));
+    Append(app->Localize(sc_textSameAsBody),
+           MakeNewClientData(sc_ppsSameAsBody, static_cast<void*>(nullptr), wxString()));
     int result = 0;
     const PdPaperProfiles_t& profiles = model.GetPaperProfiles();
-    if (std::any_of(profiles.begin(), profiles.end(), [](const PdPaperProfileData& profile) { return !profile.hidden; })) {
+    if (std::any_of(profiles.begin(), profiles.end(),
+                    [](const PdPaperProfileData& profile) { return !profile.hidden; })) {
         const int item = Append(app->Localize(sc_textPpsPaperProfile),
                                 MakeNewClientData(sc_ppsPaperProfile, static_cast<void*>(nullptr), wxString()));
         const char* code = definition.options[PdPPSPaperSize_PaperProfile].languages.GetFirstAvailablePdlCode();

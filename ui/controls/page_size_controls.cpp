@@ -16,8 +16,7 @@ constexpr std::uint64_t sc_textCustom = 889;  // L10N_OPT_PAGESIZE_CUSTOM
 
 }  // namespace
 
-void PdCcPageSizeStaticText::InitFeature(const PdEnumFeature& /*definition*/, PdUiContext* app,
-                                         unsigned long /*value*/)
+void PdCcPageSizeStaticText::InitFeature(const PdEnumFeature& /*definition*/, PdUiContext* app, unsigned long /*value*/)
 {
     if (app != nullptr) {
         PdAppModel& model = app->GetModel();

@@ -73,8 +73,8 @@ bool PdCcSizeChoice::Show(std::uint64_t value)
             if (container == nullptr)
                 continue;
             const PdPageSizeData* paper = PaperOf(container);
-            const bool before = savedPaper != nullptr ? paper != nullptr && *savedPaper < *paper
-                                                      : value < container->m_value;
+            const bool before =
+                savedPaper != nullptr ? paper != nullptr && *savedPaper < *paper : value < container->m_value;
             if (before) {
                 position = i;
                 break;

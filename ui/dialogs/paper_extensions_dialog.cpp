@@ -104,18 +104,6 @@ unsigned int SpinValue(const PdCcSpinCtrl* spin)
     return static_cast<unsigned int>(std::max(spin->GetValue(), 0));
 }
 
-// A value set of the group's features, the rest of its thirteen slots fillers.
-template <class MV, class... V, std::size_t... Filler>
-MV PaddedValues(std::index_sequence<Filler...>, V... values)
-{
-    return MV(values..., ((void)Filler, nullptr)...);
-}
-template <class MV, class... V>
-MV Values(V... values)
-{
-    return PaddedValues<MV>(std::make_index_sequence<MV::sc_slotCount - sizeof...(V)>{}, values...);
-}
-
 TlCriticalSection::CreationWord s_showLockCreation{0};
 TlCriticalSection s_csShowCustomSizeDialog(&s_showLockCreation);
 bool s_bInShowCustomSizeDialog = false;
@@ -323,7 +311,8 @@ void CustomSizePanel::UpdateOkButton()
         enable = !name.empty();
         if (enable && m_app != nullptr) {
             for (const PdPageSizeData& paper : m_app->GetModel().GetPapers()) {
-                const wxString listed = wxString::FromUTF8(std::string(paper.name, strnlen(paper.name, sizeof(paper.name))).c_str());
+                const wxString listed =
+                    wxString::FromUTF8(std::string(paper.name, strnlen(paper.name, sizeof(paper.name))).c_str());
                 const bool custom = paper.kind == 1 || paper.pageSize == sc_customPageSize;
                 if (!custom && listed.IsSameAs(name, false))
                     enable = false;
@@ -340,8 +329,9 @@ void CustomSizePanel::CalculateMinLabelWidth(const TlDimension& minimum, const T
         int widest = 0;
         for (unsigned int width : {minimum.width, maximum.width})
             for (unsigned int height : {minimum.height, maximum.height})
-                widest = std::max(widest, measure->GetTextExtent(UiModeDataFormatter::GetFormatedString(
-                                              width, height, sc_customSizeDenominator, sc_uiModes[i]))
+                widest = std::max(widest, measure
+                                              ->GetTextExtent(UiModeDataFormatter::GetFormatedString(
+                                                  width, height, sc_customSizeDenominator, sc_uiModes[i]))
                                               .GetWidth());
         m_minLabelWidth.widths[i] = widest;
     }
@@ -358,8 +348,8 @@ void CustomSizePanel::UpdateMinMaxUnitText()
     const TlDimension maximum = PdGetMaximumSize();
     const auto range = [&](unsigned int low, unsigned int high) {
         return unitText + " [" + UiModeDataFormatter::FormatValue(low, sc_customSizeDenominator, unit) +
-               wxString::FromUTF8("\xE2\x80\xA6") + UiModeDataFormatter::FormatValue(high, sc_customSizeDenominator, unit) +
-               "]";
+               wxString::FromUTF8("\xE2\x80\xA6") +
+               UiModeDataFormatter::FormatValue(high, sc_customSizeDenominator, unit) + "]";
     };
     TlVerifiedSetLabel(m_widthUnit, range(minimum.width, maximum.width));
     TlVerifiedSetLabel(m_heightUnit, range(minimum.height, maximum.height));
@@ -383,7 +373,9 @@ void CustomSizePanel::TakeOverPendingEdits()
 wxSize CustomSizePanel::DoGetBestSize() const
 {
     wxSize best = wxPanel::DoGetBestSize();
-    const auto widthOf = [](const wxWindow* window) { return window != nullptr ? window->GetBestSize().GetWidth() : 0; };
+    const auto widthOf = [](const wxWindow* window) {
+        return window != nullptr ? window->GetBestSize().GetWidth() : 0;
+    };
     const int unitLabels = std::max(widthOf(m_widthUnit), widthOf(m_heightUnit));
     int widestPair = 0;
     for (std::size_t i = 0; i < sc_unitModeCount; ++i) {
@@ -407,8 +399,8 @@ void AddCustomSizePanel::ResetForTests()
 unsigned int AddCustomSizePanel::GetDefaultWidth() const
 {
     if (ms_nLastDimension.IsZero())
-        ms_nLastDimension =
-            ToDialogUnit(PdGetPaperSizeExtensions(PdGetDefaultPageSize(), sc_micrometres, PdGetPaperSizeAccuracy_Micrometres));
+        ms_nLastDimension = ToDialogUnit(
+            PdGetPaperSizeExtensions(PdGetDefaultPageSize(), sc_micrometres, PdGetPaperSizeAccuracy_Micrometres));
     return ms_nLastDimension.width;
 }
 
@@ -471,15 +463,13 @@ TlDimension PerfectBindCustomSizePanel::PdGetMaximumSize() const
 void PerfectBindCustomSizePanel::AboutToClose(int result)
 {
     PdUiContext* app = GetApp();
-    if (result != wxID_OK || app == nullptr || GetWidthSpin() == nullptr || GetHeightSpin() == nullptr ||
-        !IsSelected())
+    if (result != wxID_OK || app == nullptr || GetWidthSpin() == nullptr || GetHeightSpin() == nullptr || !IsSelected())
         return;
-    app->GetModel().Set(
-        PdAppModel::AutoUndoRecord,
-        Values<PdPerfectBindPaperSizeMultiVals_t>(
-            static_cast<PdSlotValue_t<DtPerfectBindPaperSize>>(PdPerfectBindPaperSize_CustomSize),
-            ToRecord<DtPerfectBindCustomPageSizeWidth>(SpinValue(GetWidthSpin())),
-            ToRecord<DtPerfectBindCustomPageSizeHeight>(SpinValue(GetHeightSpin()))));
+    app->GetModel().Set(PdAppModel::AutoUndoRecord,
+                        PdMakeValueSet<PdPerfectBindPaperSizeMultiVals_t>(
+                            static_cast<PdSlotValue_t<DtPerfectBindPaperSize>>(PdPerfectBindPaperSize_CustomSize),
+                            ToRecord<DtPerfectBindCustomPageSizeWidth>(SpinValue(GetWidthSpin())),
+                            ToRecord<DtPerfectBindCustomPageSizeHeight>(SpinValue(GetHeightSpin()))));
 }
 
 unsigned int TrimLineCustomSizePanel::GetDefaultWidth() const
@@ -495,11 +485,10 @@ unsigned int TrimLineCustomSizePanel::GetDefaultHeight() const
 void TrimLineCustomSizePanel::AboutToClose(int result)
 {
     PdUiContext* app = GetApp();
-    if (result != wxID_OK || app == nullptr || GetWidthSpin() == nullptr || GetHeightSpin() == nullptr ||
-        !IsSelected())
+    if (result != wxID_OK || app == nullptr || GetWidthSpin() == nullptr || GetHeightSpin() == nullptr || !IsSelected())
         return;
     app->GetModel().Set(PdAppModel::AutoUndoRecord,
-                        Values<PdTrimLineCustomSizeMultiVals_t>(
+                        PdMakeValueSet<PdTrimLineCustomSizeMultiVals_t>(
                             static_cast<PdSlotValue_t<DtTrimLineSize>>(PdTrimLineSize_Custom),
                             ToRecord<DtTrimLineCustomPageSizeWidth>(SpinValue(GetWidthSpin())),
                             ToRecord<DtTrimLineCustomPageSizeHeight>(SpinValue(GetHeightSpin())), ""));
@@ -571,7 +560,9 @@ bool PaperExtensionsDialog::Create(wxWindow* parent, PdDialogHost* app, ShowCust
     m_add = dynamic_cast<AddCustomSizePanel*>(findPage(sc_pageObjects[1]));
     m_perfectBind = dynamic_cast<PerfectBindCustomSizePanel*>(findPage(sc_pageObjects[2]));
     m_trimLine = dynamic_cast<TrimLineCustomSizePanel*>(findPage(sc_pageObjects[3]));
-    const auto create = [&](CustomSizePanel* page) { return page != nullptr && page->Create(m_app, m_ok, unitMode, kind); };
+    const auto create = [&](CustomSizePanel* page) {
+        return page != nullptr && page->Create(m_app, m_ok, unitMode, kind);
+    };
     if (!create(m_postScript) || !create(m_add))
         return false;
     if (!create(m_perfectBind))
@@ -678,7 +669,7 @@ void PaperExtensionsDialog::UpdateBasedOnSelectedPage(wxWindow* page)
             each->SetSelected(each == page);
     if (m_app != nullptr && m_ok != nullptr)
         m_app->AutoLocalize(m_ok, TextId(page != nullptr && page == m_add ? "L10N_CUSTOMPAPER_BTN_ADDCUSTOMSIZETITLE"
-                                                                           : "L10N_CUSTOMPAPER_BTN_OK"));
+                                                                          : "L10N_CUSTOMPAPER_BTN_OK"));
 }
 
 void PaperExtensionsDialog::EnableMainWindow()

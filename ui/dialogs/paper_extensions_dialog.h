@@ -39,12 +39,12 @@ enum UnitMode_e : int { UnitMode_None = 0, UnitMode_Mm = 1, UnitMode_Cm = 2, Uni
 // How a length shows in one unit, and the page windows and texts of the unit.
 struct UiModeData {
     UnitMode_e mode;
-    const char* suffix;           // of the unit's radio button and current-size label names
-    const wchar_t* unitTextKey;   // the unit in the range labels
+    const char* suffix;          // of the unit's radio button and current-size label names
+    const wchar_t* unitTextKey;  // the unit in the range labels
     std::uint64_t fewestDecimals;
     std::uint64_t mostDecimals;
-    std::uint32_t unitLength;     // one unit in 1/9000 mm
-    std::uint32_t stepDivisor;    // steps of the spin controls per unit
+    std::uint32_t unitLength;   // one unit in 1/9000 mm
+    std::uint32_t stepDivisor;  // steps of the spin controls per unit
 };
 constexpr std::size_t sc_unitModeCount = 4;
 // The units in the order of their modes 1 to 4.

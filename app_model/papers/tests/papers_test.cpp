@@ -7,6 +7,7 @@
 #include "core/localization/localization.h"
 #include "core/special_defaults/special_default_settings.h"
 #include "tests/support/private_cupsd.h"
+#include "tests/support/test_papers.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +44,6 @@ std::string QueuePpd()
            "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"\"\n*PageSize Poster: \"\"\n"
            "*CloseUI: *PageSize\n"
            "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n*PaperDimension Poster: \"1000 1500\"\n";
-}
-
-PdPageSizeData Paper(const char* name, int pageSize, std::uint32_t kind, std::uint32_t width, std::uint32_t height)
-{
-    PdPageSizeData paper;
-    std::strncpy(paper.name, name, sizeof(paper.name) - 1);
-    paper.pageSize = static_cast<PdPageSize_e>(pageSize);
-    paper.kind = kind;
-    paper.width = width;
-    paper.height = height;
-    return paper;
 }
 
 class PapersTest : public AppModelStartTest {
@@ -144,9 +134,9 @@ TEST_F(PapersTest, UpdatePapersEmptiesBothListsAndTellsThePaperFeatures)
 TEST_F(PapersTest, TargetPaperSizeNeedsAMatchingPaper)
 {
     Start(OfficeStart());
-    const PdPageSizeData a4 = Paper("A4 of the queue", 1, 0, 210000, 297000);
-    const PdPageSizeData custom = Paper("Engine Z", 26, 1, 141111, 211667);
-    const PdPageSizeData b5 = Paper("B5", 3, 0, 182000, 257000);
+    const PdPageSizeData a4 = PdTestPaper("A4 of the queue", 1, 0, 210000, 297000);
+    const PdPageSizeData custom = PdTestPaper("Engine Z", 26, 1, 141111, 211667);
+    const PdPageSizeData b5 = PdTestPaper("B5", 3, 0, 182000, 257000);
     struct Case {
         int value;
         const PdPageSizeData* paper;
@@ -183,7 +173,7 @@ TEST_F(PapersTest, PageSizeDataReachesThePageSetupOnly)
         if (std::string(call.name) == "SetPlatformDataAndCoreData")
             flags = call.data == nullptr ? 1 : -1;
     });
-    const PdPageSizeData poster = Paper("Poster", 26, 0, 352778, 529167);
+    const PdPageSizeData poster = PdTestPaper("Poster", 26, 0, 352778, 529167);
     m_model->SetPageSizeData(&poster);
     EXPECT_EQ(flags, 1) << "the page setup alone went through the intake";
     const PdPlatformData& platform = m_model->GetPlatformData();

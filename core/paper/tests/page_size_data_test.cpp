@@ -1,5 +1,7 @@
 #include "core/paper/page_size_data.h"
 
+#include "tests/support/test_papers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,20 +11,12 @@
 
 namespace {
 
-PdPageSizeData Paper(const char* name, int pageSize, std::uint32_t kind)
-{
-    PdPageSizeData paper;
-    std::strncpy(paper.name, name, sizeof(paper.name) - 1);
-    paper.pageSize = static_cast<PdPageSize_e>(pageSize);
-    paper.kind = kind;
-    return paper;
-}
-
 TEST(PageSizeDataTest, StandardSizesThenEngineThenComputerThenBuiltInEachByName)
 {
     std::vector<PdPageSizeData> papers = {
-        Paper("built in", 26, 2), Paper("A", 26, 0),      Paper("Letter", 19, 0), Paper("Z", 26, 1),
-        Paper("b", 26, 0),        Paper("a4", 1, 0),      Paper("\xC3\x89tiquette", 26, 0), Paper("B5", 3, 1),
+        PdTestPaper("built in", 26, 2), PdTestPaper("A", 26, 0),  PdTestPaper("Letter", 19, 0),
+        PdTestPaper("Z", 26, 1),        PdTestPaper("b", 26, 0),  PdTestPaper("a4", 1, 0),
+        PdTestPaper("\xC3\x89tiquette", 26, 0), PdTestPaper("B5", 3, 1),
     };
     std::stable_sort(papers.begin(), papers.end());
     std::vector<std::string> names;
@@ -33,18 +27,18 @@ TEST(PageSizeDataTest, StandardSizesThenEngineThenComputerThenBuiltInEachByName)
 
 TEST(PageSizeDataTest, NamesCompareWithoutCaseAndAPrefixIsLess)
 {
-    EXPECT_FALSE(Paper("abc", 1, 0) < Paper("ABC", 1, 0));
-    EXPECT_FALSE(Paper("ABC", 1, 0) < Paper("abc", 1, 0));
-    EXPECT_TRUE(Paper("ab", 1, 0) < Paper("ABC", 1, 0));
-    PdPageSizeData unterminated = Paper("", 1, 0);
+    EXPECT_FALSE(PdTestPaper("abc", 1, 0) < PdTestPaper("ABC", 1, 0));
+    EXPECT_FALSE(PdTestPaper("ABC", 1, 0) < PdTestPaper("abc", 1, 0));
+    EXPECT_TRUE(PdTestPaper("ab", 1, 0) < PdTestPaper("ABC", 1, 0));
+    PdPageSizeData unterminated = PdTestPaper("", 1, 0);
     std::memset(unterminated.name, 'z', sizeof(unterminated.name));
-    EXPECT_TRUE(Paper("y", 1, 0) < unterminated);
+    EXPECT_TRUE(PdTestPaper("y", 1, 0) < unterminated);
     EXPECT_FALSE(unterminated < unterminated);
 }
 
 TEST(PageSizeDataTest, EqualWhenEveryFieldIsAndTheNamesOverTheirWholeField)
 {
-    PdPageSizeData base = Paper("Mine", 26, 1);
+    PdPageSizeData base = PdTestPaper("Mine", 26, 1);
     base.width = 100000;
     base.height = 200000;
     EXPECT_TRUE(base == base);

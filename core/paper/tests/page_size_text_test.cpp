@@ -1,5 +1,7 @@
 #include "core/paper/page_size_text.h"
 
+#include "tests/support/test_papers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,13 +32,7 @@ protected:
 
     static PdPageSizeData Paper(int pageSize, std::uint32_t kind, std::uint32_t width, std::uint32_t height)
     {
-        PdPageSizeData paper;
-        std::strncpy(paper.name, "paper", sizeof(paper.name) - 1);
-        paper.pageSize = static_cast<PdPageSize_e>(pageSize);
-        paper.kind = kind;
-        paper.width = width;
-        paper.height = height;
-        return paper;
+        return PdTestPaper("paper", pageSize, kind, width, height);
     }
 
     const PdLanguage_e m_english = static_cast<PdLanguage_e>(0);

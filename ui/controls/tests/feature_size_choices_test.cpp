@@ -59,10 +59,7 @@ protected:
         m_choice->ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t(static_cast<CoreDataUpdateFlags_e>(flags)), values,
                                           data);
     }
-    int IndexOf(const std::string& name) const
-    {
-        return m_choice->FindString(wxString::FromUTF8(name.c_str()), true);
-    }
+    int IndexOf(const std::string& name) const { return m_choice->FindString(wxString::FromUTF8(name.c_str()), true); }
     std::size_t History() const { return m_model->GetUndoHistory().size(); }
     // A recorded change of an unrelated feature, so that the next recorded change makes an entry of
     // its own (one led by the feature of the entry before would take that one's place); the
@@ -106,9 +103,8 @@ TEST_F(TargetPaperSizeChoiceTest, DefaultAndPaperProfileComeFirstThenEveryPaperW
     Record().Member<DtTargetPaperSize>().SetVal(PdPageSizeToTargetPaperSize(static_cast<PdPageSize_e>(19)));
     Bind();
     EXPECT_EQ(Names(*m_choice), (Names_t{"Default", "Use Paper Profile", "A4", "Letter", "Z", "A"}));
-    EXPECT_EQ(ItemValues(*m_choice),
-              (Values_t{0, 1, PageSizeToTargetPaperSize(static_cast<PdPageSize_e>(1)),
-                        PageSizeToTargetPaperSize(static_cast<PdPageSize_e>(19)), 28, 28}));
+    EXPECT_EQ(ItemValues(*m_choice), (Values_t{0, 1, PageSizeToTargetPaperSize(static_cast<PdPageSize_e>(1)),
+                                               PageSizeToTargetPaperSize(static_cast<PdPageSize_e>(19)), 28, 28}));
     EXPECT_EQ(m_choice->GetSelection(), 3);
     EXPECT_EQ(m_choice->GetClientDataToolTip(0), "");
     EXPECT_EQ(m_choice->GetClientDataToolTip(4), "300.0x400.0 mm\nOrigin: Main Body");

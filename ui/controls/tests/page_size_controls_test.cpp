@@ -125,8 +125,8 @@ TEST_F(PageSizeStaticTextTest, ALanguageChangeRenewsTheWordCustom)
     Bind();
     EXPECT_EQ(m_text->GetLabel(), "Custom (297.0x420.0 mm)");
     m_model->SetLanguage(PdLanguage_German);
-    EXPECT_EQ(m_text->GetLabel(), "Custom #" + std::to_string(static_cast<int>(PdLanguage_German)) +
-                                      " (297.0x420.0 mm)");
+    EXPECT_EQ(m_text->GetLabel(),
+              "Custom #" + std::to_string(static_cast<int>(PdLanguage_German)) + " (297.0x420.0 mm)");
 }
 
 TEST(CustomPageSizeControls, LayoutsCreateThemByNameAsBoundSpinControls)

@@ -31,10 +31,7 @@ protected:
         m_sizer->Add(m_choice);
         m_frame->Layout();
     }
-    void Bind()
-    {
-        m_choice->BindCoreDataListener<DtPageSize>(Record().Member<DtPageSize>(), m_app, m_label);
-    }
+    void Bind() { m_choice->BindCoreDataListener<DtPageSize>(Record().Member<DtPageSize>(), m_app, m_label); }
     // What the model tells the choice's own listener about the page size.
     void Update(unsigned int flags, const std::list<unsigned long>& values = {})
     {
@@ -133,6 +130,10 @@ TEST_F(PageSizeChoiceTest, AnUnchangedListKeepsItsItemsAndAChangedOneIsBuiltAnew
     EXPECT_EQ(Containers(*m_choice), containers) << "nothing was built anew";
     EXPECT_EQ(ItemValues(*m_choice), (Values_t{1, 19, 26, 26}));
     EXPECT_EQ(m_choice->GetSelection(), 1) << "the page setup decides the selection";
+    m_choice->SetSelection(3, false);
+    m_choice->SynchronizePapers(m_app, {}, PageSizeToChoiceOption, nullptr);
+    EXPECT_EQ(Containers(*m_choice), containers);
+    EXPECT_EQ(m_choice->GetSelection(), 3) << "the synchronisation alone leaves the selection";
 
     // Another paper: the items are built anew; each rebuild gives the custom items new values.
     m_papers.push_back(Paper("B", 26, 0, 160000, 310000));

@@ -4,6 +4,7 @@
 // setup put back, and readers of a choice's items.
 
 #include "core/paper/page_size_data.h"
+#include "tests/support/test_papers.h"
 #include "ui/controls/size_choice.h"
 #include "ui/controls/tests/bound_control_test.h"
 
@@ -15,13 +16,7 @@
 inline PdPageSizeData Paper(const char* name, int pageSize, std::uint32_t kind, std::uint32_t width,
                             std::uint32_t height)
 {
-    PdPageSizeData paper;
-    std::strncpy(paper.name, name, sizeof(paper.name) - 1);
-    paper.pageSize = static_cast<PdPageSize_e>(pageSize);
-    paper.kind = kind;
-    paper.width = width;
-    paper.height = height;
-    return paper;
+    return PdTestPaper(name, pageSize, kind, width, height);
 }
 
 using Names_t = std::vector<std::string>;

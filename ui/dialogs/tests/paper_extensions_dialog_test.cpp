@@ -129,7 +129,10 @@ protected:
         PdReadCustomPaperSizes(papers);
         return papers;
     }
-    bool RecordIs(const PdCoreData& record) { return std::memcmp(record.GetImage(), Record().GetImage(), sizeof(PdCoreData)) == 0; }
+    bool RecordIs(const PdCoreData& record)
+    {
+        return std::memcmp(record.GetImage(), Record().GetImage(), sizeof(PdCoreData)) == 0;
+    }
     // A recorded change of an unrelated feature, so that the next one gets an entry of its own; the
     // history's length after it.
     std::size_t MarkHistory()
@@ -203,8 +206,10 @@ TEST_F(PaperExtensionsDialogTest, TheUnitsAreOneTableAndEveryLengthShowsWithTheU
         std::uint64_t fewest;
         std::uint64_t most;
         std::uint32_t steps;
-    } expected[] = {{UnitMode_Mm, 9000, 1, 1, 10}, {UnitMode_Cm, 90000, 2, 2, 100},
-                    {UnitMode_Inch, 228600, 2, 3, 100}, {UnitMode_Pt, 3175, 0, 0, 1}};
+    } expected[] = {{UnitMode_Mm, 9000, 1, 1, 10},
+                    {UnitMode_Cm, 90000, 2, 2, 100},
+                    {UnitMode_Inch, 228600, 2, 3, 100},
+                    {UnitMode_Pt, 3175, 0, 0, 1}};
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].mode, expected[i].mode);
         EXPECT_EQ(table[i].unitLength, expected[i].unitLength) << i;
@@ -220,10 +225,10 @@ TEST_F(PaperExtensionsDialogTest, TheUnitsAreOneTableAndEveryLengthShowsWithTheU
         UnitMode_e mode;
         const char* text;
     } lengths[] = {
-        {Mm(210), UnitMode_Mm, "210.0"},       {Mm(210), UnitMode_Cm, "21.00"},
-        {Mm(210), UnitMode_Inch, "8.268"},     {Mm(2159) / 10, UnitMode_Inch, "8.50"},
-        {Mm(100), UnitMode_Inch, "3.937"},     {Mm(210), UnitMode_Pt, "595"},
-        {Mm(1300), UnitMode_Mm, "1300.0"},     {Mm(3302) / 10, UnitMode_Inch, "13.00"},
+        {Mm(210), UnitMode_Mm, "210.0"},   {Mm(210), UnitMode_Cm, "21.00"},
+        {Mm(210), UnitMode_Inch, "8.268"}, {Mm(2159) / 10, UnitMode_Inch, "8.50"},
+        {Mm(100), UnitMode_Inch, "3.937"}, {Mm(210), UnitMode_Pt, "595"},
+        {Mm(1300), UnitMode_Mm, "1300.0"}, {Mm(3302) / 10, UnitMode_Inch, "13.00"},
     };
     for (const auto& l : lengths)
         EXPECT_EQ(UiModeDataFormatter::FormatValue(l.length, sc_customSizeDenominator, GetUiModeData(l.mode)), l.text)
@@ -236,8 +241,10 @@ TEST_F(PaperExtensionsDialogTest, TheRangeAndTheCurrentSizeFollowTheUnit)
 {
     std::unique_ptr<PaperExtensionsDialog> dialog = Open(ShowCustomSizeDialog_AddCustomPaper);
     CustomSizePanel& page = *dialog->GetAddPage();
-    EXPECT_EQ(page.GetWidthUnitLabel()->GetLabel(), wxString::FromUTF8("mm [100.0\xE2\x80\xA6" "330.2]"));
-    EXPECT_EQ(page.GetHeightUnitLabel()->GetLabel(), wxString::FromUTF8("mm [139.7\xE2\x80\xA6" "1300.0]"));
+    EXPECT_EQ(page.GetWidthUnitLabel()->GetLabel(), wxString::FromUTF8("mm [100.0\xE2\x80\xA6"
+                                                                       "330.2]"));
+    EXPECT_EQ(page.GetHeightUnitLabel()->GetLabel(), wxString::FromUTF8("mm [139.7\xE2\x80\xA6"
+                                                                        "1300.0]"));
     EXPECT_TRUE(page.GetUnitButton(UnitMode_Mm)->GetValue());
     Enter(page, Mm(210), Mm(297));
     EXPECT_EQ(page.GetCurrentSizeLabel(UnitMode_Mm)->GetLabel(), "(210.0 x 297.0)");
@@ -246,27 +253,29 @@ TEST_F(PaperExtensionsDialogTest, TheRangeAndTheCurrentSizeFollowTheUnit)
     EXPECT_EQ(page.GetCurrentSizeLabel(UnitMode_Pt)->GetLabel(), "(595 x 842)");
 
     ChooseUnit(page, UnitMode_Inch);
-    EXPECT_EQ(page.GetWidthUnitLabel()->GetLabel(), wxString::FromUTF8("inch [3.937\xE2\x80\xA6" "13.00]"));
+    EXPECT_EQ(page.GetWidthUnitLabel()->GetLabel(), wxString::FromUTF8("inch [3.937\xE2\x80\xA6"
+                                                                       "13.00]"));
     EXPECT_TRUE(page.GetUnitButton(UnitMode_Inch)->GetValue());
     EXPECT_FALSE(page.GetUnitButton(UnitMode_Mm)->GetValue());
     EXPECT_EQ(page.GetWidthSpin()->GetTextPart()->GetValue(), "8.268");
     EXPECT_EQ(page.GetWidthSpin()->GetValue(), static_cast<int>(Mm(210))) << "a unit switch keeps the value";
     ChooseUnit(page, UnitMode_Pt);
-    EXPECT_EQ(page.GetHeightUnitLabel()->GetLabel(), wxString::FromUTF8("pt [396\xE2\x80\xA6" "3685]"));
+    EXPECT_EQ(page.GetHeightUnitLabel()->GetLabel(), wxString::FromUTF8("pt [396\xE2\x80\xA6"
+                                                                        "3685]"));
     EXPECT_EQ(page.GetWidthSpin()->GetTextPart()->GetValue(), "595");
 
     // The plug-in's trim line may be larger than any paper.
     Model().SetUiModeFlags(PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix));
     std::unique_ptr<PaperExtensionsDialog> trimLine = Open(ShowCustomSizeDialog_TrimLine);
-    EXPECT_EQ(trimLine->GetTrimLinePage()->GetWidthUnitLabel()->GetLabel(),
-              wxString::FromUTF8("mm [100.0\xE2\x80\xA6" "1600.0]"));
-    EXPECT_EQ(trimLine->GetTrimLinePage()->GetHeightUnitLabel()->GetLabel(),
-              wxString::FromUTF8("mm [139.7\xE2\x80\xA6" "2100.0]"));
+    EXPECT_EQ(trimLine->GetTrimLinePage()->GetWidthUnitLabel()->GetLabel(), wxString::FromUTF8("mm [100.0\xE2\x80\xA6"
+                                                                                               "1600.0]"));
+    EXPECT_EQ(trimLine->GetTrimLinePage()->GetHeightUnitLabel()->GetLabel(), wxString::FromUTF8("mm [139.7\xE2\x80\xA6"
+                                                                                                "2100.0]"));
     std::unique_ptr<PaperExtensionsDialog> cover = Open(ShowCustomSizeDialog_PerfectBindCover);
-    EXPECT_EQ(cover->GetPerfectBindPage()->GetWidthUnitLabel()->GetLabel(),
-              wxString::FromUTF8("mm [139.0\xE2\x80\xA6" "330.2]"));
-    EXPECT_EQ(cover->GetPerfectBindPage()->GetHeightUnitLabel()->GetLabel(),
-              wxString::FromUTF8("mm [279.0\xE2\x80\xA6" "472.0]"));
+    EXPECT_EQ(cover->GetPerfectBindPage()->GetWidthUnitLabel()->GetLabel(), wxString::FromUTF8("mm [139.0\xE2\x80\xA6"
+                                                                                               "330.2]"));
+    EXPECT_EQ(cover->GetPerfectBindPage()->GetHeightUnitLabel()->GetLabel(), wxString::FromUTF8("mm [279.0\xE2\x80\xA6"
+                                                                                                "472.0]"));
 }
 
 TEST_F(PaperExtensionsDialogTest, EachPageReopensInTheUnitLastChosenOnIt)
@@ -305,8 +314,8 @@ TEST_F(PaperExtensionsDialogTest, ANewPapersNameMustBeGivenAndNoStandardPapersIn
     const struct {
         const char* name;
         bool enabled;
-    } cases[] = {{"", false}, {"A4", false}, {"a4", false}, {"POSTER", true}, {"mine", true}, {"Mine", true},
-                 {"New paper", true}, {" ", true}};
+    } cases[] = {{"", false},    {"A4", false},  {"a4", false},       {"POSTER", true},
+                 {"mine", true}, {"Mine", true}, {"New paper", true}, {" ", true}};
     for (const auto& c : cases) {
         name->SetValue(wxString::FromUTF8(c.name), true);
         EXPECT_EQ(ok->IsEnabled(), c.enabled) << "'" << c.name << "'";
@@ -492,7 +501,7 @@ TEST_F(PaperExtensionsDialogTest, APagesBestWidthSwapsTheUnitLabelsForTheWidestU
     EXPECT_EQ(page.GetBestSize().GetWidth(), sizerWidth - unitLabels + widest);
     // Each current-size label is wide enough for any size in its unit.
     const wxString largest = UiModeDataFormatter::GetFormatedString(Mm(3302) / 10, Mm(1300), sc_customSizeDenominator,
-                                                                   GetUiModeData(UnitMode_Inch));
+                                                                    GetUiModeData(UnitMode_Inch));
     EXPECT_GE(page.GetCurrentSizeLabel(UnitMode_Inch)->GetMinSize().GetWidth(),
               page.GetCurrentSizeLabel(UnitMode_Inch)->GetTextExtent(largest).GetWidth());
 }
