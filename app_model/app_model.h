@@ -165,7 +165,7 @@ public:
     // given type and favourite-or-special value. Null sets the group to no profile. The template is
     // in app_model/device_data/paper_profile_adaption.h.
     template <class Index>
-    void SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, unsigned char favoriteSpecial,
+    void SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, std::uint16_t favoriteSpecial,
                          AutoUndoFlag_e flag);
     // Binds the 18 listeners that keep the profile selections in step with the trays, keeping
     // their ids; the second unbinds them in that order.

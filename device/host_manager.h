@@ -47,6 +47,9 @@ public:
 
     // Largest image announced by Content-Length that is read.
     static constexpr unsigned long long sc_maxImageBytes = 0x8000000;
+    // Largest text page that is read; the printer's pages (the forms list of at most 1000 forms
+    // among them) are a small fraction of it.
+    static constexpr std::size_t sc_maxTextPageBytes = 4 * 1024 * 1024;
 
     // A GET whose answer is not read: true when the connection was made.
     static bool Get(const std::string& host, const std::string& path);
@@ -54,7 +57,8 @@ public:
     static bool GetHtmlDocument(wxString& text, const std::string& host, const std::string& path);
     // The body as text: UTF-8 as a whole when the Content-Type or charset value names UTF-8 (any
     // case); otherwise line by line, a line that is not valid UTF-8 going through the current
-    // locale's multibyte conversion. False without a stream.
+    // locale's multibyte conversion. False without a stream, or for a body longer than
+    // sc_maxTextPageBytes (`text` is then left as it was).
     static bool ReadHtmlStream(wxString& text, wxInputStream* stream, const std::string& contentType,
                                const std::string& charset);
     // An image: true when an answer with a Content-Length from 1 to 128 MiB brought bytes.
@@ -102,7 +106,8 @@ public:
     // Sends one request to the service and gives the answer's text (UTF-8). A request with
     // credentials goes only over verified TLS: to the described TLS port, or to 443 when the
     // description names no TLS or cannot be read; others go where the description says, else to
-    // port 80 without TLS. True when an answer was read.
+    // port 80 without TLS. True when an answer was read; one longer than
+    // sc_pdMaxVantApiDocumentBytes is not.
     static bool GetVantApiDocument(std::string& answer, const std::string& host, const PdVantApiRequest& request);
 };
 

@@ -100,7 +100,10 @@ bool HostManager::ReadHtmlStream(wxString& text, wxInputStream* stream, const st
         std::memset(buffer, 0, sizeof buffer);
         stream->Read(buffer, sizeof buffer - 1);
         // Each chunk is taken as zero-terminated text: a zero byte ends the chunk's text.
-        bytes.append(buffer, ::strnlen(buffer, stream->LastRead()));
+        const std::size_t length = ::strnlen(buffer, stream->LastRead());
+        if (bytes.size() + length > sc_maxTextPageBytes)
+            return false;
+        bytes.append(buffer, length);
     } while (stream->IsOk() && stream->LastRead() != 0);
     text.clear();
 

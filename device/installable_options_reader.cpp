@@ -407,7 +407,10 @@ bool PdReadInstalledOptionAnswers(const PdSnmpHost& host, PdOptionsRead_e mode, 
     GetInt(host, sc_pdAppeStateOid, answers.appeState);
     GetInt(host, sc_pdConstraintFlagsOid, answers.constraintFlags);
     RunQuery(host, PdOptionQuery_e::ScreenTypes, answers);
-    return true;
+    // An object the printer lacks is an answer; a printer that stopped answering part-way (the
+    // failure memory now holds it) has told only part of its hardware, and the units of the words
+    // it did not give would all become "None".
+    return HostManager::IsHostValid(host.host);
 }
 
 void PdMapInstalledOptionAnswers(PdInstallableOptions& options, const PdInstalledOptionAnswers& answers,

@@ -55,8 +55,9 @@ void PdTakeOptionQueryResults(PdOptionQuery_e query, bool delivered, const PdSnm
 enum class PdOptionsRead_e { Full, Partial };
 
 // Asks the printer: in the plug-in mode first the face-up mode, then the secure-print flags; a
-// full read then the engine object, the three queries and the other words. False only when the
-// full read's engine object does not answer; every other missing answer stays 0.
+// full read then the engine object, the three queries and the other words. A full read is false
+// when the engine object does not answer or the printer stops answering part-way; an object the
+// printer does not have stays 0, as does every missing answer of a partial read.
 bool PdReadInstalledOptionAnswers(const PdSnmpHost& host, PdOptionsRead_e mode, bool plixMode,
                                   PdInstalledOptionAnswers& answers);
 
@@ -75,7 +76,7 @@ void PdMapInstalledOptionAnswers(PdInstallableOptions& options, const PdInstalle
 void PdMakeInstalledOptionsConsistent(PdInstallableOptions& options);
 
 // The whole read: answers, decoding and, for a full read, the consistency pass. False, the options
-// untouched, for an empty host and when a full read's engine object does not answer.
+// untouched, for an empty host and when a full read's printer does not answer every request.
 bool PdReadInstalledOptions(const PdSnmpHost& host, PdInstallableOptions& options, PdOptionsRead_e mode,
                             bool plixMode);
 

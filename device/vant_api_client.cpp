@@ -3,6 +3,7 @@
 
 #include "device/vant_api_client.h"
 
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stream.h>
 #include <wx/string.h>
@@ -147,11 +148,14 @@ bool ReadBody(wxInputStream* stream, std::string& bytes)
     return true;
 }
 
-// Loads a document of the printer's; one that declares a document type is refused.
+// Loads a document of the printer's; one that declares a document type is refused. A document
+// that does not parse is a false result like any other failure of a device query, so the
+// parser's own error message is kept from the dialog's log.
 bool LoadDocument(const std::string& text, wxXmlDocument& document)
 {
     if (text.find("<!DOCTYPE") != std::string::npos || text.find("<!ENTITY") != std::string::npos)
         return false;
+    const wxLogNull quiet;
     wxMemoryInputStream stream(text.data(), text.size());
     return document.Load(stream, "UTF-8") && document.GetRoot() != nullptr;
 }
@@ -160,9 +164,8 @@ bool LoadDocument(const std::string& text, wxXmlDocument& document)
 
 bool PdVantApiRequest::CarriesCredentials() const
 {
-    if (action == SoapAction_Logout)
-        return true;
-    return action == SoapAction_Login && (!publicUser || accountTrack);
+    // A public Login's key came over the route the Logout takes back; any other goes over TLS.
+    return (action == SoapAction_Login || action == SoapAction_Logout) && (!publicUser || accountTrack);
 }
 
 std::string GetSoapAction(SoapAction_e action, SoapActionMode_e mode)
@@ -319,8 +322,13 @@ bool HostManager::GetVantApiDocument(std::string& answer, const std::string& hos
     wxInputStream* body = post.GetStream();
     if (!post.SetValidState(post.IsConnectOk()) || body == nullptr)
         return false;
+    // The bytes first, so that an endless answer ends at the cap, then decoded as any page.
+    std::string bytes;
+    if (!ReadBody(body, bytes))
+        return false;
+    wxMemoryInputStream received(bytes.data(), bytes.size());
     wxString text;
-    if (!ReadHtmlStream(text, body, post.GetHeader("Content-Type"), post.GetHeader("charset")))
+    if (!ReadHtmlStream(text, &received, post.GetHeader("Content-Type"), post.GetHeader("charset")))
         return false;
     answer = text.utf8_string();
     return true;

@@ -41,8 +41,10 @@ struct PdVantApiRequest {
     std::string screenId;
     std::vector<VantApiControl> controls;  // a relay server's fields
 
-    // Whether the request carries a secret: a Login other than the public user's without account
-    // track, and every Logout (its authentication key).
+    // Whether the request goes only over verified TLS: a Login other than the public user's
+    // without account track (a password, a track password or a relay server's fields), and a
+    // Logout, which carries the Login's authentication key and so is given that Login's values and
+    // takes its route.
     bool CarriesCredentials() const;
 };
 

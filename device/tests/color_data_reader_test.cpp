@@ -299,6 +299,18 @@ TEST_F(ColorDataReader, ReadsThe28DefaultsInOneRequest)
     EXPECT_FALSE(FromDevice<DtSpotColorTable>(defaults));
 }
 
+// A printer that stops answering after its first tables gives no list at all: neither the tables it
+// did tell nor the lone empty entry of a printer without tables replaces the caller's.
+TEST_F(ColorDataReader, ReadThatTimesOutPartWayKeepsTheList)
+{
+    PdColorProfiles_t profiles = Earlier();
+    // The engine test, then the tone curves' numbers and names (three requests).
+    EXPECT_FALSE(ReadWithPrinterFallingSilentAfter(4, [&] { return PdReadColorProfiles(Host(), profiles); }));
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_STREQ(profiles.front().name, "Earlier");
+    EXPECT_FALSE(HostManager::IsHostValid("127.0.0.1"));
+}
+
 // Neither read touches what the caller has when the engine does not answer: no lone empty entry,
 // no reset of the defaults.
 TEST_F(ColorDataReader, PrinterWithoutEngineKeepsListAndDefaults)

@@ -362,3 +362,17 @@ TEST_F(ImageReads, KindComesFromTheFirstBytes)
 }
 
 }  // namespace
+
+TEST_F(HtmlText, ABodyBeyondTheCapIsNotRead)
+{
+    for (const std::size_t size : {HostManager::sc_maxTextPageBytes, HostManager::sc_maxTextPageBytes + 1}) {
+        const std::string body(size, 'a');
+        wxMemoryInputStream stream(body.data(), body.size());
+        wxString text = "old";
+        EXPECT_EQ(HostManager::ReadHtmlStream(text, &stream, "text/html; charset=UTF-8", ""),
+                  size <= HostManager::sc_maxTextPageBytes)
+            << size;
+        EXPECT_EQ(text.length(), size <= HostManager::sc_maxTextPageBytes ? size : 3u) << size;
+    }
+}
+

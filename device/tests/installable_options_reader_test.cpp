@@ -360,6 +360,10 @@ TEST_F(InstalledOptionsRead, AFullReadTakesEveryWordOfThePrinter)
     EXPECT_EQ(Get<DtStapler>(options), PdStapler_ZV_207);
     EXPECT_EQ(Get<DtPunchUnit>(options), PdPunchUnit_ZV_221_2);
     EXPECT_EQ(Get<DtPostInserter>(options), PdPostInserter_ZV_220);
+    // Each screen-type option from its own object.
+    EXPECT_EQ(Get<DtScreenTypeNameImageDot1>(options), PdScreenTypeNameImageDot1_Dot270);
+    EXPECT_EQ(Get<DtScreenTypeNameTextGraphicsDot1>(options), PdScreenTypeNameTextGraphicsDot1_Dot190);
+    EXPECT_EQ(Get<DtScreenTypeNameImageDot2>(options), PdScreenTypeNameImageDot2_Dot210);
     EXPECT_EQ(Get<DtScreenTypeNameTextGraphicsDot2>(options), PdScreenTypeNameTextGraphicsDot2_Line200);
     EXPECT_EQ(Get<DtScreenTypeNameImageError>(options), PdScreenTypeNameImageError_FM1);
     EXPECT_EQ(Get<DtAppeInterpreterEnabled>(options), PdAppeInterpreterEnabled_Installed);
@@ -398,10 +402,29 @@ TEST_F(InstalledOptionsRead, WithoutTheEngineObjectAFullReadLeavesTheOptions)
     EXPECT_FALSE(PdReadInstalledOptions(Host(), options, PdOptionsRead_e::Full, false));
     EXPECT_EQ(Image(options), before);
 
-    // The partial read does not need it.
+    // The partial read does not need it, and runs no consistency pass: the stapler stays without
+    // the relay unit every stapler line has, and only the secure-print flag changes.
     EXPECT_TRUE(PdReadInstalledOptions(Host(), options, PdOptionsRead_e::Partial, false));
-    EXPECT_EQ(Get<DtSecurePrintMandatory>(options), PdSecurePrintMandatory_Installed);
-    EXPECT_EQ(Get<DtStapler>(options), PdStapler_ZV_207);
+    PdInstallableOptions expected;
+    expected.Member<DtStapler>().SetVal(PdStapler_ZV_207);
+    expected.Member<DtSecurePrintMandatory>().SetVal(PdSecurePrintMandatory_Installed);
+    EXPECT_EQ(Image(options), Image(expected));
+}
+
+// A printer that stops answering after its engine object has told only part of its hardware: the
+// read fails and the options stay, where a word the printer lacks (above) counts as no units.
+TEST_F(InstalledOptionsRead, APrinterFallingSilentPartWayLeavesTheOptions)
+{
+    PdInstallableOptions options;
+    options.Member<DtStapler>().SetVal(PdStapler_ZV_207);
+    options.Member<DtRelayUnit>().SetVal(PdRelayUnit_ZV_223);
+    options.Member<DtCreasingUnit>().SetVal(PdCreasingUnit_ZV_201);
+    const std::vector<unsigned char> before = Image(options);
+    // The secure-print flags and the engine object are answered.
+    EXPECT_FALSE(ReadWithPrinterFallingSilentAfter(
+        2, [&] { return PdReadInstalledOptions(Host(), options, PdOptionsRead_e::Full, false); }));
+    EXPECT_EQ(Image(options), before);
+    EXPECT_FALSE(HostManager::IsHostValid("127.0.0.1"));
 }
 
 TEST_F(InstalledOptionsRead, AMissingWordTakesAwayTheUnitsItReports)

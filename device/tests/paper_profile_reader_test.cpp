@@ -1,9 +1,6 @@
 #include "device/paper_profile_reader.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "device/engine_presence.h"
 #include "device/tests/answer_bindings.h"
@@ -280,26 +277,8 @@ TEST_F(PaperProfileReader, PrinterWithoutEngineKeepsTheListAndIsAskedOnce)
 // fails part-way and the caller keeps what it had, not an empty or half-read list.
 TEST_F(PaperProfileReader, ReadThatTimesOutPartWayKeepsTheList)
 {
-    const std::size_t before = m_device->SnmpRequestsLogged();
-    std::atomic<bool> silenced{false};
-    std::thread silencer([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (m_device->SnmpRequestsLogged() < before + 2 && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        silenced = m_device->SetSnmpSilent(true);
-    });
     PdPaperProfiles_t profiles = Earlier();
-    const bool read = PdReadPaperProfiles(Host(), profiles);
-    silencer.join();
-    ASSERT_TRUE(m_device->SetSnmpSilent(false));
-    // The agent logs the datagrams it received while silent once it runs again: they land here,
-    // not in the next test's count.
-    for (std::size_t logged = 0; logged != m_device->SnmpRequestsLogged();) {
-        logged = m_device->SnmpRequestsLogged();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    ASSERT_TRUE(silenced);
-    EXPECT_FALSE(read);
+    EXPECT_FALSE(ReadWithPrinterFallingSilentAfter(2, [&] { return PdReadPaperProfiles(Host(), profiles); }));
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_STREQ(profiles[0].name, "Earlier");
     EXPECT_FALSE(HostManager::IsHostValid("127.0.0.1"));

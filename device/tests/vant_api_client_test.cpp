@@ -1,5 +1,6 @@
 #include "device/vant_api_client.h"
 
+#include <wx/log.h>
 #include <wx/xml/xml.h>
 
 #include "core/text_table/text_table.h"
@@ -32,6 +33,24 @@ VantApiControl Control(SoapControlType_e kind, const std::string& id)
     control.kind = kind;
     control.id = id;
     return control;
+}
+
+PdVantApiRequest CapabilityRequest()
+{
+    PdVantApiRequest request;
+    request.action = SoapAction_GetAuthCapability;
+    return request;
+}
+
+// A named user's Login at the device itself: a password to keep off plain connections.
+PdVantApiRequest UserLogin()
+{
+    PdVantApiRequest request;
+    request.action = SoapAction_Login;
+    request.userAuthentication = PdUserAuthentication_MainBody;
+    request.userName = "user";
+    request.password = "secret";
+    return request;
 }
 
 TEST(VantApiTexts, ActionNamesLanguagesAndNamespaces)
@@ -182,6 +201,26 @@ TEST(VantApiAnswers, TheEnvelopeAndBodyMustCarryThePrefixE)
     }
 }
 
+// The dialog shows what is logged; a device answer that does not parse is only a false result.
+TEST(VantApiAnswers, AnAnswerThatDoesNotParseLogsNothing)
+{
+    class Recorder : public wxLog {
+    public:
+        std::vector<wxString> texts;
+
+    protected:
+        void DoLogText(const wxString& text) override { texts.push_back(text); }
+    } recorder;
+    wxLog* const previous = wxLog::SetActiveTarget(&recorder);
+    for (const char* text : {"<e:Envelope><e:Body>", "Ack", "<e:Envelope><e:Body></e:Envelope>"}) {
+        wxXmlDocument document;
+        EXPECT_EQ(GetSoapBody(text, document), nullptr) << text;
+    }
+    wxLog::FlushActive();
+    wxLog::SetActiveTarget(previous);
+    EXPECT_TRUE(recorder.texts.empty()) << recorder.texts.front();
+}
+
 TEST(VantApiAnswers, ElementsAreFoundDepthFirstByExactName)
 {
     wxXmlDocument document;
@@ -230,7 +269,10 @@ protected:
     std::vector<PdRecordedRequest> Requests() { return m_device->Web().Requests(); }
     void Describe(const std::string& ssl, const std::string& port)
     {
-        PdHttpScenario scenario = m_device->DefaultHttpScenario();
+        Describe(m_device->DefaultHttpScenario(), ssl, port);
+    }
+    void Describe(PdHttpScenario scenario, const std::string& ssl, const std::string& port)
+    {
         scenario.documents["/Vantapi/DeviceDescription/"] = {
             200,
             "OK",
@@ -289,18 +331,20 @@ TEST_F(VantApiService, ConfigurationComesFromTheDescriptionOnPortEighty)
 // only over TLS, to the described TLS port or to 443.
 TEST_F(VantApiService, RequestsGoWhereTheDescriptionSaysAndCredentialsOnlyOverTls)
 {
-    PdVantApiRequest capability;
-    capability.action = SoapAction_GetAuthCapability;
-    PdVantApiRequest login;
-    login.action = SoapAction_Login;
-    login.userAuthentication = PdUserAuthentication_MainBody;
-    login.userName = "user";
-    login.password = "secret";
+    const PdVantApiRequest capability = CapabilityRequest();
+    const PdVantApiRequest login = UserLogin();
     PdVantApiRequest publicLogin = login;
     publicLogin.publicUser = true;
-    PdVantApiRequest logout;
+    // A Logout is given its Login's values.
+    PdVantApiRequest logout = login;
     logout.action = SoapAction_Logout;
     logout.authKey = m_device->LoginAuthKey();
+    PdVantApiRequest publicLogout = publicLogin;
+    publicLogout.action = SoapAction_Logout;
+    publicLogout.authKey = m_device->LoginAuthKey();
+    PdVantApiRequest bareLogout;
+    bareLogout.action = SoapAction_Logout;
+    bareLogout.authKey = m_device->LoginAuthKey();
 
     enum class Description { Tls, Plain, None };
     const struct {
@@ -317,6 +361,9 @@ TEST_F(VantApiService, RequestsGoWhereTheDescriptionSaysAndCredentialsOnlyOverTl
         {"login, no description", Description::None, login, true},
         {"public login, plain described", Description::Plain, publicLogin, false},
         {"logout, no description", Description::None, logout, true},
+        {"logout, plain described", Description::Plain, logout, true},
+        {"logout after a public login, plain described", Description::Plain, publicLogout, false},
+        {"logout without its login's values, plain described", Description::Plain, bareLogout, true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(m_device->Reset());
@@ -346,17 +393,98 @@ TEST_F(VantApiService, RequestsGoWhereTheDescriptionSaysAndCredentialsOnlyOverTl
 // A printer that refuses TLS never receives a request with credentials.
 TEST_F(VantApiService, CredentialsAreNotSentWhenTlsFails)
 {
+    const PdVantApiRequest login = UserLogin();
+    for (const PdHttpResponder::Certificate certificate :
+         {PdHttpResponder::Certificate::UnknownAuthority, PdHttpResponder::Certificate::OtherHost,
+          PdHttpResponder::Certificate::NoTls}) {
+        ASSERT_TRUE(m_device->Reset());
+        m_device->Web().SetCertificate(certificate);
+        std::string answer = "old";
+        EXPECT_FALSE(HostManager::GetVantApiDocument(answer, sc_host, login)) << static_cast<int>(certificate);
+        EXPECT_EQ(answer, "old");
+        for (const PdRecordedRequest& request : Requests())
+            EXPECT_EQ(request.body.find("secret"), std::string::npos) << request.target;
+    }
+}
+
+// Which printer port a request reaches: each port of the printer is sent to the plain or the TLS
+// server, so a request that went to another port than the expected one meets the wrong server
+// and fails.
+TEST_F(VantApiService, ActionsReachTheDescribedPortAndCredentialsTheTlsOne)
+{
+    const PdVantApiRequest capability = CapabilityRequest();
+    const PdVantApiRequest login = UserLogin();
+
+    const unsigned short plain = m_device->HttpPort();
+    const unsigned short tls = m_device->HttpsPort();
+    const struct {
+        const char* label;
+        bool described;
+        const char* ssl;
+        const char* port;
+        // Where the printer's ports 443 and 50443 lead; port 80 always leads to the plain server.
+        unsigned short to443;
+        unsigned short to50443;
+        PdVantApiRequest request;
+        bool overTls;
+    } cases[] = {
+        {"TRUE on 443: capability", true, "TRUE", "443", tls, plain, capability, true},
+        {"TRUE on 443: login", true, "TRUE", "443", tls, plain, login, true},
+        {"true on 50443: login to the described port", true, "true", "50443", plain, tls, login, true},
+        {"plain on 80: login to 443", true, "false", "80", tls, plain, login, true},
+        {"no description: capability to 80", false, "", "", plain, plain, capability, false},
+        {"no description: login to 443", false, "", "", tls, plain, login, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_device->Reset());
+        PdHttpScenario scenario = m_device->DefaultHttpScenario();
+        scenario.description = c.described;
+        if (c.described)
+            Describe(scenario, c.ssl, c.port);
+        else
+            m_device->SetHttpScenario(scenario);
+        PdSetDeviceTestPorts({{80, plain}, {443, c.to443}, {PdHttpScenario::kAnnouncedTlsPort, c.to50443}});
+        std::string answer;
+        EXPECT_TRUE(HostManager::GetVantApiDocument(answer, sc_host, c.request)) << c.label;
+        const std::vector<PdRecordedRequest> requests = Requests();
+        ASSERT_FALSE(requests.empty()) << c.label;
+        EXPECT_EQ(requests.back().target, "/Vantapi") << c.label;
+        EXPECT_EQ(requests.back().tls, c.overTls) << c.label;
+    }
+}
+
+// Login waits 20 seconds for its answer, the other actions 2 seconds.
+TEST_F(VantApiService, LoginWaitsLongerThanTheOtherActions)
+{
+    m_device->Web().SetConnections(true, PdHttpResponder::Connections::AnswerLate);
+    m_device->Web().SetLateAnswerMilliSecs(4000);
+    const PdVantApiRequest capability = CapabilityRequest();
     PdVantApiRequest login;
     login.action = SoapAction_Login;
-    login.userAuthentication = PdUserAuthentication_MainBody;
-    login.userName = "user";
-    login.password = "secret";
-    m_device->Web().SetCertificate(PdHttpResponder::Certificate::UnknownAuthority);
-    std::string answer = "old";
-    EXPECT_FALSE(HostManager::GetVantApiDocument(answer, sc_host, login));
-    EXPECT_EQ(answer, "old");
-    for (const PdRecordedRequest& request : Requests())
-        EXPECT_EQ(request.body.find("secret"), std::string::npos) << request.target;
+    login.publicUser = true;
+    std::string answer;
+    EXPECT_FALSE(HostManager::GetVantApiDocument(answer, sc_host, capability)) << "gave up after 2 s";
+    EXPECT_TRUE(HostManager::GetVantApiDocument(answer, sc_host, login)) << "still waiting after 4 s";
+    wxXmlDocument document;
+    EXPECT_NE(GetSoapBody(answer, document), nullptr);
+}
+
+// An answer longer than the longest document is not read at all.
+TEST_F(VantApiService, AnAnswerBeyondTheCapIsRefused)
+{
+    const PdVantApiRequest capability = CapabilityRequest();
+    const std::string open = "<e:Envelope xmlns:e=\"urn:e\"><e:Body><AppResGetAuthCapability><Result>Ack</Result>";
+    const std::string close = "</AppResGetAuthCapability></e:Body></e:Envelope>";
+    for (const std::size_t size : {sc_pdMaxVantApiDocumentBytes, sc_pdMaxVantApiDocumentBytes + 1}) {
+        PdHttpScenario scenario = m_device->DefaultHttpScenario();
+        scenario.soap["GetAuthCapability"] =
+            PdSoapAnswer::Raw(open + std::string(size - open.size() - close.size(), ' ') + close);
+        m_device->SetHttpScenario(scenario);
+        std::string answer = "old";
+        EXPECT_EQ(HostManager::GetVantApiDocument(answer, sc_host, capability), size <= sc_pdMaxVantApiDocumentBytes)
+            << size;
+        EXPECT_EQ(answer.size() == size, size <= sc_pdMaxVantApiDocumentBytes) << size;
+    }
 }
 
 }  // namespace

@@ -446,6 +446,18 @@ void AuthDescription()
     full.SetServers({{3, "ldap.example"}, {9, "kerberos.example"}});
     const VantApiUi::Image_t fullImage = full.GetImage();
     Write("auth_description", "every_kind", TlBase64Encode(fullImage.data(), fullImage.size()));
+
+    // The same as the image itself, and an image whose counts pass the slots and whose texts fill
+    // their fields without a zero byte.
+    Write("auth_description", "every_kind_image", Bytes(fullImage.data(), fullImage.size()));
+    VantApiUi::Image_t over = fullImage;
+    over[45] = 7;
+    over[18185] = 21;
+    over[53 + 5 * 3022 + 101] = 200;
+    std::memset(over.data() + 28, 's', 17);
+    std::memset(over.data() + 53 + 46, 'i', 17);
+    std::memset(over.data() + 18193 + 2, 'n', 129);
+    Write("auth_description", "over_counts_image", Bytes(over.data(), over.size()));
 }
 
 // A preferences file as the configuration store writes it: application settings at the top level,

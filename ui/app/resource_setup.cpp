@@ -14,11 +14,13 @@
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/bound_combo_box.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/form_choice.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/language_choice.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
+#include "ui/controls/paper_profile_choice.h"
 #include "ui/widgets/min_size_panels.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/widgets/spin_ctrl.h"
@@ -40,7 +42,7 @@ wxXmlResourceHandler* MakeHandler()
 }
 
 // The custom controls' handlers, in the order they are tried; a stand-in of the name where the
-// control does not exist yet (no maker), which makes stand-in panels of the class it names. The
+// control does not exist yet (no maker), which makes stand-ins of the class it names. The
 // dialog's bitmap buttons are drawn by the library, not by a toolkit bitmap button, so they have a
 // handler of their own too.
 const struct {
@@ -50,7 +52,7 @@ const struct {
 } sc_customXmlHandlers[] = {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
     {"TlCcPasswordCtrlXmlHandler", MakeHandler<TlCcPasswordCtrlXmlHandler>},
-    {"PdCcTabListBoxXmlHandler", nullptr},
+    {"PdCcTabListBoxXmlHandler", nullptr, "PdCcTabListBox"},
     {"TlCcListCtrlXmlHandler", MakeHandler<TlCcListCtrlXmlHandler>},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
@@ -66,12 +68,14 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcColorChoice),
     wxCLASSINFO(PdCcComboBox),
     wxCLASSINFO(PdCcFavoritesComboBox),
+    wxCLASSINFO(PdCcFormChoice),
     wxCLASSINFO(PdCcKeyChainButton),
     wxCLASSINFO(PdCcLanguageChoice),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcNotebook),
     wxCLASSINFO(PdCcPageSizeChoice),
     wxCLASSINFO(PdCcPageSizeStaticText),
+    wxCLASSINFO(PdCcPaperProfileChoice),
     wxCLASSINFO(PdCcParentDrawnPanel),
     wxCLASSINFO(PdCcPasswordCtrl),
     wxCLASSINFO(PdCcPerfectBindPaperSizeChoice),

@@ -18,13 +18,21 @@ wxObject* PdStandInXmlHandler::DoCreateResource()
 {
     // The loader has made the object's subclass already when it names one.
     std::unique_ptr<wxObject> made(m_instance != nullptr ? nullptr : wxCreateDynamicObject(m_standInClass));
-    auto* panel = dynamic_cast<wxPanel*>(m_instance != nullptr ? m_instance : made.get());
-    if (panel == nullptr)
+    wxObject* const object = m_instance != nullptr ? m_instance : made.get();
+    // A list box is a panel too, but only its own creation sets up its scrolling and selection.
+    wxWindow* window = nullptr;
+    if (auto* list = dynamic_cast<wxVListBox*>(object)) {
+        list->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style"), GetName());
+        window = list;
+    } else if (auto* panel = dynamic_cast<wxPanel*>(object)) {
+        panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style"), GetName());
+        window = panel;
+    }
+    if (window == nullptr)
         return nullptr;
-    made.release();  // the panel, owned by its parent once created
-    panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style"), GetName());
-    SetupWindow(panel);
-    return panel;
+    made.release();  // the window, owned by its parent once created
+    SetupWindow(window);
+    return window;
 }
 
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
@@ -37,6 +45,5 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcColorProfileChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcFormChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcTabListBox, wxVListBox);

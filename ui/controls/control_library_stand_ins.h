@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the parts of the custom control library the application starts and ends with,
-// until that library exists: its XRC handlers (each named after the handler it stands for and
-// handling no resource).
+// until that library exists: its XRC handlers (each named after the handler it stands for, making
+// stand-ins of the class it names or handling no resource) and the classes the dialog document names.
 
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
@@ -12,6 +12,7 @@
 
 #include <wx/button.h>
 #include <wx/panel.h>
+#include <wx/vlbox.h>
 #include <wx/xrc/xmlres.h>
 
 #include <string>
@@ -19,8 +20,8 @@
 
 class PdStandInXmlHandler : public wxXmlResourceHandler {
 public:
-    // standInClass: the XRC class whose objects it makes as stand-in panels (the class or the
-    // object's subclass, both registered by name); null to make none.
+    // standInClass: the XRC class whose objects it makes as stand-in panels or list boxes (the
+    // class or the object's subclass, both registered by name); null to make none.
     explicit PdStandInXmlHandler(const char* name, const char* standInClass = nullptr);
 
     // Notes that it was asked (PdGetStandInXmlHandlerQueriesForTests); accepts its stand-in class.
@@ -45,9 +46,20 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
 PD_STAND_IN_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choices of paper profiles, forms, colour profiles and target settings.
+// The choices of colour profiles and target settings.
 PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcFormChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
 #undef PD_STAND_IN_CLASS
+
+// The per-page tabs' list box, an XRC class of its own: a list without rows that draws nothing.
+class PdCcTabListBox : public wxVListBox {
+public:
+    PdCcTabListBox() = default;
+
+protected:
+    void OnDrawItem(wxDC& /*dc*/, const wxRect& /*rect*/, size_t /*index*/) const override {}
+    wxCoord OnMeasureItem(size_t /*index*/) const override { return 1; }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(PdCcTabListBox);
+};

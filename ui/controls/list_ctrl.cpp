@@ -194,11 +194,13 @@ void TlCcListCtrl::SetSortMode(unsigned long column, SortMode_e mode)
 
 void TlCcListCtrl::SetSortMode(unsigned long column, UserSort* sort)
 {
+    // Taken over at once, so that a refused sort is freed too.
+    std::unique_ptr<UserSort> owned(sort);
     ColumnData* found = Column(column);
-    if (found == nullptr || sort == nullptr)
+    if (found == nullptr || owned == nullptr)
         return;
     found->sortMode = eSortUser;
-    found->userSort = TlSharedPointer<UserSort>(sort);
+    found->userSort = TlSharedPointer<UserSort>(owned.release());
 }
 
 bool TlCcListCtrl::IsColumnSortable(unsigned long column) const

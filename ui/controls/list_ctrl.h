@@ -297,7 +297,8 @@ public:
     // ---- Sorting (list_ctrl_sort.cpp) ----
     // Refused for mode 2 and for a column out of range; drops the column's user sort.
     virtual void SetSortMode(unsigned long column, SortMode_e mode);
-    // Refused for null and a column out of range; the list owns the object from then on.
+    // Refused for null and a column out of range; the list owns the object from then on, and
+    // frees a refused one at once.
     virtual void SetSortMode(unsigned long column, UserSort* sort);
     // A stable sort by the column that keeps the selection, focus, anchor, hidden items, pending
     // edit targets and the caller's tracked indices on their items; sends TlCc_LISTCTRL_SORTED.

@@ -310,10 +310,15 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::PopupShown(bool shown)
     m_popupShown = shown;
     if (shown || m_closed)
         return;
-    // GTK closes the menu before it reports the chosen entry.
+    // GTK closes the menu before it reports the chosen entry, and reports none for the entry shown
+    // before: that one is a choice all the same, which the edit's other rows take over.
     TlCcListCtrl* list = m_list;
     list->CallAfter([list, wrapper = this] {
-        if (list->m_editor == wrapper && !wrapper->m_closed && !wrapper->m_accepted)
+        if (list->m_editor != wrapper || wrapper->m_closed || wrapper->m_accepted)
+            return;
+        if (TlWasComboBoxPopUpEntryChosen(wrapper->m_editor->GetHandle()))
+            wrapper->AcceptChangesAndClose();
+        else
             list->FinishControl(eFinishCancel);
     });
 }
@@ -428,8 +433,9 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::OnKeyUp(wxKeyEvent& event)
 void TlCcListCtrl::TlCcListCtrlControlWrapper::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    // The choice's own pop-up takes the focus while it is open.
-    if (!m_closed && !m_accepted && !m_popupShown)
+    // The choice's own pop-up takes the focus while it is open. A window being destroyed drops
+    // the focus without the user leaving the edit, and its owners may be gone already.
+    if (!m_closed && !m_accepted && !m_popupShown && !m_editor->IsBeingDeleted())
         AcceptChangesBasedOnControlTypeAndClose();
 }
 

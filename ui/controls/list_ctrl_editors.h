@@ -36,8 +36,9 @@ public:
     bool IsClosed() const { return m_closed; }
     bool IsAccepted() const { return m_accepted; }
 
-    // The choice's pop-up opens and closes; a pop-up closed without a choice cancels the edit
-    // once the choice it may have made has been handled.
+    // The choice's pop-up opens and closes; once the choice it may have made has been handled, a
+    // pop-up closed without a choice cancels the edit and one closed on the entry shown before
+    // accepts it.
     void PopupShown(bool shown);
 
 private:

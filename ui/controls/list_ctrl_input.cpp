@@ -303,23 +303,21 @@ void TlCcListCtrl::ScrollHorizontally(int pixels)
 
 void TlCcListCtrl::OnKeyDown(wxKeyEvent& event)
 {
-    event.Skip();
     const bool shift = event.ShiftDown();
     const bool command = event.CmdDown();
+    if (event.GetKeyCode() == WXK_TAB) {
+        // The list wants every key, so it moves the focus on itself. GTK moves the focus among
+        // its widgets itself, which Navigate asks of it, and would move it once more for a key
+        // passed on: this one key is not.
+        Navigate((shift ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward) |
+                 wxNavigationKeyEvent::FromTab);
+        return;
+    }
+    event.Skip();
     const bool selecting = m_selectionMode != eSelectNone;
     const unsigned long focused = GetFocusedItem();
     const unsigned long treeColumn = focused != sc_none ? GetTreeItemColumn(focused) : sc_none;
     switch (event.GetKeyCode()) {
-    case WXK_TAB: {
-        wxNavigationKeyEvent navigation;
-        navigation.SetDirection(!shift);
-        navigation.SetFromTab(true);
-        navigation.SetCurrentFocus(this);
-        navigation.SetEventObject(this);
-        if (GetParent() != nullptr)
-            GetParent()->GetEventHandler()->ProcessEvent(navigation);
-        break;
-    }
     case WXK_SPACE:
         if (!selecting || focused == sc_none)
             break;

@@ -16,12 +16,13 @@
 
 namespace {
 
-// The whole text as one decimal number; an empty text reads as 0.
+// The whole text as one decimal number; an empty text reads as 0. Read as UTF-8: a conversion
+// through the process's locale may drop a text it cannot convert, which would then read as 0.
 bool ParseOneNumber(const wxString& text, double& number)
 {
     const wxString normalised = TlConvertWideToANSI(text);
     double parsed = 0.0;
-    if (!TlConvertFromString(normalised.ToStdString(), parsed, ConvertFloatToString_Default))
+    if (!TlConvertFromString(normalised.utf8_string(), parsed, ConvertFloatToString_Default))
         return false;
     number = parsed;
     return true;
@@ -90,7 +91,7 @@ std::vector<double> TlCcListCtrl::SortFunctor::SplitToNumberArray(const wxString
             piece.erase(0, 1);
         // A '-' inside a piece is not a digit: the piece is dropped.
         bool ok = false;
-        const unsigned long long value = TlHexDecode(piece.ToStdString(), &ok);
+        const unsigned long long value = TlHexDecode(piece.utf8_string(), &ok);
         if (!ok)
             continue;
         const double number = static_cast<double>(value);

@@ -1,7 +1,6 @@
 #include "ui/previews/page_numbers.h"
 
 #include "ui/widgets/image_helpers.h"
-#include "ui/widgets/xml_resources.h"
 
 #include <algorithm>
 #include <map>
@@ -18,36 +17,7 @@ constexpr int sc_tensDigitShift = -3;
 constexpr double sc_sixteenUpNumberScale = 0.75;
 constexpr double sc_backNumberScale = 0.7;
 
-// A key's page count that matches any n-up count; 0 marks an unused key.
-constexpr int sc_anyNUp = -1;
-
-// The n-up counts as pages a sheet, for layout "None".
-int PagesPerSheet(PdNUpCount_e nUpCount)
-{
-    switch (nUpCount) {
-    case PdNUpCount_1: return 1;
-    case PdNUpCount_2:
-    case PdNUpCount_2Reverse: return 2;
-    case PdNUpCount_4:
-    case PdNUpCount_4Reverse: return 4;
-    case PdNUpCount_6:
-    case PdNUpCount_6Reverse: return 6;
-    case PdNUpCount_8:
-    case PdNUpCount_8Reverse: return 8;
-    case PdNUpCount_9:
-    case PdNUpCount_9Reverse: return 9;
-    case PdNUpCount_16:
-    case PdNUpCount_16Reverse: return 16;
-    default: return 0;
-    }
-}
-
-bool KeyMatches(PdLayout_e layout, int pages, const PrintPreviewLayout& settings)
-{
-    if (pages == 0 || layout != settings.layout)
-        return false;
-    return pages == sc_anyNUp || pages == PagesPerSheet(settings.nUpCount);
-}
+constexpr int sc_anyNUp = sc_anyPagesPerSheet;  // short for the tables below
 
 // --- The page cells -----------------------------------------------------------------------------
 
@@ -65,15 +35,11 @@ enum class CellPositions_e : unsigned char {
     Adhesive,        // 4k + 4, 4k + 1; reversed in reverse order
     Booklet,         // 12 − 2k, 1 + 2k; reversed in reverse order
 };
-enum class TurnedCell_e : unsigned char { None, First, Second };
 
-// One layout of a cell rule: the layout (for "None" an n-up group), its cells a sheet and which
-// cell is upside down.
+// One layout of a cell rule: the layout (for "None" an n-up group) and its cells a sheet.
 struct CellKey {
-    PdLayout_e layout;
-    int pages;
+    PrintPreviewLayoutKey key;
     int cells;
-    TurnedCell_e turned;
 };
 
 struct CellRule {
@@ -86,41 +52,39 @@ struct CellRule {
     bool scaledCentred;    // numbers at 0.75 and centred on every sheet
 };
 
-constexpr TurnedCell_e sc_noTurn = TurnedCell_e::None;
-
 // clang-format off
 constexpr CellRule sc_cellRules[] = {
-    {{{PdLayout_None, 1, 1, sc_noTurn}},
+    {{{{PdLayout_None, 1}, 1}},
      MapShape_e::None, 0, 0, MapReverse_e::None, CellPositions_e::Consecutive, false, false},
-    {{{PdLayout_None, 2, 2, sc_noTurn}, {PdLayout_2in1, sc_anyNUp, 2, sc_noTurn}},
+    {{{{PdLayout_None, 2}, 2}, {{PdLayout_2in1, sc_anyNUp}, 2}},
      MapShape_e::TurnedWhenLandscapeRequested, 1, 2, MapReverse_e::ByOrientation, CellPositions_e::Consecutive, false, false},
-    {{{PdLayout_None, 4, 4, sc_noTurn}},
+    {{{{PdLayout_None, 4}, 4}},
      MapShape_e::Fixed, 2, 2, MapReverse_e::Columns, CellPositions_e::Consecutive, false, false},
-    {{{PdLayout_4in1Horizontal, sc_anyNUp, 4, sc_noTurn}},
+    {{{{PdLayout_4in1Horizontal, sc_anyNUp}, 4}},
      MapShape_e::Fixed, 2, 2, MapReverse_e::ByOrientation, CellPositions_e::Consecutive, false, false},
-    {{{PdLayout_4in1Vertical, sc_anyNUp, 4, sc_noTurn}},
+    {{{{PdLayout_4in1Vertical, sc_anyNUp}, 4}},
      MapShape_e::Fixed, 2, 2, MapReverse_e::ByOrientation, CellPositions_e::ColumnsFirst, false, false},
-    {{{PdLayout_None, 6, 6, sc_noTurn}},
+    {{{{PdLayout_None, 6}, 6}},
      MapShape_e::TurnedWhenLandscapeRequested, 2, 3, MapReverse_e::Columns, CellPositions_e::Consecutive, false, false},
-    {{{PdLayout_None, 8, 8, sc_noTurn}},
+    {{{{PdLayout_None, 8}, 8}},
      MapShape_e::TurnedWhenLandscapeRequested, 2, 4, MapReverse_e::Columns, CellPositions_e::Consecutive, false, false},
-    {{{PdLayout_None, 9, 9, sc_noTurn}},
+    {{{{PdLayout_None, 9}, 9}},
      MapShape_e::Fixed, 3, 3, MapReverse_e::Columns, CellPositions_e::Consecutive, false, false},
-    {{{PdLayout_None, 16, 16, sc_noTurn}},
+    {{{{PdLayout_None, 16}, 16}},
      MapShape_e::Fixed, 4, 4, MapReverse_e::Columns, CellPositions_e::Consecutive, false, true},
-    {{{PdLayout_AdhBinding, sc_anyNUp, 2, sc_noTurn}},
+    {{{{PdLayout_AdhBinding, sc_anyNUp}, 2}},
      MapShape_e::TurnedWhenLandscapeRequested, 1, 2, MapReverse_e::None, CellPositions_e::Adhesive, true, false},
-    {{{PdLayout_Booklet, sc_anyNUp, 2, sc_noTurn}},
+    {{{{PdLayout_Booklet, sc_anyNUp}, 2}},
      MapShape_e::TurnedWhenLandscapeRequested, 1, 2, MapReverse_e::None, CellPositions_e::Booklet, true, false},
-    {{{PdLayout_2Repeat, sc_anyNUp, 2, sc_noTurn}, {PdLayout_4Repeat, sc_anyNUp, 4, sc_noTurn},
-      {PdLayout_8Repeat, sc_anyNUp, 8, sc_noTurn}},
+    {{{{PdLayout_2Repeat, sc_anyNUp}, 2}, {{PdLayout_4Repeat, sc_anyNUp}, 4},
+      {{PdLayout_8Repeat, sc_anyNUp}, 8}},
      MapShape_e::None, 0, 0, MapReverse_e::None, CellPositions_e::SheetFirstPage, false, false},
-    {{{PdLayout_2RepeatReverseLeft, sc_anyNUp, 2, TurnedCell_e::First},
-      {PdLayout_2RepeatReverseTop, sc_anyNUp, 2, TurnedCell_e::First},
-      {PdLayout_2RepeatReverseRight, sc_anyNUp, 2, TurnedCell_e::Second},
-      {PdLayout_2RepeatReverseBottom, sc_anyNUp, 2, TurnedCell_e::Second}},
+    {{{{PdLayout_2RepeatReverseLeft, sc_anyNUp}, 2},
+      {{PdLayout_2RepeatReverseTop, sc_anyNUp}, 2},
+      {{PdLayout_2RepeatReverseRight, sc_anyNUp}, 2},
+      {{PdLayout_2RepeatReverseBottom, sc_anyNUp}, 2}},
      MapShape_e::None, 0, 0, MapReverse_e::None, CellPositions_e::SheetFirstPage, false, false},
-    {{{PdLayout_CutInTwo, sc_anyNUp, 2, sc_noTurn}},
+    {{{{PdLayout_CutInTwo, sc_anyNUp}, 2}},
      MapShape_e::Fixed, 2, 1, MapReverse_e::None, CellPositions_e::CutInTwo, false, false},
 };
 // clang-format on
@@ -142,8 +106,7 @@ enum class BackChoice_e : unsigned char {
 
 // One layout of a back rule; the shift is added to the numbers unless the binding is "Left".
 struct BackKey {
-    PdLayout_e layout;
-    int pages;
+    PrintPreviewLayoutKey key;
     unsigned int shift;
 };
 
@@ -155,23 +118,23 @@ struct BackRule {
 
 // clang-format off
 constexpr BackRule sc_backRules[] = {
-    {{{PdLayout_None, 1, 0}, {PdLayout_2Repeat, sc_anyNUp, 0}, {PdLayout_4Repeat, sc_anyNUp, 0},
-      {PdLayout_8Repeat, sc_anyNUp, 0}, {PdLayout_2RepeatReverseLeft, sc_anyNUp, 0},
-      {PdLayout_2RepeatReverseRight, sc_anyNUp, 0}, {PdLayout_2RepeatReverseTop, sc_anyNUp, 0},
-      {PdLayout_2RepeatReverseBottom, sc_anyNUp, 0}},
+    {{{{PdLayout_None, 1}, 0}, {{PdLayout_2Repeat, sc_anyNUp}, 0}, {{PdLayout_4Repeat, sc_anyNUp}, 0},
+      {{PdLayout_8Repeat, sc_anyNUp}, 0}, {{PdLayout_2RepeatReverseLeft, sc_anyNUp}, 0},
+      {{PdLayout_2RepeatReverseRight, sc_anyNUp}, 0}, {{PdLayout_2RepeatReverseTop, sc_anyNUp}, 0},
+      {{PdLayout_2RepeatReverseBottom, sc_anyNUp}, 0}},
      BackChoice_e::Always, {{2, 4, 6}}},
-    {{{PdLayout_None, 2, 0}, {PdLayout_2in1, sc_anyNUp, 0}},
+    {{{{PdLayout_None, 2}, 0}, {{PdLayout_2in1, sc_anyNUp}, 0}},
      BackChoice_e::LeftOrPortraitSheet, {{3, 7, 11}, {4, 8, 12}}},
-    {{{PdLayout_None, 4, 0}}, BackChoice_e::Left, {{5, 13, 21}, {6, 14, 22}}},
-    {{{PdLayout_4in1Horizontal, sc_anyNUp, 0}, {PdLayout_4in1Vertical, sc_anyNUp, 1}},
+    {{{{PdLayout_None, 4}, 0}}, BackChoice_e::Left, {{5, 13, 21}, {6, 14, 22}}},
+    {{{{PdLayout_4in1Horizontal, sc_anyNUp}, 0}, {{PdLayout_4in1Vertical, sc_anyNUp}, 1}},
      BackChoice_e::Left, {{5, 13, 21}, {6, 14, 22}}},
-    {{{PdLayout_None, 6, 0}}, BackChoice_e::LeftElseBySheet, {{7, 19, 31}, {9, 21, 33}, {8, 20, 32}}},
-    {{{PdLayout_None, 8, 0}}, BackChoice_e::LeftElseBySheet, {{9, 25, 41}, {12, 28, 44}, {10, 26, 42}}},
-    {{{PdLayout_None, 9, 0}}, BackChoice_e::Left, {{10, 28, 46}, {12, 30, 48}}},
-    {{{PdLayout_None, 16, 0}}, BackChoice_e::Left, {{17, 49, 81}, {20, 52, 84}}},
-    {{{PdLayout_AdhBinding, sc_anyNUp, 0}}, BackChoice_e::PortraitSheetAndLeft, {{3, 7, 11}, {2, 6, 10}}},
-    {{{PdLayout_Booklet, sc_anyNUp, 0}}, BackChoice_e::PortraitSheetAndLeft, {{11, 9, 7}, {2, 4, 6}}},
-    {{{PdLayout_CutInTwo, sc_anyNUp, 0}}, BackChoice_e::RightOrLandscapeLeft, {{2, 6, 10}, {4, 8, 12}}},
+    {{{{PdLayout_None, 6}, 0}}, BackChoice_e::LeftElseBySheet, {{7, 19, 31}, {9, 21, 33}, {8, 20, 32}}},
+    {{{{PdLayout_None, 8}, 0}}, BackChoice_e::LeftElseBySheet, {{9, 25, 41}, {12, 28, 44}, {10, 26, 42}}},
+    {{{{PdLayout_None, 9}, 0}}, BackChoice_e::Left, {{10, 28, 46}, {12, 30, 48}}},
+    {{{{PdLayout_None, 16}, 0}}, BackChoice_e::Left, {{17, 49, 81}, {20, 52, 84}}},
+    {{{{PdLayout_AdhBinding, sc_anyNUp}, 0}}, BackChoice_e::PortraitSheetAndLeft, {{3, 7, 11}, {2, 6, 10}}},
+    {{{{PdLayout_Booklet, sc_anyNUp}, 0}}, BackChoice_e::PortraitSheetAndLeft, {{11, 9, 7}, {2, 4, 6}}},
+    {{{{PdLayout_CutInTwo, sc_anyNUp}, 0}}, BackChoice_e::RightOrLandscapeLeft, {{2, 6, 10}, {4, 8, 12}}},
 };
 // clang-format on
 static_assert(std::size(sc_backRules) == 11, "one back-number rule per layout group of a duplex page preview");
@@ -192,7 +155,7 @@ std::optional<MatchedCellRule> FindCellRule(const PrintPreviewLayout& settings)
 {
     for (const CellRule& rule : sc_cellRules)
         for (const CellKey& key : rule.keys)
-            if (KeyMatches(key.layout, key.pages, settings))
+            if (key.key.Matches(settings))
                 return MatchedCellRule{&rule, &key};
     return std::nullopt;
 }
@@ -206,7 +169,7 @@ std::optional<MatchedBackRule> FindBackRule(const PrintPreviewLayout& settings)
 {
     for (const BackRule& rule : sc_backRules)
         for (const BackKey& key : rule.keys)
-            if (KeyMatches(key.layout, key.pages, settings))
+            if (key.key.Matches(settings))
                 return MatchedBackRule{&rule, &key};
     return std::nullopt;
 }
@@ -276,15 +239,6 @@ bool AreBackNumbersMirrored(const PrintPreviewLayout& settings, bool landscapeSh
     }
 }
 
-const wxImage& LoadedOnce(const wchar_t* name)
-{
-    static std::map<std::wstring, wxImage> s_images;
-    auto found = s_images.find(name);
-    if (found == s_images.end())
-        found = s_images.emplace(name, TlLoadImage(name)).first;
-    return found->second;
-}
-
 wxImage JoinDigits(const wxImage& tens, const wxImage& units)
 {
     const int width = tens.GetWidth() + units.GetWidth() - sc_joinedDigitsNarrowing;
@@ -347,7 +301,7 @@ const wxImage& GetNumber(unsigned int n)
         L"PRINTPREVIEW_IMG_NO4", L"PRINTPREVIEW_IMG_NO5", L"PRINTPREVIEW_IMG_NO6", L"PRINTPREVIEW_IMG_NO7",
         L"PRINTPREVIEW_IMG_NO8", L"PRINTPREVIEW_IMG_NO9"};
     if (n < 10)
-        return LoadedOnce(sc_digits[n]);
+        return GetPrintPreviewImage(sc_digits[n]);
     static std::map<unsigned int, wxImage> s_numbers;
     const auto found = s_numbers.find(n);
     if (found != s_numbers.end())
@@ -392,8 +346,7 @@ PageNumbering GetPageNumbering(const PrintPreviewLayout& settings)
     if (!rule.duplexOnly || settings.duplex) {
         for (unsigned int k = 0; k < 3; ++k) {
             for (unsigned int i = 0; i < static_cast<unsigned int>(key.cells); ++i) {
-                const bool turned = (key.turned == TurnedCell_e::First && i == 0) ||
-                                    (key.turned == TurnedCell_e::Second && i == 1);
+                const bool turned = IsHalfTurned(settings.layout, i);
                 const PR_Alignment alignment = k == 0 || rule.scaledCentred ? PR_Center : PR_TopLeft;
                 numbering.sheets[k].cells.push_back(
                     {number(CellPosition(rule.positions, static_cast<unsigned int>(key.cells), m, reverse, k, i)),
@@ -463,7 +416,7 @@ void DrawPageNumbers(wxImage& sheet1, wxImage& sheet2, wxImage& sheet3, const Pr
     const DuplexCornerPicture picture = GetDuplexCornerPicture(numbering.cornerAlignment);
     if (picture.imageName == nullptr)
         return;
-    const wxImage& corner = LoadedOnce(picture.imageName);
+    const wxImage& corner = GetPrintPreviewImage(picture.imageName);
     const wxSize size = sheet1.GetSize();
     const wxPoint offsets[] = {wxPoint(0, 0), GetSecondCornerOffset(picture.corner, landscapeSheet, size)};
     const int cornerX = picture.corner == PR_TopLeft ? 0 : size.GetWidth() - corner.GetWidth();

@@ -20,7 +20,6 @@ void PdSetPreviewCompositionObserver(PdPreviewCompositionObserver_t observer)
     {                                                                                    \
         return ReportStandInComposition(#Name, record);                                  \
     }
-PD_PREVIEW_STAND_IN(Print, PrintOptions)
 PD_PREVIEW_STAND_IN(Shifting, ShiftingOptions)
 PD_PREVIEW_STAND_IN(PrintPosition, PrintPositionOptions)
 PD_PREVIEW_STAND_IN(CutMark, CutMarkOptions)

@@ -36,4 +36,15 @@ public:
     PD_PREVIEW_USAGE(Name, Options)
 #include "ui/previews/preview_kinds.def"
 #undef PD_PREVIEW_USAGE
+
+    // The perfect-binding and poster pictures keep their own size whatever the window's; these take
+    // the window's size like the kinds drawn at it, to be drawn the same way.
+    static wxImage GetPerfectBindingPreview(const PdCoreData& record, const wxSize& /*size*/)
+    {
+        return GetPerfectBindingPreview(record);
+    }
+    static wxImage GetPosterPrintPreview(const PdCoreData& record, const wxSize& /*size*/)
+    {
+        return GetPosterPrintPreview(record);
+    }
 };

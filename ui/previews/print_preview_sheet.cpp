@@ -1,6 +1,10 @@
 #include "ui/previews/print_preview_sheet.h"
 
 #include "core/paper/final_page_size.h"
+#include "ui/widgets/xml_resources.h"
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -21,6 +25,33 @@ bool IsReverseNUpCount(PdNUpCount_e nUpCount)
 
 }  // namespace
 
+int GetPagesPerSheet(PdNUpCount_e nUpCount)
+{
+    switch (nUpCount) {
+    case PdNUpCount_1: return 1;
+    case PdNUpCount_2:
+    case PdNUpCount_2Reverse: return 2;
+    case PdNUpCount_4:
+    case PdNUpCount_4Reverse: return 4;
+    case PdNUpCount_6:
+    case PdNUpCount_6Reverse: return 6;
+    case PdNUpCount_8:
+    case PdNUpCount_8Reverse: return 8;
+    case PdNUpCount_9:
+    case PdNUpCount_9Reverse: return 9;
+    case PdNUpCount_16:
+    case PdNUpCount_16Reverse: return 16;
+    default: return 0;
+    }
+}
+
+bool PrintPreviewLayoutKey::Matches(const PrintPreviewLayout& settings) const
+{
+    if (pages == 0 || layout != settings.layout)
+        return false;
+    return pages == sc_anyPagesPerSheet || pages == GetPagesPerSheet(settings.nUpCount);
+}
+
 PrintPreviewLayout PrintPreviewLayout::FromRecord(const PdCoreData& record)
 {
     PrintPreviewLayout settings;
@@ -29,6 +60,9 @@ PrintPreviewLayout PrintPreviewLayout::FromRecord(const PdCoreData& record)
     settings.orientation = record.Member<DtOrientation>().Enum();
     settings.binding = record.Member<DtBinding>().Enum();
     settings.duplex = record.Member<DtDuplex>() == PdDuplex_True;
+    settings.punch = record.Member<DtPunch>().Enum();
+    settings.staple = record.Member<DtStaple>().Enum();
+    settings.stitch = record.Member<DtStitch>().Enum();
     return settings;
 }
 
@@ -59,6 +93,17 @@ PR_Alignment GetDuplexCornerAlignment(const PrintPreviewLayout& settings)
     }
 }
 
+bool IsHalfTurned(PdLayout_e layout, std::size_t index)
+{
+    switch (layout) {
+    case PdLayout_2RepeatReverseLeft:
+    case PdLayout_2RepeatReverseTop: return index == 0;
+    case PdLayout_2RepeatReverseRight:
+    case PdLayout_2RepeatReverseBottom: return index == 1;
+    default: return false;
+    }
+}
+
 wxRect GetPrintableArea(const wxSize& sheet, PdLayout_e layout, PdNUpCount_e nUpCount)
 {
     wxRect area(sc_printableInset, sc_printableInset, sheet.GetWidth() - 2 * sc_printableInset,
@@ -73,4 +118,13 @@ wxRect GetPrintableArea(const wxSize& sheet, PdLayout_e layout, PdNUpCount_e nUp
         }
     }
     return area;
+}
+
+const wxImage& GetPrintPreviewImage(const wchar_t* name)
+{
+    static std::map<std::wstring, wxImage> s_images;
+    auto found = s_images.find(name);
+    if (found == s_images.end())
+        found = s_images.emplace(name, TlLoadImage(name)).first;
+    return found->second;
 }

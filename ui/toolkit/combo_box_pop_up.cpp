@@ -32,13 +32,27 @@ void FreeListener(gpointer data, GClosure* /*closure*/)
 
 }  // namespace
 
+// A combo box is a cell editor too: GTK clears its "editing-canceled" property whenever an entry of
+// its pop-up is chosen, whether or not the entry changes. Opening sets the property, so that it
+// tells afterwards whether the pop-up ended with a choice.
 bool TlOpenComboBoxPopUp(TlNativeView view)
 {
     GtkComboBox* comboBox = ComboBoxOf(view);
     if (comboBox == nullptr)
         return false;
+    g_object_set(comboBox, "editing-canceled", TRUE, nullptr);
     gtk_combo_box_popup(comboBox);
     return true;
+}
+
+bool TlWasComboBoxPopUpEntryChosen(TlNativeView view)
+{
+    GtkComboBox* comboBox = ComboBoxOf(view);
+    if (comboBox == nullptr)
+        return false;
+    gboolean canceled = TRUE;
+    g_object_get(comboBox, "editing-canceled", &canceled, nullptr);
+    return canceled == FALSE;
 }
 
 void TlCloseComboBoxPopUp(TlNativeView view)

@@ -11,6 +11,10 @@ using TlComboBoxPopUpShown_t = void (*)(void* owner, bool shown);
 // False (and nothing done) for a null view or one that is no combo box.
 bool TlOpenComboBoxPopUp(TlNativeView view);
 void TlCloseComboBoxPopUp(TlNativeView view);
+// Whether an entry was chosen in the pop-up since TlOpenComboBoxPopUp opened it, the entry that
+// was shown before among them (GTK reports no change for that one); false for a null view or one
+// that is no combo box.
+bool TlWasComboBoxPopUpEntryChosen(TlNativeView view);
 // The connection to pass to the disconnection; 0 (nothing connected) for a null view, one that is
 // no combo box, or a null callback.
 unsigned long TlConnectComboBoxPopUpShown(TlNativeView view, TlComboBoxPopUpShown_t shown, void* owner);

@@ -39,6 +39,11 @@ int GetDefaultHeightLikeComboBox(wxWindow* window)
 
 }  // namespace
 
+TlCcMinSizePanel::~TlCcMinSizePanel()
+{
+    DestroyChildren();
+}
+
 void TlCcMinSizePanel::AddChild(wxWindowBase* child)
 {
     if (child == nullptr)

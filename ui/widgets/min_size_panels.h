@@ -19,6 +19,9 @@ public:
         : wxPanel(parent, id, pos, size, style, name)
     {
     }
+    // Destroys the children first: a child may show or hide itself on its way out (a choice does),
+    // and the handler bound to it is this panel's.
+    ~TlCcMinSizePanel() override;
 
     bool AcceptsFocus() const override { return true; }
     bool AcceptsFocusFromKeyboard() const override { return true; }

@@ -38,6 +38,11 @@ TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedThenHandOverWhatThePrinter
     std::list<PdTrimmingProfile> trimming;
     std::list<PdTargetSettings> targets;
     VantApiUiManager manager;
+    // The printer's requests counted as each read is reported: each read asks the printer after
+    // its report and before the next one.
+    std::vector<std::size_t> atReport;
+    m_seams.OnCall([&](const PdAppSeamCall&) { atReport.push_back(m_device->SnmpRequestsLogged()); });
+    const std::size_t first = m_device->SnmpRequestsLogged();
     EXPECT_TRUE(source.GetPaperProfiles(host, paperProfiles));
     EXPECT_TRUE(source.GetColorProfiles(host, colorProfiles));
     EXPECT_TRUE(source.GetColorManagementDefaults(host, defaults));
@@ -45,6 +50,10 @@ TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedThenHandOverWhatThePrinter
     EXPECT_TRUE(source.GetTargetSettings(host, targets));
     EXPECT_FALSE(paperProfiles.empty());
     EXPECT_FALSE(colorProfiles.empty());
+    ASSERT_EQ(atReport.size(), 5u);
+    EXPECT_EQ(atReport.front(), first);
+    for (std::size_t k = 1; k < atReport.size(); ++k)
+        EXPECT_LT(atReport[k - 1], atReport[k]) << k;
     const std::size_t before = m_device->SnmpRequestsLogged();
     EXPECT_FALSE(source.GetAuthenticationServerSettings(host, 0, manager, 1));
     EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
@@ -62,12 +71,24 @@ TEST_F(DeviceBackedSourceTest, AListReadOfAPrinterWithoutEngineKeepsTheCallersLi
 {
     Serve({}, {sc_pdEngineObjectOid});
     PdDeviceDataSource& source = PdGetDeviceDataSource();
+    const PdAppModel::HostData& host = m_model->GetHostData();
     PdPaperProfiles_t paperProfiles;
     paperProfiles.resize(1);
+    PdColorProfiles_t colorProfiles(3);
+    PdColorManagementDefaults defaults;
+    defaults.SetPureBlack(1);
+    std::list<PdTrimmingProfile> trimming(4);
     std::list<PdTargetSettings> targets(2);
-    EXPECT_FALSE(source.GetPaperProfiles(m_model->GetHostData(), paperProfiles));
-    EXPECT_FALSE(source.GetTargetSettings(m_model->GetHostData(), targets));
+    EXPECT_FALSE(source.GetPaperProfiles(host, paperProfiles));
+    EXPECT_FALSE(source.GetColorProfiles(host, colorProfiles));
+    EXPECT_FALSE(source.GetColorManagementDefaults(host, defaults));
+    EXPECT_FALSE(source.GetTrimmingProfiles(host, trimming));
+    EXPECT_FALSE(source.GetTargetSettings(host, targets));
     EXPECT_EQ(paperProfiles.size(), 1u);
+    EXPECT_EQ(colorProfiles.size(), 3u);
+    EXPECT_TRUE(defaults.GotAnyDefault()) << "no reset of the defaults";
+    EXPECT_EQ(defaults.PureBlack.value.Val(), 1);
+    EXPECT_EQ(trimming.size(), 4u);
     EXPECT_EQ(targets.size(), 2u);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/controls/list_ctrl_editors.h"
 
+#include "tests/support/gui/choice_pop_up.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/tests/list_ctrl_test_support.h"
 #include "ui/toolkit/combo_box_pop_up.h"
@@ -106,6 +107,7 @@ TEST_F(ListCtrlEditorsTest, AClickElsewhereAcceptsATextCancelsAChoiceAndDoesNoth
     AddColumns({List::eItemEditText, List::eItemChoice});
     AddItems(4);
     FillChoices(m_list);
+    ASSERT_TRUE(ActivateFrame());  // the click's focus change as the user's makes it
     ClickCell(2, 0);
     ClickCell(2, 0);
     ASSERT_NE(TextEditor(m_list), nullptr);
@@ -144,26 +146,34 @@ TEST_F(ListCtrlEditorsTest, AChoiceEndsWithItsPopUpCancelledWithoutAChoiceAndAcc
     EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_CANCELED, 1, 0}}));
     EXPECT_EQ(m_list->GetEditor(), nullptr);
 
-    m_list->CreateChoice(2, 0);
-    choice = m_list->GetEditor();
-    ASSERT_NE(choice, nullptr);
-    TakeSent();
     int chosen = -1;
-    m_list->Bind(TlCc_LISTCTRL_CHOICE_FINISHED,
-                 [&chosen](TlCcListCtrlEvent& event) {
-                     chosen = event.GetChoice()->GetSelection();
-                     event.Skip();
-                 });
-    dynamic_cast<TlCcChoice*>(choice)->SetSelection(2);
-    wxCommandEvent selected(wxEVT_CHOICE, choice->GetId());
-    selected.SetEventObject(choice);
-    selected.SetInt(2);
-    choice->GetEventHandler()->ProcessEvent(selected);
-    TlCloseComboBoxPopUp(choice->GetHandle());  // GTK closes its menu with the choice made
+    m_list->Bind(TlCc_LISTCTRL_CHOICE_FINISHED, [&chosen](TlCcListCtrlEvent& event) {
+        chosen = event.GetChoice()->GetSelection();
+        event.Skip();
+    });
+    // Another entry, and the entry shown, for which GTK reports no change: both are choices.
+    for (const int entry : {2, 0}) {
+        m_list->CreateChoice(2, 0);
+        choice = m_list->GetEditor();
+        ASSERT_NE(choice, nullptr);
+        TakeSent();
+        ASSERT_TRUE(PdChooseInOpenPopUp(choice, static_cast<unsigned int>(entry))) << entry;
+        Flush();
+        EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_FINISHED, 2, 0}})) << entry;
+        EXPECT_EQ(chosen, entry);
+        EXPECT_EQ(m_list->GetEditor(), nullptr) << entry;
+    }
+
+    // The entry shown, chosen for a selection, goes to every selected row.
+    m_list->SetSelectionMode(List::eSelectMultiple);
+    m_list->Select(0, List::eSelect, false);
+    m_list->Select(2, List::eSelect, false);
+    m_list->CreateChoice(2, 0);
+    ASSERT_NE(m_list->GetEditor(), nullptr);
+    TakeSent();
+    ASSERT_TRUE(PdChooseInOpenPopUp(m_list->GetEditor(), 0));
     Flush();
-    EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_FINISHED, 2, 0}}));
-    EXPECT_EQ(chosen, 2);
-    EXPECT_EQ(m_list->GetEditor(), nullptr);
+    EXPECT_EQ(TakeSent(), (std::vector<Sent>{{TlCc_LISTCTRL_CHOICE_FINISHED, 2, 0}, {TlCc_LISTCTRL_CHOICE_FINISHED, 0, 0}}));
 }
 
 TEST_F(ListCtrlEditorsTest, EscapeEndsOnlyTheEditAndTheNextEscapeClosesTheDialog)
@@ -303,6 +313,24 @@ TEST_F(ListCtrlEditorsTest, AddingOrDeletingAnItemCancelsTheEdit)
     }
 }
 
+// A window destroyed while a cell is edited takes the focus from the editor; the edit ends
+// without a report, as the owners that would take one may be gone already.
+TEST_F(ListCtrlEditorsTest, AWindowDestroyedWithAnOpenEditorReportsNoEdit)
+{
+    AddColumns({List::eItemEditText});
+    AddItems(3);
+    ASSERT_TRUE(ActivateFrame());
+    m_list->SetSelectionMode(List::eSelectNone);
+    m_list->CreateTextCtrl(1, 0);
+    ASSERT_NE(TextEditor(m_list), nullptr);
+    TextEditor(m_list)->ChangeValue("typed");
+    ASSERT_EQ(wxWindow::FindFocus(), m_list->GetEditor());
+    TakeSent();
+    m_list = nullptr;
+    m_frame.reset();
+    EXPECT_TRUE(TakeSent().empty());
+}
+
 TEST_F(ListCtrlEditorsTest, ATypeThreeCellTakesTheAcceptedTextAndItsFittedColumnWidens)
 {
     m_list->AddColumn("c0", List::eAlignLeft, -1, List::eColumnNormal);
@@ -389,8 +417,10 @@ TEST_F(ListCtrlEditorsTest, ScreenshotsOfTheOpenTextAndChoiceEditors)
 {
     AddColumns({List::eItemEditText, List::eItemChoice, List::eItemCheckBox}, 110);
     AddItems(6);
-    for (unsigned long item = 0; item < 6; ++item)
+    for (unsigned long item = 0; item < 6; ++item) {
         m_list->SetItemText(item, 1, "Tray 1");
+        m_list->SetCheck(item, 2, item % 2 == 0);
+    }
     FillChoices(m_list);
     ClickCell(2, 0);
     ClickCell(2, 0);

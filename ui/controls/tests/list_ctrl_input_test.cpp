@@ -6,6 +6,13 @@
 #include "ui/controls/tests/list_ctrl_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -113,6 +120,25 @@ TEST_F(ListCtrlInputTest, TheKeysMoveTheFocusAndTheSelectionAsTheirTableSays)
     EXPECT_GT(m_list->GetFocusedItem(), lastVisible);
 }
 
+// Whether the list's focus mark for the item leaves any trace on a blank row.
+bool FocusDrawn(TlCcListCtrl* list, unsigned long item)
+{
+    const wxRect row(0, 0, 120, list->GetItemHeight(item));
+    wxBitmap canvas(row.width, row.height, 24);
+    {
+        wxMemoryDC dc(canvas);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        list->DrawFocus(dc, row, item, wxPoint(-1, -1));
+    }
+    const wxImage image = canvas.ConvertToImage();
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255)
+                return true;
+    return false;
+}
+
 TEST_F(ListCtrlInputTest, WithoutSelectionTheKeysScrollAndNoFocusIsKept)
 {
     AddColumns({List::eItemText, List::eItemText});
@@ -128,15 +154,84 @@ TEST_F(ListCtrlInputTest, WithoutSelectionTheKeysScrollAndNoFocusIsKept)
     EXPECT_EQ(m_list->CalcLastFullyVisibleItem(), 39u);
     Key(WXK_HOME);
     EXPECT_EQ(m_list->GetFirstFullyVisibleItem(), 0u);
+    const unsigned long firstPageEnd = m_list->CalcLastFullyVisibleItem();
     Key(WXK_PAGEDOWN);
-    EXPECT_GT(m_list->GetFirstFullyVisibleItem(), 1u);
+    EXPECT_EQ(m_list->GetFirstFullyVisibleItem(), firstPageEnd + 1);
+    Key(WXK_PAGEUP);
+    EXPECT_EQ(m_list->GetFirstFullyVisibleItem(), 0u);
+    Key(WXK_PAGEDOWN);
     Key(WXK_RIGHT);
     Key(WXK_RIGHT);
     EXPECT_EQ(m_list->GetScrollPos(wxHORIZONTAL), 2);
     Key(WXK_LEFT);
     EXPECT_EQ(m_list->GetScrollPos(wxHORIZONTAL), 1);
+    const unsigned long top = m_list->GetFirstFullyVisibleItem();
+    Key(WXK_SPACE);
+    EXPECT_EQ(m_list->GetFirstFullyVisibleItem(), top);
     EXPECT_EQ(m_list->GetFocusedItem(), sc_none);
     EXPECT_TRUE(Selection().empty());
+    for (unsigned long item = top; item <= m_list->CalcLastFullyVisibleItem(); ++item)
+        EXPECT_FALSE(FocusDrawn(m_list, item)) << item;
+
+    // What the mark looks like where a list keeps a focus.
+    m_list->SetSelectionMode(List::eSelectMultiple);
+    m_list->SetFocusedItem(top + 1, List::eFocusOnly);
+    EXPECT_TRUE(FocusDrawn(m_list, top + 1));
+    EXPECT_FALSE(FocusDrawn(m_list, top));
+}
+
+// The keys of the table that act alike in every selection mode: Tab moves the keyboard focus on
+// through the parent, command with the keypad's plus fits every column, and without a tree node
+// Left and Right scroll the columns by a pixel.
+TEST_F(ListCtrlInputTest, TabCommandPlusAndTheSideArrowsActInEveryMode)
+{
+    auto* panel = new wxPanel(m_frame.get());
+    auto* before = new wxButton(panel, wxID_ANY, "before");
+    MakeList(panel);
+    auto* after = new wxButton(panel, wxID_ANY, "after");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(before);
+    sizer->Add(m_list, 1, wxEXPAND);
+    sizer->Add(after);
+    panel->SetSizer(sizer);
+    m_frame->SetClientSize(400, 360);
+    panel->SetSize(m_frame->GetClientSize());
+    panel->Layout();
+    AddColumns({List::eItemText, List::eItemText});
+    AddItems(3);
+    m_list->SetItemText(1, 1, "a text wider than the column it stands in");
+    ASSERT_TRUE(ActivateFrame());
+
+    for (const List::SelectionMode_e mode : {List::eSelectNone, List::eSelectMultiple}) {
+        m_list->SetSelectionMode(mode);
+        m_list->SetFocus();
+        ASSERT_EQ(wxWindow::FindFocus(), m_list) << mode;
+        Key(WXK_TAB);
+        EXPECT_EQ(wxWindow::FindFocus(), after) << mode;
+        m_list->SetFocus();
+        Key(WXK_TAB, eShift);
+        EXPECT_EQ(wxWindow::FindFocus(), before) << mode;
+
+        m_list->SetColumnWidth(0, 60);
+        m_list->SetColumnWidth(1, 60);
+        m_list->SetScrollPos(wxHORIZONTAL, 0);
+        Key(WXK_NUMPAD_ADD, eCommand | eShift);
+        EXPECT_EQ(m_list->GetColumnWidth(1), 60) << mode << ": not with shift";
+        Key(WXK_NUMPAD_ADD, eCommand);
+        const int fitted = m_list->GetColumnWidth(1);
+        EXPECT_GT(fitted, 200) << mode;
+        m_list->SetColumnWidth(1, -1);
+        EXPECT_EQ(m_list->GetColumnWidth(1), fitted) << mode;
+
+        m_list->SetColumnWidth(1, 700);
+        Key(WXK_RIGHT);
+        Key(WXK_RIGHT);
+        Key(WXK_LEFT);
+        EXPECT_EQ(m_list->GetScrollPos(wxHORIZONTAL), 1) << mode;
+        Key(WXK_LEFT);
+        Key(WXK_LEFT);
+        EXPECT_EQ(m_list->GetScrollPos(wxHORIZONTAL), 0) << mode << ": never before the first column";
+    }
 }
 
 TEST_F(ListCtrlInputTest, TreeNodesOpenWithSpaceAndRightAndCloseWithLeft)
@@ -244,6 +339,38 @@ TEST_F(ListCtrlInputTest, TheFakeHitClicksTheCellsCentreAsTheMouseWould)
     EXPECT_TRUE(m_list->IsChecked(2, 0));
     m_list->FakeHit(9, 0);  // no such row
     EXPECT_EQ(Selection(), std::vector<unsigned long>{2});
+}
+
+// The user's own Tab, through the X server: the focus moves on by one window, not by two (the
+// toolkit's own traversal and the list's).
+TEST_F(ListCtrlInputTest, ARealTabMovesTheFocusOnByOneWindow)
+{
+    auto* panel = new wxPanel(m_frame.get());
+    auto* before = new wxTextCtrl(panel, wxID_ANY, "", wxPoint(10, 10));
+    MakeList(panel);
+    m_list->SetSize(10, 50, 200, 100);
+    auto* after = new wxTextCtrl(panel, wxID_ANY, "", wxPoint(10, 160));
+    new wxTextCtrl(panel, wxID_ANY, "", wxPoint(10, 200));
+    panel->SetSize(m_frame->GetClientSize());
+    AddColumns({List::eItemText});
+    AddItems(3);
+    ASSERT_TRUE(ActivateFrame());
+    const auto focusReaches = [](wxWindow* window) {
+        for (int i = 0; i < 50 && wxWindow::FindFocus() != window; ++i) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        return wxWindow::FindFocus() == window;
+    };
+    m_list->SetFocus();
+    ASSERT_TRUE(focusReaches(m_list));
+    wxUIActionSimulator keyboard;
+    keyboard.Char(WXK_TAB);
+    EXPECT_TRUE(focusReaches(after));
+    m_list->SetFocus();
+    ASSERT_TRUE(focusReaches(m_list));
+    keyboard.Char(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(focusReaches(before));
 }
 
 }  // namespace

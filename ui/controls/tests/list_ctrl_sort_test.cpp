@@ -37,6 +37,8 @@ TEST_F(ListSortTest, TextAndNumericColumnsOrderAsAUserReadsThem)
         // (10, 2) < (10, 16): the a of Tray is a hexadecimal digit.
         {"numbers in words", List::eSortNumeric, false, {"Tray 10", "Tray 2"}, {"Tray 2", "Tray 10"}},
         {"full-width digits", List::eSortNumeric, false, {"\xEF\xBC\x91\xEF\xBC\x92", "3"}, {"3", "\xEF\xBC\x91\xEF\xBC\x92"}},
+        // A letter beyond ASCII makes no number, whatever the process's locale: (4012) after (5).
+        {"a word beyond ASCII", List::eSortNumeric, false, {"Fach \xC3\xA4", "5", ""}, {"", "5", "Fach \xC3\xA4"}},
     };
     AddColumns({List::eItemText});
     for (const OrderCase& c : cases) {
@@ -160,6 +162,28 @@ TEST_F(ListSortTest, AUserSortCanKeepRowsOnTopInBothDirections)
     EXPECT_EQ(texts(), "yzabc");
     m_list->Sort(0, true);
     EXPECT_EQ(texts(), "zycba");
+}
+
+// Tells when it is freed.
+class CountedSort : public ZeroFirst {
+public:
+    explicit CountedSort(int& freed) : m_freed(freed) {}
+    ~CountedSort() override { ++m_freed; }
+
+private:
+    int& m_freed;
+};
+
+TEST_F(ListSortTest, AUserSortIsFreedWhenRefusedAndWhenReplaced)
+{
+    AddColumns({List::eItemText});
+    int freed = 0;
+    m_list->SetSortMode(5, std::make_unique<CountedSort>(freed).release());  // no such column
+    EXPECT_EQ(freed, 1);
+    m_list->SetSortMode(0, std::make_unique<CountedSort>(freed).release());
+    EXPECT_EQ(freed, 1);
+    m_list->SetSortMode(0, TlCcListCtrl::eSortText);
+    EXPECT_EQ(freed, 2);
 }
 
 TEST_F(ListSortTest, EverySortSendsOneSortedEventAndASortOfTwoDropsTheCellColours)

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,11 @@ protected:
         bool operator==(const Sent& other) const
         {
             return type == other.type && item == other.item && column == other.column;
+        }
+        friend void PrintTo(const Sent& sent, std::ostream* out)
+        {
+            *out << "(type " << sent.type << ", item " << static_cast<long>(sent.item) << ", column "
+                 << static_cast<long>(sent.column) << ")";
         }
     };
 
@@ -123,6 +130,17 @@ protected:
         handler->ProcessEvent(event);
     }
     void Key(int code, int modifiers = eNoKey) { Key(m_list->GetEventHandler(), wxEVT_KEY_DOWN, code, modifiers); }
+    // The frame made the active window, so that focus changes reach the windows as GTK reports
+    // them; false when the X server did not activate it.
+    bool ActivateFrame()
+    {
+        m_frame->Raise();
+        for (int i = 0; i < 50 && !m_frame->IsActive(); ++i) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        return m_frame->IsActive();
+    }
     // The posted events (selection changes, wrappers to delete, a closed pop-up's end) handled.
     static void Flush()
     {

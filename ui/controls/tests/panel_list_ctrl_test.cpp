@@ -5,6 +5,7 @@
 #include "ui/controls/bound_text_ctrl.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 
 #include <memory>
@@ -88,12 +89,34 @@ TEST_F(PanelListCtrlTest, APageListColumnSortsByItsRangesBothWays)
     EXPECT_EQ(Column(), (std::vector<std::string>{"10", "2", "1-3,5", "1-3"}));
 }
 
+// Bound to no feature, they hand what they hold to the list's owner only.
 TEST_F(PanelListCtrlTest, CellEditorsAreTheDriversOwnControls)
 {
+    wxString finished;
+    m_list->Bind(TlCc_LISTCTRL_TEXT_FINISHED,
+                 [&finished](TlCcListCtrlEvent& event) { finished = event.GetTextCtrl()->GetValue(); });
     m_list->CreateTextCtrl(1, 0);
-    EXPECT_NE(dynamic_cast<PdCcTextCtrl*>(m_list->GetEditor()), nullptr);
-    EXPECT_TRUE(m_list->FinishControl(TlCcListCtrl::eFinishCancel));
+    auto* text = dynamic_cast<PdCcTextCtrl*>(m_list->GetEditor());
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->IsBoundToRecord());
+    EXPECT_FALSE(text->IsBoundToEvents());
+    EXPECT_EQ(text->GetValue(), "1-3,5");
+    text->ChangeValue("4-6");
+    EXPECT_TRUE(m_list->FinishControl(TlCcListCtrl::eFinishAccept));
+    EXPECT_EQ(finished, "4-6");
     EXPECT_EQ(m_list->GetEditor(), nullptr);
+
+    int cancelled = 0;
+    m_list->Bind(TlCc_LISTCTRL_CHOICE_CANCELED, [&cancelled](TlCcListCtrlEvent&) { ++cancelled; });
+    m_list->CreateChoice(2, 0);
+    auto* choice = dynamic_cast<PdCcChoice*>(m_list->GetEditor());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_FALSE(choice->IsBoundToRecord());
+    EXPECT_FALSE(choice->IsBoundToEvents());
+    EXPECT_TRUE(m_list->FinishControl(TlCcListCtrl::eFinishByKind));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(m_list->GetEditor(), nullptr);
+    wxTheApp->ProcessPendingEvents();  // the editors go
 }
 
 }  // namespace

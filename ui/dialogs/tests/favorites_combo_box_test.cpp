@@ -69,6 +69,15 @@ protected:
     std::function<void()> m_previousBell;
 };
 
+// The layouts make the box by its name, on the bound combo box of the controls.
+TEST(FavoritesComboBoxClassTest, IsKnownByNameWithTheBoundComboBoxAsItsBase)
+{
+    const wxClassInfo* info = wxClassInfo::FindClass("PdCcFavoritesComboBox");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(wxString(info->GetBaseClassName1()), "PdCcComboBox");
+    EXPECT_TRUE(info->IsDynamic());
+}
+
 TEST_F(FavoritesRowTest, TheRowShowsBothButtonsAndNeverTheBox)
 {
     EXPECT_EQ(m_row->GetDialogHost(), &m_host);

@@ -5,8 +5,10 @@
 #include "ui/panels/tests/panel_test_support.h"
 #include "ui/panels/tests/test_controls.h"
 
+#include <wx/app.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,20 +210,43 @@ TEST_F(Base4PanelsTest, PrepareForMajorDataChangeTakesTheFocusFromAFocusedTextFi
     EXPECT_EQ(text->GetValue(), "typed");
 }
 
-// Showing the panel again ends the cell edits of its lists, however deep they lie, by the
-// editor's kind: an open text editor is accepted.
-TEST_F(Base4PanelsTest, ActivationAcceptsTheOpenCellEditorsOfItsLists)
+// Showing the panel again, a record loaded from saved settings and a coming change of the whole
+// record end the cell edits of every list of the panel, however deep it lies, each by its
+// editor's kind: a text editor is accepted, a choice cancelled.
+TEST_F(Base4PanelsTest, ActivationLoadingAndAMajorChangeEndTheOpenCellEditorsOfItsListsByKind)
 {
     auto* group = new wxPanel(m_panel, wxID_ANY);
-    auto* list = new PdCcListCtrl(group, wxID_ANY, wxDefaultPosition, wxSize(200, 120));
-    list->AddColumn("Pages", TlCcListCtrl::eAlignLeft, 100, TlCcListCtrl::eColumnNormal);
-    list->AddItem("1-3", nullptr);
-    int finished = 0;
-    list->Bind(TlCc_LISTCTRL_TEXT_FINISHED, [&finished](TlCcListCtrlEvent&) { ++finished; });
+    auto* texts = new PdCcListCtrl(group, wxID_ANY, wxDefaultPosition, wxSize(200, 120));
+    auto* choices = new PdCcListCtrl(m_panel, wxID_ANY, wxPoint(0, 130), wxSize(200, 120));
+    std::vector<std::string> ended;
+    for (PdCcListCtrl* list : {texts, choices}) {
+        list->AddColumn("Pages", TlCcListCtrl::eAlignLeft, 100, TlCcListCtrl::eColumnNormal);
+        list->AddItem("1-3", nullptr);
+        list->Bind(TlCc_LISTCTRL_TEXT_FINISHED, [&ended](TlCcListCtrlEvent&) { ended.push_back("text accepted"); });
+        list->Bind(TlCc_LISTCTRL_TEXT_CANCELED, [&ended](TlCcListCtrlEvent&) { ended.push_back("text cancelled"); });
+        list->Bind(TlCc_LISTCTRL_CHOICE_FINISHED, [&ended](TlCcListCtrlEvent&) { ended.push_back("choice accepted"); });
+        list->Bind(TlCc_LISTCTRL_CHOICE_CANCELED, [&ended](TlCcListCtrlEvent&) { ended.push_back("choice cancelled"); });
+    }
     m_frame->Show();
-    list->CreateTextCtrl(0, 0);
-    ASSERT_NE(list->GetEditor(), nullptr);
-    m_panel->Activate(false);
-    EXPECT_EQ(list->GetEditor(), nullptr);
-    EXPECT_EQ(finished, 1);
+    const struct {
+        const char* what;
+        void (*end)(Base4Panels&);
+    } operations[] = {
+        {"Activate", [](Base4Panels& panel) { panel.Activate(false); }},
+        {"SettingsLoaded", [](Base4Panels& panel) { panel.SettingsLoaded(false); }},
+        {"PrepareForMajorDataChange", [](Base4Panels& panel) { panel.PrepareForMajorDataChange(); }},
+    };
+    for (const auto& operation : operations) {
+        texts->CreateTextCtrl(0, 0);
+        choices->CreateChoice(0, 0);
+        ASSERT_NE(texts->GetEditor(), nullptr) << operation.what;
+        ASSERT_NE(choices->GetEditor(), nullptr) << operation.what;
+        ended.clear();
+        operation.end(*m_panel);
+        EXPECT_EQ(texts->GetEditor(), nullptr) << operation.what;
+        EXPECT_EQ(choices->GetEditor(), nullptr) << operation.what;
+        std::sort(ended.begin(), ended.end());
+        EXPECT_EQ(ended, (std::vector<std::string>{"choice cancelled", "text accepted"})) << operation.what;
+        wxTheApp->ProcessPendingEvents();  // the closed editors go
+    }
 }

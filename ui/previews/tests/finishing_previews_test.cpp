@@ -258,8 +258,10 @@ TEST(PerfectBindingPreview, NameByModeAndDuplex)
         EXPECT_STREQ(wxString(GetPerfectBindingPreviewImageName(PerfectBindingOptions(record))).utf8_str(),
                      c.expected)
             << int(c.mode) << " " << int(c.duplex);
-        EXPECT_EQ(PixelAt(PreviewManager::GetPerfectBindingPreview(record), 3, 3), TestChosenColour(c.expected))
-            << int(c.mode) << " " << int(c.duplex);
+        const wxImage picture = PreviewManager::GetPerfectBindingPreview(record);
+        EXPECT_EQ(PixelAt(picture, 3, 3), TestChosenColour(c.expected)) << int(c.mode) << " " << int(c.duplex);
+        // A window's size changes nothing.
+        EXPECT_TRUE(PreviewManager::GetPerfectBindingPreview(record, wxSize(300, 3)).IsSameAs(picture));
     }
 }
 
@@ -286,6 +288,8 @@ TEST(PosterPrintPreview, PictureIsTheLoadedImageOrATransparentPixel)
     const wxImage divided = PreviewManager::GetPosterPrintPreview(record);
     EXPECT_EQ(divided.GetSize(), wxSize(sc_testChosenWidth, sc_testChosenHeight));
     EXPECT_EQ(PixelAt(divided, 11, 7), TestChosenColour(L"POSTERPRINT_IMG_DIVIDED"));
+    // A window's size changes nothing.
+    EXPECT_TRUE(PreviewManager::GetPosterPrintPreview(record, wxSize(300, 3)).IsSameAs(divided));
 
     SetMember<DtPosterPrint>(record, PdPosterPrint_CentralDivided);
     ASSERT_EQ(wxString(GetPosterPrintPreviewImageName(PosterPrintOptions(record))), sc_testMissingPosterImage);

@@ -9,18 +9,6 @@
 
 namespace {
 
-PrintPreviewLayout Layout(PdLayout_e layout, PdNUpCount_e nUpCount, PdOrientation_e orientation, PdBinding_e binding,
-                          bool duplex)
-{
-    PrintPreviewLayout settings;
-    settings.layout = layout;
-    settings.nUpCount = nUpCount;
-    settings.orientation = orientation;
-    settings.binding = binding;
-    settings.duplex = duplex;
-    return settings;
-}
-
 std::vector<unsigned int> Numbers(const SheetPageNumbers& sheet)
 {
     std::vector<unsigned int> numbers;
@@ -138,39 +126,39 @@ TEST(PageNumbersTest, CellsShowTheirPagesInTheLayoutsReadingOrder)
         PrintPreviewLayout settings;
         Numbers_t sheet1, sheet2, sheet3;
     } cases[] = {
-        {"2 reverse, portrait", Layout(PdLayout_None, PdNUpCount_2Reverse, PdOrientation_Port, PdBinding_Left, false),
+        {"2 reverse, portrait", TestLayout(PdLayout_None, PdNUpCount_2Reverse, PdOrientation_Port, PdBinding_Left, false),
          {2, 1}, {4, 3}, {6, 5}},
-        {"2 reverse, landscape: rows", Layout(PdLayout_None, PdNUpCount_2Reverse, PdOrientation_Land, PdBinding_Left, false),
+        {"2 reverse, landscape: rows", TestLayout(PdLayout_None, PdNUpCount_2Reverse, PdOrientation_Land, PdBinding_Left, false),
          {2, 1}, {4, 3}, {6, 5}},
-        {"2, bound right", Layout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Right, false), {1, 2},
+        {"2, bound right", TestLayout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Right, false), {1, 2},
          {3, 4}, {5, 6}},
-        {"2, duplex", Layout(PdLayout_2in1, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), {1, 2}, {5, 6},
+        {"2, duplex", TestLayout(PdLayout_2in1, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), {1, 2}, {5, 6},
          {9, 10}},
-        {"4 reverse", Layout(PdLayout_None, PdNUpCount_4Reverse, PdOrientation_Port, PdBinding_Left, false),
+        {"4 reverse", TestLayout(PdLayout_None, PdNUpCount_4Reverse, PdOrientation_Port, PdBinding_Left, false),
          {2, 1, 4, 3}, {6, 5, 8, 7}, {10, 9, 12, 11}},
-        {"4 in 1 vertical", Layout(PdLayout_4in1Vertical, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false),
+        {"4 in 1 vertical", TestLayout(PdLayout_4in1Vertical, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false),
          {1, 3, 2, 4}, {5, 7, 6, 8}, {9, 11, 10, 12}},
-        {"6 reverse, duplex", Layout(PdLayout_None, PdNUpCount_6Reverse, PdOrientation_Port, PdBinding_Left, true),
+        {"6 reverse, duplex", TestLayout(PdLayout_None, PdNUpCount_6Reverse, PdOrientation_Port, PdBinding_Left, true),
          {3, 2, 1, 6, 5, 4}, {15, 14, 13, 18, 17, 16}, {27, 26, 25, 30, 29, 28}},
-        {"single pages, duplex", Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), {1},
+        {"single pages, duplex", TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), {1},
          {3}, {5}},
-        {"booklet, duplex", Layout(PdLayout_Booklet, PdNUpCount_4, PdOrientation_Port, PdBinding_Left, true), {12, 1},
+        {"booklet, duplex", TestLayout(PdLayout_Booklet, PdNUpCount_4, PdOrientation_Port, PdBinding_Left, true), {12, 1},
          {10, 3}, {8, 5}},
-        {"booklet, duplex, bound right", Layout(PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true),
+        {"booklet, duplex, bound right", TestLayout(PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true),
          {1, 12}, {3, 10}, {5, 8}},
-        {"booklet, simplex", Layout(PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false), {}, {},
+        {"booklet, simplex", TestLayout(PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false), {}, {},
          {}},
-        {"adhesive binding, duplex", Layout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
+        {"adhesive binding, duplex", TestLayout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
          {4, 1}, {8, 5}, {12, 9}},
         {"adhesive binding, duplex, bound right",
-         Layout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Right, true), {1, 4}, {5, 8}, {9, 12}},
-        {"adhesive binding, simplex", Layout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false),
+         TestLayout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Right, true), {1, 4}, {5, 8}, {9, 12}},
+        {"adhesive binding, simplex", TestLayout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false),
          {}, {}, {}},
-        {"4 repeat, duplex", Layout(PdLayout_4Repeat, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
+        {"4 repeat, duplex", TestLayout(PdLayout_4Repeat, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
          {1, 1, 1, 1}, {3, 3, 3, 3}, {5, 5, 5, 5}},
-        {"cut in two, duplex", Layout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), {1, 3},
+        {"cut in two, duplex", TestLayout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), {1, 3},
          {5, 7}, {9, 11}},
-        {"cut in two, simplex", Layout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false),
+        {"cut in two, simplex", TestLayout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false),
          {1, 2}, {3, 4}, {5, 6}},
     };
     for (const auto& c : cases) {
@@ -183,14 +171,14 @@ TEST(PageNumbersTest, CellsShowTheirPagesInTheLayoutsReadingOrder)
 
 TEST(PageNumbersTest, TheFrontSheetCentresItsNumbersTheOthersPutThemTopLeft)
 {
-    const PageNumbering two = GetPageNumbering(Layout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Left, false));
+    const PageNumbering two = GetPageNumbering(TestLayout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Left, false));
     EXPECT_EQ(two.numberScale, 1.0);
     for (std::size_t sheet = 0; sheet < 3; ++sheet)
         for (const PageNumberCell& cell : two.sheets[sheet].cells)
             EXPECT_EQ(cell.alignment, sheet == 0 ? PR_Center : PR_TopLeft) << sheet;
 
     const PageNumbering sixteen =
-        GetPageNumbering(Layout(PdLayout_None, PdNUpCount_16Reverse, PdOrientation_Land, PdBinding_Left, false));
+        GetPageNumbering(TestLayout(PdLayout_None, PdNUpCount_16Reverse, PdOrientation_Land, PdBinding_Left, false));
     EXPECT_EQ(sixteen.numberScale, 0.75);
     for (const SheetPageNumbers& sheet : sixteen.sheets) {
         ASSERT_EQ(sheet.cells.size(), 16u);
@@ -212,7 +200,7 @@ TEST(PageNumbersTest, RepeatedHalvesTurnTheFirstOrTheSecondCell)
         {PdLayout_2RepeatReverseBottom, false},
     };
     for (const auto& c : cases) {
-        const PageNumbering numbering = GetPageNumbering(Layout(c.layout, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true));
+        const PageNumbering numbering = GetPageNumbering(TestLayout(c.layout, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true));
         for (const SheetPageNumbers& sheet : numbering.sheets) {
             ASSERT_EQ(sheet.cells.size(), 2u);
             EXPECT_EQ(sheet.cells[0].turned, c.firstTurned) << c.layout;
@@ -229,40 +217,40 @@ TEST(PageNumbersTest, DuplexSheetsShowTheirBackPagesInTheCorner)
         PrintPreviewLayout settings;
         Numbers_t first, second;  // per sheet
     } cases[] = {
-        {"single pages", Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), {2, 4, 6}, {}},
-        {"8 repeat", Layout(PdLayout_8Repeat, PdNUpCount_1, PdOrientation_Land, PdBinding_Top, true), {2, 4, 6}, {}},
-        {"2, landscape sheet, left", Layout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Left, true),
+        {"single pages", TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), {2, 4, 6}, {}},
+        {"8 repeat", TestLayout(PdLayout_8Repeat, PdNUpCount_1, PdOrientation_Land, PdBinding_Top, true), {2, 4, 6}, {}},
+        {"2, landscape sheet, left", TestLayout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Left, true),
          {3, 7, 11}, {}},
-        {"2, landscape sheet, right", Layout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Right, true),
+        {"2, landscape sheet, right", TestLayout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Right, true),
          {4, 8, 12}, {}},
-        {"2, portrait sheet, top", Layout(PdLayout_None, PdNUpCount_2, PdOrientation_Land, PdBinding_Top, true),
+        {"2, portrait sheet, top", TestLayout(PdLayout_None, PdNUpCount_2, PdOrientation_Land, PdBinding_Top, true),
          {3, 7, 11}, {}},
-        {"4 reverse, left: through the map", Layout(PdLayout_None, PdNUpCount_4Reverse, PdOrientation_Port, PdBinding_Left, true),
+        {"4 reverse, left: through the map", TestLayout(PdLayout_None, PdNUpCount_4Reverse, PdOrientation_Port, PdBinding_Left, true),
          {6, 14, 22}, {}},
-        {"4 in 1 horizontal, top", Layout(PdLayout_4in1Horizontal, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true),
+        {"4 in 1 horizontal, top", TestLayout(PdLayout_4in1Horizontal, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true),
          {6, 14, 22}, {}},
-        {"4 in 1 vertical, top", Layout(PdLayout_4in1Vertical, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true),
+        {"4 in 1 vertical, top", TestLayout(PdLayout_4in1Vertical, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true),
          {7, 15, 23}, {}},
-        {"4 in 1 vertical, left", Layout(PdLayout_4in1Vertical, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
+        {"4 in 1 vertical, left", TestLayout(PdLayout_4in1Vertical, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
          {5, 13, 21}, {}},
-        {"6, landscape sheet, right", Layout(PdLayout_None, PdNUpCount_6, PdOrientation_Port, PdBinding_Right, true),
+        {"6, landscape sheet, right", TestLayout(PdLayout_None, PdNUpCount_6, PdOrientation_Port, PdBinding_Right, true),
          {9, 21, 33}, {}},
-        {"6, portrait sheet, right", Layout(PdLayout_None, PdNUpCount_6, PdOrientation_Land, PdBinding_Right, true),
+        {"6, portrait sheet, right", TestLayout(PdLayout_None, PdNUpCount_6, PdOrientation_Land, PdBinding_Right, true),
          {8, 20, 32}, {}},
-        {"8, left", Layout(PdLayout_None, PdNUpCount_8, PdOrientation_Land, PdBinding_Left, true), {9, 25, 41}, {}},
-        {"9, top", Layout(PdLayout_None, PdNUpCount_9, PdOrientation_Port, PdBinding_Top, true), {12, 30, 48}, {}},
-        {"16, left", Layout(PdLayout_None, PdNUpCount_16, PdOrientation_Port, PdBinding_Left, true), {17, 49, 81}, {}},
-        {"adhesive binding, portrait sheet, left", Layout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
+        {"8, left", TestLayout(PdLayout_None, PdNUpCount_8, PdOrientation_Land, PdBinding_Left, true), {9, 25, 41}, {}},
+        {"9, top", TestLayout(PdLayout_None, PdNUpCount_9, PdOrientation_Port, PdBinding_Top, true), {12, 30, 48}, {}},
+        {"16, left", TestLayout(PdLayout_None, PdNUpCount_16, PdOrientation_Port, PdBinding_Left, true), {17, 49, 81}, {}},
+        {"adhesive binding, portrait sheet, left", TestLayout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
          {3, 7, 11}, {}},
-        {"booklet, portrait sheet, left", Layout(PdLayout_Booklet, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
+        {"booklet, portrait sheet, left", TestLayout(PdLayout_Booklet, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
          {11, 9, 7}, {}},
-        {"booklet, landscape sheet, left", Layout(PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
+        {"booklet, landscape sheet, left", TestLayout(PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
          {2, 4, 6}, {}},
-        {"cut in two, right", Layout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true),
+        {"cut in two, right", TestLayout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true),
          {2, 6, 10}, {4, 8, 12}},
-        {"cut in two, portrait requested, left", Layout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
+        {"cut in two, portrait requested, left", TestLayout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
          {4, 8, 12}, {2, 6, 10}},
-        {"cut in two, landscape requested, left", Layout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
+        {"cut in two, landscape requested, left", TestLayout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
          {2, 6, 10}, {4, 8, 12}},
     };
     for (const auto& c : cases) {
@@ -274,7 +262,7 @@ TEST(PageNumbersTest, DuplexSheetsShowTheirBackPagesInTheCorner)
                 << c.what << ", sheet " << sheet + 1;
         }
     }
-    const PageNumbering simplex = GetPageNumbering(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false));
+    const PageNumbering simplex = GetPageNumbering(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false));
     EXPECT_EQ(simplex.cornerCount, 0u);
     EXPECT_EQ(simplex.sheets[0].backNumbers[0], 0u);
 }
@@ -287,27 +275,27 @@ TEST(PageNumbersTest, BackNumbersTurnAwayFromTheBindingAndStandUpsideDownWhereTh
         PR_Alignment corner;
         bool clockwise, mirrored;
     } cases[] = {
-        {"single pages, left", Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), PR_TopRight,
+        {"single pages, left", TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true), PR_TopRight,
          false, false},
-        {"single pages, right", Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true), PR_TopLeft,
+        {"single pages, right", TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true), PR_TopLeft,
          true, false},
-        {"single pages, top", Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true), PR_BottomRight,
+        {"single pages, top", TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true), PR_BottomRight,
          false, false},
-        {"adhesive binding, portrait sheet", Layout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
+        {"adhesive binding, portrait sheet", TestLayout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
          PR_TopRight, false, true},
-        {"adhesive binding, portrait sheet, top", Layout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Top, true),
+        {"adhesive binding, portrait sheet, top", TestLayout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Land, PdBinding_Top, true),
          PR_BottomRight, false, false},
-        {"adhesive binding, landscape sheet", Layout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
+        {"adhesive binding, landscape sheet", TestLayout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
          PR_TopRight, false, false},
-        {"adhesive binding, landscape sheet, top", Layout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true),
+        {"adhesive binding, landscape sheet, top", TestLayout(PdLayout_AdhBinding, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true),
          PR_BottomRight, false, true},
-        {"repeat reverse left, portrait, right", Layout(PdLayout_2RepeatReverseLeft, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true),
+        {"repeat reverse left, portrait, right", TestLayout(PdLayout_2RepeatReverseLeft, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true),
          PR_TopLeft, true, true},
-        {"repeat reverse left, portrait, left", Layout(PdLayout_2RepeatReverseLeft, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
+        {"repeat reverse left, portrait, left", TestLayout(PdLayout_2RepeatReverseLeft, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true),
          PR_TopRight, false, false},
-        {"repeat reverse right, landscape, left", Layout(PdLayout_2RepeatReverseRight, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
+        {"repeat reverse right, landscape, left", TestLayout(PdLayout_2RepeatReverseRight, PdNUpCount_1, PdOrientation_Land, PdBinding_Left, true),
          PR_TopRight, false, false},
-        {"repeat reverse bottom, landscape, top", Layout(PdLayout_2RepeatReverseBottom, PdNUpCount_1, PdOrientation_Land, PdBinding_Top, true),
+        {"repeat reverse bottom, landscape, top", TestLayout(PdLayout_2RepeatReverseBottom, PdNUpCount_1, PdOrientation_Land, PdBinding_Top, true),
          PR_BottomRight, false, true},
     };
     for (const auto& c : cases) {
@@ -330,7 +318,7 @@ TEST(PageNumbersTest, EveryLayoutNumbersEveryCellAndCornerWithinItsPages)
                 for (const PdBinding_e binding : {PdBinding_Left, PdBinding_Right, PdBinding_Top}) {
                     for (const bool duplex : {false, true}) {
                         const PrintPreviewLayout settings =
-                            Layout(layout, static_cast<PdNUpCount_e>(nUp), orientation, binding, duplex);
+                            TestLayout(layout, static_cast<PdNUpCount_e>(nUp), orientation, binding, duplex);
                         const PageNumbering numbering = GetPageNumbering(settings);
                         const std::string what = std::to_string(layout) + "/" + std::to_string(nUp) + "/" +
                                                  std::to_string(orientation) + "/" + std::to_string(binding) +
@@ -353,7 +341,7 @@ TEST(PageNumbersTest, EveryLayoutNumbersEveryCellAndCornerWithinItsPages)
     }
     // A layout value from outside gets no numbers.
     const PageNumbering unknown =
-        GetPageNumbering(Layout(static_cast<PdLayout_e>(200), PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true));
+        GetPageNumbering(TestLayout(static_cast<PdLayout_e>(200), PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true));
     EXPECT_TRUE(unknown.sheets[0].cells.empty());
     EXPECT_EQ(unknown.cornerCount, 0u);
 }
@@ -402,7 +390,7 @@ struct Sheets {
 TEST(PageNumbersTest, TheFrontSheetShowsItsNumberCentredTheOthersTopLeft)
 {
     Sheets sheets(wxSize(200, 280));
-    sheets.Draw(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false));
+    sheets.Draw(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, false));
     // Printable area (9, 9, 182, 262): the 20 × 30 digit at (90, 125) on sheet 1.
     EXPECT_EQ(PixelAt(sheets.sheet1, 92, 127), TestDigitTop(1));
     EXPECT_EQ(PixelAt(sheets.sheet1, 109, 154), TestDigitBottom(1));
@@ -417,7 +405,7 @@ TEST(PageNumbersTest, TheFrontSheetShowsItsNumberCentredTheOthersTopLeft)
 TEST(PageNumbersTest, ReversePagesLandInTheirCells)
 {
     Sheets sheets(wxSize(280, 200));  // two portrait pages on a landscape sheet
-    sheets.Draw(Layout(PdLayout_None, PdNUpCount_2Reverse, PdOrientation_Port, PdBinding_Left, false));
+    sheets.Draw(TestLayout(PdLayout_None, PdNUpCount_2Reverse, PdOrientation_Port, PdBinding_Left, false));
     // Cells (9, 9, 131, 182) and (140, 9, 131, 182); sheet 1 centres, sheet 2 puts top left.
     EXPECT_EQ(PixelAt(sheets.sheet1, 9 + 55 + 2, 9 + 76 + 2), TestDigitTop(2));
     EXPECT_EQ(PixelAt(sheets.sheet1, 140 + 55 + 2, 9 + 76 + 2), TestDigitTop(1));
@@ -428,7 +416,7 @@ TEST(PageNumbersTest, ReversePagesLandInTheirCells)
 TEST(PageNumbersTest, SixteenPagesASheetShowSmallerNumbers)
 {
     Sheets sheets(wxSize(298, 298));  // printable 280 × 280: cells of 70 × 70
-    sheets.Draw(Layout(PdLayout_None, PdNUpCount_16, PdOrientation_Port, PdBinding_Left, false));
+    sheets.Draw(TestLayout(PdLayout_None, PdNUpCount_16, PdOrientation_Port, PdBinding_Left, false));
     // The "1" at 0.75 is 15 × 22, centred in the first cell at (9 + 27, 9 + 24); unscaled it would
     // cover columns 34 to 53.
     EXPECT_TRUE(Near(PixelAt(sheets.sheet1, 9 + 27 + 7, 9 + 24 + 4), TestDigitTop(1), 4));
@@ -443,7 +431,7 @@ TEST(PageNumbersTest, ADuplexSheetTurnsUpItsCornerWithTheBackNumberTurnedAwayFro
     const int corner = sc_testCornerSize;
     {
         Sheets sheets(wxSize(200, 280));
-        sheets.Draw(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true));
+        sheets.Draw(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true));
         // Front pages 1, 3, 5.
         EXPECT_EQ(PixelAt(sheets.sheet1, 92, 127), TestDigitTop(1));
         EXPECT_EQ(PixelAt(sheets.sheet2, 10, 10), TestDigitTop(3));
@@ -467,7 +455,7 @@ TEST(PageNumbersTest, ADuplexSheetTurnsUpItsCornerWithTheBackNumberTurnedAwayFro
     }
     {
         Sheets sheets(wxSize(200, 280));
-        sheets.Draw(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true));
+        sheets.Draw(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true));
         // Top left corner, the number in its bottom right turned clockwise: the digit's top on the right.
         EXPECT_EQ(PixelAt(sheets.sheet1, 1, 1), TestCornerColour(L"PRINTPREVIEW_IMG_EDTL"));
         EXPECT_TRUE(Near(PixelAt(sheets.sheet1, corner - 5, corner - 7), TestDigitTop(2)));
@@ -479,7 +467,7 @@ TEST(PageNumbersTest, ASheetCutInTwoTurnsUpTwoCorners)
 {
     const int corner = sc_testCornerSize;
     Sheets sheets(wxSize(280, 200));  // landscape sheet
-    sheets.Draw(Layout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true));
+    sheets.Draw(TestLayout(PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true));
     const wxColour edbr = TestCornerColour(L"PRINTPREVIEW_IMG_EDBR");
     // Bottom right, and half a sheet to the left; the number in the corner's top left.
     EXPECT_EQ(PixelAt(sheets.sheet1, 279, 199), edbr);

@@ -30,7 +30,7 @@ struct Kind {
 
 const Kind sc_kinds[] = {
     {"Print", [](const PdCoreData& r) { return PreviewManager::GetPrintPreview(r, sc_windowSize); },
-     PreviewManager::GetPrintPreviewUsage, PrintOptions::Usage, true},
+     PreviewManager::GetPrintPreviewUsage, PrintOptions::Usage},
     {"Fold", PreviewManager::GetFoldPreview, PreviewManager::GetFoldPreviewUsage, FoldOptions::Usage},
     {"Collate", PreviewManager::GetCollatePreview, PreviewManager::GetCollatePreviewUsage, CollateOptions::Usage},
     {"Shifting", [](const PdCoreData& r) { return PreviewManager::GetShiftingPreview(r, sc_windowSize); },
@@ -42,10 +42,10 @@ const Kind sc_kinds[] = {
     {"FormsPattern", PreviewManager::GetFormsPatternPreview, PreviewManager::GetFormsPatternPreviewUsage,
      FormsPatternOptions::Usage},
     {"Cover", PreviewManager::GetCoverPreview, PreviewManager::GetCoverPreviewUsage, CoverOptions::Usage},
-    {"PerfectBinding", PreviewManager::GetPerfectBindingPreview, PreviewManager::GetPerfectBindingPreviewUsage,
-     PerfectBindingOptions::Usage},
-    {"PosterPrint", PreviewManager::GetPosterPrintPreview, PreviewManager::GetPosterPrintPreviewUsage,
-     PosterPrintOptions::Usage},
+    {"PerfectBinding", [](const PdCoreData& r) { return PreviewManager::GetPerfectBindingPreview(r); },
+     PreviewManager::GetPerfectBindingPreviewUsage, PerfectBindingOptions::Usage},
+    {"PosterPrint", [](const PdCoreData& r) { return PreviewManager::GetPosterPrintPreview(r); },
+     PreviewManager::GetPosterPrintPreviewUsage, PosterPrintOptions::Usage},
 };
 
 // The caches live as long as the process, so each request that must compose asks for snapshots no
@@ -156,7 +156,7 @@ TEST_F(PreviewManagerTest, KindWithoutAPictureGivesATransparentWhitePicture)
         }
         EXPECT_EQ(m_observed.compositions[kind.name], 1) << kind.name;
     }
-    EXPECT_EQ(PreviewManager::GetPrintPreview(record, sc_windowSize).GetSize(), wxSize(20, 20));
+    EXPECT_EQ(PreviewManager::GetShiftingPreview(record, sc_windowSize).GetSize(), wxSize(20, 20));
 }
 
 TEST_F(PreviewManagerTest, EveryUsageFunctionAppendsItsSnapshotsFeatures)

@@ -38,6 +38,50 @@ constexpr const wchar_t* sc_chosenNames[] = {
     L"FORMS_IMG_NONE", L"FORMS_IMG_ONCE1", L"FORMS_IMG_ONCE2", L"FORMS_IMG_ONCE3", L"FORMS_IMG_ONCEN",
     L"FORMS_IMG_REPEAT1", L"FORMS_IMG_REPEAT2"};
 
+// The page preview's split pictures with their sizes.
+constexpr struct {
+    const wchar_t* name;
+    int width, height;
+} sc_printPreviewImages[] = {
+    {L"PRINTPREVIEW_IMG_PORTRAIT", 200, 280}, {L"PRINTPREVIEW_IMG_LANDSCAPE", 280, 200},
+    {L"PRINTPREVIEW_IMG_TARGETPORTRAIT", 260, 340}, {L"PRINTPREVIEW_IMG_TARGETLANDSCAPE", 340, 260},
+    {L"PRINTPREVIEW_IMG_CONTENT_1_1_P", 160, 240}, {L"PRINTPREVIEW_IMG_CONTENT_1_1_L", 240, 160},
+    {L"PRINTPREVIEW_IMG_CONTENT_1_2_P", 110, 160}, {L"PRINTPREVIEW_IMG_CONTENT_1_2_L", 160, 110},
+    {L"PRINTPREVIEW_IMG_CONTENT_1_4_P", 80, 110}, {L"PRINTPREVIEW_IMG_CONTENT_1_4_L", 110, 80},
+    {L"PRINTPREVIEW_IMG_CONTENT_1_8_P", 56, 80}, {L"PRINTPREVIEW_IMG_CONTENT_1_8_L", 80, 56},
+    {L"PRINTPREVIEW_IMG_CONTENT_1_8_BOOKLET_P", 36, 50}, {L"PRINTPREVIEW_IMG_CONTENT_1_8_BOOKLET_L", 50, 36},
+    {L"PRINTPREVIEW_IMG_CONTENT_1_16_P", 40, 60}, {L"PRINTPREVIEW_IMG_CONTENT_1_16_L", 60, 40},
+    {L"PRINTPREVIEW_IMG_CONTENT_1_16_BOOKLET_P", 26, 40}, {L"PRINTPREVIEW_IMG_CONTENT_1_16_BOOKLET_L", 40, 26},
+    {L"PRINTPREVIEW_IMG_P2P_LR", 10, 100}, {L"PRINTPREVIEW_IMG_P3P_LR", 10, 110}, {L"PRINTPREVIEW_IMG_P4P_LR", 10, 120},
+    {L"PRINTPREVIEW_IMG_P2L_T", 100, 10}, {L"PRINTPREVIEW_IMG_P3L_T", 110, 10}, {L"PRINTPREVIEW_IMG_P4L_T", 120, 10},
+    {L"PRINTPREVIEW_IMG_P10P_LR", 8, 200}, {L"PRINTPREVIEW_IMG_P10L_LR", 8, 150},
+    {L"PRINTPREVIEW_IMG_P10P_T", 150, 8}, {L"PRINTPREVIEW_IMG_P10L_T", 200, 8},
+    {L"PRINTPREVIEW_IMG_S1P_L", 12, 12}, {L"PRINTPREVIEW_IMG_S1P_R", 12, 12},
+    {L"PRINTPREVIEW_IMG_S1L_L", 14, 14}, {L"PRINTPREVIEW_IMG_S1L_R", 14, 14},
+    {L"PRINTPREVIEW_IMG_S2P_LR_NARROW", 10, 60}, {L"PRINTPREVIEW_IMG_S2P_LR_NORMAL", 10, 80},
+    {L"PRINTPREVIEW_IMG_S2P_LR_WIDE", 10, 100}, {L"PRINTPREVIEW_IMG_S2L_T_NARROW", 60, 10},
+    {L"PRINTPREVIEW_IMG_S2L_T_NORMAL", 80, 10}, {L"PRINTPREVIEW_IMG_S2L_T_WIDE", 100, 10},
+    {L"PRINTPREVIEW_IMG_S4P_LR", 10, 140}, {L"PRINTPREVIEW_IMG_S4L_T", 140, 10},
+    {L"PRINTPREVIEW_IMG_SCISSORS", 16, 12},
+};
+
+int PrintPreviewIndex(const wxString& name)
+{
+    for (std::size_t i = 0; i < std::size(sc_printPreviewImages); ++i)
+        if (name == sc_printPreviewImages[i].name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The halves of a split picture differ in their blue byte; black for a name that is not registered.
+wxColour PrintPreviewColour(const wxString& name, unsigned char blue)
+{
+    const int i = PrintPreviewIndex(name);
+    if (i < 0)
+        return wxColour(0, 0, 0);
+    return wxColour(static_cast<unsigned char>(5 + 4 * i), static_cast<unsigned char>(30 + 3 * i), blue);
+}
+
 wxSize ChosenSize(const wxString& name)
 {
     if (name.StartsWith(L"COVER_IMG_"))
@@ -87,6 +131,13 @@ public:
             add(wxString::Format("PRINTPREVIEW_IMG_NO%u", n), TestDigit(n));
         for (const wchar_t* name : sc_chosenNames)
             add(name, SolidImage(ChosenSize(name).x, ChosenSize(name).y, TestChosenColour(name)));
+        for (const auto& image : sc_printPreviewImages) {
+            wxImage split = SolidImage(image.width, image.height, TestPrintPreviewLower(image.name), 255);
+            const wxColour upper = TestPrintPreviewUpper(image.name);
+            split.SetRGB(wxRect(0, 0, image.width, image.height / 2), upper.Red(), upper.Green(), upper.Blue());
+            split.SetAlpha(0, 0, 0);
+            add(image.name, split);
+        }
         for (const wchar_t* name : sc_cornerNames) {
             wxImage corner = SolidImage(sc_testCornerSize, sc_testCornerSize, TestCornerColour(name), 255);
             corner.SetAlpha(0, 0, 0);
@@ -134,6 +185,34 @@ wxColour TestCornerColour(const wchar_t* name)
         if (std::wcscmp(name, sc_cornerNames[i]) == 0)
             return wxColour(250, static_cast<unsigned char>(100 + 50 * i), 0);
     return wxColour(0, 0, 0);
+}
+
+wxSize TestPrintPreviewSize(const wxString& name)
+{
+    const int i = PrintPreviewIndex(name);
+    return i < 0 ? wxSize() : wxSize(sc_printPreviewImages[i].width, sc_printPreviewImages[i].height);
+}
+
+wxColour TestPrintPreviewUpper(const wxString& name)
+{
+    return PrintPreviewColour(name, 150);
+}
+
+wxColour TestPrintPreviewLower(const wxString& name)
+{
+    return PrintPreviewColour(name, 250);
+}
+
+PrintPreviewLayout TestLayout(PdLayout_e layout, PdNUpCount_e nUpCount, PdOrientation_e orientation,
+                              PdBinding_e binding, bool duplex)
+{
+    PrintPreviewLayout settings;
+    settings.layout = layout;
+    settings.nUpCount = nUpCount;
+    settings.orientation = orientation;
+    settings.binding = binding;
+    settings.duplex = duplex;
+    return settings;
 }
 
 wxImage SolidImage(int width, int height, const wxColour& colour)

@@ -1,22 +1,11 @@
 #include "ui/previews/print_preview_sheet.h"
 
 #include "core/defaults/core_defaults.h"
+#include "ui/previews/tests/preview_test_images.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-PrintPreviewLayout Layout(PdLayout_e layout, PdNUpCount_e nUpCount, PdOrientation_e orientation, PdBinding_e binding,
-                          bool duplex = false)
-{
-    PrintPreviewLayout settings;
-    settings.layout = layout;
-    settings.nUpCount = nUpCount;
-    settings.orientation = orientation;
-    settings.binding = binding;
-    settings.duplex = duplex;
-    return settings;
-}
 
 TEST(PrintPreviewSheetTest, TheSettingsComeFromTheRecord)
 {
@@ -38,10 +27,10 @@ TEST(PrintPreviewSheetTest, TheSettingsComeFromTheRecord)
 
 TEST(PrintPreviewSheetTest, TheSheetLiesAsTheFinalOrientation)
 {
-    EXPECT_FALSE(IsLandscapeSheet(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left)));
-    EXPECT_TRUE(IsLandscapeSheet(Layout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Left)));
-    EXPECT_TRUE(IsLandscapeSheet(Layout(PdLayout_4in1Horizontal, PdNUpCount_1, PdOrientation_Land, PdBinding_Left)));
-    EXPECT_FALSE(IsLandscapeSheet(Layout(PdLayout_2in1, PdNUpCount_1, PdOrientation_Land, PdBinding_Left)));
+    EXPECT_FALSE(IsLandscapeSheet(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left)));
+    EXPECT_TRUE(IsLandscapeSheet(TestLayout(PdLayout_None, PdNUpCount_2, PdOrientation_Port, PdBinding_Left)));
+    EXPECT_TRUE(IsLandscapeSheet(TestLayout(PdLayout_4in1Horizontal, PdNUpCount_1, PdOrientation_Land, PdBinding_Left)));
+    EXPECT_FALSE(IsLandscapeSheet(TestLayout(PdLayout_2in1, PdNUpCount_1, PdOrientation_Land, PdBinding_Left)));
 }
 
 TEST(PrintPreviewSheetTest, PagesReadBackwardsForReverseCountsRightBoundSinglePagesAndRightBoundBooks)
@@ -64,19 +53,19 @@ TEST(PrintPreviewSheetTest, PagesReadBackwardsForReverseCountsRightBoundSinglePa
         {PdLayout_2in1, PdNUpCount_1, PdBinding_Right, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsReverseReadingOrder(Layout(c.layout, c.nUpCount, PdOrientation_Port, c.binding)), c.reverse)
+        EXPECT_EQ(IsReverseReadingOrder(TestLayout(c.layout, c.nUpCount, PdOrientation_Port, c.binding)), c.reverse)
             << c.layout << " / " << c.nUpCount << " / " << c.binding;
 }
 
 TEST(PrintPreviewSheetTest, ADuplexSheetTurnsUpTheCornerAwayFromTheBinding)
 {
-    EXPECT_EQ(GetDuplexCornerAlignment(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Right)),
+    EXPECT_EQ(GetDuplexCornerAlignment(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Right)),
               PR_Center);
-    EXPECT_EQ(GetDuplexCornerAlignment(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true)),
+    EXPECT_EQ(GetDuplexCornerAlignment(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Right, true)),
               PR_TopLeft);
-    EXPECT_EQ(GetDuplexCornerAlignment(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true)),
+    EXPECT_EQ(GetDuplexCornerAlignment(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Top, true)),
               PR_BottomRight);
-    EXPECT_EQ(GetDuplexCornerAlignment(Layout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true)),
+    EXPECT_EQ(GetDuplexCornerAlignment(TestLayout(PdLayout_None, PdNUpCount_1, PdOrientation_Port, PdBinding_Left, true)),
               PR_TopRight);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/toolkit/combo_box_pop_up.h"
 
+#include "tests/support/gui/choice_pop_up.h"
 #include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,45 @@ TEST(ComboBoxPopUpTest, TheProgramOpensAndClosesThePopUpAndHearsBoth)
     EXPECT_EQ(heard.size(), 2u);
 }
 
+// GTK reports a change only for another entry; the program tells every choice, the entry shown
+// before among them, from a pop-up closed without one.
+TEST(ComboBoxPopUpTest, AnEntryChosenInThePopUpIsToldFromAPopUpClosedWithoutOne)
+{
+    ASSERT_TRUE(StartGui());
+    auto frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    const wxString entries[] = {"one", "two", "three"};
+    auto* choice = new wxChoice(frame.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 3, entries);
+    choice->SetSelection(1);
+    int changes = 0;
+    choice->Bind(wxEVT_CHOICE, [&changes](wxCommandEvent&) { ++changes; });
+    const struct {
+        const char* what;
+        int entry;  // -1: closed by the program
+        bool chosen;
+        int changes;
+        int selected;
+    } cases[] = {
+        {"the entry shown", 1, true, 0, 1},
+        {"another entry", 2, true, 1, 2},
+        {"none", -1, false, 0, 2},
+    };
+    for (const auto& c : cases) {
+        changes = 0;
+        ASSERT_TRUE(TlOpenComboBoxPopUp(choice->GetHandle())) << c.what;
+        EXPECT_FALSE(TlWasComboBoxPopUpEntryChosen(choice->GetHandle())) << c.what << ": opening forgets the last one";
+        if (c.entry >= 0)
+            ASSERT_TRUE(PdChooseInOpenPopUp(choice, static_cast<unsigned int>(c.entry))) << c.what;
+        else
+            TlCloseComboBoxPopUp(choice->GetHandle());
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(TlWasComboBoxPopUpEntryChosen(choice->GetHandle()), c.chosen) << c.what;
+        EXPECT_EQ(changes, c.changes) << c.what;
+        EXPECT_EQ(choice->GetSelection(), c.selected) << c.what;
+    }
+    EXPECT_FALSE(PdChooseInOpenPopUp(choice, 0)) << "no pop-up is open";
+}
+
 TEST(ComboBoxPopUpTest, ANullViewOrOneThatIsNoComboBoxIsRefused)
 {
     ASSERT_TRUE(StartGui());
@@ -48,6 +88,7 @@ TEST(ComboBoxPopUpTest, ANullViewOrOneThatIsNoComboBoxIsRefused)
         EXPECT_FALSE(TlOpenComboBoxPopUp(view));
         TlCloseComboBoxPopUp(view);
         EXPECT_EQ(TlConnectComboBoxPopUpShown(view, RecordShown, &heard), 0u);
+        EXPECT_FALSE(TlWasComboBoxPopUpEntryChosen(view));
         TlDisconnectComboBoxPopUpShown(view, 7);
     }
     EXPECT_TRUE(heard.empty());

@@ -101,6 +101,19 @@ TEST_F(MinSizePanel, HidingARowsLastShownChildHidesTheRowAndReLaysItsSizer)
     EXPECT_EQ(below->GetPosition().y, belowWithRows);
 }
 
+// A choice hides itself while it is destroyed; the row it sits in is still a row when that
+// reaches it.
+TEST_F(MinSizePanel, ARowIsDestroyedWithAChoiceThatHidesItselfOnTheWayOut)
+{
+    auto* row = new TlCcMinHeightLikeComboBoxPanel(m_page);
+    new wxStaticText(row, wxID_ANY, "Binding");
+    new wxChoice(row, wxID_ANY);
+    new wxCheckBox(row, wxID_ANY, "Trim");
+    EXPECT_TRUE(row->Destroy());
+    EXPECT_TRUE(m_page->GetChildren().empty());
+    YieldFor(50);  // nothing it posted outlives it
+}
+
 TEST_F(MinSizePanel, TheEnforcedSizeRaisesTheBestSizeAndBelowMinusOneMeansNone)
 {
     auto* panel = new TlCcMinSizePanel(m_page);
