@@ -14,6 +14,7 @@
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/named_controls.h"
+#include "ui/controls/page_size_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
 #include "ui/panels/base4panels.h"
 #include "ui/widgets/bitmap_button.h"
