@@ -3,7 +3,7 @@
 #include "core/definitions/feature_definitions.h"
 #include "core/localization/localization.h"
 #include "tests/support/gui/screenshot.h"
-#include "ui/controls/tests/bound_control_test.h"
+#include "ui/controls/tests/size_choice_test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
@@ -46,34 +46,19 @@ private:
     LanguageMarkedCustom m_marked;
 };
 
-class PageSizeStaticTextTest : public BoundControlTest {
+class PageSizeStaticTextTest : public SizeChoiceTest {
 protected:
     void SetUp() override
     {
-        BoundControlTest::SetUp();
+        SizeChoiceTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_savedPlatform = m_model->GetPlatformData();
         m_model->GetCurrentLanguage().SetVal(0);
         m_model->GetCurrentMeasureUnit().SetVal(0);
         m_label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
         m_text = new PdCcPageSizeStaticText(m_frame.get(), wxID_ANY, "A4");
         m_sizer->Add(m_label);
         m_sizer->Add(m_text);
-    }
-    void TearDown() override
-    {
-        BoundControlTest::TearDown();
-        if (m_model != nullptr)
-            m_model->GetPlatformData() = m_savedPlatform;
-    }
-    void SetPageSetup(int pageSize, const char* name, unsigned int width, unsigned int height)
-    {
-        PdPlatformData& platform = m_model->GetPlatformData();
-        platform.m_pageSize.SetVal(static_cast<unsigned char>(pageSize));
-        platform.m_pageSizeName.SetVal(name);
-        platform.m_customPageSizeWidth.SetVal(width);
-        platform.m_customPageSizeHeight.SetVal(height);
     }
     void Bind()
     {
@@ -87,9 +72,6 @@ protected:
 
     wxStaticText* m_label = nullptr;
     PdCcPageSizeStaticText* m_text = nullptr;
-
-private:
-    PdPlatformData m_savedPlatform;
 };
 
 TEST_F(PageSizeStaticTextTest, AnUnnamedCustomPageSetupShowsItsSizeInTheUnitWithoutChangingTheRecord)

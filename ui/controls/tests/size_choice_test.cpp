@@ -41,20 +41,9 @@ protected:
     }
     void SetPlatformCustomSize(unsigned int width, unsigned int height, const char* name = "")
     {
-        PdPlatformData& platform = m_model->GetPlatformData();
-        platform.m_pageSize.SetVal(26);
-        platform.m_pageSizeName.SetVal(name);
-        platform.m_customPageSizeWidth.SetVal(width);
-        platform.m_customPageSizeHeight.SetVal(height);
+        SetPageSetup(26, name, width, height);
     }
-    void SetPlatformStandardSize(int pageSize, const char* name)
-    {
-        PdPlatformData& platform = m_model->GetPlatformData();
-        platform.m_pageSize.SetVal(static_cast<unsigned char>(pageSize));
-        platform.m_pageSizeName.SetVal(name);
-        platform.m_customPageSizeWidth.SetVal(0);
-        platform.m_customPageSizeHeight.SetVal(0);
-    }
+    void SetPlatformStandardSize(int pageSize, const char* name) { SetPageSetup(pageSize, name, 0, 0); }
 
     wxStaticText* m_label = nullptr;
     PdCcPageSizeChoice* m_choice = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// What the size choices' tests share: the bound controls' fixture with paper lists of the test's own
+// What the tests of the size choices and the page-size text share: the bound controls' fixture with
+// paper lists of the test's own
 // (both of the model's lists, sorted as the model sorts them; put back empty afterwards), the page
 // setup put back, and readers of a choice's items.
 
@@ -75,6 +76,16 @@ protected:
         papers.sort();
         m_model->GetNormalPaperList() = papers;
         m_model->GetTrimLinePaperList() = papers;
+    }
+
+    // The print system's page setup; sizes in 1/10000 mm.
+    void SetPageSetup(int pageSize, const char* name, unsigned int width, unsigned int height)
+    {
+        PdPlatformData& platform = m_model->GetPlatformData();
+        platform.m_pageSize.SetVal(static_cast<unsigned char>(pageSize));
+        platform.m_pageSizeName.SetVal(name);
+        platform.m_customPageSizeWidth.SetVal(width);
+        platform.m_customPageSizeHeight.SetVal(height);
     }
 
     std::list<PdPageSizeData> m_papers;
