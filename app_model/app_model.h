@@ -436,6 +436,13 @@ private:
 };
 
 
+// The trim-line size and the perfect-binding cover size of the working record in words, in the
+// model's language and measure unit, in the formats of the page-size description
+// (app_model/papers/papers.h); empty for a null model. The settings summary and the marks and
+// perfect-binding panels show them.
+wxString PdGetPreviewTrimLineSizeDescription(PdAppModel* app, PdAppModel::PageSizeDescriptionFormat_e format);
+wxString PdGetFormattedPerfectBindingCoverSize(PdAppModel* app, PdAppModel::PageSizeDescriptionFormat_e format);
+
 // The current dialog language of the model PdGetAppModel() reaches (the detected one when it asks
 // for detection).
 PdLanguage_e GetCurrentLanguageFromPdUi();

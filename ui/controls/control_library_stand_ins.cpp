@@ -33,17 +33,8 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
     return s_queries;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(AddCustomSizePanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindCustomSizePanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PostScriptPanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(TrimLineCustomSizePanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcColorProfileChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcTrimLineSizeChoice, PdCcChoice);

@@ -41,23 +41,12 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// The page-size text, a plain bound static text until it shows sizes of its own, the
-// colour-management mismatch marker and the spins of creep and creasing.
-PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
+// The colour-management mismatch marker and the spins of creep and creasing.
 PD_STAND_IN_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choices of sizes, colour profiles and target settings.
+// The choices of colour profiles and target settings.
 PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcPageSizeChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcTrimLineSizeChoice, PdCcChoice);
-// The custom paper size dialog's pages.
-PD_STAND_IN_CLASS(AddCustomSizePanel, wxPanel);
-PD_STAND_IN_CLASS(PerfectBindCustomSizePanel, wxPanel);
-PD_STAND_IN_CLASS(PostScriptPanel, wxPanel);
-PD_STAND_IN_CLASS(TrimLineCustomSizePanel, wxPanel);
 #undef PD_STAND_IN_CLASS
 

@@ -14,6 +14,7 @@
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/named_controls.h"
+#include "ui/controls/page_size_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
 #include "ui/controls/tab_list_box.h"
 #include "ui/panels/base4panels.h"
@@ -1182,8 +1183,10 @@ TEST_F(DialogLayout, TheCustomSizePagesShareOneStructureAndTheSecondaryContentsT
                 if (!shown.empty())
                     outline += item->GetAttribute("class").utf8_string() + ":" + shown + "\n";
                 const std::string style = Param(item, "style");
+                // The four unit buttons of a page are one group, so that choosing one clears the others.
                 if (name.find("_RB_") != std::string::npos)
-                    EXPECT_EQ(style, "wxRB_SINGLE") << name;
+                    EXPECT_EQ(style, name.size() > 6 && name.compare(name.size() - 6, 6, "_RB_MM") == 0 ? "wxRB_GROUP" : "")
+                        << name;
                 if (name.size() > 4 && name.compare(name.size() - 4, 4, "UNIT") == 0)
                     EXPECT_EQ(style, "wxALIGN_LEFT") << name;
             });
