@@ -493,14 +493,7 @@ protected:
         m_snmp.version = static_cast<int>(PdSnmpHost::Version_e::V1);
         m_snmp.community = m_device->Community();
     }
-    std::vector<std::string> Actions()
-    {
-        std::vector<std::string> actions;
-        for (const PdRecordedRequest& request : m_device->Web().Requests())
-            if (request.target == "/Vantapi")
-                actions.push_back(PdSoapActionOf(request.body));
-        return actions;
-    }
+    std::vector<std::string> Actions() { return m_device->Web().SoapActions(); }
     void Answer(const char* action, const PdSoapAnswer& answer)
     {
         PdHttpScenario scenario = m_device->DefaultHttpScenario();
@@ -572,12 +565,12 @@ TEST_F(AuthenticationExchanges, AnAcceptedLoginIsClosedWithItsKey)
     ASSERT_TRUE(PdVerifyCredentials(m_snmp, UserLogin(), key));
     EXPECT_STREQ(key, "L10N_LBL_AUTHENTICATION_MSG420");
     EXPECT_EQ(Actions(), (std::vector<std::string>{"Login", "Logout"}));
-    const std::vector<PdRecordedRequest> requests = m_device->Web().Requests();
-    const PdRecordedRequest& login = requests[requests.size() - 3];
-    const PdRecordedRequest& logout = requests.back();
+    const std::vector<PdRecordedRequest> requests = m_device->Web().SoapRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    const PdRecordedRequest& login = requests[0];
+    const PdRecordedRequest& logout = requests[1];
     EXPECT_TRUE(login.tls);
     EXPECT_TRUE(logout.tls);
-    EXPECT_EQ(PdSoapActionOf(login.body), "Login");
     EXPECT_NE(login.body.find("<UserName>alice</UserName><Password>s3cret</Password>"), std::string::npos);
     EXPECT_NE(logout.body.find("<OperatorInfo><AuthKey>" + m_device->LoginAuthKey() + "</AuthKey></OperatorInfo>"),
               std::string::npos)
@@ -602,10 +595,9 @@ TEST_F(AuthenticationExchanges, NoCredentialsWithoutVerifiedTls)
             EXPECT_FALSE(PdVerifyCredentials(m_snmp, login, key)) << static_cast<int>(certificate);
             EXPECT_STREQ(key, "L10N_LBL_AUTHENTICATION_MSG424");
         }
-        for (const PdRecordedRequest& request : m_device->Web().Requests()) {
-            EXPECT_NE(request.target, "/Vantapi") << "no Login reached the printer";
+        EXPECT_TRUE(m_device->Web().SoapRequests().empty()) << "no Login reached the printer";
+        for (const PdRecordedRequest& request : m_device->Web().Requests())
             EXPECT_EQ(request.body.find("s3cret"), std::string::npos);
-        }
     }
 }
 

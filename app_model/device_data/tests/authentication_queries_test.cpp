@@ -48,20 +48,13 @@ protected:
         m_scenario.soap[action] = answer;
         m_device->SetHttpScenario(m_scenario);
     }
-    // The web-service actions the printer received, in order.
-    std::vector<std::string> Actions()
-    {
-        std::vector<std::string> actions;
-        for (const PdRecordedRequest& request : m_device->Web().Requests())
-            if (request.target == "/Vantapi")
-                actions.push_back(PdSoapActionOf(request.body));
-        return actions;
-    }
-    const PdRecordedRequest LastPost(const std::string& action)
+    std::vector<std::string> Actions() { return m_device->Web().SoapActions(); }
+    // The last request of that action the printer received.
+    PdRecordedRequest LastPost(const std::string& action)
     {
         PdRecordedRequest found;
-        for (const PdRecordedRequest& request : m_device->Web().Requests())
-            if (request.target == "/Vantapi" && PdSoapActionOf(request.body) == action)
+        for (const PdRecordedRequest& request : m_device->Web().SoapRequests())
+            if (PdSoapActionOf(request.body) == action)
                 found = request;
         return found;
     }
