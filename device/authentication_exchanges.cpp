@@ -6,7 +6,7 @@
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
-#include <iterator>
+#include <algorithm>
 #include <limits>
 
 #include "device/engine_presence.h"
@@ -42,12 +42,11 @@ constexpr NumberMap MakeMap(const NumberRow (&rows)[N], int other)
     return {rows, N, other};
 }
 
-// Dates, texts and list entries of other names are shown as labels; the two string forms as strings.
-constexpr NumberRow sc_controlTypeRows[] = {{1, SoapControlType_String}, {2, SoapControlType_Numeric},
-                                            {3, SoapControlType_Toggle}, {4, SoapControlType_Date},
-                                            {5, SoapControlType_Label},  {6, SoapControlType_Choice},
-                                            {7, SoapControlType_Label},  {8, SoapControlType_Label},
-                                            {9, SoapControlType_String}, {10, SoapControlType_String}};
+// The device's field types 7, 8 and those it may add later are shown as labels; 9 and 10 are strings.
+constexpr NumberRow sc_controlTypeRows[] = {
+    {1, SoapControlType_String}, {2, SoapControlType_Numeric}, {3, SoapControlType_Toggle}, {4, SoapControlType_Date},
+    {5, SoapControlType_Label},  {6, SoapControlType_Choice},  {7, SoapControlType_Label},  {8, SoapControlType_Label},
+    {9, SoapControlType_String}, {10, SoapControlType_String}};
 constexpr NumberRow sc_editTypeRows[] = {{2, 1}, {3, 2}, {4, 3}};
 constexpr NumberRow sc_usageTypeRows[] = {{2, 1}};
 constexpr NumberRow sc_listTypeRows[] = {{1, 0}, {3, 2}};
@@ -87,10 +86,9 @@ int MapName(const NameRow (&rows)[N], const std::string& answer)
     return 0;
 }
 
-// The kinds of a relay server's fields by the name of the element that describes them.
-constexpr const char* sc_kindElementNames[] = {"StringControl",          "NumericControl",
-                                               "ToggleControl",          "DateAndTimeControl",
-                                               "TextControl",            "StaticSelectionControl",
+// The elements that describe a field's kind; the field's type chooses how the one given is read.
+constexpr const char* sc_kindElementNames[] = {"StringControl",          "NumericControl",     "ToggleControl",
+                                               "DateAndTimeControl",     "TextControl",        "StaticSelectionControl",
                                                "StringSelectionControl", "SearchStringControl"};
 
 std::optional<std::string> Value(const wxXmlNode* node)
@@ -232,8 +230,8 @@ struct FieldElements {
         const struct {
             const char* name;
             wxXmlNode** element;
-        } slots[] = {{"CustomName", &customName}, {"Message", &message},   {"Id", &id},  {"UsageType", &usageType},
-                     {"EditType", &editType},     {"Icon", &icon},         {"Type", &type}};
+        } slots[] = {{"CustomName", &customName}, {"Message", &message}, {"Id", &id},    {"UsageType", &usageType},
+                     {"EditType", &editType},     {"Icon", &icon},       {"Type", &type}};
         for (wxXmlNode* child = field->GetChildren(); child != nullptr; child = child->GetNext()) {
             for (const auto& slot : slots)
                 if (IsNamed(child, slot.name))
@@ -346,8 +344,8 @@ bool CreateLabel(const wxXmlNode* description, VantApiControl& control)
 // The list announces its length; the entries after it are not read, and entries it lacks stay empty.
 std::vector<VantApiSelection> ReadSelections(const wxXmlNode* list)
 {
-    const std::size_t announced =
-        std::min<std::size_t>(GetSoapValue<unsigned char>(LastChild(list, "ArraySize"), 0), VantApiControl::sc_maxSelections);
+    const std::size_t announced = std::min<std::size_t>(GetSoapValue<unsigned char>(LastChild(list, "ArraySize"), 0),
+                                                        VantApiControl::sc_maxSelections);
     std::vector<VantApiSelection> selections;
     for (const wxXmlNode* entry = list->GetChildren(); entry != nullptr && selections.size() < announced;
          entry = entry->GetNext()) {
@@ -486,15 +484,14 @@ bool PdReadLoginAnswer(const std::string& answer, PdLoginAnswer& login)
     login.messageKey = MapSoapResultMessage("Failure");
     wxXmlDocument document;
     wxXmlNode* body = GetSoapBody(answer, document);
-    wxXmlNode* decision =
-        body != nullptr ? AnswerElement(body, GetSoapAction(SoapAction_Login, SoapActionMode_Response), "Fault")
-                        : nullptr;
+    wxXmlNode* decision = body != nullptr
+                              ? AnswerElement(body, GetSoapAction(SoapAction_Login, SoapActionMode_Response), "Fault")
+                              : nullptr;
     if (decision == nullptr)
         return false;
     // A fault never opens a session, whatever else its name holds.
     if (decision->GetName().Find("Fault") != wxNOT_FOUND) {
-        if (const std::optional<std::string> code =
-                Value(FindNodeByName(decision, "ErrorDetails")))
+        if (const std::optional<std::string> code = Value(FindNodeByName(decision, "ErrorDetails")))
             login.messageKey = MapSoapResultMessage(*code);
         return false;
     }

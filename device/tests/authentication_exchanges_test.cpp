@@ -47,7 +47,8 @@ std::string StringKind(const std::string& value)
 
 std::string RelaySettings(const std::string& fields, const std::string& screen = "<Screen><Id>Screen01</Id></Screen>")
 {
-    return Response("GetMiddleServerSetting", std::string(sc_ack) + "<ControlList>" + fields + "</ControlList>" + screen);
+    return Response("GetMiddleServerSetting",
+                    std::string(sc_ack) + "<ControlList>" + fields + "</ControlList>" + screen);
 }
 
 std::string LoginFault(const std::string& details)
@@ -88,7 +89,8 @@ TEST(AuthCapabilityAnswer, GivesTheThreeAnswersOfAnAck)
 {
     PdAuthCapabilities capabilities;
     ASSERT_TRUE(PdReadAuthCapabilities(
-        Capabilities(std::string(sc_ack) + "<AuthType>Device</AuthType><TrackType>None</TrackType><Public>TRUE</Public>"),
+        Capabilities(std::string(sc_ack) +
+                     "<AuthType>Device</AuthType><TrackType>None</TrackType><Public>TRUE</Public>"),
         capabilities));
     EXPECT_EQ(capabilities.authType, std::optional<std::string>("Device"));
     EXPECT_EQ(capabilities.trackType, std::optional<std::string>("None"));
@@ -117,7 +119,8 @@ TEST(AuthCapabilityAnswer, EndsAtTheFirstMissingAnswer)
         {"no public", Capabilities(std::string(sc_ack) + "<AuthType>None</AuthType><TrackType>None</TrackType>"), 2},
         {"another action's answer", Response("Login", std::string(sc_ack) + three), 0},
         {"an empty answer element", Capabilities(""), 0},
-        {"not an envelope", "<AppResGetAuthCapability>" + std::string(sc_ack) + three + "</AppResGetAuthCapability>", 0},
+        {"not an envelope", "<AppResGetAuthCapability>" + std::string(sc_ack) + three + "</AppResGetAuthCapability>",
+         0},
     };
     for (const auto& c : cases) {
         PdAuthCapabilities capabilities;
@@ -170,7 +173,8 @@ TEST(AuthCapabilityAnswer, KeepsTheFirstTwentyValidServers)
 
 TEST(AuthCapabilityAnswer, AServerAnswerNeedsAServer)
 {
-    const std::string three = std::string(sc_ack) + "<AuthType>Server</AuthType><TrackType>None</TrackType><Public>false</Public>";
+    const std::string three =
+        std::string(sc_ack) + "<AuthType>Server</AuthType><TrackType>None</TrackType><Public>false</Public>";
     const std::string longName(200, 'n');
     const struct {
         const char* label;
@@ -179,8 +183,8 @@ TEST(AuthCapabilityAnswer, AServerAnswerNeedsAServer)
     } cases[] = {
         {"no list", "", false},
         {"an empty list", "<AuthenticationServerInfoList/>", false},
-        {"no valid entry", "<AuthenticationServerInfoList>" + Server("-1", "a") + Server("3", "") +
-                               "</AuthenticationServerInfoList>",
+        {"no valid entry",
+         "<AuthenticationServerInfoList>" + Server("-1", "a") + Server("3", "") + "</AuthenticationServerInfoList>",
          false},
         {"one entry", "<AuthenticationServerInfoList>" + Server("65535", longName) + "</AuthenticationServerInfoList>",
          true},
@@ -251,10 +255,10 @@ TEST(RelayServerAnswer, TheDevicesTypeChoosesTheKind)
         const char* type;
         int kind;
     } cases[] = {
-        {"1", SoapControlType_String}, {"2", SoapControlType_Numeric}, {"3", SoapControlType_Toggle},
-        {"4", SoapControlType_Date},   {"5", SoapControlType_Label},   {"6", SoapControlType_Choice},
-        {"7", SoapControlType_Label},  {"8", SoapControlType_Label},   {"9", SoapControlType_String},
-        {"10", SoapControlType_String}, {"12", SoapControlType_Label}, {"0", SoapControlType_Label},
+        {"1", SoapControlType_String},  {"2", SoapControlType_Numeric}, {"3", SoapControlType_Toggle},
+        {"4", SoapControlType_Date},    {"5", SoapControlType_Label},   {"6", SoapControlType_Choice},
+        {"7", SoapControlType_Label},   {"8", SoapControlType_Label},   {"9", SoapControlType_String},
+        {"10", SoapControlType_String}, {"12", SoapControlType_Label},  {"0", SoapControlType_Label},
         {"255", SoapControlType_Label},
     };
     for (const auto& c : cases) {
@@ -273,9 +277,10 @@ TEST(RelayServerAnswer, AnUnreadableTypeFailsTheWholeAnswer)
 {
     for (const char* type : {"", "x", "256", "-1"}) {
         const std::string typeElement = *type == '\0' ? "<Type/>" : std::string("<Type>") + type + "</Type>";
-        const std::string spoiled = "<Control><CustomName>n</CustomName><Message>m</Message><Id>b</Id>"
-                                    "<UsageType>1</UsageType><EditType>1</EditType><Icon><No>1</No></Icon>" +
-                                    typeElement + StringKind("v") + "</Control>";
+        const std::string spoiled =
+            "<Control><CustomName>n</CustomName><Message>m</Message><Id>b</Id>"
+            "<UsageType>1</UsageType><EditType>1</EditType><Icon><No>1</No></Icon>" +
+            typeElement + StringKind("v") + "</Control>";
         PdRelayServerSettings settings;
         EXPECT_FALSE(PdReadRelayServerSettings(RelaySettings(Field("a", "1", StringKind("v")) + spoiled),
                                                PdPluginModePlix, settings))
@@ -364,8 +369,10 @@ TEST(RelayServerAnswer, AChoiceKeepsAtMostTwentySelectionsOfItsAnnouncedCount)
     const auto choice = [](int announced, int sent) {
         std::string list = "<SelectionList><ArraySize>" + std::to_string(announced) + "</ArraySize>";
         for (int i = 0; i < sent; ++i)
-            list += "<Selection><Id>i" + std::to_string(i) + "</Id><Name>Item " + std::to_string(i) + "</Name></Selection>";
-        return Field("c", "6", "<StringSelectionControl><Value>i0</Value>" + list + "</SelectionList></StringSelectionControl>");
+            list +=
+                "<Selection><Id>i" + std::to_string(i) + "</Id><Name>Item " + std::to_string(i) + "</Name></Selection>";
+        return Field("c", "6",
+                     "<StringSelectionControl><Value>i0</Value>" + list + "</SelectionList></StringSelectionControl>");
     };
     const struct {
         int announced, sent;
@@ -419,11 +426,12 @@ TEST(RelayServerAnswer, FailsWithoutABuiltFieldOrAScreenId)
         bool taken;
         std::size_t controls;
     } cases[] = {
-        {"not Ack", Response("GetMiddleServerSetting", "<Result><ResultInfo>Nack</ResultInfo></Result><ControlList>" +
-                                                           Field("a", "1", StringKind("v")) + "</ControlList>"),
+        {"not Ack",
+         Response("GetMiddleServerSetting", "<Result><ResultInfo>Nack</ResultInfo></Result><ControlList>" +
+                                                Field("a", "1", StringKind("v")) + "</ControlList>"),
          false, 0},
-        {"no field list", Response("GetMiddleServerSetting", std::string(sc_ack) + "<Screen><Id>S</Id></Screen>"), false,
-         0},
+        {"no field list", Response("GetMiddleServerSetting", std::string(sc_ack) + "<Screen><Id>S</Id></Screen>"),
+         false, 0},
         {"only empty kind descriptions", RelaySettings(Field("a", "1", "<StringControl/>")), false, 0},
         {"no screen", RelaySettings(Field("a", "1", StringKind("v")), ""), true, 1},
         {"a screen without id", RelaySettings(Field("a", "1", StringKind("v")), "<Screen><Name>S</Name></Screen>"),
@@ -460,8 +468,9 @@ TEST(LoginAnswer, OpensASessionOnlyWithAnAckAndAKey)
         {"Ack with a key", Response("Login", std::string(sc_ack) + "<AuthKey>k-1</AuthKey>"), true, other.c_str()},
         {"Ack without a key", Response("Login", sc_ack), false, other.c_str()},
         {"Ack with an empty key", Response("Login", std::string(sc_ack) + "<AuthKey/>"), false, other.c_str()},
-        {"a key without Ack", Response("Login", "<Result><ResultInfo>Failure</ResultInfo></Result><AuthKey>k</AuthKey>"),
-         false, other.c_str()},
+        {"a key without Ack",
+         Response("Login", "<Result><ResultInfo>Failure</ResultInfo></Result><AuthKey>k</AuthKey>"), false,
+         other.c_str()},
         {"a fault", LoginFault("<ErrorDetails>AuthIllegalPassword</ErrorDetails>"), false,
          "L10N_LBL_AUTHENTICATION_MSG427"},
         {"a fault's details deeper down", LoginFault("<x><ErrorDetails>AuthServerBusy</ErrorDetails></x>"), false,

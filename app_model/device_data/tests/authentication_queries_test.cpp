@@ -17,8 +17,8 @@ namespace {
 std::string Capability(const std::string& auth, const std::string& track, const std::string& publicUser,
                        const std::string& more = "")
 {
-    return "<AuthType>" + auth + "</AuthType><TrackType>" + track + "</TrackType><Public>" + publicUser +
-           "</Public>" + more;
+    return "<AuthType>" + auth + "</AuthType><TrackType>" + track + "</TrackType><Public>" + publicUser + "</Public>" +
+           more;
 }
 
 std::string Renewal(int value)
@@ -60,8 +60,7 @@ protected:
     }
     bool Gather(VantApiUiManager& manager)
     {
-        return Communication::GetAuthenticationServerSettings(m_model->GetHostData(), PdLanguage_USEnglish, manager,
-                                                              0);
+        return Communication::GetAuthenticationServerSettings(m_model->GetHostData(), PdLanguage_USEnglish, manager, 0);
     }
     // A manager that already holds a relay server's fields, a server and a renewal value.
     static void Fill(VantApiUiManager& manager)
@@ -214,8 +213,8 @@ TEST_F(AuthenticationQueriesTest, TheModelTakesARelayServersDescription)
 
     // Fields with an unreadable type fail the fetch, and the model starts afresh.
     Answer("GetAuthCapability", PdSoapAnswer::Ack(Capability("MiddleServer", "Password", "false", Renewal(2))));
-    Answer("GetMiddleServerSetting",
-           PdSoapAnswer::Ack("<ControlList>" + Field("a", "1", "x") + "</ControlList><Screen><Id>Relay7</Id></Screen>"));
+    Answer("GetMiddleServerSetting", PdSoapAnswer::Ack("<ControlList>" + Field("a", "1", "x") +
+                                                       "</ControlList><Screen><Id>Relay7</Id></Screen>"));
     EXPECT_FALSE(m_model->UpdateAuthenticationServerSettings());
     EXPECT_EQ(Manager().GetControlCount(), 0u);
     EXPECT_EQ(Manager().GetUi().GetAuthType(), SoapAuthType_Unknown);
@@ -266,8 +265,9 @@ TEST_F(VerifyAuthenticationTest, AnAcceptedLoginIsClosedAgainAndSaysSo)
     EXPECT_EQ(Actions(), (std::vector<std::string>{"Login", "Logout"}));
     const PdRecordedRequest login = LastPost("Login");
     EXPECT_TRUE(login.tls);
-    EXPECT_NE(login.body.find("<UserType>User</UserType><UserName>al&amp;ce</UserName><Password>pw&lt;1&gt;</Password>"),
-              std::string::npos)
+    EXPECT_NE(
+        login.body.find("<UserType>User</UserType><UserName>al&amp;ce</UserName><Password>pw&lt;1&gt;</Password>"),
+        std::string::npos)
         << login.body;
     EXPECT_NE(LastPost("Logout").body.find("<AuthKey>" + m_device->LoginAuthKey() + "</AuthKey>"), std::string::npos);
     EXPECT_EQ(m_seams.Names(), std::vector<std::string>{"Communication::VerifyAuthenticationSettings"});
@@ -282,7 +282,8 @@ TEST_F(VerifyAuthenticationTest, ARefusedLoginTellsTheDevicesReason)
         unsigned long message;
         const wchar_t* text;
     } cases[] = {
-        {"fault", PdSoapAnswer::Fault("AuthIllegalPassword"), 1476, L"The specified Password of User Name is not correct."},
+        {"fault", PdSoapAnswer::Fault("AuthIllegalPassword"), 1476,
+         L"The specified Password of User Name is not correct."},
         {"fault of the track", PdSoapAnswer::Fault("AuthIllegalPasswordTrack"), 1486,
          L"The specified Password of Account Track is not correct."},
         {"Ack without a key", PdSoapAnswer::Ack(std::string()), 1473, L"Check if the settings are correct."},
@@ -328,7 +329,8 @@ TEST_F(VerifyAuthenticationTest, TheLoginCarriesTheRecordsValuesAndTheRelayServe
     record.Member<DtAccountTrack>().Set(PdAccountTrack_False);
     record.Member<DtUserAuthenticationUserName>().Set("\xFF");
     ASSERT_TRUE(m_model->VerifyAuthenticationSettings(message));
-    EXPECT_NE(LastPost("Login").body.find("<UserName></UserName><Password>pw&lt;1&gt;</Password><ServerIndex>7</ServerIndex>"),
+    EXPECT_NE(LastPost("Login").body.find(
+                  "<UserName></UserName><Password>pw&lt;1&gt;</Password><ServerIndex>7</ServerIndex>"),
               std::string::npos)
         << LastPost("Login").body;
 }

@@ -17,7 +17,8 @@ bool FieldFits(const VantApiControl& control)
                         control.name.size() <= VantApiControl::sc_maxNameBytes;
     switch (control.kind) {
     case SoapControlType_String:
-        return common && control.text == control.deviceText && control.text.size() <= VantApiControl::sc_maxStringBytes &&
+        return common && control.text == control.deviceText &&
+               control.text.size() <= VantApiControl::sc_maxStringBytes &&
                (control.displayType == 0 || control.displayType == 1) && control.keyboardType >= 0 &&
                control.keyboardType <= 2;
     case SoapControlType_Toggle:
