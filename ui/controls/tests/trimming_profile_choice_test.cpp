@@ -36,9 +36,8 @@ protected:
         BoundControlTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_savedOptions = m_model->GetInstallableOptions();
         m_savedProfiles = m_model->GetTrimmingProfileList();
-        // The trimmer shows both features; the binder the cover's.
+        // Profiles are chosen for the trimmer.
         m_model->GetInstallableOptions().Member<DtTrimmer>().Set(PdTrimmer_ZV_229);
         m_label = new wxStaticText(m_frame.get(), wxID_ANY, "label");
         m_sizer->Add(m_label);
@@ -46,10 +45,8 @@ protected:
     void TearDown() override
     {
         m_frame.reset();
-        if (m_model != nullptr) {
-            m_model->GetInstallableOptions() = m_savedOptions;
+        if (m_model != nullptr)
             m_model->GetTrimmingProfileList() = m_savedProfiles;
-        }
         BoundControlTest::TearDown();
     }
 
@@ -94,7 +91,6 @@ protected:
     int m_events = 0;
 
 private:
-    PdInstallableOptions m_savedOptions;
     std::list<PdTrimmingProfile> m_savedProfiles;
 };
 
