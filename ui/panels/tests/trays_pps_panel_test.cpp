@@ -409,6 +409,35 @@ TEST_F(TraysPpsPanelTest, AListReadInPartIsShownAndNotWrittenBack)
     EXPECT_EQ(m_list->GetItemCount(), 0u);
 }
 
+// The picture kept with the test output: a tab with a sheet inserted before it, pages of their own
+// types, one row without pages (orange) and one whose pages no longer fit the stored list (red).
+TEST_F(TraysPpsPanelTest, APictureOfThePanelWithATabASheetAndARowOverTheLimit)
+{
+    m_model->GetInstallableOptions().Member<DtStapler>().Set(PdStapler_ZV_207);
+    m_model->GetInstallableOptions().Member<DtPunchUnit>().Set(PdPunchUnit_ZV_221_23);
+    m_model->GetInstallableOptions().Member<DtPaperSources>().Set(PdPaperSources_ZV_217);
+    PdPpsEntry_t twoSided = Entry(PdPPSPrintType_PrintDoubleSided, "5-9", PdPPSInputSlot_Tray2);
+    twoSided.value.punch = PdPPSPunch_2Holes;
+    Store({Entry(PdPPSPrintType_InsertBlankBeforeFstPage, "", PdPPSInputSlot_Tray1), Tab("3", PdTPPSInsert_Before, 1),
+           Entry(PdPPSPrintType_PrintSingleSided, "4"), twoSided, Entry(PdPPSPrintType_InsertBlankSheet, "")});
+    ASSERT_NE(MakePanel(), nullptr);
+    m_list->ReCalcColumnWidths();
+    wxString pages;
+    for (unsigned int page = 20; page < 20 + 2 * 4600; page += 2)
+        pages += wxString::Format(pages.empty() ? "%u" : ",%u", page);
+    Choose(Trailer(), PpsColumn_Type, PdPPSPrintType_PrintSingleSided);
+    EditText(m_list->GetItemCount() - 1, PpsColumn_PageNumber, pages);
+    ASSERT_EQ(m_list->GetItemCount(), 7u);
+    EXPECT_EQ(States(), (std::vector<PdPpsRowState_e>{PpsRow_Fine, PpsRow_Fine, PpsRow_Fine, PpsRow_Fine, PpsRow_Fine,
+                                                      PpsRow_NoPages, PpsRow_NotStored}));
+    EXPECT_EQ(Stored().size(), 6u) << "the row over the limit is not stored";
+    SelectOnly({3});
+    // Wide enough for every column.
+    m_frame->SetSize(1275, 460);
+    m_frame->Layout();
+    EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "trays_pps_panel").empty());
+}
+
 // ---- The selection exchanged with the tabs panel ----
 
 class TabsPanelStandIn : public Base4Panels, public PdPpsSelectionExchange {

@@ -30,6 +30,41 @@
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tools_scroller.h"
 
+// ---- Entries ----
+
+inline PdPageRanges_t Pages(const char* text)
+{
+    PdPageRanges_t ranges;
+    PdValidatePagesString(wxString::FromUTF8(text), &ranges, ULONG_MAX, 65535, 1);
+    return ranges;
+}
+
+inline PdPpsEntry_t Entry(PdPPSPrintType_e type, const char* pages, PdPPSInputSlot_e slot = PdPPSInputSlot_Auto)
+{
+    PdPpsEntry_t entry;
+    entry.value.printType = static_cast<std::uint8_t>(type);
+    entry.value.inputSlot = static_cast<std::uint8_t>(slot);
+    entry.ranges = Pages(pages);
+    return entry;
+}
+
+// A tab on its page with its sheets inserted where it says, each sheet with a punch of its own.
+inline PdPpsEntry_t Tab(const char* page, PdTPPSInsert_e insert, std::size_t sheets,
+                        PdTPPSPageMode_e pageMode = PdTPPSPageMode_Tab)
+{
+    PdPpsEntry_t tab = Entry(PdPPSPrintType_Tab, page);
+    tab.value.tab.insert = static_cast<std::uint8_t>(insert);
+    tab.value.tab.pageMode = static_cast<std::uint8_t>(pageMode);
+    for (std::size_t i = 0; i < sheets; ++i) {
+        PdTrayData sheet;
+        sheet.printType = PdPPSPrintType_Tab;
+        sheet.tabSheetValue = static_cast<std::uint16_t>(i);
+        sheet.punch = static_cast<std::uint8_t>(PdPPSPunch_None + i);
+        tab.value.insertedTabSheets.push_back(sheet);
+    }
+    return tab;
+}
+
 // A main dialog of panel records by class name, which may name a panel by a name of its own.
 class PpsPanelHost final : public PdPanelHost {
 public:
@@ -149,36 +184,6 @@ protected:
 
     // ---- Entries and the record's list ----
 
-    static PdPageRanges_t Pages(const char* text)
-    {
-        PdPageRanges_t ranges;
-        PdValidatePagesString(wxString::FromUTF8(text), &ranges, ULONG_MAX, 65535, 1);
-        return ranges;
-    }
-    static PdPpsEntry_t Entry(PdPPSPrintType_e type, const char* pages, PdPPSInputSlot_e slot = PdPPSInputSlot_Auto)
-    {
-        PdPpsEntry_t entry;
-        entry.value.printType = static_cast<std::uint8_t>(type);
-        entry.value.inputSlot = static_cast<std::uint8_t>(slot);
-        entry.ranges = Pages(pages);
-        return entry;
-    }
-    // A tab on its page with its sheets inserted where it says.
-    static PdPpsEntry_t Tab(const char* page, PdTPPSInsert_e insert, std::size_t sheets,
-                            PdTPPSPageMode_e pageMode = PdTPPSPageMode_Tab)
-    {
-        PdPpsEntry_t tab = Entry(PdPPSPrintType_Tab, page);
-        tab.value.tab.insert = static_cast<std::uint8_t>(insert);
-        tab.value.tab.pageMode = static_cast<std::uint8_t>(pageMode);
-        for (std::size_t i = 0; i < sheets; ++i) {
-            PdTrayData sheet;
-            sheet.printType = PdPPSPrintType_Tab;
-            sheet.tabSheetValue = static_cast<std::uint16_t>(i);
-            sheet.punch = static_cast<std::uint8_t>(PdPPSPunch_None + i);
-            tab.value.insertedTabSheets.push_back(sheet);
-        }
-        return tab;
-    }
     // Into the record as it is, telling nobody.
     void Store(const PdTrayRanges_t& list)
     {
@@ -198,13 +203,15 @@ protected:
         const unsigned char* bytes = m_model->GetCoreData().Member<DtPageSpecificTrays>().Val();
         return std::vector<std::uint8_t>(bytes, bytes + DtPageSpecificTrays::sc_count);
     }
-    // The newest change the undo history keeps is a recorded change of the list.
-    bool LastChangeIsTheListsRecorded() const
+    // The newest change the undo history keeps is a recorded change of the feature.
+    template <class Dt>
+    bool LastChangeIsRecorded() const
     {
         const std::list<PdAppModel::UpdateData>& history = m_model->GetUndoHistory();
-        return !history.empty() && history.back().trait.Get() == &m_model->GetCoreData().Member<DtPageSpecificTrays>() &&
+        return !history.empty() && history.back().trait.Get() == &m_model->GetCoreData().Member<Dt>() &&
                history.back().flag == PdAppModel::AutoUndoRecord;
     }
+    bool LastChangeIsTheListsRecorded() const { return LastChangeIsRecorded<DtPageSpecificTrays>(); }
 
     // ---- The list ----
 
