@@ -121,7 +121,8 @@ void TraysPpsPanel::PreInitialize()
                         PdNewMemberListener<SecondaryCoreDataListener>(this, &TraysPpsPanel::ApplyCoreDataUpdateToUi));
 
     // The icon the base put on the toolbar button decides by the page-specific allowances.
-    MainDialogPanelData* record = GetMainDialog()->FindPanel(GetClassInfo()->GetClassName());
+    MainDialogPanelData* record =
+        GetMainDialog() != nullptr ? GetMainDialog()->FindPanel(GetClassInfo()->GetClassName()) : nullptr;
     if (record != nullptr && record->button != nullptr) {
         for (wxWindow* child : record->button->GetChildren()) {
             if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(child))

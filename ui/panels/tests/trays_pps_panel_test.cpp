@@ -190,6 +190,22 @@ TEST_F(TraysPpsPanelTest, TheOwnWriteReloadsForRecordNewsAndNotForOptionNews)
     EXPECT_NE(m_panel->GetTrayData(1), untouched);
 }
 
+// A change of the language rebuilds the rows in the new one (the text table's placeholder texts
+// are the same in every language: the rows' entries show the rebuild).
+TEST_F(TraysPpsPanelTest, TheRowsAreRebuiltForANewLanguage)
+{
+    Store({Entry(PdPPSPrintType_PrintSingleSided, "2-3")});
+    ASSERT_NE(MakePanel(), nullptr);
+    const unsigned char language = m_model->GetCurrentLanguage().Val();
+    const PdPpsEntry_t* before = m_panel->GetTrayData(0);
+    m_model->SetLanguage(PdLanguage_German);
+    ASSERT_EQ(m_list->GetItemCount(), 1u);
+    EXPECT_NE(m_panel->GetTrayData(0), before);
+    EXPECT_EQ(Cell(0, PpsColumn_Type), m_app->Localize(964).utf8_string());
+    EXPECT_EQ(Cell(0, PpsColumn_PageNumber), "2-3");
+    m_model->SetLanguage(language);
+}
+
 // ---- Tabs ----
 
 TEST_F(TraysPpsPanelTest, ATabShowsItsSheetsWhereItInsertsThem)

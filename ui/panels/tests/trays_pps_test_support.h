@@ -65,40 +65,6 @@ inline PdPpsEntry_t Tab(const char* page, PdTPPSInsert_e insert, std::size_t she
     return tab;
 }
 
-// A main dialog of panel records by class name, which may name a panel by a name of its own.
-class PpsPanelHost final : public PdPanelHost {
-public:
-    explicit PpsPanelHost(PdUiContext* app) : m_app(app) { m_records.reserve(4); }
-
-    PdUiContext* GetUiContext() const override { return m_app; }
-    MainDialogPanelData* FindPanel(const wxString& className) override
-    {
-        for (MainDialogPanelData& record : m_records) {
-            if (!className.empty() && record.className == className)
-                return &record;
-        }
-        return nullptr;
-    }
-    Base4Panels* GetCurrentActive() const override { return m_active; }
-
-    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* button, const wchar_t* className)
-    {
-        MainDialogPanelData record;
-        record.className = className;
-        record.panel = panel;
-        record.button = button;
-        m_records.push_back(record);
-        panel->SetMainDialog(this);
-        return m_records.back();
-    }
-    void SetActive(Base4Panels* panel) { m_active = panel; }
-
-private:
-    PdUiContext* m_app;
-    std::vector<MainDialogPanelData> m_records;
-    Base4Panels* m_active = nullptr;
-};
-
 class TraysPpsTest : public PanelGuiTest {
 protected:
     using List = TlCcListCtrl;
@@ -119,10 +85,15 @@ protected:
         }();
         ASSERT_TRUE(s_handlers);
         m_model = &m_app->GetModel();
+        // Taken in whole, the record starts an empty undo history: no change of an earlier test is
+        // set back by the automatic undo of this one's.
+        const PdCoreData start = m_model->GetCoreData();
+        m_model->SetPlatformDataAndCoreData(
+            nullptr, &start, PdAppModel::SetPlatCoreDataFlags_t(PdAppModel::CopyPermanentlyReadOnlyFeatures));
         m_savedRecord = std::make_unique<PdCoreData>(m_model->GetCoreData());
         m_savedOptions = m_model->GetInstallableOptions();
         m_savedModes = m_model->GetUiModeFlags();
-        m_host = std::make_unique<PpsPanelHost>(m_app);
+        m_host = std::make_unique<TestPanelHost>(m_app);
     }
     void TearDown() override
     {
@@ -284,7 +255,7 @@ protected:
     }
 
     PdAppModel* m_model = nullptr;
-    std::unique_ptr<PpsPanelHost> m_host;
+    std::unique_ptr<TestPanelHost> m_host;
     TraysPpsPanel* m_panel = nullptr;
     PdCcListCtrl* m_list = nullptr;
     PdCcBitmapButton* m_button = nullptr;
