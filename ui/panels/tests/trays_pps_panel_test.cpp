@@ -7,6 +7,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -134,6 +135,41 @@ TEST_F(TraysPpsPanelTest, EveryEditIsOneRecordedSetOfTheWholeList)
     EXPECT_EQ(stored.back().ranges, Pages("7-9"));
     EXPECT_EQ(Cell(0, PpsColumn_PaperTray), "Tray 1");
     EXPECT_EQ(Cell(0, PpsColumn_Staple), "Off");
+}
+
+// A tray holding a paper profile gives the entry that profile; a profile chosen gives its size.
+TEST_F(TraysPpsPanelTest, TheTrayAndTheProfileCellsApplyTheProfileToTheEntry)
+{
+    m_model->GetInstallableOptions().Member<DtPaperSources>().Set(PdPaperSources_ZV_217);
+    PdPaperProfileData profile;
+    profile.number = 5;
+    std::snprintf(profile.name, sizeof profile.name, "%s", "Coated 200");
+    profile.pageSize = PdPageSize_A4;
+    const TlDimension a4 = PdGetPaperSizeExtensions(PdPageSize_A4, 1000, PdGetPaperSizeAccuracy_Micrometres);
+    profile.width = a4.width;
+    profile.height = a4.height;
+    profile.hidden = false;
+    m_model->GetPaperProfileList() = {profile};
+    m_model->GetCoreData().Member<DtPaperProfileIndexTray1>().SetVal(5);
+    Store({Entry(PdPPSPrintType_PrintSingleSided, "2"), Entry(PdPPSPrintType_PrintSingleSided, "4")});
+    ASSERT_NE(MakePanel(), nullptr);
+
+    Choose(0, PpsColumn_PaperTray, PdPPSInputSlot_Tray1);
+    PdTrayRanges_t stored = Stored();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.front().value.paperProfileIndex, 5u);
+    EXPECT_TRUE(stored.front().value.IsPageSizeByPaperProfile());
+    EXPECT_EQ(Cell(0, PpsColumn_PaperProfile), "Coated 200");
+    EXPECT_EQ(Cell(0, PpsColumn_PaperSize), "Use Paper Profile");
+
+    Choose(1, PpsColumn_PaperProfile, 5);
+    stored = Stored();
+    EXPECT_EQ(stored.back().value.paperProfileIndex, 5u);
+    EXPECT_EQ(Cell(1, PpsColumn_PaperProfile), "Coated 200");
+    // Back to the body's size, the profile dropped with its size.
+    Choose(1, PpsColumn_PaperProfile, PdPPSPaperProfile_None);
+    EXPECT_EQ(Stored().back().value.paperProfileIndex, 0u);
+    EXPECT_EQ(Cell(1, PpsColumn_PaperSize), "Same as Body");
 }
 
 TEST_F(TraysPpsPanelTest, SortingStoresTheNewOrder)
