@@ -14,7 +14,9 @@
 #include "core/definitions/feature_definitions.h"
 #include "core/paper/paper_profile_helpers.h"
 #include "core/ranges/page_specific_entry.h"
+#include "ui/panels/pps_tray_list.h"
 #include "ui/controls/bound_choice.h"
+#include "ui/controls/feature_size_choices.h"
 #include "ui/controls/paper_profile_choice.h"
 #include "ui/controls/ui_context.h"
 
@@ -243,10 +245,36 @@ void PdPreparePpsFeedDir(PdCcChoice& editor, PdUiContext& app, const PdPpsEntry_
 void PdPreparePpsPaperSize(PdCcChoice& editor, PdUiContext& app, const PdPpsEntry_t& entry)
 {
     const PdTrayData& tray = entry.value;
-    editor.FillWithFeature(gc_dfPPSPaperSize, &app,
-                           tray.IsPageSizeByPaperProfile() ? PdPPSPaperSize_PaperProfile : PdPPSPaperSize_SameAsBody);
+    auto* sizes = dynamic_cast<PdCcPpsPaperSizeChoice*>(&editor);
+    if (sizes != nullptr) {
+        // The entry's paper, for the choice to select: the marker of the body's or the profile's
+        // size, else the paper's name with its size.
+        std::string name;
+        if (tray.IsPageSizeSameAsBody())
+            name = PdTrayData::SameAsBodyPaperSizeCode();
+        else if (tray.IsPageSizeByPaperProfile())
+            name = PdTrayData::PaperProfilePaperSizeCode();
+        else
+            name = GetPaperSizeName(tray, &app).utf8_string();
+        sizes->SetInitialPaperExtensions(name, tray.width, tray.height);
+    }
+    editor.FillWithFeature(gc_dfPPSPaperSize, &app, PdPPSPaperSize_SameAsBody);
     if (tray.paperProfileIndex == 0 || (!PdIsPageSizeInPaperProfileRequired() && tray.IsPaperProfileWithNoPageSize()))
         editor.Disable(PdPPSPaperSize_PaperProfile);
+    if (sizes == nullptr)
+        return;
+    // Papers of a size the installed options cannot print are not offered; from the last item, as
+    // hiding one moves the items after it.
+    const PdInstallableOptions& options = app.GetInstallableOptions();
+    for (unsigned int item = sizes->GetCount(); item-- > 0;) {
+        const PdPageSizeData* paper = sizes->GetPageSizeData(static_cast<int>(item));
+        if (paper == nullptr)
+            continue;
+        const PdTargetPaperSize_e target = PdPageSizeToTargetPaperSize(paper->pageSize);
+        if (IsConstrainedToInstallableOptions<DtTargetPaperSize>(static_cast<DtTargetPaperSize::CoreData_t>(target),
+                                                                 options))
+            sizes->Hide(static_cast<std::uint64_t>(target), static_cast<int>(item));
+    }
 }
 
 void PdPreparePpsPaperProfile(PdCcChoice& editor, PdUiContext& app, const PdPpsEntry_t& entry)

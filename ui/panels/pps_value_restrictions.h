@@ -30,7 +30,8 @@ void PdPreparePpsStaple(PdCcChoice& editor, PdUiContext& app, const PdPpsEntry_t
 void PdPreparePpsPunch(PdCcChoice& editor, PdUiContext& app, const PdPpsEntry_t& entry);
 void PdPreparePpsFeedDir(PdCcChoice& editor, PdUiContext& app, const PdPpsEntry_t& entry);
 // "Same as Body" and "Use Paper Profile", the latter disabled while the entry's profile brings no
-// size; the entry's state selected.
+// size; in the page-specific size choice then every paper of the queue and the user the installed
+// options can print, the entry's own selected.
 void PdPreparePpsPaperSize(PdCcChoice& editor, PdUiContext& app, const PdPpsEntry_t& entry);
 // "No Setting" and the printer's visible profiles in list order; a profile no available tray can
 // feed is disabled and never selected.

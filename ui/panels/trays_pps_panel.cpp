@@ -19,6 +19,7 @@
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/feature_size_choices.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
@@ -647,8 +648,8 @@ void TraysPpsPanel::OnText_GeneralPerPageSettings(TlCcListCtrlEvent& event)
     }
 }
 
-bool TraysPpsPanel::ApplyChoice(PdPpsEntry_t& entry, unsigned long column, std::uint64_t value,
-                                PdCheckPpsConstraints_e& kind)
+bool TraysPpsPanel::ApplyChoice(PdPpsEntry_t& entry, unsigned long column, const TlCcChoice* editor,
+                                std::uint64_t value, PdCheckPpsConstraints_e& kind)
 {
     PdAppModel& model = GetUiContext()->GetModel();
     PdTrayData& tray = entry.value;
@@ -679,14 +680,16 @@ bool TraysPpsPanel::ApplyChoice(PdPpsEntry_t& entry, unsigned long column, std::
         tray.feedDirection = byte;
         kind = PdCheckPps_FeedDir;
     } else if (column == m_columns[PpsColumn_PaperSize]) {
-        // The size choice of the papers is not in this editor yet: it offers the body's size and
-        // the profile's, and asks for every check.
-        kind = PdCheckPps_All;
+        const auto* sizes = dynamic_cast<const PdCcPpsPaperSizeChoice*>(editor);
+        kind = sizes != nullptr ? PdCheckPps_PaperSize : PdCheckPps_All;
+        const PdPageSizeData* paper = sizes != nullptr ? sizes->GetPageSizeDataOfSelected().second : nullptr;
         const DeselectPaperProfile_e deselect =
             !PdIsPageSizeInPaperProfileRequired() && tray.IsPaperProfileWithNoPageSize() ? DeselectPaperProfile_Deselect
                                                                                         : DeselectPaperProfile_Keep;
         const PdPaperProfiles_t& profiles = model.GetPaperProfiles();
-        if (value == PdPPSPaperSize_SameAsBody || profiles.empty()) {
+        if (paper != nullptr) {
+            tray.SetToNormalPageSize(paper);
+        } else if (editor->GetSelection() == 0 || profiles.empty()) {
             tray.SetPageSizeToSameAsBody(deselect);
         } else if (!tray.IsPageSizeByPaperProfile()) {
             const auto usable = std::find_if(profiles.begin(), profiles.end(),
@@ -713,6 +716,12 @@ void TraysPpsPanel::OnChoice_GeneralPerPageSettings(TlCcListCtrlEvent& event)
     const unsigned long row = event.GetItem();
     const unsigned long column = event.GetColumn();
     const bool trailer = m_list->IsTrailerItem(row);
+    if (type == TlCc_LISTCTRL_CHOICE_PRECREATE) {
+        // The list creates it as its child and owns it from then on.
+        if (!trailer && column == m_columns[PpsColumn_PaperSize])
+            event.SetChoice(std::make_unique<PdCcPpsPaperSizeChoice>().release());
+        return;
+    }
     auto* choice = dynamic_cast<PdCcChoice*>(editor);
     if (type == TlCc_LISTCTRL_CHOICE_PRESHOW) {
         m_choiceFromTrailer = trailer;
@@ -747,7 +756,7 @@ void TraysPpsPanel::OnChoice_GeneralPerPageSettings(TlCcListCtrlEvent& event)
     if (const PdPpsEntry_t* existing = trailer ? nullptr : GetTrayData(row))
         entry = *existing;
     PdCheckPpsConstraints_e kind = PdCheckPps_None;
-    if (!ApplyChoice(entry, trailer ? m_columns[PpsColumn_Type] : column, value, kind))
+    if (!ApplyChoice(entry, trailer ? m_columns[PpsColumn_Type] : column, editor, value, kind))
         return;
     unsigned long target = row;
     if (trailer) {

@@ -128,7 +128,8 @@ private:
     std::vector<const PdPpsEntry_t*> RowEntries() const;
     // The change a choice makes to an entry, and the kind of check it asks for; false when the
     // column changes nothing.
-    bool ApplyChoice(PdPpsEntry_t& entry, unsigned long column, std::uint64_t value, PdCheckPpsConstraints_e& kind);
+    bool ApplyChoice(PdPpsEntry_t& entry, unsigned long column, const TlCcChoice* editor, std::uint64_t value,
+                     PdCheckPpsConstraints_e& kind);
     void FinishPageNumberEdit(PdPpsEntry_t& entry, const wxString& text, unsigned long row);
     // The pages a text gives the entry: one page for a tab, which keeps its pages for a text of none.
     PdPageRanges_t ParsePages(const PdPpsEntry_t& entry, const wxString& text) const;

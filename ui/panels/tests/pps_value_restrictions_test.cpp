@@ -1,7 +1,10 @@
 #include "ui/panels/pps_value_restrictions.h"
 
+#include "core/allowances/option_availability.h"
 #include "core/allowances/paper_size_constraint.h"
+#include "core/paper/paper_profile_helpers.h"
 #include "core/paper/tray_media.h"
+#include "ui/controls/feature_size_choices.h"
 #include "ui/panels/tests/trays_pps_test_support.h"
 
 #include <cstdio>
@@ -246,12 +249,58 @@ TEST_F(PpsValueRestrictionsTest, TheProfilesPaperSizeIsOfferedOnlyWithAProfileTh
     PdPpsEntry_t entry = Entry(PdPPSPrintType_PrintSingleSided, "2");
     PdPreparePpsPaperSize(*editor, *m_app, entry);
     EXPECT_EQ(States(*editor, 2), "od");
-    EXPECT_EQ(editor->GetSelection(), 0);
     const PdPaperProfileData profile = Profile(3, PdPageSize_A4);
     entry.value.SetToPaperProfile(&profile);
     PdPreparePpsPaperSize(*editor, *m_app, entry);
     EXPECT_EQ(States(*editor, 2), "oo");
-    EXPECT_EQ(editor->GetSelection(), 1) << "the entry's size comes from its profile";
+    PdPaperProfileData sizeless = Profile(4, sc_customPageSize);
+    sizeless.width = 0;
+    sizeless.height = 0;
+    entry = Entry(PdPPSPrintType_PrintSingleSided, "2");
+    entry.value.SetToPaperProfile(&sizeless);
+    ASSERT_TRUE(entry.value.IsPaperProfileWithNoPageSize());
+    PdPreparePpsPaperSize(*editor, *m_app, entry);
+    EXPECT_EQ(States(*editor, 2), PdIsPageSizeInPaperProfileRequired() ? "oo" : "od");
+}
+
+// The cell's editor is the page-specific size choice: the queue's and the user's papers after the
+// two fixed items, the entry's own selected, a paper chosen becoming the entry's size.
+TEST_F(PpsValueRestrictionsTest, ThePaperSizeCellOffersThePapersAndSelectsTheEntrysOwn)
+{
+    m_model->GetPaperProfileList() = {Profile(3, PdPageSize_A4)};
+    Store({Entry(PdPPSPrintType_PrintSingleSided, "2")});
+    ASSERT_NE(MakePanel(), nullptr);
+    auto* sizes = dynamic_cast<PdCcPpsPaperSizeChoice*>(OpenChoice(0, PpsColumn_PaperSize));
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GT(sizes->GetCount(), 2u);
+    EXPECT_EQ(sizes->GetString(0), "Same as Body");
+    EXPECT_EQ(sizes->GetString(1), "Use Paper Profile");
+    EXPECT_TRUE(sizes->IsDisabled(PdPPSPaperSize_PaperProfile)) << "the entry has no profile";
+    EXPECT_EQ(sizes->GetSelection(), 0);
+    // Every paper the options cannot print is hidden, the others offered.
+    for (const PdPageSizeData& paper : m_model->GetPapers()) {
+        const PdTargetPaperSize_e target = PdPageSizeToTargetPaperSize(paper.pageSize);
+        const bool forbidden = IsConstrainedToInstallableOptions<DtTargetPaperSize>(
+            static_cast<DtTargetPaperSize::CoreData_t>(target), Options());
+        EXPECT_EQ(sizes->FindString(wxString::FromUTF8(paper.name), true) == wxNOT_FOUND, forbidden) << paper.name;
+    }
+    int chosen = 2;
+    while (static_cast<unsigned int>(chosen) < sizes->GetCount() && sizes->GetPageSizeData(chosen) == nullptr)
+        ++chosen;
+    ASSERT_LT(static_cast<unsigned int>(chosen), sizes->GetCount());
+    const PdPageSizeData paper = *sizes->GetPageSizeData(chosen);
+    ASSERT_TRUE(PdChooseInOpenPopUp(sizes, static_cast<unsigned int>(chosen)));
+    Flush();
+    ASSERT_EQ(Stored().size(), 1u);
+    const PdTrayData stored = Stored().front().value;
+    EXPECT_EQ(stored.pageSize, paper.pageSize);
+    EXPECT_EQ(stored.width, paper.width);
+    EXPECT_EQ(Cell(0, PpsColumn_PaperSize), std::string(paper.name));
+
+    sizes = dynamic_cast<PdCcPpsPaperSizeChoice*>(OpenChoice(0, PpsColumn_PaperSize));
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(sizes->GetSelection(), chosen) << "the entry's paper";
+    CloseChoice();
 }
 
 TEST_F(PpsValueRestrictionsTest, TraysTheOptionsDoNotProvideAreHidden)
