@@ -37,11 +37,12 @@ public:
         shownPanels.push_back({className, show, who});
         return false;
     }
-    // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
-    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
+    // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
+    // the name given, and hands the panel this host.
+    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton, const wchar_t* className = nullptr)
     {
         MainDialogPanelData record;
-        record.className = panel->GetClassInfo()->GetClassName();
+        record.className = className != nullptr ? className : panel->GetClassInfo()->GetClassName();
         record.panel = panel;
         record.button = toolbarButton;
         m_records.push_back(record);
