@@ -41,15 +41,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The application's handlers, then the dialog's set through the loader every panel test
-        // shares, which loads it once per program (the preview set is in already).
-        static const bool s_registered = [] {
-            PdRegisterImageHandlers();
-            PdRegisterXmlHandlers();
-            EnsureDialogImages();
-            return true;
-        }();
-        ASSERT_TRUE(s_registered);
+        EnsureApplicationLayouts();
         m_model = &m_app->GetModel();
         m_savedOptions = m_model->GetInstallableOptions();
         m_savedModes = m_model->GetUiModeFlags();

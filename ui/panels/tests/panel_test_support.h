@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/test_ui_context.h"
+#include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
@@ -67,6 +68,20 @@ private:
     std::vector<MainDialogPanelData> m_records;
     Base4Panels* m_active = nullptr;
 };
+
+// The application's image and layout handlers and the dialog's pictures and layout document, once
+// per program: what a test needs that loads a panel from the dialog's layout document. Loading a
+// resource set twice is an error wxWidgets logs, so every such test comes through here.
+inline void EnsureApplicationLayouts()
+{
+    static const bool s_registered = [] {
+        PdRegisterImageHandlers();
+        PdRegisterXmlHandlers();
+        EnsureDialogImages();
+        return true;
+    }();
+    (void)s_registered;
+}
 
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
 class PanelGuiTest : public ::testing::Test {
