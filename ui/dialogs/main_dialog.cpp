@@ -25,6 +25,7 @@
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
+#include "ui/dialogs/paper_extensions_dialog.h"
 #include "ui/panels/base4panels.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
@@ -306,6 +307,11 @@ Base4Panels* MainDialog::GetCurrentActive() const
     if (m_current == nullptr || m_current->panel == nullptr || !m_current->panel->IsShown())
         return nullptr;
     return m_current->panel;
+}
+
+void MainDialog::ShowCustomSizeDialog(int kind)
+{
+    ::ShowCustomSizeDialog(m_app, static_cast<ShowCustomSizeDialogKind_e>(kind));
 }
 
 bool MainDialog::IsGenericPanelShown() const

@@ -1,6 +1,7 @@
 #pragma once
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
-// panel (found by the panel's run-time class name) and the panel shown now. The main dialog
+// panel (found by the panel's run-time class name), the panel shown now and the dialogs the main
+// dialog shows for a panel. The main dialog
 // answers for itself; tests answer with a small host of their own.
 
 #include <cstdint>
@@ -49,6 +50,9 @@ public:
     virtual MainDialogPanelData* FindPanel(const wxString& className) = 0;
     // The active panel while it is shown, else null.
     virtual Base4Panels* GetCurrentActive() const = 0;
+    // Shows the custom sizes dialog modally on the page of the kind (2 a new custom paper, 3 the
+    // perfect-binding cover, 4 the trim line); nothing while it is shown already.
+    virtual void ShowCustomSizeDialog(int kind) = 0;
 
 protected:
     PdPanelHost() = default;

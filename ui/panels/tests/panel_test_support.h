@@ -31,6 +31,9 @@ public:
         return nullptr;
     }
     Base4Panels* GetCurrentActive() const override { return m_active; }
+    // Records the kinds asked for, in order.
+    void ShowCustomSizeDialog(int kind) override { m_customSizeDialogs.push_back(kind); }
+    const std::vector<int>& GetCustomSizeDialogs() const { return m_customSizeDialogs; }
 
     // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
     MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
@@ -49,6 +52,7 @@ private:
     PdUiContext* m_app;
     std::vector<MainDialogPanelData> m_records;
     Base4Panels* m_active = nullptr;
+    std::vector<int> m_customSizeDialogs;
 };
 
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
