@@ -159,6 +159,12 @@ public:
     bool UpdateMediaInformation();
     // Asks the printer's web service; the description is kept on success, removed on failure.
     bool UpdateAuthenticationServerSettings();
+    // Checks the record's credentials at the printer's web service: its authentication mode,
+    // public user, account track, user and account names and passwords and server, with the
+    // description's screen id and relay-server fields, in the current language. True when the
+    // device accepted them; `message` is the text id of what to tell the user
+    // (Communication::VerifyAuthenticationSettings). Nothing is changed.
+    bool VerifyAuthenticationSettings(unsigned long& message) const;
 
     // Sets the index feature's group (PaperProfileMultivals of the engine's catalogue) to the
     // profile in one change: number, feed direction, media, size from micrometres, page size, the

@@ -31,6 +31,12 @@ public:
         return nullptr;
     }
     Base4Panels* GetCurrentActive() const override { return m_active; }
+    // Only records the call.
+    bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override
+    {
+        shownPanels.push_back({className, show, who});
+        return false;
+    }
     // Records the kinds asked for, in order.
     void ShowCustomSizeDialog(int kind) override { m_customSizeDialogs.push_back(kind); }
     const std::vector<int>& GetCustomSizeDialogs() const { return m_customSizeDialogs; }
@@ -47,6 +53,17 @@ public:
         return m_records.back();
     }
     void SetActive(Base4Panels* panel) { m_active = panel; }
+
+    struct ShowPanelCall {
+        wxString className;
+        bool show;
+        ConstrainPanel_e who;
+        bool operator==(const ShowPanelCall& other) const
+        {
+            return className == other.className && show == other.show && who == other.who;
+        }
+    };
+    std::vector<ShowPanelCall> shownPanels;
 
 private:
     PdUiContext* m_app;
