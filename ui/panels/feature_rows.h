@@ -20,6 +20,7 @@
 #include "ui/panels/base4panels.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/general_panel_features.h"
+#include "ui/panels/general_panel_offers.h"
 
 enum class PdRowControl_e : unsigned char { Choice, RadioPanel, CheckBox, Spin };
 
@@ -40,6 +41,15 @@ struct PdFeatureRow {
     PdFeatureRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::OwnPage, PdRowControl_e::GeneralPanel>
 #define PD_FEATURE_CHOICE_ROW(Name, ChoiceClass)                                                          \
     PdFeatureRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::Choice, PdRowControl_e::Choice, ChoiceClass>
+
+// A panel's answer to GetShownFeatures when every row it lists is always listed: its rows of the
+// offers table under its run-time class name; nothing without an application.
+inline void PdAppendOwnPanelOffers(const Base4Panels& panel, PrepareFeatureFlags_t flags,
+                                   CustomGeneralPanelControlDatas_t& entries)
+{
+    if (const PdUiContext* app = panel.GetUiContext())
+        PdAppendPanelOffers(panel.GetClassInfo()->GetClassName(), flags, app->GetModel(), false, entries);
+}
 
 // Where a row's constraint icon stands beside a control of the kind.
 inline PdConstraintIconAlignment_t PdGetRowIconAlignment(PdRowControl_e kind)

@@ -9,7 +9,6 @@
 #include "ui/controls/feature_size_choices.h"
 #include "ui/controls/named_controls.h"
 #include "ui/panels/feature_rows.h"
-#include "ui/panels/general_panel_offers.h"
 #include "ui/panels/panel_previews.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/widgets/image_helpers.h"
@@ -18,8 +17,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(MarksPanel, Base4Panels);
 
 namespace {
-
-const char* const sc_panelClassName = "MarksPanel";
 
 using MarksRows = PdFeatureRows<
     PD_FEATURE_ROW(CutMarks, Choice, Choice), PD_FEATURE_ROW(CutMarkScope, RadioPanel, RadioPanel),
@@ -63,9 +60,7 @@ wxString MarksPanel::GetPanelBaseName() const
 
 void MarksPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
 {
-    const PdUiContext* app = GetUiContext();
-    if (app != nullptr)
-        PdAppendPanelOffers(sc_panelClassName, flags, app->GetModel(), false, entries);
+    PdAppendOwnPanelOffers(*this, flags, entries);
 }
 
 PrepareControlData MarksPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,

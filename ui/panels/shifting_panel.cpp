@@ -6,7 +6,6 @@
 
 #include "ui/controls/named_controls.h"
 #include "ui/panels/feature_rows.h"
-#include "ui/panels/general_panel_offers.h"
 #include "ui/panels/panel_previews.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/widgets/window_helpers.h"
@@ -14,8 +13,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(ShiftingPanel, Base4Panels);
 
 namespace {
-
-const char* const sc_panelClassName = "ShiftingPanel";
 
 using ShiftingRows = PdFeatureRows<PD_FEATURE_ROW(ImageShiftType, RadioPanel, Choice),
                                    PD_FEATURE_ROW(HorizontalShift, Spin, Spin), PD_FEATURE_ROW(VerticalShift, Spin, Spin),
@@ -42,9 +39,7 @@ wxString ShiftingPanel::GetPanelBaseName() const
 
 void ShiftingPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
 {
-    const PdUiContext* app = GetUiContext();
-    if (app != nullptr)
-        PdAppendPanelOffers(sc_panelClassName, flags, app->GetModel(), false, entries);
+    PdAppendOwnPanelOffers(*this, flags, entries);
 }
 
 PrepareControlData ShiftingPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,

@@ -12,8 +12,6 @@
 
 #include "core/defaults/core_defaults.h"
 #include "tests/support/gui/screenshot.h"
-#include "ui/app/embedded_resources.h"
-#include "ui/app/resource_setup.h"
 #include "ui/panels/tests/panel_test_support.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/xml_resources.h"
@@ -32,7 +30,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        RegisterApplicationResources();
+        EnsureApplicationResources();
         m_savedUnit = Model().GetCurrentMeasureUnit().Val();
         m_frame->SetClientSize(756, 650);
     }
@@ -93,17 +91,4 @@ protected:
 
 private:
     DtMeasureUnit::CoreData_t m_savedUnit = 0;
-
-    // The image formats, the XRC handlers and the dialog's resource set, once per program, as
-    // start-up registers them.
-    static void RegisterApplicationResources()
-    {
-        static const bool s_registered = [] {
-            PdRegisterImageHandlers();
-            PdRegisterXmlHandlers();
-            InitDialogResources();
-            return true;
-        }();
-        static_cast<void>(s_registered);
-    }
 };

@@ -13,7 +13,9 @@
 #include "ui/controls/named_controls.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/tests/layout_panel_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "ui/previews/preview_manager.h"
+#include "util/config/preference_folders.h"
 
 namespace {
 
@@ -268,14 +270,23 @@ TEST_F(MarksPanelTest, TheCustomSizeButtonFollowsTheTrimLineSizeAndOpensItsPage)
 // names' functor, which stays one entry; otherwise nothing is registered.
 TEST_F(MarksPanelTest, WithoutAPrinterInPlixModeThePaperNamesFollowTheLanguageOnce)
 {
+    // A PLIX start without a printer, its preferences in a folder of the test's own.
+    const TempFolder preferences;
+    ASSERT_FALSE(preferences.Path().empty());
+    TlSetUserPreferencesFolder(preferences.Path() + "/user");
+    TlSetSystemPreferencesFolder(preferences.Path() + "/system");
+    PdAppModel::InitializePrinterDriverAppParameters start;
+    start.uiModeFlags = PdAppModel::UiModeFlags_t(PdAppModel::UiMode_NoDeviceAccess);
+    Model().InitializePrinterDriverApp(start);
+    ASSERT_TRUE(Model().GetRealPrinterName().empty());
+
     MarksPanel* panel = Panel(false);
     ASSERT_NE(panel, nullptr);
     m_app->UnbindLocalizationListener(m_app->MakeLocalizationChangeFunctorForPaperNames());
-    ASSERT_TRUE(Model().GetRealPrinterName().empty());
     panel->PrepareControl(GeneralPanelFeature_TrimLineSize, nullptr, {});
     EXPECT_EQ(PaperNameEntries(), 0u);
 
-    Model().SetUiModeFlags(PdAppModel::UiMode_Plix);
+    Model().SetUiModeFlags(PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix) | PdAppModel::UiMode_NoDeviceAccess);
     ASSERT_EQ(Model().GetPlixMode(), 2);
     panel->PrepareControl(GeneralPanelFeature_TrimLineSize, nullptr, {});
     EXPECT_EQ(PaperNameEntries(), 1u);
@@ -284,6 +295,8 @@ TEST_F(MarksPanelTest, WithoutAPrinterInPlixModeThePaperNamesFollowTheLanguageOn
     panel->PrepareControl(GeneralPanelFeature_TrimLineMargin, nullptr, {});
     EXPECT_EQ(PaperNameEntries(), 1u);
     m_app->UnbindLocalizationListener(m_app->MakeLocalizationChangeFunctorForPaperNames());
+    TlSetUserPreferencesFolder(std::string());
+    TlSetSystemPreferencesFolder(std::string());
 }
 
 // The preview repaints when a feature it shows changes, and only then.

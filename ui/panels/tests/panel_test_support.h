@@ -9,6 +9,8 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/test_ui_context.h"
+#include "ui/app/embedded_resources.h"
+#include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
@@ -71,6 +73,20 @@ private:
     Base4Panels* m_active = nullptr;
     std::vector<int> m_customSizeDialogs;
 };
+
+// For the panels loaded from the dialog's layout document: the image formats, the XRC handlers and
+// the dialog's resource set, once per program, as start-up registers them (the preview set is the
+// panel tests' own).
+inline void EnsureApplicationResources()
+{
+    static const bool s_registered = [] {
+        PdRegisterImageHandlers();
+        PdRegisterXmlHandlers();
+        InitDialogResources();
+        return true;
+    }();
+    static_cast<void>(s_registered);
+}
 
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
 class PanelGuiTest : public ::testing::Test {

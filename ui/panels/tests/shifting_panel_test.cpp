@@ -118,15 +118,23 @@ TEST_F(ShiftingPanelTest, ThePageBindsItsRowsAndNeverShowsTheCheckBox)
     EXPECT_FALSE(checkBox->IsShown());
     EXPECT_FALSE(checkBox->IsBoundToRecord());
 
-    // A click on the mode's "Shift Front/Back Evenly" reaches the record.
+    // The mode's three choices stand one below the other; a click on "Shift Front/Back Evenly"
+    // reaches the record.
     m_frame->Show();
     m_frame->Layout();
     YieldFor(50);
-    wxRadioButton* evenly = nullptr;
+    std::vector<wxRadioButton*> modes;
     for (wxWindow* child : panel->FindInPanel<wxWindow>("SHIFTING_PNL_IMAGESHIFTTYPE")->GetChildren())
-        if (auto* button = dynamic_cast<wxRadioButton*>(child); button != nullptr && button->GetLabel() == "Shift Front/Back Evenly")
-            evenly = button;
-    ASSERT_NE(evenly, nullptr);
+        if (auto* button = dynamic_cast<wxRadioButton*>(child))
+            modes.push_back(button);
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_EQ(modes[0]->GetLabel(), "Off");
+    for (std::size_t i = 1; i < modes.size(); ++i) {
+        EXPECT_EQ(modes[i]->GetPosition().x, modes[0]->GetPosition().x) << i;
+        EXPECT_GE(modes[i]->GetPosition().y, modes[i - 1]->GetRect().GetBottom()) << i;
+    }
+    wxRadioButton* evenly = modes[1];
+    ASSERT_EQ(evenly->GetLabel(), "Shift Front/Back Evenly");
     MovePointerTo(evenly, wxPoint(6, evenly->GetClientSize().y / 2));
     ClickLeft();
     EXPECT_TRUE(YieldUntil([this] { return Record().Member<DtImageShiftType>() == PdImageShiftType_AllEqual; }));

@@ -400,8 +400,7 @@ void DrawCutMarkImage(PdCanvas& canvas, const std::string& name, PdColour accent
 {
     const double w = canvas.Width(), h = canvas.Height();
     if (name == "PAPER") {
-        canvas.FillRect(0, 0, w, h, sc_white);
-        canvas.FrameRoundedRect(0, 0, w, h, 0, 1, sc_grey);
+        BlankSheet(canvas, 0, 0, w - 3, h - 3);
     } else if (name == "CENTER") {
         canvas.FillRing(w / 2, h / 2, w * 0.3, w * 0.3 - 1, sc_mark);
         canvas.FillRect(0, h / 2 - 0.5, w, h / 2 + 0.5, sc_mark);
