@@ -16,6 +16,7 @@
 #include "ui/controls/named_controls.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/tests/panel_test_support.h"
+#include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tools_scroller.h"
 #include "util/config/preference_folders.h"
 

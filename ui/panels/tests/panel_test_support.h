@@ -9,7 +9,6 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/test_ui_context.h"
-#include "ui/app/embedded_resources.h"
 #include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
@@ -43,11 +42,12 @@ public:
     void ShowCustomSizeDialog(int kind) override { m_customSizeDialogs.push_back(kind); }
     const std::vector<int>& GetCustomSizeDialogs() const { return m_customSizeDialogs; }
 
-    // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
-    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
+    // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
+    // the name given, and hands the panel this host.
+    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton, const wchar_t* className = nullptr)
     {
         MainDialogPanelData record;
-        record.className = panel->GetClassInfo()->GetClassName();
+        record.className = className != nullptr ? className : panel->GetClassInfo()->GetClassName();
         record.panel = panel;
         record.button = toolbarButton;
         m_records.push_back(record);
@@ -74,15 +74,15 @@ private:
     std::vector<int> m_customSizeDialogs;
 };
 
-// For the panels loaded from the dialog's layout document: the image formats, the XRC handlers and
-// the dialog's resource set, once per program, as start-up registers them (the preview set is the
-// panel tests' own).
+// For the panels loaded from the dialog's layout document: the image formats and the XRC handlers,
+// once per program, as start-up registers them, and the dialog's resource set through the loader
+// every panel test shares (the preview set is the panel tests' own).
 inline void EnsureApplicationResources()
 {
     static const bool s_registered = [] {
         PdRegisterImageHandlers();
         PdRegisterXmlHandlers();
-        InitDialogResources();
+        EnsureDialogImages();
         return true;
     }();
     static_cast<void>(s_registered);
