@@ -248,7 +248,7 @@ constexpr PdValueRow sc_relayUnitRows[] = {
 template <const auto& Rows>
 void FoldRows(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunKeyedRows<DtFold>(Rows, record, params);
+    PdApplyRowsKeyedBy<DtFold>(Rows, record, params);
 }
 
 PdFold_e FoldOf(const PdCoreData& record)

@@ -20,20 +20,6 @@ inline constexpr PdChoiceMask_t sc_foldTypesSingleSheet =
 inline constexpr PdChoiceMask_t sc_foldTypesMulti = PdChoiceMask({PdFold_MultiLetterFold, PdFold_MultiCenterFold});
 inline constexpr PdChoiceMask_t sc_foldTypeZ = PdChoiceMask({PdFold_ZFold});
 
-// Walks rows keyed by the current value of KeyDt, read afresh for every row, so a row sees what
-// the rows before it set.
-template <class KeyDt, std::size_t N>
-void PdRunKeyedRows(const PdValueRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    for (const PdValueRow& row : rows) {
-        if (!PdIsInMask(row.keys, static_cast<long long>(record.Member<KeyDt>().Val())))
-            continue;
-        if (row.condition != nullptr && !row.condition(record, params.m_installableOptions))
-            continue;
-        row.change.Apply(record, params);
-    }
-}
-
 namespace pd_fold_rows {
 
 inline bool IsThirdPartyFinisherBehindMultiFolder(const PdCoreData& record, const PdInstallableOptions* options)
@@ -220,7 +206,7 @@ inline void PdRunCreaseSideRows(PdCoreData& record, PdConstrainedSetExParams& pa
 
 inline void PdRunFoldFaceUpRows(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunKeyedRows<DtFold>(sc_foldFaceUpRows, record, params);
+    PdApplyRowsKeyedBy<DtFold>(sc_foldFaceUpRows, record, params);
 }
 
 // The page-size constraint of each fold type; the ZFold rows with a staple may give the staple up.

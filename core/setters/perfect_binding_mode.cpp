@@ -214,9 +214,7 @@ void CheckCoverMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 void RunPerfectBindModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     FitBinder(record, params);
-    for (const PdValueRow& row : sc_bindingSwitchOffRows)
-        if (PdIsInMask(row.keys, Mode(record)))
-            row.change.Apply(record, params);
+    PdApplyRowsKeyedBy<DtPerfectBindMode>(sc_bindingSwitchOffRows, record, params);
     FitCovers(record, params);
     FitOutputAndLayout(record, params);
     FitBinderSettings(record, params);

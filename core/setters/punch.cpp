@@ -240,16 +240,16 @@ void FitPunchMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void PunchSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdApplyRowsOf<DtPunch>(sc_layoutStapleFoldRows, record, params);
+    PdApplyRowsKeyedBy<DtPunch>(sc_layoutStapleFoldRows, record, params);
     DropFaceUp(record, params);
-    PdApplyRowsOf<DtPunch>(sc_bindingAndBinRows, record, params);
+    PdApplyRowsKeyedBy<DtPunch>(sc_bindingAndBinRows, record, params);
     FollowBindingSide(record, params);
-    PdApplyRowsOf<DtPunch>(sc_externalFinisherRows, record, params);
+    PdApplyRowsKeyedBy<DtPunch>(sc_externalFinisherRows, record, params);
     if (HoldsPunch(record))
         DropTrimmingProfilesAgainstFinishing(record, params);
     if (HoldsPunch(record))
         DropCutInTwoWithoutTrimming(record, params);
-    PdApplyRowsOf<DtPunch>(sc_relayUnitRows, record, params);
+    PdApplyRowsKeyedBy<DtPunch>(sc_relayUnitRows, record, params);
     FitHoleSizes(record, params);
     FitHolesWithStapleSizes(record, params);
     FitGbcSizes(record, params);
