@@ -10,6 +10,7 @@
 
 #include "core/engine/constrained_set_params.h"
 #include "core/engine/constrained_set_wrappers.h"
+#include "core/engine/constraints_mode.h"
 #include "core/engine/predicates.h"
 #include "core/record/member_access.h"
 
@@ -104,6 +105,12 @@ using PdRowCondition_t = bool (*)(const PdCoreData& record, const PdInstallableO
 // A row's extra condition on the record and the running cascade (its installed options, device
 // data and mode); null: none.
 using PdRowCheck_t = bool (*)(const PdCoreData& record, const PdConstrainedSetExParams& params);
+
+// The condition of the rows that apply in the plug-in modes only.
+inline bool PdInPlugInMode(const PdCoreData&, const PdConstrainedSetExParams& params)
+{
+    return PdIsPlugInMode(params);
+}
 
 // "While the key feature holds one of `keys`, a touchable F holding one of M becomes V, when the
 // condition holds", written PdWhileKey(keys).Then(PdHolding<F>(M).Becomes(V)), ending with

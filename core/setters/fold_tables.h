@@ -171,37 +171,33 @@ inline constexpr PdValueRow sc_foldCreaseRows[] = {
 };
 static_assert(sizeof(sc_foldCreaseRows) / sizeof(sc_foldCreaseRows[0]) == 5, "five crease rows");
 
-// The crease side that goes with the multi folds, their crease and fold direction.
-struct PdCreaseSideRow {
-    PdFold_e fold;
-    PdCrease_e crease;
-    PdFoldDirection_e direction;
-    PdCreaseSide_e side;
-    PdCreaseSide_e newSide;
-};
+// The crease side that goes with the multi folds, their crease and fold direction: "while the
+// fold, the crease and the direction are these, the crease side `side` becomes `newSide`".
+constexpr PdFeatureChangeRow PdCreaseSideRow(PdFold_e fold, PdCrease_e crease, PdFoldDirection_e direction,
+                                             PdCreaseSide_e side, PdCreaseSide_e newSide)
+{
+    return PdWhile(PdIs<DtFold>(PdChoiceMask({fold})), PdIs<DtCrease>(PdChoiceMask({crease})),
+                   PdIs<DtFoldDirection>(PdChoiceMask({direction})))
+        .Then(PdHolding<DtCreaseSide>(PdChoiceMask({side})).Becomes(newSide));
+}
 
-inline constexpr PdCreaseSideRow sc_creaseSideRows[] = {
-    {PdFold_MultiCenterFold, PdCrease_Off, PdFoldDirection_Inside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiCenterFold, PdCrease_1Piece, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front},
-    {PdFold_MultiCenterFold, PdCrease_2Pieces, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front},
-    {PdFold_MultiCenterFold, PdCrease_Off, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiCenterFold, PdCrease_1Piece, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiLetterFold, PdCrease_Off, PdFoldDirection_Inside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiLetterFold, PdCrease_2Pieces, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front},
-    {PdFold_MultiLetterFold, PdCrease_Off, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiLetterFold, PdCrease_2Pieces, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back},
+inline constexpr PdFeatureChangeRow sc_creaseSideRows[] = {
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_Off, PdFoldDirection_Inside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_1Piece, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front),
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_2Pieces, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front),
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_Off, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_1Piece, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiLetterFold, PdCrease_Off, PdFoldDirection_Inside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiLetterFold, PdCrease_2Pieces, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front),
+    PdCreaseSideRow(PdFold_MultiLetterFold, PdCrease_Off, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiLetterFold, PdCrease_2Pieces, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back),
 };
 static_assert(sizeof(sc_creaseSideRows) / sizeof(sc_creaseSideRows[0]) == 9, "nine crease-side rows");
 
 // The rows in order, each on the record as the rows before it left it.
 inline void PdRunCreaseSideRows(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    const PdInstallableOptions* const options = params.m_installableOptions;
-    for (const PdCreaseSideRow& row : sc_creaseSideRows) {
-        if (PdIsEqual<DtFold>(record, options, row.fold) && PdIsEqual<DtCrease>(record, options, row.crease) &&
-            PdIsEqual<DtFoldDirection>(record, options, row.direction))
-            PdSetWhenHolding<DtCreaseSide>(record, params, PdChoiceMask({row.side}), row.newSide);
-    }
+    PdApplyFeatureRows(sc_creaseSideRows, record, params);
 }
 
 inline void PdRunFoldFaceUpRows(PdCoreData& record, PdConstrainedSetExParams& params)
