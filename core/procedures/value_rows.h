@@ -106,6 +106,13 @@ using PdRowCondition_t = bool (*)(const PdCoreData& record, const PdInstallableO
 // data and mode); null: none.
 using PdRowCheck_t = bool (*)(const PdCoreData& record, const PdConstrainedSetExParams& params);
 
+// A row condition on the installed options alone, as the unit-order predicates are written.
+template <bool (*Holds)(const PdInstallableOptions* options)>
+bool PdOnOptions(const PdCoreData&, const PdInstallableOptions* options)
+{
+    return Holds(options);
+}
+
 // The condition of the rows that apply in the plug-in modes only.
 inline bool PdInPlugInMode(const PdCoreData&, const PdConstrainedSetExParams& params)
 {

@@ -70,12 +70,6 @@ bool HasOnlyPunchKit(const PdCoreData& record, const PdInstallableOptions* optio
     return false;
 }
 
-template <bool (*Predicate)(const PdInstallableOptions*)>
-bool UnitOrder(const PdCoreData&, const PdInstallableOptions* options)
-{
-    return Predicate(options);
-}
-
 bool HasSaddleStitcher(const PdCoreData& record, const PdInstallableOptions* options)
 {
     return PdIsEqual<DtSaddleStitcher>(record, options, PdSaddleStitcher_ZV_224) ||
@@ -128,10 +122,10 @@ constexpr PdValueRow sc_finishingRows[] = {
         .Then(PdHolding<DtPunch>(sc_holePunches).Becomes(PdPunch_None)).When(&HasOnlyPunchKit),
     PdWhileKey(Bins({PdOutputBin_SaddleSub}))
         .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
-        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
     PdWhileKey(Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
         .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
-        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
     PdWhileKey(Bins({PdOutputBin_RelayUnit3ASub, PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub}))
         .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None)),
 };
@@ -239,31 +233,31 @@ static_assert(sizeof(sc_trimmingModeBins) / sizeof(sc_trimmingModeBins[0]) == 4,
 constexpr PdValueRow sc_unitOrderRows[] = {
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
-        .When(&UnitOrder<&HasPelionAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasPelionAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
-        .When(&UnitOrder<&HasExtFinisherMiddleAndRelayUnit3bInFront>),
+        .When(&PdOnOptions<&HasExtFinisherMiddleAndRelayUnit3bInFront>),
     PdWhileKey(Bins({PdOutputBin_SaddleSub}))
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
-        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
     PdWhileKey(Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
-        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold, PdFold_ZFold})).Becomes(PdFold_None))
-        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasMultiFolderAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None))
-        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasMultiFolderAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None))
-        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasMultiFolderAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtSlit>(sc_slits).Becomes(PdSlit_Off))
-        .When(&UnitOrder<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtCrease>(sc_creases).Becomes(PdCrease_Off))
-        .When(&UnitOrder<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3A)
         .Then(PdHolding<DtAutoImageAdjustment>(PdChoiceMask({PdAutoImageAdjustment_Position,
                                                              PdAutoImageAdjustment_PositionGradation}))

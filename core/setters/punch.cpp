@@ -45,12 +45,6 @@ bool CoversPassMultiHolePunch(const PdCoreData& record, const PdInstallableOptio
             HasMultiFolderAndPelionIsInFront(options));
 }
 
-template <bool (*Predicate)(const PdInstallableOptions*)>
-bool UnitOrder(const PdCoreData&, const PdInstallableOptions* options)
-{
-    return Predicate(options);
-}
-
 bool HasHolePunchingMultiFolder(const PdCoreData& record, const PdInstallableOptions* options)
 {
     return PdIsEqual<DtMultiFolder>(record, options, PdMultiFolder_ZV_205_23) ||
@@ -109,11 +103,11 @@ constexpr PdValueRow sc_bindingAndBinRows[] = {
         .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None)).When(&CoversPassMultiHolePunch),
     PdWhileKey(sc_gbcStreampunch)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_SaddleSub})).Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
     PdWhileKey(sc_gbcStreampunch)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
                   .Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
     PdWhileKey(sc_gbcDoubleStreampunch)
         .Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
     PdWhileKey(sc_gbcDoubleStreampunch).Then(PdHolding<DtOutputBin>(sc_gbcLostBins).Becomes(PdOutputBin_Auto)),
@@ -139,11 +133,11 @@ constexpr PdValueRow sc_bindingAndBinRows[] = {
         .When(&HasOnlyPunchKit),
     PdWhileKey(sc_gbcDoubleStreampunch)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_SaddleSub})).Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
     PdWhileKey(sc_gbcDoubleStreampunch)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
                   .Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
 };
 static_assert(sizeof(sc_bindingAndBinRows) / sizeof(sc_bindingAndBinRows[0]) == 15, "steps 8 to 16 have 15 rows");
 
@@ -158,7 +152,7 @@ constexpr PdValueRow sc_externalFinisherRows[] = {
 constexpr PdValueRow sc_relayUnitRows[] = {
     PdWhileKey(sc_gbcPunchValues)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3BSub})).Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasPelionAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasPelionAndRelayUnit3bIsInFront>),
 };
 
 long long PunchOf(const PdCoreData& record)
