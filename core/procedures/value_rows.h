@@ -266,6 +266,12 @@ constexpr PdRowWhile PdWhile(const PdRowTest& first, const Tests&... rest)
     return {{{first, rest...}}};
 }
 
+// A row of a group its caller guards: whatever the record holds.
+constexpr PdRowWhile PdUnconditionally()
+{
+    return {};
+}
+
 // Runs the rows in order; each sees the record as the rows before it left it.
 template <std::size_t N>
 void PdApplyFeatureRows(const PdFeatureChangeRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
