@@ -190,8 +190,8 @@ long long PdRowRead(const PdCoreData& record, const PdInstallableOptions* option
     }
 }
 
-// One test of a row: the feature holds one of `values` (PdIs<Dt>(values)), or none of them
-// (PdIsNot<Dt>(values)). A null `read` ends a row's tests.
+// One test of a row: the feature holds one of `values` (PdAt<Dt>(values)), or none of them
+// (PdNotAt<Dt>(values)). A null `read` ends a row's tests.
 struct PdRowTest {
     PdRowRead_t read = nullptr;
     PdChoiceMask_t values = 0;
@@ -204,13 +204,13 @@ struct PdRowTest {
 };
 
 template <class Dt>
-constexpr PdRowTest PdIs(PdChoiceMask_t values)
+constexpr PdRowTest PdAt(PdChoiceMask_t values)
 {
     return {&PdRowRead<Dt>, values};
 }
 
 template <class Dt>
-constexpr PdRowTest PdIsNot(PdChoiceMask_t values)
+constexpr PdRowTest PdNotAt(PdChoiceMask_t values)
 {
     return {&PdRowRead<Dt>, values, true};
 }

@@ -76,20 +76,20 @@ void CollationSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 // Divided output needs sorted output; divided sections are stapled, unless a multi fold takes the
 // sheets; a face-up inward multi fold without crease or division is delivered N-to-1.
 constexpr PdFeatureChangeRow sc_dividedRows[] = {
-    PdWhile(PdIs<DtDivideOutput>(sc_divided)).Then(PdHolding<DtSeparation>(sc_true).Becomes(PdSeparation_False)),
-    PdWhile(PdIs<DtDivideOutput>(sc_divided)).Then(PdHolding<DtCollate>(sc_grouped).Becomes(PdCollate_Sort)),
-    PdWhile(PdIs<DtDivideOutput>(sc_divided))
+    PdWhile(PdAt<DtDivideOutput>(sc_divided)).Then(PdHolding<DtSeparation>(sc_true).Becomes(PdSeparation_False)),
+    PdWhile(PdAt<DtDivideOutput>(sc_divided)).Then(PdHolding<DtCollate>(sc_grouped).Becomes(PdCollate_Sort)),
+    PdWhile(PdAt<DtDivideOutput>(sc_divided))
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_TrimmerSub})).Becomes(PdOutputBin_Auto)),
-    PdWhile(PdIsNot<DtFold>(sc_multiFolds), PdIs<DtDivideOutput>(sc_divided))
+    PdWhile(PdNotAt<DtFold>(sc_multiFolds), PdAt<DtDivideOutput>(sc_divided))
         .Then(PdHolding<DtStaple>(PdChoiceMask({PdStaple_None})).Becomes(PdStaple_1Staple)),
-    PdWhile(PdIs<DtDivideOutput>(sc_divided))
+    PdWhile(PdAt<DtDivideOutput>(sc_divided))
         .Then(PdHolding<DtPosterPrint>(sc_posterModes).Becomes(PdPosterPrint_Off))
         .When(&PdInPlugInMode),
-    PdWhile(PdIs<DtDivideOutput>(sc_false), PdIs<DtFold>(sc_multiFolds),
-            PdIs<DtFoldDirection>(PdChoiceMask({PdFoldDirection_Inside})), PdIs<DtCrease>(PdChoiceMask({PdCrease_Off})),
-            PdIs<DtFaceUp>(PdChoiceMask({PdFaceUp_True})))
+    PdWhile(PdAt<DtDivideOutput>(sc_false), PdAt<DtFold>(sc_multiFolds),
+            PdAt<DtFoldDirection>(PdChoiceMask({PdFoldDirection_Inside})), PdAt<DtCrease>(PdChoiceMask({PdCrease_Off})),
+            PdAt<DtFaceUp>(PdChoiceMask({PdFaceUp_True})))
         .Then(PdHolding<DtNTo1>(sc_false).Becomes(PdNTo1_True)),
-    PdWhile(PdIs<DtDivideOutput>(sc_divided))
+    PdWhile(PdAt<DtDivideOutput>(sc_divided))
         .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_CutInTwo})).Becomes(PdLayout_None))
         .When(&HasCutInTwoProfile),
 };

@@ -43,15 +43,15 @@ bool HasSaddleStitcherBeforeRelayUnit3b(const PdCoreData&, const PdConstrainedSe
 }
 
 constexpr PdChoiceMask_t sc_creaseOff = PdChoiceMask({PdCrease_Off});
-constexpr PdRowTest sc_creased = PdIsNot<DtCrease>(sc_creaseOff);
+constexpr PdRowTest sc_creased = PdNotAt<DtCrease>(sc_creaseOff);
 
 // The layouts the crease count allows.
 constexpr PdFeatureChangeRow sc_layoutRows[] = {
-    PdWhile(sc_creased, PdIs<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})))
+    PdWhile(sc_creased, PdAt<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})))
         .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})).Becomes(PdLayout_None)),
-    PdWhile(PdIs<DtCrease>(PdChoiceMask({PdCrease_1Piece})), PdIs<DtLayout>(PdChoiceMask({PdLayout_Booklet})))
+    PdWhile(PdAt<DtCrease>(PdChoiceMask({PdCrease_1Piece})), PdAt<DtLayout>(PdChoiceMask({PdLayout_Booklet})))
         .Then(PdHolding<DtFold>(~PdChoiceMask({PdFold_MultiCenterFold})).Becomes(PdFold_MultiCenterFold)),
-    PdWhile(PdIs<DtCrease>(PdChoiceRange(PdCrease_2Pieces, PdCrease_4Pieces)))
+    PdWhile(PdAt<DtCrease>(PdChoiceRange(PdCrease_2Pieces, PdCrease_4Pieces)))
         .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_Booklet})).Becomes(PdLayout_None)),
 };
 
@@ -70,7 +70,7 @@ constexpr PdFeatureChangeRow sc_uncreasableRows[] = {
 static_assert(PdFold_GateFold - PdFold_CenterFold == 5, "the six single-sheet folds, CenterFold to GateFold");
 
 constexpr PdFeatureChangeRow sc_uncreasedSideRows[] = {
-    PdWhile(PdIs<DtCrease>(sc_creaseOff))
+    PdWhile(PdAt<DtCrease>(sc_creaseOff))
         .Then(PdHolding<DtCreaseSide>(PdChoiceMask({PdCreaseSide_Front})).Becomes(PdCreaseSide_Back)),
 };
 
@@ -78,9 +78,9 @@ constexpr PdFeatureChangeRow sc_uncreasedSideRows[] = {
 constexpr PdFeatureChangeRow sc_creasedJobRows[] = {
     PdWhile(sc_creased).Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
     PdWhile(sc_creased).Then(PdHolding<DtOutputBin>(sc_creasedOutBins).Becomes(PdOutputBin_Auto)),
-    PdWhile(sc_creased, PdIs<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})))
+    PdWhile(sc_creased, PdAt<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})))
         .Then(PdHolding<DtPIFrontCoverTray>(sc_postInserterTrays).Becomes(PdPIFrontCoverTray_None)),
-    PdWhile(sc_creased, PdIs<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})))
+    PdWhile(sc_creased, PdAt<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})))
         .Then(PdHolding<DtPIBackCoverTray>(sc_postInserterTrays).Becomes(PdPIBackCoverTray_None)),
     PdWhile(sc_creased)
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}))

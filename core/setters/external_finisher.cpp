@@ -42,13 +42,13 @@ using Terminal = DtThirdPartyFinisherMode;
 
 // What delivery to a finisher at the end of the line clears; switched off, it leaves the finisher's bin.
 constexpr PdFeatureChangeRow sc_terminalRows[] = {
-    PdWhile(PdIs<Terminal>(sc_on)).Then(PdHolding<DtOffsetCopies>(sc_true).Becomes(PdOffsetCopies_False)),
-    PdWhile(PdIs<Terminal>(sc_on)).Then(PdHolding<DtPunch>(sc_holePunches).Becomes(PdPunch_None)),
-    PdWhile(PdIs<Terminal>(sc_on)).Then(PdHolding<DtFold>(sc_printerFolds).Becomes(PdFold_None)),
-    PdWhile(PdIs<Terminal>(sc_off))
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtOffsetCopies>(sc_true).Becomes(PdOffsetCopies_False)),
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtPunch>(sc_holePunches).Becomes(PdPunch_None)),
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtFold>(sc_printerFolds).Becomes(PdFold_None)),
+    PdWhile(PdAt<Terminal>(sc_off))
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_ThirdPartyFinisher})).Becomes(PdOutputBin_Auto)),
-    PdWhile(PdIs<Terminal>(sc_on)).Then(PdHolding<DtOutputBin>(sc_bypassedBins).Becomes(PdOutputBin_Auto)),
-    PdWhile(PdIs<Terminal>(sc_on)).Then(PdHolding<DtRotate180>(sc_true).Becomes(PdRotate180_False)),
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtOutputBin>(sc_bypassedBins).Becomes(PdOutputBin_Auto)),
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtRotate180>(sc_true).Becomes(PdRotate180_False)),
 };
 
 // The covers come from a post inserter behind the finisher only when one is installed; both, for

@@ -64,16 +64,16 @@ bool HasMultiFolder(const PdCoreData& record, const PdConstrainedSetExParams& pa
 // Face-down output folds outside, face-up output inside; a face-up inward multi fold without
 // crease or division is delivered N-to-1.
 constexpr PdFeatureChangeRow sc_faceUpRows[] = {
-    PdWhile(PdIs<DtFaceUp>(sc_faceUp), PdIs<DtLayout>(sc_bookletLayouts))
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp), PdAt<DtLayout>(sc_bookletLayouts))
         .Then(PdHolding<DtNTo1>(sc_false).Becomes(PdNTo1_True)),
-    PdWhile(PdIs<DtFaceUp>(sc_faceDown)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
-    PdWhile(PdIs<DtFaceUp>(sc_faceUp)).Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None)).When(&FaceUpDropsPunching),
-    PdWhile(PdIs<DtFaceUp>(sc_faceDown), PdIs<DtFold>(sc_directedFolds))
+    PdWhile(PdAt<DtFaceUp>(sc_faceDown)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp)).Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None)).When(&FaceUpDropsPunching),
+    PdWhile(PdAt<DtFaceUp>(sc_faceDown), PdAt<DtFold>(sc_directedFolds))
         .Then(PdHolding<DtFoldDirection>(sc_inside).Becomes(PdFoldDirection_Outside)),
-    PdWhile(PdIs<DtFaceUp>(sc_faceUp), PdIs<DtFold>(sc_directedFolds))
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp), PdAt<DtFold>(sc_directedFolds))
         .Then(PdHolding<DtFoldDirection>(sc_outside).Becomes(PdFoldDirection_Inside)),
-    PdWhile(PdIs<DtFaceUp>(sc_faceUp), PdIs<DtFold>(sc_multiFolds), PdIs<DtCrease>(sc_creaseOff),
-            PdIs<DtFoldDirection>(sc_inside), PdIs<DtDivideOutput>(sc_false))
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp), PdAt<DtFold>(sc_multiFolds), PdAt<DtCrease>(sc_creaseOff),
+            PdAt<DtFoldDirection>(sc_inside), PdAt<DtDivideOutput>(sc_false))
         .Then(PdHolding<DtNTo1>(sc_false).Becomes(PdNTo1_True)),
 };
 
@@ -87,7 +87,7 @@ constexpr PdValueRow sc_faceUpOnlyRows[] = {
 };
 
 constexpr PdFeatureChangeRow sc_faceDownSimplexRows[] = {
-    PdWhile(PdIs<DtFaceUp>(sc_faceDown), PdIs<DtDuplex>(PdChoiceMask({PdDuplex_False})))
+    PdWhile(PdAt<DtFaceUp>(sc_faceDown), PdAt<DtDuplex>(PdChoiceMask({PdDuplex_False})))
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3ASub})).Becomes(PdOutputBin_Auto)),
 };
 
@@ -109,7 +109,7 @@ void FaceUpSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Booklets are delivered N-to-1 face down.
 constexpr PdFeatureChangeRow sc_nTo1OffRows[] = {
-    PdWhile(PdIs<DtNTo1>(sc_nTo1Off), PdIs<DtLayout>(sc_bookletLayouts), PdIs<DtFaceUp>(sc_faceUp))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1Off), PdAt<DtLayout>(sc_bookletLayouts), PdAt<DtFaceUp>(sc_faceUp))
         .Then(PdHolding<DtFaceUp>(sc_true).Becomes(PdFaceUp_False)),
 };
 
@@ -122,32 +122,32 @@ constexpr PdValueRow sc_nTo1OnlyRows[] = {
 // The folds N-to-1 order cannot deliver (a letter fold only on the multi folders), the direction
 // of a multi fold, and a face-up inward multi fold without N-to-1 order divided instead.
 constexpr PdFeatureChangeRow sc_nTo1Rows[] = {
-    PdWhile(PdIs<DtNTo1>(sc_nTo1)).Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1), PdIs<DtFold>(PdChoiceMask({PdFold_CenterFold})))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1)).Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_CenterFold})))
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold})).Becomes(PdFold_None)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1), PdIs<DtFold>(PdChoiceMask({PdFold_ZFold})))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_ZFold})))
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZFold})).Becomes(PdFold_None)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1), PdIs<DtFold>(PdChoiceMask({PdFold_LetterFold})))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_LetterFold})))
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_LetterFold})).Becomes(PdFold_None))
         .When(&HasMultiFolder<PdMultiFolder_ZV_205_23>),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1), PdIs<DtFold>(PdChoiceMask({PdFold_LetterFold})))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_LetterFold})))
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_LetterFold})).Becomes(PdFold_None))
         .When(&HasMultiFolder<PdMultiFolder_ZV_205_24>),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1), PdIs<DtFold>(PdChoiceMask({PdFold_ZigZag})))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_ZigZag})))
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZigZag})).Becomes(PdFold_None)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1), PdIs<DtFold>(PdChoiceMask({PdFold_DoubleParallel})))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_DoubleParallel})))
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_DoubleParallel})).Becomes(PdFold_None)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1), PdIs<DtFold>(PdChoiceMask({PdFold_GateFold})))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_GateFold})))
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_GateFold})).Becomes(PdFold_None)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1), PdIs<DtFold>(sc_multiFolds))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(sc_multiFolds))
         .Then(PdHolding<DtFoldDirection>(sc_outside).Becomes(PdFoldDirection_Inside)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1Off), PdIs<DtFold>(sc_multiFolds), PdIsNot<DtCrease>(sc_creaseOff))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1Off), PdAt<DtFold>(sc_multiFolds), PdNotAt<DtCrease>(sc_creaseOff))
         .Then(PdHolding<DtFoldDirection>(sc_inside).Becomes(PdFoldDirection_Outside)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1Off), PdIs<DtFold>(sc_multiFolds), PdIs<DtCrease>(sc_creaseOff),
-            PdIs<DtFaceUp>(sc_faceUp), PdIs<DtFoldDirection>(sc_inside))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1Off), PdAt<DtFold>(sc_multiFolds), PdAt<DtCrease>(sc_creaseOff),
+            PdAt<DtFaceUp>(sc_faceUp), PdAt<DtFoldDirection>(sc_inside))
         .Then(PdHolding<DtDivideOutput>(sc_false).Becomes(PdDivideOutput_True)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1)).Then(PdHolding<DtChapterMode>(sc_true).Becomes(PdChapterMode_False)),
-    PdWhile(PdIs<DtNTo1>(sc_nTo1))
+    PdWhile(PdAt<DtNTo1>(sc_nTo1)).Then(PdHolding<DtChapterMode>(sc_true).Becomes(PdChapterMode_False)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1))
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
 };
 static_assert(std::size(sc_nTo1Rows) == 13, "the punch, seven folds N-to-1 order cannot deliver, five more");

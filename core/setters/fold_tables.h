@@ -176,8 +176,8 @@ static_assert(sizeof(sc_foldCreaseRows) / sizeof(sc_foldCreaseRows[0]) == 5, "fi
 constexpr PdFeatureChangeRow PdCreaseSideRow(PdFold_e fold, PdCrease_e crease, PdFoldDirection_e direction,
                                              PdCreaseSide_e side, PdCreaseSide_e newSide)
 {
-    return PdWhile(PdIs<DtFold>(PdChoiceMask({fold})), PdIs<DtCrease>(PdChoiceMask({crease})),
-                   PdIs<DtFoldDirection>(PdChoiceMask({direction})))
+    return PdWhile(PdAt<DtFold>(PdChoiceMask({fold})), PdAt<DtCrease>(PdChoiceMask({crease})),
+                   PdAt<DtFoldDirection>(PdChoiceMask({direction})))
         .Then(PdHolding<DtCreaseSide>(PdChoiceMask({side})).Becomes(newSide));
 }
 

@@ -30,7 +30,7 @@ constexpr PdChoiceMask_t sc_off = sc_false;
 template <class Offset>
 constexpr PdFeatureChangeRow SubTrayRow(PdOutputBin_e bin)
 {
-    return PdWhile(PdIs<Offset>(sc_on)).Then(PdHolding<DtOutputBin>(PdChoiceMask({bin})).Becomes(PdOutputBin_Auto));
+    return PdWhile(PdAt<Offset>(sc_on)).Then(PdHolding<DtOutputBin>(PdChoiceMask({bin})).Becomes(PdOutputBin_Auto));
 }
 
 template <class Offset>
@@ -120,11 +120,11 @@ void FitOffsetBins(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Offset by sheets needs offset by copies.
 constexpr PdFeatureChangeRow sc_offsetCopiesRows[] = {
-    PdWhile(PdIs<DtOffsetCopies>(sc_on)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
-    PdWhile(PdIs<DtOffsetCopies>(sc_off)).Then(PdHolding<DtOffsetPages>(sc_true).Becomes(PdOffsetPages_False)),
-    PdWhile(PdIs<DtOffsetCopies>(sc_on)).Then(PdHolding<DtPostcardFullBleed>(sc_true).Becomes(PdPostcardFullBleed_False)),
-    PdWhile(PdIs<DtOffsetCopies>(sc_on)).Then(PdHolding<DtFold>(sc_sheetFolds).Becomes(PdFold_None)),
-    PdWhile(PdIs<DtOffsetCopies>(sc_on))
+    PdWhile(PdAt<DtOffsetCopies>(sc_on)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_off)).Then(PdHolding<DtOffsetPages>(sc_true).Becomes(PdOffsetPages_False)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_on)).Then(PdHolding<DtPostcardFullBleed>(sc_true).Becomes(PdPostcardFullBleed_False)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_on)).Then(PdHolding<DtFold>(sc_sheetFolds).Becomes(PdFold_None)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
         .Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
 };
 
@@ -136,15 +136,15 @@ bool LacksZFoldOffsetStapler(const PdCoreData& record, const PdConstrainedSetExP
 }
 
 constexpr PdFeatureChangeRow sc_offsetZFoldRows[] = {
-    PdWhile(PdIs<DtOffsetCopies>(sc_on))
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZFold})).Becomes(PdFold_None))
         .When(&LacksZFoldOffsetStapler),
 };
 
 constexpr PdFeatureChangeRow sc_offsetFinisherRows[] = {
-    PdWhile(PdIs<DtOffsetCopies>(sc_on))
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
         .Then(PdHolding<DtThirdPartyFinisherMode>(sc_true).Becomes(PdThirdPartyFinisherMode_False)),
-    PdWhile(PdIs<DtOffsetCopies>(sc_on))
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
 };
 
@@ -165,8 +165,8 @@ void OffsetCopiesSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Offset by sheets switches offset by copies on.
 constexpr PdFeatureChangeRow sc_offsetPagesRows[] = {
-    PdWhile(PdIs<DtOffsetPages>(sc_on)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
-    PdWhile(PdIs<DtOffsetPages>(sc_on)).Then(PdHolding<DtOffsetCopies>(sc_false).Becomes(PdOffsetCopies_True)),
+    PdWhile(PdAt<DtOffsetPages>(sc_on)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
+    PdWhile(PdAt<DtOffsetPages>(sc_on)).Then(PdHolding<DtOffsetCopies>(sc_false).Becomes(PdOffsetCopies_True)),
 };
 
 void OffsetPagesSteps(PdCoreData& record, PdConstrainedSetExParams& params)

@@ -46,7 +46,7 @@ constexpr PdChoiceMask_t One(int choice)
 // not trimmed at the spine unless it is creased give way.
 constexpr PdFeatureChangeRow sc_trimmedSpineRows[] = {
     PdUnconditionally().Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_None)).Becomes(PdPerfectBindMode_2In1)),
-    PdWhile(PdIs<DtPerfectBindCrease>(One(PdPerfectBindCrease_None)))
+    PdWhile(PdAt<DtPerfectBindCrease>(One(PdPerfectBindCrease_None)))
         .Then(PdHolding<DtPerfectBindMode>(
                   PdChoiceMask({PdPerfectBindMode_Blank, PdPerfectBindMode_1In1Port, PdPerfectBindMode_1In1Land}))
                   .Becomes(PdPerfectBindMode_2In1)),
@@ -60,7 +60,7 @@ void TrimSpineSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 constexpr PdFeatureChangeRow sc_duplexRows[] = {
-    PdWhile(PdIs<DtPerfectBindDuplex>(One(PdPerfectBindDuplex_True)))
+    PdWhile(PdAt<DtPerfectBindDuplex>(One(PdPerfectBindDuplex_True)))
         .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_Blank)).Becomes(PdPerfectBindMode_1In1Port)),
 };
 
@@ -73,7 +73,7 @@ void DuplexSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 
 constexpr PdFeatureChangeRow BlankCoverRow(int tray, int mode)
 {
-    return PdWhile(PdIs<DtPerfectBindTray>(One(tray)))
+    return PdWhile(PdAt<DtPerfectBindTray>(One(tray)))
         .Then(PdHolding<DtPerfectBindMode>(One(mode)).Becomes(PdPerfectBindMode_Blank));
 }
 
@@ -95,7 +95,7 @@ constexpr PdFeatureChangeRow sc_blankCoverRows[] = {
 static_assert(sizeof(sc_blankCoverRows) / sizeof(sc_blankCoverRows[0]) == 12, "steps 1 to 12");
 
 // The binder's tray neither creases nor slits.
-constexpr PdRowTest sc_fromBinderTray = PdIs<DtPerfectBindTray>(One(PdPerfectBindTray_PBTray));
+constexpr PdRowTest sc_fromBinderTray = PdAt<DtPerfectBindTray>(One(PdPerfectBindTray_PBTray));
 constexpr PdFeatureChangeRow sc_binderTrayRows[] = {
     PdWhile(sc_fromBinderTray)
         .Then(PdHolding<DtPerfectBindCrease>(One(PdPerfectBindCrease_Spine)).Becomes(PdPerfectBindCrease_None)),
@@ -226,7 +226,7 @@ void RunSlitPositionSetter(PdCoreData& record, typename Dt::ConstMember_t value,
 
 constexpr PdRowWhile WhileCrease(int crease)
 {
-    return PdWhile(PdIs<DtPerfectBindCrease>(One(crease)));
+    return PdWhile(PdAt<DtPerfectBindCrease>(One(crease)));
 }
 
 constexpr PdRowChange sc_untrimmedOutput = PdHolding<DtOutputBin>(One(PdOutputBin_TrimmerSub)).Becomes(PdOutputBin_Auto);

@@ -99,9 +99,9 @@ void DropTrimProfiles(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 constexpr PdChoiceMask_t sc_blank = PdChoiceMask({PdPerfectBindMode_Blank});
-constexpr PdRowTest sc_bindingOn = PdIsNot<DtPerfectBindMode>(PdChoiceMask({PdPerfectBindMode_None}));
-constexpr PdRowTest sc_bindingOff = PdIs<DtPerfectBindMode>(PdChoiceMask({PdPerfectBindMode_None}));
-constexpr PdRowTest sc_printedCover = PdIs<DtPerfectBindMode>(sc_printedCoverModes);
+constexpr PdRowTest sc_bindingOn = PdNotAt<DtPerfectBindMode>(PdChoiceMask({PdPerfectBindMode_None}));
+constexpr PdRowTest sc_bindingOff = PdAt<DtPerfectBindMode>(PdChoiceMask({PdPerfectBindMode_None}));
+constexpr PdRowTest sc_printedCover = PdAt<DtPerfectBindMode>(sc_printedCoverModes);
 
 bool HasPostInserter(const PdCoreData& record, const PdInstallableOptions* options)
 {
@@ -110,7 +110,7 @@ bool HasPostInserter(const PdCoreData& record, const PdInstallableOptions* optio
 
 // Steps 1 and 2: the binder itself.
 constexpr PdFeatureChangeRow sc_binderRows[] = {
-    PdWhile(PdIs<DtPerfectBindMode>(sc_blank))
+    PdWhile(PdAt<DtPerfectBindMode>(sc_blank))
         .Then(PdHolding<DtPerfectBindDuplex>(PdChoiceMask({PdPerfectBindDuplex_True})).Becomes(PdPerfectBindDuplex_False)),
     PdWhile(sc_printedCover)
         .Then(PdHolding<DtPerfectBindTray>(

@@ -24,7 +24,7 @@ constexpr PdChoiceMask_t One(int choice)
     return PdChoiceMask({choice});
 }
 
-constexpr PdRowTest sc_stitched = PdIsNot<DtStitch>(One(PdStitch_None));
+constexpr PdRowTest sc_stitched = PdNotAt<DtStitch>(One(PdStitch_None));
 
 // Stitching brings the multi centre fold choice by choice: a fold setter that leaves another fold
 // meets only the later rows.
@@ -43,7 +43,7 @@ constexpr PdFeatureChangeRow sc_stitchRows[] = {
     MultiCenterFoldRow(PdFold_DoubleParallel),
     MultiCenterFoldRow(PdFold_GateFold),
     MultiCenterFoldRow(PdFold_MultiLetterFold),
-    PdWhile(PdIs<DtStitch>(One(PdStitch_None)))
+    PdWhile(PdAt<DtStitch>(One(PdStitch_None)))
         .Then(PdHolding<DtSquareFold>(One(PdSquareFold_True)).Becomes(PdSquareFold_False)),
     PdWhile(sc_stitched).Then(PdHolding<DtOutputBin>(One(PdOutputBin_TrimmerSub)).Becomes(PdOutputBin_Auto)),
     PdWhile(sc_stitched)

@@ -53,9 +53,9 @@ constexpr PdChoiceMask_t One(int choice)
     return PdChoiceMask({choice});
 }
 
-constexpr PdRowTest sc_trimmed = PdIs<DtTrim>(One(PdTrim_True));
-constexpr PdRowTest sc_squareFolded = PdIs<DtSquareFold>(One(PdSquareFold_True));
-constexpr PdRowTest sc_postInserter = PdIs<DtPostInserter>(One(PdPostInserter_ZV_220));
+constexpr PdRowTest sc_trimmed = PdAt<DtTrim>(One(PdTrim_True));
+constexpr PdRowTest sc_squareFolded = PdAt<DtSquareFold>(One(PdSquareFold_True));
+constexpr PdRowTest sc_postInserter = PdAt<DtPostInserter>(One(PdPostInserter_ZV_220));
 
 // What both keep out while they hold.
 constexpr PdFeatureChangeRow PostInserterFrontCoverRow(const PdRowTest& holds)
@@ -126,11 +126,11 @@ static_assert(PdPosterPrint_CentralDivided - PdPosterPrint_Central == 3, "four p
 
 // Square folding and its strength are tied to each other.
 constexpr PdFeatureChangeRow sc_unfoldedStrengthRows[] = {
-    PdWhile(PdIsNot<DtSquareFold>(One(PdSquareFold_True)))
+    PdWhile(PdNotAt<DtSquareFold>(One(PdSquareFold_True)))
         .Then(PdHolding<DtSquareFoldStrength>(sc_strengthsOtherThanNormal).Becomes(PdSquareFoldStrength_Normal)),
 };
 constexpr PdFeatureChangeRow sc_strengthRows[] = {
-    PdWhile(PdIs<DtSquareFoldStrength>(sc_strengthsOtherThanNormal))
+    PdWhile(PdAt<DtSquareFoldStrength>(sc_strengthsOtherThanNormal))
         .Then(PdHolding<DtSquareFold>(One(PdSquareFold_False)).Becomes(PdSquareFold_True)),
 };
 
