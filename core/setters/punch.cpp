@@ -166,15 +166,23 @@ bool HoldsPunch(const PdCoreData& record)
 }
 
 // Face-up output leaves the punch only where a trimming profile turns the stack.
+bool TrimmingKeepsFaceDown(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    return record.Member<DtTrimUnitProfileId>().Val() == 0 ||
+           PdIsBodyTrimmingMode(record, params, PdTrimmingMode_Bypass) ||
+           PdIsBodyTrimmingMode(record, params, PdTrimmingMode_Advanced) ||
+           PdIsBodyTrimmingMode(record, params, PdTrimmingMode_CardCutting);
+}
+
+constexpr PdFeatureChangeRow sc_faceUpRows[] = {
+    PdWhile(PdAt<DtPunch>(sc_anyPunchValue))
+        .Then(PdHolding<DtFaceUp>(sc_true).Becomes(PdFaceUp_False))
+        .When(&TrimmingKeepsFaceDown),
+};
+
 void DropFaceUp(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    const bool trimmingKeepsFaceDown =
-        record.Member<DtTrimUnitProfileId>().Val() == 0 ||
-        PdIsBodyTrimmingMode(record, params, PdTrimmingMode_Bypass) ||
-        PdIsBodyTrimmingMode(record, params, PdTrimmingMode_Advanced) ||
-        PdIsBodyTrimmingMode(record, params, PdTrimmingMode_CardCutting);
-    if (trimmingKeepsFaceDown && HoldsPunch(record))
-        PdSetWhenHolding<DtFaceUp>(record, params, sc_true, PdFaceUp_False);
+    PdApplyFeatureRows(sc_faceUpRows, record, params);
 }
 
 // Hole values fit their sizes only with device data; the trimming profile chooses the tables.
