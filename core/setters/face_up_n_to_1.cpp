@@ -67,7 +67,9 @@ constexpr PdFeatureChangeRow sc_faceUpRows[] = {
     PdWhile(PdAt<DtFaceUp>(sc_faceUp), PdAt<DtLayout>(sc_bookletLayouts))
         .Then(PdHolding<DtNTo1>(sc_false).Becomes(PdNTo1_True)),
     PdWhile(PdAt<DtFaceUp>(sc_faceDown)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
-    PdWhile(PdAt<DtFaceUp>(sc_faceUp)).Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None)).When(&FaceUpDropsPunching),
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp))
+        .Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None))
+        .When(&FaceUpDropsPunching),
     PdWhile(PdAt<DtFaceUp>(sc_faceDown), PdAt<DtFold>(sc_directedFolds))
         .Then(PdHolding<DtFoldDirection>(sc_inside).Becomes(PdFoldDirection_Outside)),
     PdWhile(PdAt<DtFaceUp>(sc_faceUp), PdAt<DtFold>(sc_directedFolds))

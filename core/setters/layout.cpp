@@ -73,8 +73,8 @@ void FollowTrimProfileForPunching(PdCoreData& record, PdConstrainedSetExParams& 
 // High imposition quality only for the layouts that impose; mixed sizes only in a booklet; copy
 // protection only without a layout.
 constexpr PdFeatureChangeRow sc_qualityMixedSizeAndCopyProtectionRows[] = {
-    PdWhile(PdAt<DtLayout>(PdChoiceMask({PdLayout_None, PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_2Repeat,
-                                         PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo})))
+    PdWhile(PdAt<DtLayout>(PdChoiceMask({PdLayout_None, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
+                                         PdLayout_2Repeat, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo})))
         .Then(PdHolding<DtImposQuality>(PdChoiceMask({PdImposQuality_High})).Becomes(PdImposQuality_Normal)),
     PdWhile(PdNotAt<DtLayout>(PdChoiceMask({PdLayout_AdhBinding, PdLayout_Booklet})))
         .Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),

@@ -122,7 +122,8 @@ void FitOffsetBins(PdCoreData& record, PdConstrainedSetExParams& params)
 constexpr PdFeatureChangeRow sc_offsetCopiesRows[] = {
     PdWhile(PdAt<DtOffsetCopies>(sc_on)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
     PdWhile(PdAt<DtOffsetCopies>(sc_off)).Then(PdHolding<DtOffsetPages>(sc_true).Becomes(PdOffsetPages_False)),
-    PdWhile(PdAt<DtOffsetCopies>(sc_on)).Then(PdHolding<DtPostcardFullBleed>(sc_true).Becomes(PdPostcardFullBleed_False)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
+        .Then(PdHolding<DtPostcardFullBleed>(sc_true).Becomes(PdPostcardFullBleed_False)),
     PdWhile(PdAt<DtOffsetCopies>(sc_on)).Then(PdHolding<DtFold>(sc_sheetFolds).Becomes(PdFold_None)),
     PdWhile(PdAt<DtOffsetCopies>(sc_on))
         .Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),

@@ -19,7 +19,8 @@ namespace {
 // is this, the layout `from` becomes `to`".
 constexpr PdFeatureChangeRow RepeatLayoutTurn(PdOrientation_e orientation, PdLayout_e from, PdLayout_e to)
 {
-    return PdWhile(PdAt<DtOrientation>(PdChoiceMask({orientation}))).Then(PdHolding<DtLayout>(PdChoiceMask({from})).Becomes(to));
+    return PdWhile(PdAt<DtOrientation>(PdChoiceMask({orientation})))
+        .Then(PdHolding<DtLayout>(PdChoiceMask({from})).Becomes(to));
 }
 
 constexpr PdFeatureChangeRow sc_repeatLayoutTurns[] = {

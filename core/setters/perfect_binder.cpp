@@ -229,7 +229,8 @@ constexpr PdRowWhile WhileCrease(int crease)
     return PdWhile(PdAt<DtPerfectBindCrease>(One(crease)));
 }
 
-constexpr PdRowChange sc_untrimmedOutput = PdHolding<DtOutputBin>(One(PdOutputBin_TrimmerSub)).Becomes(PdOutputBin_Auto);
+constexpr PdRowChange sc_untrimmedOutput =
+    PdHolding<DtOutputBin>(One(PdOutputBin_TrimmerSub)).Becomes(PdOutputBin_Auto);
 
 // Each change for the spine, the gutter and both creases in turn.
 constexpr PdFeatureChangeRow sc_creaseRows[] = {

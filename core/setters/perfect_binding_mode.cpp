@@ -111,7 +111,8 @@ bool HasPostInserter(const PdCoreData& record, const PdInstallableOptions* optio
 // Steps 1 and 2: the binder itself.
 constexpr PdFeatureChangeRow sc_binderRows[] = {
     PdWhile(PdAt<DtPerfectBindMode>(sc_blank))
-        .Then(PdHolding<DtPerfectBindDuplex>(PdChoiceMask({PdPerfectBindDuplex_True})).Becomes(PdPerfectBindDuplex_False)),
+        .Then(PdHolding<DtPerfectBindDuplex>(PdChoiceMask({PdPerfectBindDuplex_True}))
+                  .Becomes(PdPerfectBindDuplex_False)),
     PdWhile(sc_printedCover)
         .Then(PdHolding<DtPerfectBindTray>(
                   PdChoiceMask({PdPerfectBindTray_PITray1, PdPerfectBindTray_PITray2, PdPerfectBindTray_PBTray}))
@@ -198,7 +199,8 @@ void FitBinderSettings(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Steps 15 to 18: other finishing.
 constexpr PdFeatureChangeRow sc_otherFinishingRows[] = {
-    PdWhile(sc_bindingOn).Then(PdHolding<DtCrease>(PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces)).Becomes(PdCrease_Off)),
+    PdWhile(sc_bindingOn)
+        .Then(PdHolding<DtCrease>(PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces)).Becomes(PdCrease_Off)),
     PdWhile(sc_bindingOn).Then(PdHolding<DtSlit>(PdChoiceMask({PdSlit_FirstOnly, PdSlit_All})).Becomes(PdSlit_Off)),
     PdWhile(sc_bindingOn).Then(PdHolding<DtPosterPrint>(sc_posterOn).Becomes(PdPosterPrint_Off)).When(&PdInPlugInMode),
     PdWhile(sc_bindingOn)

@@ -27,17 +27,6 @@ enum class PiGuard_e : unsigned char {
     MultiFolderAndRelayUnit3bInFront,
 };
 
-// One or more rows of the table: for each tray of `trays`, in their order, the feature at one
-// of `values` becomes `newValue`.
-struct PiCoverRow {
-    unsigned char step;
-    PiGuard_e guard;
-    PdRowAction_t action;  // PdSetWhenHolding<Dt>
-    PdChoiceMask_t trays;
-    PdChoiceMask_t values;
-    unsigned int newValue;
-};
-
 constexpr PdChoiceMask_t sc_piTray1 = PdChoiceMask({PdPIFrontCoverTray_PITray1});
 constexpr PdChoiceMask_t sc_piTray2 = PdChoiceMask({PdPIFrontCoverTray_PITray2});
 constexpr PdChoiceMask_t sc_piTrays = sc_piTray1 | sc_piTray2;
@@ -47,113 +36,13 @@ constexpr PdChoiceMask_t One(int choice)
     return PdChoiceMask({choice});
 }
 
-// Steps 1 to 8, before the binder-tray and reset steps.
-constexpr PiCoverRow sc_piCoverRowsBefore[] = {
-    {1, PiGuard_e::None, &PdSetWhenHolding<DtLayout>, sc_piTrays, One(PdLayout_AdhBinding), PdLayout_None},
-    {2, PiGuard_e::None, &PdSetWhenHolding<DtSeparation>, sc_piTrays, One(PdSeparation_True), PdSeparation_False},
-    {3, PiGuard_e::None, &PdSetWhenHolding<DtPostcardFullBleed>, sc_piTrays, One(PdPostcardFullBleed_True),
-     PdPostcardFullBleed_False},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTray1, One(PdPerfectBindMode_1In1Port),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTray1, One(PdPerfectBindMode_1In1Land),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTray2, One(PdPerfectBindMode_1In1Port),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTray2, One(PdPerfectBindMode_1In1Land),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTrays, One(PdPerfectBindMode_2In1),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTrays, One(PdPerfectBindMode_3In1),
-     PdPerfectBindMode_Blank},
-    {5, PiGuard_e::StreamPunchUnits, &PdSetWhenHolding<DtPunch>, sc_piTrays, One(PdPunch_GBCStreampunch), PdPunch_None},
-    {5, PiGuard_e::StreamPunchUnits, &PdSetWhenHolding<DtPunch>, sc_piTrays, One(PdPunch_GBCDoubleStreampunch),
-     PdPunch_None},
-    {6, PiGuard_e::PostInserter, &PdSetWhenHolding<DtTrim>, sc_piTrays, One(PdTrim_True), PdTrim_False},
-    {7, PiGuard_e::PostInserter, &PdSetWhenHolding<DtSquareFold>, sc_piTrays, One(PdSquareFold_True),
-     PdSquareFold_False},
-    {8, PiGuard_e::PostInserter, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTrays, One(PdPerfectBindMode_Blank),
-     PdPerfectBindMode_None},
-};
-
-#define PD_PI_BIN_ROW(guard, bin) \
-    {15, PiGuard_e::guard, &PdSetWhenHolding<DtOutputBin>, sc_piTrays, One(PdOutputBin_##bin), PdOutputBin_Auto}
-
-// Steps 12 to 19, after them.
-constexpr PiCoverRow sc_piCoverRowsAfter[] = {
-    {12, PiGuard_e::PostInserterAndSaddle224, &PdSetWhenHolding<DtFold>, sc_piTray1, One(PdFold_MultiLetterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle224, &PdSetWhenHolding<DtFold>, sc_piTray1, One(PdFold_MultiCenterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle224, &PdSetWhenHolding<DtFold>, sc_piTray2, One(PdFold_MultiLetterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle224, &PdSetWhenHolding<DtFold>, sc_piTray2, One(PdFold_MultiCenterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle226, &PdSetWhenHolding<DtFold>, sc_piTray1, One(PdFold_MultiLetterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle226, &PdSetWhenHolding<DtFold>, sc_piTray1, One(PdFold_MultiCenterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle226, &PdSetWhenHolding<DtFold>, sc_piTray2, One(PdFold_MultiLetterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle226, &PdSetWhenHolding<DtFold>, sc_piTray2, One(PdFold_MultiCenterFold),
-     PdFold_None},
-    {13, PiGuard_e::PostInserter, &PdSetWhenHolding<DtCrease>, sc_piTrays, One(PdCrease_1Piece), PdCrease_Off},
-    {13, PiGuard_e::PostInserter, &PdSetWhenHolding<DtCrease>, sc_piTrays, One(PdCrease_2Pieces), PdCrease_Off},
-    {13, PiGuard_e::PostInserter, &PdSetWhenHolding<DtCrease>, sc_piTrays, One(PdCrease_3Pieces), PdCrease_Off},
-    {13, PiGuard_e::PostInserter, &PdSetWhenHolding<DtCrease>, sc_piTrays, One(PdCrease_4Pieces), PdCrease_Off},
-    {14, PiGuard_e::PostInserter, &PdSetWhenHolding<DtSlit>, sc_piTrays, One(PdSlit_All), PdSlit_Off},
-    {14, PiGuard_e::PostInserter, &PdSetWhenHolding<DtSlit>, sc_piTrays, One(PdSlit_FirstOnly), PdSlit_Off},
-    PD_PI_BIN_ROW(PostInserter, SaddleSub),
-    PD_PI_BIN_ROW(PostInserter, BinderSub),
-    PD_PI_BIN_ROW(PostInserter, MultiFoldMain),
-    PD_PI_BIN_ROW(PostInserter, MultiFoldSub),
-    PD_PI_BIN_ROW(PostInserter, StackerAuto),
-    PD_PI_BIN_ROW(PostInserter, Stacker1Main),
-    PD_PI_BIN_ROW(PostInserter, Stacker2Main),
-    PD_PI_BIN_ROW(PostInserter, Stacker1Sub),
-    PD_PI_BIN_ROW(PostInserter, Stacker2Sub),
-    PD_PI_BIN_ROW(None, TrimmerSub),
-    PD_PI_BIN_ROW(None, RelayUnit3ASub),
-    PD_PI_BIN_ROW(PostInserter, RelayUnit3BSub),
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray1, One(PdPosterPrint_Central),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray1, One(PdPosterPrint_Partial),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray1, One(PdPosterPrint_Divided),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray1, One(PdPosterPrint_CentralDivided),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray2, One(PdPosterPrint_Central),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray2, One(PdPosterPrint_Partial),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray2, One(PdPosterPrint_Divided),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray2, One(PdPosterPrint_CentralDivided),
-     PdPosterPrint_Off},
-    {17, PiGuard_e::None, &PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_piTrays,
-     One(PdThirdPartyFinisherMiddleMode_True), PdThirdPartyFinisherMiddleMode_False},
-    {18, PiGuard_e::PostInserter, &PdSetWhenHolding<DtThirdPartyFinisherMode>, sc_piTrays,
-     One(PdThirdPartyFinisherMode_True), PdThirdPartyFinisherMode_False},
-    {19, PiGuard_e::MultiFolderAndRelayUnit3bInFront, &PdSetWhenHolding<DtOutputBin>, sc_piTrays,
-     One(PdOutputBin_RelayUnit3BSub), PdOutputBin_Auto},
-};
-#undef PD_PI_BIN_ROW
-
-// The rows counted one per tray and value, from a table whose rows may name both trays.
-template <std::size_t N>
-constexpr std::size_t CountTrayRows(const PiCoverRow (&rows)[N])
-{
-    return PdSumOver(rows, [](const PiCoverRow& row) { return PdChoiceCount(row.trays & sc_piTrays); });
-}
-static_assert(CountTrayRows(sc_piCoverRowsBefore) == 24, "steps 1 to 8: 2 + 2 + 2 + 8 + 4 + 2 + 2 + 2 rows");
-static_assert(CountTrayRows(sc_piCoverRowsAfter) == 58, "steps 12 to 19: 8 + 8 + 4 + 24 + 8 + 2 + 2 + 2 rows");
-
 bool HasPostInserter(const PdCoreData& record, const PdInstallableOptions* options)
 {
     return PdIsEqual<DtPostInserter>(record, options, PdPostInserter_ZV_220);
 }
 
-bool GuardHolds(PiGuard_e guard, const PdCoreData& record, const PdConstrainedSetExParams& params)
+template <PiGuard_e guard>
+bool Guard(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
     const PdInstallableOptions* options = params.m_installableOptions;
     switch (guard) {
@@ -174,26 +63,119 @@ bool GuardHolds(PiGuard_e guard, const PdCoreData& record, const PdConstrainedSe
     return false;
 }
 
-// The cover tray is read again for every row: an earlier row may have run steps that changed it.
-template <class Cover, std::size_t N>
-void ApplyRows(const PiCoverRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
+// A row of the cover's tray, read afresh for every row: while it is one of `trays`, a touchable Dt
+// holding `value` becomes `to`; a guard ends the rows that have one. The comments number the steps.
+template <class Dt>
+constexpr PdValueRow CoverRow(PdChoiceMask_t trays, int value, unsigned int to)
 {
-    for (const PiCoverRow& row : rows) {
-        if (!PdIsInMask(row.trays, record.Member<typename Cover::Tray_t>().Val()) ||
-            !GuardHolds(row.guard, record, params))
-            continue;
-        row.action(record, params, row.values, row.newValue);
-    }
+    return PdWhileKey(trays).Then(PdHolding<Dt>(One(value)).Becomes(to));
 }
+
+// Steps 1 to 8, before the binder-tray and reset steps.
+constexpr PdValueRow sc_piCoverRowsBefore[] = {
+    CoverRow<DtLayout>(sc_piTrays, PdLayout_AdhBinding, PdLayout_None),  // 1
+    CoverRow<DtSeparation>(sc_piTrays, PdSeparation_True, PdSeparation_False),  // 2
+    CoverRow<DtPostcardFullBleed>(sc_piTrays, PdPostcardFullBleed_True, PdPostcardFullBleed_False),  // 3
+    CoverRow<DtPerfectBindMode>(sc_piTray1, PdPerfectBindMode_1In1Port, PdPerfectBindMode_Blank),  // 4
+    CoverRow<DtPerfectBindMode>(sc_piTray1, PdPerfectBindMode_1In1Land, PdPerfectBindMode_Blank),  // 4
+    CoverRow<DtPerfectBindMode>(sc_piTray2, PdPerfectBindMode_1In1Port, PdPerfectBindMode_Blank),  // 4
+    CoverRow<DtPerfectBindMode>(sc_piTray2, PdPerfectBindMode_1In1Land, PdPerfectBindMode_Blank),  // 4
+    CoverRow<DtPerfectBindMode>(sc_piTrays, PdPerfectBindMode_2In1, PdPerfectBindMode_Blank),  // 4
+    CoverRow<DtPerfectBindMode>(sc_piTrays, PdPerfectBindMode_3In1, PdPerfectBindMode_Blank),  // 4
+    CoverRow<DtPunch>(sc_piTrays, PdPunch_GBCStreampunch, PdPunch_None)
+        .When(&Guard<PiGuard_e::StreamPunchUnits>),  // 5
+    CoverRow<DtPunch>(sc_piTrays, PdPunch_GBCDoubleStreampunch, PdPunch_None)
+        .When(&Guard<PiGuard_e::StreamPunchUnits>),  // 5
+    CoverRow<DtTrim>(sc_piTrays, PdTrim_True, PdTrim_False).When(&Guard<PiGuard_e::PostInserter>),  // 6
+    CoverRow<DtSquareFold>(sc_piTrays, PdSquareFold_True, PdSquareFold_False)
+        .When(&Guard<PiGuard_e::PostInserter>),  // 7
+    CoverRow<DtPerfectBindMode>(sc_piTrays, PdPerfectBindMode_Blank, PdPerfectBindMode_None)
+        .When(&Guard<PiGuard_e::PostInserter>),  // 8
+};
+
+// Step 15: the bins the post-inserter's covers cannot reach.
+#define PD_PI_BIN_ROW(guard, bin) \
+    CoverRow<DtOutputBin>(sc_piTrays, PdOutputBin_##bin, PdOutputBin_Auto).When(&Guard<PiGuard_e::guard>)
+
+// Steps 12 to 19, after them.
+constexpr PdValueRow sc_piCoverRowsAfter[] = {
+    CoverRow<DtFold>(sc_piTray1, PdFold_MultiLetterFold, PdFold_None)
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
+    CoverRow<DtFold>(sc_piTray1, PdFold_MultiCenterFold, PdFold_None)
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
+    CoverRow<DtFold>(sc_piTray2, PdFold_MultiLetterFold, PdFold_None)
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
+    CoverRow<DtFold>(sc_piTray2, PdFold_MultiCenterFold, PdFold_None)
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
+    CoverRow<DtFold>(sc_piTray1, PdFold_MultiLetterFold, PdFold_None)
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
+    CoverRow<DtFold>(sc_piTray1, PdFold_MultiCenterFold, PdFold_None)
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
+    CoverRow<DtFold>(sc_piTray2, PdFold_MultiLetterFold, PdFold_None)
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
+    CoverRow<DtFold>(sc_piTray2, PdFold_MultiCenterFold, PdFold_None)
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
+    CoverRow<DtCrease>(sc_piTrays, PdCrease_1Piece, PdCrease_Off).When(&Guard<PiGuard_e::PostInserter>),  // 13
+    CoverRow<DtCrease>(sc_piTrays, PdCrease_2Pieces, PdCrease_Off).When(&Guard<PiGuard_e::PostInserter>),  // 13
+    CoverRow<DtCrease>(sc_piTrays, PdCrease_3Pieces, PdCrease_Off).When(&Guard<PiGuard_e::PostInserter>),  // 13
+    CoverRow<DtCrease>(sc_piTrays, PdCrease_4Pieces, PdCrease_Off).When(&Guard<PiGuard_e::PostInserter>),  // 13
+    CoverRow<DtSlit>(sc_piTrays, PdSlit_All, PdSlit_Off).When(&Guard<PiGuard_e::PostInserter>),  // 14
+    CoverRow<DtSlit>(sc_piTrays, PdSlit_FirstOnly, PdSlit_Off).When(&Guard<PiGuard_e::PostInserter>),  // 14
+    PD_PI_BIN_ROW(PostInserter, SaddleSub),
+    PD_PI_BIN_ROW(PostInserter, BinderSub),
+    PD_PI_BIN_ROW(PostInserter, MultiFoldMain),
+    PD_PI_BIN_ROW(PostInserter, MultiFoldSub),
+    PD_PI_BIN_ROW(PostInserter, StackerAuto),
+    PD_PI_BIN_ROW(PostInserter, Stacker1Main),
+    PD_PI_BIN_ROW(PostInserter, Stacker2Main),
+    PD_PI_BIN_ROW(PostInserter, Stacker1Sub),
+    PD_PI_BIN_ROW(PostInserter, Stacker2Sub),
+    PD_PI_BIN_ROW(None, TrimmerSub),
+    PD_PI_BIN_ROW(None, RelayUnit3ASub),
+    PD_PI_BIN_ROW(PostInserter, RelayUnit3BSub),
+    CoverRow<DtPosterPrint>(sc_piTray1, PdPosterPrint_Central, PdPosterPrint_Off)
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    CoverRow<DtPosterPrint>(sc_piTray1, PdPosterPrint_Partial, PdPosterPrint_Off)
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    CoverRow<DtPosterPrint>(sc_piTray1, PdPosterPrint_Divided, PdPosterPrint_Off)
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    CoverRow<DtPosterPrint>(sc_piTray1, PdPosterPrint_CentralDivided, PdPosterPrint_Off)
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    CoverRow<DtPosterPrint>(sc_piTray2, PdPosterPrint_Central, PdPosterPrint_Off)
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    CoverRow<DtPosterPrint>(sc_piTray2, PdPosterPrint_Partial, PdPosterPrint_Off)
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    CoverRow<DtPosterPrint>(sc_piTray2, PdPosterPrint_Divided, PdPosterPrint_Off)
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    CoverRow<DtPosterPrint>(sc_piTray2, PdPosterPrint_CentralDivided, PdPosterPrint_Off)
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    CoverRow<DtThirdPartyFinisherMiddleMode>(sc_piTrays, PdThirdPartyFinisherMiddleMode_True,
+                                             PdThirdPartyFinisherMiddleMode_False),  // 17
+    CoverRow<DtThirdPartyFinisherMode>(sc_piTrays, PdThirdPartyFinisherMode_True, PdThirdPartyFinisherMode_False)
+        .When(&Guard<PiGuard_e::PostInserter>),  // 18
+    CoverRow<DtOutputBin>(sc_piTrays, PdOutputBin_RelayUnit3BSub, PdOutputBin_Auto)
+        .When(&Guard<PiGuard_e::MultiFolderAndRelayUnit3bInFront>),  // 19
+};
+#undef PD_PI_BIN_ROW
+
+// The rows counted one per tray and value, from a table whose rows may name both trays.
+template <std::size_t N>
+constexpr std::size_t CountTrayRows(const PdValueRow (&rows)[N])
+{
+    return PdSumOver(rows, [](const PdValueRow& row) { return PdChoiceCount(row.keys & sc_piTrays); });
+}
+static_assert(CountTrayRows(sc_piCoverRowsBefore) == 24, "steps 1 to 8: 2 + 2 + 2 + 8 + 4 + 2 + 2 + 2 rows");
+static_assert(CountTrayRows(sc_piCoverRowsAfter) == 58, "steps 12 to 19: 8 + 8 + 4 + 24 + 8 + 2 + 2 + 2 rows");
 
 template <class Cover>
 void RunPiCoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    ApplyRows<Cover>(sc_piCoverRowsBefore, record, params);
+    // The cover tray is read again for every row: an earlier row may have run steps that changed it.
+    PdApplyRowsKeyedBy<typename Cover::Tray_t>(sc_piCoverRowsBefore, record, params);
     PdMoveBlankBindingCoverToBinderTray<Cover>(record, params);
     PdResetSheetsWithoutCover<Cover>(record, params);
     PdResetProfileWithoutCover<Cover>(record, params);
-    ApplyRows<Cover>(sc_piCoverRowsAfter, record, params);
+    PdApplyRowsKeyedBy<typename Cover::Tray_t>(sc_piCoverRowsAfter, record, params);
     CheckCoverPaperSize<Cover>(record, params);
     CheckPpsConstraints(record, params);
 }

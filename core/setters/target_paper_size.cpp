@@ -60,7 +60,8 @@ constexpr PdSetterStep sc_targetPaperSizeSteps[] = {
     &DropMainPaperProfile,
     &CheckPageSizeConstraints,
     &FitEmbossedPaper,
-    PdWhile(&IsTargetOtherThanAuto).Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),
+    PdWhile(&IsTargetOtherThanAuto)
+        .Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),
     PdWhile(&IsPosterTargetGone).Then(PdHolding<DtPosterPrint>(sc_posterOn).Becomes(PdPosterPrint_Off)),
     &CheckPpsConstraints,
 };

@@ -108,7 +108,9 @@ void TrimSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 // modes, ends choice by choice.
 constexpr PdFeatureChangeRow PosterRow(int poster)
 {
-    return PdWhile(sc_squareFolded).Then(PdHolding<DtPosterPrint>(One(poster)).Becomes(PdPosterPrint_Off)).When(&PdInPlugInMode);
+    return PdWhile(sc_squareFolded)
+        .Then(PdHolding<DtPosterPrint>(One(poster)).Becomes(PdPosterPrint_Off))
+        .When(&PdInPlugInMode);
 }
 
 constexpr PdFeatureChangeRow sc_squareFoldRows[] = {

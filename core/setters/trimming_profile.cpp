@@ -47,7 +47,8 @@ static_assert(sizeof(sc_bodyClearingRows) / sizeof(sc_bodyClearingRows[0]) == 10
 
 // A cover cut by the profile cannot be stapled.
 constexpr PdValueRow sc_coverStapleRows[] = {
-    PdWhileKey(sc_cutInTwo | sc_cardCutting | sc_advanced).Then(PdHolding<DtStaple>(sc_anyStaple).Becomes(PdStaple_None)),
+    PdWhileKey(sc_cutInTwo | sc_cardCutting | sc_advanced)
+        .Then(PdHolding<DtStaple>(sc_anyStaple).Becomes(PdStaple_None)),
 };
 
 // The cover profile's clearing before and after its fold or perfect-binding choice.
