@@ -1,8 +1,15 @@
 #pragma once
-// The setters' one vocabulary of choice sets: a set of choice indices is a bit mask, and
-// "a touchable feature at one of these values becomes W" is PdSetWhenHolding. Rows as data
-// ("while the key, a trimming mode or an output bin, is one of these ...") are written in one
-// grammar of named builders and walked by one loop.
+// The setters' one vocabulary of choice sets and rows. A set of choice indices is a bit mask, and
+// "a touchable feature at one of these values becomes W" is PdSetWhenHolding, written in a row
+// PdHolding<F>(M).Becomes(W). A row states when it acts:
+// - PdWhileKey(keys): while a key is one of these; the walk gives the key, read once by the caller
+//   (PdApplyValueRows: a trimming mode, a group guarded as a whole) or read afresh from a feature
+//   for every row (PdApplyRowsKeyedBy<Dt>);
+// - PdWhile(PdAt<G>(M), PdNotAt<H>(N), ...): while features hold (or do not hold) these choices,
+//   each read afresh for every row (PdApplyFeatureRows); PdUnconditionally() in a group its caller
+//   guards;
+// - .When(condition): and while a condition on the installed options or the running cascade holds.
+// Every walk runs its rows in order, each acting at most once.
 
 #include <cstddef>
 #include <cstdint>
