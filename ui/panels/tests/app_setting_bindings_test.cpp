@@ -36,7 +36,6 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_model = &m_app->GetModel();
         m_savedHost = m_model->GetHostData();
         m_savedKeyChain = m_model->GetKeyChain().Val();
         m_savedAllowName = m_model->GetAllowChangeUserName().Val();
@@ -64,7 +63,6 @@ protected:
         return control;
     }
 
-    PdAppModel* m_model = nullptr;
     OptionsPanel4Test* m_panel = nullptr;
     std::unique_ptr<TestPanelHost> m_host;
     PdAppModel::HostData m_savedHost;
