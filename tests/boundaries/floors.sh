@@ -186,6 +186,8 @@ fi
 
 # Each line of the setter registry names the unit that defines the setter; that unit's object must
 # define the explicit specialisation (many are made by a macro, so the source text alone cannot say).
+# Some lines are made by a macro over a family of features too: the lines are read as the
+# preprocessor expands them, with the compiler of the build.
 registry=core/engine/setter_registry.h
 if [[ -n $commands ]]; then
   declare -A object
@@ -201,21 +203,25 @@ if [[ -n $commands ]]; then
       if (output != "" && substr(file, 1, length(root)) == root && file ~ /\.cpp$/ && file !~ /\/tests\//)
         print substr(file, length(root) + 1), (output ~ /^\// ? output : directory "/" output)
     }' "$commands")
+  # The compiler of the first unit, past a launcher such as ccache.
+  compiler=$(awk '/"command":/ {
+      line = $0; sub(/^[[:space:]]*"command":[[:space:]]*"/, "", line); n = split(line, words, " ")
+      for (i = 1; i <= n; i++) if (words[i] !~ /(^|\/)ccache$/) { print words[i]; exit }
+    }' "$commands")
+  listed=$("$compiler" -E -P -x c++ -std=c++17 -I"$PWD" -DPD_LIST_SETTER_UNITS "$registry" 2>&1)
+  if [[ $? -ne 0 ]]; then
+    echo "$registry: the preprocessor could not expand the registry: ${listed%%$'\n'*}"
+    failures=$((failures + 1))
+    listed=
+  fi
   declare -A symbols
   setters=0
-  while IFS=: read -r line text; do
+  while read -r feature unit; do
     setters=$((setters + 1))
-    if [[ $text =~ ^PD_SETTER_UNIT\((Dt[A-Za-z0-9_]+),\ *\"([^\"]+)\"\) ]]; then
-      feature=${BASH_REMATCH[1]}
-      unit=${BASH_REMATCH[2]}
-    else
-      echo "$registry:$line: the line does not name the unit that defines the setter"
-      failures=$((failures + 1))
-      continue
-    fi
+    unit=${unit//\"/}
     built=${object[$unit]:-}
     if [[ -z $built || ! -f $built ]]; then
-      echo "$registry:$line: $unit, named for $feature, is no unit of the build"
+      echo "$registry: $unit, named for $feature, is no unit of the build"
       failures=$((failures + 1))
       continue
     fi
@@ -225,12 +231,15 @@ if [[ -n $commands ]]; then
                        grep -oE ' ConstrainedSetEx<Dt[A-Za-z0-9_]+>\(' | sort -u)
     fi
     if [[ ${symbols[$unit]} != *" ConstrainedSetEx<$feature>("* ]]; then
-      echo "$registry:$line: $unit does not define the setter of $feature"
+      echo "$registry: $unit does not define the setter of $feature"
       failures=$((failures + 1))
     fi
-  done < <(grep -nE '^PD_SETTER_UNIT\(' "$registry")
+  done < <(grep -oE 'pd_setter_unit Dt[A-Za-z0-9_]+ *"[^"]+"' <<<"$listed" | sed 's/^pd_setter_unit //')
   if (( setters == 0 )); then
     echo "$registry: no setter lines found"
+    failures=$((failures + 1))
+  elif (( setters != $(grep -oE 'pd_setter_unit' <<<"$listed" | wc -l) )); then
+    echo "$registry: a line does not name the unit that defines the setter as a quoted path"
     failures=$((failures + 1))
   fi
 fi
