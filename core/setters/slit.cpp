@@ -24,51 +24,51 @@ constexpr PdMediaDataConstraint_e sc_slitMedia = PdMediaDataConstraint_e{9};
 
 // While the slit is `slit` (and, for a cover tray, a post inserter is installed): a touchable
 // feature holding `from` becomes `to`.
-template <class Dt>
-constexpr PdFeatureChangeRow SlitRow(int slit, int from, unsigned int to)
+constexpr PdRowWhile WhileSlit(int slit)
 {
-    return PdWhile(PdAt<DtSlit>(PdChoiceMask({slit}))).Then(PdHolding<Dt>(PdChoiceMask({from})).Becomes(to));
+    return PdWhile(PdAt<DtSlit>(PdChoiceMask({slit})));
 }
 
-template <class Dt>
-constexpr PdFeatureChangeRow SlitRowWithPostInserter(int slit, int from, unsigned int to)
+constexpr PdRowWhile WhileSlitWithPostInserter(int slit)
 {
-    return PdWhile(PdAt<DtSlit>(PdChoiceMask({slit})), PdAt<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})))
-        .Then(PdHolding<Dt>(PdChoiceMask({from})).Becomes(to));
+    return PdWhile(PdAt<DtSlit>(PdChoiceMask({slit})), PdAt<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})));
 }
 
 constexpr PdFeatureChangeRow Punch(int slit, int punch)
 {
-    return SlitRow<DtPunch>(slit, punch, PdPunch_None);
+    return WhileSlit(slit).Then(PdHolding<DtPunch>(PdChoiceMask({punch})).Becomes(PdPunch_None));
 }
 constexpr PdFeatureChangeRow Staple(int slit, int staple)
 {
-    return SlitRow<DtStaple>(slit, staple, PdStaple_None);
+    return WhileSlit(slit).Then(PdHolding<DtStaple>(PdChoiceMask({staple})).Becomes(PdStaple_None));
 }
 constexpr PdFeatureChangeRow Fold(int slit, int fold)
 {
-    return SlitRow<DtFold>(slit, fold, PdFold_None);
+    return WhileSlit(slit).Then(PdHolding<DtFold>(PdChoiceMask({fold})).Becomes(PdFold_None));
 }
 constexpr PdFeatureChangeRow Bind(int slit, int mode)
 {
-    return SlitRow<DtPerfectBindMode>(slit, mode, PdPerfectBindMode_None);
+    return WhileSlit(slit).Then(PdHolding<DtPerfectBindMode>(PdChoiceMask({mode})).Becomes(PdPerfectBindMode_None));
 }
 constexpr PdFeatureChangeRow Bin(int slit, int bin)
 {
-    return SlitRow<DtOutputBin>(slit, bin, PdOutputBin_Auto);
+    return WhileSlit(slit).Then(PdHolding<DtOutputBin>(PdChoiceMask({bin})).Becomes(PdOutputBin_Auto));
 }
 constexpr PdFeatureChangeRow FrontCover(int slit, int tray)
 {
-    return SlitRowWithPostInserter<DtPIFrontCoverTray>(slit, tray, PdPIFrontCoverTray_None);
+    return WhileSlitWithPostInserter(slit).Then(
+        PdHolding<DtPIFrontCoverTray>(PdChoiceMask({tray})).Becomes(PdPIFrontCoverTray_None));
 }
 constexpr PdFeatureChangeRow BackCover(int slit, int tray)
 {
-    return SlitRowWithPostInserter<DtPIBackCoverTray>(slit, tray, PdPIBackCoverTray_None);
+    return WhileSlitWithPostInserter(slit).Then(
+        PdHolding<DtPIBackCoverTray>(PdChoiceMask({tray})).Becomes(PdPIBackCoverTray_None));
 }
 constexpr PdFeatureChangeRow MiddleMode(int slit)
 {
-    return SlitRow<DtThirdPartyFinisherMiddleMode>(slit, PdThirdPartyFinisherMiddleMode_True,
-                                                   PdThirdPartyFinisherMiddleMode_False);
+    return WhileSlit(slit).Then(
+        PdHolding<DtThirdPartyFinisherMiddleMode>(PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}))
+            .Becomes(PdThirdPartyFinisherMiddleMode_False));
 }
 
 constexpr int A = PdSlit_All;
