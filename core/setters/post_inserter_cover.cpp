@@ -63,64 +63,93 @@ bool Guard(const PdCoreData& record, const PdConstrainedSetExParams& params)
     return false;
 }
 
-// A row of the cover's tray, read afresh for every row: while it is one of `trays`, a touchable Dt
-// holding `value` becomes `to`; a guard ends the rows that have one. The comments number the steps.
-template <class Dt>
-constexpr PdValueRow CoverRow(PdChoiceMask_t trays, int value, unsigned int to)
-{
-    return PdWhileKey(trays).Then(PdHolding<Dt>(One(value)).Becomes(to));
-}
-
+// The rows read the cover's tray afresh for every row: while it is one of the keys, a touchable
+// feature at one of some values becomes another; a guard ends the rows that have one. The comments
+// number the steps.
 // Steps 1 to 8, before the binder-tray and reset steps.
 constexpr PdValueRow sc_piCoverRowsBefore[] = {
-    CoverRow<DtLayout>(sc_piTrays, PdLayout_AdhBinding, PdLayout_None),  // 1
-    CoverRow<DtSeparation>(sc_piTrays, PdSeparation_True, PdSeparation_False),  // 2
-    CoverRow<DtPostcardFullBleed>(sc_piTrays, PdPostcardFullBleed_True, PdPostcardFullBleed_False),  // 3
-    CoverRow<DtPerfectBindMode>(sc_piTray1, PdPerfectBindMode_1In1Port, PdPerfectBindMode_Blank),  // 4
-    CoverRow<DtPerfectBindMode>(sc_piTray1, PdPerfectBindMode_1In1Land, PdPerfectBindMode_Blank),  // 4
-    CoverRow<DtPerfectBindMode>(sc_piTray2, PdPerfectBindMode_1In1Port, PdPerfectBindMode_Blank),  // 4
-    CoverRow<DtPerfectBindMode>(sc_piTray2, PdPerfectBindMode_1In1Land, PdPerfectBindMode_Blank),  // 4
-    CoverRow<DtPerfectBindMode>(sc_piTrays, PdPerfectBindMode_2In1, PdPerfectBindMode_Blank),  // 4
-    CoverRow<DtPerfectBindMode>(sc_piTrays, PdPerfectBindMode_3In1, PdPerfectBindMode_Blank),  // 4
-    CoverRow<DtPunch>(sc_piTrays, PdPunch_GBCStreampunch, PdPunch_None)
+    PdWhileKey(sc_piTrays).Then(PdHolding<DtLayout>(One(PdLayout_AdhBinding)).Becomes(PdLayout_None)),         // 1
+    PdWhileKey(sc_piTrays).Then(PdHolding<DtSeparation>(One(PdSeparation_True)).Becomes(PdSeparation_False)),  // 2
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPostcardFullBleed>(One(PdPostcardFullBleed_True)).Becomes(PdPostcardFullBleed_False)),  // 3
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_1In1Port)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_1In1Land)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_1In1Port)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_1In1Land)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_2In1)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_3In1)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPunch>(One(PdPunch_GBCStreampunch)).Becomes(PdPunch_None))
         .When(&Guard<PiGuard_e::StreamPunchUnits>),  // 5
-    CoverRow<DtPunch>(sc_piTrays, PdPunch_GBCDoubleStreampunch, PdPunch_None)
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPunch>(One(PdPunch_GBCDoubleStreampunch)).Becomes(PdPunch_None))
         .When(&Guard<PiGuard_e::StreamPunchUnits>),  // 5
-    CoverRow<DtTrim>(sc_piTrays, PdTrim_True, PdTrim_False).When(&Guard<PiGuard_e::PostInserter>),  // 6
-    CoverRow<DtSquareFold>(sc_piTrays, PdSquareFold_True, PdSquareFold_False)
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtTrim>(One(PdTrim_True)).Becomes(PdTrim_False))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 6
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtSquareFold>(One(PdSquareFold_True)).Becomes(PdSquareFold_False))
         .When(&Guard<PiGuard_e::PostInserter>),  // 7
-    CoverRow<DtPerfectBindMode>(sc_piTrays, PdPerfectBindMode_Blank, PdPerfectBindMode_None)
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_Blank)).Becomes(PdPerfectBindMode_None))
         .When(&Guard<PiGuard_e::PostInserter>),  // 8
 };
 
 // Step 15: the bins the post-inserter's covers cannot reach.
-#define PD_PI_BIN_ROW(guard, bin) \
-    CoverRow<DtOutputBin>(sc_piTrays, PdOutputBin_##bin, PdOutputBin_Auto).When(&Guard<PiGuard_e::guard>)
+#define PD_PI_BIN_ROW(guard, bin)                                                                 \
+    PdWhileKey(sc_piTrays).Then(PdHolding<DtOutputBin>(One(PdOutputBin_##bin)).Becomes(PdOutputBin_Auto)) \
+        .When(&Guard<PiGuard_e::guard>)
 
 // Steps 12 to 19, after them.
 constexpr PdValueRow sc_piCoverRowsAfter[] = {
-    CoverRow<DtFold>(sc_piTray1, PdFold_MultiLetterFold, PdFold_None)
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiLetterFold)).Becomes(PdFold_None))
         .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
-    CoverRow<DtFold>(sc_piTray1, PdFold_MultiCenterFold, PdFold_None)
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiCenterFold)).Becomes(PdFold_None))
         .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
-    CoverRow<DtFold>(sc_piTray2, PdFold_MultiLetterFold, PdFold_None)
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiLetterFold)).Becomes(PdFold_None))
         .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
-    CoverRow<DtFold>(sc_piTray2, PdFold_MultiCenterFold, PdFold_None)
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiCenterFold)).Becomes(PdFold_None))
         .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
-    CoverRow<DtFold>(sc_piTray1, PdFold_MultiLetterFold, PdFold_None)
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiLetterFold)).Becomes(PdFold_None))
         .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
-    CoverRow<DtFold>(sc_piTray1, PdFold_MultiCenterFold, PdFold_None)
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiCenterFold)).Becomes(PdFold_None))
         .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
-    CoverRow<DtFold>(sc_piTray2, PdFold_MultiLetterFold, PdFold_None)
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiLetterFold)).Becomes(PdFold_None))
         .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
-    CoverRow<DtFold>(sc_piTray2, PdFold_MultiCenterFold, PdFold_None)
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiCenterFold)).Becomes(PdFold_None))
         .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
-    CoverRow<DtCrease>(sc_piTrays, PdCrease_1Piece, PdCrease_Off).When(&Guard<PiGuard_e::PostInserter>),  // 13
-    CoverRow<DtCrease>(sc_piTrays, PdCrease_2Pieces, PdCrease_Off).When(&Guard<PiGuard_e::PostInserter>),  // 13
-    CoverRow<DtCrease>(sc_piTrays, PdCrease_3Pieces, PdCrease_Off).When(&Guard<PiGuard_e::PostInserter>),  // 13
-    CoverRow<DtCrease>(sc_piTrays, PdCrease_4Pieces, PdCrease_Off).When(&Guard<PiGuard_e::PostInserter>),  // 13
-    CoverRow<DtSlit>(sc_piTrays, PdSlit_All, PdSlit_Off).When(&Guard<PiGuard_e::PostInserter>),  // 14
-    CoverRow<DtSlit>(sc_piTrays, PdSlit_FirstOnly, PdSlit_Off).When(&Guard<PiGuard_e::PostInserter>),  // 14
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtCrease>(One(PdCrease_1Piece)).Becomes(PdCrease_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 13
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtCrease>(One(PdCrease_2Pieces)).Becomes(PdCrease_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 13
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtCrease>(One(PdCrease_3Pieces)).Becomes(PdCrease_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 13
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtCrease>(One(PdCrease_4Pieces)).Becomes(PdCrease_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 13
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtSlit>(One(PdSlit_All)).Becomes(PdSlit_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 14
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtSlit>(One(PdSlit_FirstOnly)).Becomes(PdSlit_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 14
     PD_PI_BIN_ROW(PostInserter, SaddleSub),
     PD_PI_BIN_ROW(PostInserter, BinderSub),
     PD_PI_BIN_ROW(PostInserter, MultiFoldMain),
@@ -133,27 +162,39 @@ constexpr PdValueRow sc_piCoverRowsAfter[] = {
     PD_PI_BIN_ROW(None, TrimmerSub),
     PD_PI_BIN_ROW(None, RelayUnit3ASub),
     PD_PI_BIN_ROW(PostInserter, RelayUnit3BSub),
-    CoverRow<DtPosterPrint>(sc_piTray1, PdPosterPrint_Central, PdPosterPrint_Off)
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Central)).Becomes(PdPosterPrint_Off))
         .When(&Guard<PiGuard_e::PosterMode>),  // 16
-    CoverRow<DtPosterPrint>(sc_piTray1, PdPosterPrint_Partial, PdPosterPrint_Off)
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Partial)).Becomes(PdPosterPrint_Off))
         .When(&Guard<PiGuard_e::PosterMode>),  // 16
-    CoverRow<DtPosterPrint>(sc_piTray1, PdPosterPrint_Divided, PdPosterPrint_Off)
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Divided)).Becomes(PdPosterPrint_Off))
         .When(&Guard<PiGuard_e::PosterMode>),  // 16
-    CoverRow<DtPosterPrint>(sc_piTray1, PdPosterPrint_CentralDivided, PdPosterPrint_Off)
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_CentralDivided)).Becomes(PdPosterPrint_Off))
         .When(&Guard<PiGuard_e::PosterMode>),  // 16
-    CoverRow<DtPosterPrint>(sc_piTray2, PdPosterPrint_Central, PdPosterPrint_Off)
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Central)).Becomes(PdPosterPrint_Off))
         .When(&Guard<PiGuard_e::PosterMode>),  // 16
-    CoverRow<DtPosterPrint>(sc_piTray2, PdPosterPrint_Partial, PdPosterPrint_Off)
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Partial)).Becomes(PdPosterPrint_Off))
         .When(&Guard<PiGuard_e::PosterMode>),  // 16
-    CoverRow<DtPosterPrint>(sc_piTray2, PdPosterPrint_Divided, PdPosterPrint_Off)
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Divided)).Becomes(PdPosterPrint_Off))
         .When(&Guard<PiGuard_e::PosterMode>),  // 16
-    CoverRow<DtPosterPrint>(sc_piTray2, PdPosterPrint_CentralDivided, PdPosterPrint_Off)
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_CentralDivided)).Becomes(PdPosterPrint_Off))
         .When(&Guard<PiGuard_e::PosterMode>),  // 16
-    CoverRow<DtThirdPartyFinisherMiddleMode>(sc_piTrays, PdThirdPartyFinisherMiddleMode_True,
-                                             PdThirdPartyFinisherMiddleMode_False),  // 17
-    CoverRow<DtThirdPartyFinisherMode>(sc_piTrays, PdThirdPartyFinisherMode_True, PdThirdPartyFinisherMode_False)
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(One(PdThirdPartyFinisherMiddleMode_True))
+                  .Becomes(PdThirdPartyFinisherMiddleMode_False)),  // 17
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtThirdPartyFinisherMode>(One(PdThirdPartyFinisherMode_True))
+                  .Becomes(PdThirdPartyFinisherMode_False))
         .When(&Guard<PiGuard_e::PostInserter>),  // 18
-    CoverRow<DtOutputBin>(sc_piTrays, PdOutputBin_RelayUnit3BSub, PdOutputBin_Auto)
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtOutputBin>(One(PdOutputBin_RelayUnit3BSub)).Becomes(PdOutputBin_Auto))
         .When(&Guard<PiGuard_e::MultiFolderAndRelayUnit3bInFront>),  // 19
 };
 #undef PD_PI_BIN_ROW
