@@ -50,11 +50,10 @@ class PdCustomerSpecificUiConstraintData;
 // The operations of the persistent user data (app_model/stored/persistent_user_data.h).
 enum PdPersistentUserData_e : int;
 
-// What PdAppModel::Set takes for a trait (app_model/set/set_operation.h).
-template <class Dt, class = void>
-struct PdSetValueOf;
-
-class PdAppModel : public PdSetFlags, public PdStartParameters, public PdPageSizeDescriptionFormats {
+class PdAppModel : public PdSetFlags,
+                   public PdStartParameters,
+                   public PdPageSizeDescriptionFormats,
+                   private PdSetTarget {
 public:
     // The queue's host data and its fixed fields (app_model/host_data.h).
     using HostRecord = PdHostRecord;
@@ -80,28 +79,37 @@ public:
     using UndoDataFunctor = PdUndoRestore;
     using UndoDataFunctors_t = PdUndoRestores_t;
 
-    // Before a change's cascade: with a recorded change at top level, sets back what the previous
-    // change of the same feature made follow (when it changed 2 or more features), hands on that
-    // change's follow-ups as the reverted list, and makes the entry of this change. True when a
-    // feature was set back; a restore record for each is appended.
+    // The automatic undo around a change (PdSetOperation).
     bool BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, UndoDataFunctors_t& restores,
-                   std::list<PdDataTraitReference>* reverted);
-    // After the cascade: the recorded change's entry learns its count; follow-ups add theirs.
-    void AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed);
-    // `out` becomes the features of the restore records, in their order.
-    static void Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores);
+                   std::list<PdDataTraitReference>* reverted)
+    {
+        return m_set.BeforeSet(flag, feature, restores, reverted);
+    }
+    void AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed)
+    {
+        m_set.AfterSet(flag, feature, changed);
+    }
+    static void Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores)
+    {
+        PdSetOperation::Convert(out, restores);
+    }
 
-    // Set: the templates are in app_model/set/set_operation.h, which callers include.
-    // A group of feature values (a PdMultiVals); the first slot's feature names the change.
+    // Set, through the Set operation, whose templates are in app_model/set/set_operation.h, which
+    // callers include: a group of feature values (a PdMultiVals), whose first slot's feature names
+    // the change; one record feature, installed option or application setting (a setting ignores
+    // the flag); the value-group Set with the cascade given.
     template <class MV>
-    void Set(AutoUndoFlag_e flag, const MV& values);
-    // One record feature, installed option or application setting; a setting ignores the flag.
+    void Set(AutoUndoFlag_e flag, const MV& values)
+    {
+        m_set.Set(flag, values);
+    }
     template <class Dt>
     void Set(typename PdSetValueOf<Dt>::type value, AutoUndoFlag_e flag = AutoUndoRecord);
-    // The value-group Set with the cascade given: cascade(record, values, changed list, options,
-    // cascade flags, device data). Set passes the constraint engine's.
     template <class MV, class Cascade>
-    void RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade);
+    void RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade)
+    {
+        m_set.RunSet(flag, values, std::forward<Cascade>(cascade));
+    }
     // The setters of the application settings.
 #define PD_APP_SETTING(Name, Kind, N) void Set##Name(Dt##Name::CoreData_t value);
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
@@ -419,28 +427,62 @@ private:
     PdDeviceLists m_deviceLists;
     PdPaperLists m_papers;
 
-    // ---- The Set operation's state ----
-    // The features no change may touch.
+    // ---- The Set operation and what it changes ----
+    // The features no change may touch (constraint_data.cpp).
     std::list<PdDataTraitReference> GetPermanentlyReadOnlyFeatures() const;
-    // The steps of a value-group Set from the net change on, the same for every group.
-    void FinishSet(AutoUndoFlag_e flag, const PdDataTrait& leading, bool undone,
-                   const std::list<PdDataTraitReference>& requested, std::list<PdDataTraitReference>& changed,
-                   const UndoDataFunctors_t& restores, const std::list<PdDataTraitReference>& reverted,
-                   const std::list<PdDataTraitReference>& blocked);
-    void FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataTrait& option,
-                                  std::list<PdDataTraitReference>& changed);
+    // What the Set operation changes and whom it tells (PdSetTarget).
+    PdCoreData& ChangedRecord() override { return m_coreData; }
+    PdInstallableOptions& ChangedOptions() override { return m_installableOptions; }
+    TlSharedPointer<VexaPrinterData> CascadeData() const override { return MakeConstraintData(); }
+    std::list<PdDataTraitReference> ReadOnlyFeatures() const override { return GetPermanentlyReadOnlyFeatures(); }
+    void TellListeners(const std::list<PdDataTraitReference>& changed) override { UpdateBoundListeners(changed, 0); }
+    void FollowInstalledOptions(std::list<PdDataTraitReference>& changed) override
+    {
+        UpdateBasedDueToInstallableOptions(changed);
+    }
+    // The model's own settings (app_setting_changes.cpp).
     template <class Dt>
     Dt& AppSetting();
     template <class Dt>
     void SetApplicationSetting(typename Dt::CoreData_t value);
 
-    PdSetState m_set;
-    // ---- end of the Set operation's state ----
+    PdSetOperation m_set{*this};
+    // ---- end of the Set operation ----
 
     PdListenerHub m_listeners;
     FavoritesRowHook_t m_favoritesRowHook;
 };
 
+
+// What Set takes for an application setting: its byte or text.
+template <class Dt>
+struct PdSetValueOf<Dt, std::enable_if_t<PdIsApplicationSetting<Dt>::value>> {
+    using type = typename Dt::CoreData_t;
+};
+
+// The application settings' setters, one row per setting of app_settings.def.
+template <class Dt>
+struct PdAppSettingSetter;
+#define PD_APP_SETTING(Name, Kind, N)                                                                 \
+    template <>                                                                                       \
+    struct PdAppSettingSetter<Dt##Name> {                                                             \
+        static constexpr void (PdAppModel::*sc_setter)(Dt##Name::CoreData_t) = &PdAppModel::Set##Name; \
+    };
+#define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
+#include "app_model/app_settings.def"
+#undef PD_APP_HOST_SETTING
+#undef PD_APP_SETTING
+
+template <class Dt>
+void PdAppModel::Set(typename PdSetValueOf<Dt>::type value, AutoUndoFlag_e flag)
+{
+    if constexpr (PdIsApplicationSetting<Dt>::value) {
+        static_cast<void>(flag);  // a setting's change is always recorded
+        (this->*PdAppSettingSetter<Dt>::sc_setter)(value);
+    } else {
+        m_set.SetFeature<Dt>(value, flag);
+    }
+}
 
 // The trim-line size and the perfect-binding cover size of the working record in words, in the
 // model's language and measure unit, in the formats of the page-size description

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app_model/app_model_seams.h"
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "app_model/app_model_seams.h"
 #include "app_model/device_data/device_data_source.h"
 #include "app_model/device_data/paper_profile_adaption.h"
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/definitions/feature_families.h"
 #include "core/ranges/tray_list_bytes.h"

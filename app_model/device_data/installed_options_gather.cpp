@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "app_model/device_data/device_communication.h"
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/record/feature_list.h"
 

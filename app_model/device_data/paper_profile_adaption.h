@@ -7,6 +7,7 @@
 #include <list>
 #include <utility>
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/definitions/feature_families.h"
 #include "core/paper/paper_profile_helpers.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "app_model/ui_state/vant_api_ui.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/record/core_data.h"
 

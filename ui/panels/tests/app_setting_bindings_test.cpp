@@ -3,6 +3,7 @@
 
 #include "ui/panels/app_setting_bindings.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"

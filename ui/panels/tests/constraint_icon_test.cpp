@@ -1,5 +1,6 @@
 #include "ui/panels/constraint_icon.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/record/feature_list.h"
 #include "tests/support/gui/screenshot.h"

@@ -1,5 +1,6 @@
 #include "ui/panels/page_specific_icon_functors.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "ui/panels/constraint_icon.h"
