@@ -18,7 +18,7 @@ std::atomic<PdAppModel*> s_chosenModel{nullptr};
 PdAppModel::PdAppModel() : m_coreData(PdGetCoreDefaults())
 {
 #define PD_APP_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_SETTING
     // The special defaults of the settings application set the copy-protection language too.
     PdInstallDialogLanguageSource(&GetCurrentLanguageFromPdUi);

@@ -17,7 +17,7 @@
 
 #include <wx/string.h>
 
-#include "app_model/host_data.h"
+#include "app_model/stored/host_data.h"
 #include "app_model/device_data/device_lists.h"
 #include "app_model/listeners/listener_hub.h"
 #include "app_model/papers/papers.h"
@@ -55,7 +55,7 @@ class PdAppModel : public PdSetFlags,
                    public PdPageSizeDescriptionFormats,
                    private PdSetTarget {
 public:
-    // The queue's host data and its fixed fields (app_model/host_data.h).
+    // The queue's host data and its fixed fields (app_model/stored/host_data.h).
     using HostRecord = PdHostRecord;
     using HostData = PdHostData;
 
@@ -113,7 +113,7 @@ public:
     // The setters of the application settings.
 #define PD_APP_SETTING(Name, Kind, N) void Set##Name(Dt##Name::CoreData_t value);
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
@@ -422,7 +422,7 @@ private:
     HostData m_hostData;
     // The one-byte settings, consecutive in the order of app_settings.def.
 #define PD_APP_SETTING(Name, Kind, N) Dt##Name m_##Name;
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_SETTING
     PdDeviceLists m_deviceLists;
     PdPaperLists m_papers;
@@ -469,7 +469,7 @@ struct PdAppSettingSetter;
         static constexpr void (PdAppModel::*sc_setter)(Dt##Name::CoreData_t) = &PdAppModel::Set##Name; \
     };
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 

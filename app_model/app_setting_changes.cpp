@@ -21,7 +21,7 @@
     {                                                      \
         return m_hostData.Member<Dt##Name>();              \
     }
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
@@ -54,6 +54,6 @@ void PdAppModel::UpdateLocale()
         SetApplicationSetting<Dt##Name>(value);                \
     }
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING

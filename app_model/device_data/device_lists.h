@@ -16,7 +16,7 @@
 #include "util/base/shared_pointer.h"
 #include "util/config/config.h"
 
-// The queue's host data (app_model/host_data.h), which names the printer to ask.
+// The queue's host data (app_model/stored/host_data.h), which names the printer to ask.
 class PdHostData;
 
 struct PdDeviceLists {

@@ -117,7 +117,7 @@ void PdStoreAppSetting(const PdAppModel& model)
 
 #define PD_APP_SETTING(Name, Kind, N) template void PdStoreAppSetting<Dt##Name>(const PdAppModel&);
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 

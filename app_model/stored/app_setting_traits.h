@@ -13,7 +13,7 @@
 #define PD_APP_SETTING(Name, Kind, N) \
     PD_DECLARE_TRAIT(Name, PD_TRAIT_STORAGE(Name, Kind, N), PdDefinitionOf_t<PdKindCode_e::Kind>)
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
@@ -24,6 +24,6 @@ struct PdIsApplicationSetting : std::false_type {};
     template <>                       \
     struct PdIsApplicationSetting<Dt##Name> : std::true_type {};
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
