@@ -47,8 +47,12 @@
 
 
 class PdCustomerSpecificUiConstraintData;
-// The operations of the persistent user data (app_model/stored/persistent_user_data.h).
+// The operations of the persistent user data and where they are kept
+// (app_model/stored/persistent_user_data.h), and where the application settings are kept
+// (app_model/stored/app_setting_store.h).
 enum PdPersistentUserData_e : int;
+struct PdUserDataPlace;
+struct PdAppSettingStores;
 
 class PdAppModel : public PdSetFlags,
                    public PdStartParameters,
@@ -137,6 +141,8 @@ public:
     // Runs the persistent user data for this model's printer, with the working record as source
     // (none without `app`) and this model's "KeepAuthSettings".
     void PersistentUserData(PdPersistentUserData_e mode, PdAppModel* app, PdCoreData* target);
+    // Where they are kept (nowhere in the plug-in mode); the printer's store is opened here.
+    PdUserDataPlace UserDataPlace() const;
     // ---- end of the stored settings ----
 
     // Sets the job's share of the printer's colour-management defaults into the working record in
@@ -378,6 +384,8 @@ private:
     {
         return [this] { return GetConfig(PdConfigBase::ConfigPrinter); };
     }
+    // Where the application settings are kept (stored_calls.cpp).
+    PdAppSettingStores SettingStores() const;
     // The start-up steps (app_startup.cpp).
     void TakeNamesAndPpd(const InitializePrinterDriverAppParameters& parameters);
     void ReadSettings();
@@ -389,7 +397,7 @@ private:
 
     // The locale hook with the current language (reported as a step of the start).
     void UpdateLocale();
-    // Stand-ins of later subsystems (app_model_seams.cpp).
+    // Start-up's reads of the stored settings (stored_calls.cpp).
     void ReadHostCredentialsFromKeyChain();
     void LoadPersistentUserData();
     // The paper lists read, each a reported step of the start (paper_calls.cpp).
@@ -490,6 +498,10 @@ void PdAppModel::Set(typename PdSetValueOf<Dt>::type value, AutoUndoFlag_e flag)
 // perfect-binding panels show them.
 wxString PdGetPreviewTrimLineSizeDescription(PdAppModel* app, PdAppModel::PageSizeDescriptionFormat_e format);
 wxString PdGetFormattedPerfectBindingCoverSize(PdAppModel* app, PdAppModel::PageSizeDescriptionFormat_e format);
+
+// The saved-settings file of the model's working record and page setup, the persistent user data at
+// their defaults (app_model/stored/saved_settings_file.h).
+std::string PdMakeSavedSettingsFile(PdAppModel& model);
 
 // The current dialog language of the model PdGetAppModel() reaches (the detected one when it asks
 // for detection).

@@ -37,7 +37,7 @@ void PdAppModel::SetApplicationSetting(typename Dt::CoreData_t value)
         setting.SetVal(value);
         if constexpr (std::is_same_v<Dt, DtLanguage>)
             UpdateLocale();
-        PdStoreAppSetting<Dt>(*this);
+        PdStoreAppSetting<Dt>(setting, SettingStores());
     });
 }
 
