@@ -17,20 +17,26 @@ std::atomic<PdAppModel*> s_chosenModel{nullptr};
 
 PdAppModel::PdAppModel() : m_coreData(PdGetCoreDefaults())
 {
-#define PD_APP_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
-#include "app_model/stored/app_settings.def"
-#undef PD_APP_SETTING
     // The special defaults of the settings application set the copy-protection language too.
     PdInstallDialogLanguageSource(&GetCurrentLanguageFromPdUi);
 }
 
 PdAppModel::~PdAppModel() = default;
 
-int PdAppModel::GetPlixMode() const
+bool PdAppModel::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, UndoDataFunctors_t& restores,
+                           std::list<PdDataTraitReference>* reverted)
 {
-    if (!m_uiModeFlags.IsSet(UiMode_Plix))
-        return 0;
-    return m_realPrinterName.empty() ? 2 : 1;
+    return m_set.BeforeSet(flag, feature, restores, reverted);
+}
+
+void PdAppModel::AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed)
+{
+    m_set.AfterSet(flag, feature, changed);
+}
+
+void PdAppModel::Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores)
+{
+    PdSetOperation::Convert(out, restores);
 }
 
 TlSharedPointer<TlConfig> PdAppModel::GetConfig(PdConfigBase::ConfigPath_e kind) const

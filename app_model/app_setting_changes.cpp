@@ -48,10 +48,11 @@ void PdAppModel::UpdateLocale()
         m_set.localeHook(m_Language.Enum());
 }
 
-#define PD_APP_SETTING(Name, Kind, N)                          \
-    void PdAppModel::Set##Name(Dt##Name::CoreData_t value)     \
-    {                                                          \
-        SetApplicationSetting<Dt##Name>(value);                \
+#define PD_APP_SETTING(Name, Kind, N)                                                        \
+    template void PdAppModel::SetApplicationSetting<Dt##Name>(Dt##Name::CoreData_t value); \
+    void PdAppModel::Set##Name(Dt##Name::CoreData_t value)                                   \
+    {                                                                                        \
+        SetApplicationSetting<Dt##Name>(value);                                              \
     }
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
 #include "app_model/stored/app_settings.def"
