@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/stored/app_setting_store.h"
 
 #define PD_APP_SETTING(Name, Kind, N)             \

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/ui_state/ui_state_data.h"
 
 namespace {

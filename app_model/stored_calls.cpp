@@ -3,7 +3,7 @@
 // start-up and the saved-settings file of the working record.
 
 #include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/stored/app_setting_store.h"
 #include "app_model/stored/persistent_user_data.h"
 #include "app_model/stored/saved_settings_file.h"

@@ -1,7 +1,7 @@
 // The device web service's authentication settings: asked for, then kept or removed.
 
 #include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/device_data_source.h"
 
 bool PdAppModel::UpdateAuthenticationServerSettings()

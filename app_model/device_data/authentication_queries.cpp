@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/device_communication.h"
 #include "core/text_table/text_table.h"
 #include "device/authentication_exchanges.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 

@@ -1,6 +1,6 @@
 #include "app_model/device_data/device_backed_source.h"
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/device_communication.h"
 #include "device/color_data_reader.h"
 #include "device/numbered_lists_reader.h"

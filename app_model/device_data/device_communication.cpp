@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "device/engine_presence.h"
 #include "device/installable_options_reader.h"
 #include "device/mac_address.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/device_data_source.h"
 #include "app_model/device_data/paper_profile_adaption.h"
 #include "app_model/app_model.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "core/definitions/tray_table.h"
 
 std::list<PdDataTraitReference>& operator+=(std::list<PdDataTraitReference>& list, const PdDataTraitReference& trait)

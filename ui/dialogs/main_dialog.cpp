@@ -11,7 +11,7 @@
 #include <wx/statline.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/peer_bridge.h"
 #include "app_model/stored/persistent_user_data.h"
 #include "app_model/app_model.h"

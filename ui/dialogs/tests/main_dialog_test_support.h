@@ -12,7 +12,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/peer_bridge.h"
 #include "core/defaults/core_defaults.h"
 #include "tests/support/gui/test_ui_context.h"

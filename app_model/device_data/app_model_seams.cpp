@@ -1,7 +1,7 @@
 // The observer of the stand-ins, and the stand-ins the model calls in place of what later
 // subsystems build. Each reports its call and changes nothing.
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 
 namespace {
 
