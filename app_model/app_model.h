@@ -105,6 +105,8 @@ public:
     using LocaleHook_t = PdSetState::LocaleHook_t;
     void SetSettingChangeHook(SettingChangeHook_t hook) { m_set.settingChangeHook = std::move(hook); }
     void SetLocaleHook(LocaleHook_t hook) { m_set.localeHook = std::move(hook); }
+    // The Set operation itself, for the concerns below that change the record through it.
+    PdSetOperation& GetSetOperation() { return m_set; }
 
     // ---- Stored settings (stored_calls.cpp) ----
     // The device's authentication description: loading is false without a store or key, and renews
@@ -117,7 +119,7 @@ public:
     void PersistentUserData(PdPersistentUserData_e mode, PdAppModel* app, PdCoreData* target);
     PdUserDataPlace UserDataPlace() const;
 
-    // ---- Device lists, device reads and paper-profile adaption (device_data/) ----
+    // ---- Device lists, device reads and paper-profile adaption (device_calls.cpp, device_data/) ----
     // The job's share of the colour-management defaults in four recorded groups (RGB, CMYK,
     // destination profile, output options), each with a valid slot; never the spot-colour table.
     void SetToColorManagementDefaults();
@@ -148,7 +150,10 @@ public:
     // favourite-or-special value given (device_data/paper_profile_adaption.h).
     template <class Index>
     void SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, std::uint16_t favoriteSpecial,
-                         AutoUndoFlag_e flag);
+                         AutoUndoFlag_e flag)
+    {
+        PdSetPaperProfile<Index>(m_set, profile, type, favoriteSpecial, flag);
+    }
     // The 18 listeners that keep the profile selections in step with the trays, bound and unbound.
     void InitializePaperProfileAutoAdaption();
     void UninitializePaperProfileAutoAdaption();

@@ -152,6 +152,10 @@ public:
     PdSetOperation(const PdSetOperation&) = delete;
     PdSetOperation& operator=(const PdSetOperation&) = delete;
 
+    // What the operation changes, for the concerns that read it before they change it.
+    PdCoreData& Record() { return m_target.ChangedRecord(); }
+    PdInstallableOptions& Options() { return m_target.ChangedOptions(); }
+
     // A group of feature values (a PdMultiVals); the first slot's feature names the change.
     template <class MV>
     void Set(AutoUndoFlag_e flag, const MV& values);

@@ -55,7 +55,7 @@ includes=$(grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null 
 # objects the model forwards to. Each pair is listed once, in sorted order, and a pair that no
 # longer includes each other must be struck, so the list only ever shrinks. The check's own test
 # sets PD_FLOORS_UNTANGLING for its small trees.
-untangling=${PD_FLOORS_UNTANGLING-"app_model/|app_model/device_data/"}
+untangling=${PD_FLOORS_UNTANGLING-""}
 
 offences=$(
   { sed 's/^/R /' <<<"$rows"; sed 's/^/S /' <<<"$sources"; sed 's/^/D /' <<<"$folders"; sed 's/^/I /' <<<"$includes"; } |

@@ -43,7 +43,7 @@ protected:
     }
 
     PdTestDevice* m_device = nullptr;
-    PdAppModel::HostData m_host;
+    PdHostData m_host;
 };
 
 TEST_F(ModelFormsTest, AnAnsweringEngineLetsEachCallThrough)
@@ -96,7 +96,7 @@ TEST_F(ModelFormsTest, CallsThatCannotSucceedSendNothing)
     EXPECT_FALSE(Communication::GetImage(m_host, 4, 0, PdFormThumbnailSize_e::Preview, &image));
     EXPECT_FALSE(Communication::GetImage(m_host, 4, 1, PdFormThumbnailSize_e::Preview, nullptr));
     EXPECT_FALSE(Communication::GetFormsList(m_host, nullptr));
-    PdAppModel::HostData nowhere;
+    PdHostData nowhere;
     Communication::FormDatas forms;
     EXPECT_FALSE(Communication::GetFormsList(nowhere, &forms));
     EXPECT_EQ(m_device->SnmpRequestsLogged(), snmpBefore);
