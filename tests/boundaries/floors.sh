@@ -50,17 +50,9 @@ folders=$(find . -path ./build -prune -o -path './.*' -prune -o -type d -print |
 includes=$(grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null $(grep -vE '(^|/)tests/|^(scripts|cmake)/' <<<"$sources") |
            sed -E 's/^([^:]*:[0-9]+):[^"]*"([^"]*)".*/\1:\2/')
 
-# The settings model's core and its sub-folders still include each other where the members of
-# `PdAppModel` are defined in the concern's folder; the pairs shrink as the concerns become member
-# objects the model forwards to. Each pair is listed once, in sorted order, and a pair that no
-# longer includes each other must be struck, so the list only ever shrinks. The check's own test
-# sets PD_FLOORS_UNTANGLING for its small trees.
-untangling=${PD_FLOORS_UNTANGLING-""}
-
 offences=$(
   { sed 's/^/R /' <<<"$rows"; sed 's/^/S /' <<<"$sources"; sed 's/^/D /' <<<"$folders"; sed 's/^/I /' <<<"$includes"; } |
-  awk -v untanglingList="$untangling" '
-  BEGIN { n = split(untanglingList, listedPair, /[ \n]+/); for (i = 1; i <= n; ++i) if (listedPair[i] != "") untangling[listedPair[i]] = "listed" }
+  awk '
   function dir(path) { sub(/[^\/]*$/, "", path); return path }
   # Folds "x/../" and "./" away.
   function fold(path) {
@@ -167,14 +159,9 @@ offences=$(
     }
     for (key in edge) {
       split(key, pair, SUBSEP)
-      if (pair[1] < pair[2] && ((pair[2] SUBSEP pair[1]) in edge)) {
-        if ((pair[1] "|" pair[2]) in untangling) { untangling[pair[1] "|" pair[2]] = "seen"; continue }
+      if (pair[1] < pair[2] && ((pair[2] SUBSEP pair[1]) in edge))
         printf "%s and %s include each other: %s; %s\n", pair[1], pair[2], edge[key], edge[pair[2], pair[1]]
-      }
     }
-    for (known in untangling)
-      if (untangling[known] != "seen")
-        printf "floors.sh: %s no longer include each other: strike the pair from the untangling list\n", known
   }' | sort -t: -k1,1 -k2,2n) || { echo "floors.sh: the check itself failed, so nothing was checked"; exit 2; }
 
 failures=0
@@ -247,4 +234,4 @@ if (( failures > 0 )); then
   echo "$failures offence(s) against the floors"
   exit 1
 fi
-echo "every include reaches a folder its floor may reach, no two folders include each other (but the pairs being untangled)${commands:+, and every setter is defined where the registry says}"
+echo "every include reaches a folder its floor may reach, no two folders include each other${commands:+, and every setter is defined where the registry says}"
