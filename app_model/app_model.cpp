@@ -1,3 +1,6 @@
+// The model's construction, its configuration stores and texts, its side of the Set operation and
+// the automatic undo, and the model the program works on.
+
 #include "app_model/app_model.h"
 
 #include <atomic>
@@ -22,6 +25,36 @@ PdAppModel::PdAppModel() : m_coreData(PdGetCoreDefaults())
 }
 
 PdAppModel::~PdAppModel() = default;
+
+PdCoreData& PdAppModel::ChangedRecord()
+{
+    return m_coreData;
+}
+
+PdInstallableOptions& PdAppModel::ChangedOptions()
+{
+    return m_installableOptions;
+}
+
+TlSharedPointer<VexaPrinterData> PdAppModel::CascadeData() const
+{
+    return MakeConstraintData();
+}
+
+std::list<PdDataTraitReference> PdAppModel::ReadOnlyFeatures() const
+{
+    return GetPermanentlyReadOnlyFeatures();
+}
+
+void PdAppModel::TellListeners(const std::list<PdDataTraitReference>& changed)
+{
+    UpdateBoundListeners(changed, 0);
+}
+
+void PdAppModel::FollowInstalledOptions(std::list<PdDataTraitReference>& changed)
+{
+    UpdateBasedDueToInstallableOptions(changed);
+}
 
 bool PdAppModel::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, UndoDataFunctors_t& restores,
                            std::list<PdDataTraitReference>* reverted)

@@ -314,16 +314,13 @@ private:
     // The features no change may touch (constraint_data.cpp).
     std::list<PdDataTraitReference> GetPermanentlyReadOnlyFeatures() const;
 
-    // What the Set operation changes and whom it tells (PdSetTarget).
-    PdCoreData& ChangedRecord() override { return m_coreData; }
-    PdInstallableOptions& ChangedOptions() override { return m_installableOptions; }
-    TlSharedPointer<VexaPrinterData> CascadeData() const override { return MakeConstraintData(); }
-    std::list<PdDataTraitReference> ReadOnlyFeatures() const override { return GetPermanentlyReadOnlyFeatures(); }
-    void TellListeners(const std::list<PdDataTraitReference>& changed) override { UpdateBoundListeners(changed, 0); }
-    void FollowInstalledOptions(std::list<PdDataTraitReference>& changed) override
-    {
-        UpdateBasedDueToInstallableOptions(changed);
-    }
+    // What the Set operation changes and whom it tells (PdSetTarget, app_model.cpp).
+    PdCoreData& ChangedRecord() override;
+    PdInstallableOptions& ChangedOptions() override;
+    TlSharedPointer<VexaPrinterData> CascadeData() const override;
+    std::list<PdDataTraitReference> ReadOnlyFeatures() const override;
+    void TellListeners(const std::list<PdDataTraitReference>& changed) override;
+    void FollowInstalledOptions(std::list<PdDataTraitReference>& changed) override;
     // The model's own settings, one instance each (app_setting_changes.cpp).
     template <class Dt>
     Dt& AppSetting();
