@@ -11,6 +11,7 @@
 #include "device/engine_presence.h"
 #include "device/installable_options_reader.h"
 #include "device/host_manager.h"
+#include "app_model/device_data/tests/test_device_host.h"
 #include "tests/support/test_device/device_routing.h"
 
 namespace {
@@ -93,9 +94,7 @@ protected:
         ASSERT_NE(m_device, nullptr);
         ASSERT_TRUE(m_device->Reset());
         PdRouteToTestDevice(*m_device);
-        m_host.SetHostName(wxString::FromUTF8("127.0.0.1"));
-        m_host.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
-        m_host.Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
+        PdAimAtTestDevice(m_host, *m_device);
     }
     void TearDown() override
     {

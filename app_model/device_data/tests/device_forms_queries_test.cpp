@@ -8,6 +8,7 @@
 
 #include "device/engine_presence.h"
 #include "device/host_manager.h"
+#include "app_model/device_data/tests/test_device_host.h"
 #include "tests/support/test_device/device_routing.h"
 
 namespace {
@@ -21,9 +22,7 @@ protected:
         ASSERT_NE(m_device, nullptr);
         ASSERT_TRUE(m_device->Reset());
         PdRouteToTestDevice(*m_device);
-        m_host.SetHostName(wxString::FromUTF8("127.0.0.1"));
-        m_host.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
-        m_host.Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
+        PdAimAtTestDevice(m_host, *m_device);
         PdHttpScenario scenario = m_device->DefaultHttpScenario();
         scenario.formsList = "30\tc\t1\n4\ta\t2\n17\tb\t3\n";
         m_device->SetHttpScenario(scenario);
