@@ -86,20 +86,12 @@ TEST(DescribeSnmpHostTest, MapsEveryChoiceAndRejectsAStoredValueThatIsNoVersion)
 
 // The model's MAC query against the loopback test device: reported first, an observer's answer
 // wins, an observer that does not answer keeps the device unasked unless it lets the call through.
-class ModelMacQueryTest : public ::testing::Test {
+class ModelMacQueryTest : public LoopbackHostTest {
 protected:
-    void SetUp() override
-    {
-        m_device = PdTestDevice::Get();
-        ASSERT_NE(m_device, nullptr);
-        ASSERT_TRUE(m_device->Reset());
-        PdRouteToTestDevice(*m_device);
-        PdAimAtTestDevice(m_host, *m_device);
-    }
     void TearDown() override
     {
         PdSetAppSeamObserver(nullptr);
-        PdUnrouteTestDevice();
+        LoopbackHostTest::TearDown();
     }
 
     // The address read, or all 0xEE when the query failed (the buffer must stay untouched then).
@@ -113,8 +105,6 @@ protected:
         return result;
     }
 
-    PdTestDevice* m_device = nullptr;
-    PdHostData m_host;
     const Mac_t m_deviceMac{0x00, 0x20, 0x6B, 0x11, 0x22, 0x33};
     const Mac_t m_untouched{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
     const Mac_t m_scripted{0x02, 0x00, 0x00, 0xAA, 0xBB, 0xCC};

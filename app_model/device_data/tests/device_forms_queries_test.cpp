@@ -14,22 +14,20 @@
 namespace {
 
 // The model's forms calls against the loopback test device, its authority trusted.
-class ModelFormsTest : public ::testing::Test {
+class ModelFormsTest : public LoopbackHostTest {
 protected:
     void SetUp() override
     {
-        m_device = PdTestDevice::Get();
-        ASSERT_NE(m_device, nullptr);
-        ASSERT_TRUE(m_device->Reset());
-        PdRouteToTestDevice(*m_device);
-        PdAimAtTestDevice(m_host, *m_device);
+        LoopbackHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
         PdHttpScenario scenario = m_device->DefaultHttpScenario();
         scenario.formsList = "30\tc\t1\n4\ta\t2\n17\tb\t3\n";
         m_device->SetHttpScenario(scenario);
     }
     void TearDown() override
     {
-        PdUnrouteTestDevice();
+        LoopbackHostTest::TearDown();
         HostManager::SetValidState("127.0.0.1", true);
     }
 
@@ -41,8 +39,6 @@ protected:
         return targets;
     }
 
-    PdTestDevice* m_device = nullptr;
-    PdHostData m_host;
 };
 
 TEST_F(ModelFormsTest, AnAnsweringEngineLetsEachCallThrough)
