@@ -11,9 +11,10 @@
 #include <wx/statline.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/peer_bridge.h"
 #include "app_model/stored/persistent_user_data.h"
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
