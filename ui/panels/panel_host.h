@@ -49,6 +49,9 @@ public:
     virtual MainDialogPanelData* FindPanel(const wxString& className) = 0;
     // The active panel while it is shown, else null.
     virtual Base4Panels* GetCurrentActive() const = 0;
+    // Windows a panel adds after it was built pass the mouse wheel on as its others do: the window
+    // and its descendants, once each. Nothing here.
+    virtual void PrepareForToolbarWheelHandling(wxWindow* /*window*/) {}
 
 protected:
     PdPanelHost() = default;
