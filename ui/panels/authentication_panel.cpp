@@ -1,6 +1,5 @@
 #include "ui/panels/authentication_panel.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>

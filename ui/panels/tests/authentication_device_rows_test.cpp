@@ -144,13 +144,35 @@ TEST_F(AuthenticationDeviceRowsTest, SixControlsBuildSixRowsNamedByTheirIndex)
     EXPECT_EQ(Row<wxStaticText>(panel, 4)->GetLabel(), "Ask the front desk for a code.");
     EXPECT_EQ(Row<PdCcSoapChoice>(panel, 5)->GetStringSelection(), "Branch 2");
     EXPECT_EQ(Row<PdCcSoapPasswordCtrl>(panel, 1)->GetRepeatLabel()->GetLabel(), Model().Localize(821));
+    // The new windows pass the mouse wheel on to the main dialog, as the page's own do.
+    std::vector<wxWindow*> handed;
+    for (unsigned long i = 0; i < 6; ++i)
+        for (const bool label : {true, false})
+            if (wxWindow* window = Row(panel, i, label))
+                handed.push_back(window);
+    EXPECT_EQ(m_host.wheelWindows, handed);
 
-    // Building again replaces the rows.
+    // Building again replaces the rows; only the new windows are handed over.
     HoldRelayServer({StringControl("a", "A", "1")});
+    m_host.wheelWindows.clear();
     ASSERT_TRUE(panel->CreateRelayServerSettings());
     EXPECT_EQ(panel->GetDeviceRows().size(), 1u);
     EXPECT_EQ(Row(panel, 1), nullptr);
     EXPECT_EQ(Row(panel, 1, true), nullptr);
+    EXPECT_EQ(m_host.wheelWindows, (std::vector<wxWindow*>{Row(panel, 0, true), Row(panel, 0)}));
+}
+
+TEST_F(AuthenticationDeviceRowsTest, WithoutItsAnchorInASizerThePageBuildsNoRow)
+{
+    AuthenticationPanel* panel = MakePanelWith(SixControls());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetDeviceRows().size(), 6u);
+    wxSizer* group = panel->GetAnchorPanel()->GetContainingSizer();
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(group->Detach(panel->GetAnchorPanel()));
+    EXPECT_FALSE(panel->CreateRelayServerSettings());
+    EXPECT_FALSE(panel->UpdateAuthenticationServerSettings(false));
+    group->Add(panel->GetAnchorPanel());
 }
 
 TEST_F(AuthenticationDeviceRowsTest, SevenControlsBuildNoneAndTheOldRowsGo)

@@ -232,7 +232,7 @@ TEST_F(AuthenticationPanelTest, AUserNameNeverSetBecomesThePrintingUsersAtInitia
     };
     for (const auto& c : cases) {
         m_frame = MakeTestFrame();
-        m_host = TestPanelHost(PdGetTestUiContext());
+        m_host = WheelNotingHost(PdGetTestUiContext());
         Model().SetUiModeFlags(c.plix ? PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix) : PdAppModel::UiModeFlags_t());
         Record().Member<DtUserAuthenticationUserName>().Set(c.stored);
         // The last change the history holds is another feature's.

@@ -98,6 +98,29 @@ inline std::vector<VantApiControl> SixControls()
             ChoiceControl("Site", "Site", {{"HQ", "Head office"}, {"B2", "Branch 2"}, {"B3", "Branch 3"}}, "B2")};
 }
 
+// The tests' main dialog, which also notes the windows a panel hands over for the mouse wheel.
+class WheelNotingHost final : public PdPanelHost {
+public:
+    explicit WheelNotingHost(PdUiContext* app) : m_host(app) {}
+
+    PdUiContext* GetUiContext() const override { return m_host.GetUiContext(); }
+    MainDialogPanelData* FindPanel(const wxString& className) override { return m_host.FindPanel(className); }
+    Base4Panels* GetCurrentActive() const override { return m_host.GetCurrentActive(); }
+    void PrepareForToolbarWheelHandling(wxWindow* window) override { wheelWindows.push_back(window); }
+
+    void Add(Base4Panels* panel)
+    {
+        m_host.Add(panel, nullptr);
+        panel->SetMainDialog(this);
+    }
+    void SetActive(Base4Panels* panel) { m_host.SetActive(panel); }
+
+    std::vector<wxWindow*> wheelWindows;
+
+private:
+    TestPanelHost m_host;
+};
+
 class AuthenticationPanelTest : public PanelGuiTest {
 protected:
     void SetUp() override
@@ -160,7 +183,7 @@ protected:
         if (!loaded)
             return nullptr;
         made.release();  // the frame owns it now
-        m_host.Add(panel, nullptr);
+        m_host.Add(panel);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(panel, 1, wxEXPAND);
         m_frame->SetSizer(sizer);
@@ -220,7 +243,7 @@ protected:
     }
     std::vector<std::string> Actions() { return m_device->Web().SoapActions(); }
 
-    TestPanelHost m_host{PdGetTestUiContext()};
+    WheelNotingHost m_host{PdGetTestUiContext()};
     TempFolder m_preferences;
     AppSeamRecorder m_seams;
     PdTestDevice* m_device = nullptr;
