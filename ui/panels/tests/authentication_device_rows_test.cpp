@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/radiobut.h>
+#include <wx/uiaction.h>
 
 #include "app_model/device_data/device_data_source.h"
 #include "app_model/set/set_operation.h"
@@ -294,8 +295,26 @@ TEST_F(AuthenticationDeviceRowsTest, AChoiceShowsItem0ForAnUnknownIdAndStoresThe
     EXPECT_EQ(Stored(Record())[0].text, "B3");
 }
 
+// The pointer goes back where it was: without a window manager the keyboard follows it, and the
+// tests after this one type into their own windows.
+class PointerKeeper {
+public:
+    PointerKeeper() : m_position(wxGetMousePosition()) {}
+    ~PointerKeeper()
+    {
+        wxUIActionSimulator().MouseMove(m_position);
+        YieldUntil([this] { return wxGetMousePosition() == m_position; });
+    }
+    PointerKeeper(const PointerKeeper&) = delete;
+    PointerKeeper& operator=(const PointerKeeper&) = delete;
+
+private:
+    wxPoint m_position;
+};
+
 TEST_F(AuthenticationDeviceRowsTest, AToggleShowsItsValueAndItsSecondButtonStoresFalse)
 {
+    const PointerKeeper pointer;
     AuthenticationPanel* panel = MakePanelWith({ToggleControl("Color", "Colour allowed", true)});
     ASSERT_NE(panel, nullptr);
     wxWindow* toggle = Row(panel, 0);

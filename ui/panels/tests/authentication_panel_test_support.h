@@ -18,11 +18,11 @@
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_device/device_routing.h"
-#include "ui/app/embedded_resources.h"
 #include "ui/app/resource_setup.h"
 #include "ui/panels/authentication_panel.h"
 #include "ui/panels/tests/panel_test_support.h"
 #include "ui/panels/vant_api_controls.h"
+#include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/xml_resources.h"
 #include "util/config/preference_folders.h"
 
@@ -106,6 +106,10 @@ public:
     PdUiContext* GetUiContext() const override { return m_host.GetUiContext(); }
     MainDialogPanelData* FindPanel(const wxString& className) override { return m_host.FindPanel(className); }
     Base4Panels* GetCurrentActive() const override { return m_host.GetCurrentActive(); }
+    bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override
+    {
+        return m_host.ShowPanel(className, show, who);
+    }
     void PrepareForToolbarWheelHandling(wxWindow* window) override { wheelWindows.push_back(window); }
 
     void Add(Base4Panels* panel)
@@ -254,14 +258,14 @@ private:
     DtLanguage::CoreData_t m_savedLanguage = 0;
     DtKeyChain::CoreData_t m_savedKeyChain = 0;
 
-    // The image formats, the XRC handlers and the dialog's resource set, once per program, as
-    // start-up registers them (the preview set is the panel tests' own).
+    // The application's image formats and XRC handlers, then the dialog's set through the loader
+    // every panel test shares, which loads it once per program.
     static void RegisterApplicationResources()
     {
         static const bool s_registered = [] {
             PdRegisterImageHandlers();
             PdRegisterXmlHandlers();
-            InitDialogResources();
+            EnsureDialogImages();
             return true;
         }();
         static_cast<void>(s_registered);

@@ -31,12 +31,18 @@ public:
         return nullptr;
     }
     Base4Panels* GetCurrentActive() const override { return m_active; }
-
-    // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
-    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
+    // Only records the call.
+    bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override
+    {
+        shownPanels.push_back({className, show, who});
+        return false;
+    }
+    // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
+    // the name given, and hands the panel this host.
+    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton, const wchar_t* className = nullptr)
     {
         MainDialogPanelData record;
-        record.className = panel->GetClassInfo()->GetClassName();
+        record.className = className != nullptr ? className : panel->GetClassInfo()->GetClassName();
         record.panel = panel;
         record.button = toolbarButton;
         m_records.push_back(record);
@@ -44,6 +50,17 @@ public:
         return m_records.back();
     }
     void SetActive(Base4Panels* panel) { m_active = panel; }
+
+    struct ShowPanelCall {
+        wxString className;
+        bool show;
+        ConstrainPanel_e who;
+        bool operator==(const ShowPanelCall& other) const
+        {
+            return className == other.className && show == other.show && who == other.who;
+        }
+    };
+    std::vector<ShowPanelCall> shownPanels;
 
 private:
     PdUiContext* m_app;
