@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <wx/radiobut.h>
 #include <wx/uiaction.h>
 
 #include "app_model/device_data/device_data_source.h"
@@ -317,11 +316,7 @@ TEST_F(AuthenticationDeviceRowsTest, AToggleShowsItsValueAndItsSecondButtonStore
     const PointerKeeper pointer;
     AuthenticationPanel* panel = MakePanelWith({ToggleControl("Color", "Colour allowed", true)});
     ASSERT_NE(panel, nullptr);
-    wxWindow* toggle = Row(panel, 0);
-    ASSERT_NE(toggle, nullptr);
-    ASSERT_EQ(toggle->GetChildren().size(), 2u);
-    auto* yes = dynamic_cast<wxRadioButton*>(toggle->GetChildren()[0]);
-    auto* no = dynamic_cast<wxRadioButton*>(toggle->GetChildren()[1]);
+    const auto [yes, no] = ToggleButtonsOf(Row(panel, 0));
     ASSERT_NE(yes, nullptr);
     ASSERT_NE(no, nullptr);
     EXPECT_TRUE(yes->GetValue());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include "app_model/tests/app_seam_recorder.h"
@@ -85,6 +86,22 @@ inline VantApiControl ChoiceControl(const std::string& id, const std::string& la
     control.selections = selections;
     control.text = selected;
     return control;
+}
+
+// A toggle's window holds its two radio buttons, the true one first; both null unless it holds
+// exactly two.
+struct ToggleButtons {
+    wxRadioButton* yes = nullptr;
+    wxRadioButton* no = nullptr;
+};
+
+inline ToggleButtons ToggleButtonsOf(const wxWindow* toggle)
+{
+    if (toggle == nullptr || toggle->GetChildren().size() != 2)
+        return {};
+    auto* yes = dynamic_cast<wxRadioButton*>(toggle->GetChildren()[0]);
+    auto* no = dynamic_cast<wxRadioButton*>(toggle->GetChildren()[1]);
+    return yes != nullptr && no != nullptr ? ToggleButtons{yes, no} : ToggleButtons{};
 }
 
 // Six controls, one of every kind a row is built for, with a masked string among them.

@@ -134,10 +134,7 @@ TEST_F(VantApiControlsTest, AToggleShowsItsValueOnItsFirstOrSecondButton)
         control.trueLabel = "Yes";
         control.falseLabel = "No";
         wxWindow* toggle = Make(control);
-        ASSERT_NE(toggle, nullptr);
-        ASSERT_EQ(toggle->GetChildren().size(), 2u);
-        auto* yes = dynamic_cast<wxRadioButton*>(toggle->GetChildren()[0]);
-        auto* no = dynamic_cast<wxRadioButton*>(toggle->GetChildren()[1]);
+        const auto [yes, no] = ToggleButtonsOf(toggle);
         ASSERT_NE(yes, nullptr);
         ASSERT_NE(no, nullptr);
         EXPECT_EQ(yes->GetLabel(), "Yes");
@@ -152,8 +149,8 @@ TEST_F(VantApiControlsTest, AToggleShowsItsValueOnItsFirstOrSecondButton)
     }
     // Without a second handler neither button reports.
     VantApiControl control = ToggleControl("t", "T", true);
-    wxWindow* toggle = Make(control, false);
-    auto* no = dynamic_cast<wxRadioButton*>(toggle->GetChildren()[1]);
+    wxRadioButton* no = ToggleButtonsOf(Make(control, false)).no;
+    ASSERT_NE(no, nullptr);
     wxCommandEvent selected(wxEVT_RADIOBUTTON, no->GetId());
     selected.SetEventObject(no);
     no->ProcessWindowEvent(selected);
@@ -238,7 +235,8 @@ TEST_F(VantApiControlsTest, AWindowShowsItsControlsValueAgainWithoutAnEvent)
     wxWindow* toggle = Make(toggleControl);
     toggleControl.toggle = false;
     ShowVantApiValue(toggle, toggleControl);
-    EXPECT_TRUE(dynamic_cast<wxRadioButton*>(toggle->GetChildren()[1])->GetValue());
+    ASSERT_NE(ToggleButtonsOf(toggle).no, nullptr);
+    EXPECT_TRUE(ToggleButtonsOf(toggle).no->GetValue());
 
     VantApiControl masked = StringControl("p", "P", "old", 1);
     auto* password = dynamic_cast<PdCcSoapPasswordCtrl*>(Make(masked));
