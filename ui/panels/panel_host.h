@@ -1,9 +1,11 @@
 #pragma once
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
-// panel (found by the panel's run-time class name), the panel shown now and who shows or hides a
-// panel's button. The main dialog answers for itself; tests answer with a small host of their own.
+// panel (found by the panel's run-time class name) and the whole table, the panel shown now, who
+// shows or hides a panel's button, and the toolbar's wheel routing. The main dialog answers for
+// itself; tests answer with a small host of their own.
 
 #include <cstdint>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -51,10 +53,15 @@ public:
     virtual PdUiContext* GetUiContext() const = 0;
     // The row whose class name equals `className`; null for an empty name or none.
     virtual MainDialogPanelData* FindPanel(const wxString& className) = 0;
+    // Every row, in the dialog's current panel order.
+    virtual const std::vector<MainDialogPanelData>& GetPanels() const = 0;
     // The active panel while it is shown, else null.
     virtual Base4Panels* GetCurrentActive() const = 0;
     // Records who wants the panel's button shown or hidden; true when its visibility changed.
     virtual bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) = 0;
+    // The wheel over the toolbar scrolls it wherever the event arrives: binds the window and every
+    // descendant that does not keep the wheel for itself.
+    virtual void PrepareForToolbarWheelHandling(wxWindow* window) = 0;
 
 protected:
     PdPanelHost() = default;

@@ -30,6 +30,7 @@ public:
         }
         return nullptr;
     }
+    const std::vector<MainDialogPanelData>& GetPanels() const override { return m_records; }
     Base4Panels* GetCurrentActive() const override { return m_active; }
     // Only records the call.
     bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override
@@ -37,6 +38,8 @@ public:
         shownPanels.push_back({className, show, who});
         return false;
     }
+    // Only records the window.
+    void PrepareForToolbarWheelHandling(wxWindow* window) override { wheelRoutedWindows.push_back(window); }
     // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
     MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
     {
@@ -60,6 +63,7 @@ public:
         }
     };
     std::vector<ShowPanelCall> shownPanels;
+    std::vector<wxWindow*> wheelRoutedWindows;
 
 private:
     PdUiContext* m_app;
