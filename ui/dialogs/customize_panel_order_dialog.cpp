@@ -13,11 +13,11 @@
 
 #include "core/text_table/text_table.h"
 #include "ui/controls/ui_context.h"
+#include "ui/dialogs/customization_dialogs.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/panels/base4panels.h"
-#include "util/threading/critical_section.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomizePanelOrderDialog, wxDialog);
 
@@ -26,9 +26,7 @@ namespace {
 // The one panel whose button the user cannot hide.
 const wchar_t* const sc_alwaysShownPanel = L"OptionsPanel";
 
-TlCriticalSection::CreationWord s_openFlagLockCreation{0};
-TlCriticalSection s_csShowCustomizePanelOrderDialog(&s_openFlagLockCreation);
-bool s_bInShowCustomizePanelOrderDialog = false;
+PdDialogOpenFlag s_showCustomizePanelOrderDialog;
 
 struct LabelRow {
     const char* name;
@@ -341,15 +339,7 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
     SetInitialSize(GetEffectiveMinSize());
     Layout();
 
-    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-    const wxPoint panel = active->GetScreenPosition();
-    const int width = GetSize().GetWidth();
-    wxPoint position(panel.x - width, panel.y);
-    const bool otherScreen = screenWidth >= 2 && (panel.x - width) / screenWidth != panel.x / screenWidth;
-    const bool otherSide = (panel.x - width < 0) != (panel.x < 0);
-    if (otherScreen || otherSide)
-        position.x = panel.x + active->GetClientSize().GetWidth() + 2;
-    Move(position);
+    PdPlaceBesidePanel(*this, *active);
     m_listCtrl->OptimizeColumnWidths();
     m_valid = true;
     return true;
@@ -556,19 +546,8 @@ int ShowCustomizePanelOrderDialog(PdDialogHost* app)
 {
     if (app == nullptr)
         return wxID_CANCEL;
-    {
-        TlCriticalSectionLocker lock(s_csShowCustomizePanelOrderDialog);
-        if (s_bInShowCustomizePanelOrderDialog)
-            return wxID_CANCEL;
-        s_bInShowCustomizePanelOrderDialog = true;
-    }
-    const struct Clear {
-        ~Clear()
-        {
-            TlCriticalSectionLocker lock(s_csShowCustomizePanelOrderDialog);
-            s_bInShowCustomizePanelOrderDialog = false;
-        }
-    } clear;
-    CustomizePanelOrderDialog dialog(app->GetMainDialog(), app);
-    return dialog.IsValid() ? dialog.ShowModal() : wxID_CANCEL;
+    return PdShowOnce(s_showCustomizePanelOrderDialog, [app] {
+        CustomizePanelOrderDialog dialog(app->GetMainDialog(), app);
+        return dialog.IsValid() ? dialog.ShowModal() : wxID_CANCEL;
+    });
 }
