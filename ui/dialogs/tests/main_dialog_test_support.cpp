@@ -7,15 +7,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(StubPanel, Base4Panels);
 
-// One stub class per row of the panel table, under the row's class name.
+// One stub class per row of the panel table, under the row's class name, but for the panels that
+// exist: the general panel and the finishing panel are the real ones.
 #define PD_STUB_PANEL(name)                                                                                            \
     class name : public StubPanel {                                                                                    \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     };                                                                                                                 \
     wxIMPLEMENT_DYNAMIC_CLASS(name, StubPanel)
-PD_STUB_PANEL(GenericPanel);
 PD_STUB_PANEL(LayoutPanel);
-PD_STUB_PANEL(FinishingPanel);
 PD_STUB_PANEL(FoldPanel);
 PD_STUB_PANEL(PaperPanel);
 PD_STUB_PANEL(CoverPanel);
