@@ -1,5 +1,9 @@
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 
+#include <algorithm>
+
+#include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "ui/app/resource_setup.h"
@@ -99,6 +103,36 @@ std::vector<std::string>& StubPanel::Calls()
     return s_calls;
 }
 
+std::map<std::string, CustomGeneralPanelControlDatas_t>& StubPanel::Offers()
+{
+    static std::map<std::string, CustomGeneralPanelControlDatas_t> s_offers;
+    return s_offers;
+}
+
+void StubPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t /*flags*/) const
+{
+    const auto found = Offers().find(wxString(GetClassInfo()->GetClassName()).utf8_string());
+    if (found != Offers().end())
+        entries.insert(entries.end(), found->second.begin(), found->second.end());
+}
+
+PrepareControlData StubPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
+                                             const CustomGeneralPanelControlDatas_t& /*entries*/)
+{
+    CustomGeneralPanelControlDatas_t offers;
+    GetShownFeatures(offers, PrepareFeatureFlag_GeneralPanel);
+    const bool offered = std::any_of(offers.begin(), offers.end(),
+                                     [id](const CustomGeneralPanelControlData& entry) { return entry.GetFeature() == id; });
+    if (parent == nullptr || !offered)
+        return PrepareControlData();
+    const wxString name = wxString::Format("Stub row %u", static_cast<unsigned>(id));
+    auto* label = new wxStaticText(parent, wxID_ANY, name);
+    const wxString choices[] = {name};
+    auto* control = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, choices);
+    control->SetSelection(0);
+    return PrepareControlData(control, nullptr, label, wxSizerFlags(1));
+}
+
 std::vector<PdAppSeamCall>& SeamCalls()
 {
     static std::vector<PdAppSeamCall> s_calls;
@@ -132,6 +166,7 @@ void MainDialogTest::SetUp()
     m_app->GetModel().InitializePrinterDriverApp(printer);
     m_app->GetCoreData() = PdGetCoreDefaults();
     StubPanel::Calls().clear();
+    StubPanel::Offers().clear();
     SeamCalls().clear();
     PdSetAppSeamObserver(RecordSeamCall);
 }
@@ -139,6 +174,7 @@ void MainDialogTest::SetUp()
 void MainDialogTest::TearDown()
 {
     DestroyDialog();
+    StubPanel::Offers().clear();
     PdSetAppSeamObserver(nullptr);
     PdSetShowPasswordDialog(nullptr);
     PdSetPeerForTests(m_previousPeer);
