@@ -1,9 +1,9 @@
 #include "ui/dialogs/customize_general_panel_dialog.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <wx/button.h>
-#include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -16,7 +16,6 @@
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/general_panel.h"
 #include "ui/widgets/window_helpers.h"
-#include "ui/widgets/xml_resources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomizeGeneralPanelDialog, wxDialog);
 
@@ -26,20 +25,14 @@ const wchar_t* const sc_generalPanelClassName = L"GenericPanel";
 
 PdDialogOpenFlag s_showCustomizeGeneralPanelDialog;
 
-struct LabelRow {
-    const char* name;
-    std::uint64_t textId;
-};
-constexpr LabelRow sc_labels[] = {
+constexpr PdDialogLabel sc_labels[] = {
     {"CUSTOMIZEGENERALPANEL_LBL_INFO", 1444},         {"CUSTOMIZEGENERALPANEL_GRP_FEATURES", 1445},
     {"CUSTOMIZEGENERALPANEL_BTN_UP", 1446},           {"CUSTOMIZEGENERALPANEL_BTN_DOWN", 1448},
     {"CUSTOMIZEGENERALPANEL_BTN_CLEAR", 955},         {"CUSTOMIZEGENERALPANEL_LBL_GENERALPANEL", 1841},
     {"CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW", 998}, {"CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE", 1842},
 };
-constexpr std::uint64_t sc_okTextId = 1007;
-constexpr std::uint64_t sc_cancelTextId = 1002;
+constexpr PdDialogTexts sc_texts = {1007, 1002, 1443};  // OK, Cancel, "Configure General Panel"
 constexpr std::uint64_t sc_showColumnTextId = 996;
-constexpr std::uint64_t sc_titleTextId = 1443;
 constexpr int sc_minimumWidth = 250;
 const wxColour sc_droppedColour(255, 0, 0);
 
@@ -70,35 +63,11 @@ bool CustomizeGeneralPanelDialog::Create(wxWindow* parent)
     MainDialog* mainDialog = GetMainDialog();
     if (mainDialog == nullptr || m_context == nullptr)
         return false;
-    if (!wxDialog::Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX))
+    if (!PdCreateCustomizationDialog(*this, parent, "CustomizeGeneralPanelDialog", *m_context, sc_labels,
+                                     std::size(sc_labels), sc_texts))
         return false;
-    auto* content = new wxPanel();
-    bool loaded = false;
-    {
-        TlXmlResourceLocker resources = TlXmlResourceGet();
-        loaded = resources->LoadPanel(content, this, "CustomizeGeneralPanelDialog");
-    }
-    if (!loaded) {
-        delete content;
-        return false;
-    }
-    // GTK has no light appearance to force.
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(content, 1, wxEXPAND);
-    SetSizerAndFit(sizer);
-
-    for (const LabelRow& row : sc_labels) {
-        wxWindow* window = TlFindWindowByNameAndClass(row.name, this, nullptr);
-        m_context->AutoLocalize(window, row.textId);
-        if (window != nullptr)
-            TlUpdateContainingSizer(window);
-    }
     m_ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
     m_cancel = dynamic_cast<wxButton*>(FindWindow(wxID_CANCEL));
-    m_context->AutoLocalize(m_ok, sc_okTextId);
-    m_context->AutoLocalize(m_cancel, sc_cancelTextId);
-    SetTitle(m_context->Localize(sc_titleTextId));
 
     m_up = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEGENERALPANEL_BTN_UP", this, nullptr));
     m_down = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEGENERALPANEL_BTN_DOWN", this, nullptr));
@@ -354,38 +323,34 @@ CustomGeneralPanelControlDataEx* CustomizeGeneralPanelDialog::FindUnFakedItem(Cu
     return nullptr;
 }
 
-CustomGeneralPanelControlDataEx* CustomizeGeneralPanelDialog::FindUpperItem(const CustomGeneralPanelControlDataEx* entry) const
+CustomGeneralPanelControlDataEx* CustomizeGeneralPanelDialog::FindNeighbour(const CustomGeneralPanelControlDataEx* entry,
+                                                                            bool above) const
 {
     if (entry == nullptr || m_list == nullptr)
         return nullptr;
+    // Nearer in the direction asked; the first in list order among equal positions.
+    const auto nearer = [above](std::uint64_t a, std::uint64_t b) { return above ? a > b : a < b; };
     CustomGeneralPanelControlDataEx* best = nullptr;
     for (unsigned long item = 0; item < m_list->GetItemCount(); ++item) {
         CustomGeneralPanelControlDataEx* candidate = DataOf(item);
         if (candidate == nullptr || candidate == best || !m_list->IsChecked(item, m_showColumn) || !candidate->IsShown() ||
             candidate->IsFaked() || candidate->GetFeature() < GeneralPanelFeature_Reserved4)
             continue;
-        if (candidate->GetPosition() < entry->GetPosition() &&
-            (best == nullptr || candidate->GetPosition() > best->GetPosition()))
+        if (nearer(entry->GetPosition(), candidate->GetPosition()) &&
+            (best == nullptr || nearer(candidate->GetPosition(), best->GetPosition())))
             best = candidate;
     }
     return best;
 }
 
+CustomGeneralPanelControlDataEx* CustomizeGeneralPanelDialog::FindUpperItem(const CustomGeneralPanelControlDataEx* entry) const
+{
+    return FindNeighbour(entry, true);
+}
+
 CustomGeneralPanelControlDataEx* CustomizeGeneralPanelDialog::FindLowerItem(const CustomGeneralPanelControlDataEx* entry) const
 {
-    if (entry == nullptr || m_list == nullptr)
-        return nullptr;
-    CustomGeneralPanelControlDataEx* best = nullptr;
-    for (unsigned long item = 0; item < m_list->GetItemCount(); ++item) {
-        CustomGeneralPanelControlDataEx* candidate = DataOf(item);
-        if (candidate == nullptr || candidate == best || !m_list->IsChecked(item, m_showColumn) || !candidate->IsShown() ||
-            candidate->IsFaked() || candidate->GetFeature() < GeneralPanelFeature_Reserved4)
-            continue;
-        if (candidate->GetPosition() > entry->GetPosition() &&
-            (best == nullptr || candidate->GetPosition() < best->GetPosition()))
-            best = candidate;
-    }
-    return best;
+    return FindNeighbour(entry, false);
 }
 
 void CustomizeGeneralPanelDialog::UpdateButtons()

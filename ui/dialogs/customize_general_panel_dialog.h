@@ -85,6 +85,8 @@ public:
 
 private:
     MainDialog* GetMainDialog() const;
+    // The candidate of FindUpperItem (above) or FindLowerItem.
+    CustomGeneralPanelControlDataEx* FindNeighbour(const CustomGeneralPanelControlDataEx* entry, bool above) const;
     CustomGeneralPanelControlDataEx* DataOf(unsigned long item) const;
     // Adds a panel's node and its rows; K is the choice the dialog opens with.
     void AddPanel(const wxString& title, const CustomGeneralPanelControlDatas_t& offers,

@@ -27,17 +27,7 @@ CustomGeneralPanelControlData Entry(const char* panel, std::uint32_t id, bool sh
     return CustomGeneralPanelControlData(panel, static_cast<CustomGeneralPanelFeature_e>(id), shown);
 }
 
-// The dialog's modal run answers what the body does with the dialog.
-class ExpectGeneralPanelDialog : public wxExpectModalBase<CustomizeGeneralPanelDialog, ExpectGeneralPanelDialog> {
-public:
-    explicit ExpectGeneralPanelDialog(std::function<int(CustomizeGeneralPanelDialog&)> body) : m_body(std::move(body)) {}
-
-protected:
-    int OnInvoked(CustomizeGeneralPanelDialog* dialog) const override { return m_body(*dialog); }
-
-private:
-    std::function<int(CustomizeGeneralPanelDialog&)> m_body;
-};
+using ExpectGeneralPanelDialog = ExpectModalDialog<CustomizeGeneralPanelDialog>;
 
 // The real general and finishing panels in the main dialog made as the application makes it; the
 // layout stub offers a shown and a hidden feature, the paper stub only a hidden one, and every
@@ -49,13 +39,7 @@ protected:
         MainDialogTest::SetUp();
         StubPanel::Offers()["LayoutPanel"] = {Entry("LayoutPanel", 24), Entry("LayoutPanel", 25, false)};
         StubPanel::Offers()["PaperPanel"] = {Entry("PaperPanel", 8, false)};
-        m_dialog = m_host.PrepareMainDialog();
-        ASSERT_NE(m_dialog, nullptr);
-        m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            event.Skip();
-            if (event.GetEventObject() == m_dialog)
-                m_destroyed = true;
-        });
+        ASSERT_NE(MakeDialogAsTheApplication(), nullptr);
         m_dialog->Show(true);
         // The general panel's first sizes arrive late under GTK, each rebuilding the committed rows:
         // through before a dialog previews anything.

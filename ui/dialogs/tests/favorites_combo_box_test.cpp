@@ -30,13 +30,7 @@ protected:
             return m_answer;
         });
         m_previousBell = TlSetRingBell([this] { ++m_bells; });
-        m_dialog = m_host.PrepareMainDialog();
-        ASSERT_NE(m_dialog, nullptr);
-        m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            event.Skip();
-            if (event.GetEventObject() == m_dialog)
-                m_destroyed = true;
-        });
+        ASSERT_NE(MakeDialogAsTheApplication(), nullptr);
         // Found by class, so the casts hold.
         m_row = static_cast<PdCcFavoritesComboBox*>(
             TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", m_dialog, wxCLASSINFO(PdCcFavoritesComboBox)));

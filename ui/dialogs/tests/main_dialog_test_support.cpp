@@ -202,6 +202,20 @@ MainDialog* MainDialogTest::MakeDialog()
     return created ? m_dialog : nullptr;
 }
 
+MainDialog* MainDialogTest::MakeDialogAsTheApplication()
+{
+    m_destroyed = false;
+    m_dialog = m_host.PrepareMainDialog();
+    EXPECT_NE(m_dialog, nullptr);
+    if (m_dialog != nullptr)
+        m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == m_dialog)
+                m_destroyed = true;
+        });
+    return m_dialog;
+}
+
 void MainDialogTest::DestroyDialog()
 {
     if (m_dialog == nullptr)

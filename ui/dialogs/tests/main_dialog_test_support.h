@@ -6,14 +6,17 @@
 // peer, the model's seam calls, the preferences in folders of the test's own and a main dialog
 // made the way the application makes it.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/testing.h>
 
 #include "app_model/app_model_seams.h"
 #include "app_model/peer_bridge.h"
@@ -78,6 +81,19 @@ private:
     mutable std::vector<PdCoreData> m_applied;
 };
 
+// A modal run of a dialog of class Dialog (under wxTEST_DIALOG) answers what the body does with it.
+template <class Dialog>
+class ExpectModalDialog : public wxExpectModalBase<Dialog, ExpectModalDialog<Dialog>> {
+public:
+    explicit ExpectModalDialog(std::function<int(Dialog&)> body) : m_body(std::move(body)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override { return m_body(*dialog); }
+
+private:
+    std::function<int(Dialog&)> m_body;
+};
+
 // The model's seam calls by name, while a test runs.
 std::vector<PdAppSeamCall>& SeamCalls();
 
@@ -88,6 +104,9 @@ protected:
 
     // A main dialog created as the application creates it; null (with a failure) when Create fails.
     MainDialog* MakeDialog();
+    // The main dialog made by the host as the application makes it, watched for its end as
+    // MakeDialog's; null (with a failure) when the host makes none.
+    MainDialog* MakeDialogAsTheApplication();
     // Destroys the dialog made (if it still exists) and lets wxWidgets delete it.
     void DestroyDialog();
     bool DialogDestroyed() const { return m_destroyed; }
