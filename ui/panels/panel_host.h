@@ -1,8 +1,9 @@
 #pragma once
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
 // panel (found by the panel's run-time class name) and the whole table, the panel shown now, who
-// shows or hides a panel's button, and the toolbar's wheel routing. The main dialog answers for
-// itself; tests answer with a small host of their own.
+// shows or hides a panel's button, the toolbar's wheel routing and the dialogs the main dialog
+// shows for a panel. The main dialog answers for itself; tests answer with a small host of their
+// own.
 
 #include <cstdint>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     // The wheel over the toolbar scrolls it wherever the event arrives: binds the window and every
     // descendant that does not keep the wheel for itself.
     virtual void PrepareForToolbarWheelHandling(wxWindow* window) = 0;
+    // Shows the custom sizes dialog modally on the page of the kind (2 a new custom paper, 3 the
+    // perfect-binding cover, 4 the trim line); nothing while it is shown already.
+    virtual void ShowCustomSizeDialog(int kind) = 0;
 
 protected:
     PdPanelHost() = default;
