@@ -330,8 +330,9 @@ TEST_F(FormsListTest, TheReadOnlyAndPlugInModesLeaveNothingToEdit)
         EXPECT_EQ(List()->GetEditor(), nullptr) << "a click edits nothing";
         m_model->SetUiModeFlags(PdAppModel::UiModeFlags_t());
         PdGetTestUiApp()->SetPanelWindow("FormsPanel", nullptr);
-        m_host = std::make_unique<TestPanelHost>(m_app);
+        // A new frame first: making it lets the old panel paint, which still asks its host.
         m_frame = MakeTestFrame();
+        m_host = std::make_unique<TestPanelHost>(m_app);
     }
 }
 
