@@ -149,9 +149,10 @@ public:
     const PdColorProfiles_t& GetColorProfiles() { return m_deviceLists.LoadColorProfiles(PrinterConfig()); }
     const std::list<PdTargetSettings>& GetTargetSettings() { return m_deviceLists.LoadTargetSettings(PrinterConfig()); }
     // False when the printer did not answer; also, without telling anyone, when it has no
-    // configuration store (all but the colour profiles).
+    // configuration store (all but the colour profiles). The colour profiles' answer is the
+    // profile query's; `defaultsAnswered`, when given, learns whether the defaults query answered.
     bool UpdatePaperProfiles();
-    bool UpdateColorProfiles();
+    bool UpdateColorProfiles(bool* defaultsAnswered = nullptr);
     bool UpdateTrimmingProfiles();
     bool UpdateTargetSettings();
     // Takes the printer's tray media and sets each reported value into the record for the whole

@@ -156,11 +156,12 @@ bool PdDeviceLists::FetchPaperProfiles(const PdHostData& host, const ConfigSourc
     return StorePaperProfiles(config().get());
 }
 
-bool PdDeviceLists::FetchColorProfiles(const PdHostData& host, const ConfigSource_t& configSource, bool& answered)
+bool PdDeviceLists::FetchColorProfiles(const PdHostData& host, const ConfigSource_t& configSource, bool& answered,
+                                       bool& defaultsAnswered)
 {
     PdDeviceDataSource& device = PdGetDeviceDataSource();
     answered = device.GetColorProfiles(host, colorProfiles);
-    static_cast<void>(device.GetColorManagementDefaults(host, colorManagementDefaults));
+    defaultsAnswered = device.GetColorManagementDefaults(host, colorManagementDefaults);
     const TlSharedPointer<TlConfig> config = configSource();
     StoreList(config.get(), PdDeviceCache_ColorProfiles, colorProfiles);
     StoreText(config.get(), PdDeviceCache_ColorManagementDefaults,
@@ -242,11 +243,14 @@ bool PdAppModel::UpdatePaperProfiles()
     return answered;
 }
 
-bool PdAppModel::UpdateColorProfiles()
+bool PdAppModel::UpdateColorProfiles(bool* defaultsAnswered)
 {
     PdReportAppSeamCall("UpdateColorProfiles");
     bool answered = false;
-    static_cast<void>(m_deviceLists.FetchColorProfiles(m_hostData, PrinterConfig(), answered));
+    bool defaults = false;
+    static_cast<void>(m_deviceLists.FetchColorProfiles(m_hostData, PrinterConfig(), answered, defaults));
+    if (defaultsAnswered != nullptr)
+        *defaultsAnswered = defaults;
     UpdateBoundListeners(ColorProfileFeatures(m_coreData), CoreDataExternalRefresh);
     return answered;
 }

@@ -42,14 +42,12 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// The page-size text, a plain bound static text until it shows sizes of its own, the
-// colour-management mismatch marker and the spins of creep and creasing.
+// The page-size text, a plain bound static text until it shows sizes of its own, and the spins of
+// creep and creasing.
 PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
-PD_STAND_IN_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choices of sizes, colour profiles and target settings.
-PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
+// The choices of sizes and target settings.
 PD_STAND_IN_CLASS(PdCcPageSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
