@@ -25,12 +25,12 @@ void PdCcColorProfileChoice::BindToPrinterDriverAndConnectAllEvents(
     if (app == nullptr)
         return;
     wxWindow* panel = FindColorManagementPanel(*app);
+    // The trait is one feature at the most: the walk stops at it.
     bool bound = false;
     PdForEachColorProfileFeature([&](auto feature) {
         using Dt = std::remove_cv_t<std::remove_pointer_t<decltype(feature)>>;
         bound = bound || BindFeature<Dt>(app, trait, coreDataListener, eventListener, panel);
     });
-    static_cast<void>(bound);
     app->GetModel().CallUpdateFromExternFunctor(this);
 }
 

@@ -47,7 +47,7 @@ PdCcMismatchPanel::State_e PdCcMismatchPanel::SetState(State_e state, PdUiContex
     m_textId = textId;
     // A marker that draws nothing explains nothing either.
     if (previous == Mismatch && state != Mismatch)
-        UnsetToolTip();
+        CocoaSetToolTip(this, static_cast<const char*>(nullptr));
     CreateMismatchedToolTip();
     return previous;
 }

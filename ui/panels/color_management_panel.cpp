@@ -16,6 +16,7 @@
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/general_panel_offers.h"
+#include "ui/toolkit/tool_tips.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/window_helpers.h"
 
@@ -138,52 +139,58 @@ struct Row {
     Handler_t handler;
 };
 
-#define PD_ROW(Id, Name, Own, General, Handler) \
-    {Id, Control_e::Own, Control_e::General, &PrepareRow<Dt##Name, Control_e::Own, Control_e::General>, Handler}
-#define PD_OVERWRITTEN(Name) &ColorManagementPanel::SetToOverwrittenByUi<Dt##Name>
-#define PD_DEFAULTS &ColorManagementPanel::SetToColorManagementDefaults
-// One row per id; whether the panel offers it for its own page, the general panel or both is the
+// A row's id is its feature's.
+#define PD_ROW_WITH(Name, Own, General, Handler)                                                               \
+    {GeneralPanelFeature_##Name, Control_e::Own, Control_e::General,                                          \
+     &PrepareRow<Dt##Name, Control_e::Own, Control_e::General>, Handler}
+// A row whose change by hand overwrites the printer's default of its feature.
+#define PD_ROW(Name, Own, General) \
+    PD_ROW_WITH(Name, Own, General, &ColorManagementPanel::SetToOverwrittenByUi<Dt##Name>)
+// A row whose change sets the job to the printer's defaults.
+#define PD_DEFAULTS_ROW(Name, Own, General) \
+    PD_ROW_WITH(Name, Own, General, &ColorManagementPanel::SetToColorManagementDefaults)
+// One row per id (362 to 392); whether the panel offers it for its own page, the general panel or both is the
 // offers table's. Row 386 adds the spot-colour table's choice in a general-panel row, and row 387
 // is that choice on the panel's page.
 const Row sc_rows[] = {
-    PD_ROW(362, ColorManagement, RadioPanel, Choice, PD_DEFAULTS),
-    PD_ROW(363, RGBConversion, None, Choice, PD_OVERWRITTEN(RGBConversion)),
-    PD_ROW(364, RGBDeviceLinkProfileImage, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(RGBDeviceLinkProfileImage)),
-    PD_ROW(365, RGBDeviceLinkProfileGraphics, ProfileChoice, ProfileChoice,
-           PD_OVERWRITTEN(RGBDeviceLinkProfileGraphics)),
-    PD_ROW(366, RGBDeviceLinkProfileText, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(RGBDeviceLinkProfileText)),
-    PD_ROW(367, RGBSourceProfile, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(RGBSourceProfile)),
-    PD_ROW(368, RGBRenderingIntentImage, Choice, Choice, PD_OVERWRITTEN(RGBRenderingIntentImage)),
-    PD_ROW(369, RGBRenderingIntentGraphics, Choice, Choice, PD_OVERWRITTEN(RGBRenderingIntentGraphics)),
-    PD_ROW(370, RGBRenderingIntentText, Choice, Choice, PD_OVERWRITTEN(RGBRenderingIntentText)),
-    PD_ROW(371, CMYKConversion, None, Choice, PD_OVERWRITTEN(CMYKConversion)),
-    PD_ROW(372, CMYKDeviceLinkProfileImage, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(CMYKDeviceLinkProfileImage)),
-    PD_ROW(373, CMYKDeviceLinkProfileGraphics, ProfileChoice, ProfileChoice,
-           PD_OVERWRITTEN(CMYKDeviceLinkProfileGraphics)),
-    PD_ROW(374, CMYKDeviceLinkProfileText, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(CMYKDeviceLinkProfileText)),
-    PD_ROW(375, CMYKSimulationProfile, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(CMYKSimulationProfile)),
-    PD_ROW(376, PaperSimulation, CheckBox, CheckBox, PD_OVERWRITTEN(PaperSimulation)),
-    PD_ROW(377, DestinationProfile, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(DestinationProfile)),
-    PD_ROW(378, UseColorDefaultOptionalSettings, CheckBox, CheckBox, PD_DEFAULTS),
-    PD_ROW(379, ToneCurveImage, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(ToneCurveImage)),
-    PD_ROW(380, ToneCurveTextGraphics, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(ToneCurveTextGraphics)),
-    PD_ROW(381, PureBlack, Choice, Choice, PD_OVERWRITTEN(PureBlack)),
-    PD_ROW(382, GrayReplacementRgb, Choice, Choice, PD_OVERWRITTEN(GrayReplacementRgb)),
-    PD_ROW(383, GrayReplacementCmyk, Choice, Choice, PD_OVERWRITTEN(GrayReplacementCmyk)),
-    PD_ROW(384, BlackOverprint, CheckBox, CheckBox, PD_OVERWRITTEN(BlackOverprint)),
-    PD_ROW(385, CompositeOverprint, Choice, Choice, PD_OVERWRITTEN(CompositeOverprint)),
-    PD_ROW(386, SpotColor, CheckBox, CheckBox, PD_OVERWRITTEN(SpotColor)),
-    PD_ROW(387, SpotColorTable, ProfileChoice, None, PD_OVERWRITTEN(SpotColorTable)),
-    PD_ROW(388, AlternativeColorTable, ProfileChoice, ProfileChoice, PD_OVERWRITTEN(AlternativeColorTable)),
-    PD_ROW(389, UseEmbeddedProfileRgb, CheckBox, CheckBox, PD_OVERWRITTEN(UseEmbeddedProfileRgb)),
-    PD_ROW(390, UseEmbeddedProfileCmyk, CheckBox, CheckBox, PD_OVERWRITTEN(UseEmbeddedProfileCmyk)),
-    PD_ROW(391, RGBSimulation, CheckBox, CheckBox, PD_OVERWRITTEN(RGBSimulation)),
-    PD_ROW(392, PdfxOutputIntent, CheckBox, CheckBox, PD_OVERWRITTEN(PdfxOutputIntent)),
+    PD_DEFAULTS_ROW(ColorManagement, RadioPanel, Choice),
+    PD_ROW(RGBConversion, None, Choice),
+    PD_ROW(RGBDeviceLinkProfileImage, ProfileChoice, ProfileChoice),
+    PD_ROW(RGBDeviceLinkProfileGraphics, ProfileChoice, ProfileChoice),
+    PD_ROW(RGBDeviceLinkProfileText, ProfileChoice, ProfileChoice),
+    PD_ROW(RGBSourceProfile, ProfileChoice, ProfileChoice),
+    PD_ROW(RGBRenderingIntentImage, Choice, Choice),
+    PD_ROW(RGBRenderingIntentGraphics, Choice, Choice),
+    PD_ROW(RGBRenderingIntentText, Choice, Choice),
+    PD_ROW(CMYKConversion, None, Choice),
+    PD_ROW(CMYKDeviceLinkProfileImage, ProfileChoice, ProfileChoice),
+    PD_ROW(CMYKDeviceLinkProfileGraphics, ProfileChoice, ProfileChoice),
+    PD_ROW(CMYKDeviceLinkProfileText, ProfileChoice, ProfileChoice),
+    PD_ROW(CMYKSimulationProfile, ProfileChoice, ProfileChoice),
+    PD_ROW(PaperSimulation, CheckBox, CheckBox),
+    PD_ROW(DestinationProfile, ProfileChoice, ProfileChoice),
+    PD_DEFAULTS_ROW(UseColorDefaultOptionalSettings, CheckBox, CheckBox),
+    PD_ROW(ToneCurveImage, ProfileChoice, ProfileChoice),
+    PD_ROW(ToneCurveTextGraphics, ProfileChoice, ProfileChoice),
+    PD_ROW(PureBlack, Choice, Choice),
+    PD_ROW(GrayReplacementRgb, Choice, Choice),
+    PD_ROW(GrayReplacementCmyk, Choice, Choice),
+    PD_ROW(BlackOverprint, CheckBox, CheckBox),
+    PD_ROW(CompositeOverprint, Choice, Choice),
+    PD_ROW(SpotColor, CheckBox, CheckBox),
+    PD_ROW(SpotColorTable, ProfileChoice, None),
+    PD_ROW(AlternativeColorTable, ProfileChoice, ProfileChoice),
+    PD_ROW(UseEmbeddedProfileRgb, CheckBox, CheckBox),
+    PD_ROW(UseEmbeddedProfileCmyk, CheckBox, CheckBox),
+    PD_ROW(RGBSimulation, CheckBox, CheckBox),
+    PD_ROW(PdfxOutputIntent, CheckBox, CheckBox),
 };
-#undef PD_DEFAULTS
-#undef PD_OVERWRITTEN
+#undef PD_DEFAULTS_ROW
 #undef PD_ROW
+#undef PD_ROW_WITH
 static_assert(std::size(sc_rows) == 392 - 362 + 1, "one row per id from 362 to 392");
+static_assert(GeneralPanelFeature_ColorManagement == 362 && GeneralPanelFeature_PdfxOutputIntent == 392,
+              "the rows' ids are their features'");
 
 const Row* FindRow(std::uint32_t id)
 {
@@ -195,7 +202,6 @@ const Row* FindRow(std::uint32_t id)
 
 constexpr std::uint32_t sc_colorManagementRow = GeneralPanelFeature_ColorManagement;
 constexpr std::uint32_t sc_spotColorRow = GeneralPanelFeature_SpotColor;
-static_assert(sc_colorManagementRow == 362 && sc_spotColorRow == 386, "the rows' ids are the features'");
 
 // ---- The markers ----
 
@@ -278,6 +284,8 @@ PrepareControlData ColorManagementPanel::PrepareControl(CustomGeneralPanelFeatur
         auto* table = CreateControl<PdCcColorProfileChoice>(parent);
         if (table == nullptr)
             return result;
+        // As wide as the general panel's other choices at the most.
+        table->SetMaxSize(wxSize(sc_preparedControlMaxWidth, wxDefaultCoord));
         table->BindCoreDataListener<DtSpotColorTable>(PdMember<DtSpotColorTable>(model), app, nullptr);
         PrepareControlData combined(table, table, result.GetControl(), PrepareControlData::GetDefaultFlags(
                                                                            PdCcColorProfileChoice::GetControlBaseName()));
@@ -469,10 +477,8 @@ void ColorManagementPanel::LocalizeDeviceLinkProfileLinkedButtonsToolTip(PdUiCon
 {
     if (app == nullptr)
         return;
-    if (m_rgbLinkButton != nullptr)
-        m_rgbLinkButton->SetToolTip(app->Localize(sc_rgbLinkTextId));
-    if (m_cmykLinkButton != nullptr)
-        m_cmykLinkButton->SetToolTip(app->Localize(sc_cmykLinkTextId));
+    CocoaSetToolTip(m_rgbLinkButton, app->Localize(sc_rgbLinkTextId));
+    CocoaSetToolTip(m_cmykLinkButton, app->Localize(sc_cmykLinkTextId));
 }
 
 void ColorManagementPanel::LocalizeNoteBookTabs(PdUiContext* app, std::uint64_t /*textId*/)
