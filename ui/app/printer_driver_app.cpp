@@ -8,7 +8,6 @@
 #include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"
-#include "ui/panels/color_management_panel.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
 #include "ui/widgets/extended_validators.h"
@@ -45,12 +44,6 @@ const PeerStart sc_peerStarts[] = {
 // How long a plug-in start waits for the main dialog's window to go after its destruction: one
 // yield.
 constexpr std::chrono::seconds sc_releaseWait{0};
-
-// The settings panels built so far. The main dialog makes its panels by the class names of its
-// panel table only, so nothing else would link them into the program.
-const wxClassInfo* const sc_panelClasses[] = {
-    wxCLASSINFO(ColorManagementPanel),
-};
 
 }  // namespace
 
@@ -231,8 +224,6 @@ wxWindow* PrinterDriverApp::FindPanelWindow(const wxString& className)
 
 void PrinterDriverApp::PrepareMainDialog()
 {
-    for (const wxClassInfo* panel : sc_panelClasses)
-        wxASSERT_MSG(wxClassInfo::FindClass(panel->GetClassName()) == panel, "a panel of the table is not registered");
     m_mainDialog = std::make_unique<MainDialog>(this).release();  // wxWidgets' window system owns it
     m_mainDialog->Create(nullptr);
     m_mainDialog->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnWindowReleased, this);

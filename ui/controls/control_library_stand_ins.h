@@ -12,7 +12,6 @@
 
 #include <wx/button.h>
 #include <wx/panel.h>
-#include <wx/vlbox.h>
 #include <wx/xrc/xmlres.h>
 
 #include <string>
@@ -42,33 +41,10 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// The page-size text, a plain bound static text until it shows sizes of its own, and the spins of
-// creep and creasing.
-PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
+// The spins of creep and creasing.
 PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choices of sizes and target settings.
-PD_STAND_IN_CLASS(PdCcPageSizeChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
+// The choice of target settings.
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcTrimLineSizeChoice, PdCcChoice);
-// The custom paper size dialog's pages.
-PD_STAND_IN_CLASS(AddCustomSizePanel, wxPanel);
-PD_STAND_IN_CLASS(PerfectBindCustomSizePanel, wxPanel);
-PD_STAND_IN_CLASS(PostScriptPanel, wxPanel);
-PD_STAND_IN_CLASS(TrimLineCustomSizePanel, wxPanel);
 #undef PD_STAND_IN_CLASS
 
-// The per-page tabs' list box, an XRC class of its own: a list without rows that draws nothing.
-class PdCcTabListBox : public wxVListBox {
-public:
-    PdCcTabListBox() = default;
-
-protected:
-    void OnDrawItem(wxDC& /*dc*/, const wxRect& /*rect*/, size_t /*index*/) const override {}
-    wxCoord OnMeasureItem(size_t /*index*/) const override { return 1; }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(PdCcTabListBox);
-};

@@ -15,7 +15,9 @@
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/mismatch_panel.h"
 #include "ui/controls/named_controls.h"
+#include "ui/controls/page_size_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
+#include "ui/controls/tab_list_box.h"
 #include "ui/panels/base4panels.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/min_size_panels.h"
@@ -810,15 +812,17 @@ TEST_F(DialogLayout, NamesComposedAsTheBoundControlsComposeThemAreFound)
     }
 }
 
-// The per-page tabs' list box is its handler's stand-in until it exists: an empty list box.
+// The per-page tabs' list box is made by its own handler: a multiple-selection list with the
+// theme's border, without rows while no tab panel owns it.
 TEST_F(DialogLayout, TheTabListBoxIsMadeByItsHandler)
 {
     std::unique_ptr<wxWindow> tabs = Load("TabsPpsPanel");
-    auto* list = dynamic_cast<wxVListBox*>(
+    auto* list = dynamic_cast<PdCcTabListBox*>(
         TlFindWindowByNameAndClass("TABSPPS_LIST_TABTREE", tabs.get(), wxCLASSINFO(PdCcTabListBox)));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetItemCount(), 0u);
-    EXPECT_EQ(list->GetBorder(), wxBORDER_DOUBLE);
+    EXPECT_TRUE(list->HasMultipleSelection());
+    EXPECT_EQ(list->GetBorder(), wxBORDER_THEME);
     const wxClassInfo* info = wxClassInfo::FindClass("PdCcTabListBox");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->IsDynamic());
@@ -1180,8 +1184,10 @@ TEST_F(DialogLayout, TheCustomSizePagesShareOneStructureAndTheSecondaryContentsT
                 if (!shown.empty())
                     outline += item->GetAttribute("class").utf8_string() + ":" + shown + "\n";
                 const std::string style = Param(item, "style");
+                // The four unit buttons of a page are one group, so that choosing one clears the others.
                 if (name.find("_RB_") != std::string::npos)
-                    EXPECT_EQ(style, "wxRB_SINGLE") << name;
+                    EXPECT_EQ(style, name.size() > 6 && name.compare(name.size() - 6, 6, "_RB_MM") == 0 ? "wxRB_GROUP" : "")
+                        << name;
                 if (name.size() > 4 && name.compare(name.size() - 4, 4, "UNIT") == 0)
                     EXPECT_EQ(style, "wxALIGN_LEFT") << name;
             });

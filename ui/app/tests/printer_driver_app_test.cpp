@@ -10,6 +10,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/form_choice.h"
+#include "ui/controls/tab_list_box.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
 #include "ui/widgets/bitmap_button.h"
@@ -50,11 +51,11 @@ std::unique_ptr<wxApp> MakePrinterDriverApp()
 }
 const GuiAppRegistration s_app(MakePrinterDriverApp);
 
-// The custom controls' handlers in their order; the third still a stand-in.
+// The custom controls' handlers in their order; none is a stand-in any more.
 const std::vector<std::string> sc_customXmlHandlers = {
     "TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler", "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
     "wxImageXmlHandler",      "TlCcBitmapButtonXmlHandler"};
-const std::vector<std::string> sc_standInXmlHandlers(sc_customXmlHandlers.begin() + 2, sc_customXmlHandlers.begin() + 3);
+const std::vector<std::string> sc_standInXmlHandlers;
 
 bool SameImage(const PdCoreData& a, const PdCoreData& b)
 {
@@ -285,6 +286,27 @@ TEST_F(PrinterDriverAppTest, AfterStartUpLayoutsMakeTheLibrarysBitmapButtonsAndI
     EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Pressed).GetSize(), wxSize(58, 58));
     EXPECT_TRUE(wxXmlResource::Get()->Unload("memory:XRC/probe_button.xrc"));
     wxMemoryFSHandler::RemoveFile("XRC/probe_button.xrc");
+}
+
+// After start-up the per-page tab layout's list is the owner-drawn tab list, several rows selectable.
+TEST_F(PrinterDriverAppTest, AfterStartUpLayoutsMakeTheTabListBox)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    const char layout[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.3.0.1">
+  <object class="PdCcTabListBox" name="PROBE_LIST_TABTREE"><style>wxLB_MULTIPLE</style></object>
+</resource>
+)";
+    wxMemoryFSHandler::AddFileWithMimeType("XRC/probe_tab_list.xrc", layout, sizeof layout - 1, "text/xml");
+    ASSERT_TRUE(wxXmlResource::Get()->Load("memory:XRC/probe_tab_list.xrc"));
+    std::unique_ptr<wxFrame> frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* list = dynamic_cast<PdCcTabListBox*>(
+        wxXmlResource::Get()->LoadObject(frame.get(), "PROBE_LIST_TABTREE", "PdCcTabListBox"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->HasMultipleSelection());
+    EXPECT_TRUE(wxXmlResource::Get()->Unload("memory:XRC/probe_tab_list.xrc"));
+    wxMemoryFSHandler::RemoveFile("XRC/probe_tab_list.xrc");
 }
 
 TEST_F(PrinterDriverAppTest, WithoutAPeerTheMainDialogIsShownAndTheLoopEndsWithIt)

@@ -116,12 +116,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        static const bool s_registered = [] {
-            PdRegisterXmlHandlers();
-            EnsureDialogImages();
-            return true;
-        }();
-        static_cast<void>(s_registered);
+        RegisterApplicationResources();
         m_model = &m_app->GetModel();
         m_savedRecord = m_model->GetCoreData();
         m_savedModes = m_model->GetUiModeFlags();

@@ -9,6 +9,8 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/test_ui_context.h"
+#include "ui/app/embedded_resources.h"
+#include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
@@ -31,7 +33,12 @@ public:
         return nullptr;
     }
     Base4Panels* GetCurrentActive() const override { return m_active; }
-
+    // Only records the call.
+    bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override
+    {
+        shownPanels.push_back({className, show, who});
+        return false;
+    }
     // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
     MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
     {
@@ -44,6 +51,17 @@ public:
         return m_records.back();
     }
     void SetActive(Base4Panels* panel) { m_active = panel; }
+
+    struct ShowPanelCall {
+        wxString className;
+        bool show;
+        ConstrainPanel_e who;
+        bool operator==(const ShowPanelCall& other) const
+        {
+            return className == other.className && show == other.show && who == other.who;
+        }
+    };
+    std::vector<ShowPanelCall> shownPanels;
 
 private:
     PdUiContext* m_app;
@@ -66,6 +84,20 @@ protected:
         ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override { m_frame.reset(); }
+
+    // What the panels' layouts need, as the application registers it: its image formats and XRC
+    // handlers, then the dialog's resource set (the preview set is in already). Once per program:
+    // a resource set registered twice logs an error.
+    static void RegisterApplicationResources()
+    {
+        static const bool s_registered = [] {
+            PdRegisterImageHandlers();
+            PdRegisterXmlHandlers();
+            InitDialogResources();
+            return true;
+        }();
+        static_cast<void>(s_registered);
+    }
 
     // A panel of the class named, created the way the main dialog creates panels, in the frame.
     template <class Panel>
