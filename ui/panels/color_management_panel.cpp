@@ -114,7 +114,8 @@ PrepareControlData PrepareAs(const ColorManagementPanel& panel, wxWindow* parent
         using Of = ControlOf<C>;
         PdUiContext* app = panel.GetUiContext();
         const Dt& trait = PdMember<Dt>(app->GetModel());
-        const PdConstraintIconAlignment_t alignment = PdConstraintIconAlignment_t(Of::sc_side) | ConstraintIconAlignVCenter;
+        const PdConstraintIconAlignment_t alignment =
+            PdConstraintIconAlignment_t(Of::sc_side) | ConstraintIconAlignVCenter;
         const typename Of::Wrapper wrapper(&panel, alignment, alignment);
         PrepareControlData data =
             wrapper.template prepare<typename Of::Control>(wxString(Dt::GetFeatureName()).Upper(), trait, parent);
@@ -287,14 +288,13 @@ PrepareControlData ColorManagementPanel::PrepareControl(CustomGeneralPanelFeatur
         // As wide as the general panel's other choices at the most.
         table->SetMaxSize(wxSize(sc_preparedControlMaxWidth, wxDefaultCoord));
         table->BindCoreDataListener<DtSpotColorTable>(PdMember<DtSpotColorTable>(model), app, nullptr);
-        PrepareControlData combined(table, table, result.GetControl(), PrepareControlData::GetDefaultFlags(
-                                                                           PdCcColorProfileChoice::GetControlBaseName()));
+        PrepareControlData combined(table, table, result.GetControl(),
+                                    PrepareControlData::GetDefaultFlags(PdCcColorProfileChoice::GetControlBaseName()));
         if (result.GetIcons().size() == 1)
             combined.AddIcon(result.GetIcons().front());
-        BindAllEvents(result.GetBindable(),
-                      PdCcBindable::NewEventListener(this, &ColorManagementPanel::SetToOverwrittenByUi<DtSpotColor>));
-        BindAllEvents(table,
-                      PdCcBindable::NewEventListener(this, &ColorManagementPanel::SetToOverwrittenByUi<DtSpotColorTable>));
+        BindAllEvents(result.GetBindable(), PdCcBindable::NewEventListener(this, row->handler));
+        BindAllEvents(table, PdCcBindable::NewEventListener(
+                                 this, &ColorManagementPanel::SetToOverwrittenByUi<DtSpotColorTable>));
         return combined;
     }
     BindAllEvents(result.GetBindable(), PdCcBindable::NewEventListener(this, row->handler));
@@ -328,9 +328,9 @@ void ColorManagementPanel::Initialize()
                       {record.Member<DtCMYKDeviceLinkProfileImage>(), record.Member<DtCMYKDeviceLinkProfileGraphics>(),
                        record.Member<DtCMYKDeviceLinkProfileText>()},
                       &ColorManagementPanel::ChangeLinkedDeviceLinkProfilesOnAnyClicked<DtCMYKDeviceLinkProfileImage>);
-    app->BindLocalizationListener(
-        PdNewMemberListener<LocalizationListener>(this, &ColorManagementPanel::LocalizeDeviceLinkProfileLinkedButtonsToolTip),
-        true, sc_rgbLinkTextId);
+    app->BindLocalizationListener(PdNewMemberListener<LocalizationListener>(
+                                      this, &ColorManagementPanel::LocalizeDeviceLinkProfileLinkedButtonsToolTip),
+                                  true, sc_rgbLinkTextId);
     app->BindLocalizationListener(
         PdNewMemberListener<LocalizationListener>(this, &ColorManagementPanel::LocalizeNoteBookTabs), true,
         sc_pages[Page_Rgb].textId);
@@ -498,22 +498,19 @@ void ColorManagementPanel::OnGatherClicked(wxCommandEvent& /*event*/)
     if (app == nullptr || app->GetModel().IsReadOnlyMode())
         return;
     PdAppModel& model = app->GetModel();
-    bool ok = false;
-    {
-        const wxBusyCursor busy;
-        ++m_updating;
-        if (m_gatherButton != nullptr)
-            m_gatherButton->Disable();
-        // Without the defaults the job cannot be told whether it matches them: that is no success.
-        bool defaultsAnswered = false;
-        ok = model.UpdateColorProfiles(&defaultsAnswered) && defaultsAnswered;
-        if (m_resultIndicator != nullptr)
-            m_resultIndicator->SetState(ok ? TlCcSuccessFailurePanel::State_Success
-                                           : TlCcSuccessFailurePanel::State_Failure);
-        if (m_gatherButton != nullptr)
-            m_gatherButton->Enable();
-        --m_updating;
-    }
+    const wxBusyCursor busy;
+    ++m_updating;
+    if (m_gatherButton != nullptr)
+        m_gatherButton->Disable();
+    // Without the defaults the job cannot be told whether it matches them: that is no success.
+    bool defaultsAnswered = false;
+    const bool ok = model.UpdateColorProfiles(&defaultsAnswered) && defaultsAnswered;
+    if (m_resultIndicator != nullptr)
+        m_resultIndicator->SetState(ok ? TlCcSuccessFailurePanel::State_Success
+                                       : TlCcSuccessFailurePanel::State_Failure);
+    if (m_gatherButton != nullptr)
+        m_gatherButton->Enable();
+    --m_updating;
     if (ok && model.GetColorManagementDefaults().GotAnyDefault())
         model.SetToColorManagementDefaults();
     UpdateDefaultsStateText();

@@ -28,7 +28,8 @@ public:
     // The texts of the built-in table the panel shows itself.
     static constexpr std::uint64_t sc_matchTextId = 1010;     // "The current settings match ..."
     static constexpr std::uint64_t sc_mismatchTextId = 1011;  // "... do not match the Image Controller defaults."
-    static constexpr std::uint64_t sc_markerTextId = 1739;    // "The setting does not match the Image Controller default."
+    // "The setting does not match the Image Controller default."
+    static constexpr std::uint64_t sc_markerTextId = 1739;
     static constexpr std::uint64_t sc_gatherTextId = 1368;    // "Acquire Color Management Data"
     static constexpr std::uint64_t sc_rgbLinkTextId = 1995;   // "Synchronize Profile Settings"
     static constexpr std::uint64_t sc_cmykLinkTextId = 1996;

@@ -51,21 +51,22 @@ struct FeatureCase {
 };
 const std::map<std::string, FeatureCase>& FeatureCases()
 {
+    using Data = PdColorProfileData;
+    const std::vector<std::string> link = {"OFF", "BYPAPER", "DEVICE"};
     static const std::map<std::string, FeatureCase> s_cases = {
-        {"RGBDeviceLinkProfileImage", {PdColorProfileData::ProfileType_RgbDeviceLink, 2, {"OFF", "BYPAPER", "DEVICE"}}},
-        {"RGBDeviceLinkProfileGraphics", {PdColorProfileData::ProfileType_RgbDeviceLink, 2, {"OFF", "BYPAPER", "DEVICE"}}},
-        {"RGBDeviceLinkProfileText", {PdColorProfileData::ProfileType_RgbDeviceLink, 2, {"OFF", "BYPAPER", "DEVICE"}}},
-        {"RGBSourceProfile", {PdColorProfileData::ProfileType_RgbSource, 1, {"", "DEVICE"}}},
-        {"CMYKDeviceLinkProfileImage", {PdColorProfileData::ProfileType_CmykDeviceLink, 2, {"OFF", "BYPAPER", "DEVICE"}}},
-        {"CMYKDeviceLinkProfileGraphics",
-         {PdColorProfileData::ProfileType_CmykDeviceLink, 2, {"OFF", "BYPAPER", "DEVICE"}}},
-        {"CMYKDeviceLinkProfileText", {PdColorProfileData::ProfileType_CmykDeviceLink, 2, {"OFF", "BYPAPER", "DEVICE"}}},
-        {"CMYKSimulationProfile", {PdColorProfileData::ProfileType_CmykTarget, 1, {"None", "DEVICE"}}},
-        {"DestinationProfile", {PdColorProfileData::ProfileType_Printer, 2, {"\xFF", "BYPAPER", "\xFE"}}},
-        {"ToneCurveImage", {PdColorProfileData::ProfileType_ToneCurve, 1, {"OFF"}}},
-        {"ToneCurveTextGraphics", {PdColorProfileData::ProfileType_ToneCurve, 2, {"_SAMEASIMAGE", "OFF"}}},
-        {"AlternativeColorTable", {PdColorProfileData::ProfileType_AlternativeColorTable, 1, {"OFF", "DEVICE"}}},
-        {"SpotColorTable", {PdColorProfileData::ProfileType_SpotColorTable, 1, {"\xFF"}}},
+        {"RGBDeviceLinkProfileImage", {Data::ProfileType_RgbDeviceLink, 2, link}},
+        {"RGBDeviceLinkProfileGraphics", {Data::ProfileType_RgbDeviceLink, 2, link}},
+        {"RGBDeviceLinkProfileText", {Data::ProfileType_RgbDeviceLink, 2, link}},
+        {"RGBSourceProfile", {Data::ProfileType_RgbSource, 1, {"", "DEVICE"}}},
+        {"CMYKDeviceLinkProfileImage", {Data::ProfileType_CmykDeviceLink, 2, link}},
+        {"CMYKDeviceLinkProfileGraphics", {Data::ProfileType_CmykDeviceLink, 2, link}},
+        {"CMYKDeviceLinkProfileText", {Data::ProfileType_CmykDeviceLink, 2, link}},
+        {"CMYKSimulationProfile", {Data::ProfileType_CmykTarget, 1, {"None", "DEVICE"}}},
+        {"DestinationProfile", {Data::ProfileType_Printer, 2, {"\xFF", "BYPAPER", "\xFE"}}},
+        {"ToneCurveImage", {Data::ProfileType_ToneCurve, 1, {"OFF"}}},
+        {"ToneCurveTextGraphics", {Data::ProfileType_ToneCurve, 2, {"_SAMEASIMAGE", "OFF"}}},
+        {"AlternativeColorTable", {Data::ProfileType_AlternativeColorTable, 1, {"OFF", "DEVICE"}}},
+        {"SpotColorTable", {Data::ProfileType_SpotColorTable, 1, {"\xFF"}}},
     };
     return s_cases;
 }

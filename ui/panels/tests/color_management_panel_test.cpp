@@ -22,6 +22,7 @@
 #include "app_model/device_data/tests/scripted_device.h"
 #include "app_model/set/set_operation.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_device/device_routing.h"
 #include "ui/app/resource_setup.h"
 #include "ui/controls/bound_check_radio.h"
@@ -33,6 +34,7 @@
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
+#include "util/config/preference_folders.h"
 
 namespace {
 
@@ -117,6 +119,11 @@ protected:
         if (HasFatalFailure())
             return;
         RegisterApplicationResources();
+        // The gathers rewrite the printer's caches, which a later read takes: they go to folders
+        // of the test's own.
+        ASSERT_FALSE(m_preferences.Path().empty());
+        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
+        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
         m_model = &m_app->GetModel();
         m_savedRecord = m_model->GetCoreData();
         m_savedModes = m_model->GetUiModeFlags();
@@ -140,6 +147,8 @@ protected:
         m_model->SetUiModeFlags(m_savedModes);
         m_model->GetHostData() = m_savedHost;
         m_model->SetPlatformDataAndCoreData(nullptr, &m_savedRecord, {});
+        TlSetUserPreferencesFolder("");
+        TlSetSystemPreferencesFolder("");
     }
 
     // Without `initialize` the panel is made and loaded only, as before its first activation.
@@ -283,6 +292,7 @@ protected:
     std::optional<ScriptedDevice> m_device;
 
 private:
+    TempFolder m_preferences;
     PdCoreData m_savedRecord;
     PdAppModel::UiModeFlags_t m_savedModes;
     PdAppModel::HostData m_savedHost;
@@ -777,7 +787,8 @@ TEST_F(ColorManagementPanelTest, TheGeneralPanelsSpotColourRowHasTheCheckBoxAndT
     m_model->GetColorManagementDefaults().SetSpotColor(PdSpotColor_True);
     m_model->GetColorManagementDefaults().SetSpotColorTable("Spot");
     auto* generalRow = new wxPanel(m_frame.get());
-    const PrepareControlData data = m_panel->PrepareControl(static_cast<CustomGeneralPanelFeature_e>(386), generalRow, {});
+    const PrepareControlData data =
+        m_panel->PrepareControl(static_cast<CustomGeneralPanelFeature_e>(386), generalRow, {});
     auto* table = dynamic_cast<PdCcColorProfileChoice*>(data.GetControl());
     ASSERT_NE(table, nullptr);
     auto* box = dynamic_cast<PdCcCheckBox*>(data.GetLabel());
