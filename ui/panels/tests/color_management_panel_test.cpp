@@ -118,7 +118,15 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        RegisterApplicationResources();
+        // The application's handlers, then the dialog's set through the loader every panel test
+        // shares, which loads it once per program (the preview set is in already).
+        static const bool s_registered = [] {
+            PdRegisterImageHandlers();
+            PdRegisterXmlHandlers();
+            EnsureDialogImages();
+            return true;
+        }();
+        ASSERT_TRUE(s_registered);
         // The gathers rewrite the printer's caches, which a later read takes: they go to folders
         // of the test's own.
         ASSERT_FALSE(m_preferences.Path().empty());

@@ -13,11 +13,11 @@
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/embedded_resources.h"
 #include "ui/app/resource_setup.h"
 #include "ui/controls/named_controls.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/tests/panel_test_support.h"
+#include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tools_scroller.h"
 #include "util/config/preference_folders.h"
 
@@ -41,7 +41,15 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        RegisterApplicationResources();
+        // The application's handlers, then the dialog's set through the loader every panel test
+        // shares, which loads it once per program (the preview set is in already).
+        static const bool s_registered = [] {
+            PdRegisterImageHandlers();
+            PdRegisterXmlHandlers();
+            EnsureDialogImages();
+            return true;
+        }();
+        ASSERT_TRUE(s_registered);
         m_model = &m_app->GetModel();
         m_savedOptions = m_model->GetInstallableOptions();
         m_savedModes = m_model->GetUiModeFlags();

@@ -9,8 +9,6 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/test_ui_context.h"
-#include "ui/app/embedded_resources.h"
-#include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
@@ -39,11 +37,12 @@ public:
         shownPanels.push_back({className, show, who});
         return false;
     }
-    // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
-    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
+    // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
+    // the name given, and hands the panel this host.
+    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton, const wchar_t* className = nullptr)
     {
         MainDialogPanelData record;
-        record.className = panel->GetClassInfo()->GetClassName();
+        record.className = className != nullptr ? className : panel->GetClassInfo()->GetClassName();
         record.panel = panel;
         record.button = toolbarButton;
         m_records.push_back(record);
@@ -84,20 +83,6 @@ protected:
         ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override { m_frame.reset(); }
-
-    // What the panels' layouts need, as the application registers it: its image formats and XRC
-    // handlers, then the dialog's resource set (the preview set is in already). Once per program:
-    // a resource set registered twice logs an error.
-    static void RegisterApplicationResources()
-    {
-        static const bool s_registered = [] {
-            PdRegisterImageHandlers();
-            PdRegisterXmlHandlers();
-            InitDialogResources();
-            return true;
-        }();
-        static_cast<void>(s_registered);
-    }
 
     // A panel of the class named, created the way the main dialog creates panels, in the frame.
     template <class Panel>
