@@ -185,8 +185,9 @@ private:
     // What a value update does after bringing the list in step.
     enum class Sync_e { Generic, OwnChoices, Profiles };
 
-    // Steps 2 to 6 of a value update: the own choices again (after profiles were listed), nothing
-    // (the generic listener's turn) or the list of profiles of the kind, rebuilt when it differs.
+    // A value update's work on the items: the own choices again (after profiles were listed),
+    // nothing (the generic listener's turn) or the list of profiles of the kind, rebuilt when it
+    // differs.
     Sync_e SyncItems(const PdEnumFeature& definition, PdUiContext& app, PdColorProfileData::ProfileType_e kind,
                      unsigned int keptOwnChoices, const char* value);
     bool IsListOfProfiles(const PdColorProfiles_t& profiles, PdColorProfileData::ProfileType_e kind,

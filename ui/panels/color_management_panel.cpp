@@ -102,7 +102,7 @@ void AddConstraintIcon(PrepareControlData& data, PdConstraintIconAlignment_t ali
     data.AddIcon(icon);
 }
 
-// Steps 2 and 3 of a row's preparation: the control found or made, bound, with its icon.
+// A row's control found or made and bound, with its icon.
 template <class Dt, Control_e C>
 PrepareControlData PrepareAs(const ColorManagementPanel& panel, wxWindow* parent)
 {
