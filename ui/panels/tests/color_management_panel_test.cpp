@@ -24,7 +24,6 @@
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_device/device_routing.h"
-#include "ui/app/resource_setup.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/mismatch_panel.h"
@@ -118,15 +117,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The application's handlers, then the dialog's set through the loader every panel test
-        // shares, which loads it once per program (the preview set is in already).
-        static const bool s_registered = [] {
-            PdRegisterImageHandlers();
-            PdRegisterXmlHandlers();
-            EnsureDialogImages();
-            return true;
-        }();
-        ASSERT_TRUE(s_registered);
+        ASSERT_TRUE(RegisterApplicationResources());
         // The gathers rewrite the printer's caches, which a later read takes: they go to folders
         // of the test's own.
         ASSERT_FALSE(m_preferences.Path().empty());

@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/test_ui_context.h"
+#include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
@@ -83,6 +84,20 @@ protected:
         ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override { m_frame.reset(); }
+
+    // The application's picture and layout handlers, then the dialog's pictures through the loader
+    // every panel test shares: what a panel loaded from the dialog's layout document needs. Done
+    // once per program; false when it failed.
+    static bool RegisterApplicationResources()
+    {
+        static const bool s_registered = [] {
+            PdRegisterImageHandlers();
+            PdRegisterXmlHandlers();
+            EnsureDialogImages();
+            return true;
+        }();
+        return s_registered;
+    }
 
     // A panel of the class named, created the way the main dialog creates panels, in the frame.
     template <class Panel>
