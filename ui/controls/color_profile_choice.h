@@ -152,8 +152,9 @@ public:
     // Whether the choice has once held the printer's profiles; never reset.
     bool HasListedProfiles() const { return m_profilesListed; }
 
-    // The wrapping core-data listener: a value update brings the list in step with the printer's
-    // profiles and selects the record's value or its replacement; other flags go to the generic one.
+    // The wrapping core-data listener: a value update or a refresh of the printer's lists (8192)
+    // brings the list in step with the printer's profiles and selects the record's value or its
+    // replacement; other flags go to the generic one.
     template <class Dt>
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& items,
                                  ProfileBindingData<Dt>& data);
@@ -265,7 +266,8 @@ void PdCcColorProfileChoice::ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags
                                                      const std::list<unsigned long>& items,
                                                      ProfileBindingData<Dt>& data)
 {
-    if (!flags.IsSet(CoreDataValueChanged)) {
+    // A refresh of the printer's lists asks for the same as a new value.
+    if (!flags.IsSet(CoreDataValueChanged) && !flags.IsSet(CoreDataExternalRefresh)) {
         data.CallBaseApplyCoreDataChange(flags, items);
         return;
     }

@@ -303,6 +303,24 @@ TEST_F(ColorProfileChoiceTest, AnUnchangedListIsNotRebuiltAChangedCountNameOrOrd
     }
 }
 
+// A refresh of the printer's lists (8192) brings the list in step as a value update does; a
+// change of the enabled state does not.
+TEST_F(ColorProfileChoiceTest, ARefreshOfThePrintersListsBringsTheListInStep)
+{
+    const Kind tone = PdColorProfileData::ProfileType_ToneCurve;
+    PdCcColorProfileChoice* choice = Bound<DtToneCurveImage>();
+    ASSERT_EQ(Codes(choice), (std::vector<std::string>{"OFF"}));
+    // The list changes without anyone being told.
+    m_model->GetColorProfileList() = {Profile(tone, "Soft")};
+    PdCcColorProfileChoice::ProfileBindingData<DtToneCurveImage> data(m_app, TlSharedPointer<CoreDataListener>(),
+                                                                      nullptr);
+    choice->ApplyCoreDataUpdateToUi<DtToneCurveImage>(CoreDataUpdateFlags_t(CoreDataEnabled), {}, data);
+    EXPECT_EQ(Codes(choice), (std::vector<std::string>{"OFF"}));
+    choice->ApplyCoreDataUpdateToUi<DtToneCurveImage>(CoreDataUpdateFlags_t(CoreDataExternalRefresh), {}, data);
+    EXPECT_EQ(Codes(choice), (std::vector<std::string>{"OFF", "Soft"}));
+    EXPECT_TRUE(choice->HasListedProfiles());
+}
+
 // Profiles listed once, a printer that no longer has any of the kind gives the own choices back,
 // PrinterDefault too, with the record's value selected where it is one of them.
 TEST_F(ColorProfileChoiceTest, OnceProfilesWereListedTheOwnChoicesReturnWhenNoneOfTheKindRemain)

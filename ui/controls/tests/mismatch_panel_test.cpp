@@ -117,6 +117,15 @@ TEST_F(MismatchPanelTest, WithoutAContextTheMarkerDrawsButHasNoTooltip)
     for (const wxColour& pixel : pixels)
         drawn += pixel != sc_background ? 1 : 0;
     EXPECT_GT(drawn, 50);
+
+    // The same state again with a context: no repaint, but now the tooltip.
+    YieldFor(50);
+    const int paints = m_paints;
+    EXPECT_EQ(m_marker->SetState(PdCcMismatchPanel::Mismatch, m_app, sc_colorManagementText),
+              PdCcMismatchPanel::Mismatch);
+    YieldFor(100);
+    EXPECT_EQ(m_paints, paints);
+    EXPECT_EQ(m_marker->GetToolTipText(), "The setting does not match the Image Controller default.");
 }
 
 // The text follows a language change made since the state was set, once the pointer comes. The
