@@ -117,7 +117,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(RegisterApplicationResources());
+        EnsureApplicationLayouts();
         // The gathers rewrite the printer's caches, which a later read takes: they go to folders
         // of the test's own.
         ASSERT_FALSE(m_preferences.Path().empty());

@@ -69,6 +69,20 @@ private:
     Base4Panels* m_active = nullptr;
 };
 
+// The application's image and layout handlers and the dialog's pictures and layout document, once
+// per program: what a test needs that loads a panel from the dialog's layout document. Loading a
+// resource set twice is an error wxWidgets logs, so every such test comes through here.
+inline void EnsureApplicationLayouts()
+{
+    static const bool s_registered = [] {
+        PdRegisterImageHandlers();
+        PdRegisterXmlHandlers();
+        EnsureDialogImages();
+        return true;
+    }();
+    (void)s_registered;
+}
+
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
 class PanelGuiTest : public ::testing::Test {
 protected:
@@ -84,20 +98,6 @@ protected:
         ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override { m_frame.reset(); }
-
-    // The application's picture and layout handlers, then the dialog's pictures through the loader
-    // every panel test shares: what a panel loaded from the dialog's layout document needs. Done
-    // once per program; false when it failed.
-    static bool RegisterApplicationResources()
-    {
-        static const bool s_registered = [] {
-            PdRegisterImageHandlers();
-            PdRegisterXmlHandlers();
-            EnsureDialogImages();
-            return true;
-        }();
-        return s_registered;
-    }
 
     // A panel of the class named, created the way the main dialog creates panels, in the frame.
     template <class Panel>
