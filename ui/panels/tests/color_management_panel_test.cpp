@@ -17,7 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/paper_profile_adaption.h"
 #include "app_model/device_data/tests/scripted_device.h"
 #include "app_model/set/set_operation.h"
@@ -117,13 +117,12 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        EnsureApplicationLayouts();
+        EnsureApplicationResources();
         // The gathers rewrite the printer's caches, which a later read takes: they go to folders
         // of the test's own.
         ASSERT_FALSE(m_preferences.Path().empty());
         TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
         TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
-        m_model = &m_app->GetModel();
         m_savedRecord = m_model->GetCoreData();
         m_savedModes = m_model->GetUiModeFlags();
         m_savedHost = m_model->GetHostData();
@@ -285,7 +284,6 @@ protected:
         m_model->Set<Dt>(text);
     }
 
-    PdAppModel* m_model = nullptr;
     std::unique_ptr<TestPanelHost> m_host;
     ColorManagementPanel* m_panel = nullptr;
     std::optional<ScriptedDevice> m_device;
