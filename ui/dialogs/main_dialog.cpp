@@ -29,6 +29,7 @@
 #include "ui/dialogs/paper_extensions_dialog.h"
 #include "ui/panels/authentication_panel.h"
 #include "ui/panels/base4panels.h"
+#include "ui/panels/color_management_panel.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/forms_panel.h"
 #include "ui/panels/general_panel.h"
@@ -81,6 +82,7 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 // One class a line, in name order, so that panels added side by side merge without a quarrel.
 const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(AuthenticationPanel),
+    wxCLASSINFO(ColorManagementPanel),
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FormsPanel),
     wxCLASSINFO(GenericPanel),

@@ -13,6 +13,7 @@
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/keychain_button.h"
+#include "ui/controls/mismatch_panel.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/page_size_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
