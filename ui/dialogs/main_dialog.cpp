@@ -35,6 +35,7 @@
 #include "ui/panels/general_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/shifting_panel.h"
+#include "ui/panels/tabs_pps_panel.h"
 #include "ui/panels/trays_pps_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
@@ -88,6 +89,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(GenericPanel),
     wxCLASSINFO(MarksPanel),
     wxCLASSINFO(ShiftingPanel),
+    wxCLASSINFO(TabsPpsPanel),
     wxCLASSINFO(TraysPpsPanel),
 };
 
