@@ -28,7 +28,9 @@
 #include "ui/panels/base4panels.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/forms_panel.h"
+#include "ui/panels/post_processing_panel.h"
 #include "ui/panels/trays_pps_panel.h"
+#include "ui/panels/workflow_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -73,7 +75,8 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 // The rows' panels that exist: the dialog makes them by class name alone, so naming their classes
 // here is what links them into the program.
 const wxClassInfo* const sc_panelClasses[] = {wxCLASSINFO(FinishingPanel), wxCLASSINFO(FormsPanel),
-                                                wxCLASSINFO(TraysPpsPanel)};
+                                                wxCLASSINFO(PostProcessingPanel), wxCLASSINFO(TraysPpsPanel),
+                                                wxCLASSINFO(WorkflowPanel)};
 
 std::vector<MainDialogPanelData> MakePanelTable()
 {

@@ -94,13 +94,9 @@ protected:
     // as the main dialog makes it; with a toolbar button in a scrolled strip unless told not to.
     FinishingPanel* Load(bool withButton = true)
     {
-        auto* panel = wxDynamicCast(wxCreateDynamicObject("FinishingPanel"), FinishingPanel);
+        auto* panel = LoadPanelFromLayout<FinishingPanel>("FinishingPanel");
         if (panel == nullptr)
             return nullptr;
-        if (!wxXmlResource::Get()->LoadPanel(panel, m_frame.get(), "FinishingPanel")) {
-            delete panel;
-            return nullptr;
-        }
         auto* column = new wxBoxSizer(wxVERTICAL);
         if (withButton) {
             auto* strip = new TlCcToolsScroller(m_frame.get(), wxID_ANY, wxDefaultPosition, wxSize(-1, 64));

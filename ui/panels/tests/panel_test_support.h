@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/xrc/xmlres.h>
 
 #include "tests/support/gui/test_ui_context.h"
 #include "ui/app/resource_setup.h"
@@ -107,6 +108,19 @@ protected:
         if (panel == nullptr)
             return nullptr;
         panel->Create(m_frame.get(), wxID_ANY);
+        return panel;
+    }
+    // ... and loaded from its layout object of the same name in the dialog's layout document.
+    template <class Panel>
+    Panel* LoadPanelFromLayout(const char* className)
+    {
+        auto* panel = wxDynamicCast(wxCreateDynamicObject(className), Panel);
+        if (panel == nullptr)
+            return nullptr;
+        if (!wxXmlResource::Get()->LoadPanel(panel, m_frame.get(), className)) {
+            delete panel;
+            return nullptr;
+        }
         return panel;
     }
 
