@@ -4,6 +4,7 @@
 #include "ui/panels/finishing_panel.h"
 
 #include <iterator>
+#include <memory>
 
 #include <wx/sizer.h>
 
@@ -13,22 +14,90 @@
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/ui_context.h"
-#include "ui/panels/bound_rows.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/general_panel_offers.h"
 #include "ui/panels/page_specific_icon_functors.h"
 
 namespace {
 
+// How a row's control is prepared.
+enum class RowKind {
+    Choice,
+    TrimmingProfileChoice,
+    CheckBox,
+    Spin,
+    RadioPanel,
+    // A choice on the general panel, the radio panel of the layout on the own page.
+    ChoiceOrRadioPanel,
+};
+
+// Where a row's constraint icon stands: left of choices, radio panels and spins, right of check
+// boxes, centred on the control's height.
+const PdConstraintIconAlignment_t sc_iconLeft =
+    PdConstraintIconAlignment_t(ConstraintIconAlignLeft) | ConstraintIconAlignVCenter;
+const PdConstraintIconAlignment_t sc_iconRight =
+    PdConstraintIconAlignment_t(ConstraintIconAlignRight) | ConstraintIconAlignVCenter;
+constexpr unsigned long sc_noUnitLabel = ~0UL;
+
 struct FinishingRow;
+using PrepareRow_t = PrepareControlData (*)(FinishingPanel& panel, const FinishingRow& row, wxWindow* parent);
 // What a row adds after its control is made and labelled.
 using RowExtra_t = void (*)(FinishingPanel& panel, const FinishingRow& row, wxWindow* parent, PrepareControlData& data);
 
 struct FinishingRow {
-    PdBoundRow bound;
+    CustomGeneralPanelFeature_e id;
+    const char* stem;  // the feature's name: the layout names carry it in upper case
+    PrepareRow_t prepare;
+    PdConstraintIconAlignment_t iconAlignment;
+    unsigned long unitTextId;  // spins only
     RowExtra_t extra;
     const char* refreshButton;  // the layout's refresh button of a device list's row
 };
+
+// The row's icon beside its control, bound to the whole feature.
+void AddRowIcon(FinishingPanel& panel, const PdDataTrait& trait, PdConstraintIconAlignment_t alignment,
+                PrepareControlData& data)
+{
+    if (data.GetControl() == nullptr)
+        return;
+    auto icon = std::make_unique<PdCcConstraintIcon>();
+    if (!icon->Create(data.GetControl(), alignment))
+        return;
+    // Its parent window owns it from now on.
+    PdCcConstraintIcon* made = icon.release();
+    made->BindToPrinterDriver(trait, panel.GetUiContext(), PdCcConstraintIcon::sc_wholeFeature);
+    data.AddIcon(made);
+}
+
+template <class Dt, RowKind Kind>
+PrepareControlData PrepareRow(FinishingPanel& panel, const FinishingRow& row, wxWindow* parent)
+{
+    const Dt& trait = panel.GetUiContext()->GetCoreData().template Member<Dt>();
+    const wxString stem = wxString(row.stem).Upper();
+    const PdConstraintIconAlignment_t alignment = row.iconAlignment;
+    PrepareControlData data;
+    if constexpr (Kind == RowKind::Choice) {
+        data = Base4Panels::PrepareControlWrapperChoice(&panel, alignment, alignment).prepare(stem, trait, parent);
+    } else if constexpr (Kind == RowKind::ChoiceOrRadioPanel) {
+        if (parent != nullptr)
+            data = Base4Panels::PrepareControlWrapperChoice(&panel, alignment, alignment).prepare(stem, trait, parent);
+        else
+            data = Base4Panels::PrepareControlWrapperRadioPanel(&panel, alignment, alignment)
+                       .prepare(stem, trait, parent);
+    } else if constexpr (Kind == RowKind::TrimmingProfileChoice) {
+        data = Base4Panels::PrepareControlWrapperChoice(&panel, alignment, alignment)
+                   .template prepare<PdCcTrimmingProfileChoice>(stem, trait, parent);
+    } else if constexpr (Kind == RowKind::CheckBox) {
+        data = Base4Panels::PrepareControlWrapperCheckBox(&panel, alignment, alignment).prepare(stem, trait, parent);
+    } else if constexpr (Kind == RowKind::Spin) {
+        data = Base4Panels::PrepareControlWrapperSpin(&panel, row.unitTextId, 1, 0, 0, alignment, alignment)
+                   .prepare(stem, trait, parent);
+    } else {
+        data = Base4Panels::PrepareControlWrapperRadioPanel(&panel, alignment, alignment).prepare(stem, trait, parent);
+    }
+    AddRowIcon(panel, trait, alignment, data);
+    return data;
+}
 
 // The first icon of the row decides with the functor made for the application.
 template <class Functor>
@@ -69,8 +138,7 @@ void AddPagesSpin(FinishingPanel& panel, const FinishingRow& /*row*/, wxWindow* 
         rebuilt.AddIcon(data.GetIcons().front());
     const wxSizerFlags textFlags = PrepareControlData::GetDefaultFlags(PdCcStaticText::GetControlBaseName());
     rebuilt.AddRight(unit, textFlags.GetBorderInPixels());
-    PdAddBoundRowIcon(panel, panel.GetUiContext()->GetCoreData().Member<DtDivideOutputPages>(), sc_rowIconLeft,
-                      rebuilt);
+    AddRowIcon(panel, panel.GetUiContext()->GetCoreData().Member<DtDivideOutputPages>(), sc_iconLeft, rebuilt);
     data = rebuilt;
 }
 
@@ -99,43 +167,43 @@ void AddRefreshButton(FinishingPanel& panel, const FinishingRow& row, wxWindow* 
                                   &FinishingPanel::OnUpdateProfiles, &panel);
 }
 
-#define PD_ROW(Name, Kind, Icon, Extra) {PD_BOUND_ROW(Name, Kind, Icon), Extra, nullptr}
-#define PD_SPIN_ROW(Name, Icon, UnitTextId) {PD_BOUND_SPIN_ROW(Name, Icon, UnitTextId), nullptr, nullptr}
+#define PD_ROW(Name, Kind, Icon, Extra)                                                                             \
+    {GeneralPanelFeature_##Name, #Name, &PrepareRow<Dt##Name, RowKind::Kind>, Icon, 0, Extra, nullptr}
+#define PD_SPIN_ROW(Name, Icon, UnitTextId)                                                                         \
+    {GeneralPanelFeature_##Name, #Name, &PrepareRow<Dt##Name, RowKind::Spin>, Icon, UnitTextId, nullptr, nullptr}
 #define PD_PROFILE_ROW(Name, Button)                                                                                \
-    {PdBoundRow{GeneralPanelFeature_##Name, #Name,                                                                   \
-                &PdPrepareBoundRowControl<Dt##Name, PdBoundRowKind::Choice, PdCcTrimmingProfileChoice>,            \
-                sc_rowIconLeft},                                                                                    \
+    {GeneralPanelFeature_##Name, #Name, &PrepareRow<Dt##Name, RowKind::TrimmingProfileChoice>, sc_iconLeft, 0,     \
      &AddRefreshButton<Dt##Name>, Button}
 
 // In the order of the offers table; the fold rows are Fold to Trim.
 const FinishingRow sc_rows[] = {
-    PD_ROW(Binding, Choice, sc_rowIconLeft, nullptr),
-    PD_ROW(Staple, Choice, sc_rowIconLeft, nullptr),
-    PD_ROW(DivideOutput, CheckBox, sc_rowIconRight, &AddPagesSpin),
-    PD_SPIN_ROW(DivideOutputPages, sc_rowIconLeft, 736),
-    PD_ROW(Punch, Choice, sc_rowIconLeft, &FilterRowIcon<TabsAllowedIconPreShowFunctor>),
-    PD_ROW(Fold, Choice, sc_rowIconLeft, &FilterRowIcon<TabsAllowedIconPreShowFunctor>),
-    PD_ROW(FoldDirection, ChoiceOrRadioPanel, sc_rowIconLeft, nullptr),
-    PD_ROW(Stitch, Choice, sc_rowIconLeft, nullptr),
-    PD_ROW(Trim, CheckBox, sc_rowIconRight, nullptr),
+    PD_ROW(Binding, Choice, sc_iconLeft, nullptr),
+    PD_ROW(Staple, Choice, sc_iconLeft, nullptr),
+    PD_ROW(DivideOutput, CheckBox, sc_iconRight, &AddPagesSpin),
+    PD_SPIN_ROW(DivideOutputPages, sc_iconLeft, 736),
+    PD_ROW(Punch, Choice, sc_iconLeft, &FilterRowIcon<TabsAllowedIconPreShowFunctor>),
+    PD_ROW(Fold, Choice, sc_iconLeft, &FilterRowIcon<TabsAllowedIconPreShowFunctor>),
+    PD_ROW(FoldDirection, ChoiceOrRadioPanel, sc_iconLeft, nullptr),
+    PD_ROW(Stitch, Choice, sc_iconLeft, nullptr),
+    PD_ROW(Trim, CheckBox, sc_iconRight, nullptr),
     PD_PROFILE_ROW(TrimUnitProfileId, "FINISHING_BTN_TRIMMINGPROFILEUPDATE"),
     PD_PROFILE_ROW(TrimUnitCoverProfileId, "FINISHING_BTN_COVERTRIMMINGPROFILEUPDATE"),
-    PD_ROW(OutputBin, Choice, sc_rowIconLeft, nullptr),
-    PD_ROW(FeedDir, Choice, sc_rowIconLeft, nullptr),
-    PD_ROW(FaceUp, CheckBox, sc_rowIconRight, nullptr),
-    PD_ROW(NTo1, CheckBox, sc_rowIconRight, nullptr),
-    PD_SPIN_ROW(NumCopies, sc_rowIconLeft, 1835),
-    PD_ROW(Collate, RadioPanel, sc_rowIconLeft, &FilterRowIcon<PpsAllowedIconPreShowFunctor>),
-    PD_ROW(OffsetCopies, CheckBox, sc_rowIconRight, (&AddCountSpin<DtOffsetCopiesCount, 739>)),
-    PD_SPIN_ROW(OffsetCopiesCount, sc_rowIconRight, 739),
-    PD_ROW(OffsetPages, CheckBox, sc_rowIconRight, (&AddCountSpin<DtOffsetPagesCount, 741>)),
-    PD_SPIN_ROW(OffsetPagesCount, sc_rowIconRight, 741),
-    PD_ROW(PileSetting, Choice, sc_rowIconLeft, nullptr),
-    PD_ROW(ThirdPartyFinisherMode, CheckBox, sc_rowIconRight, nullptr),
-    PD_ROW(ThirdPartyFinisherMiddleMode, CheckBox, sc_rowIconRight, nullptr),
-    PD_ROW(PageRange, CheckBox, sc_rowIconRight, nullptr),
-    PD_SPIN_ROW(PageRangeFrom, sc_rowIconLeft, sc_rowNoUnitText),
-    PD_SPIN_ROW(PageRangeTo, sc_rowIconLeft, sc_rowNoUnitText),
+    PD_ROW(OutputBin, Choice, sc_iconLeft, nullptr),
+    PD_ROW(FeedDir, Choice, sc_iconLeft, nullptr),
+    PD_ROW(FaceUp, CheckBox, sc_iconRight, nullptr),
+    PD_ROW(NTo1, CheckBox, sc_iconRight, nullptr),
+    PD_SPIN_ROW(NumCopies, sc_iconLeft, 1835),
+    PD_ROW(Collate, RadioPanel, sc_iconLeft, &FilterRowIcon<PpsAllowedIconPreShowFunctor>),
+    PD_ROW(OffsetCopies, CheckBox, sc_iconRight, (&AddCountSpin<DtOffsetCopiesCount, 739>)),
+    PD_SPIN_ROW(OffsetCopiesCount, sc_iconRight, 739),
+    PD_ROW(OffsetPages, CheckBox, sc_iconRight, (&AddCountSpin<DtOffsetPagesCount, 741>)),
+    PD_SPIN_ROW(OffsetPagesCount, sc_iconRight, 741),
+    PD_ROW(PileSetting, Choice, sc_iconLeft, nullptr),
+    PD_ROW(ThirdPartyFinisherMode, CheckBox, sc_iconRight, nullptr),
+    PD_ROW(ThirdPartyFinisherMiddleMode, CheckBox, sc_iconRight, nullptr),
+    PD_ROW(PageRange, CheckBox, sc_iconRight, nullptr),
+    PD_SPIN_ROW(PageRangeFrom, sc_iconLeft, sc_noUnitLabel),
+    PD_SPIN_ROW(PageRangeTo, sc_iconLeft, sc_noUnitLabel),
 };
 #undef PD_ROW
 #undef PD_SPIN_ROW
@@ -145,7 +213,7 @@ static_assert(std::size(sc_rows) == 27, "the finishing panel has 27 rows");
 const FinishingRow* FindRow(CustomGeneralPanelFeature_e id)
 {
     for (const FinishingRow& row : sc_rows)
-        if (row.bound.id == id)
+        if (row.id == id)
             return &row;
     return nullptr;
 }
@@ -168,7 +236,12 @@ PrepareControlData FinishingPanel::PrepareControl(CustomGeneralPanelFeature_e id
     const FinishingRow* row = FindRow(id);
     if (row == nullptr || GetUiContext() == nullptr)
         return PrepareControlData();
-    PrepareControlData data = PdPrepareBoundRow(*this, row->bound, parent);
+    PrepareControlData data = row->prepare(*this, *row, parent);
+    if (parent != nullptr && data.GetLabel() != nullptr) {
+        const PdTextId_t textId = CustomGeneralPanelControlData::GetLocalization(id);
+        if (textId != sc_noTextId)
+            GetUiContext()->AutoLocalize(data.GetLabel(), textId);
+    }
     if (row->extra != nullptr)
         row->extra(*this, *row, parent, data);
     return data;

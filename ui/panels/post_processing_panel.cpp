@@ -1,44 +1,28 @@
 #include "ui/panels/post_processing_panel.h"
 
-#include <iterator>
-
-#include "ui/panels/bound_rows.h"
-#include "ui/panels/general_panel_offers.h"
+#include "ui/panels/feature_rows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PostProcessingPanel, Base4Panels);
 
 namespace {
 
 // In record order, as the offers table lists them.
-const PdBoundRow sc_rows[] = {
-    PD_BOUND_ROW(DateStamp, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(DateStyle, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(TimeStyle, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(DatePosition, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(DateFont, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(DatePrintOnOutside, CheckBox, sc_rowIconRight),
-    PD_BOUND_ROW(DateColor, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(PageNumberingMode, Choice, sc_rowIconLeft),
-    PD_BOUND_SPIN_ROW(PageNumberingStartPage, sc_rowIconLeft, sc_rowNoUnitText),
-    PD_BOUND_SPIN_ROW(PageNumberingStartingNumber, sc_rowIconLeft, sc_rowNoUnitText),
-    PD_BOUND_ROW(PageNumberingStyle, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(PageNumberingPosition, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(PageNumberingFont, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(PageNumberingPrintOnOutside, CheckBox, sc_rowIconRight),
-    PD_BOUND_ROW(PageNumberingColor, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(SetNumberingMode, Choice, sc_rowIconLeft),
-    PD_BOUND_SPIN_ROW(SetNumberingStartingNumber, sc_rowIconLeft, sc_rowNoUnitText),
-    PD_BOUND_ROW(SetNumberingStyle, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(SetNumberingPosition, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(SetNumberingFontSize, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(SetNumberingPrintOnOutside, CheckBox, sc_rowIconRight),
-    PD_BOUND_ROW(SetNumberingColor, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(CopyProtection, CheckBox, sc_rowIconRight),
-    PD_BOUND_ROW(BackPattern, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(PatternIndex, Choice, sc_rowIconLeft),
-    PD_BOUND_ROW(CopyProtectLanguage, Choice, sc_rowIconLeft),
-};
-static_assert(std::size(sc_rows) == 26, "the stamp page has 26 rows");
+using StampRows = PdFeatureRows<
+    PD_FEATURE_ROW(DateStamp, Choice, Choice), PD_FEATURE_ROW(DateStyle, Choice, Choice),
+    PD_FEATURE_ROW(TimeStyle, Choice, Choice), PD_FEATURE_ROW(DatePosition, Choice, Choice),
+    PD_FEATURE_ROW(DateFont, Choice, Choice), PD_FEATURE_ROW(DatePrintOnOutside, CheckBox, CheckBox),
+    PD_FEATURE_ROW(DateColor, Choice, Choice), PD_FEATURE_ROW(PageNumberingMode, Choice, Choice),
+    PD_FEATURE_ROW(PageNumberingStartPage, Spin, Spin), PD_FEATURE_ROW(PageNumberingStartingNumber, Spin, Spin),
+    PD_FEATURE_ROW(PageNumberingStyle, Choice, Choice), PD_FEATURE_ROW(PageNumberingPosition, Choice, Choice),
+    PD_FEATURE_ROW(PageNumberingFont, Choice, Choice),
+    PD_FEATURE_ROW(PageNumberingPrintOnOutside, CheckBox, CheckBox),
+    PD_FEATURE_ROW(PageNumberingColor, Choice, Choice), PD_FEATURE_ROW(SetNumberingMode, Choice, Choice),
+    PD_FEATURE_ROW(SetNumberingStartingNumber, Spin, Spin), PD_FEATURE_ROW(SetNumberingStyle, Choice, Choice),
+    PD_FEATURE_ROW(SetNumberingPosition, Choice, Choice), PD_FEATURE_ROW(SetNumberingFontSize, Choice, Choice),
+    PD_FEATURE_ROW(SetNumberingPrintOnOutside, CheckBox, CheckBox),
+    PD_FEATURE_ROW(SetNumberingColor, Choice, Choice), PD_FEATURE_ROW(CopyProtection, CheckBox, CheckBox),
+    PD_FEATURE_ROW(BackPattern, Choice, Choice), PD_FEATURE_ROW(PatternIndex, Choice, Choice),
+    PD_FEATURE_ROW(CopyProtectLanguage, Choice, Choice)>;
 static_assert(GeneralPanelFeature_DateStamp == 466 && GeneralPanelFeature_CopyProtectLanguage == 491,
               "the stamp rows are ids 466 to 491");
 
@@ -57,15 +41,15 @@ wxString PostProcessingPanel::GetPanelBaseName() const
 void PostProcessingPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries,
                                            PrepareFeatureFlags_t flags) const
 {
-    if (const PdUiContext* app = GetUiContext())
-        PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), true, entries);
+    PdAppendOwnPanelOffers(*this, flags, entries);
 }
 
 PrepareControlData PostProcessingPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                        const CustomGeneralPanelControlDatas_t& /*entries*/)
 {
-    const PdBoundRow* row = PdFindBoundRow(sc_rows, std::size(sc_rows), id);
-    return row != nullptr ? PdPrepareBoundRow(*this, *row, parent) : PrepareControlData();
+    PrepareControlData row;
+    StampRows::Prepare(*this, id, parent, row);
+    return row;
 }
 
 void PostProcessingPanel::Initialize()

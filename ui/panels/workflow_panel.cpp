@@ -1,12 +1,10 @@
 #include "ui/panels/workflow_panel.h"
 
 #include <cstring>
-#include <iterator>
 
 #include "app_model/app_model.h"
 #include "ui/controls/keychain_button.h"
-#include "ui/panels/bound_rows.h"
-#include "ui/panels/general_panel_offers.h"
+#include "ui/panels/feature_rows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WorkflowPanel, Base4Panels);
 
@@ -17,24 +15,21 @@ constexpr unsigned long sc_pdfVtPathMaxLength = 193;
 constexpr TlExtendedValidators_e sc_pdfVtPathValidator = TlExtValExcludeFileNameSpecials;
 
 // In the order of the offers table.
-const PdBoundRow sc_rows[] = {
-    PD_BOUND_ROW(SendEMail, ChoiceOrRadioPanel, sc_rowIconLeft),
-    PD_BOUND_TEXT_ROW(SendEMailAddress, Text, sc_rowIconLeft, 0, 250, TlExtValAsciiNoSpaceNoQuote, 0),
-    PD_BOUND_ROW(OutputMethod, Choice, sc_rowIconLeft),
-    PD_BOUND_TEXT_ROW(OutputMethodFolderName, Text, sc_rowIconLeft, 1, 64, TlExtValExcludeQuote, 0),
-    PD_BOUND_TEXT_ROW(OutputMethodFolderNamePassword, Password, sc_rowIconLeft, 0, 64, TlExtValLatin1NoQuote, 817),
-    PD_BOUND_TEXT_ROW(OutputMethodUserBoxName, Text, sc_rowIconLeft, 0, 20, TlExtValExcludeQuote, 0),
-    PD_BOUND_TEXT_ROW(WaitModeSecurePrintId, Text, sc_rowIconLeft, 1, 8, TlExtValAlphaNumericSpace, 0),
-    PD_BOUND_TEXT_ROW(WaitModePassword, Password, sc_rowIconLeft, 1, 8, TlExtValAlphaNumericSpace, 817),
-    PD_BOUND_TEXT_ROW(FileName, Text, sc_rowIconLeft, 0, 63, TlExtValExcludeQuote, 0),
-    PD_BOUND_ROW(UsePdfVt2FilePath, CheckBox, sc_rowIconRight),
-    PD_BOUND_TEXT_ROW(PdfVt2FilePath, Text, sc_rowIconLeft, 0, sc_pdfVtPathMaxLength, sc_pdfVtPathValidator, 0),
-    PD_BOUND_ROW(EncryptPdf, CheckBox, sc_rowIconRight),
-    PD_BOUND_TEXT_ROW(PdfPassword, Password, sc_rowIconLeft, 1, 32, TlExtValAscii, 822),
-    PD_BOUND_ROW(AddShowpage, CheckBox, sc_rowIconRight),
-    PD_BOUND_ROW(AutoDuplexAdjustment, CheckBox, sc_rowIconRight),
-};
-static_assert(std::size(sc_rows) == 15, "the workflow page has 15 rows");
+using WorkflowRows = PdFeatureRows<
+    PD_FEATURE_ROW(SendEMail, RadioPanel, Choice),
+    PD_FEATURE_TEXT_ROW(SendEMailAddress, Text, 0, 250, TlExtValAsciiNoSpaceNoQuote),
+    PD_FEATURE_ROW(OutputMethod, Choice, Choice),
+    PD_FEATURE_TEXT_ROW(OutputMethodFolderName, Text, 1, 64, TlExtValExcludeQuote),
+    PD_FEATURE_TEXT_ROW(OutputMethodFolderNamePassword, Password, 0, 64, TlExtValLatin1NoQuote, 817),
+    PD_FEATURE_TEXT_ROW(OutputMethodUserBoxName, Text, 0, 20, TlExtValExcludeQuote),
+    PD_FEATURE_TEXT_ROW(WaitModeSecurePrintId, Text, 1, 8, TlExtValAlphaNumericSpace),
+    PD_FEATURE_TEXT_ROW(WaitModePassword, Password, 1, 8, TlExtValAlphaNumericSpace, 817),
+    PD_FEATURE_TEXT_ROW(FileName, Text, 0, 63, TlExtValExcludeQuote),
+    PD_FEATURE_ROW(UsePdfVt2FilePath, CheckBox, CheckBox),
+    PD_FEATURE_TEXT_ROW(PdfVt2FilePath, Text, 0, sc_pdfVtPathMaxLength, sc_pdfVtPathValidator),
+    PD_FEATURE_ROW(EncryptPdf, CheckBox, CheckBox),
+    PD_FEATURE_TEXT_ROW(PdfPassword, Password, 1, 32, TlExtValAscii, 822),
+    PD_FEATURE_ROW(AddShowpage, CheckBox, CheckBox), PD_FEATURE_ROW(AutoDuplexAdjustment, CheckBox, CheckBox)>;
 
 // On the general panel the check box labels the row and the path text is its control; the icon
 // stays on the check box.
@@ -97,17 +92,15 @@ wxString WorkflowPanel::GetPanelBaseName() const
 
 void WorkflowPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
 {
-    if (const PdUiContext* app = GetUiContext())
-        PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), true, entries);
+    PdAppendOwnPanelOffers(*this, flags, entries);
 }
 
 PrepareControlData WorkflowPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                  const CustomGeneralPanelControlDatas_t& /*entries*/)
 {
-    const PdBoundRow* row = PdFindBoundRow(sc_rows, std::size(sc_rows), id);
-    if (row == nullptr)
-        return PrepareControlData();
-    PrepareControlData data = PdPrepareBoundRow(*this, *row, parent);
+    PrepareControlData data;
+    if (!WorkflowRows::Prepare(*this, id, parent, data))
+        return data;
     if (parent != nullptr && id == GeneralPanelFeature_UsePdfVt2FilePath)
         AddPdfVtPath(*this, parent, data);
     return data;

@@ -13,7 +13,6 @@
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/resource_setup.h"
 #include "ui/controls/named_controls.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/tests/panel_test_support.h"
@@ -41,7 +40,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        EnsureApplicationLayouts();
+        EnsureApplicationResources();
         m_model = &m_app->GetModel();
         m_savedOptions = m_model->GetInstallableOptions();
         m_savedModes = m_model->GetUiModeFlags();
@@ -94,9 +93,13 @@ protected:
     // as the main dialog makes it; with a toolbar button in a scrolled strip unless told not to.
     FinishingPanel* Load(bool withButton = true)
     {
-        auto* panel = LoadPanelFromLayout<FinishingPanel>("FinishingPanel");
+        auto* panel = wxDynamicCast(wxCreateDynamicObject("FinishingPanel"), FinishingPanel);
         if (panel == nullptr)
             return nullptr;
+        if (!wxXmlResource::Get()->LoadPanel(panel, m_frame.get(), "FinishingPanel")) {
+            delete panel;
+            return nullptr;
+        }
         auto* column = new wxBoxSizer(wxVERTICAL);
         if (withButton) {
             auto* strip = new TlCcToolsScroller(m_frame.get(), wxID_ANY, wxDefaultPosition, wxSize(-1, 64));

@@ -49,7 +49,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        EnsureApplicationLayouts();
+        EnsureApplicationResources();
         m_device = PdTestDevice::Get();
         ASSERT_NE(m_device, nullptr);
         ASSERT_TRUE(m_device->Reset());

@@ -11,7 +11,7 @@
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_static_text.h"
-#include "ui/panels/tests/bound_rows_test_support.h"
+#include "ui/panels/tests/feature_rows_test_support.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ std::string ControlName(const char* kind, const char* stem)
     return std::string("POSTPROCESSING_") + kind + "_" + stem;
 }
 
-class PostProcessingPanelTest : public BoundRowsPanelTest {
+class PostProcessingPanelTest : public FeatureRowsPanelTest {
 protected:
-    PostProcessingPanelTest() : BoundRowsPanelTest(wxCLASSINFO(PostProcessingPanel)) {}
+    PostProcessingPanelTest() : FeatureRowsPanelTest(wxCLASSINFO(PostProcessingPanel)) {}
 
     // What the row's label (or a check box itself) reads.
     static wxString LabelOf(const PrepareControlData& data)
@@ -236,7 +236,7 @@ TEST_F(PostProcessingPanelTest, AChoiceOfThePageAndOneOfTheGeneralPanelFollowEac
 TEST_F(PostProcessingPanelTest, ScreenshotOfThePageAndOfItsGeneralPanelRows)
 {
     ASSERT_NE(LoadAndActivate(), nullptr);
-    YieldFor(300);
+    FitFrameToPage();
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "post_processing_panel").empty());
 
     m_panel->Hide();

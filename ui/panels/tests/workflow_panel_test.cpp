@@ -15,7 +15,7 @@
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/keychain_button.h"
-#include "ui/panels/tests/bound_rows_test_support.h"
+#include "ui/panels/tests/feature_rows_test_support.h"
 #include "ui/widgets/tests/text_field_test_support.h"
 
 namespace {
@@ -66,13 +66,13 @@ bool Focus(wxWindow* window)
     return YieldUntil([window] { return window->HasFocus(); });
 }
 
-class WorkflowPanelTest : public BoundRowsPanelTest {
+class WorkflowPanelTest : public FeatureRowsPanelTest {
 protected:
-    WorkflowPanelTest() : BoundRowsPanelTest(wxCLASSINFO(WorkflowPanel)) {}
+    WorkflowPanelTest() : FeatureRowsPanelTest(wxCLASSINFO(WorkflowPanel)) {}
 
     void SetUp() override
     {
-        BoundRowsPanelTest::SetUp();
+        FeatureRowsPanelTest::SetUp();
         if (HasFatalFailure())
             return;
         m_savedKeyChain = m_model->GetKeyChain().Val();
@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override
     {
-        BoundRowsPanelTest::TearDown();
+        FeatureRowsPanelTest::TearDown();
         if (m_model != nullptr)
             m_model->GetKeyChain().SetVal(m_savedKeyChain);
     }
@@ -346,12 +346,9 @@ TEST_F(WorkflowPanelTest, ScreenshotOfThePageAndOfItsGeneralPanelRows)
     ASSERT_NE(LoadAndActivate(), nullptr);
     UseKeyChain(true);
     SetMethod(PdOutputMethod_Secure);
-    // The buttons shown make the page taller than it was at its first layout; the PDF rows and
-    // the duplex adjustment stay hidden in this mode.
-    m_panel->InvalidateBestSize();
-    m_frame->SetClientSize(m_frame->GetSizer()->GetMinSize());
-    m_frame->Layout();
-    YieldFor(400);
+    // The buttons shown make the page taller; the PDF rows and the duplex adjustment stay hidden
+    // in this mode.
+    FitFrameToPage();
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "workflow_panel").empty());
 
     m_panel->Hide();

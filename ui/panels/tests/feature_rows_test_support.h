@@ -1,87 +1,66 @@
 #pragma once
-// What the tests of the panels made of bound rows share: the panel made by class name and loaded
-// from the dialog's layout document the way the main dialog makes it, a general panel's row to
-// build rows on, and the panel's row lists; the record is put back to its defaults after each test.
+// What the tests of the panels made of feature rows share, over the layout panels' fixture: the
+// panel's row lists, rows built on a general panel's stand-in row and placed there for a picture,
+// and the checks every such panel's rows pass.
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <list>
-#include <memory>
 #include <vector>
 
-#include <wx/panel.h>
-#include <wx/sizer.h>
-#include <wx/xrc/xmlres.h>
-
 #include "app_model/app_model.h"
-#include "core/defaults/core_defaults.h"
 #include "ui/panels/constraint_icon.h"
-#include "ui/panels/tests/panel_test_support.h"
+#include "ui/panels/tests/layout_panel_test_support.h"
 #include "ui/widgets/window_helpers.h"
 
-class BoundRowsPanelTest : public PanelGuiTest {
+class FeatureRowsPanelTest : public LayoutPanelTest {
 protected:
     // The class named here is what links the panel into the program.
-    explicit BoundRowsPanelTest(const wxClassInfo* panelClass) : m_className(panelClass->GetClassName()) {}
+    explicit FeatureRowsPanelTest(const wxClassInfo* panelClass) : m_className(panelClass->GetClassName()) {}
 
     void SetUp() override
     {
-        PanelGuiTest::SetUp();
+        LayoutPanelTest::SetUp();
         if (HasFatalFailure())
             return;
-        EnsureApplicationLayouts();
-        m_model = &m_app->GetModel();
-        m_model->GetCoreData() = PdGetCoreDefaults();
-        m_host = std::make_unique<TestPanelHost>(m_app);
-        m_grid = new wxPanel(m_frame.get(), wxID_ANY);
-        m_grid->Hide();
+        m_grid = MakeRowParent();
     }
     void TearDown() override
     {
         // What a general panel would have placed (and then owned), before the windows go.
         for (wxSizerItem* item : m_unplaced)
             delete item;
-        m_frame.reset();
-        m_host.reset();
-        if (m_model != nullptr)
-            m_model->GetCoreData() = PdGetCoreDefaults();
+        LayoutPanelTest::TearDown();
     }
 
-    // Made by class name, loaded from its layout object, hidden and pre-initialised.
+    // Made as the main dialog makes it, not yet initialised.
     Base4Panels* Load()
     {
-        auto* panel = LoadPanelFromLayout<Base4Panels>(m_className.c_str());
-        if (panel == nullptr)
-            return nullptr;
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(panel, wxSizerFlags(1).Expand());
-        m_frame->SetSizer(column);
-        m_host->Add(panel, nullptr);
-        panel->Hide();
-        panel->PreInitialize();
-        m_panel = panel;
-        return panel;
+        m_panel = MakePanel<Base4Panels>(m_className.c_str(), false);
+        return m_panel;
     }
-    // The first activation as the main dialog makes it, and the notification pass that follows.
-    void Activate()
-    {
-        m_panel->Initialize();
-        m_host->FindPanel(m_className)->isInitialized = true;
-        m_panel->Show();
-        m_model->UpdateBoundListeners({}, CoreDataFullRefresh);
-        m_frame->SetClientSize(m_frame->GetSizer()->GetMinSize());
-        m_frame->Layout();
-        // The X server places and sizes the windows late.
-        YieldFor(200);
-    }
+    // ... and activated the first time, with the notification pass that follows.
     Base4Panels* LoadAndActivate()
     {
-        if (Load() == nullptr)
+        m_panel = MakePanel<Base4Panels>(m_className.c_str(), true);
+        if (m_panel == nullptr)
             return nullptr;
-        Activate();
+        Model().UpdateBoundListeners({}, CoreDataFullRefresh);
+        // The X server places and sizes the windows late.
+        YieldFor(200);
         return m_panel;
+    }
+    // The frame as large as the page wants: laid out roomy first, so that no text keeps the size
+    // it took in the main dialog's narrower frame.
+    void FitFrameToPage()
+    {
+        m_panel->InvalidateBestSize();
+        m_frame->SetClientSize(wxSize(1200, 900));
+        m_frame->Layout();
+        m_frame->SetClientSize(m_frame->GetSizer()->GetMinSize());
+        m_frame->Layout();
+        YieldFor(300);
     }
 
     std::vector<std::uint32_t> Ids(unsigned int flags) const
@@ -101,7 +80,7 @@ protected:
         m_unplaced.insert(m_unplaced.end(), data.GetAllAdditionalItems().begin(), data.GetAllAdditionalItems().end());
         return data;
     }
-    // Places a prepared general-panel row on the grid the way the general panel places it.
+    // Places a prepared general-panel row on the stand-in the way the general panel places it.
     void Place(const PrepareControlData& data, wxSizer* rows)
     {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
@@ -138,7 +117,7 @@ protected:
         EXPECT_TRUE(m_grid->GetChildren().empty());
     }
     // The page's control of the row is bound and carries the row's icon, bound to the feature.
-    void ExpectBoundWithIcon(std::uint32_t id, const wxString& name, unsigned int iconAlignment) const
+    void ExpectBoundWithIcon(std::uint32_t id, const wxString& name, unsigned int iconAlignment)
     {
         wxWindow* control = Find(name);
         ASSERT_NE(control, nullptr) << name;
@@ -158,12 +137,9 @@ protected:
     {
         return m_panel != nullptr ? m_panel->FindInPanel<T>(name) : nullptr;
     }
-    const PdCoreData& Record() const { return m_model->GetCoreData(); }
 
     const wxString m_className;
-    PdAppModel* m_model = nullptr;
-    std::unique_ptr<TestPanelHost> m_host;
     Base4Panels* m_panel = nullptr;
-    wxPanel* m_grid = nullptr;
+    wxWindow* m_grid = nullptr;
     std::vector<wxSizerItem*> m_unplaced;
 };
