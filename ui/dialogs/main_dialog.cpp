@@ -34,9 +34,11 @@
 #include "ui/panels/forms_panel.h"
 #include "ui/panels/general_panel.h"
 #include "ui/panels/marks_panel.h"
+#include "ui/panels/post_processing_panel.h"
 #include "ui/panels/shifting_panel.h"
 #include "ui/panels/tabs_pps_panel.h"
 #include "ui/panels/trays_pps_panel.h"
+#include "ui/panels/workflow_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -88,9 +90,11 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(FormsPanel),
     wxCLASSINFO(GenericPanel),
     wxCLASSINFO(MarksPanel),
+    wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(ShiftingPanel),
     wxCLASSINFO(TabsPpsPanel),
     wxCLASSINFO(TraysPpsPanel),
+    wxCLASSINFO(WorkflowPanel),
 };
 
 std::vector<MainDialogPanelData> MakePanelTable()

@@ -5,8 +5,9 @@
 // label and unit label, binds it, puts the constraint icon beside it and, on the general panel,
 // gives the label the row's text. The layout names come from the feature's name in upper case
 // ("SHIFTING_SPIN_HORIZONTALSHIFT"); a spin takes the formats of the feature's definition (the
-// millimetre and inch formats of a length). Icons stand left of choices, radio panels and spins
-// and right of check boxes, centred vertically.
+// millimetre and inch formats of a length), a text or password the row's lengths and characters.
+// Icons stand left of choices, radio panels, spins and texts and right of check boxes, centred
+// vertically.
 
 #include <memory>
 
@@ -15,14 +16,16 @@
 #include "core/record/definition_records.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/general_panel_features.h"
 #include "ui/panels/general_panel_offers.h"
 
-enum class PdRowControl_e : unsigned char { Choice, RadioPanel, CheckBox, Spin };
+enum class PdRowControl_e : unsigned char { Choice, RadioPanel, CheckBox, Spin, Text, Password };
 
 // Dt: the feature; OwnPage and GeneralPanel: its control there; Choice_t: the class of a choice.
 template <class Dt, CustomGeneralPanelFeature_e Id, PdRowControl_e OwnPage, PdRowControl_e GeneralPanel,
@@ -35,12 +38,27 @@ struct PdFeatureRow {
     static constexpr PdRowControl_e sc_generalPanel = GeneralPanel;
 };
 
+// A text or password row, the same control on both: the fewest and most characters, the characters
+// admitted, and a password's re-entry label.
+template <class Dt, CustomGeneralPanelFeature_e Id, PdRowControl_e Kind, unsigned long MinLength,
+          unsigned long MaxLength, TlExtendedValidators_e Validator, unsigned long RepeatTextId = 0>
+struct PdFeatureTextRow : PdFeatureRow<Dt, Id, Kind, Kind> {
+    static_assert(Kind == PdRowControl_e::Text || Kind == PdRowControl_e::Password);
+    static constexpr unsigned long sc_minLength = MinLength;
+    static constexpr unsigned long sc_maxLength = MaxLength;
+    static constexpr TlExtendedValidators_e sc_validator = Validator;
+    static constexpr unsigned long sc_repeatTextId = RepeatTextId;
+};
+
 // PD_FEATURE_ROW(ImageShiftType, RadioPanel, Choice): the row of DtImageShiftType; a choice of
 // its own class with PD_FEATURE_CHOICE_ROW(TrimLineSize, PdCcTrimLineSizeChoice).
 #define PD_FEATURE_ROW(Name, OwnPage, GeneralPanel) \
     PdFeatureRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::OwnPage, PdRowControl_e::GeneralPanel>
 #define PD_FEATURE_CHOICE_ROW(Name, ChoiceClass)                                                          \
     PdFeatureRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::Choice, PdRowControl_e::Choice, ChoiceClass>
+// PD_FEATURE_TEXT_ROW(FileName, Text, 0, 63, TlExtValExcludeQuote); a password adds its re-entry label.
+#define PD_FEATURE_TEXT_ROW(Name, Kind, ...) \
+    PdFeatureTextRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::Kind, __VA_ARGS__>
 
 // A panel's answer to GetShownFeatures when every row it lists is always listed: its rows of the
 // offers table under its run-time class name; nothing without an application.
@@ -88,6 +106,15 @@ PrepareControlData PrepareAs(const Base4Panels& panel, const typename Row::Trait
         return Base4Panels::PrepareControlWrapperRadioPanel(&panel, alignment, alignment).prepare(stem, trait, parent);
     } else if constexpr (Kind == PdRowControl_e::CheckBox) {
         return Base4Panels::PrepareControlWrapperCheckBox(&panel, alignment, alignment).prepare(stem, trait, parent);
+    } else if constexpr (Kind == PdRowControl_e::Text) {
+        return Base4Panels::PrepareControlWrapperText(&panel, Row::sc_minLength, Row::sc_maxLength,
+                                                      TlGetExtendedValidator(Row::sc_validator), alignment, alignment)
+            .prepare(stem, trait, parent);
+    } else if constexpr (Kind == PdRowControl_e::Password) {
+        return Base4Panels::PrepareControlWrapperPassword(&panel, Row::sc_minLength, Row::sc_maxLength,
+                                                          TlGetExtendedValidator(Row::sc_validator),
+                                                          Row::sc_repeatTextId, alignment, alignment)
+            .prepare(stem, trait, parent);
     } else {
         const PdRangeOptions& formats = Dt::GetFeatureData().rangeOptions;
         const PdRangeOptions::Group& first = formats.first;
