@@ -41,9 +41,8 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// The colour-management mismatch marker and the spins of creep and creasing.
+// The colour-management mismatch marker and the spin of creasing.
 PD_STAND_IN_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
-PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
 // The choices of colour profiles and target settings.
 PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
