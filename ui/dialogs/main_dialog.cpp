@@ -28,6 +28,7 @@
 #include "ui/dialogs/paper_extensions_dialog.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/finishing_panel.h"
+#include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/shifting_panel.h"
 #include "ui/panels/trays_pps_panel.h"
@@ -74,8 +75,9 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 
 // The rows' panels that exist: the dialog makes them by class name alone, so naming their classes
 // here is what links them into the program.
-const wxClassInfo* const sc_panelClasses[] = {wxCLASSINFO(FinishingPanel), wxCLASSINFO(TraysPpsPanel),
-                                               wxCLASSINFO(ShiftingPanel), wxCLASSINFO(MarksPanel)};
+const wxClassInfo* const sc_panelClasses[] = {wxCLASSINFO(LayoutPanel), wxCLASSINFO(FinishingPanel),
+                                               wxCLASSINFO(TraysPpsPanel), wxCLASSINFO(ShiftingPanel),
+                                               wxCLASSINFO(MarksPanel)};
 
 std::vector<MainDialogPanelData> MakePanelTable()
 {
