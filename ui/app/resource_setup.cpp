@@ -13,6 +13,7 @@
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/bound_combo_box.h"
+#include "ui/controls/creep_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/form_choice.h"
 #include "ui/controls/keychain_button.h"
@@ -68,6 +69,7 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcChoice),
     wxCLASSINFO(PdCcColorChoice),
     wxCLASSINFO(PdCcComboBox),
+    wxCLASSINFO(PdCcCreepSpin),
     wxCLASSINFO(PdCcFavoritesComboBox),
     wxCLASSINFO(PdCcFormChoice),
     wxCLASSINFO(PdCcKeyChainButton),

@@ -175,6 +175,16 @@ PdCcSpinCtrl* PdCreateCountSpin(const Base4Panels& panel, wxWindow* parent, PdTe
     return spin;
 }
 
+// The row's first icon decides with a pre-show hook made for the application; nothing without an icon.
+template <class Functor>
+void PdSetFirstIconPreShowFunctor(PdUiContext* app, const PrepareControlData& row)
+{
+    if (row.GetIcons().empty())
+        return;
+    if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(row.GetIcons().front()))
+        icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(new Functor(app)));
+}
+
 // A check box's row on the general panel that counts something: the count's spin becomes the
 // row's control and the check box its label, which keeps its icon; the unit label follows the
 // spin, which gets an icon of its own. Nothing without a parent or a check box.

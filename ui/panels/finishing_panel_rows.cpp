@@ -104,10 +104,7 @@ PrepareControlData PrepareRow(FinishingPanel& panel, const FinishingRow& row, wx
 template <class Functor>
 void FilterRowIcon(FinishingPanel& panel, const FinishingRow& /*row*/, wxWindow* /*parent*/, PrepareControlData& data)
 {
-    if (data.GetIcons().empty())
-        return;
-    if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(data.GetIcons().front()))
-        icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(new Functor(panel.GetUiContext())));
+    PdSetFirstIconPreShowFunctor<Functor>(panel.GetUiContext(), data);
 }
 
 // Divided output on the general panel: the pages spin is the row's control and the check box its

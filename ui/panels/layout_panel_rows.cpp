@@ -43,16 +43,6 @@ constexpr unsigned long sc_creepFormats[] = {1020, 10, 1, 1, 1026, 100, 2, 2};
 
 const PdConstraintIconAlignment_t sc_iconLeft = PdGetRowIconAlignment(PdRowControl_e::Spin);
 
-// The first icon of the row decides with a functor made for the application.
-template <class Functor>
-void FilterFirstIcon(PdUiContext* app, const PrepareControlData& row)
-{
-    if (row.GetIcons().empty())
-        return;
-    if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(row.GetIcons().front()))
-        icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(new Functor(app)));
-}
-
 // A window's icon, beside it and bound to the whole feature; null without a window or an icon.
 wxWindow* IconOf(wxWindow* window, const PdDataTrait& trait, PdUiContext& app)
 {
@@ -115,11 +105,11 @@ PrepareControlData LayoutPanel::PrepareControl(CustomGeneralPanelFeature_e id, w
 
     switch (id) {
     case GeneralPanelFeature_Layout:
-        FilterFirstIcon<PpsOrTabsAllowedIconPreShowFunctor>(app, row);
+        PdSetFirstIconPreShowFunctor<PpsOrTabsAllowedIconPreShowFunctor>(app, row);
         BindAllEvents(row.GetBindable(), PdCcBindable::NewEventListener(this, &LayoutPanel::OnSetLayoutDefaults));
         break;
     case GeneralPanelFeature_NUpCount:
-        FilterFirstIcon<TabsAllowedIconPreShowFunctor>(app, row);
+        PdSetFirstIconPreShowFunctor<TabsAllowedIconPreShowFunctor>(app, row);
         break;
     case GeneralPanelFeature_ImposQuality:
         app->GetModel().BindSecondary(record.Member<DtImposQuality>(),

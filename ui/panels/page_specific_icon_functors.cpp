@@ -37,15 +37,15 @@ PdTrayRanges_t PageSpecificList(const PdCoreData& record)
 
 }  // namespace
 
-TabsAllowedIconPreShowFunctor::TabsAllowedIconPreShowFunctor(const PdUiContext* app)
-    : m_app(app), m_tabsAllowed(app == nullptr || PdAreTabsGenerallyAllowed(app->GetCoreData()))
-{
-}
-
-std::uint64_t TabsAllowedIconPreShowFunctor::GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t /*toBeSet*/,
+std::uint64_t PdAllowanceIconPreShowFunctor::GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t /*toBeSet*/,
                                                     PdConstraintIconOtherTraitUpdate_t /*other*/)
 {
     return key;
+}
+
+TabsAllowedIconPreShowFunctor::TabsAllowedIconPreShowFunctor(const PdUiContext* app)
+    : PdAllowanceIconPreShowFunctor(app), m_tabsAllowed(app == nullptr || PdAreTabsGenerallyAllowed(app->GetCoreData()))
+{
 }
 
 bool TabsAllowedIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_t flags,
@@ -71,16 +71,10 @@ bool TabsAllowedIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_
 }
 
 PpsAllowedIconPreShowFunctor::PpsAllowedIconPreShowFunctor(const PdUiContext* app)
-    : m_app(app),
+    : PdAllowanceIconPreShowFunctor(app),
       m_perPageAllowed(app == nullptr || PdArePerPageSettingsGenerallyAllowed(app->GetCoreData())),
       m_allowedPrintTypes(app != nullptr ? PdGetAllowedPrintTypes(app->GetCoreData()) : PdPPSPrintTypes_t())
 {
-}
-
-std::uint64_t PpsAllowedIconPreShowFunctor::GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t /*toBeSet*/,
-                                                   PdConstraintIconOtherTraitUpdate_t /*other*/)
-{
-    return key;
 }
 
 bool PpsAllowedIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_t flags,
@@ -121,17 +115,11 @@ bool PpsAllowedIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_t
 }
 
 PpsOrTabsAllowedIconPreShowFunctor::PpsOrTabsAllowedIconPreShowFunctor(const PdUiContext* app)
-    : m_app(app),
+    : PdAllowanceIconPreShowFunctor(app),
       m_perPageAllowed(app == nullptr || PdArePerPageSettingsGenerallyAllowed(app->GetCoreData())),
       m_allowedPrintTypes(app != nullptr ? PdGetAllowedPrintTypes(app->GetCoreData()) : PdPPSPrintTypes_t()),
       m_tabsAllowed(app == nullptr || PdAreTabsGenerallyAllowed(app->GetCoreData()))
 {
-}
-
-std::uint64_t PpsOrTabsAllowedIconPreShowFunctor::GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t /*toBeSet*/,
-                                                         PdConstraintIconOtherTraitUpdate_t /*other*/)
-{
-    return key;
 }
 
 bool PpsOrTabsAllowedIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_t flags,

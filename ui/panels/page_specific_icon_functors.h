@@ -17,32 +17,39 @@
 
 class PdUiContext;
 
+// What the hooks share: the UI context whose record they read, and the icon's own tooltip key.
+class PdAllowanceIconPreShowFunctor : public PdConstraintIconPreShowFunctor {
+public:
+    std::uint64_t GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t toBeSet,
+                         PdConstraintIconOtherTraitUpdate_t other) override;
+
+protected:
+    explicit PdAllowanceIconPreShowFunctor(const PdUiContext* app) : m_app(app) {}
+
+    const PdUiContext* m_app;
+};
+
 // Watches whether tab sheets are generally allowed (fold, n-up and perfect-binding rows).
-class TabsAllowedIconPreShowFunctor : public PdConstraintIconPreShowFunctor {
+class TabsAllowedIconPreShowFunctor : public PdAllowanceIconPreShowFunctor {
 public:
     explicit TabsAllowedIconPreShowFunctor(const PdUiContext* app);
 
-    std::uint64_t GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t toBeSet,
-                         PdConstraintIconOtherTraitUpdate_t other) override;
     bool PreShow(bool wouldShow, CoreDataUpdateFlags_t flags, const PdChangedTraitFlags_t& changed,
                  PdConstraintIconOtherTraitUpdate_t other) override;
 
     bool GetTabsAllowed() const { return m_tabsAllowed; }
 
 private:
-    const PdUiContext* m_app;
     // The state at the previous decision.
     bool m_tabsAllowed;
 };
 
 // Watches whether page-specific settings are generally allowed, and which print types they may
 // use (the collate row).
-class PpsAllowedIconPreShowFunctor : public PdConstraintIconPreShowFunctor {
+class PpsAllowedIconPreShowFunctor : public PdAllowanceIconPreShowFunctor {
 public:
     explicit PpsAllowedIconPreShowFunctor(const PdUiContext* app);
 
-    std::uint64_t GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t toBeSet,
-                         PdConstraintIconOtherTraitUpdate_t other) override;
     bool PreShow(bool wouldShow, CoreDataUpdateFlags_t flags, const PdChangedTraitFlags_t& changed,
                  PdConstraintIconOtherTraitUpdate_t other) override;
 
@@ -50,7 +57,6 @@ public:
     const PdPPSPrintTypes_t& GetAllowedPrintTypes() const { return m_allowedPrintTypes; }
 
 private:
-    const PdUiContext* m_app;
     // The state at the previous decision.
     bool m_perPageAllowed;
     PdPPSPrintTypes_t m_allowedPrintTypes;
@@ -62,12 +68,10 @@ private:
 // first page with per-page settings, a single-sided or a blank-sheet entry with its print type,
 // the other entries with per-page settings or with "only a blank sheet before the first page".
 // A list that cannot be read whole forces nothing.
-class PpsOrTabsAllowedIconPreShowFunctor : public PdConstraintIconPreShowFunctor {
+class PpsOrTabsAllowedIconPreShowFunctor : public PdAllowanceIconPreShowFunctor {
 public:
     explicit PpsOrTabsAllowedIconPreShowFunctor(const PdUiContext* app);
 
-    std::uint64_t GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t toBeSet,
-                         PdConstraintIconOtherTraitUpdate_t other) override;
     bool PreShow(bool wouldShow, CoreDataUpdateFlags_t flags, const PdChangedTraitFlags_t& changed,
                  PdConstraintIconOtherTraitUpdate_t other) override;
 
@@ -76,7 +80,6 @@ public:
     bool GetTabsAllowed() const { return m_tabsAllowed; }
 
 private:
-    const PdUiContext* m_app;
     // The state at the previous decision.
     bool m_perPageAllowed;
     PdPPSPrintTypes_t m_allowedPrintTypes;
