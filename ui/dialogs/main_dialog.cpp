@@ -11,9 +11,10 @@
 #include <wx/statline.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/peer_bridge.h"
 #include "app_model/stored/persistent_user_data.h"
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
@@ -28,6 +29,7 @@
 #include "ui/dialogs/paper_extensions_dialog.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/finishing_panel.h"
+#include "ui/panels/forms_panel.h"
 #include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/shifting_panel.h"
@@ -75,9 +77,15 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 
 // The rows' panels that exist: the dialog makes them by class name alone, so naming their classes
 // here is what links them into the program.
-const wxClassInfo* const sc_panelClasses[] = {wxCLASSINFO(LayoutPanel), wxCLASSINFO(FinishingPanel),
-                                               wxCLASSINFO(TraysPpsPanel), wxCLASSINFO(ShiftingPanel),
-                                               wxCLASSINFO(MarksPanel)};
+// One class a line, in name order, so that panels added side by side merge without a quarrel.
+const wxClassInfo* const sc_panelClasses[] = {
+    wxCLASSINFO(FinishingPanel),
+    wxCLASSINFO(FormsPanel),
+    wxCLASSINFO(LayoutPanel),
+    wxCLASSINFO(MarksPanel),
+    wxCLASSINFO(ShiftingPanel),
+    wxCLASSINFO(TraysPpsPanel),
+};
 
 std::vector<MainDialogPanelData> MakePanelTable()
 {

@@ -16,7 +16,7 @@
 #include <wx/modalhook.h>
 #include <wx/testing.h>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/peer_bridge.h"
 #include "core/defaults/core_defaults.h"
 #include "tests/support/gui/test_ui_context.h"

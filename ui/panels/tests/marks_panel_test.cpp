@@ -1,6 +1,8 @@
 #include "ui/panels/marks_panel.h"
 
+#include <algorithm>
 #include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,21 @@ TEST_F(MarksPanelTest, TheCustomSizeButtonFollowsTheTrimLineSizeAndOpensItsPage)
     ASSERT_FALSE(Model().GetTargetUiStates().IsEnabled(Record().Member<DtTrimLineSize>()));
     EXPECT_FALSE(page->IsThisEnabled());
     EXPECT_FALSE(general->IsThisEnabled());
+
+    // No rule of the driver hides the size: each button's listener is told so as a rule would tell it.
+    for (wxButton* button : {page, general}) {
+        std::size_t told = 0;
+        for (const PdAppModel::SecondaryBound_t& bound : Model().GetSecondaryBindings()) {
+            const std::list<wxWindow*> windows = bound.listener->GetWindows();
+            if (!bound.IsValid() || std::find(windows.begin(), windows.end(), button) == windows.end())
+                continue;
+            EXPECT_EQ(bound.traits, std::list<PdDataTraitReference>{Record().Member<DtTrimLineSize>()});
+            (*bound.listener)(CoreDataUpdateFlags_t(CoreDataHidden) | CoreDataEnabled);
+            ++told;
+        }
+        EXPECT_EQ(told, 1u);
+        EXPECT_FALSE(button->IsShown());
+    }
     Discard(row);
 }
 

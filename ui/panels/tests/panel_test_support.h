@@ -89,6 +89,8 @@ inline void EnsureApplicationResources()
 }
 
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
+// A test that changes the working record keeps it (KeepWorkingRecord) to have it put back; every
+// test ends with the main dialog's initialisation unfinished again.
 class PanelGuiTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -99,10 +101,21 @@ protected:
         EnsurePreviewImages();
         m_app = PdGetTestUiContext();
         ASSERT_NE(m_app, nullptr);
+        m_model = &m_app->GetModel();
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
     }
-    void TearDown() override { m_frame.reset(); }
+    void TearDown() override
+    {
+        if (PdTestUiApp* const app = PdGetTestUiApp())
+            app->SetMainDialogInitializationFinished(false);
+        m_frame.reset();
+        if (m_keptRecord)
+            m_model->SetPlatformDataAndCoreData(nullptr, m_keptRecord.get(), {});
+    }
+
+    // The working record as it is now comes back when the test ends.
+    void KeepWorkingRecord() { m_keptRecord = std::make_unique<PdCoreData>(m_model->GetCoreData()); }
 
     // A panel of the class named, created the way the main dialog creates panels, in the frame.
     template <class Panel>
@@ -116,5 +129,9 @@ protected:
     }
 
     PdUiContext* m_app = nullptr;
+    PdAppModel* m_model = nullptr;
     std::unique_ptr<wxFrame> m_frame;
+
+private:
+    std::unique_ptr<PdCoreData> m_keptRecord;
 };
