@@ -11,7 +11,9 @@
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/page_specific_icon_functors.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/temp_folder.h"
 #include "ui/panels/tests/layout_page_test_support.h"
+#include "util/config/preference_folders.h"
 
 namespace {
 
@@ -394,4 +396,40 @@ TEST_F(LayoutPanelRowsTest, ScreenshotOfTheRowsOnAGeneralPanelGrid)
     m_frame->Layout();
     rows->Layout();
     EXPECT_FALSE(PdSaveScreenshot(rows, "layout_general_panel_rows").empty());
+}
+
+// Without a printer in PLIX mode each preparation of the output size registers the paper names'
+// functor, which stays one entry; otherwise nothing is registered.
+TEST_F(LayoutPanelRowsTest, WithoutAPrinterInPlixModeTheOutputSizeRowKeepsOnePaperNamesEntry)
+{
+    const TempFolder preferences;
+    ASSERT_FALSE(preferences.Path().empty());
+    TlSetUserPreferencesFolder(preferences.Path() + "/user");
+    TlSetSystemPreferencesFolder(preferences.Path() + "/system");
+    PdAppModel::InitializePrinterDriverAppParameters start;
+    start.uiModeFlags = PdAppModel::UiModeFlags_t(PdAppModel::UiMode_NoDeviceAccess);
+    Model().InitializePrinterDriverApp(start);
+    ASSERT_TRUE(Model().GetRealPrinterName().empty());
+    const TlSharedPointer<LocalizationListener> functor = m_app->MakeLocalizationChangeFunctorForPaperNames();
+    const auto entries = [this, &functor] {
+        std::size_t found = 0;
+        for (const LanguageListener& entry : m_app->GetLanguageListeners())
+            found += entry.listener.get() == functor.get() ? 1 : 0;
+        return found;
+    };
+
+    LayoutPanel* panel = Panel(false);
+    ASSERT_NE(panel, nullptr);
+    m_app->UnbindLocalizationListener(functor);
+    panel->PrepareControl(GeneralPanelFeature_TargetPaperSize, nullptr, {});
+    EXPECT_EQ(entries(), 0u);
+    Model().SetUiModeFlags(PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix) | PdAppModel::UiMode_NoDeviceAccess);
+    ASSERT_EQ(Model().GetPlixMode(), 2);
+    panel->PrepareControl(GeneralPanelFeature_TargetPaperSize, nullptr, {});
+    EXPECT_EQ(entries(), 1u);
+    Discard(panel->PrepareControl(GeneralPanelFeature_TargetPaperSize, MakeRowParent(), {}));
+    EXPECT_EQ(entries(), 1u);
+    m_app->UnbindLocalizationListener(functor);
+    TlSetUserPreferencesFolder(std::string());
+    TlSetSystemPreferencesFolder(std::string());
 }
