@@ -33,6 +33,7 @@
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/forms_panel.h"
 #include "ui/panels/general_panel.h"
+#include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/post_processing_panel.h"
 #include "ui/panels/shifting_panel.h"
@@ -89,6 +90,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FormsPanel),
     wxCLASSINFO(GenericPanel),
+    wxCLASSINFO(LayoutPanel),
     wxCLASSINFO(MarksPanel),
     wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(ShiftingPanel),

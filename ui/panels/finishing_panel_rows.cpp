@@ -15,6 +15,7 @@
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
+#include "ui/panels/feature_rows.h"
 #include "ui/panels/general_panel_offers.h"
 #include "ui/panels/page_specific_icon_functors.h"
 
@@ -103,43 +104,14 @@ PrepareControlData PrepareRow(FinishingPanel& panel, const FinishingRow& row, wx
 template <class Functor>
 void FilterRowIcon(FinishingPanel& panel, const FinishingRow& /*row*/, wxWindow* /*parent*/, PrepareControlData& data)
 {
-    if (data.GetIcons().empty())
-        return;
-    if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(data.GetIcons().front()))
-        icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(new Functor(panel.GetUiContext())));
-}
-
-// A spin and its unit label made on the general panel's row and bound to the count feature.
-template <class Count>
-PdCcSpinCtrl* CreateCountSpin(FinishingPanel& panel, wxWindow* parent, unsigned long unitTextId, wxStaticText*& unit)
-{
-    auto* spin = Base4Panels::CreateControl<PdCcSpinCtrl>(parent);
-    unit = Base4Panels::CreateControl<PdCcStaticText>(parent);
-    if (spin == nullptr || unit == nullptr)
-        return nullptr;
-    PdUiContext* app = panel.GetUiContext();
-    spin->BindCoreDataListener(app->GetCoreData().template Member<Count>(), app, nullptr, unit, unitTextId, 1, 0, 0);
-    return spin;
+    PdSetFirstIconPreShowFunctor<Functor>(panel.GetUiContext(), data);
 }
 
 // Divided output on the general panel: the pages spin is the row's control and the check box its
 // label; the unit text follows the spin, and each has its icon.
 void AddPagesSpin(FinishingPanel& panel, const FinishingRow& /*row*/, wxWindow* parent, PrepareControlData& data)
 {
-    if (parent == nullptr || data.GetControl() == nullptr)
-        return;
-    wxStaticText* unit = nullptr;
-    PdCcSpinCtrl* spin = CreateCountSpin<DtDivideOutputPages>(panel, parent, 736, unit);
-    if (spin == nullptr)
-        return;
-    PrepareControlData rebuilt(spin, spin, data.GetControl(),
-                               PrepareControlData::GetDefaultFlags(PdCcSpinCtrl::GetControlBaseName()));
-    if (!data.GetIcons().empty())
-        rebuilt.AddIcon(data.GetIcons().front());
-    const wxSizerFlags textFlags = PrepareControlData::GetDefaultFlags(PdCcStaticText::GetControlBaseName());
-    rebuilt.AddRight(unit, textFlags.GetBorderInPixels());
-    AddRowIcon(panel, panel.GetUiContext()->GetCoreData().Member<DtDivideOutputPages>(), sc_iconLeft, rebuilt);
-    data = rebuilt;
+    PdMakeCountSpinTheRowControl<DtDivideOutputPages>(panel, parent, 736, data);
 }
 
 // Offset output on the general panel: the check box stays the row's control, its count spin and
@@ -150,7 +122,7 @@ void AddCountSpin(FinishingPanel& panel, const FinishingRow& /*row*/, wxWindow* 
     if (parent == nullptr)
         return;
     wxStaticText* unit = nullptr;
-    PdCcSpinCtrl* spin = CreateCountSpin<Count>(panel, parent, UnitTextId, unit);
+    PdCcSpinCtrl* spin = PdCreateCountSpin<Count>(panel, parent, UnitTextId, unit);
     if (spin == nullptr)
         return;
     auto* pair = new wxBoxSizer(wxHORIZONTAL);

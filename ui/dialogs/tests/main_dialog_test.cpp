@@ -196,17 +196,20 @@ TEST_F(MainDialogTest, APanelsCustomSizeDialogOpensOverTheDialogOnItsKindsPage)
         if (event.GetEventObject() == m_dialog)
             m_destroyed = true;
     });
-    int shown = 0;
-    wxTEST_DIALOG(static_cast<PdPanelHost*>(dialog)->ShowCustomSizeDialog(ShowCustomSizeDialog_TrimLine),
-                  ExpectCustomSizeDialog([&](PaperExtensionsDialog& sizes) {
-                      ++shown;
-                      EXPECT_EQ(sizes.GetParent(), dialog);
-                      EXPECT_NE(sizes.GetTrimLinePage(), nullptr);
-                      EXPECT_EQ(sizes.GetAddPage(), nullptr);
-                      EXPECT_EQ(sizes.GetPerfectBindPage(), nullptr);
-                      return wxID_CANCEL;
-                  }));
-    EXPECT_EQ(shown, 1);
+    // The marks panel's trim-line size and the layout panel's new output size.
+    for (const ShowCustomSizeDialogKind_e kind : {ShowCustomSizeDialog_TrimLine, ShowCustomSizeDialog_AddCustomPaper}) {
+        int shown = 0;
+        wxTEST_DIALOG(static_cast<PdPanelHost*>(dialog)->ShowCustomSizeDialog(kind),
+                      ExpectCustomSizeDialog([&](PaperExtensionsDialog& sizes) {
+                          ++shown;
+                          EXPECT_EQ(sizes.GetParent(), dialog);
+                          EXPECT_EQ(sizes.GetTrimLinePage() != nullptr, kind == ShowCustomSizeDialog_TrimLine);
+                          EXPECT_EQ(sizes.GetAddPage() != nullptr, kind == ShowCustomSizeDialog_AddCustomPaper);
+                          EXPECT_EQ(sizes.GetPerfectBindPage(), nullptr);
+                          return wxID_CANCEL;
+                      }));
+        EXPECT_EQ(shown, 1) << kind;
+    }
 }
 
 TEST_F(MainDialogTest, CreateNeedsTheStripTheClientAreaAndBothEndButtons)
