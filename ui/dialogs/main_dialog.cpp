@@ -27,6 +27,7 @@
 #include "ui/dialogs/favorites_combo_box.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/finishing_panel.h"
+#include "ui/panels/screen_panel.h"
 #include "ui/panels/trays_pps_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
@@ -71,7 +72,8 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 
 // The rows' panels that exist: the dialog makes them by class name alone, so naming their classes
 // here is what links them into the program.
-const wxClassInfo* const sc_panelClasses[] = {wxCLASSINFO(FinishingPanel), wxCLASSINFO(TraysPpsPanel)};
+const wxClassInfo* const sc_panelClasses[] = {wxCLASSINFO(FinishingPanel), wxCLASSINFO(ScreenPanel),
+                                              wxCLASSINFO(TraysPpsPanel)};
 
 std::vector<MainDialogPanelData> MakePanelTable()
 {

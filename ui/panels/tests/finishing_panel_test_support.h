@@ -41,23 +41,13 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The application's handlers, then the dialog's set through the loader every panel test
-        // shares, which loads it once per program (the preview set is in already).
-        static const bool s_registered = [] {
-            PdRegisterImageHandlers();
-            PdRegisterXmlHandlers();
-            EnsureDialogImages();
-            return true;
-        }();
-        ASSERT_TRUE(s_registered);
+        ASSERT_TRUE(EnsureDialogLayout());
         m_model = &m_app->GetModel();
         m_savedOptions = m_model->GetInstallableOptions();
         m_savedModes = m_model->GetUiModeFlags();
         m_savedHost = m_model->GetHostData();
 
-        ASSERT_FALSE(m_preferences.Path().empty());
-        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
+        ASSERT_TRUE(m_preferences.IsSet());
         PdAppModel::InitializePrinterDriverAppParameters printer;
         printer.realPrinterName = L"X7700_queue";
         printer.uiPrinterName = L"ORVANTI Dravopress X7700";
@@ -80,8 +70,6 @@ protected:
             m_model->GetTrimmingProfileList().clear();
             m_model->GetCoreData() = PdGetCoreDefaults();
         }
-        TlSetUserPreferencesFolder("");
-        TlSetSystemPreferencesFolder("");
     }
 
     // Stapler, punch, saddle stitcher (fold), trimmer and binder (the cover's profile); none of
@@ -154,7 +142,7 @@ protected:
     }
     const PdCoreData& Record() const { return m_model->GetCoreData(); }
 
-    TempFolder m_preferences;
+    TestPreferenceFolders m_preferences;
     PdAppModel* m_model = nullptr;
     std::unique_ptr<TestPanelHost> m_host;
     FinishingPanel* m_panel = nullptr;
