@@ -13,7 +13,6 @@
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/resource_setup.h"
 #include "ui/controls/named_controls.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/tests/panel_test_support.h"
@@ -41,7 +40,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(EnsureDialogLayout());
+        EnsureApplicationResources();
         m_model = &m_app->GetModel();
         m_savedOptions = m_model->GetInstallableOptions();
         m_savedModes = m_model->GetUiModeFlags();

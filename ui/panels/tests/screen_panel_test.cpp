@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "core/definitions/definition_enums.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/panels/constraint_icon.h"

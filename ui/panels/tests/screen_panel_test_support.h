@@ -23,7 +23,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(EnsureDialogLayout());
+        EnsureApplicationResources();
         m_model = &m_app->GetModel();
         m_savedOptions = m_model->GetInstallableOptions();
         m_savedLanguage = m_model->GetCurrentLanguage().Val();
