@@ -28,7 +28,11 @@ protected:
         m_savedOptions = m_model->GetInstallableOptions();
         m_savedLanguage = m_model->GetCurrentLanguage().Val();
         ASSERT_TRUE(m_preferences.IsSet());
-        m_model->GetCoreData() = PdGetCoreDefaults();
+        // Taken in whole, the defaults start an empty undo history: no change of an earlier test is
+        // set back by the automatic undo of this one's.
+        m_model->SetPlatformDataAndCoreData(
+            nullptr, &PdGetCoreDefaults(),
+            PdAppModel::SetPlatCoreDataFlags_t(PdAppModel::CopyPermanentlyReadOnlyFeatures));
         m_host = std::make_unique<TestPanelHost>(m_app);
     }
     void TearDown() override
