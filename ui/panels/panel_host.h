@@ -1,8 +1,8 @@
 #pragma once
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
 // panel (found by the panel's run-time class name), the panel shown now, who shows or hides a
-// panel's button and the dialogs the main dialog shows for a panel. The main dialog answers for
-// itself; tests answer with a small host of their own.
+// panel's button, the dialogs the main dialog shows for a panel and the wheel routing of windows a
+// panel adds later. The main dialog answers for itself; tests answer with a small host of their own.
 
 #include <cstdint>
 
@@ -59,6 +59,9 @@ public:
     // Shows the custom sizes dialog modally on the page of the kind (2 a new custom paper, 3 the
     // perfect-binding cover, 4 the trim line); nothing while it is shown already.
     virtual void ShowCustomSizeDialog(int kind) = 0;
+    // Windows a panel adds after it was built pass the mouse wheel on as its others do: the window
+    // and its descendants, once each. Nothing here.
+    virtual void PrepareForToolbarWheelHandling(wxWindow* /*window*/) {}
 
 protected:
     PdPanelHost() = default;
