@@ -31,6 +31,7 @@
 #include "ui/panels/base4panels.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/forms_panel.h"
+#include "ui/panels/general_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/screen_panel.h"
 #include "ui/panels/shifting_panel.h"
@@ -83,6 +84,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(AuthenticationPanel),
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FormsPanel),
+    wxCLASSINFO(GenericPanel),
     wxCLASSINFO(MarksPanel),
     wxCLASSINFO(ScreenPanel),
     wxCLASSINFO(ShiftingPanel),

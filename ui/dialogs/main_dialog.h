@@ -55,7 +55,7 @@ public:
     // the client area or the previous and next buttons is missing.
     bool Create(wxWindow* parent);
     PdUiContext* GetUiContext() const override { return m_context; }
-    const std::vector<MainDialogPanelData>& GetPanels() const { return m_panels; }
+    const std::vector<MainDialogPanelData>& GetPanels() const override { return m_panels; }
     bool IsInitializationFinished() const { return m_initializationFinished; }
 
     // ---- Panels ----

@@ -123,6 +123,7 @@ public:
 
     PdUiContext* GetUiContext() const override { return m_host.GetUiContext(); }
     MainDialogPanelData* FindPanel(const wxString& className) override { return m_host.FindPanel(className); }
+    const std::vector<MainDialogPanelData>& GetPanels() const override { return m_host.GetPanels(); }
     Base4Panels* GetCurrentActive() const override { return m_host.GetCurrentActive(); }
     bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override
     {
