@@ -36,6 +36,7 @@
 #include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/post_processing_panel.h"
+#include "ui/panels/screen_panel.h"
 #include "ui/panels/shifting_panel.h"
 #include "ui/panels/tabs_pps_panel.h"
 #include "ui/panels/trays_pps_panel.h"
@@ -93,6 +94,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(LayoutPanel),
     wxCLASSINFO(MarksPanel),
     wxCLASSINFO(PostProcessingPanel),
+    wxCLASSINFO(ScreenPanel),
     wxCLASSINFO(ShiftingPanel),
     wxCLASSINFO(TabsPpsPanel),
     wxCLASSINFO(TraysPpsPanel),

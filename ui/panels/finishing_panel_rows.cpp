@@ -55,21 +55,6 @@ struct FinishingRow {
     const char* refreshButton;  // the layout's refresh button of a device list's row
 };
 
-// The row's icon beside its control, bound to the whole feature.
-void AddRowIcon(FinishingPanel& panel, const PdDataTrait& trait, PdConstraintIconAlignment_t alignment,
-                PrepareControlData& data)
-{
-    if (data.GetControl() == nullptr)
-        return;
-    auto icon = std::make_unique<PdCcConstraintIcon>();
-    if (!icon->Create(data.GetControl(), alignment))
-        return;
-    // Its parent window owns it from now on.
-    PdCcConstraintIcon* made = icon.release();
-    made->BindToPrinterDriver(trait, panel.GetUiContext(), PdCcConstraintIcon::sc_wholeFeature);
-    data.AddIcon(made);
-}
-
 template <class Dt, RowKind Kind>
 PrepareControlData PrepareRow(FinishingPanel& panel, const FinishingRow& row, wxWindow* parent)
 {
@@ -96,7 +81,7 @@ PrepareControlData PrepareRow(FinishingPanel& panel, const FinishingRow& row, wx
     } else {
         data = Base4Panels::PrepareControlWrapperRadioPanel(&panel, alignment, alignment).prepare(stem, trait, parent);
     }
-    AddRowIcon(panel, trait, alignment, data);
+    panel.AddRowIcon(trait, alignment, data);
     return data;
 }
 
@@ -209,11 +194,7 @@ PrepareControlData FinishingPanel::PrepareControl(CustomGeneralPanelFeature_e id
     if (row == nullptr || GetUiContext() == nullptr)
         return PrepareControlData();
     PrepareControlData data = row->prepare(*this, *row, parent);
-    if (parent != nullptr && data.GetLabel() != nullptr) {
-        const PdTextId_t textId = CustomGeneralPanelControlData::GetLocalization(id);
-        if (textId != sc_noTextId)
-            GetUiContext()->AutoLocalize(data.GetLabel(), textId);
-    }
+    LocalizeRowLabel(id, parent, data);
     if (row->extra != nullptr)
         row->extra(*this, *row, parent, data);
     return data;

@@ -9,12 +9,16 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/test_ui_context.h"
+#include "tests/support/temp_folder.h"
 #include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
+#include "ui/panels/constraint_icon.h"
 #include "ui/panels/panel_host.h"
 #include "ui/widgets/tests/control_events.h"
+#include "ui/widgets/window_helpers.h"
+#include "util/config/preference_folders.h"
 
 class TestPanelHost final : public PdPanelHost {
 public:
@@ -90,6 +94,49 @@ inline void EnsureApplicationResources()
         return true;
     }();
     static_cast<void>(s_registered);
+}
+
+// The user and system preferences in folders of the test's own while it lives.
+class TestPreferenceFolders {
+public:
+    TestPreferenceFolders()
+    {
+        if (m_folder.Path().empty())
+            return;
+        TlSetUserPreferencesFolder(m_folder.Path() + "/user");
+        TlSetSystemPreferencesFolder(m_folder.Path() + "/system");
+    }
+    ~TestPreferenceFolders()
+    {
+        TlSetUserPreferencesFolder("");
+        TlSetSystemPreferencesFolder("");
+    }
+    TestPreferenceFolders(const TestPreferenceFolders&) = delete;
+    TestPreferenceFolders& operator=(const TestPreferenceFolders&) = delete;
+    bool IsSet() const { return !m_folder.Path().empty(); }
+
+private:
+    TempFolder m_folder;
+};
+
+// A row's constraint icon, found inside the panel by its control's name: beside the control, with
+// the alignment, bound to the feature alone.
+inline ::testing::AssertionResult HasRowIcon(wxWindow* panel, wxWindow* control, unsigned int alignment,
+                                             const PdDataTrait& feature)
+{
+    if (control == nullptr)
+        return ::testing::AssertionFailure() << "no control";
+    auto* icon = dynamic_cast<PdCcConstraintIcon*>(TlFindWindowByNameAndClass(
+        PdCcConstraintIcon::MakeIconName(control->GetName()), panel, wxCLASSINFO(PdCcConstraintIcon)));
+    if (icon == nullptr)
+        return ::testing::AssertionFailure() << "no icon beside " << control->GetName();
+    if (icon->GetControl() != control)
+        return ::testing::AssertionFailure() << "the icon stands beside another control";
+    if (icon->GetAlignment().Get() != alignment)
+        return ::testing::AssertionFailure() << "alignment " << icon->GetAlignment().Get();
+    if (icon->GetBoundTraits() != std::list<PdDataTraitReference>{feature})
+        return ::testing::AssertionFailure() << "bound to other features";
+    return ::testing::AssertionSuccess();
 }
 
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
