@@ -52,7 +52,6 @@ PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcFormChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPageSizeChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
@@ -63,6 +62,30 @@ PD_STAND_IN_CLASS(PerfectBindCustomSizePanel, wxPanel);
 PD_STAND_IN_CLASS(PostScriptPanel, wxPanel);
 PD_STAND_IN_CLASS(TrimLineCustomSizePanel, wxPanel);
 #undef PD_STAND_IN_CLASS
+
+// The paper-profile choice, a plain bound choice until it lists the printer's profiles; it keeps the
+// filter buttons and the context the paper panel hands it.
+class PdCcPaperProfileChoice : public PdCcChoice {
+public:
+    struct FilterButtons {
+        TlCcBitmapButton* all = nullptr;
+        TlCcBitmapButton* special = nullptr;
+        TlCcBitmapButton* favorite = nullptr;
+        PdUiContext* app = nullptr;
+    };
+    void SetFilterButtons(TlCcBitmapButton* all, TlCcBitmapButton* special, TlCcBitmapButton* favorite,
+                          PdUiContext* app)
+    {
+        m_filterButtons = {all, special, favorite, app};
+    }
+    // What the last SetFilterButtons handed over.
+    const FilterButtons& GetFilterButtons() const { return m_filterButtons; }
+
+private:
+    FilterButtons m_filterButtons;
+
+    wxDECLARE_DYNAMIC_CLASS(PdCcPaperProfileChoice);
+};
 
 // The per-page tabs' list box, an XRC class of its own: a list without rows that draws nothing.
 class PdCcTabListBox : public wxVListBox {
