@@ -9,6 +9,15 @@ PdTextId_t PdGetMediaWeightTextId(PdTextId_t weightTextId, PdWeightUnitAuto_e un
     return inUnit == sc_noTextId ? weightTextId : inUnit;
 }
 
+wxString PdStripWeightUnit(const wxString& weight, const wxString& unit)
+{
+    if (unit.length() >= weight.length() || !weight.EndsWith(unit))
+        return weight;
+    wxString number = weight.Left(weight.length() - unit.length());
+    number.Trim(true).Trim(false);
+    return number;
+}
+
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcWeightChoice, PdCcChoice);
 
 int PdCcWeightChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)

@@ -11,6 +11,10 @@
 // else the weight's own text id.
 PdTextId_t PdGetMediaWeightTextId(PdTextId_t weightTextId, PdWeightUnitAuto_e unit);
 
+// A weight's text without the unit's text it ends with, trimmed ("52-61 g/m²" with "g/m²" is
+// "52-61"); a text no longer than the unit's stays whole.
+wxString PdStripWeightUnit(const wxString& weight, const wxString& unit);
+
 class PdCcWeightChoice : public PdCcChoice {
 public:
     PdCcWeightChoice() = default;

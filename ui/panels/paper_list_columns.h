@@ -1,10 +1,13 @@
 #pragma once
 // The columns of the paper panel's two lists, each list's as one table in column order: title
 // text, alignment, the cells' default type and how the column sorts. The panel adds a table's
-// columns to its list in one walk and keeps each column's index by the column's name below.
+// columns to its list in one walk and keeps each column's index by the column's name below. With
+// them the cell texts both lists write alike.
 
 #include <array>
 #include <cstdint>
+
+#include <wx/string.h>
 
 #include "core/record/definition_records.h"
 #include "ui/controls/list_ctrl.h"
@@ -73,3 +76,19 @@ using PdPaperListColumnIndexes_t = std::array<long, N>;
 template <std::size_t N>
 void PdAddPaperListColumns(PdUiContext* app, TlCcListCtrl* list, const std::array<PdPaperListColumn, N>& table,
                            PdPaperListColumnIndexes_t<N>& indexes);
+
+// ---- Cell texts both lists share ----
+
+// The text of a value of an enumerated feature in the language; a value outside the choices shows
+// the default's.
+wxString PdPaperListValueText(const PdUiContext& app, const PdEnumFeature& definition, unsigned long value);
+// A weight in its unit without the unit's text, which has a column of its own.
+wxString PdPaperListWeightText(const PdUiContext& app, const PdEnumFeature& weights, unsigned long weight,
+                               const PdEnumFeature& units, unsigned long unit);
+
+constexpr PdTextId_t sc_paperListCustomSizeTextId = 889;  // "Custom"
+// The measure unit of inches; sizes of the printer's in micrometres.
+constexpr unsigned int sc_paperListInchUnit = 1;
+constexpr std::uint32_t sc_paperListMicrometres = 1000;
+// The feed direction that is none.
+constexpr std::uint32_t sc_paperListNoFeedDirection = 3;

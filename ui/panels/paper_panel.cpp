@@ -12,7 +12,6 @@
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
-#include "app_model/app_model_seams.h"
 #include "app_model/device_data/installed_options_gather.h"
 #include "core/definitions/page_size_table.h"
 #include "core/paper/added_custom_papers.h"
@@ -23,9 +22,9 @@
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/general_panel_offers.h"
+#include "ui/panels/paper_profile_filter_buttons.h"
 #include "ui/panels/tray_media_attributes.h"
 #include "ui/widgets/xml_resources.h"
-#include "util/base/scoped_helpers.h"
 #include "util/base/unit_scaling.h"
 #include "util/text/utf8_text.h"
 
@@ -36,12 +35,12 @@ namespace {
 const char* const sc_panelClassName = "PaperPanel";
 
 // The group boxes and buttons of the layout with their texts.
-constexpr PdTextId_t sc_paperGroupTextId = 627;         // "Paper"
-constexpr PdTextId_t sc_trayGroupTextId = 1384;         // "Tray Settings"
-constexpr PdTextId_t sc_profileGroupTextId = 1383;      // "Paper Profiles"
-constexpr PdTextId_t sc_registerButtonTextId = 1385;    // "Register the Selected as Custom Size"
-constexpr PdTextId_t sc_selectButtonTextId = 1386;      // "Use the Selected Profile"
-constexpr PdTextId_t sc_gatherButtonTextId = 804;       // "Acquire Tray and Paper Data"
+constexpr PdTextId_t sc_paperGroupTextId = 627;       // "Paper"
+constexpr PdTextId_t sc_trayGroupTextId = 1384;       // "Tray Settings"
+constexpr PdTextId_t sc_profileGroupTextId = 1383;    // "Paper Profiles"
+constexpr PdTextId_t sc_registerButtonTextId = 1385;  // "Register the Selected as Custom Size"
+constexpr PdTextId_t sc_selectButtonTextId = 1386;    // "Use the Selected Profile"
+constexpr PdTextId_t sc_gatherButtonTextId = 804;     // "Acquire Tray and Paper Data"
 
 // A row's icon beside its control, created or found: left of it, centred.
 const PdConstraintIconAlignment_t sc_rowIconAlignment =
@@ -181,8 +180,7 @@ PrepareControlData PaperPanel::PrepareControl(CustomGeneralPanelFeature_e id, wx
 {
     PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
     PdUiContext* app = GetUiContext();
-    if (app == nullptr ||
-        (id != GeneralPanelFeature_InputSlot && id != GeneralPanelFeature_MainPaperProfileIndex))
+    if (app == nullptr || (id != GeneralPanelFeature_InputSlot && id != GeneralPanelFeature_MainPaperProfileIndex))
         return row;
     const PrepareControlWrapperChoice wrapper(this, sc_rowIconAlignment, sc_rowIconAlignment);
     PdCoreData& record = app->GetCoreData();
@@ -190,8 +188,8 @@ PrepareControlData PaperPanel::PrepareControl(CustomGeneralPanelFeature_e id, wx
         row = wrapper.prepare<PdCcChoice>("INPUTSLOT", record.Member<DtInputSlot>(), parent);
         FinishRow(id, parent, record.Member<DtInputSlot>(), row, *app);
     } else {
-        row = wrapper.prepare<PdCcPaperProfileChoice>("MAINPAPERPROFILEINDEX",
-                                                      record.Member<DtMainPaperProfileIndex>(), parent);
+        row = wrapper.prepare<PdCcPaperProfileChoice>("MAINPAPERPROFILEINDEX", record.Member<DtMainPaperProfileIndex>(),
+                                                      parent);
         FinishRow(id, parent, record.Member<DtMainPaperProfileIndex>(), row, *app);
     }
     return row;
@@ -237,6 +235,7 @@ void PaperPanel::SetUpFilterButtons(PdCcPaperProfileChoice* choice, wxWindow* pa
         row.AddRight(new wxSizerItem(buttons.release(), PrepareControlData::GetDefaultSizerItemFlags()));
     }
     choice->SetFilterButtons(all, special, favorite, &app);
+    PdSetUpPaperProfileFilterButtons(all, special, favorite, choice, &app);
 }
 
 void PaperPanel::Initialize()
@@ -286,8 +285,9 @@ void PaperPanel::BindLists(PdUiContext& app)
 void PaperPanel::BindListeners(PdUiContext& app)
 {
     PdAppModel& model = app.GetModel();
-    model.BindSecondary(InstalledOptionFeatures(model.GetInstallableOptions()),
-                        PdNewMemberListener<SecondaryCoreDataListener>(this, &PaperPanel::ApplyInstallableOptionsUpdateToUi));
+    model.BindSecondary(
+        InstalledOptionFeatures(model.GetInstallableOptions()),
+        PdNewMemberListener<SecondaryCoreDataListener>(this, &PaperPanel::ApplyInstallableOptionsUpdateToUi));
     // The profile list has its colour, colour name and pre-punched columns, the tray list its feed
     // direction column: every tray feature is bound.
     model.BindSecondary(PaperSourceFeatures(model.GetCoreData(), true),
@@ -453,8 +453,8 @@ bool FindUsableCustomPaperName(const PdPaperProfileData* profile, const std::lis
     name.clear();
     if (profile == nullptr)
         return false;
-    const wxString baseName =
-        wxString::FromUTF8(profile->name, strnlen(profile->name, sizeof(profile->name))).Left(sc_maxPaperNameCharacters);
+    const wxString baseName = wxString::FromUTF8(profile->name, strnlen(profile->name, sizeof(profile->name)))
+                                  .Left(sc_maxPaperNameCharacters);
     const PapersByName byName(papers);
     const auto sameSizeAs = [profile](const PdPageSizeData& paper) {
         return SizesEqual(profile->width, profile->height, paper.width, paper.height);
@@ -477,47 +477,3 @@ bool FindUsableCustomPaperName(const PdPaperProfileData* profile, const std::lis
     }
     return sameSize;
 }
-
-// ---- Stand-ins until the lists are filled: each reports its call when it would act ----
-
-void PaperPanel::UpdateTraySettings()
-{
-    if (m_trayList != nullptr && m_gatherDepth == 0)
-        PdReportAppSeamCall("PaperPanel::UpdateTraySettings");
-}
-
-void PaperPanel::UpdateTraySetting(PdUniversalTray_e /*tray*/) {}
-
-void PaperPanel::HandleTraySettings(TlCcListCtrlEvent& event)
-{
-    event.Skip();
-    if (m_trayList == nullptr)
-        return;
-    m_handlingTrayEdit = true;
-    const TlSetOnDestruct<bool, 0> editingEnds(m_handlingTrayEdit);
-    PdReportAppSeamCall("PaperPanel::HandleTraySettings", event.GetEventType());
-}
-
-void PaperPanel::UpdatePaperProfilesList()
-{
-    if (m_profileList != nullptr)
-        PdReportAppSeamCall("PaperPanel::UpdatePaperProfilesList");
-}
-
-void PaperPanel::OnPaperProfileChecked(TlCcListCtrlEvent& event)
-{
-    event.Skip();
-}
-
-void PaperPanel::OnPaperProfileSelectionChanged(wxCommandEvent& /*event*/)
-{
-    UpdatedButtonsBasedOnSelection();
-}
-
-void PaperPanel::UpdatedButtonsBasedOnSelection()
-{
-    if (m_profileList != nullptr)
-        PdReportAppSeamCall("PaperPanel::UpdatedButtonsBasedOnSelection");
-}
-
-void PaperPanel::OnSelectClicked(wxCommandEvent& /*event*/) {}

@@ -109,10 +109,19 @@ private:
     void BindListeners(PdUiContext& app);
     void BindTextsAndButtons(PdUiContext& app);
     // The row's constraint icon and label text, and the profile choice's filter buttons.
-    void FinishRow(CustomGeneralPanelFeature_e id, wxWindow* parent, const PdDataTrait& trait,
-                   PrepareControlData& row, PdUiContext& app);
+    void FinishRow(CustomGeneralPanelFeature_e id, wxWindow* parent, const PdDataTrait& trait, PrepareControlData& row,
+                   PdUiContext& app);
     void SetUpFilterButtons(PdCcPaperProfileChoice* choice, wxWindow* parent, PrepareControlData& row,
                             PdUiContext& app);
+    // A tray row's profile number and name, size and feed direction (paper_panel_trays.cpp).
+    template <class Tray>
+    void FillTrayOnlyCells(unsigned long item, PdUiContext& app);
+    // The user's colour without a name paints the row's name cell red.
+    void MarkMissingColorName(unsigned long item);
+    // Sorts again, the red name cells kept.
+    void ReSortTrayList();
+    // A profile row's cells (paper_panel_profiles.cpp).
+    void FillProfileRow(unsigned long item, const PdPaperProfileData& profile, PdUiContext& app);
 
     PdCcSuccessFailurePanel* m_result = nullptr;
     wxButton* m_gatherButton = nullptr;

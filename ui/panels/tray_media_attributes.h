@@ -5,12 +5,12 @@
 // source's included) and the field the printer reports it in. The tray list's cells, its editors,
 // its sorters and the panel's bindings walk this family instead of naming the six.
 
-#include <string>
 #include <type_traits>
 
 #include "core/definitions/feature_families.h"
 #include "core/paper/device_data_lists.h"
 
+// X(name of the tray's feature type, field of the printer's report)
 #define PD_TRAY_MEDIA_ATTRIBUTE_ROWS(X)            \
     X(MediaType, mediaType)                        \
     X(MediaWeight, mediaWeight)                    \
@@ -19,20 +19,21 @@
     X(CustomMediaColorName, customMediaColorName)  \
     X(MediaPrepunched, mediaPrepunched)
 
-#define PD_TRAY_MEDIA_ATTRIBUTE(Name, Reported)                                            \
+#define PD_TRAY_MEDIA_ATTRIBUTE(Name, Field)                                               \
     struct PdTrayAttribute##Name {                                                         \
         template <class Tray>                                                              \
         using Feature_t = typename Tray::Name;                                             \
         static const auto& Reported(const PdAdditionalTrayData::TrayData& tray)            \
         {                                                                                  \
-            return tray.Reported;                                                          \
+            return tray.Field;                                                             \
         }                                                                                  \
     };
 PD_TRAY_MEDIA_ATTRIBUTE_ROWS(PD_TRAY_MEDIA_ATTRIBUTE)
 #undef PD_TRAY_MEDIA_ATTRIBUTE
 
-#define PD_TRAY_MEDIA_ATTRIBUTE_TYPE(Name, Reported) , PdTrayAttribute##Name
-using PdTrayMediaAttributes_t = PdFamilyAfterFirst<void PD_TRAY_MEDIA_ATTRIBUTE_ROWS(PD_TRAY_MEDIA_ATTRIBUTE_TYPE)>::type;
+#define PD_TRAY_MEDIA_ATTRIBUTE_TYPE(Name, Field) , PdTrayAttribute##Name
+using PdTrayMediaAttributes_t =
+    PdFamilyAfterFirst<void PD_TRAY_MEDIA_ATTRIBUTE_ROWS(PD_TRAY_MEDIA_ATTRIBUTE_TYPE)>::type;
 #undef PD_TRAY_MEDIA_ATTRIBUTE_TYPE
 
 static_assert(PdTrayMediaAttributes_t::sc_count == 6, "type, weight, weight unit, colour, colour name, pre-punched");

@@ -54,7 +54,8 @@ TEST_F(WeightChoiceTest, EachWeightReadsInTheTraysUnit)
         m_choice->FillWithFeature(weights, m_app, PdMediaWeightAuto_Thin);
         ASSERT_EQ(m_choice->GetCount(), weights.optionCount) << unit;
         for (unsigned int i = 0; i < m_choice->GetCount(); ++i) {
-            const unsigned long inUnit = PdTextTable::PdConvertMediaWeightLocalizationId(weights.options[i].textId, unit);
+            const unsigned long inUnit =
+                PdTextTable::PdConvertMediaWeightLocalizationId(weights.options[i].textId, unit);
             ASSERT_NE(inUnit, sc_noTextId) << i;
             EXPECT_NE(inUnit, weights.options[i].textId) << i;  // another unit's text
             EXPECT_EQ(m_choice->GetString(i), m_app->Localize(inUnit)) << unit << " " << i;
@@ -89,13 +90,29 @@ TEST_F(WeightChoiceTest, ALanguageChangeRelabelsTheWeightsInTheUnit)
     const PdEnumFeature& weights = DtMediaWeightTray1::GetFeatureData();
     m_choice->SetWeightUnit(PdWeightUnitAuto_lb2);
     m_choice->FillWithFeature(weights, m_app, 1);
-    const unsigned long inUnit = PdTextTable::PdConvertMediaWeightLocalizationId(weights.options[1].textId,
-                                                                               PdWeightUnitAuto_lb2);
+    const unsigned long inUnit =
+        PdTextTable::PdConvertMediaWeightLocalizationId(weights.options[1].textId, PdWeightUnitAuto_lb2);
     m_choice->SetString(1, "stale");
     for (const LanguageListener& entry : m_app->GetLanguageListeners())
         if (entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(m_choice))
             (*entry.listener)(m_app, entry.textId);
     EXPECT_EQ(m_choice->GetString(1), m_app->Localize(inUnit));
+}
+
+TEST(StripWeightUnitTest, AWeightLosesTheUnitItEndsWith)
+{
+    const struct {
+        const char* weight;
+        const char* unit;
+        const char* shown;
+    } cases[] = {
+        {"52-61 g/m²", "g/m²", "52-61"},  {"g/m²", "g/m²", "g/m²"},  // no longer than the unit: whole
+        {"35-41 lb", "Book", "35-41 lb"},                            // another ending: whole
+        {" 80  lb", "lb", "80"},          {"No Setting", "g/m²", "No Setting"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PdStripWeightUnit(wxString::FromUTF8(c.weight), wxString::FromUTF8(c.unit)).utf8_string(), c.shown)
+            << c.weight;
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ TEST_F(PaperListSortTest, TheAutomaticRowLeadsWhicheverColumnSortsTheTrayListAnd
     record.Member<DtMediaTypeTray1>().SetVal(PdMediaTypeTray1_Fine);
     record.Member<DtMediaWeightTray2>().SetVal(PdMediaWeightTray2_Thick3);
     record.Member<DtMediaPrepunchedMBT>().SetVal(PdMediaPrepunchedMBT_True);
-    AddTray(PdUniversalTray_Tray2, {"Tray 2", "7", "Bond", "A4", "Long Edge", "Plain Paper", "80", "g/m²", "White", "b"});
+    AddTray(PdUniversalTray_Tray2,
+            {"Tray 2", "7", "Bond", "A4", "Long Edge", "Plain Paper", "80", "g/m²", "White", "b"});
     AddTray(PdUniversalTray_Auto, {"Auto", "", "", "", "", "Coated M", "", "", "", "z"});
     AddTray(PdUniversalTray_MBT, {"Bypass Tray", "12", "Card", "A3", "Short Edge", "Fine", "", "", "Red", "A"});
     AddTray(PdUniversalTray_Tray1, {"Tray 1", "", "", "", "", "Fine", "", "", "", ""});
@@ -143,7 +144,8 @@ TEST_F(PaperListSortTest, MediaColumnsSortByTheStoredValuesNotByTheirTexts)
 
     record.Member<DtMediaColorTray1>().SetVal(PdMediaColorTray1_Blue);
     record.Member<DtMediaColorTray2>().SetVal(PdMediaColorTray2_White);
-    EXPECT_EQ(MediaColorSort::StoredValue(m_app, PdUniversalTray_Tray1), static_cast<std::uint32_t>(PdMediaColorTray1_Blue));
+    EXPECT_EQ(MediaColorSort::StoredValue(m_app, PdUniversalTray_Tray1),
+              static_cast<std::uint32_t>(PdMediaColorTray1_Blue));
     EXPECT_EQ(MediaColorSort::StoredValue(m_app, 13), 0u);
     EXPECT_EQ(MediaColorSort::StoredValue(nullptr, PdUniversalTray_Tray1), 0u);
     EXPECT_FALSE(MediaColorSort(m_app).IsLess(Row(1), Row(2), false));  // White is the first colour

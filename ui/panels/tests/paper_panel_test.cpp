@@ -44,9 +44,9 @@ PdPageSizeData Paper(const char* name, std::uint32_t width, std::uint32_t height
 // named through the record.
 Traits MediaFeatures(const PdCoreData& r)
 {
-    Traits features = {r.Member<DtMediaTypeAuto>(), r.Member<DtMediaWeightAuto>(), r.Member<DtWeightUnitAuto>(),
-                       r.Member<DtMediaColorAuto>(), r.Member<DtCustomMediaColorNameAuto>(),
-                       r.Member<DtMediaPrepunchedAuto>()};
+    Traits features = {
+        r.Member<DtMediaTypeAuto>(),  r.Member<DtMediaWeightAuto>(),          r.Member<DtWeightUnitAuto>(),
+        r.Member<DtMediaColorAuto>(), r.Member<DtCustomMediaColorNameAuto>(), r.Member<DtMediaPrepunchedAuto>()};
     PdForEachMember(PdTrays_t{}, [&](auto tray) {
         using Tray = decltype(tray);
         for (const PdDataTrait* trait :
@@ -101,8 +101,9 @@ TEST_F(PaperPanelTest, EitherFlagOffersTheInputTrayAndTheJobsProfileAsTheUiState
     Model().GetTargetUiStates().Hide(Record().Member<DtMainPaperProfileIndex>());
     entries.clear();
     panel->GetShownFeatures(entries, Flags(1));
-    EXPECT_EQ(entries, (CustomGeneralPanelControlDatas_t{{"PaperPanel", GeneralPanelFeature_InputSlot, true},
-                                                         {"PaperPanel", GeneralPanelFeature_MainPaperProfileIndex, false}}));
+    EXPECT_EQ(entries,
+              (CustomGeneralPanelControlDatas_t{{"PaperPanel", GeneralPanelFeature_InputSlot, true},
+                                                {"PaperPanel", GeneralPanelFeature_MainPaperProfileIndex, false}}));
 }
 
 TEST_F(PaperPanelTest, ThePagesRowsBindItsChoicesWithIconsLabelsAndFilterButtons)
@@ -124,8 +125,8 @@ TEST_F(PaperPanelTest, ThePagesRowsBindItsChoicesWithIconsLabelsAndFilterButtons
         CustomGeneralPanelFeature_e id;
     } rows[] = {
         {"PAPER_CH_INPUTSLOT", "PAPER_LBL_INPUTSLOT", Record().Member<DtInputSlot>(), GeneralPanelFeature_InputSlot},
-        {"PAPER_CH_MAINPAPERPROFILEINDEX", "PAPER_LBL_MAINPAPERPROFILEINDEX", Record().Member<DtMainPaperProfileIndex>(),
-         GeneralPanelFeature_MainPaperProfileIndex},
+        {"PAPER_CH_MAINPAPERPROFILEINDEX", "PAPER_LBL_MAINPAPERPROFILEINDEX",
+         Record().Member<DtMainPaperProfileIndex>(), GeneralPanelFeature_MainPaperProfileIndex},
     };
     for (const auto& row : rows) {
         auto* icon = panel->FindInPanel<PdCcConstraintIcon>(PdCcConstraintIcon::MakeIconName(row.control));
@@ -172,8 +173,9 @@ TEST_F(PaperPanelTest, AProfileRowOnAParentGetsThreeNewFilterButtonsRightOfIt)
     EXPECT_EQ(choice->GetParent(), row);
     EXPECT_EQ(prepared.GetIcons().size(), 1u);
     ASSERT_NE(prepared.GetLabel(), nullptr);
-    EXPECT_EQ(prepared.GetLabel()->GetLabel(),
-              m_app->Localize(CustomGeneralPanelControlData::GetLocalization(GeneralPanelFeature_MainPaperProfileIndex)));
+    EXPECT_EQ(
+        prepared.GetLabel()->GetLabel(),
+        m_app->Localize(CustomGeneralPanelControlData::GetLocalization(GeneralPanelFeature_MainPaperProfileIndex)));
 
     ASSERT_EQ(prepared.GetAllAdditionalItems().size(), 1u);
     wxSizerItem* right = prepared.GetAllAdditionalItems().front();
@@ -198,11 +200,12 @@ TEST_F(PaperPanelTest, AProfileRowOnAParentGetsThreeNewFilterButtonsRightOfIt)
     const wchar_t* const images[] = {L"BUTTON_IMG_ALL", L"BUTTON_IMG_STAR", L"BUTTON_IMG_TAG"};
     for (std::size_t k = 0; k < 3; ++k) {
         const wxImage expected = TlLoadImage(images[k]);
-        const wxImage shown = buttons[k]->GetUnscaledBitmap(wxAnyButton::State_Normal).GetBitmap(wxDefaultSize).ConvertToImage();
+        const wxImage shown =
+            buttons[k]->GetUnscaledBitmap(wxAnyButton::State_Normal).GetBitmap(wxDefaultSize).ConvertToImage();
         ASSERT_TRUE(expected.IsOk()) << k;
         ASSERT_EQ(shown.GetSize(), expected.GetSize()) << k;
-        EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + 3 * shown.GetWidth() * shown.GetHeight(),
-                               expected.GetData()))
+        EXPECT_TRUE(
+            std::equal(shown.GetData(), shown.GetData() + 3 * shown.GetWidth() * shown.GetHeight(), expected.GetData()))
             << k;
     }
     const PdCcPaperProfileChoice::FilterButtons& handed = choice->GetFilterButtons();
@@ -259,12 +262,12 @@ TEST_F(PaperPanelTest, TheSecondaryListenersHearTheFortyOptionsAndTheTrayFeature
     ASSERT_EQ(bound[1].size(), 6u + 12u * 9u);
     const std::vector<PdDataTraitReference> trays(bound[1].begin(), bound[1].end());
     const std::pair<std::size_t, PdDataTraitReference> anchors[] = {
-        {0, r.Member<DtMediaTypeAuto>()},          {5, r.Member<DtMediaPrepunchedAuto>()},
-        {6, r.Member<DtMediaTypeTray1>()},         {10, r.Member<DtCustomMediaColorNameTray1>()},
-        {11, r.Member<DtMediaPrepunchedTray1>()},  {12, r.Member<DtPaperProfileIndexTray1>()},
-        {13, r.Member<DtTargetPaperSizeTray1>()},  {14, r.Member<DtFeedDirTray1>()},
-        {15, r.Member<DtMediaTypeTray2>()},        {87, r.Member<DtMediaTypeMBT>()},
-        {95, r.Member<DtFeedDirMBT>()},            {113, r.Member<DtFeedDirPITray2>()},
+        {0, r.Member<DtMediaTypeAuto>()},         {5, r.Member<DtMediaPrepunchedAuto>()},
+        {6, r.Member<DtMediaTypeTray1>()},        {10, r.Member<DtCustomMediaColorNameTray1>()},
+        {11, r.Member<DtMediaPrepunchedTray1>()}, {12, r.Member<DtPaperProfileIndexTray1>()},
+        {13, r.Member<DtTargetPaperSizeTray1>()}, {14, r.Member<DtFeedDirTray1>()},
+        {15, r.Member<DtMediaTypeTray2>()},       {87, r.Member<DtMediaTypeMBT>()},
+        {95, r.Member<DtFeedDirMBT>()},           {113, r.Member<DtFeedDirPITray2>()},
     };
     for (const auto& [at, trait] : anchors)
         EXPECT_EQ(trays[at], trait) << at;
@@ -344,11 +347,10 @@ TEST_F(PaperPanelTest, InitialisationGivesBothListsTheirColumnsSortsEventsAndThe
 
     // The tray list's eight editing events reach the panel, its cancelled choice does not.
     m_seams.Clear();
-    const wxEventType events[] = {TlCc_LISTCTRL_CHECK_CHANGED,  TlCc_LISTCTRL_CHOICE_PRESHOW,
-                                  TlCc_LISTCTRL_CHOICE_PRECREATE, TlCc_LISTCTRL_CHOICE_FINISHED,
-                                  TlCc_LISTCTRL_TEXT_UPDATED,   TlCc_LISTCTRL_TEXT_CANCELED,
-                                  TlCc_LISTCTRL_TEXT_PRESHOW,   TlCc_LISTCTRL_TEXT_FINISHED,
-                                  TlCc_LISTCTRL_CHOICE_CANCELED};
+    const wxEventType events[] = {
+        TlCc_LISTCTRL_CHECK_CHANGED,   TlCc_LISTCTRL_CHOICE_PRESHOW, TlCc_LISTCTRL_CHOICE_PRECREATE,
+        TlCc_LISTCTRL_CHOICE_FINISHED, TlCc_LISTCTRL_TEXT_UPDATED,   TlCc_LISTCTRL_TEXT_CANCELED,
+        TlCc_LISTCTRL_TEXT_PRESHOW,    TlCc_LISTCTRL_TEXT_FINISHED,  TlCc_LISTCTRL_CHOICE_CANCELED};
     for (const wxEventType type : events) {
         TlCcListCtrlEvent event(type, List::sc_none, List::sc_none);
         event.SetEventObject(trays);
@@ -377,7 +379,8 @@ TEST_F(PaperPanelTest, ReadOnlyModeDisablesTheGatherButtonForGood)
     EXPECT_FALSE(gather->IsEnabled());
     // A gathering of its own (loaded settings after media came) gives the button back disabled.
     m_device->media = PdAdditionalTrayData();
-    panel->GatherMediaInformationAndPaperProfiles(PaperPanel::GatherDataFlags_t(PaperPanel::GatherData_MediaInformation));
+    panel->GatherMediaInformationAndPaperProfiles(
+        PaperPanel::GatherDataFlags_t(PaperPanel::GatherData_MediaInformation));
     ASSERT_TRUE(panel->IsMediaGathered());
     panel->SettingsLoaded(true);
     EXPECT_FALSE(gather->IsEnabled());
