@@ -159,13 +159,19 @@ public:
     bool UpdateMediaInformation();
     // Asks the printer's web service; the description is kept on success, removed on failure.
     bool UpdateAuthenticationServerSettings();
+    // Checks the record's credentials at the printer's web service: its authentication mode,
+    // public user, account track, user and account names and passwords and server, with the
+    // description's screen id and relay-server fields, in the current language. True when the
+    // device accepted them; `message` is the text id of what to tell the user
+    // (Communication::VerifyAuthenticationSettings). Nothing is changed.
+    bool VerifyAuthenticationSettings(unsigned long& message) const;
 
     // Sets the index feature's group (PaperProfileMultivals of the engine's catalogue) to the
     // profile in one change: number, feed direction, media, size from micrometres, page size, the
     // given type and favourite-or-special value. Null sets the group to no profile. The template is
     // in app_model/device_data/paper_profile_adaption.h.
     template <class Index>
-    void SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, unsigned char favoriteSpecial,
+    void SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, std::uint16_t favoriteSpecial,
                          AutoUndoFlag_e flag);
     // Binds the 18 listeners that keep the profile selections in step with the trays, keeping
     // their ids; the second unbinds them in that order.
@@ -435,6 +441,13 @@ private:
     FavoritesRowHook_t m_favoritesRowHook;
 };
 
+
+// The trim-line size and the perfect-binding cover size of the working record in words, in the
+// model's language and measure unit, in the formats of the page-size description
+// (app_model/papers/papers.h); empty for a null model. The settings summary and the marks and
+// perfect-binding panels show them.
+wxString PdGetPreviewTrimLineSizeDescription(PdAppModel* app, PdAppModel::PageSizeDescriptionFormat_e format);
+wxString PdGetFormattedPerfectBindingCoverSize(PdAppModel* app, PdAppModel::PageSizeDescriptionFormat_e format);
 
 // The current dialog language of the model PdGetAppModel() reaches (the detected one when it asks
 // for detection).

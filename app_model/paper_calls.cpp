@@ -83,3 +83,20 @@ void PdAppModel::GetPreviewPageSizeDescriptionUsage(const PdCoreData* record,
 {
     PdPreviewPageSizeDescriptionUsage(record != nullptr ? *record : m_coreData, traits);
 }
+
+wxString PdGetPreviewTrimLineSizeDescription(PdAppModel* app, PdAppModel::PageSizeDescriptionFormat_e format)
+{
+    if (app == nullptr)
+        return wxString();
+    return PdTrimLineSizeDescription(app->GetCoreData(), format, app->GetCurrentLanguage().Enum(),
+                                     app->GetCurrentMeasureUnit().Val(),
+                                     [app]() -> const std::list<PdPageSizeData>& { return app->GetPapers(); });
+}
+
+wxString PdGetFormattedPerfectBindingCoverSize(PdAppModel* app, PdAppModel::PageSizeDescriptionFormat_e format)
+{
+    if (app == nullptr)
+        return wxString();
+    return PdPerfectBindingCoverSizeDescription(app->GetCoreData(), format, app->GetCurrentLanguage().Enum(),
+                                                app->GetCurrentMeasureUnit().Val());
+}

@@ -164,8 +164,8 @@ bool LoadDocument(const std::string& text, wxXmlDocument& document)
 
 bool PdVantApiRequest::CarriesCredentials() const
 {
-    // A public Login's key came over the route the Logout takes back; any other goes over TLS.
-    return (action == SoapAction_Login || action == SoapAction_Logout) && (!publicUser || accountTrack);
+    // Even the public user's Login opens a session whose key the Logout carries back.
+    return action == SoapAction_Login || action == SoapAction_Logout;
 }
 
 std::string GetSoapAction(SoapAction_e action, SoapActionMode_e mode)

@@ -41,10 +41,9 @@ struct PdVantApiRequest {
     std::string screenId;
     std::vector<VantApiControl> controls;  // a relay server's fields
 
-    // Whether the request goes only over verified TLS: a Login other than the public user's
-    // without account track (a password, a track password or a relay server's fields), and a
-    // Logout, which carries the Login's authentication key and so is given that Login's values and
-    // takes its route.
+    // Whether the request goes only over verified TLS: every Login (a password, a track password,
+    // a relay server's fields, or at least the session key it is answered with) and every Logout,
+    // which carries that key.
     bool CarriesCredentials() const;
 };
 

@@ -64,10 +64,9 @@ bool PdDeviceBackedSource::GetMediaInformation(const PdAppModel& model, PdAdditi
     return Communication::GetMediaInformation(model, trays);
 }
 
-bool PdDeviceBackedSource::GetAuthenticationServerSettings(const PdAppModel::HostData& host, int,
-                                                           VantApiUiManager&, int plixMode)
+bool PdDeviceBackedSource::GetAuthenticationServerSettings(const PdAppModel::HostData& host, int language,
+                                                           VantApiUiManager& manager, int plixMode)
 {
-    // Not read from the printer yet: reported, never answered, as a printer that cannot be reached.
-    LetThrough("Communication::GetAuthenticationServerSettings", host, plixMode);
-    return false;
+    return LetThrough("Communication::GetAuthenticationServerSettings", host, plixMode) &&
+           Communication::GetAuthenticationServerSettings(host, language, manager, plixMode);
 }

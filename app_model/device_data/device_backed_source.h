@@ -1,9 +1,8 @@
 #pragma once
 // The printer itself as the device-data caches' source: what PdGetDeviceDataSource() gives while no
 // test has put a source of its own in its place. Each read is reported to the model's seam observer
-// under the device query's name before the printer is asked (device_communication.h). The tray
-// media and the five lists come from the printer; the authentication settings are still reported
-// without an answer, as a printer that cannot be reached, until their reader comes.
+// under the device query's name before the printer is asked (device_communication.h): the tray
+// media, the five lists and the authentication settings of the web service.
 
 #include "app_model/device_data/device_data_source.h"
 

@@ -4,6 +4,9 @@
 // observer that does not answer keeps the device unasked unless it lets the call through. The
 // device itself is asked through the device layer, which gets the queue's SNMP settings.
 
+#include <string>
+#include <vector>
+
 #include "app_model/app_model.h"
 #include "device/snmp_host.h"
 
@@ -26,6 +29,27 @@ bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOption
 // True with what the printer reports of the trays the model's installed options say exist, each
 // value with its present flag; false, `trays` untouched, when the printer does not answer at all.
 bool GetMediaInformation(const PdAppModel& model, PdAdditionalTrayData& trays);
+
+// Reads how the device authenticates users into the manager (auth type, account track, public
+// user, the external servers) and, when the manager's must-renew flag asks for them, a relay
+// server's fields and screen id; `plixMode` 1 in the plug-in mode, else 0. False when the
+// capabilities could not be read, or the fields were due and could not be; the manager then holds
+// what the answers gave up to the point where they failed. Not reported: the device-data source
+// reports its reads (device_backed_source.h).
+bool GetAuthenticationServerSettings(const PdAppModel::HostData& host, int language, VantApiUiManager& manager,
+                                     int plixMode);
+
+// Logs in at the device's web service with these values (`mode` as DtUserAuthentication, texts
+// UTF-8) and out again. True when the device accepted them; `message` is then the text id of
+// "Verification has succeeded.", and otherwise that of the device's error code or, when nothing
+// more precise is known (the device does not answer, or answers no fault), of "Check if the
+// settings are correct."; the device is asked only when the seam observer lets the report of the
+// call through (app_model_seams.h), as a printer that cannot be reached otherwise.
+bool VerifyAuthenticationSettings(const PdAppModel::HostData& host, int language, int mode, bool publicUser,
+                                  bool accountTrack, const std::string& userName, const std::string& password,
+                                  unsigned short server, const std::string& accountName,
+                                  const std::string& accountPassword, const std::string& screenId,
+                                  const std::vector<VantApiControl>& controls, unsigned long& message);
 
 }  // namespace Communication
 

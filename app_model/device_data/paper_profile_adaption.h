@@ -75,7 +75,7 @@ PdSlotValue_t<Dt> Length(std::uint32_t micrometres)
 }  // namespace pd_profile_detail
 
 template <class Index>
-void PdAppModel::SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, unsigned char favoriteSpecial,
+void PdAppModel::SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, std::uint16_t favoriteSpecial,
                                  AutoUndoFlag_e flag)
 {
     using namespace pd_profile_detail;

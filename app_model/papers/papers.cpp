@@ -13,6 +13,7 @@
 #include "util/base/unit_scaling.h"
 #include "util/text/utf8_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 constexpr unsigned long sc_textCustom = 889;     // L10N_OPT_PAGESIZE_CUSTOM
 constexpr unsigned long sc_textUnitMm = 710;     // L10N_PAPERSIZE_TT_UNITMM
 constexpr unsigned long sc_textUnitInch = 726;   // L10N_PAPERSIZE_TT_UNITINCH
+constexpr unsigned long sc_textCoverSize = 1097;  // L10N_LBL_PERFECTBINDPAPERSIZE
 
 constexpr PdTargetPaperSize_e sc_targetAuto = static_cast<PdTargetPaperSize_e>(0);
 constexpr PdTargetPaperSize_e sc_targetPaperProfile = static_cast<PdTargetPaperSize_e>(1);
@@ -40,6 +42,41 @@ std::string NameOf(const PdPageSizeData& paper)
 wxString Localize(PdLanguage_e language, unsigned long textId)
 {
     return wxString::FromUTF8(LocalizeFeature(language, textId));
+}
+
+using Formats = PdPageSizeDescriptionFormats;
+
+bool IsKnownFormat(Formats::PageSizeDescriptionFormat_e format)
+{
+    return format == Formats::PageSizeDescription_NameAndSize || format == Formats::PageSizeDescription_Name ||
+           format == Formats::PageSizeDescription_Size;
+}
+
+// "210.0x297.0 mm" or "8.27x11.69 inch" at the factor; nothing for a unit that is neither.
+wxString SizeText(std::uint32_t width, std::uint32_t height, std::uint32_t factor, PdLanguage_e language,
+                  unsigned int unit)
+{
+    if (unit != 0 && unit != 1)
+        return wxString();
+    const std::string suffix = " " + LocalizeFeature(language, unit == 0 ? sc_textUnitMm : sc_textUnitInch);
+    return wxString::FromUTF8(
+        FormatPageSize(width, height, factor, unit == 0 ? FormatPageSize_Millimetres : FormatPageSize_Inches, "", "x",
+                       suffix)
+            .c_str());
+}
+
+// The label, a line feed and the size as the format asks; the size is asked for only when wanted.
+template <class Size>
+wxString Described(Formats::PageSizeDescriptionFormat_e format, const wxString& label, Size&& size)
+{
+    wxString text;
+    if (format != Formats::PageSizeDescription_Size)
+        text += label;
+    if (format == Formats::PageSizeDescription_NameAndSize)
+        text += wxT("\n");
+    if (format != Formats::PageSizeDescription_Name)
+        text += size();
+    return text;
 }
 
 }  // namespace
@@ -108,9 +145,7 @@ wxString PdPreviewPageSizeDescription(const PdCoreData& source,
                                       PdLanguage_e language, unsigned int unit,
                                       const std::function<const std::list<PdPageSizeData>&()>& papers)
 {
-    using Formats = PdPageSizeDescriptionFormats;
-    if (format != Formats::PageSizeDescription_NameAndSize && format != Formats::PageSizeDescription_Name &&
-        format != Formats::PageSizeDescription_Size)
+    if (!IsKnownFormat(format))
         return wxString();
     const PdFinalPageSize finalSize = PdGetFinalPageSize(source);
     std::uint32_t width = finalSize.width;
@@ -139,15 +174,8 @@ wxString PdPreviewPageSizeDescription(const PdCoreData& source,
         if (format == Formats::PageSizeDescription_NameAndSize)
             text += wxT("\n");
     }
-    if (format != Formats::PageSizeDescription_Name) {
-        if (unit == 0 || unit == 1) {
-            const wxString suffix = wxT(" ") + Localize(language, unit == 0 ? sc_textUnitMm : sc_textUnitInch);
-            text += wxString::FromUTF8(
-                FormatPageSize(width, height, 1000, unit == 0 ? FormatPageSize_Millimetres : FormatPageSize_Inches, "",
-                               "x", suffix.utf8_string())
-                    .c_str());
-        }
-    }
+    if (format != Formats::PageSizeDescription_Name)
+        text += SizeText(width, height, 1000, language, unit);
     return text;
 }
 
@@ -163,4 +191,53 @@ void PdPreviewPageSizeDescriptionUsage(const PdCoreData& r, std::list<PdDataTrai
                    r.Member<DtMainPaperProfileIndex>(), r.Member<DtMainPaperProfileFeedDir>(), r.Member<DtLayout>(),
                    r.Member<DtNUpCount>(), r.Member<DtOrientation>(), r.Member<DtBinding>(), r.Member<DtStaple>(),
                    r.Member<DtPunch>()});
+}
+
+wxString PdTrimLineSizeDescription(const PdCoreData& record,
+                                   PdPageSizeDescriptionFormats::PageSizeDescriptionFormat_e format,
+                                   PdLanguage_e language, unsigned int unit,
+                                   const std::function<const std::list<PdPageSizeData>&()>& papers)
+{
+    if (!IsKnownFormat(format))
+        return wxString();
+    const unsigned int value = record.Member<DtTrimLineSize>().Val();
+    const PdEnumFeature& definition = gc_dfTrimLineSize;
+    const unsigned long textId = value == sc_noTrimLineSize || value >= definition.optionCount
+                                     ? sc_textCustom
+                                     : definition.options[value].textId;
+    return Described(format, Localize(language, textId), [&]() {
+        const unsigned int unitValue = gc_dfTrimLineCustomPageSizeWidth.unitValue;
+        std::uint32_t width = TlConvertFactor(record.Member<DtTrimLineCustomPageSizeWidth>().Val(), unitValue, 1000u);
+        std::uint32_t height =
+            TlConvertFactor(record.Member<DtTrimLineCustomPageSizeHeight>().Val(), unitValue, 1000u);
+        const auto trimLine = static_cast<PdTrimLineSize_e>(value);
+        if (value != PdTrimLineSize_Custom && trimLine != sc_noTrimLineSize) {
+            const PdPageSize_e pageSize = PdTrimLineSizeToPageSize(trimLine);
+            for (const PdPageSizeData& paper : papers()) {
+                if (paper.pageSize == pageSize) {
+                    width = paper.width;
+                    height = paper.height;
+                    break;
+                }
+            }
+        }
+        return SizeText(width, height, 1000, language, unit);
+    });
+}
+
+wxString PdPerfectBindingCoverSizeDescription(const PdCoreData& record,
+                                              PdPageSizeDescriptionFormats::PageSizeDescriptionFormat_e format,
+                                              PdLanguage_e language, unsigned int unit)
+{
+    if (!IsKnownFormat(format) || record.Member<DtPerfectBindMode>().Val() == 0)
+        return wxString();
+    return Described(format, Localize(language, sc_textCoverSize), [&]() {
+        const unsigned int factor = std::max(gc_dfPerfectBindCustomPageSizeWidth.unitValue,
+                                             gc_dfPerfectBindCustomPageSizeHeight.unitValue);
+        const unsigned int width = TlConvertFactor(record.Member<DtPerfectBindCustomPageSizeWidth>().Val(),
+                                                   gc_dfPerfectBindCustomPageSizeWidth.unitValue, factor);
+        const unsigned int height = TlConvertFactor(record.Member<DtPerfectBindCustomPageSizeHeight>().Val(),
+                                                    gc_dfPerfectBindCustomPageSizeHeight.unitValue, factor);
+        return SizeText(width, height, factor, language, unit);
+    });
 }

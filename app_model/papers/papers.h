@@ -71,3 +71,17 @@ wxString PdPreviewPageSizeDescription(const PdCoreData& record,
                                       const std::function<const std::list<PdPageSizeData>&()>& papers);
 // Appends the features the description depends on.
 void PdPreviewPageSizeDescriptionUsage(const PdCoreData& record, std::list<PdDataTraitReference>& traits);
+
+// The trim-line size in words, for the marks panel's preview and the summary, in the formats of the
+// page-size description: the size's option text ("Custom" for a custom paper of the list) and the
+// record's custom trim-line size, or for a standard size that of the first paper of `papers` with
+// its page size (the custom size when the list has none).
+wxString PdTrimLineSizeDescription(const PdCoreData& record,
+                                   PdPageSizeDescriptionFormats::PageSizeDescriptionFormat_e format,
+                                   PdLanguage_e language, unsigned int measureUnit,
+                                   const std::function<const std::list<PdPageSizeData>&()>& papers);
+// The perfect-binding cover size in words, likewise: "Cover Size" and the record's cover size;
+// empty while perfect binding is off.
+wxString PdPerfectBindingCoverSizeDescription(const PdCoreData& record,
+                                              PdPageSizeDescriptionFormats::PageSizeDescriptionFormat_e format,
+                                              PdLanguage_e language, unsigned int measureUnit);

@@ -433,15 +433,14 @@ void TrimmingProfileStep(SummaryContext& c)
     });
 }
 
-// The trim-line and cover-size descriptions come with the size choices; until then they are
-// empty, and their two steps add nothing.
-std::string TrimLineSizeDescription(const PdAppModel&, int)
+// The trim-line and cover-size descriptions of the working record, in the model's language.
+std::string TrimLineSizeDescription(PdAppModel& app, PdAppModel::PageSizeDescriptionFormat_e format)
 {
-    return std::string();
+    return PdGetPreviewTrimLineSizeDescription(&app, format).utf8_string();
 }
-std::string PerfectBindingCoverSizeDescription(const PdAppModel&, int)
+std::string PerfectBindingCoverSizeDescription(PdAppModel& app, PdAppModel::PageSizeDescriptionFormat_e format)
 {
-    return std::string();
+    return PdGetFormattedPerfectBindingCoverSize(&app, format).utf8_string();
 }
 
 std::string NameAndSize(const std::string& name, const std::string& size)
@@ -488,7 +487,8 @@ void Step<DtTrimLineSize>(SummaryContext& c)
     if (!ShouldBeShownLocalized<DtTrimLineSize>(c))
         return;
     const std::string name = GetLocalizedFeature<DtTrimLineSize>(c.language);
-    const std::string value = NameAndSize(TrimLineSizeDescription(c.app, 1), TrimLineSizeDescription(c.app, 2));
+    const std::string value = NameAndSize(TrimLineSizeDescription(c.app, PdAppModel::PageSizeDescription_Name),
+                                            TrimLineSizeDescription(c.app, PdAppModel::PageSizeDescription_Size));
     if (!name.empty() && !value.empty())
         Append(c, name, value);
 }
@@ -500,7 +500,8 @@ void Step<DtPerfectBindPaperSize>(SummaryContext& c)
         return;
     const std::string name = GetLocalizedFeature<DtPerfectBindPaperSize>(c.language);
     const std::string value =
-        NameAndSize(PerfectBindingCoverSizeDescription(c.app, 1), PerfectBindingCoverSizeDescription(c.app, 2));
+        NameAndSize(PerfectBindingCoverSizeDescription(c.app, PdAppModel::PageSizeDescription_Name),
+                    PerfectBindingCoverSizeDescription(c.app, PdAppModel::PageSizeDescription_Size));
     if (!name.empty() && !value.empty())
         Append(c, name, value);
 }

@@ -48,13 +48,6 @@ static_assert(sc_firstSelectionOffset + VantApiControl::sc_maxSelections * sc_se
 
 constexpr int sc_maskedDisplayType = 1;
 
-// The text cut at a whole UTF-8 character to maxBytes.
-std::string CutText(const std::string& text, std::size_t maxBytes)
-{
-    std::vector<char> cut(maxBytes + 1);
-    return TlUtf8Copy(cut.data(), text.c_str(), static_cast<unsigned long>(cut.size()));
-}
-
 }  // namespace
 
 // Moves a description's fields between it and the image, in either direction: the layout is
@@ -175,7 +168,7 @@ private:
     {
         if (m_in != nullptr) {
             const char* field = reinterpret_cast<const char*>(m_in + offset);
-            text = CutText(std::string(field, strnlen(field, maxBytes)), maxBytes);
+            text = TlUtf8Cut(std::string(field, strnlen(field, maxBytes)), maxBytes);
         } else {
             TlUtf8Copy(reinterpret_cast<char*>(m_out + offset), text.c_str(), static_cast<unsigned long>(maxBytes + 1));
         }
@@ -220,7 +213,7 @@ SoapTrackType_e VantApiUi::GetTrackType() const
 
 void VantApiUi::SetScreenId(const std::string& screenId)
 {
-    m_screenId = CutText(screenId, sc_maxScreenIdBytes);
+    m_screenId = TlUtf8Cut(screenId, sc_maxScreenIdBytes);
 }
 
 std::size_t VantApiUi::GetControlCount() const
@@ -266,7 +259,7 @@ void VantApiUi::SetServers(const std::vector<VantApiServer>& servers)
     m_serverCount = std::min(servers.size(), sc_maxServers);
     for (std::size_t slot = 0; slot < sc_maxServers; ++slot) {
         m_servers[slot] = slot < m_serverCount ? servers[slot] : VantApiServer();
-        m_servers[slot].name = CutText(m_servers[slot].name, VantApiServer::sc_maxNameBytes);
+        m_servers[slot].name = TlUtf8Cut(m_servers[slot].name, VantApiServer::sc_maxNameBytes);
     }
 }
 
@@ -295,26 +288,18 @@ void VantApiUi::BlankMaskedControls()
     }
 }
 
-void VantApiUiManager::SetPublic(const std::string& answer)
+void VantApiUiManager::SetRelayServerRenewalFlag(std::uint32_t value, bool force)
 {
-    m_ui.SetPublicMode(answer == "true" ? SoapPublicMode_Public : SoapPublicMode_NotPublic);
+    if (value != m_ui.GetRenewalValue()) {
+        m_ui.SetRenewalValue(value);
+        m_mustRenew = true;
+    }
+    if (force)
+        m_mustRenew = true;
 }
 
-void VantApiUiManager::SetTrackType(const std::string& answer)
+void VantApiUiManager::ResetRelayServerRenewalFlag()
 {
-    struct Name {
-        const char* answer;
-        SoapTrackType_e type;
-    };
-    static constexpr Name sc_names[] = {
-        {"None", SoapTrackType_None},
-        {"AccountPassword", SoapTrackType_AccountPassword},
-        {"Password", SoapTrackType_Password},
-        {"OnWithUserAuthentication", SoapTrackType_OnWithUserAuthentication},
-    };
-    SoapTrackType_e type = SoapTrackType_Unknown;
-    for (const Name& name : sc_names)
-        if (answer == name.answer)
-            type = name.type;
-    m_ui.SetTrackType(type);
+    m_mustRenew = false;
+    m_ui.SetRenewalValue(0);
 }

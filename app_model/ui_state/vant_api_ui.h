@@ -13,51 +13,17 @@
 #include <vector>
 
 #include "core/pjl/relay_control_reader.h"
+#include "device/authentication_exchanges.h"  // the answers' enumerations and VantApiServer
 
 class PdAppModel;
 class PdCoreData;
-
-// How the device authenticates users; 0 before any answer and for an answer of no other name.
-enum SoapAuthType_e : int {
-    SoapAuthType_Unknown = 0,
-    SoapAuthType_None = 1,
-    SoapAuthType_Device = 2,
-    SoapAuthType_Server = 3,
-    SoapAuthType_MiddleServer = 4,
-};
-
-// The device's "Public" answer: 1 "true", 2 any other answer, 0 before any answer.
-enum SoapPublicMode_e : int {
-    SoapPublicMode_Unknown = 0,
-    SoapPublicMode_Public = 1,
-    SoapPublicMode_NotPublic = 2,
-};
-
-// The device's account-track answer; 0 before any answer and for an answer of no other name.
-enum SoapTrackType_e : int {
-    SoapTrackType_Unknown = 0,
-    SoapTrackType_None = 1,
-    SoapTrackType_AccountPassword = 2,
-    SoapTrackType_Password = 3,
-    SoapTrackType_OnWithUserAuthentication = 4,
-};
-
-// An external authentication server the user can choose (DtUserAuthenticationServer holds its index).
-struct VantApiServer {
-    static constexpr std::size_t sc_maxNameBytes = 128;
-
-    std::uint16_t index = 0;
-    std::string name;  // UTF-8
-
-    bool operator==(const VantApiServer& other) const { return index == other.index && name == other.name; }
-};
 
 class VantApiUi {
 public:
     static constexpr std::size_t sc_imageSize = 20814;
     static constexpr std::uint64_t sc_formatWord = 1;
     static constexpr std::size_t sc_maxControls = sc_maxRelayControls;
-    static constexpr std::size_t sc_maxServers = 20;
+    static constexpr std::size_t sc_maxServers = sc_pdMaxAuthServers;
     static constexpr std::size_t sc_maxScreenIdBytes = 16;
     using Image_t = std::array<unsigned char, sc_imageSize>;
 
@@ -124,7 +90,7 @@ private:
 class VantApiUiManager {
 public:
     const VantApiUi& GetUi() const { return m_ui; }
-    // Replace or renew the description; the gather status stays.
+    // Replace or renew the description; the gather status and the must-renew flag stay.
     void SetUi(const VantApiUi& ui) { m_ui = ui; }
     void ResetUi() { m_ui = VantApiUi(); }
 
@@ -133,9 +99,20 @@ public:
     bool GetAuthGatherStatus() const { return m_authGathered; }
     void SetAuthGatherStatus(bool gathered) { m_authGathered = gathered; }
 
-    // The device's answers, stored as they come when the authentication capability is gathered.
-    void SetPublic(const std::string& answer);
-    void SetTrackType(const std::string& answer);
+    // The device's answers when the authentication capability is gathered, each taken by its
+    // name whatever the letter case (MapSoapAuthType and the others, authentication_exchanges.h).
+    void SetAuthType(const std::string& answer) { m_ui.SetAuthType(MapSoapAuthType(answer)); }
+    void SetPublic(const std::string& answer) { m_ui.SetPublicMode(MapSoapPublicMode(answer)); }
+    void SetTrackType(const std::string& answer) { m_ui.SetTrackType(MapSoapTrackType(answer)); }
+
+    // Whether a relay server's fields are to be fetched again. A renewal value other than the one
+    // held is kept and asks for them, and so does `force` (no value reported, or no fields held).
+    void SetRelayServerRenewalFlag(std::uint32_t value, bool force);
+    bool MustRenew() const { return m_mustRenew; }
+    // The fields were asked for.
+    void Renewed() { m_mustRenew = false; }
+    // No relay server: nothing to renew, and the held value back to 0.
+    void ResetRelayServerRenewalFlag();
 
     // The description's lists and screen id (see VantApiUi).
     void SetServerList(const std::vector<VantApiServer>& servers) { m_ui.SetServers(servers); }
@@ -162,5 +139,6 @@ public:
 
 private:
     VantApiUi m_ui;
+    bool m_mustRenew = false;
     bool m_authGathered = false;
 };

@@ -105,6 +105,22 @@ struct PadMultiVals<0, Dt...> {
 template <class... Dt>
 using PdMultiValsOf = typename pd_detail::PadMultiVals<13 - sizeof...(Dt), Dt...>::type;
 
+// The value set of MV with the values of its leading feature slots, in slot order; the other slots
+// are fillers.
+namespace pd_detail {
+template <class MV, class... V, std::size_t... Filler>
+MV MakeValueSet(std::index_sequence<Filler...>, V... values)
+{
+    return MV(values..., ((void)Filler, nullptr)...);
+}
+}  // namespace pd_detail
+template <class MV, class... V>
+MV PdMakeValueSet(V... values)
+{
+    static_assert(sizeof...(V) <= MV::sc_slotCount, "at most thirteen values");
+    return pd_detail::MakeValueSet<MV>(std::make_index_sequence<MV::sc_slotCount - sizeof...(V)>{}, values...);
+}
+
 // Whether slot K is applied: never for a filler; otherwise when its flag is clear and, with
 // installed options, the options allow its value. Every feature slot is tested alike.
 template <std::size_t K, class MV>

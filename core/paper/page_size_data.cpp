@@ -48,3 +48,9 @@ bool PdPageSizeData::operator<(const PdPageSizeData& other) const
         return rank < otherRank;
     return NameIsLess(*this, other);
 }
+
+bool PdPageSizeData::operator==(const PdPageSizeData& other) const
+{
+    return pageSize == other.pageSize && reserved == other.reserved && kind == other.kind && width == other.width &&
+           height == other.height && std::strncmp(name, other.name, sizeof(name)) == 0;
+}

@@ -16,4 +16,7 @@ struct PdPageSizeData {
     // Paper lists sort standard sizes first, then custom sizes from the engine, then this
     // computer's, then built-in custom sizes; within each by name, without regard to case.
     bool operator<(const PdPageSizeData& other) const;
+    // Every field equal; the names over at most their 128 bytes.
+    bool operator==(const PdPageSizeData& other) const;
+    bool operator!=(const PdPageSizeData& other) const { return !(*this == other); }
 };

@@ -1,5 +1,6 @@
 #include "core/paper/page_size_text.h"
 
+#include "core/definitions/page_size_table.h"
 #include "util/base/unit_scaling.h"
 #include "util/conversions/fixed_width.h"
 
@@ -23,6 +24,14 @@ constexpr UnitFormat sc_unitFormats[] = {
 // Lengths are scaled to factor 5000, where an inch and a millimetre are both whole.
 constexpr std::uint32_t sc_textFactor = 5000;
 
+// Rows of the built-in text table.
+constexpr unsigned long sc_textUnitMm = 710;      // L10N_PAPERSIZE_TT_UNITMM
+constexpr unsigned long sc_textUnitInch = 726;    // L10N_PAPERSIZE_TT_UNITINCH
+constexpr unsigned long sc_textOrigin = 890;      // L10N_PAPER_LIST_PAPERSIZES_ORIGIN
+constexpr unsigned long sc_textMainBody = 891;    // L10N_PAPER_LIST_PAPERSIZES_ENGINE
+constexpr unsigned long sc_textComputer = 892;    // L10N_PAPER_LIST_PAPERSIZES_FORM
+constexpr unsigned int sc_measureUnitInches = 1;
+
 }  // namespace
 
 std::string FormatPageSize(std::uint32_t value, std::uint32_t unitFactor, FormatPageSize_e unit,
@@ -45,4 +54,25 @@ std::string FormatPageSize(std::uint32_t width, std::uint32_t height, std::uint3
 {
     return prefix + FormatPageSize(width, unitFactor, unit) + middle + FormatPageSize(height, unitFactor, unit) +
            suffix;
+}
+
+std::string FormatPageSize(const PdPageSizeData* paper, PdLanguage_e language, unsigned int measureUnit)
+{
+    if (paper == nullptr)
+        return std::string();
+    const bool inches = measureUnit == sc_measureUnitInches;
+    const unsigned int width = TlConvertFactor(static_cast<unsigned int>(paper->width), 1000u, sc_textFactor);
+    const unsigned int height = TlConvertFactor(static_cast<unsigned int>(paper->height), 1000u, sc_textFactor);
+    return FormatPageSize(width, height, sc_textFactor, inches ? FormatPageSize_Inches : FormatPageSize_Millimetres,
+                          "", "x", " ") +
+           LocalizeFeature(language, inches ? sc_textUnitInch : sc_textUnitMm);
+}
+
+std::string GetPaperSizeToolTip(const PdPageSizeData* paper, PdLanguage_e language, unsigned int measureUnit)
+{
+    std::string text = FormatPageSize(paper, language, measureUnit);
+    if (paper != nullptr && paper->pageSize == sc_customPageSize)
+        text += "\n" + LocalizeFeature(language, sc_textOrigin) + ": " +
+                LocalizeFeature(language, paper->kind == 1 ? sc_textMainBody : sc_textComputer);
+    return text;
 }

@@ -2,6 +2,9 @@
 // Sizes as text, for tooltips, previews and the summary: one length, or width and height, in
 // millimetres, centimetres, inches or points. The decimal mark is always a point.
 
+#include "core/localization/localization.h"
+#include "core/paper/page_size_data.h"
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -27,3 +30,10 @@ std::string FormatPageSize(std::uint32_t value, std::uint32_t unitFactor, Format
 // prefix + width + middle + height + suffix, each length with the unit's default decimals.
 std::string FormatPageSize(std::uint32_t width, std::uint32_t height, std::uint32_t unitFactor, FormatPageSize_e unit,
                            const std::string& prefix, const std::string& middle, const std::string& suffix);
+
+// The size of a paper-list entry as its item shows it, in the language's unit text: inches for
+// measure unit 1, millimetres for any other ("8.27x11.69 inch", "210.0x297.0 mm"). Empty for null.
+std::string FormatPageSize(const PdPageSizeData* paper, PdLanguage_e language, unsigned int measureUnit);
+// The entry's tooltip: its size and, for a custom size, a second line saying where it was defined
+// ("Origin: Main Body" for a size the printer holds, "Origin: PC" for any other). Empty for null.
+std::string GetPaperSizeToolTip(const PdPageSizeData* paper, PdLanguage_e language, unsigned int measureUnit);

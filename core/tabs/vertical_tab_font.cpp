@@ -6,9 +6,8 @@
 namespace {
 constexpr unsigned int sc_verticalFontCount = 2;
 constexpr PdLanguage_e sc_automaticLanguage = static_cast<PdLanguage_e>(9);
-}  // namespace
 
-bool CanHandleVerticalOrientation(const char* postScriptName)
+bool IsVerticalFont(const char* postScriptName)
 {
     const TabSettingsFont* const font = GetTabSettingsFont(postScriptName);
     if (font == nullptr)
@@ -16,6 +15,17 @@ bool CanHandleVerticalOrientation(const char* postScriptName)
     unsigned int count = 0;
     const TabSettingsFont* const first = GetTabSettingsFontList(count);
     return font >= first && font < first + (count < sc_verticalFontCount ? count : sc_verticalFontCount);
+}
+}  // namespace
+
+bool CanHandleVerticalOrientation(const char* postScriptName)
+{
+    return IsVerticalFont(postScriptName);
+}
+
+bool CanHandleUTF8(const char* postScriptName)
+{
+    return IsVerticalFont(postScriptName);
 }
 
 std::string GetValidVerticalFont()

@@ -335,16 +335,12 @@ TEST_F(VantApiService, RequestsGoWhereTheDescriptionSaysAndCredentialsOnlyOverTl
     const PdVantApiRequest login = UserLogin();
     PdVantApiRequest publicLogin = login;
     publicLogin.publicUser = true;
-    // A Logout is given its Login's values.
     PdVantApiRequest logout = login;
     logout.action = SoapAction_Logout;
     logout.authKey = m_device->LoginAuthKey();
     PdVantApiRequest publicLogout = publicLogin;
     publicLogout.action = SoapAction_Logout;
     publicLogout.authKey = m_device->LoginAuthKey();
-    PdVantApiRequest bareLogout;
-    bareLogout.action = SoapAction_Logout;
-    bareLogout.authKey = m_device->LoginAuthKey();
 
     enum class Description { Tls, Plain, None };
     const struct {
@@ -359,11 +355,10 @@ TEST_F(VantApiService, RequestsGoWhereTheDescriptionSaysAndCredentialsOnlyOverTl
         {"login, TLS described", Description::Tls, login, true},
         {"login, plain described", Description::Plain, login, true},
         {"login, no description", Description::None, login, true},
-        {"public login, plain described", Description::Plain, publicLogin, false},
+        {"public login, plain described", Description::Plain, publicLogin, true},
         {"logout, no description", Description::None, logout, true},
         {"logout, plain described", Description::Plain, logout, true},
-        {"logout after a public login, plain described", Description::Plain, publicLogout, false},
-        {"logout without its login's values, plain described", Description::Plain, bareLogout, true},
+        {"logout after a public login, plain described", Description::Plain, publicLogout, true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(m_device->Reset());

@@ -68,3 +68,6 @@ void CheckRelayControls(const std::uint8_t* data, std::size_t size);
 void CheckDeviceForms(const std::uint8_t* data, std::size_t size);
 void CheckInstalledOptionsAndTrays(const std::uint8_t* data, std::size_t size);
 void CheckDeviceLists(const std::uint8_t* data, std::size_t size);
+void CheckAuthCapabilities(const std::uint8_t* data, std::size_t size);
+void CheckRelayServerSettings(const std::uint8_t* data, std::size_t size);
+void CheckLoginAnswer(const std::uint8_t* data, std::size_t size);

@@ -54,6 +54,9 @@ const Target sc_targets[] = {
     {"device_forms", &CheckDeviceForms},
     {"installed_options_and_trays", &CheckInstalledOptionsAndTrays},
     {"device_lists", &CheckDeviceLists},
+    {"auth_capabilities", &CheckAuthCapabilities},
+    {"relay_server_settings", &CheckRelayServerSettings},
+    {"login_answer", &CheckLoginAnswer},
 };
 
 // Names the target in test output instead of its bytes.

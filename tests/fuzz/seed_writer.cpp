@@ -681,6 +681,67 @@ void SoapAnswer()
                                     "</e:Envelope>");
 }
 
+// The authentication exchanges' answers: capabilities of each kind of authentication, a relay
+// server's fields of every kind, and the Login's session, refusal and fault.
+std::string SoapResponse(const std::string& action, const std::string& elements)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\"><e:Body><m:AppRes" + action +
+           " xmlns:m=\"urn:m\"><Result><ResultInfo>Ack</ResultInfo></Result>" + elements + "</m:AppRes" + action +
+           "></e:Body></e:Envelope>";
+}
+
+std::string RelayField(const std::string& id, int type, const std::string& kind)
+{
+    return "<Control><CustomName>Field " + id + "</CustomName><Message>Fill in</Message><Id>" + id +
+           "</Id><UsageType>1</UsageType><EditType>2</EditType><Icon><No>1</No></Icon><Type>" + std::to_string(type) +
+           "</Type>" + kind + "</Control>";
+}
+
+void AuthenticationAnswers()
+{
+    Write("auth_capabilities", "device",
+          SoapResponse("GetAuthCapability", "<AuthType>Device</AuthType><TrackType>None</TrackType><Public>TRUE</Public>"));
+    Write("auth_capabilities", "servers",
+          SoapResponse("GetAuthCapability",
+                       "<AuthType>Server</AuthType><TrackType>AccountPassword</TrackType><Public>false</Public>"
+                       "<AuthenticationServerInfoList><AuthenticationServerInfo><Index>3</Index><ServerName>ldap"
+                       "</ServerName></AuthenticationServerInfo><AuthenticationServerInfo><Index>70000</Index>"
+                       "<ServerName>far</ServerName></AuthenticationServerInfo><AuthenticationServerInfo><Index>5"
+                       "</Index><ServerName></ServerName></AuthenticationServerInfo></AuthenticationServerInfoList>"));
+    Write("auth_capabilities", "relay",
+          SoapResponse("GetAuthCapability", "<AuthType>MiddleServer</AuthType><TrackType>Password</TrackType>"
+                                            "<Public>true</Public><MiddleServerRenewalFlag>7</MiddleServerRenewalFlag>"));
+    Write("relay_server_settings", "every_kind",
+          "\x01" + SoapResponse("GetMiddleServerSetting",
+                                "<ControlList>" +
+                                    RelayField("UsrName", 1,
+                                               "<StringControl><Value></Value><DisplayType>2</DisplayType>"
+                                               "<KeyBoardType>3</KeyBoardType><Min>1</Min><Max>32</Max></StringControl>") +
+                                    RelayField("n", 2, "<NumericControl><Value>-3</Value><Min>-9</Min><Max>9</Max>"
+                                                       "</NumericControl>") +
+                                    RelayField("t", 3, "<ToggleControl><TrueButtonName>On</TrueButtonName>"
+                                                       "<FalseButtonName>Off</FalseButtonName><Value>TRUE</Value>"
+                                                       "</ToggleControl>") +
+                                    RelayField("d", 4, "<DateAndTimeControl><Value>2024</Value></DateAndTimeControl>") +
+                                    RelayField("l", 12, "<TextControl><Value>Ask the desk</Value></TextControl>") +
+                                    RelayField("c", 6, "<StaticSelectionControl><Value>b</Value><ListType>3</ListType>"
+                                                       "<SelectionList><ArraySize>2</ArraySize><Selection><Id>a</Id>"
+                                                       "<Name>A</Name></Selection><Selection><Id>b</Id><Name>B</Name>"
+                                                       "</Selection></SelectionList></StaticSelectionControl>") +
+                                    "</ControlList><Screen><Id>Screen01</Id></Screen>"));
+    Write("relay_server_settings", "bad_type",
+          "\x00" + SoapResponse("GetMiddleServerSetting",
+                                "<ControlList>" + RelayField("a", 9, "<StringControl><Value>v</Value></StringControl>") +
+                                    "<Control><CustomName>x</CustomName><Message>m</Message><Id>b</Id><UsageType>1"
+                                    "</UsageType><EditType>1</EditType><Icon><No>1</No></Icon><Type>x</Type>"
+                                    "<StringControl><Value>v</Value></StringControl></Control></ControlList>"));
+    Write("login_answer", "session", SoapResponse("Login", "<AuthKey>k-1</AuthKey>"));
+    Write("login_answer", "no_key", SoapResponse("Login", ""));
+    Write("login_answer", "fault",
+          "<e:Envelope xmlns:e=\"urn:e\"><e:Body><e:Fault><faultcode>e:Client</faultcode><detail><ErrorDetails>"
+          "AuthIllegalPassword</ErrorDetails></detail></e:Fault></e:Body></e:Envelope>");
+}
+
 // Relay-server control streams: every kind once, and a stream cut inside its second control.
 void RelayControls()
 {
@@ -772,6 +833,7 @@ int main(int argc, char** argv)
     DeviceText();
     SnmpAnswer();
     SoapAnswer();
+    AuthenticationAnswers();
     RelayControls();
     DeviceForms();
     DeviceLists();

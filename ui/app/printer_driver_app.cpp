@@ -7,6 +7,7 @@
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"
+#include "ui/panels/base4panels.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
 #include "ui/widgets/extended_validators.h"
@@ -213,6 +214,12 @@ void PrinterDriverApp::RaiseTopWindow()
 bool PrinterDriverApp::IsMainDialogInitializationFinished() const
 {
     return m_mainDialog != nullptr && m_mainDialog->IsInitializationFinished();
+}
+
+wxWindow* PrinterDriverApp::FindPanelWindow(const wxString& className)
+{
+    const MainDialogPanelData* row = m_mainDialog != nullptr ? m_mainDialog->FindPanel(className) : nullptr;
+    return row != nullptr ? row->panel : nullptr;
 }
 
 void PrinterDriverApp::PrepareMainDialog()

@@ -108,6 +108,8 @@ public:
     // The main dialog while it exists, else null.
     MainDialog* GetMainDialog() const override { return m_mainDialog; }
     bool IsMainDialogInitializationFinished() const override;
+    // The panel of the main dialog's table, while the dialog exists.
+    wxWindow* FindPanelWindow(const wxString& className) override;
     // 0 none (plug-in or no peer), 1 PLIX process, 2 print-dialog helper process.
     int GetStartMode() const { return GetModel().GetStartMode(); }
     // Set by the print dialog's entry before OnInit; only the plug-in start runs inside another

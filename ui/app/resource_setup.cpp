@@ -5,6 +5,8 @@
 #include "ui/app/embedded_resources.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/controls/bound_check_radio.h"
+#include "ui/controls/feature_size_choices.h"
+#include "ui/controls/page_size_controls.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_slider.h"
@@ -12,16 +14,20 @@
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/bound_combo_box.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/form_choice.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/language_choice.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
+#include "ui/controls/paper_profile_choice.h"
 #include "ui/widgets/min_size_panels.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
+#include "ui/controls/tab_list_box.h"
 #include "ui/widgets/spin_ctrl.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
+#include "ui/dialogs/paper_extensions_dialog.h"
 
 #include <wx/image.h>
 #include <wx/xrc/xmlres.h>
@@ -47,7 +53,7 @@ const struct {
 } sc_customXmlHandlers[] = {
     {"TlCcSpinCtrlXmlHandler", MakeHandler<TlCcSpinCtrlXmlHandler>},
     {"TlCcPasswordCtrlXmlHandler", MakeHandler<TlCcPasswordCtrlXmlHandler>},
-    {"PdCcTabListBoxXmlHandler", nullptr, "PdCcTabListBox"},
+    {"PdCcTabListBoxXmlHandler", MakeHandler<PdCcTabListBoxXmlHandler>},
     {"TlCcListCtrlXmlHandler", MakeHandler<TlCcListCtrlXmlHandler>},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
@@ -56,18 +62,24 @@ const struct {
 // The control library's classes the dialog document names as subclasses. The loader creates them
 // by name only, so nothing else would link them into the program.
 const wxClassInfo* const sc_documentSubclasses[] = {
+    wxCLASSINFO(AddCustomSizePanel),
     wxCLASSINFO(PdCcBitmapButton),
     wxCLASSINFO(PdCcCheckBox),
     wxCLASSINFO(PdCcChoice),
     wxCLASSINFO(PdCcColorChoice),
     wxCLASSINFO(PdCcComboBox),
     wxCLASSINFO(PdCcFavoritesComboBox),
+    wxCLASSINFO(PdCcFormChoice),
     wxCLASSINFO(PdCcKeyChainButton),
     wxCLASSINFO(PdCcLanguageChoice),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcNotebook),
+    wxCLASSINFO(PdCcPageSizeChoice),
+    wxCLASSINFO(PdCcPageSizeStaticText),
+    wxCLASSINFO(PdCcPaperProfileChoice),
     wxCLASSINFO(PdCcParentDrawnPanel),
     wxCLASSINFO(PdCcPasswordCtrl),
+    wxCLASSINFO(PdCcPerfectBindPaperSizeChoice),
     wxCLASSINFO(PdCcRadioButton),
     wxCLASSINFO(PdCcRadioPanel),
     wxCLASSINFO(PdCcSecurePrintMandatoryCheckBox),
@@ -76,10 +88,15 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcSplitButton),
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcSuccessFailurePanel),
+    wxCLASSINFO(PdCcTargetPaperSizeChoice),
     wxCLASSINFO(PdCcTextCtrl),
     wxCLASSINFO(PdCcToolsScroller),
+    wxCLASSINFO(PdCcTrimLineSizeChoice),
     wxCLASSINFO(PdCcTrimmingProfileChoice),
+    wxCLASSINFO(PerfectBindCustomSizePanel),
+    wxCLASSINFO(PostScriptPanel),
     wxCLASSINFO(TlCcMinHeightLikeComboBoxPanel),
+    wxCLASSINFO(TrimLineCustomSizePanel),
 };
 
 struct ResourceEntry {

@@ -127,6 +127,18 @@ void PdCcChoice::ReLocalize(PdUiContext* app, std::uint64_t textId, std::uint64_
     PdReLocalizeOption(*this, GetHiddenItems(), app, textId, value);
 }
 
+int PdCcChoice::InsertLocalizedItem(PdUiContext* app, unsigned int position, std::uint64_t value, std::uint64_t textId)
+{
+    if (app == nullptr)
+        return wxNOT_FOUND;
+    const TlSharedPointer<LocalizationListener> listener =
+        PdNewMemberListener<LocalizationListener>(this, &PdCcChoice::ReLocalize, value);
+    const wxString text = app->BindLocalizationListener(listener, false, textId);
+    m_optionListeners.Add(app, listener);
+    return Insert(text, std::min(position, GetCount()),
+                  MakeNewClientData(value, static_cast<const char*>(nullptr), wxString()));
+}
+
 // ---- Subclasses ----
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcColorChoice, PdCcChoice);

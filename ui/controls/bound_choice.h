@@ -67,6 +67,12 @@ public:
     template <class Dt>
     void ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateDataEx<Dt>* data);
 
+protected:
+    // A fixed item of a derived choice, inserted at the position (at the end from the item count
+    // on): a container with the value and no pointer, the text of the id in the language, kept so
+    // by a language listener until the next fill. The item's index; -1 without an application.
+    int InsertLocalizedItem(PdUiContext* app, unsigned int position, std::uint64_t value, std::uint64_t textId);
+
 private:
     friend PdCcBindableEx;
     template <class Dt>

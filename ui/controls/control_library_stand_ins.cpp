@@ -18,21 +18,13 @@ wxObject* PdStandInXmlHandler::DoCreateResource()
 {
     // The loader has made the object's subclass already when it names one.
     std::unique_ptr<wxObject> made(m_instance != nullptr ? nullptr : wxCreateDynamicObject(m_standInClass));
-    wxObject* const object = m_instance != nullptr ? m_instance : made.get();
-    // A list box is a panel too, but only its own creation sets up its scrolling and selection.
-    wxWindow* window = nullptr;
-    if (auto* list = dynamic_cast<wxVListBox*>(object)) {
-        list->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style"), GetName());
-        window = list;
-    } else if (auto* panel = dynamic_cast<wxPanel*>(object)) {
-        panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style"), GetName());
-        window = panel;
-    }
-    if (window == nullptr)
+    auto* panel = dynamic_cast<wxPanel*>(m_instance != nullptr ? m_instance : made.get());
+    if (panel == nullptr)
         return nullptr;
-    made.release();  // the window, owned by its parent once created
-    SetupWindow(window);
-    return window;
+    made.release();  // the panel, owned by its parent once created
+    panel->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style"), GetName());
+    SetupWindow(panel);
+    return panel;
 }
 
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
@@ -41,20 +33,8 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
     return s_queries;
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(AddCustomSizePanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindCustomSizePanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PostScriptPanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(TrimLineCustomSizePanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcColorProfileChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcFormChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPaperProfileChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcTrimLineSizeChoice, PdCcChoice);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcTabListBox, wxVListBox);

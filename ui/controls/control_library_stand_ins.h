@@ -12,7 +12,6 @@
 
 #include <wx/button.h>
 #include <wx/panel.h>
-#include <wx/vlbox.h>
 #include <wx/xrc/xmlres.h>
 
 #include <string>
@@ -42,60 +41,12 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// The page-size text, a plain bound static text until it shows sizes of its own, the
-// colour-management mismatch marker and the spins of creep and creasing.
-PD_STAND_IN_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
+// The colour-management mismatch marker and the spins of creep and creasing.
 PD_STAND_IN_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choices of paper profiles, sizes, forms, colour profiles and target settings.
+// The choices of colour profiles and target settings.
 PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcFormChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcPageSizeChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcPerfectBindPaperSizeChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcTargetPaperSizeChoice, PdCcChoice);
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
-PD_STAND_IN_CLASS(PdCcTrimLineSizeChoice, PdCcChoice);
-// The custom paper size dialog's pages.
-PD_STAND_IN_CLASS(AddCustomSizePanel, wxPanel);
-PD_STAND_IN_CLASS(PerfectBindCustomSizePanel, wxPanel);
-PD_STAND_IN_CLASS(PostScriptPanel, wxPanel);
-PD_STAND_IN_CLASS(TrimLineCustomSizePanel, wxPanel);
 #undef PD_STAND_IN_CLASS
 
-// The paper-profile choice, a plain bound choice until it lists the printer's profiles; it keeps the
-// filter buttons and the context the paper panel hands it.
-class PdCcPaperProfileChoice : public PdCcChoice {
-public:
-    struct FilterButtons {
-        TlCcBitmapButton* all = nullptr;
-        TlCcBitmapButton* special = nullptr;
-        TlCcBitmapButton* favorite = nullptr;
-        PdUiContext* app = nullptr;
-    };
-    void SetFilterButtons(TlCcBitmapButton* all, TlCcBitmapButton* special, TlCcBitmapButton* favorite,
-                          PdUiContext* app)
-    {
-        m_filterButtons = {all, special, favorite, app};
-    }
-    // What the last SetFilterButtons handed over.
-    const FilterButtons& GetFilterButtons() const { return m_filterButtons; }
-
-private:
-    FilterButtons m_filterButtons;
-
-    wxDECLARE_DYNAMIC_CLASS(PdCcPaperProfileChoice);
-};
-
-// The per-page tabs' list box, an XRC class of its own: a list without rows that draws nothing.
-class PdCcTabListBox : public wxVListBox {
-public:
-    PdCcTabListBox() = default;
-
-protected:
-    void OnDrawItem(wxDC& /*dc*/, const wxRect& /*rect*/, size_t /*index*/) const override {}
-    wxCoord OnMeasureItem(size_t /*index*/) const override { return 1; }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(PdCcTabListBox);
-};

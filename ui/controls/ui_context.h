@@ -39,6 +39,9 @@ public:
     // Whether the main dialog exists and has finished building itself: the constraint icons made
     // while it is being built decide nothing before.
     virtual bool IsMainDialogInitializationFinished() const { return false; }
+    // The main dialog's panel of that class name, through which a control reaches what the panel
+    // keeps (the form choices the forms panel's cache); null without a main dialog or such a panel.
+    virtual wxWindow* FindPanelWindow(const wxString& /*className*/) { return nullptr; }
 
     // ---- Localisation (localization_listeners.cpp) ----
     // The text of the id in the current language.

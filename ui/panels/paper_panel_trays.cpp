@@ -108,13 +108,6 @@ bool IsReportedValue(const T& reported, const Value& value)
         return reported == static_cast<T>(value);
 }
 
-// A feature's value with the tray's profile index 0, in one change.
-template <class Feature, class ProfileIndex, class Value, std::size_t... Filler>
-PdTrayMediaMultiVals_t<Feature, ProfileIndex> WithoutProfile(Value value, std::index_sequence<Filler...>)
-{
-    return PdTrayMediaMultiVals_t<Feature, ProfileIndex>(value, 0, (static_cast<void>(Filler), nullptr)...);
-}
-
 // The storing rule: a tray's attribute that the printer reports differently is the user's own
 // paper, no longer the tray's profile, so the profile index goes with it in the same change.
 template <class Attribute, class Tray>
@@ -126,7 +119,7 @@ void StoreTrayMedia(PdAppModel& model, PdSlotValue_t<typename Attribute::templat
         if (reported.first && !IsReportedValue(reported.second, value)) {
             using ProfileIndex = typename Tray::PaperProfileIndex;
             model.Set(PdAppModel::AutoUndoRecord,
-                      WithoutProfile<Feature, ProfileIndex>(value, std::make_index_sequence<11>{}));
+                      PdMakeValueSet<PdTrayMediaMultiVals_t<Feature, ProfileIndex>>(value, PdSlotValue_t<ProfileIndex>(0)));
             return;
         }
     }

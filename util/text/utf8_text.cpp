@@ -3,6 +3,7 @@
 #include "platform/utf8_scalar.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,12 @@ char* TlUtf8Copy(char* buffer, const char* text, unsigned long size)
     }
     std::memset(buffer + copied, 0, size - copied);
     return buffer;
+}
+
+std::string TlUtf8Cut(const std::string& text, std::size_t maxBytes)
+{
+    std::vector<char> cut(maxBytes + 1);
+    return TlUtf8Copy(cut.data(), text.c_str(), static_cast<unsigned long>(cut.size()));
 }
 
 std::string TlUtf8ToIsoLatin1(const std::string& text)

@@ -26,8 +26,8 @@ TEST_F(DeviceBackedSourceTest, TheMediaUpdateReadsThePrintersTrays)
     EXPECT_EQ(record.Member<DtPaperProfileIndexTray2>().Val(), 2u);
 }
 
-// Each list read is reported under its name, then read from the printer and handed over; the
-// authentication settings are reported and not read yet.
+// Each list read and the authentication settings are reported under their names, then read from
+// the printer and handed over.
 TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedThenHandOverWhatThePrinterReports)
 {
     PdDeviceDataSource& source = PdGetDeviceDataSource();
@@ -48,15 +48,15 @@ TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedThenHandOverWhatThePrinter
     EXPECT_TRUE(source.GetColorManagementDefaults(host, defaults));
     EXPECT_TRUE(source.GetTrimmingProfiles(host, trimming));
     EXPECT_TRUE(source.GetTargetSettings(host, targets));
+    EXPECT_TRUE(source.GetAuthenticationServerSettings(host, 0, manager, 1));
     EXPECT_FALSE(paperProfiles.empty());
     EXPECT_FALSE(colorProfiles.empty());
-    ASSERT_EQ(atReport.size(), 5u);
+    EXPECT_EQ(manager.GetUi().GetAuthType(), SoapAuthType_Device);
+    ASSERT_EQ(atReport.size(), 6u);
     EXPECT_EQ(atReport.front(), first);
     for (std::size_t k = 1; k < atReport.size(); ++k)
         EXPECT_LT(atReport[k - 1], atReport[k]) << k;
-    const std::size_t before = m_device->SnmpRequestsLogged();
-    EXPECT_FALSE(source.GetAuthenticationServerSettings(host, 0, manager, 1));
-    EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
+    EXPECT_LT(atReport.back(), m_device->SnmpRequestsLogged()) << "the engine was asked after the report";
     EXPECT_EQ(m_seams.Names(),
               (std::vector<std::string>{"Communication::GetPaperProfiles", "Communication::GetColorProfiles",
                                         "Communication::GetColorManagementDefaults",

@@ -7,6 +7,7 @@
 #include "core/localization/localization.h"
 #include "core/special_defaults/special_default_settings.h"
 #include "tests/support/private_cupsd.h"
+#include "tests/support/test_papers.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +44,6 @@ std::string QueuePpd()
            "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"\"\n*PageSize Poster: \"\"\n"
            "*CloseUI: *PageSize\n"
            "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n*PaperDimension Poster: \"1000 1500\"\n";
-}
-
-PdPageSizeData Paper(const char* name, int pageSize, std::uint32_t kind, std::uint32_t width, std::uint32_t height)
-{
-    PdPageSizeData paper;
-    std::strncpy(paper.name, name, sizeof(paper.name) - 1);
-    paper.pageSize = static_cast<PdPageSize_e>(pageSize);
-    paper.kind = kind;
-    paper.width = width;
-    paper.height = height;
-    return paper;
 }
 
 class PapersTest : public AppModelStartTest {
@@ -144,9 +134,9 @@ TEST_F(PapersTest, UpdatePapersEmptiesBothListsAndTellsThePaperFeatures)
 TEST_F(PapersTest, TargetPaperSizeNeedsAMatchingPaper)
 {
     Start(OfficeStart());
-    const PdPageSizeData a4 = Paper("A4 of the queue", 1, 0, 210000, 297000);
-    const PdPageSizeData custom = Paper("Engine Z", 26, 1, 141111, 211667);
-    const PdPageSizeData b5 = Paper("B5", 3, 0, 182000, 257000);
+    const PdPageSizeData a4 = PdTestPaper("A4 of the queue", 1, 0, 210000, 297000);
+    const PdPageSizeData custom = PdTestPaper("Engine Z", 26, 1, 141111, 211667);
+    const PdPageSizeData b5 = PdTestPaper("B5", 3, 0, 182000, 257000);
     struct Case {
         int value;
         const PdPageSizeData* paper;
@@ -183,7 +173,7 @@ TEST_F(PapersTest, PageSizeDataReachesThePageSetupOnly)
         if (std::string(call.name) == "SetPlatformDataAndCoreData")
             flags = call.data == nullptr ? 1 : -1;
     });
-    const PdPageSizeData poster = Paper("Poster", 26, 0, 352778, 529167);
+    const PdPageSizeData poster = PdTestPaper("Poster", 26, 0, 352778, 529167);
     m_model->SetPageSizeData(&poster);
     EXPECT_EQ(flags, 1) << "the page setup alone went through the intake";
     const PdPlatformData& platform = m_model->GetPlatformData();
@@ -233,6 +223,64 @@ TEST_F(PapersTest, TheDescriptionDependsOnItsTwentyTwoFeatures)
                           r.Member<DtLayout>(), r.Member<DtNUpCount>(), r.Member<DtOrientation>(),
                           r.Member<DtBinding>(), r.Member<DtStaple>(), r.Member<DtPunch>()};
     EXPECT_EQ(usage, expected);
+}
+
+TEST_F(PapersTest, TheTrimLineSizeReadsAsItsNameAndTheCustomOrListedSize)
+{
+    Start(OfficeStart());
+    using F = PdAppModel::PageSizeDescriptionFormat_e;
+    PdCoreData& r = m_model->GetCoreData();
+    r.Member<DtTrimLineSize>().SetVal(27);
+    r.Member<DtTrimLineCustomPageSizeWidth>().SetVal(2100000);
+    r.Member<DtTrimLineCustomPageSizeHeight>().SetVal(2970000);
+    const auto describe = [this](int format) {
+        return PdGetPreviewTrimLineSizeDescription(m_model.get(), static_cast<F>(format)).utf8_string();
+    };
+    EXPECT_EQ(describe(F::PageSizeDescription_Name), "Custom");
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "210.0x297.0 mm");
+    EXPECT_EQ(describe(F::PageSizeDescription_NameAndSize), "Custom\n210.0x297.0 mm");
+    EXPECT_EQ(describe(3), "");
+    m_model->Set<DtMeasureUnit>(1);
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "8.27x11.69 inch");
+    m_model->GetCurrentMeasureUnit().SetVal(2);
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "") << "no size in any other unit";
+    m_model->GetCurrentMeasureUnit().SetVal(0);
+
+    // The custom trim-line choice is named by its option; a standard size takes the listed paper's size.
+    r.Member<DtTrimLineSize>().Set(PdTrimLineSize_Custom);
+    EXPECT_EQ(describe(F::PageSizeDescription_Name), "#" + std::to_string(gc_dfTrimLineSize.options[26].textId));
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "210.0x297.0 mm");
+    r.Member<DtTrimLineSize>().Set(PdTrimLineSize_A3);
+    EXPECT_EQ(describe(F::PageSizeDescription_NameAndSize),
+              "#" + std::to_string(gc_dfTrimLineSize.options[0].textId) + "\n297.0x420.0 mm");
+    m_model->GetNormalPaperList().remove_if(
+        [](const PdPageSizeData& p) { return p.pageSize == PdTrimLineSizeToPageSize(PdTrimLineSize_A3); });
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "210.0x297.0 mm") << "not listed: the custom size stays";
+    EXPECT_EQ(PdGetPreviewTrimLineSizeDescription(nullptr, F::PageSizeDescription_Name), "");
+}
+
+TEST_F(PapersTest, TheCoverSizeReadsAsCoverSizeAndTheRecordsSizeOnlyWithPerfectBinding)
+{
+    using F = PdAppModel::PageSizeDescriptionFormat_e;
+    PdCoreData& r = m_model->GetCoreData();
+    r.Member<DtPerfectBindCustomPageSizeWidth>().SetVal(2159000);
+    r.Member<DtPerfectBindCustomPageSizeHeight>().SetVal(2794000);
+    r.Member<DtPerfectBindMode>().SetVal(0);
+    const auto describe = [this](int format) {
+        return PdGetFormattedPerfectBindingCoverSize(m_model.get(), static_cast<F>(format)).utf8_string();
+    };
+    for (int format : {0, 1, 2})
+        EXPECT_EQ(describe(format), "") << "perfect binding off, format " << format;
+    r.Member<DtPerfectBindMode>().SetVal(1);
+    const std::string label = "#1097";
+    EXPECT_EQ(describe(F::PageSizeDescription_Name), label);
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "215.9x279.4 mm");
+    EXPECT_EQ(describe(F::PageSizeDescription_NameAndSize), label + "\n215.9x279.4 mm");
+    EXPECT_EQ(describe(3), "");
+    m_model->GetCurrentMeasureUnit().SetVal(1);
+    EXPECT_EQ(describe(F::PageSizeDescription_Size), "8.50x11.00 inch");
+    m_model->GetCurrentMeasureUnit().SetVal(0);
+    EXPECT_EQ(PdGetFormattedPerfectBindingCoverSize(nullptr, F::PageSizeDescription_Name), "");
 }
 
 TEST_F(PapersTest, TheDialogLanguageGivesTheCopyProtectionLanguage)

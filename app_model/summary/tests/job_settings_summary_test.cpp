@@ -172,6 +172,26 @@ TEST_F(JobSettingsSummaryTest, ATargetSizeWithoutChoiceReadsAsTheFinalPageSize)
     EXPECT_EQ(pairs.front(), (std::pair<std::string, std::string>(Label<DtTargetPaperSize>(), name + " (" + size + ")")));
 }
 
+TEST_F(JobSettingsSummaryTest, TheTrimLineAndCoverSizesReadAsNameAndSize)
+{
+    Current().Member<DtTrimLine>().SetVal(1);
+    Current().Member<DtTrimLineSize>().SetVal(27);
+    Current().Member<DtTrimLineCustomPageSizeWidth>().SetVal(2100000);
+    Current().Member<DtTrimLineCustomPageSizeHeight>().SetVal(2970000);
+    Current().Member<DtPerfectBindMode>().SetVal(1);
+    Current().Member<DtPerfectBindCustomPageSizeWidth>().SetVal(2159000);
+    Current().Member<DtPerfectBindCustomPageSizeHeight>().SetVal(2794000);
+    const Pairs pairs = Summary();
+    const auto valueOf = [&pairs](const std::string& label) {
+        for (const auto& pair : pairs)
+            if (pair.first == label)
+                return pair.second;
+        return std::string("(not listed)");
+    };
+    EXPECT_EQ(valueOf(Label<DtTrimLineSize>()), Text(889) + " (210.0x297.0 " + Text(710) + ")");
+    EXPECT_EQ(valueOf(Label<DtPerfectBindPaperSize>()), Text(1097) + " (215.9x279.4 " + Text(710) + ")");
+}
+
 TEST_F(JobSettingsSummaryTest, PaperProfilesAreNamedFromTheCacheOrNotAtAll)
 {
     Current().Member<DtMainPaperProfileIndex>().SetVal(5);

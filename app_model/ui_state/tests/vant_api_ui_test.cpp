@@ -111,15 +111,16 @@ TEST(VantApiUiManager, BeforeAnyAnswerBothModesAreZeroAndNothingIsGathered)
     EXPECT_FALSE(manager.GetAuthGatherStatus());
 }
 
-TEST(VantApiUiManager, StoresTheDevicesAnswersByTheirExactText)
+TEST(VantApiUiManager, StoresTheDevicesAnswersByTheirNamesWhateverTheLetterCase)
 {
     struct PublicCase {
         const char* answer;
         SoapPublicMode_e mode;
     };
     const PublicCase publicCases[] = {
-        {"true", SoapPublicMode_Public}, {"false", SoapPublicMode_NotPublic}, {"True", SoapPublicMode_NotPublic},
-        {"", SoapPublicMode_NotPublic},  {"true ", SoapPublicMode_NotPublic},
+        {"true", SoapPublicMode_Public},     {"TRUE", SoapPublicMode_Public},     {"True", SoapPublicMode_Public},
+        {"false", SoapPublicMode_NotPublic}, {"", SoapPublicMode_NotPublic},      {"true ", SoapPublicMode_NotPublic},
+        {"yes", SoapPublicMode_NotPublic},
     };
     for (const PublicCase& c : publicCases) {
         VantApiUiManager manager;
@@ -135,9 +136,10 @@ TEST(VantApiUiManager, StoresTheDevicesAnswersByTheirExactText)
         {"None", SoapTrackType_None},
         {"AccountPassword", SoapTrackType_AccountPassword},
         {"Password", SoapTrackType_Password},
-        {"OnWithUserAuthentication", SoapTrackType_OnWithUserAuthentication},
-        {"password", SoapTrackType_Unknown},
+        {"password", SoapTrackType_Password},
+        {"ONWITHUSERAUTHENTICATION", SoapTrackType_OnWithUserAuthentication},
         {"Off", SoapTrackType_Unknown},
+        {"Password ", SoapTrackType_Unknown},
         {"", SoapTrackType_Unknown},
     };
     for (const TrackCase& c : trackCases) {
@@ -146,6 +148,50 @@ TEST(VantApiUiManager, StoresTheDevicesAnswersByTheirExactText)
         manager.SetTrackType(c.answer);  // a later answer replaces an earlier one
         EXPECT_EQ(manager.GetUi().GetTrackType(), c.type) << '"' << c.answer << '"';
     }
+
+    struct AuthCase {
+        const char* answer;
+        SoapAuthType_e type;
+    };
+    const AuthCase authCases[] = {
+        {"None", SoapAuthType_None},     {"Device", SoapAuthType_Device},
+        {"server", SoapAuthType_Server}, {"MIDDLESERVER", SoapAuthType_MiddleServer},
+        {"Relay", SoapAuthType_Unknown}, {"", SoapAuthType_Unknown},
+    };
+    for (const AuthCase& c : authCases) {
+        VantApiUiManager manager;
+        manager.SetAuthType("Device");
+        manager.SetAuthType(c.answer);
+        EXPECT_EQ(manager.GetUi().GetAuthType(), c.type) << '"' << c.answer << '"';
+    }
+}
+
+// A relay server's fields are fetched again when the device reports another renewal value, or
+// when the caller forces it; the flag outlives a reset description.
+TEST(VantApiUiManager, MustRenewFollowsTheRenewalValueAndTheForce)
+{
+    VantApiUiManager manager;
+    EXPECT_FALSE(manager.MustRenew());
+    manager.SetRelayServerRenewalFlag(0, false);
+    EXPECT_FALSE(manager.MustRenew()) << "the value a new description holds";
+    manager.SetRelayServerRenewalFlag(7, false);
+    EXPECT_TRUE(manager.MustRenew());
+    EXPECT_EQ(manager.GetUi().GetRenewalValue(), 7u);
+    manager.Renewed();
+    EXPECT_FALSE(manager.MustRenew());
+    EXPECT_EQ(manager.GetUi().GetRenewalValue(), 7u);
+    manager.SetRelayServerRenewalFlag(7, false);
+    EXPECT_FALSE(manager.MustRenew());
+    manager.SetRelayServerRenewalFlag(7, true);
+    EXPECT_TRUE(manager.MustRenew());
+
+    manager.ResetUi();
+    EXPECT_TRUE(manager.MustRenew()) << "a reset keeps the flag";
+    EXPECT_EQ(manager.GetUi().GetRenewalValue(), 0u);
+    manager.SetRelayServerRenewalFlag(9, false);
+    manager.ResetRelayServerRenewalFlag();
+    EXPECT_FALSE(manager.MustRenew());
+    EXPECT_EQ(manager.GetUi().GetRenewalValue(), 0u);
 }
 
 TEST(VantApiUiManager, TheGatherStatusIsSetAndCleared)

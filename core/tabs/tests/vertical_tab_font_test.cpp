@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(VerticalTabFont, OnlyTheFirstTwoTableFontsPrintVertically)
+TEST(VerticalTabFont, OnlyTheFirstTwoTableFontsPrintVerticallyAndTakeUnicode)
 {
     const struct {
         const char* name;
@@ -14,8 +14,10 @@ TEST(VerticalTabFont, OnlyTheFirstTwoTableFontsPrintVertically)
     } cases[] = {{"Ryumin-Light", true},  {"GothicBBB-Medium", true}, {"ArialMT", false},
                  {"ryumin-light", false}, {"Ryumin-Light ", false},   {"", false},
                  {nullptr, false}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(CanHandleVerticalOrientation(c.name), c.vertical) << (c.name ? c.name : "null");
+        EXPECT_EQ(CanHandleUTF8(c.name), c.vertical) << (c.name ? c.name : "null");
+    }
     const std::string font = GetValidVerticalFont();
     EXPECT_TRUE(CanHandleVerticalOrientation(font.c_str())) << font;
     // The detected language's default tab font when it prints vertically, else the first such font.

@@ -17,9 +17,11 @@
 #include <wx/init.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,29 +40,52 @@ const char sc_dejaVuFolder[] = "/usr/share/fonts/truetype/dejavu";
 const char* const sc_dejaVuFonts[] = {"DejaVuSans.ttf",     "DejaVuSans-Bold.ttf",  "DejaVuSerif.ttf",
                                       "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"};
 
-// The generic names GTK and wxWidgets ask for, and the DejaVu family each stands for.
-const char* const sc_genericFamilies[][2] = {{"sans-serif", "DejaVu Sans"},
-                                             {"sans", "DejaVu Sans"},
-                                             {"serif", "DejaVu Serif"},
-                                             {"monospace", "DejaVu Sans Mono"}};
+// The Japanese faces of the Debian package fonts-noto-cjk, which draw the characters DejaVu lacks.
+const char sc_notoCjkFolder[] = "/usr/share/fonts/opentype/noto";
+const char* const sc_notoCjkFonts[] = {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", "NotoSerifCJK-Regular.ttc",
+                                       "NotoSerifCJK-Bold.ttc"};
 
-// Only the DejaVu fonts, any unknown family falling back to DejaVu Sans, rendered as Debian's
-// defaults render them. The machine's own font configuration and cache are not read.
+const struct {
+    const char* folder;
+    const char* const* files;
+    std::size_t count;
+    const char* package;
+} sc_fontSets[] = {
+    {sc_dejaVuFolder, sc_dejaVuFonts, std::size(sc_dejaVuFonts), "fonts-dejavu-core"},
+    {sc_notoCjkFolder, sc_notoCjkFonts, std::size(sc_notoCjkFonts), "fonts-noto-cjk"},
+};
+
+// The generic names GTK and wxWidgets ask for, and the family each stands for; the faces the tab
+// previews name for the two Japanese tab fonts are the Japanese Mincho and Gothic faces.
+const char* const sc_familyAliases[][2] = {
+    {"sans-serif", "DejaVu Sans"},
+    {"sans", "DejaVu Sans"},
+    {"serif", "DejaVu Serif"},
+    {"monospace", "DejaVu Sans Mono"},
+    {"\xE3\x83\x92\xE3\x83\xA9\xE3\x82\xAE\xE3\x83\x8E\xE6\x98\x8E\xE6\x9C\x9D Pro W3", "Noto Serif CJK JP"},
+    {"\xE3\x83\x92\xE3\x83\xA9\xE3\x82\xAE\xE3\x83\x8E\xE8\xA7\x92\xE3\x82\xB4 Pro W3", "Noto Sans CJK JP"},
+};
+
+// Only the DejaVu and the Japanese Noto fonts, any unknown family falling back to DejaVu Sans,
+// rendered as Debian's defaults render them. The machine's own font configuration and cache are not
+// read.
 std::string FontConfiguration(const std::string& cacheFolder)
 {
     std::string text = "<?xml version=\"1.0\"?>\n"
                        "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                        "<fontconfig>\n";
-    text += std::string("  <dir>") + sc_dejaVuFolder + "</dir>\n";
+    for (const auto& set : sc_fontSets)
+        text += std::string("  <dir>") + set.folder + "</dir>\n";
     text += "  <cachedir>" + cacheFolder + "</cachedir>\n";
     text += "  <selectfont>\n"
             "    <rejectfont><glob>*</glob></rejectfont>\n"
             "    <acceptfont>\n";
-    for (const char* font : sc_dejaVuFonts)
-        text += std::string("      <glob>") + sc_dejaVuFolder + "/" + font + "</glob>\n";
+    for (const auto& set : sc_fontSets)
+        for (std::size_t k = 0; k < set.count; ++k)
+            text += std::string("      <glob>") + set.folder + "/" + set.files[k] + "</glob>\n";
     text += "    </acceptfont>\n"
             "  </selectfont>\n";
-    for (const auto& generic : sc_genericFamilies)
+    for (const auto& generic : sc_familyAliases)
         text += std::string("  <alias binding=\"same\"><family>") + generic[0] + "</family><prefer><family>" +
                 generic[1] + "</family></prefer></alias>\n";
     text += R"(  <match target="pattern">
@@ -151,11 +176,13 @@ private:
     bool FixAppearance()
     {
         std::error_code error;
-        for (const char* font : sc_dejaVuFonts)
-            if (!std::filesystem::exists(std::string(sc_dejaVuFolder) + "/" + font, error)) {
-                ADD_FAILURE() << sc_dejaVuFolder << "/" << font << " is missing (Debian package fonts-dejavu-core)";
-                return false;
-            }
+        for (const auto& set : sc_fontSets)
+            for (std::size_t k = 0; k < set.count; ++k)
+                if (!std::filesystem::exists(std::string(set.folder) + "/" + set.files[k], error)) {
+                    ADD_FAILURE() << set.folder << "/" << set.files[k] << " is missing (Debian package "
+                                  << set.package << ")";
+                    return false;
+                }
         m_folder = std::make_unique<TempFolder>();
         if (m_folder->Path().empty()) {
             ADD_FAILURE() << "cannot create a temporary folder for the GUI tests";

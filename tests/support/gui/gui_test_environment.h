@@ -2,8 +2,8 @@
 // GUI tests run against an X server of their own (Xvfb on a free display) with the wxWidgets
 // application initialised; both start with the first test that asks and stop after the last test
 // of the program. What decides sizes and texts is fixed so that they repeat on every machine: the
-// Adwaita theme, the DejaVu fonts alone, and the test locales (tests/support/test_locales.h) on
-// LOCPATH. A failed wxWidgets assertion fails the running test.
+// Adwaita theme, the DejaVu fonts with the Japanese Noto faces, and the test locales
+// (tests/support/test_locales.h) on LOCPATH. A failed wxWidgets assertion fails the running test.
 
 #include <wx/app.h>
 #include <wx/frame.h>

@@ -27,6 +27,20 @@ void PdTestUiApp::OnBoundItemDying(wxWindowDestroyEvent& event)
     m_ownModel.OnBoundItemDying(event.GetWindow());
 }
 
+wxWindow* PdTestUiApp::FindPanelWindow(const wxString& className)
+{
+    const auto found = m_panels.find(className);
+    return found != m_panels.end() ? found->second : nullptr;
+}
+
+void PdTestUiApp::SetPanelWindow(const wxString& className, wxWindow* panel)
+{
+    if (panel != nullptr)
+        m_panels[className] = panel;
+    else
+        m_panels.erase(className);
+}
+
 std::unique_ptr<wxApp> PdMakeTestUiApp()
 {
     return std::make_unique<PdTestUiApp>();

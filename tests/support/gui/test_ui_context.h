@@ -10,6 +10,7 @@
 
 #include <wx/app.h>
 
+#include <map>
 #include <memory>
 
 // Holds the model, so that it is made before the context that reaches it and goes after it.
@@ -28,6 +29,9 @@ public:
     // No main dialog runs here: a test says when the one it stands for has finished building.
     bool IsMainDialogInitializationFinished() const override { return m_mainDialogFinished; }
     void SetMainDialogInitializationFinished(bool finished) { m_mainDialogFinished = finished; }
+    // The panels the main dialog it stands for would hold, by class name; null removes one.
+    wxWindow* FindPanelWindow(const wxString& className) override;
+    void SetPanelWindow(const wxString& className, wxWindow* panel);
 
 private:
     // A window of a bound listener is going: its bindings go with it.
@@ -36,6 +40,7 @@ private:
     PdAppModel* m_previousModel = nullptr;
     const PdLocalizationSource* m_previousTextSource = nullptr;
     bool m_mainDialogFinished = false;
+    std::map<wxString, wxWindow*> m_panels;
 };
 
 // For GuiAppRegistration.

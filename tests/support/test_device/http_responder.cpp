@@ -300,6 +300,23 @@ std::vector<PdRecordedRequest> PdHttpResponder::Requests() const
     return m_requests;
 }
 
+std::vector<PdRecordedRequest> PdHttpResponder::SoapRequests() const
+{
+    std::vector<PdRecordedRequest> soap;
+    for (const PdRecordedRequest& request : Requests())
+        if (request.method == "POST" && request.Path() == "/Vantapi")
+            soap.push_back(request);
+    return soap;
+}
+
+std::vector<std::string> PdHttpResponder::SoapActions() const
+{
+    std::vector<std::string> actions;
+    for (const PdRecordedRequest& request : SoapRequests())
+        actions.push_back(PdSoapActionOf(request.body));
+    return actions;
+}
+
 void PdHttpResponder::ClearRequests()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -64,6 +64,9 @@ public:
 
     // The requests received so far, oldest first (at most 10000 are kept).
     std::vector<PdRecordedRequest> Requests() const;
+    // Those that went to the web service (POSTs to "/Vantapi"), and the action each names.
+    std::vector<PdRecordedRequest> SoapRequests() const;
+    std::vector<std::string> SoapActions() const;
     void ClearRequests();
 
 private:

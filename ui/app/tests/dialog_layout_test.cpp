@@ -7,11 +7,16 @@
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_password_ctrl.h"
+#include "ui/controls/bound_slider.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_static_text.h"
+#include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/keychain_button.h"
 #include "ui/controls/named_controls.h"
+#include "ui/controls/page_size_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
+#include "ui/controls/tab_list_box.h"
 #include "ui/panels/base4panels.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/min_size_panels.h"
@@ -24,6 +29,8 @@
 #include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -71,6 +78,11 @@ std::string Param(const wxXmlNode* object, const char* name)
     for (const wxXmlNode* child : Children(object, name))
         return child->GetNodeContent().utf8_string();
     return "";
+}
+
+bool HasParam(const wxXmlNode* object, const char* name)
+{
+    return !Children(object, name).empty();
 }
 
 bool HasFlag(const std::string& flags, const std::string& flag)
@@ -174,7 +186,8 @@ wxSize SizeParam(const wxXmlNode* object)
     if (size.empty())
         return wxSize(-1, -1);
     const std::size_t comma = size.find(',');
-    return wxSize(std::stoi(size.substr(0, comma)), comma == std::string::npos ? -1 : std::stoi(size.substr(comma + 1)));
+    return wxSize(
+        std::stoi(size.substr(0, comma)), comma == std::string::npos ? -1 : std::stoi(size.substr(comma + 1)));
 }
 
 // The panels of one outline Part with how many of their names this build has.
@@ -183,9 +196,45 @@ struct PanelCount {
     std::size_t found;
 };
 constexpr PanelCount sc_layoutAndPaperPanels[] = {
-    {"LayoutPanel", 57},         {"FinishingPanel", 60}, {"FoldPanel", 48},   {"PaperPanel", 16},
-    {"CoverPanel", 38},          {"PerfectBindingPanel", 28}, {"TraysPpsPanel", 10}, {"TabsPpsPanel", 26},
+    {"LayoutPanel", 57},
+    {"FinishingPanel", 60},
+    {"FoldPanel", 48},
+    {"PaperPanel", 16},
+    {"CoverPanel", 38},
+    {"PerfectBindingPanel", 28},
+    {"TraysPpsPanel", 10},
+    {"TabsPpsPanel", 26},
     {"TabSettingsPanel", 86},
+};
+constexpr PanelCount sc_colourJobOptionAndDevicePanels[] = {
+    {"ColorPanel", 44},
+    {"ColorManagementPanel", 85},
+    {"ZektPanel", 10},
+    {"ScreenPanel", 42},
+    {"FormsPanel", 37},
+    {"ShiftingPanel", 23},
+    {"MarksPanel", 35},
+    {"PostProcessingPanel", 49},
+    {"WorkflowPanel", 29},
+    {"AuthenticationPanel", 24},
+    {"OptionsPanel", 81},
+};
+
+// A size of the outlines: the width as the document gives it, the height as the least height on
+// screen; -1 for none.
+struct ExpectedSize {
+    const char* object;
+    const char* name;
+    int width;
+    int height;
+};
+
+// A bitmap button's picture of the dialog set and its size.
+struct ExpectedPicture {
+    const char* object;
+    const char* name;
+    const char* picture;
+    wxSize size;
 };
 
 class DialogLayout : public testing::Test {
@@ -251,6 +300,61 @@ protected:
         EXPECT_EQ(windowsOnlyCount, windowsOnly);
     }
 
+    template <std::size_t N>
+    void ExpectSizes(const ExpectedSize (&sizes)[N])
+    {
+        std::unique_ptr<wxXmlDocument> document = ReadDocument();
+        ASSERT_NE(document, nullptr);
+        for (const ExpectedSize& expected : sizes) {
+            const wxXmlNode* object = FindObject(FindTopObject(*document, expected.object), expected.name);
+            ASSERT_NE(object, nullptr) << expected.name;
+            if (expected.width >= 0)
+                EXPECT_EQ(SizeParam(object).GetWidth(), expected.width) << expected.name;
+            if (expected.height < 0)
+                continue;
+            std::unique_ptr<wxWindow> window = Load(expected.object);
+            const wxWindow* control = TlFindWindowByNameAndClass(expected.name, window.get(), nullptr);
+            ASSERT_NE(control, nullptr) << expected.name;
+            EXPECT_EQ(control->GetMinSize().GetHeight(), expected.height) << expected.name;
+        }
+    }
+
+    template <std::size_t N>
+    void ExpectPictures(const ExpectedPicture (&pictures)[N])
+    {
+        std::unique_ptr<wxXmlDocument> document = ReadDocument();
+        ASSERT_NE(document, nullptr);
+        for (const ExpectedPicture& expected : pictures) {
+            const wxXmlNode* object = FindObject(FindTopObject(*document, expected.object), expected.name);
+            ASSERT_NE(object, nullptr) << expected.name;
+            EXPECT_EQ(Param(object, "bitmap"), expected.picture) << expected.name;
+            std::unique_ptr<wxWindow> window = Load(expected.object);
+            auto* button = dynamic_cast<TlCcBitmapButton*>(
+                TlFindWindowByNameAndClass(expected.name, window.get(), wxCLASSINFO(PdCcBitmapButton)));
+            ASSERT_NE(button, nullptr) << expected.name;
+            EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Normal).GetSize(), expected.size) << expected.name;
+        }
+    }
+
+    // The check boxes of the panels, each expected unchecked.
+    template <std::size_t N>
+    std::size_t CountUncheckedCheckBoxes(const PanelCount (&panels)[N])
+    {
+        std::size_t checkBoxes = 0;
+        for (const PanelCount& panel : panels) {
+            const PdLayoutTopLevel& top = TopLevel(panel.object);
+            std::unique_ptr<wxWindow> window = Load(top);
+            for (std::size_t i = 0; i < top.nameCount; ++i) {
+                auto* box = dynamic_cast<wxCheckBox*>(FindNamed(top.names[i], window.get()));
+                if (box == nullptr)
+                    continue;
+                ++checkBoxes;
+                EXPECT_FALSE(box->IsChecked()) << top.names[i].name;
+            }
+        }
+        return checkBoxes;
+    }
+
     // The panel shown alone in the test frame at its best size, pictured, and checked for what a
     // broken layout shows: every shown object of its outline inside the panel with a size, and
     // the objects of one row side by side without overlapping.
@@ -299,6 +403,50 @@ TEST_F(DialogLayout, EveryTopLevelObjectLoadsAndHoldsItsNamesWithTheirKindsClass
 TEST_F(DialogLayout, TheLayoutFinishingAndPaperOutlinesHoldTheirNamesAndRows)
 {
     ExpectPartCounts(sc_layoutAndPaperPanels, 372, 115, 3);
+}
+
+TEST_F(DialogLayout, TheColourJobOptionAndDeviceOutlinesHoldTheirNamesAndRows)
+{
+    ExpectPartCounts(sc_colourJobOptionAndDevicePanels, 463, 159, 4);
+}
+
+// The outlines' 979 object names (the standard buttons besides, which the outlines count as no
+// object names of their own); this build leaves the 7 Windows-only ones out and has the others,
+// each once in its top-level object, every one of the 274 rows holding its objects (checked above).
+TEST_F(DialogLayout, TheWholeDocumentHoldsEveryOutlineName)
+{
+    std::set<std::string> names;
+    std::set<std::string> windowsOnly;
+    std::set<std::string> found;
+    std::set<std::string> missing;
+    std::size_t rows = 0;
+    for (const PdLayoutTopLevel& top : sc_layoutTopLevels) {
+        EXPECT_GT(top.nameCount, 0u) << top.object << " is empty";
+        std::unique_ptr<wxWindow> window = Load(top);
+        ASSERT_NE(window, nullptr) << top.object;
+        unsigned lastRow = 0;
+        for (std::size_t i = 0; i < top.nameCount; ++i) {
+            const PdLayoutName& name = top.names[i];
+            const std::string text = name.name;
+            if (text.rfind("wxID_", 0) == 0)
+                continue;
+            names.insert(text);
+            lastRow = std::max<unsigned>(lastRow, name.row);
+            if (!IsWrittenHere(name))
+                windowsOnly.insert(text);
+            else
+                (FindNamed(name, window.get()) != nullptr && CountNamed(window.get(), name.name) == 1 ? found : missing)
+                    .insert(text);
+        }
+        rows += lastRow;
+    }
+    EXPECT_EQ(names.size(), 979u);
+    EXPECT_EQ(windowsOnly.size(), 7u);
+    for (const std::string& name : missing)
+        found.erase(name);
+    EXPECT_EQ(found.size(), 972u);
+    EXPECT_TRUE(missing.empty()) << *missing.begin();
+    EXPECT_EQ(rows, 274u);
 }
 
 // Each row is one row panel holding exactly its objects; a nested object sits in its container; a
@@ -355,13 +503,15 @@ TEST_F(DialogLayout, RowsHoldTheirObjectsAndContainersTheirContents)
     EXPECT_NE(TlFindWindowByNameAndClass("FINISHING_GRP_FOLD", folding, wxCLASSINFO(wxStaticBox)), nullptr);
     EXPECT_NE(TlFindWindowByNameAndClass("FINISHING_CHK_TRIM", folding, wxCLASSINFO(PdCcCheckBox)), nullptr);
     std::unique_ptr<wxWindow> tabs = Load("TabSettingsPanel");
-    auto* notebook = dynamic_cast<wxNotebook*>(TlFindWindowByNameAndClass("TABSETTINGS_NTB_TABSETTING", tabs.get(), wxCLASSINFO(PdCcNotebook)));
+    auto* notebook = dynamic_cast<wxNotebook*>(
+        TlFindWindowByNameAndClass("TABSETTINGS_NTB_TABSETTING", tabs.get(), wxCLASSINFO(PdCcNotebook)));
     ASSERT_NE(notebook, nullptr);
     ASSERT_EQ(notebook->GetPageCount(), 2u);
     EXPECT_EQ(notebook->GetPage(0)->GetName(), "TABSETTINGS_PNL_TAB1PANEL");
     EXPECT_EQ(notebook->GetPage(1)->GetName(), "TABSETTINGS_PNL_TAB2PANEL");
-    EXPECT_NE(TlFindWindowByNameAndClass("TABSETTINGS_CH_TAB2CURRENTTAB", notebook->GetPage(1), wxCLASSINFO(PdCcChoice)),
-              nullptr);
+    EXPECT_NE(
+        TlFindWindowByNameAndClass("TABSETTINGS_CH_TAB2CURRENTTAB", notebook->GetPage(1), wxCLASSINFO(PdCcChoice)),
+        nullptr);
 }
 
 // This build is the macOS variant: its objects exist, the Windows ones do not.
@@ -381,8 +531,10 @@ TEST_F(DialogLayout, TheLayoutAndTabsPanelsHaveTheMacOsObjectsOnly)
 
     std::unique_ptr<wxWindow> layout = Load("LayoutPanel");
     ASSERT_NE(layout, nullptr);
-    EXPECT_NE(TlFindWindowByNameAndClass("LAYOUT_ST_PAGESIZE", layout.get(), wxCLASSINFO(PdCcPageSizeStaticText)), nullptr);
-    wxWindow* button = TlFindWindowByNameAndClass("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", layout.get(), wxCLASSINFO(wxButton));
+    EXPECT_NE(
+        TlFindWindowByNameAndClass("LAYOUT_ST_PAGESIZE", layout.get(), wxCLASSINFO(PdCcPageSizeStaticText)), nullptr);
+    wxWindow* button =
+        TlFindWindowByNameAndClass("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", layout.get(), wxCLASSINFO(wxButton));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetMinSize().GetWidth(), 130);
     EXPECT_EQ(CountNamed(layout.get(), "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE"), 1u);
@@ -402,15 +554,8 @@ TEST_F(DialogLayout, TheLayoutAndTabsPanelsHaveTheMacOsObjectsOnly)
 // The outlines' own sizes, pictures, styles and starting states, as the panels find them.
 TEST_F(DialogLayout, TheLayoutFinishingAndPaperPanelsShowTheirSizesPicturesAndStates)
 {
-    std::unique_ptr<wxXmlDocument> document = ReadDocument();
-    ASSERT_NE(document, nullptr);
     // Widths in the document (GTK lays a spin control out at its fitted width), least heights on screen.
-    const struct {
-        const char* object;
-        const char* name;
-        int width;
-        int height;
-    } sizes[] = {
+    const ExpectedSize sizes[] = {
         {"FinishingPanel", "FINISHING_CH_PUNCH", 120, -1},
         {"FinishingPanel", "FINISHING_CH_BINDING", 200, -1},
         {"FinishingPanel", "FINISHING_SPIN_NUMCOPIES", 80, -1},
@@ -432,49 +577,25 @@ TEST_F(DialogLayout, TheLayoutFinishingAndPaperPanelsShowTheirSizesPicturesAndSt
         {"PaperPanel", "PAPER_LIST_TRAYSETTINGS", -1, 50},
         {"TabsPpsPanel", "TABSPPS_TXT_TABTEXT", -1, 50},
     };
-    for (const auto& expected : sizes) {
-        const wxXmlNode* object = FindObject(FindTopObject(*document, expected.object), expected.name);
-        ASSERT_NE(object, nullptr) << expected.name;
-        if (expected.width >= 0)
-            EXPECT_EQ(SizeParam(object).GetWidth(), expected.width) << expected.name;
-        if (expected.height < 0)
-            continue;
-        std::unique_ptr<wxWindow> window = Load(expected.object);
-        const wxWindow* control = TlFindWindowByNameAndClass(expected.name, window.get(), nullptr);
-        ASSERT_NE(control, nullptr) << expected.name;
-        EXPECT_EQ(control->GetMinSize().GetHeight(), expected.height) << expected.name;
-    }
+    ExpectSizes(sizes);
     std::unique_ptr<wxWindow> tabs = Load("TabsPpsPanel");
     auto* tabText = dynamic_cast<wxTextCtrl*>(TlFindWindowByNameAndClass("TABSPPS_TXT_TABTEXT", tabs.get(), nullptr));
     ASSERT_NE(tabText, nullptr);
     EXPECT_TRUE(tabText->IsMultiLine());
 
     // The refresh buttons and the profile filters show their pictures of the dialog set.
-    const struct {
-        const char* object;
-        const char* name;
-        const char* picture;
-        wxSize size;
-    } pictures[] = {
+    const ExpectedPicture pictures[] = {
         {"FinishingPanel", "FINISHING_BTN_TRIMMINGPROFILEUPDATE", "DD71", {16, 16}},
         {"FinishingPanel", "FINISHING_BTN_COVERTRIMMINGPROFILEUPDATE", "DD71", {16, 16}},
         {"PaperPanel", "PAPER_BTN_ALL", "DD72", {14, 14}},
         {"PaperPanel", "PAPER_BTN_FAVORITE", "DD73", {14, 14}},
         {"PaperPanel", "PAPER_BTN_SPECIAL", "DD74", {14, 14}},
     };
-    for (const auto& expected : pictures) {
-        const wxXmlNode* object = FindObject(FindTopObject(*document, expected.object), expected.name);
-        ASSERT_NE(object, nullptr) << expected.name;
-        EXPECT_EQ(Param(object, "bitmap"), expected.picture) << expected.name;
-        std::unique_ptr<wxWindow> window = Load(expected.object);
-        auto* button = dynamic_cast<TlCcBitmapButton*>(
-            TlFindWindowByNameAndClass(expected.name, window.get(), wxCLASSINFO(PdCcBitmapButton)));
-        ASSERT_NE(button, nullptr) << expected.name;
-        EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Normal).GetSize(), expected.size) << expected.name;
-    }
+    ExpectPictures(pictures);
 
     std::unique_ptr<wxWindow> paper = Load("PaperPanel");
-    wxWindow* result = TlFindWindowByNameAndClass("PAPER_PNL_RESULT", paper.get(), wxCLASSINFO(PdCcSuccessFailurePanel));
+    wxWindow* result =
+        TlFindWindowByNameAndClass("PAPER_PNL_RESULT", paper.get(), wxCLASSINFO(PdCcSuccessFailurePanel));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->GetMinSize(), wxSize(20, 20));
     EXPECT_TRUE(result->HasFlag(wxCLIP_CHILDREN));
@@ -484,27 +605,168 @@ TEST_F(DialogLayout, TheLayoutFinishingAndPaperPanelsShowTheirSizesPicturesAndSt
         EXPECT_EQ(list->GetBorder(), wxBORDER_DOUBLE) << name;
     }
 
-    // Every check box of these panels starts unchecked.
-    std::size_t checkBoxes = 0;
-    for (const PanelCount& panel : sc_layoutAndPaperPanels) {
-        const PdLayoutTopLevel& top = TopLevel(panel.object);
-        std::unique_ptr<wxWindow> window = Load(top);
-        for (std::size_t i = 0; i < top.nameCount; ++i) {
-            auto* box = dynamic_cast<wxCheckBox*>(FindNamed(top.names[i], window.get()));
-            if (box == nullptr)
-                continue;
-            ++checkBoxes;
-            EXPECT_FALSE(box->IsChecked()) << top.names[i].name;
-        }
+    EXPECT_EQ(CountUncheckedCheckBoxes(sc_layoutAndPaperPanels), 34u);
+}
+
+// The colour, job option and device panels as this build has them: the macOS objects, the Windows
+// ones left out.
+TEST_F(DialogLayout, TheColourJobOptionAndDevicePanelsHaveTheMacOsObjectsOnly)
+{
+    const struct {
+        const char* object;
+        const char* choice;       // plain choice of this build
+        const char* windowsOnly;  // its colour choice of the other platform
+    } colours[] = {
+        {"MarksPanel", "MARKS_CH_TRIMLINECOLOR", "MARKS_BC_TRIMLINECOLOR"},
+        {"PostProcessingPanel", "POSTPROCESSING_CH_DATECOLOR", "POSTPROCESSING_BC_DATECOLOR"},
+        {"PostProcessingPanel", "POSTPROCESSING_CH_PAGENUMBERINGCOLOR", "POSTPROCESSING_BC_PAGENUMBERINGCOLOR"},
+        {"PostProcessingPanel", "POSTPROCESSING_CH_SETNUMBERINGCOLOR", "POSTPROCESSING_BC_SETNUMBERINGCOLOR"},
+    };
+    for (const auto& expected : colours) {
+        std::unique_ptr<wxWindow> window = Load(expected.object);
+        wxWindow* choice = TlFindWindowByNameAndClass(expected.choice, window.get(), wxCLASSINFO(PdCcChoice));
+        ASSERT_NE(choice, nullptr) << expected.choice;
+        EXPECT_EQ(choice->GetClassInfo(), wxCLASSINFO(PdCcChoice)) << expected.choice;
+        EXPECT_EQ(window->FindWindow(expected.windowsOnly), nullptr) << expected.windowsOnly;
     }
-    EXPECT_EQ(checkBoxes, 34u);
+    const struct {
+        const char* object;
+        const char* name;
+    } keyChainButtons[] = {
+        {"WorkflowPanel", "WORKFLOW_KCBTN_OUTPUTMETHOD"},
+        {"WorkflowPanel", "WORKFLOW_KCBTN_WAITMODE"},
+        {"AuthenticationPanel", "AUTHENTICATION_KCBTN_USERAUTHENTICATION"},
+        {"AuthenticationPanel", "AUTHENTICATION_KCBTN_ACCOUNTTRACK"},
+    };
+    for (const auto& expected : keyChainButtons) {
+        std::unique_ptr<wxWindow> window = Load(expected.object);
+        wxWindow* button = TlFindWindowByNameAndClass(expected.name, window.get(), wxCLASSINFO(PdCcKeyChainButton));
+        ASSERT_NE(button, nullptr) << expected.name;
+        EXPECT_EQ(button->GetMinSize(), wxSize(64, 40)) << expected.name;
+    }
+}
+
+// Their starting states, notebooks, sizes, styles and pictures, as the panels find them.
+TEST_F(DialogLayout, TheColourJobOptionAndDevicePanelsShowTheirStatesNotebooksSizesAndPictures)
+{
+    std::unique_ptr<wxWindow> colorManagement = Load("ColorManagementPanel");
+    const struct {
+        const char* name;
+        bool selected;
+    } radios[] = {
+        {"COLORMANAGEMENT_RB_RGBCONVERSION_OFF", true},
+        {"COLORMANAGEMENT_RB_RGBCONVERSION_DEVICELINK", false},
+        {"COLORMANAGEMENT_RB_RGBCONVERSION_SOURCE", false},
+        {"COLORMANAGEMENT_RB_CMYKCONVERSION_OFF", true},
+        {"COLORMANAGEMENT_RB_CMYKCONVERSION_DEVICELINK", false},
+        {"COLORMANAGEMENT_RB_CMYKCONVERSION_SIMULATION", false},
+    };
+    // GTK selects a group's first button by itself; the document says so for every platform.
+    std::unique_ptr<wxXmlDocument> document = ReadDocument();
+    ASSERT_NE(document, nullptr);
+    for (const auto& expected : radios) {
+        auto* radio = dynamic_cast<wxRadioButton*>(
+            TlFindWindowByNameAndClass(expected.name, colorManagement.get(), wxCLASSINFO(PdCcRadioButton)));
+        ASSERT_NE(radio, nullptr) << expected.name;
+        EXPECT_EQ(radio->GetValue(), expected.selected) << expected.name;
+        const wxXmlNode* object = FindObject(FindTopObject(*document, "ColorManagementPanel"), expected.name);
+        ASSERT_NE(object, nullptr) << expected.name;
+        EXPECT_EQ(Param(object, "value") == "1", expected.selected) << expected.name;
+    }
+
+    // Notebooks with their page panels, in order.
+    const struct {
+        const char* object;
+        const char* notebook;
+        std::vector<const char*> pages;
+    } notebooks[] = {
+        {"ColorManagementPanel", "COLORMANAGEMENT_NTB_COLORMANAGEMENT",
+            {"COLORMANAGEMENT_PNL_RGBPANEL", "COLORMANAGEMENT_PNL_CMYKPANEL",
+                "COLORMANAGEMENT_PNL_DESTINATIONPROFILEPANEL", "COLORMANAGEMENT_PNL_GENERALPANEL"}},
+        {"OptionsPanel", "OPTIONS_NTB_OPTIONS", {"OPTIONS_PNL_DEVICE", "OPTIONS_PNL_DRIVER", "OPTIONS_PNL_SNMP"}},
+    };
+    for (const auto& expected : notebooks) {
+        std::unique_ptr<wxWindow> window = Load(expected.object);
+        auto* notebook = dynamic_cast<wxNotebook*>(
+            TlFindWindowByNameAndClass(expected.notebook, window.get(), wxCLASSINFO(PdCcNotebook)));
+        ASSERT_NE(notebook, nullptr) << expected.notebook;
+        ASSERT_EQ(notebook->GetPageCount(), expected.pages.size()) << expected.notebook;
+        for (std::size_t page = 0; page < expected.pages.size(); ++page)
+            EXPECT_EQ(notebook->GetPage(page)->GetName(), expected.pages[page]);
+    }
+
+    std::unique_ptr<wxWindow> options = Load("OptionsPanel");
+    wxWindow* device = options->FindWindow("OPTIONS_GRP_DEVICE");
+    EXPECT_TRUE(device != nullptr && device->IsKindOf(wxCLASSINFO(wxStaticBox)));
+    auto* unlabelled = dynamic_cast<wxStaticBox*>(
+        TlFindWindowByNameAndClass("OPTIONS_STATICBOXSIZER", options.get(), wxCLASSINFO(wxStaticBox)));
+    ASSERT_NE(unlabelled, nullptr);
+    EXPECT_EQ(unlabelled->GetLabel(), "");
+
+    std::unique_ptr<wxWindow> forms = Load("FormsPanel");
+    auto* slider = dynamic_cast<wxSlider*>(
+        TlFindWindowByNameAndClass("FORMS_SLID_CURRENTPAGE", forms.get(), wxCLASSINFO(PdCcSlider)));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->GetMin(), 0);
+    EXPECT_EQ(slider->GetMax(), 100);
+    const wxWindow* preview =
+        TlFindWindowByNameAndClass("FORMS_IMG_PREVIEW", forms.get(), wxCLASSINFO(PdCcParentDrawnPanel));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->GetParent()->IsKindOf(wxCLASSINFO(wxScrolledWindow)));
+    EXPECT_EQ(preview->GetParent()->GetName(), "FORMS_SCROLL_PREVIEW");
+    auto* password = dynamic_cast<wxTextCtrl*>(
+        TlFindWindowByNameAndClass("FORMS_TXT_PASSWORD", forms.get(), wxCLASSINFO(PdCcTextCtrl)));
+    ASSERT_NE(password, nullptr);
+    EXPECT_TRUE(password->HasFlag(wxTE_PASSWORD));
+    std::unique_ptr<wxWindow> color = Load("ColorPanel");
+    auto* comment = dynamic_cast<wxTextCtrl*>(
+        TlFindWindowByNameAndClass("COLOR_TXT_PICOMMENT", color.get(), wxCLASSINFO(PdCcTextCtrl)));
+    ASSERT_NE(comment, nullptr);
+    EXPECT_TRUE(comment->IsMultiLine());
+
+    // The colour-management panel's 13 mismatch markers.
+    std::size_t markers = 0;
+    const PdLayoutTopLevel& colorManagementTop = TopLevel("ColorManagementPanel");
+    for (std::size_t i = 0; i < colorManagementTop.nameCount; ++i) {
+        const wxWindow* marker =
+            dynamic_cast<PdCcMismatchPanel*>(FindNamed(colorManagementTop.names[i], colorManagement.get()));
+        if (marker == nullptr)
+            continue;
+        ++markers;
+        EXPECT_EQ(marker->GetMinSize(), wxSize(20, 20)) << colorManagementTop.names[i].name;
+        EXPECT_TRUE(marker->HasFlag(wxCLIP_CHILDREN)) << colorManagementTop.names[i].name;
+    }
+    EXPECT_EQ(markers, 13u);
+    EXPECT_EQ(CountUncheckedCheckBoxes(sc_colourJobOptionAndDevicePanels), 74u);
+
+    // Widths in the document, least heights on screen.
+    const ExpectedSize sizes[] = {
+        {"ColorManagementPanel", "COLORMANAGEMENT_CH_TONECURVEIMAGE", 150, -1},
+        {"ColorManagementPanel", "COLORMANAGEMENT_CH_PUREBLACK", 150, -1},
+        {"ColorManagementPanel", "COLORMANAGEMENT_CH_ALTERNATIVECOLORTABLE", 150, -1},
+        {"ColorManagementPanel", "COLORMANAGEMENT_CH_RGBSOURCEPROFILE", 200, -1},
+        {"OptionsPanel", "OPTIONS_PNL_TARGETRIPMODE", 220, -1},
+        {"AuthenticationPanel", "AUTHENTICATION_PW_ACCOUNTTRACKPASSWORD", 60, -1},
+        {"MarksPanel", "MARKS_IMG_CUTMARKS", -1, 231},
+        {"FormsPanel", "FORMS_IMG_PRINTPATTERNPREVIEW", -1, 100},
+        {"ColorPanel", "COLOR_TXT_PICOMMENT", -1, 50},
+    };
+    ExpectSizes(sizes);
+
+    // The target settings' refresh button and the two device-link buttons show their pictures.
+    const ExpectedPicture pictures[] = {
+        {"ZektPanel", "ZEKT_BTN_TARGETSETTINGSUPDATE", "DD71", {16, 16}},
+        {"ColorManagementPanel", "COLORMANAGEMENT_BTN_RGBDEVICELINKPROFILELINKED", "DD75", {14, 13}},
+        {"ColorManagementPanel", "COLORMANAGEMENT_BTN_CMYKDEVICELINKPROFILELINKED", "DD75", {14, 13}},
+    };
+    ExpectPictures(pictures);
 }
 
 // A panel finds its controls by the names it composes from its base name, a control kind and a
 // feature's name.
 class NamingPanel : public Base4Panels {
 public:
-    explicit NamingPanel(const char* baseName) : m_baseName(baseName) {}
+    explicit NamingPanel(const char* baseName) : m_baseName(baseName) { }
     wxString GetPanelBaseName() const override { return m_baseName; }
 
 private:
@@ -522,43 +784,82 @@ TEST_F(DialogLayout, NamesComposedAsTheBoundControlsComposeThemAreFound)
         bool label;      // the feature's label is there too
         bool unitLabel;  // and its unit
     } composed[] = {
-        {"CoverPanel", "COVER", "FRONTSHEETS", PdCcSpinCtrl::GetControlBaseName(), wxCLASSINFO(PdCcSpinCtrl), false, true},
-        {"FinishingPanel", "FINISHING", "COLLATE", PdCcRadioPanel::GetControlBaseName(), wxCLASSINFO(PdCcRadioPanel), true,
-         false},
+        {"CoverPanel", "COVER", "FRONTSHEETS", PdCcSpinCtrl::GetControlBaseName(), wxCLASSINFO(PdCcSpinCtrl), false,
+            true},
+        {"FinishingPanel", "FINISHING", "COLLATE", PdCcRadioPanel::GetControlBaseName(), wxCLASSINFO(PdCcRadioPanel),
+            true, false},
         {"FoldPanel", "FOLD", "MISMATCH_FOLD", "PNL", wxCLASSINFO(PdCcMismatchPanel), false, false},
-        {"FoldPanel", "FOLD", "CREASEPOSITION1VALUE", PdCcSpinCtrl::GetControlBaseName(), wxCLASSINFO(PdCcCreaseSpinCtrl),
-         true, true},
+        {"FoldPanel", "FOLD", "CREASEPOSITION1VALUE", PdCcSpinCtrl::GetControlBaseName(),
+            wxCLASSINFO(PdCcCreaseSpinCtrl), true, true},
         {"LayoutPanel", "LAYOUT", "PAGESIZE", PdCcStaticText::GetControlBaseName(), wxCLASSINFO(PdCcPageSizeStaticText),
-         true, false},
+            true, false},
         {"LayoutPanel", "LAYOUT", "CREEP", PdCcSpinCtrl::GetControlBaseName(), wxCLASSINFO(PdCcCreepSpin), true, true},
-        {"TabSettingsPanel", "TABSETTINGS", "TAB1FONTBOLD", PdCcCheckBox::GetControlBaseName(), wxCLASSINFO(PdCcCheckBox),
-         false, false},
+        {"TabSettingsPanel", "TABSETTINGS", "TAB1FONTBOLD", PdCcCheckBox::GetControlBaseName(),
+            wxCLASSINFO(PdCcCheckBox), false, false},
     };
     for (const auto& expected : composed) {
         const NamingPanel naming(expected.baseName);
         const wxString name = naming.MakeFeatureControlName(expected.feature, expected.kind);
         std::unique_ptr<wxWindow> window = Load(expected.object);
         EXPECT_NE(TlFindWindowByNameAndClass(name, window.get(), expected.classInfo), nullptr) << name;
-        const wxWindow* label = TlFindWindowByNameAndClass(naming.MakeFeatureLabelName(expected.feature), window.get(),
-                                                           wxCLASSINFO(PdCcStaticText));
+        const wxWindow* label = TlFindWindowByNameAndClass(
+            naming.MakeFeatureLabelName(expected.feature), window.get(), wxCLASSINFO(PdCcStaticText));
         EXPECT_EQ(label != nullptr, expected.label) << name;
-        const wxWindow* unit = TlFindWindowByNameAndClass(naming.MakeFeatureUnitLabelName(expected.feature), window.get(),
-                                                          wxCLASSINFO(PdCcStaticText));
+        const wxWindow* unit = TlFindWindowByNameAndClass(
+            naming.MakeFeatureUnitLabelName(expected.feature), window.get(), wxCLASSINFO(PdCcStaticText));
         EXPECT_EQ(unit != nullptr, expected.unitLabel) << name;
     }
 }
 
-// The per-page tabs' list box is its handler's stand-in until it exists: an empty list box.
+// The per-page tabs' list box is made by its own handler: a multiple-selection list with the
+// theme's border, without rows while no tab panel owns it.
 TEST_F(DialogLayout, TheTabListBoxIsMadeByItsHandler)
 {
     std::unique_ptr<wxWindow> tabs = Load("TabsPpsPanel");
-    auto* list = dynamic_cast<wxVListBox*>(TlFindWindowByNameAndClass("TABSPPS_LIST_TABTREE", tabs.get(), wxCLASSINFO(PdCcTabListBox)));
+    auto* list = dynamic_cast<PdCcTabListBox*>(
+        TlFindWindowByNameAndClass("TABSPPS_LIST_TABTREE", tabs.get(), wxCLASSINFO(PdCcTabListBox)));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetItemCount(), 0u);
-    EXPECT_EQ(list->GetBorder(), wxBORDER_DOUBLE);
+    EXPECT_TRUE(list->HasMultipleSelection());
+    EXPECT_EQ(list->GetBorder(), wxBORDER_THEME);
     const wxClassInfo* info = wxClassInfo::FindClass("PdCcTabListBox");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->IsDynamic());
+}
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Pictures the panel as it shows now and checks every object it shows.
+void PictureAndCheckShownObjects(const PdLayoutTopLevel& top, wxWindow* panel, const std::string& picture)
+{
+    EXPECT_FALSE(PdSaveScreenshot(panel, picture).empty()) << picture;
+    // The panel fits the screen, and its client area shows every shown object whole.
+    const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+    EXPECT_TRUE(screen.Contains(panel->GetScreenRect()))
+        << picture << " " << panel->GetSize().x << "x" << panel->GetSize().y;
+    const wxRect area(panel->GetScreenPosition(), panel->GetClientSize());
+    std::vector<std::pair<const PdLayoutName*, wxRect>> shown;
+    for (std::size_t i = 0; i < top.nameCount; ++i) {
+        const PdLayoutName& name = top.names[i];
+        const wxWindow* window = IsWrittenHere(name) ? FindNamed(name, panel) : nullptr;
+        // GTK reports a group box's place below its label; the objects inside are checked instead.
+        if (window == nullptr || !window->IsShownOnScreen() || window->IsKindOf(wxCLASSINFO(wxStaticBox)))
+            continue;
+        const wxRect rect = window->GetScreenRect();
+        EXPECT_TRUE(rect.GetWidth() > 0 && rect.GetHeight() > 0) << picture << ": " << name.name;
+        EXPECT_TRUE(area.Contains(rect)) << picture << ": " << name.name << " at " << rect.x - area.x << ","
+                                         << rect.y - area.y << " " << rect.width << "x" << rect.height;
+        for (const auto& [other, otherRect] : shown)
+            if (other->row == name.row && name.row != 0)
+                EXPECT_FALSE(rect.Intersects(otherRect)) << picture << ": " << name.name << " over " << other->name;
+        shown.emplace_back(&name, rect);
+    }
+    EXPECT_FALSE(shown.empty()) << picture;
 }
 
 void DialogLayout::PictureAndCheckPanel(const char* object)
@@ -579,37 +880,34 @@ void DialogLayout::PictureAndCheckPanel(const char* object)
     m_frame->SetClientSize(size);
     m_frame->Layout();
     m_frame->Raise();
-    std::string file = object;
-    for (char& c : file)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_FALSE(PdSaveScreenshot(panel, file).empty()) << object;
-
-    // The panel fits the screen, and its client area shows every shown object whole.
-    const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
-    EXPECT_TRUE(screen.Contains(panel->GetScreenRect())) << object << " " << panel->GetSize().x << "x" << panel->GetSize().y;
-    const wxRect area(panel->GetScreenPosition(), panel->GetClientSize());
-    std::vector<std::pair<const PdLayoutName*, wxRect>> shown;
+    const std::string picture = LowerCase(object);
+    PictureAndCheckShownObjects(top, panel, picture);
+    // Each further page of a notebook in its turn.
     for (std::size_t i = 0; i < top.nameCount; ++i) {
-        const PdLayoutName& name = top.names[i];
-        const wxWindow* window = IsWrittenHere(name) ? FindNamed(name, panel) : nullptr;
-        // GTK reports a group box's place below its label; the objects inside are checked instead.
-        if (window == nullptr || !window->IsShownOnScreen() || window->IsKindOf(wxCLASSINFO(wxStaticBox)))
+        auto* notebook = dynamic_cast<wxNotebook*>(FindNamed(top.names[i], panel));
+        if (notebook == nullptr)
             continue;
-        const wxRect rect = window->GetScreenRect();
-        EXPECT_TRUE(rect.GetWidth() > 0 && rect.GetHeight() > 0) << object << ": " << name.name;
-        EXPECT_TRUE(area.Contains(rect)) << object << ": " << name.name << " at " << rect.x - area.x << ","
-                                         << rect.y - area.y << " " << rect.width << "x" << rect.height;
-        for (const auto& [other, otherRect] : shown)
-            if (other->row == name.row && name.row != 0)
-                EXPECT_FALSE(rect.Intersects(otherRect)) << object << ": " << name.name << " over " << other->name;
-        shown.emplace_back(&name, rect);
+        for (std::size_t page = 1; page < notebook->GetPageCount(); ++page) {
+            notebook->SetSelection(page);
+            PictureAndCheckShownObjects(
+                top, panel, picture + "_" + LowerCase(notebook->GetPage(page)->GetName().utf8_string()));
+        }
+        notebook->SetSelection(0);
     }
-    EXPECT_FALSE(shown.empty()) << object;
 }
 
 TEST_F(DialogLayout, EachLayoutFinishingAndPaperPanelIsPicturedWhole)
 {
     for (const PanelCount& panel : sc_layoutAndPaperPanels) {
+        SCOPED_TRACE(panel.object);
+        m_frame = MakeTestFrame();
+        PictureAndCheckPanel(panel.object);
+    }
+}
+
+TEST_F(DialogLayout, EachColourJobOptionAndDevicePanelIsPicturedWhole)
+{
+    for (const PanelCount& panel : sc_colourJobOptionAndDevicePanels) {
         SCOPED_TRACE(panel.object);
         m_frame = MakeTestFrame();
         PictureAndCheckPanel(panel.object);
@@ -639,8 +937,8 @@ TEST_F(DialogLayout, EverySubclassTheDocumentsNameIsRegisteredAsAWindow)
 }
 
 // The sizes the outlines give hold as the least sizes once the sizers have the objects: heights
-// always; widths except a spin control's, which GTK fits to its stepper, and a password control's,
-// which keeps at most 100.
+// except a label's, which follows its text at every size it gets; widths except a spin control's,
+// which GTK fits to its stepper, and a password control's, which keeps at most 100.
 TEST_F(DialogLayout, ExplicitSizesAndTheHiddenSinkShowAfterLoading)
 {
     std::size_t checked = 0;
@@ -655,7 +953,7 @@ TEST_F(DialogLayout, ExplicitSizesAndTheHiddenSinkShowAfterLoading)
             ASSERT_NE(control, nullptr) << name.name;
             const PdLayoutKind* kind = PdFindLayoutKind(name.name);
             const std::string k = kind != nullptr ? kind->kind : "";
-            if (name.height >= 0)
+            if (name.height >= 0 && k != "LBL")
                 EXPECT_EQ(control->GetMinSize().GetHeight(), name.height) << name.name;
             if (name.width >= 0 && k != "SPIN")
                 EXPECT_EQ(control->GetMinSize().GetWidth(), k == "PW" ? std::min<int>(name.width, 100) : name.width)
@@ -738,7 +1036,9 @@ TEST_F(DialogLayout, TheDocumentKeepsTheLayoutConventions)
         EXPECT_EQ(tops[t]->GetAttribute("class"), top.xrcClass);
         const std::string topStyle = Param(tops[t], "style");
         EXPECT_FALSE(HasFlag(topStyle, "wxDIALOG_MODAL")) << top.object;
-        if (std::strcmp(top.object, "FormsPanel") != 0 && std::strcmp(top.object, "MainDialogAsDialog") != 0)
+        if (std::strcmp(top.object, "FormsPanel") == 0)
+            EXPECT_FALSE(HasParam(tops[t], "style"));
+        else if (std::strcmp(top.object, "MainDialogAsDialog") != 0)
             EXPECT_EQ(topStyle, "wxTAB_TRAVERSAL") << top.object;
         // The main dialog's and the custom size content's sizes are their own tests'.
         const bool mainDialog = std::strncmp(top.object, "MainDialog", std::strlen("MainDialog")) == 0;
@@ -817,11 +1117,11 @@ TEST_F(DialogLayout, TheDocumentKeepsTheLayoutConventions)
             // Every size the document gives is the convention's or the outline's.
             const bool indicator = lookup == "PdCcMismatchPanel" || lookup == "PdCcSuccessFailurePanel";
             const int width = entry->width >= 0 ? entry->width
-                              : k == "CH"        ? 200
-                              : k == "SPIN"      ? 80
-                              : k == "KCBTN"     ? 64
-                              : indicator        ? 20
-                                                 : -1;
+                              : k == "CH"       ? 200
+                              : k == "SPIN"     ? 80
+                              : k == "KCBTN"    ? 64
+                              : indicator       ? 20
+                                                : -1;
             const int height = entry->height >= 0 ? entry->height : k == "KCBTN" ? 40 : indicator ? 20 : -1;
             EXPECT_EQ(SizeParam(object), wxSize(width, height)) << where;
         });
@@ -883,8 +1183,10 @@ TEST_F(DialogLayout, TheCustomSizePagesShareOneStructureAndTheSecondaryContentsT
                 if (!shown.empty())
                     outline += item->GetAttribute("class").utf8_string() + ":" + shown + "\n";
                 const std::string style = Param(item, "style");
+                // The four unit buttons of a page are one group, so that choosing one clears the others.
                 if (name.find("_RB_") != std::string::npos)
-                    EXPECT_EQ(style, "wxRB_SINGLE") << name;
+                    EXPECT_EQ(style, name.size() > 6 && name.compare(name.size() - 6, 6, "_RB_MM") == 0 ? "wxRB_GROUP" : "")
+                        << name;
                 if (name.size() > 4 && name.compare(name.size() - 4, 4, "UNIT") == 0)
                     EXPECT_EQ(style, "wxALIGN_LEFT") << name;
             });

@@ -9,12 +9,15 @@
 #include "tests/support/scoped_language_settings.h"
 #include "tests/support/temp_folder.h"
 #include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/form_choice.h"
+#include "ui/controls/tab_list_box.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/main_dialog.h"
+#include "ui/panels/base4panels.h"
 #include "util/config/preference_folders.h"
 #include "util/printer/dns_lookup.h"
 #include "util/text/os_languages.h"
@@ -48,11 +51,11 @@ std::unique_ptr<wxApp> MakePrinterDriverApp()
 }
 const GuiAppRegistration s_app(MakePrinterDriverApp);
 
-// The custom controls' handlers in their order; the third still a stand-in.
+// The custom controls' handlers in their order; none is a stand-in any more.
 const std::vector<std::string> sc_customXmlHandlers = {
     "TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler", "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
     "wxImageXmlHandler",      "TlCcBitmapButtonXmlHandler"};
-const std::vector<std::string> sc_standInXmlHandlers(sc_customXmlHandlers.begin() + 2, sc_customXmlHandlers.begin() + 3);
+const std::vector<std::string> sc_standInXmlHandlers;
 
 bool SameImage(const PdCoreData& a, const PdCoreData& b)
 {
@@ -283,6 +286,27 @@ TEST_F(PrinterDriverAppTest, AfterStartUpLayoutsMakeTheLibrarysBitmapButtonsAndI
     EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Pressed).GetSize(), wxSize(58, 58));
     EXPECT_TRUE(wxXmlResource::Get()->Unload("memory:XRC/probe_button.xrc"));
     wxMemoryFSHandler::RemoveFile("XRC/probe_button.xrc");
+}
+
+// After start-up the per-page tab layout's list is the owner-drawn tab list, several rows selectable.
+TEST_F(PrinterDriverAppTest, AfterStartUpLayoutsMakeTheTabListBox)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    const char layout[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.3.0.1">
+  <object class="PdCcTabListBox" name="PROBE_LIST_TABTREE"><style>wxLB_MULTIPLE</style></object>
+</resource>
+)";
+    wxMemoryFSHandler::AddFileWithMimeType("XRC/probe_tab_list.xrc", layout, sizeof layout - 1, "text/xml");
+    ASSERT_TRUE(wxXmlResource::Get()->Load("memory:XRC/probe_tab_list.xrc"));
+    std::unique_ptr<wxFrame> frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* list = dynamic_cast<PdCcTabListBox*>(
+        wxXmlResource::Get()->LoadObject(frame.get(), "PROBE_LIST_TABTREE", "PdCcTabListBox"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->HasMultipleSelection());
+    EXPECT_TRUE(wxXmlResource::Get()->Unload("memory:XRC/probe_tab_list.xrc"));
+    wxMemoryFSHandler::RemoveFile("XRC/probe_tab_list.xrc");
 }
 
 TEST_F(PrinterDriverAppTest, WithoutAPeerTheMainDialogIsShownAndTheLoopEndsWithIt)
@@ -524,6 +548,59 @@ TEST_F(PrinterDriverAppTest, TypedKeysPassTheApplicationsHook)
 }
 
 }  // namespace
+
+namespace {
+
+// A forms panel in the main dialog's table, as the real one will stand there.
+class TestFormsPanel : public Base4Panels, public PdFormsPanelAccess {
+public:
+    const Communication::FormDatas& GetFormsCache() const override { return cache; }
+    bool AcceptedByFilter(const Communication::FormData*, PdResolution_e, PdColorMode_e,
+                          PdScreeningMode_e) const override
+    {
+        return true;
+    }
+    void UpdateForms(UpdateForms_e) override {}
+    void UpdatePreviewData(const Communication::FormData*, wxWindow*) override {}
+
+    Communication::FormDatas cache;
+};
+
+}  // namespace
+
+// The controls reach a panel of the main dialog's table through the application by its class
+// name: a form choice finds the forms panel's cache there.
+TEST_F(PrinterDriverAppTest, AControlFindsAPanelOfTheMainDialogsTableByItsClassName)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    EXPECT_EQ(m_app->FindPanelWindow("FormsPanel"), nullptr) << "no main dialog yet";
+    m_app->PrepareMainDialog();
+    MainDialog* const dialog = m_app->GetMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    MainDialogPanelData* row = dialog->FindPanel("FormsPanel");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->panel, nullptr) << "the forms panel is still a placeholder";
+    auto* panel = new TestFormsPanel;
+    panel->Create(dialog);
+    panel->cache.push_back(Communication::FormData{});
+    panel->cache.back().id = 5;
+    panel->cache.back().name = "Letterhead";
+    row->panel = panel;
+    EXPECT_EQ(m_app->FindPanelWindow("FormsPanel"), panel);
+    EXPECT_EQ(m_app->FindPanelWindow(""), nullptr);
+    EXPECT_EQ(m_app->FindPanelWindow("Formspanel"), nullptr);
+
+    auto* choice = new PdCcFormChoice(dialog, wxID_ANY);
+    choice->BindCoreDataListener<DtJobForm>(m_app->GetCoreData().Member<DtJobForm>(), m_app, nullptr);
+    EXPECT_EQ(choice->GetFormsPanel(), panel);
+    ASSERT_EQ(choice->GetCount(), 2u);
+    EXPECT_EQ(choice->GetString(1), "Letterhead");
+    row->panel = nullptr;
+    dialog->Destroy();
+    for (int i = 0; i < 100 && m_app->GetMainDialog() != nullptr; ++i)
+        m_app->ProcessIdle();
+    EXPECT_EQ(m_app->FindPanelWindow("FormsPanel"), nullptr);
+}
 
 // A language change takes the main dialog's tool strip back to its start before the dialog is
 // relabelled, in one repaint.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/panels/paper_list_columns.h"
-#include "ui/panels/tests/panel_test_support.h"
+#include "ui/panels/tests/paper_panel_test_support.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ UserSortData Row(unsigned long tray, const char* text = "", void* profile = null
 
 PdPaperProfileData Profile(PdPageSize_e size, std::uint32_t feedDirection, const char* colorName = "")
 {
-    PdPaperProfileData profile;
-    profile.pageSize = size;
+    PdPaperProfileData profile = MakeProfile(1, "profile", size);
     profile.feedDirection = feedDirection;
     std::strncpy(profile.media.customColorName, colorName, sizeof(profile.media.customColorName) - 1);
     return profile;

@@ -14,6 +14,7 @@
 #include "core/paper/added_custom_papers.h"
 #include "core/paper/custom_papers.h"
 #include "tests/support/option_setters.h"
+#include "tests/support/test_papers.h"
 #include "tests/support/test_device/device_routing.h"
 #include "ui/controls/bound_static_text.h"
 #include "ui/panels/constraint_icon.h"
@@ -25,19 +26,36 @@ namespace {
 using Traits = std::list<PdDataTraitReference>;
 using List = TlCcListCtrl;
 
+// The choice offers what the buttons select: only the special entries with the one, only the
+// favourites with the other, everything with All.
+void ExpectHandedAsAllSpecialFavorite(const PdCcPaperProfileChoice* choice, TlCcBitmapButton* all,
+                                      TlCcBitmapButton* special, TlCcBitmapButton* favorite)
+{
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(special, nullptr);
+    ASSERT_NE(favorite, nullptr);
+    const struct {
+        bool all, special, favorite;
+        int mode;
+    } states[] = {{false, true, false, 2}, {false, false, true, 1}, {false, true, true, 3}, {true, false, false, 0}};
+    for (const auto& state : states) {
+        all->SetSelected(state.all);
+        special->SetSelected(state.special);
+        favorite->SetSelected(state.favorite);
+        EXPECT_EQ(choice->GetShowMode(), state.mode);
+    }
+    EXPECT_TRUE(choice->ShallBeShown(PdMainPaperProfileType_General));
+}
+
 PrepareFeatureFlags_t Flags(unsigned int bits)
 {
     return PrepareFeatureFlags_t(static_cast<PrepareFeatureFlags_e>(bits));
 }
 
+// A custom paper of the user's.
 PdPageSizeData Paper(const char* name, std::uint32_t width, std::uint32_t height)
 {
-    PdPageSizeData paper;
-    paper.pageSize = sc_customPageSize;
-    paper.width = width;
-    paper.height = height;
-    std::strncpy(paper.name, name, sizeof(paper.name) - 1);
-    return paper;
+    return PdTestPaper(name, sc_customPageSize, 0, width, height);
 }
 
 // The media features of the automatic source and of the twelve trays, each source's six in order,
@@ -139,13 +157,10 @@ TEST_F(PaperPanelTest, ThePagesRowsBindItsChoicesWithIconsLabelsAndFilterButtons
         EXPECT_EQ(label->GetLabel(), m_app->Localize(CustomGeneralPanelControlData::GetLocalization(row.id)));
     }
 
-    // The page's own filter buttons, handed as All, Special, Favourite.
-    const PdCcPaperProfileChoice::FilterButtons& handed = profile->GetFilterButtons();
-    EXPECT_EQ(handed.all, panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_ALL"));
-    EXPECT_EQ(handed.special, panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_SPECIAL"));
-    EXPECT_EQ(handed.favorite, panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_FAVORITE"));
-    EXPECT_NE(handed.all, nullptr);
-    EXPECT_EQ(handed.app, m_app);
+    // The page's own filter buttons, handed as All, Special, Favourite: the choice's filter reads them.
+    ExpectHandedAsAllSpecialFavorite(profile, panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_ALL"),
+                                     panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_SPECIAL"),
+                                     panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_FAVORITE"));
 
     // A choice of an installed tray goes to the record.
     const int tray1 = inputSlot->FindByValue(std::uint64_t{PdInputSlot_Tray1});
@@ -208,11 +223,7 @@ TEST_F(PaperPanelTest, AProfileRowOnAParentGetsThreeNewFilterButtonsRightOfIt)
             std::equal(shown.GetData(), shown.GetData() + 3 * shown.GetWidth() * shown.GetHeight(), expected.GetData()))
             << k;
     }
-    const PdCcPaperProfileChoice::FilterButtons& handed = choice->GetFilterButtons();
-    EXPECT_EQ(handed.all, buttons[0]);
-    EXPECT_EQ(handed.special, buttons[2]);
-    EXPECT_EQ(handed.favorite, buttons[1]);
-    EXPECT_EQ(handed.app, m_app);
+    ExpectHandedAsAllSpecialFavorite(choice, buttons[0], buttons[2], buttons[1]);
     rowSizer->Add(right);  // the row's sizer owns what it places
 }
 

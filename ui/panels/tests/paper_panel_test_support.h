@@ -21,6 +21,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/app/embedded_resources.h"
 #include "ui/app/resource_setup.h"
+#include "ui/controls/paper_profile_choice.h"
 #include "ui/panels/paper_panel.h"
 #include "ui/panels/tests/panel_test_support.h"
 #include "ui/widgets/tests/control_events.h"

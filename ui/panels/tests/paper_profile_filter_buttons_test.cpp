@@ -1,10 +1,13 @@
 #include "ui/panels/paper_profile_filter_buttons.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app_model/device_data/paper_profile_adaption.h"
 #include "ui/panels/tests/paper_panel_test_support.h"
 
 namespace {
@@ -54,6 +57,19 @@ protected:
             if (call.value == CoreDataExternalRefresh && call.changedCount > 0)
                 return true;
         return false;
+    }
+
+    std::vector<std::string> Items() const
+    {
+        std::vector<std::string> items;
+        for (unsigned int k = 0; k < m_choice->GetCount(); ++k)
+            items.push_back(m_choice->GetString(k).utf8_string());
+        return items;
+    }
+    bool Offers(const std::string& text) const
+    {
+        const std::vector<std::string> items = Items();
+        return std::find(items.begin(), items.end(), text) != items.end();
     }
 
     PaperPanel* m_panel = nullptr;
@@ -133,6 +149,47 @@ TEST_F(PaperProfileFilterButtonsTest, WithoutAllThreeButtonsNothingIsSetUpAndWit
     b->GetEventHandler()->ProcessEvent(space);
     EXPECT_TRUE(b->IsSelected());
     EXPECT_FALSE(a->IsSelected());
+}
+
+// The filter the buttons set is the one the panel's profile choice offers by: the record's
+// profile stays when its group is filtered out, a click that leaves the offer as it is rebuilds
+// nothing, and a language change rebuilds the list.
+TEST_F(PaperProfileFilterButtonsTest, TheChoiceOffersWhatTheFilterLetsThroughAndTheRecordsProfile)
+{
+    PdPaperProfileData office = MakeProfile(1, "Office");
+    PdPaperProfileData::FavoriteSpecialData daily;
+    daily.number = 1;
+    std::strcpy(daily.name, "Daily");
+    office.favorites = {daily};
+    Model().GetPaperProfileList() = PdPaperProfiles_t{office, MakeProfile(2, "Coated")};
+    Model().UpdateBoundListeners({Record().Member<DtMainPaperProfileIndex>()}, CoreDataExternalRefresh);
+    const PdPaperProfileData coated = Model().GetPaperProfileList()[1];
+    Model().SetPaperProfile<DtMainPaperProfileIndex>(&coated, PdMainPaperProfileType_General, 0,
+                                                     PdAppModel::AutoUndoRecord);
+    ASSERT_TRUE(Offers("Office"));
+    ASSERT_TRUE(Offers("Coated"));
+    ASSERT_TRUE(Offers("Daily"));
+
+    ClickOn(m_all);  // the favourites and specials only
+    EXPECT_EQ(m_choice->GetShowMode(), 3);
+    EXPECT_FALSE(Offers("Office"));
+    EXPECT_TRUE(Offers("Coated"));  // the record's
+    EXPECT_TRUE(Offers("Daily"));
+    EXPECT_EQ(m_choice->GetClientDataOption(m_choice->GetSelection()),
+              PdCcPaperProfileChoice::FeatureValueToOption(2, PdMainPaperProfileType_General));
+
+    // Without special papers the favourites alone are the same offer: the items stay.
+    const wxClientData* first = m_choice->GetClientObject(1);
+    ClickOn(m_special);
+    EXPECT_EQ(m_choice->GetShowMode(), 1);
+    EXPECT_EQ(m_choice->GetClientObject(1), first);
+    // A language change rebuilds them (which registers new listeners: the ones of now are called).
+    const std::list<LanguageListener> listeners = m_app->GetLanguageListeners();
+    for (const LanguageListener& entry : listeners)
+        if (entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(m_choice))
+            (*entry.listener)(m_app, entry.textId);
+    EXPECT_NE(m_choice->GetClientObject(1), first);
+    EXPECT_TRUE(Offers("Coated"));
 }
 
 }  // namespace

@@ -43,6 +43,15 @@ TEST(Utf8Copy, AlwaysTerminatesAndZeroFills)
     EXPECT_EQ(untouched, '#');
 }
 
+TEST(Utf8Cut, KeepsWholeCharactersWithinTheFieldUpToTheFirstNul)
+{
+    EXPECT_EQ(TlUtf8Cut("a\xE2\x82\xAC", 3), "a");
+    EXPECT_EQ(TlUtf8Cut("a\xE2\x82\xAC", 4), "a\xE2\x82\xAC");
+    EXPECT_EQ(TlUtf8Cut(std::string("ab\0cd", 5), 4), "ab");
+    EXPECT_EQ(TlUtf8Cut("a\x80z", 8), "a?z");
+    EXPECT_EQ(TlUtf8Cut("abc", 0), "");
+}
+
 TEST(Utf8ToIsoLatin1, MapsLatin1CharactersToSingleBytes)
 {
     EXPECT_EQ(TlUtf8ToIsoLatin1("Gr\xC3\xBC\xC3\x9F" "e \xC2\xA0\xC3\xBF"), "Gr\xFC\xDF" "e \xA0\xFF");

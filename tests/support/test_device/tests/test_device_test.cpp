@@ -379,6 +379,10 @@ TEST_F(TestDevice, WebServerAnswersOverHttpAndTrustedHttpsAndRecordsRequests)
     EXPECT_EQ(requests[3].method, "POST");
     EXPECT_EQ(requests[3].body, body);
     EXPECT_EQ(requests[3].Header("SOAPAction"), "\"urn:x#AppReqLogin\"");
+    const std::vector<PdRecordedRequest> soapRequests = m_device->Web().SoapRequests();
+    ASSERT_EQ(soapRequests.size(), 1u) << "the web service's alone";
+    EXPECT_EQ(soapRequests[0].body, body);
+    EXPECT_EQ(m_device->Web().SoapActions(), std::vector<std::string>{"Login"});
     m_device->Web().ClearRequests();
     EXPECT_TRUE(m_device->Web().Requests().empty());
 }

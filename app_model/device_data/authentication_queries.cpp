@@ -1,0 +1,132 @@
+// The device's authentication settings taken into the model's description of the web service,
+// and the check of the credentials the user typed.
+
+#include <cstring>
+
+#include "app_model/app_model_seams.h"
+#include "app_model/device_data/device_communication.h"
+#include "core/text_table/text_table.h"
+#include "device/authentication_exchanges.h"
+#include "device/vant_api_client.h"
+
+namespace {
+
+// The text id of a message's key.
+unsigned long MessageId(const char* key)
+{
+    const std::string narrow(key);
+    return PdTextTable::FindI18nIdForKey(std::wstring(narrow.begin(), narrow.end()).c_str());
+}
+
+// A text feature of the record as UTF-8, up to its first zero byte; a text that is no UTF-8 (the
+// user name's one-byte "not set yet") is sent as an empty one.
+template <class Dt>
+std::string RecordText(const PdCoreData& record)
+{
+    const char* text = record.Member<Dt>().Val();
+    return wxString::FromUTF8(text, strnlen(text, Dt::sc_count)).utf8_string();
+}
+
+bool GetAuthCaps(const PdSnmpHost& host, VantApiUiManager& manager)
+{
+    PdAuthCapabilities capabilities;
+    const bool complete = PdGetAuthCapabilities(host, capabilities);
+    // What came before a missing answer is kept all the same.
+    if (capabilities.authType)
+        manager.SetAuthType(*capabilities.authType);
+    if (capabilities.trackType)
+        manager.SetTrackType(*capabilities.trackType);
+    if (capabilities.publicUser)
+        manager.SetPublic(*capabilities.publicUser);
+    if (!complete)
+        return false;
+    switch (manager.GetUi().GetAuthType()) {
+    case SoapAuthType_MiddleServer:
+        // The relay server's fields stay until the device reports another renewal value, or none.
+        manager.SetRelayServerRenewalFlag(capabilities.renewalValue.value_or(manager.GetUi().GetRenewalValue()),
+                                          !capabilities.renewalNamed || manager.GetControlCount() == 0);
+        manager.SetServerList({});
+        return true;
+    case SoapAuthType_Server: manager.SetServerList(capabilities.servers); break;
+    default: manager.SetServerList({}); break;
+    }
+    manager.SetControlList({});
+    manager.ResetRelayServerRenewalFlag();
+    return true;
+}
+
+bool GetRelayServerSettings(const PdSnmpHost& host, int language, VantApiUiManager& manager, PdPluginMode_e mode)
+{
+    PdRelayServerSettings settings;
+    const bool complete = PdGetRelayServerSettings(host, language, mode, settings);
+    if (!settings.controlsTaken)
+        return false;
+    // The fields are taken even when the screen id is missing, though the query has failed.
+    manager.SetControlList(settings.controls);
+    if (settings.screenId)
+        manager.SetScreenId(*settings.screenId);
+    return complete;
+}
+
+}  // namespace
+
+namespace Communication {
+
+bool GetAuthenticationServerSettings(const PdAppModel::HostData& host, int language, VantApiUiManager& manager,
+                                     int plixMode)
+{
+    const PdSnmpHost snmp = PdDescribeSnmpHost(host);
+    if (!GetAuthCaps(snmp, manager))
+        return false;
+    if (!manager.MustRenew())
+        return true;
+    manager.Renewed();
+    return GetRelayServerSettings(snmp, language, manager, plixMode != 0 ? PdPluginModePlix : PdPluginModePrintDialog);
+}
+
+bool VerifyAuthenticationSettings(const PdAppModel::HostData& host, int language, int mode, bool publicUser,
+                                  bool accountTrack, const std::string& userName, const std::string& password,
+                                  unsigned short server, const std::string& accountName,
+                                  const std::string& accountPassword, const std::string& screenId,
+                                  const std::vector<VantApiControl>& controls, unsigned long& message)
+{
+    message = MessageId(MapSoapResultMessage("Failure"));
+    PdAppSeamCall call;
+    call.name = "Communication::VerifyAuthenticationSettings";
+    call.value = mode;
+    call.host = host.GetEffectiveHostName().ToStdString(wxConvUTF8);
+    PdReportAppSeamCall(call);
+    if (!call.askDevice)
+        return false;
+    PdVantApiRequest login;
+    login.action = SoapAction_Login;
+    login.language = language;
+    login.userAuthentication = mode;
+    login.publicUser = publicUser;
+    login.accountTrack = accountTrack;
+    login.userName = userName;
+    login.password = password;
+    login.serverIndex = server;
+    login.accountName = accountName;
+    login.accountPassword = accountPassword;
+    login.screenId = screenId;
+    login.controls = controls;
+    const char* key = nullptr;
+    const bool accepted = PdVerifyCredentials(PdDescribeSnmpHost(host), login, key);
+    message = MessageId(key);
+    return accepted;
+}
+
+}  // namespace Communication
+
+bool PdAppModel::VerifyAuthenticationSettings(unsigned long& message) const
+{
+    const PdCoreData& record = GetCoreData();
+    return Communication::VerifyAuthenticationSettings(
+        m_hostData, static_cast<int>(m_Language.Val()), record.Member<DtUserAuthentication>().Val(),
+        record.Member<DtUserAuthenticationPublic>().Val() == PdUserAuthenticationPublic_True,
+        record.Member<DtAccountTrack>().Val() == PdAccountTrack_True, RecordText<DtUserAuthenticationUserName>(record),
+        RecordText<DtUserAuthenticationPassword>(record), record.Member<DtUserAuthenticationServer>().Val(),
+        RecordText<DtAccountTrackDepartmentName>(record), RecordText<DtAccountTrackPassword>(record),
+        m_vantApiUiManager.GetScreenId(), m_vantApiUiManager.GetControls(), message);
+}
