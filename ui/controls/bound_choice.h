@@ -122,7 +122,11 @@ public:
     wxDECLARE_DYNAMIC_CLASS(PdCcColorChoice);
 };
 
-// The trim-unit profiles of the device; their filling belongs to the finishing panel.
+// The trim-unit profile of the body (DtTrimUnitProfileId) or of the cover (DtTrimUnitCoverProfileId):
+// "Off", then the model's profiles in the device's order, for the cover only those whose mode the
+// cover may use; each item's value is the profile's number and its tooltip the profile's. The
+// items follow the model's list whenever the feature is told of a value or a list change. The
+// templates exist for those two features only (trimming_profile_choice.cpp).
 class PdCcTrimmingProfileChoice : public PdCcChoice {
 public:
     PdCcTrimmingProfileChoice() = default;
@@ -130,6 +134,24 @@ public:
     // "No.: <number>" and, for a known mode, a line "Mode: <mode>"; no final line feed. Empty
     // without an application.
     static wxString GetTrimmingProfileToolTipText(const PdTrimmingProfile& profile, PdUiContext* app);
+
+    // Binds nothing without an application.
+    void BindToPrinterDriverAndConnectAllEvents(PdUiContext* app, const PdDataTrait& trait,
+                                                const TlSharedPointer<CoreDataListener>& coreDataListener,
+                                                const TlSharedPointer<EventListener>& eventListener) override;
+    template <class Dt>
+    void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
+    // "Off" and the profiles; the last item carrying `value` is selected, and with none "Off" is
+    // selected and handed to Set, so that the record names no profile the choice does not show.
+    template <class Dt>
+    void FillChoice(const PdEnumFeature& definition, PdUiContext* app, unsigned long value);
+    // Refills when a value or list change finds the items out of date with the model's list.
+    template <class Dt>
+    void DoSync(CoreDataUpdateFlags_t flags, BindablePrivateDataEx<Dt>& data);
+    template <class Dt>
+    void ApplyUiChangeToCoreData(wxCommandEvent& event, BindablePrivateDataEx<Dt>* data);
+    // The selected item's tooltip becomes the control's; none for "Off".
+    void UpdateTooltip();
 
     wxDECLARE_DYNAMIC_CLASS(PdCcTrimmingProfileChoice);
 };

@@ -360,17 +360,22 @@ wxFont TlCcListCtrl::GetFontForCell(wxDC& dc, bool bold, bool italic) const
 
 wxString TlCcListCtrl::GetEllipsedLabel(wxDC& dc, const wxString& text, int width)
 {
-    wxString label = text;
-    bool shortened = false;
-    while (MultiLineWidth(dc, label) > width) {
-        if (label == sc_ellipsis)
-            return wxString();
-        // The first round drops one character, every later one the ellipsis and one more.
-        label.RemoveLast(shortened ? sc_ellipsis.length() + 1 : 1);
-        label += sc_ellipsis;
-        shortened = true;
+    if (MultiLineWidth(dc, text) <= width)
+        return text;
+    // The longest beginning that fits with the ellipsis, found by halving: a text of thousands of
+    // characters is measured a few dozen times, not once per character.
+    std::size_t fits = 0;
+    std::size_t tooLong = text.length();
+    if (MultiLineWidth(dc, sc_ellipsis) > width)
+        return wxString();
+    while (tooLong - fits > 1) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        if (MultiLineWidth(dc, text.Left(middle) + sc_ellipsis) <= width)
+            fits = middle;
+        else
+            tooLong = middle;
     }
-    return label;
+    return text.Left(fits) + sc_ellipsis;
 }
 
 void TlCcListCtrl::DrawEllipsedLabel(wxDC& dc, const wxString& text, const wxRect& rect, int alignment,

@@ -26,6 +26,9 @@
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
 #include "ui/panels/base4panels.h"
+#include "ui/panels/finishing_panel.h"
+#include "ui/panels/paper_panel.h"
+#include "ui/panels/trays_pps_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -66,6 +69,11 @@ constexpr PanelRow sc_panelRows[] = {
     {L"MAIN_BTN_ABOUT", L"AboutPanel", L"about.htm", 688},
 };
 static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the layout");
+
+// The rows' panels that exist: the dialog makes them by class name alone, so naming their classes
+// here is what links them into the program.
+const wxClassInfo* const sc_panelClasses[] = {wxCLASSINFO(FinishingPanel), wxCLASSINFO(PaperPanel),
+                                              wxCLASSINFO(TraysPpsPanel)};
 
 std::vector<MainDialogPanelData> MakePanelTable()
 {
@@ -256,6 +264,8 @@ void MainDialog::MoveStandardButtonsToRow()
 
 void MainDialog::CreateAllSubPanels()
 {
+    for (const wxClassInfo* panelClass : sc_panelClasses)
+        wxASSERT_MSG(wxClassInfo::FindClass(panelClass->GetClassName()) == panelClass, "a panel class is not registered");
     if (m_client == nullptr || m_panels.empty())
         return;
     for (MainDialogPanelData& row : m_panels) {

@@ -35,9 +35,6 @@ extern const std::vector<MainDialogPanelData> arrPanels;
 
 class MainDialog : public wxDialog, public PdPanelHost {
 public:
-    // Who shows or hides a panel's button: the panel itself when the installed options make it
-    // useless, or the user's choice of visible panels. A button shows only when both allow it.
-    enum ConstrainPanel_e : int { eConstraint = 0, eUser = 1 };
     enum eCloseButtonInfo : int { eCloseOk = 1, eCloseCancel = 2 };
 
     // One entry of a panel order: the panel's class name and whether the user keeps its button.
@@ -76,7 +73,7 @@ public:
     bool ActivateFirstPanel();
     // Records who wants the panel's button shown or hidden and shows it only when both allow it;
     // true when the button's visibility changed.
-    bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who);
+    bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override;
 
     // ---- Tool strip and wheel routing (main_dialog_toolbar.cpp) ----
     // The wheel over the strip or its end buttons scrolls the strip, wherever the event arrives:

@@ -291,6 +291,16 @@ public:
         return PrepareFeature<Control, false>(featureName, trait, parent);
     }
 
+    // The refresh button of a row that shows a device list, placed and bound as the row's control
+    // is: on `parent` a new button with the refresh picture right of the control, without one the
+    // layout's button of that name (null when there is none). Its click goes to the handler while
+    // the row has a control, and it is enabled and shown with the feature
+    // (base4panels_refresh_button.h).
+    template <class Dt, class Panel, class Event, class Handler>
+    PdCcBitmapButton* AddAndBindRefreshButton(const Dt& trait, wxWindow* parent, PrepareControlData& data,
+                                              const wxString& buttonName, void (Panel::*handler)(Event&),
+                                              Handler* handlerObject);
+
 protected:
     // The general panel's customised rows; nothing here.
     virtual void GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const;
@@ -324,3 +334,4 @@ private:
 #include "ui/panels/base4panels_creation.h"
 #include "ui/panels/base4panels_binding.h"
 #include "ui/panels/base4panels_wrappers.h"
+#include "ui/panels/base4panels_refresh_button.h"

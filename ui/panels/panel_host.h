@@ -1,7 +1,7 @@
 #pragma once
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
-// panel (found by the panel's run-time class name) and the panel shown now. The main dialog
-// answers for itself; tests answer with a small host of their own.
+// panel (found by the panel's run-time class name), the panel shown now and who shows or hides a
+// panel's button. The main dialog answers for itself; tests answer with a small host of their own.
 
 #include <cstdint>
 
@@ -42,6 +42,10 @@ struct MainDialogPanelData {
 
 class PdPanelHost {
 public:
+    // Who shows or hides a panel's button: the panel itself when the installed options make it
+    // useless, or the user's choice of visible panels. A button shows only when both allow it.
+    enum ConstrainPanel_e : int { eConstraint = 0, eUser = 1 };
+
     virtual ~PdPanelHost() = default;
 
     virtual PdUiContext* GetUiContext() const = 0;
@@ -49,6 +53,8 @@ public:
     virtual MainDialogPanelData* FindPanel(const wxString& className) = 0;
     // The active panel while it is shown, else null.
     virtual Base4Panels* GetCurrentActive() const = 0;
+    // Records who wants the panel's button shown or hidden; true when its visibility changed.
+    virtual bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) = 0;
 
 protected:
     PdPanelHost() = default;

@@ -68,8 +68,11 @@ protected:
                 changed = true;
             }
         }
+        // Laid out once this event is done: a layout from inside it sizes this window again while
+        // the toolkit still dispatches the event to it, which wxWidgets 3.2 refuses (an assertion)
+        // once a handler of the window was ever unbound.
         if (changed)
-            TlUpdateContainingSizer(this);
+            this->CallAfter([this] { TlUpdateContainingSizer(this); });
         m_sizing = false;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the controls' GUI tests: the test application's UI context and model, a shown
 // frame with one sizer for the controls, and the model's state put back after each test (record,
-// host data, UI modes, language and measure unit), so that no test sees another's changes.
+// host data, installed options, UI modes, language and measure unit), so that no test sees
+// another's changes.
 
 #include "app_model/set/set_operation.h"
 #include "tests/support/gui/test_ui_context.h"
@@ -30,6 +31,7 @@ protected:
         m_model = &m_app->GetModel();
         m_savedRecord = m_model->GetCoreData();
         m_savedHost = m_model->GetHostData();
+        m_savedInstalledOptions = m_model->GetInstallableOptions();
         m_savedModes = m_model->GetUiModeFlags();
         m_savedLanguage = m_model->GetCurrentLanguage().Val();
         m_savedUnit = m_model->GetCurrentMeasureUnit().Val();
@@ -46,6 +48,7 @@ protected:
         m_model->SetUiModeFlags(m_savedModes);
         m_model->GetCoreData() = m_savedRecord;
         m_model->GetHostData() = m_savedHost;
+        m_model->GetInstallableOptions() = m_savedInstalledOptions;
         m_model->GetCurrentLanguage().SetVal(m_savedLanguage);
         m_model->GetCurrentMeasureUnit().SetVal(m_savedUnit);
     }
@@ -75,6 +78,7 @@ private:
     int m_sizerOrientation;
     PdCoreData m_savedRecord;
     PdAppModel::HostData m_savedHost;
+    PdInstallableOptions m_savedInstalledOptions;
     PdAppModel::UiModeFlags_t m_savedModes;
     unsigned char m_savedLanguage = 0;
     unsigned char m_savedUnit = 0;

@@ -331,6 +331,26 @@ TEST_F(ListCtrlDrawingTest, ALabelTooWideEndsInAnEllipsisWithinItsWidthAndOneWit
     }
 }
 
+// A page list of thousands of ranges in one cell is shortened without measuring it once per
+// character, which took minutes.
+TEST_F(ListCtrlDrawingTest, AVeryLongLabelIsShortenedToTheLongestBeginningThatFits)
+{
+    wxString text;
+    for (int page = 10000; page < 14000; page += 2)
+        text += wxString::Format(text.empty() ? "%d" : ",%d", page);
+    ASSERT_GT(text.length(), 10000u);
+    const wxString label = List::GetEllipsedLabel(*m_dc, text, 150);
+    ASSERT_TRUE(label.EndsWith(wxString::FromUTF8("\xE2\x80\xA6")));
+    const wxString kept = label.Left(label.length() - 1);
+    EXPECT_TRUE(text.StartsWith(kept));
+    wxCoord width = 0;
+    wxCoord height = 0;
+    m_dc->GetTextExtent(label, &width, &height);
+    EXPECT_LE(width, 150);
+    m_dc->GetTextExtent(text.Left(kept.length() + 1) + wxString::FromUTF8("\xE2\x80\xA6"), &width, &height);
+    EXPECT_GT(width, 150);
+}
+
 TEST_F(ListCtrlDrawingTest, ADescendingSortColumnShowsTheDownArrowAndGivesItsTitleTenPixelsLess)
 {
     AddColumn("Tray", List::eItemText, 100);

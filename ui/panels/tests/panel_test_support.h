@@ -9,11 +9,26 @@
 #include <wx/frame.h>
 
 #include "tests/support/gui/test_ui_context.h"
+#include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/panel_host.h"
 #include "ui/widgets/tests/control_events.h"
+
+// What a panel loaded from the dialog's layout document needs: the application's image formats and
+// XRC handlers, as start-up registers them, and the dialog's resource set, each once per program
+// whichever test asks first (a resource set registered twice is an error).
+inline void EnsureApplicationResources()
+{
+    static const bool s_registered = [] {
+        PdRegisterImageHandlers();
+        PdRegisterXmlHandlers();
+        return true;
+    }();
+    static_cast<void>(s_registered);
+    EnsureDialogImages();
+}
 
 class TestPanelHost final : public PdPanelHost {
 public:
@@ -31,12 +46,18 @@ public:
         return nullptr;
     }
     Base4Panels* GetCurrentActive() const override { return m_active; }
-
-    // Adds the panel's record (with its toolbar button, or none) and hands the panel this host.
-    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
+    // Only records the call.
+    bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override
+    {
+        shownPanels.push_back({className, show, who});
+        return false;
+    }
+    // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
+    // the name given, and hands the panel this host.
+    MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton, const wchar_t* className = nullptr)
     {
         MainDialogPanelData record;
-        record.className = panel->GetClassInfo()->GetClassName();
+        record.className = className != nullptr ? className : panel->GetClassInfo()->GetClassName();
         record.panel = panel;
         record.button = toolbarButton;
         m_records.push_back(record);
@@ -44,6 +65,17 @@ public:
         return m_records.back();
     }
     void SetActive(Base4Panels* panel) { m_active = panel; }
+
+    struct ShowPanelCall {
+        wxString className;
+        bool show;
+        ConstrainPanel_e who;
+        bool operator==(const ShowPanelCall& other) const
+        {
+            return className == other.className && show == other.show && who == other.who;
+        }
+    };
+    std::vector<ShowPanelCall> shownPanels;
 
 private:
     PdUiContext* m_app;

@@ -1,6 +1,6 @@
 #pragma once
 // What the paper panel's tests share: the panel loaded from the dialog's layout document with the
-// application's handlers, as the main dialog loads it, in a frame of the main dialog's size, for a
+// application's handlers (EnsureApplicationResources), as the main dialog loads it, in a frame of the main dialog's size, for a
 // printer whose preferences live in folders of the test's own; the model's stand-in calls recorded
 // and device answers staged (a scripted source for profiles and tray media, the recorder for the
 // installed options), and profiles and tray media built in the test.
@@ -19,8 +19,6 @@
 #include "core/defaults/core_defaults.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/temp_folder.h"
-#include "ui/app/embedded_resources.h"
-#include "ui/app/resource_setup.h"
 #include "ui/controls/paper_profile_choice.h"
 #include "ui/panels/paper_panel.h"
 #include "ui/panels/tests/panel_test_support.h"
@@ -50,7 +48,7 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        RegisterApplicationResources();
+        EnsureApplicationResources();
         ASSERT_FALSE(m_preferences.Path().empty());
         TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
         TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
@@ -139,17 +137,4 @@ private:
     PdAppModel::HostData m_savedHost;
     DtLanguage::CoreData_t m_savedLanguage = 0;
     DtMeasureUnit::CoreData_t m_savedUnit = 0;
-
-    // The image formats, the XRC handlers and the dialog's resource set, once per program, as
-    // start-up registers them (the preview set is the panel tests' own).
-    static void RegisterApplicationResources()
-    {
-        static const bool s_registered = [] {
-            PdRegisterImageHandlers();
-            PdRegisterXmlHandlers();
-            InitDialogResources();
-            return true;
-        }();
-        static_cast<void>(s_registered);
-    }
 };

@@ -25,7 +25,6 @@ protected:
         m_panel = MakePanel();
         ASSERT_NE(m_panel, nullptr);
         m_frame->Layout();
-        YieldFor(100);  // the buttons are where the layout puts them before the pointer goes there
         m_all = m_panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_ALL");
         m_special = m_panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_SPECIAL");
         m_favorite = m_panel->FindInPanel<TlCcBitmapButton>("PAPER_BTN_FAVORITE");
@@ -42,13 +41,15 @@ protected:
         return {m_all->IsSelectedStateEnforced(), m_special->IsSelectedStateEnforced(),
                 m_favorite->IsSelectedStateEnforced()};
     }
-    // A click of the mouse on the button, through the X server.
-    void ClickOn(TlCcBitmapButton* button)
+    // The button pressed as with the space bar, through its own handler. (Pressed with the X
+    // server's pointer, it takes the X input focus with it when its frame goes, and the keys of a
+    // later test of the program would follow the pointer.)
+    static void ClickOn(TlCcBitmapButton* button)
     {
-        const States before = Selected();
-        MovePointerTo(button);
-        ClickLeft();
-        ASSERT_TRUE(YieldUntil([&] { return Selected() != before; }));
+        wxKeyEvent space(wxEVT_KEY_UP);
+        space.m_keyCode = WXK_SPACE;
+        space.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(space);
     }
     // The choice was told to bring itself in line with the filter since the last Clear.
     bool ChoiceResynchronised() const
@@ -143,10 +144,7 @@ TEST_F(PaperProfileFilterButtonsTest, WithoutAllThreeButtonsNothingIsSetUpAndWit
     EXPECT_TRUE(a->IsSelected());
     EXPECT_TRUE(a->GetStoredToolTip().empty());
     // A click still keeps All exclusive.
-    wxKeyEvent space(wxEVT_KEY_UP);
-    space.m_keyCode = WXK_SPACE;
-    space.SetEventObject(b);
-    b->GetEventHandler()->ProcessEvent(space);
+    ClickOn(b);
     EXPECT_TRUE(b->IsSelected());
     EXPECT_FALSE(a->IsSelected());
 }

@@ -1,0 +1,279 @@
+#include "ui/panels/finishing_panel.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include "app_model/app_model.h"
+#include "app_model/papers/papers.h"
+#include "ui/controls/named_controls.h"
+#include "ui/controls/ui_context.h"
+#include "ui/panels/constraint_icon.h"
+#include "ui/previews/preview_manager.h"
+#include "ui/widgets/image_helpers.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(FinishingPanel, Base4Panels);
+
+namespace {
+
+// The features this panel's fold group shows, and those only the fold panel shows: while the
+// fold panel's are shown, the fold features live there.
+std::list<PdDataTraitReference> FoldFeatures(const PdCoreData& r)
+{
+    return {r.Member<DtFold>(), r.Member<DtFoldDirection>(), r.Member<DtStitch>(), r.Member<DtTrim>()};
+}
+
+std::list<PdDataTraitReference> FoldPanelFeatures(const PdCoreData& r)
+{
+    return {r.Member<DtSquareFold>(), r.Member<DtSquareFoldStrength>(), r.Member<DtSlit>(), r.Member<DtCrease>()};
+}
+
+// The features whose state decides whether the panel's button is shown.
+std::list<PdDataTraitReference> VisibilityFeatures(const PdCoreData& r)
+{
+    return {r.Member<DtStaple>(),           r.Member<DtPunch>(),          r.Member<DtFold>(),
+            r.Member<DtStitch>(),           r.Member<DtTrim>(),           r.Member<DtFoldDirection>(),
+            r.Member<DtDivideOutput>(),     r.Member<DtDivideOutputPages>(), r.Member<DtOutputBin>(),
+            r.Member<DtCollate>(),          r.Member<DtFaceUp>(),         r.Member<DtNTo1>(),
+            r.Member<DtOffsetCopies>(),     r.Member<DtOffsetCopiesCount>(), r.Member<DtOffsetPages>(),
+            r.Member<DtOffsetPagesCount>(), r.Member<DtPileSetting>(),    r.Member<DtThirdPartyFinisherMode>()};
+}
+
+// The windows of the layout that carry a text of their own.
+struct LocalizedWindow {
+    const char* name;
+    std::uint64_t textId;
+};
+constexpr LocalizedWindow sc_localizedWindows[] = {
+    {"FINISHING_GRP_FOLD", 924},        {"FINISHING_GRP_FINISHING", 663},
+    {"FINISHING_GRP_PREVIEW", 665},     {"FINISHING_LBL_IMPOSITIONANDFINISHING", 674},
+    {"FINISHING_LBL_PRVFOLD", 1014},    {"FINISHING_LBL_OUTPUTORDER", 1363},
+    {"FINISHING_LBL_PRVCOLLATE", 24},
+};
+
+// The toolbar button's pictures of one set: as it is, focused and pressed.
+struct ButtonImages {
+    wxImage label;
+    wxImage focus;
+    wxImage selected;
+};
+
+const ButtonImages& ButtonImagesOf(FinishingPanel::ButtonType_e type)
+{
+    static const ButtonImages s_foldAndFinishing{TlLoadImage(L"TOOLBAR_IMG_FOLDFINISHING"),
+                                                 TlLoadImage(L"TOOLBAR_IMG_FOLDFINISHING_FOCUS"),
+                                                 TlLoadImage(L"TOOLBAR_IMG_FOLDFINISHING_SELECT")};
+    static const ButtonImages s_finishing{TlLoadImage(L"TOOLBAR_IMG_FINISHING"),
+                                          TlLoadImage(L"TOOLBAR_IMG_FINISHING_FOCUS"),
+                                          TlLoadImage(L"TOOLBAR_IMG_FINISHING_SELECT")};
+    return type == FinishingPanel::eFoldAndFinishingImages ? s_foldAndFinishing : s_finishing;
+}
+
+// Paints a picture of the current record drawn at its own size, centred.
+void DrawAtOwnSize(wxPaintEvent& event, const PdUiContext* app, wxImage (*preview)(const PdCoreData& record))
+{
+    if (app == nullptr)
+        return;
+    const PdCoreData& record = app->GetCoreData();
+    TlDrawCentered(event, [&record, preview] { return preview(record); }, TlDrawCentered_NoCaption, TlPreviewPath_t());
+}
+
+}  // namespace
+
+// ---- The toolbar button's warning ----
+
+FinishingPanel::PanelIconPreShowFunctor::PanelIconPreShowFunctor(FinishingPanel* panel,
+                                                                 const std::list<PdDataTraitReference>& features,
+                                                                 const std::list<PdDataTraitReference>& foldFeatures)
+    : ::PanelIconPreShowFunctor(panel, features), m_foldFeatures(foldFeatures)
+{
+}
+
+FinishingPanel::PanelIconPreShowFunctor::~PanelIconPreShowFunctor() = default;
+
+bool FinishingPanel::PanelIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUpdateFlags_t flags,
+                                                      const PdChangedTraitFlags_t& changed,
+                                                      PdConstraintIconOtherTraitUpdate_t other)
+{
+    if (!::PanelIconPreShowFunctor::PreShow(wouldShow, flags, changed, other))
+        return false;
+    // The flag is read through the panel, which may have gone before its button's icon.
+    const auto* panel = static_cast<const FinishingPanel*>(m_panel.get());
+    if (panel == nullptr || !panel->IsFoldGroupHidden())
+        return wouldShow;
+    for (const auto& [trait, toBeSet] : changed) {
+        if (!trait.Valid() || PdIsTraitInTraits(m_foldFeatures, *trait.Get()))
+            continue;
+        if (PdCcConstraintIcon::WouldShow(panel->GetUiContext(), {trait}, nullptr, flags, toBeSet, other, wouldShow))
+            return true;
+    }
+    return false;
+}
+
+// ---- The panel ----
+
+FinishingPanel::FinishingPanel() = default;
+
+FinishingPanel::~FinishingPanel() = default;
+
+wxString FinishingPanel::GetPanelBaseName() const
+{
+    static const wxString s_baseName("FINISHING");
+    return s_baseName;
+}
+
+void FinishingPanel::PreInitialize()
+{
+    Base4Panels::PreInitialize();
+    PdPanelHost* host = GetMainDialog();
+    PdUiContext* app = GetUiContext();
+    MainDialogPanelData* row = host != nullptr ? host->FindPanel(GetClassInfo()->GetClassName()) : nullptr;
+    if (app == nullptr || row == nullptr || row->button == nullptr)
+        return;
+    const PdCoreData& record = app->GetCoreData();
+
+    // The base put the icon on the button, in the button itself or beside it.
+    wxWindow* const button = row->button;
+    wxWindow* const found = TlFindWindowByNameAndClass(PdCcConstraintIcon::MakeIconName(button->GetName()),
+                                                       button->GetParent(), wxCLASSINFO(PdCcConstraintIcon));
+    if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(found)) {
+        std::list<PdDataTraitReference> features;
+        GetPanelButtonFeatures(features);
+        icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(
+            new PanelIconPreShowFunctor(this, features, FoldFeatures(record))));
+    }
+    SwitchToolBarButtonImages(eFoldAndFinishingImages, true);
+
+    PdAppModel& model = app->GetModel();
+    model.BindSecondary(VisibilityFeatures(record),
+                        PdNewMemberListener<SecondaryCoreDataListener>(this, &FinishingPanel::OnAnyMemberUpdated));
+    model.BindSecondary(FoldPanelFeatures(record),
+                        PdNewMemberListener<SecondaryCoreDataListener>(this, &FinishingPanel::OnFoldMembersUpdated));
+}
+
+void FinishingPanel::Initialize()
+{
+    Base4Panels::Initialize();
+    PdUiContext* app = GetUiContext();
+    if (app == nullptr)
+        return;
+    const PdCoreData& r = app->GetCoreData();
+
+    EnforceSameState({r.Member<DtPageRange>(), r.Member<DtPageRangeFrom>(), r.Member<DtPageRangeTo>()},
+                     FindInPanel<wxWindow>("FINISHING_LINE_PAGERANGE"));
+
+    wxWindow* preview = FindInPanel<wxWindow>("FINISHING_IMG_PREVIEW");
+    ConnectPaintAndNeedRepaintHandlers(preview, &FinishingPanel::OnDrawTHEPreview, this,
+                                       &PreviewManager::GetPrintPreviewUsage);
+    ConnectRepaintHandlers(&PdPreviewPageSizeDescriptionUsage, preview);
+    wxWindow* fold = FindInPanel<wxWindow>("FINISHING_IMG_FOLD");
+    ConnectPaintAndNeedRepaintHandlers(fold, &FinishingPanel::OnDrawFold, this, &PreviewManager::GetFoldPreviewUsage);
+    wxWindow* collate = FindInPanel<wxWindow>("FINISHING_IMG_COLLATE");
+    ConnectPaintAndNeedRepaintHandlers(collate, &FinishingPanel::OnDrawCollate, this,
+                                       &PreviewManager::GetCollatePreviewUsage);
+
+    for (const LocalizedWindow& window : sc_localizedWindows)
+        app->AutoLocalize(FindInPanel<wxWindow>(window.name), window.textId);
+
+    EnforceSameState({r.Member<DtFaceUp>(), r.Member<DtNTo1>()}, FindInPanel<wxWindow>("FINISHING_LBL_OUTPUTORDER"));
+    std::list<wxWindow*> foldWindows;
+    for (const char* name : {"FINISHING_GRP_FOLD", "FINISHING_LBL_PRVFOLD", "FINISHING_IMG_FOLD"})
+        if (wxWindow* window = FindInPanel<wxWindow>(name))
+            foldWindows.push_back(window);
+    EnforceSameState({r.Member<DtStitch>(), r.Member<DtTrim>(), r.Member<DtFold>(), r.Member<DtFoldDirection>()},
+                     foldWindows);
+    std::list<wxWindow*> collateWindows;
+    for (const char* name : {"FINISHING_LBL_PRVCOLLATE", "FINISHING_IMG_COLLATE"})
+        if (wxWindow* window = FindInPanel<wxWindow>(name))
+            collateWindows.push_back(window);
+    EnforceSameState(r.Member<DtCollate>(), collateWindows);
+}
+
+void FinishingPanel::SwitchToolBarButtonImages(ButtonType_e type, bool force)
+{
+    if ((type == m_buttonType && !force) || GetMainDialog() == nullptr)
+        return;
+    MainDialogPanelData* row = GetMainDialog()->FindPanel(GetClassInfo()->GetClassName());
+    if (row == nullptr || row->button == nullptr)
+        return;
+    const ButtonImages& images = ButtonImagesOf(type);
+    row->button->SetBitmapLabel(wxBitmap(images.label));
+    row->button->SetBitmapFocus(wxBitmap(images.focus));
+    row->button->SetBitmapPressed(wxBitmap(images.selected));
+    m_buttonType = type;
+}
+
+void FinishingPanel::OnFoldMembersUpdated(CoreDataUpdateFlags_t flags)
+{
+    if (!flags.IsSet(CoreDataShown) && !flags.IsSet(CoreDataHidden))
+        return;
+    bool hidden = true;
+    if (!flags.IsSet(CoreDataShown) && !flags.IsSet(CoreDataValuesShown)) {
+        // The fold panel's features went: the group comes back where fold exists at all.
+        const PdUiContext* app = GetUiContext();
+        hidden = app != nullptr && !app->GetModel().GetTargetUiStates().IsShown(app->GetCoreData().Member<DtFold>());
+    }
+    m_foldGroupHidden = hidden;
+    wxWindow* group = FindInPanel<wxWindow>("FINISHING_PNL_FOLDING");
+    if (TlVerifiedShow(group, !hidden))
+        TlUpdateContainingSizer(group);
+    SwitchToolBarButtonImages(hidden ? eFinishingImages : eFoldAndFinishingImages, false);
+}
+
+void FinishingPanel::OnAnyMemberUpdated(CoreDataUpdateFlags_t flags)
+{
+    if (flags.Get() == CoreDataValueChanged)
+        return;
+    const bool show = !flags.IsSet(CoreDataHidden) || flags.IsSet(CoreDataShown) || flags.IsSet(CoreDataValuesShown);
+    if (PdPanelHost* host = GetMainDialog())
+        host->ShowPanel(GetClassInfo()->GetClassName(), show, PdPanelHost::eConstraint);
+}
+
+void FinishingPanel::OnUpdateProfiles(wxEvent& event)
+{
+    PdUiContext* app = GetUiContext();
+    if (app == nullptr || app->GetModel().IsReadOnlyMode())
+        return;
+    const wxBusyCursor busy;
+    // A notification of the new list may rebuild the rows, the button's among them.
+    wxWeakRef<wxWindow> sender(dynamic_cast<wxWindow*>(event.GetEventObject()));
+    if (sender)
+        sender->Disable();
+    static_cast<void>(app->GetModel().UpdateTrimmingProfiles());
+    if (sender)
+        sender->Enable();
+}
+
+wxString FinishingPanel::GetPreviewCaption() const
+{
+    PdUiContext* app = GetUiContext();
+    if (app == nullptr || app->GetModel().IsPlixMode())
+        return wxString();
+    return app->GetModel().GetPreviewPageSizeDescription(&app->GetCoreData(),
+                                                         PdAppModel::PageSizeDescription_NameAndSize);
+}
+
+void FinishingPanel::OnDrawTHEPreview(wxPaintEvent& event)
+{
+    const PdUiContext* app = GetUiContext();
+    if (app == nullptr)
+        return;
+    const PdCoreData& record = app->GetCoreData();
+    TlDrawCentered(
+        event, [&record](const wxSize& size) { return PreviewManager::GetPrintPreview(record, size); },
+        TlDrawCentered_ReserveStrip | TlDrawCentered_BottomRight, GetPreviewCaption(), wxPoint(0, 0), wxImage(),
+        wxPoint(0, 0), TlPreviewPath_t());
+}
+
+void FinishingPanel::OnDrawFold(wxPaintEvent& event)
+{
+    DrawAtOwnSize(event, GetUiContext(), &PreviewManager::GetFoldPreview);
+}
+
+void FinishingPanel::OnDrawCollate(wxPaintEvent& event)
+{
+    DrawAtOwnSize(event, GetUiContext(), &PreviewManager::GetCollatePreview);
+}
