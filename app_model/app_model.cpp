@@ -1,3 +1,6 @@
+// The model's construction, its configuration stores and texts, its side of the Set operation and
+// the automatic undo, and the model the program works on.
+
 #include "app_model/app_model.h"
 
 #include <atomic>
@@ -17,20 +20,56 @@ std::atomic<PdAppModel*> s_chosenModel{nullptr};
 
 PdAppModel::PdAppModel() : m_coreData(PdGetCoreDefaults())
 {
-#define PD_APP_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
-#include "app_model/app_settings.def"
-#undef PD_APP_SETTING
     // The special defaults of the settings application set the copy-protection language too.
     PdInstallDialogLanguageSource(&GetCurrentLanguageFromPdUi);
 }
 
 PdAppModel::~PdAppModel() = default;
 
-int PdAppModel::GetPlixMode() const
+PdCoreData& PdAppModel::ChangedRecord()
 {
-    if (!m_uiModeFlags.IsSet(UiMode_Plix))
-        return 0;
-    return m_realPrinterName.empty() ? 2 : 1;
+    return m_coreData;
+}
+
+PdInstallableOptions& PdAppModel::ChangedOptions()
+{
+    return m_installableOptions;
+}
+
+TlSharedPointer<VexaPrinterData> PdAppModel::CascadeData() const
+{
+    return MakeConstraintData();
+}
+
+std::list<PdDataTraitReference> PdAppModel::ReadOnlyFeatures() const
+{
+    return GetPermanentlyReadOnlyFeatures();
+}
+
+void PdAppModel::TellListeners(const std::list<PdDataTraitReference>& changed)
+{
+    UpdateBoundListeners(changed, 0);
+}
+
+void PdAppModel::FollowInstalledOptions(std::list<PdDataTraitReference>& changed)
+{
+    UpdateBasedDueToInstallableOptions(changed);
+}
+
+bool PdAppModel::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, UndoDataFunctors_t& restores,
+                           std::list<PdDataTraitReference>* reverted)
+{
+    return m_set.BeforeSet(flag, feature, restores, reverted);
+}
+
+void PdAppModel::AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed)
+{
+    m_set.AfterSet(flag, feature, changed);
+}
+
+void PdAppModel::Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores)
+{
+    PdSetOperation::Convert(out, restores);
 }
 
 TlSharedPointer<TlConfig> PdAppModel::GetConfig(PdConfigBase::ConfigPath_e kind) const

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/stored/app_setting_store.h"
 #include "app_model/member_access.h"
 #include "core/defaults/core_defaults.h"

@@ -1,4 +1,5 @@
-// The two views of the model's device lists that the constraint engine and the UI-state rules read.
+// The two views of the model's device lists that the constraint engine and the UI-state rules read,
+// and the features no change may touch, as the UI-state rules decide them.
 
 #include "app_model/app_model.h"
 #include "app_model/ui_state/ui_state_data.h"
@@ -21,4 +22,10 @@ TlSharedPointer<PdCustomerSpecificUiConstraintData> PdAppModel::MakeUiStateData(
         m_SecurePrintPwDialog.Enum(), plix ? PdConstraintsMode_Plix : PdConstraintsMode_Normal,
         VexaPrinterData::ToneCurveMode_None, VexaPrinterData::ToneCurveMode_None, plix, m_mediaInformation,
         m_deviceLists.targetSettings));
+}
+
+std::list<PdDataTraitReference> PdAppModel::GetPermanentlyReadOnlyFeatures() const
+{
+    const TlSharedPointer<PdCustomerSpecificUiConstraintData> data = MakeUiStateData();
+    return PdUiStateBase::GetAllPermanentlyReadOnlyFeatures(m_coreData, data.get());
 }

@@ -55,6 +55,6 @@ const Dt& PdMember(const PdAppModel& model)
 #define PD_APP_HOST_SETTING(Name, Kind, N)                                                     \
     static_assert(PdIsHostDataTrait<Dt##Name>::value && !PdIsAppSettingTrait<Dt##Name>::value, \
                   "each host setting is read from the host data");
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING

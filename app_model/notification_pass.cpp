@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/ui_state/ui_state_data.h"
 
 namespace {
@@ -117,7 +117,7 @@ bool PdAppModel::IsInstallableOptions(const PdDataTrait& trait) const
 #define PD_APP_SETTING(Name, Kind, N)                            \
     if (&trait == static_cast<const PdDataTrait*>(&m_##Name)) \
         return true;
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_SETTING
     // Of the host data only how the device is addressed; the SNMP settings count as neither.
     return &trait == static_cast<const PdDataTrait*>(&m_hostData.Member<DtTargetRipMode>()) ||

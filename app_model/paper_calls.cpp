@@ -3,7 +3,7 @@
 // and the features that show the papers told when the lists are dropped.
 
 #include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/set/set_operation.h"
 #include "core/engine/value_set_catalogue.h"
 

@@ -2,7 +2,7 @@
 // after an installed option changed.
 
 #include "app_model/app_model.h"
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/set/reapply_features.h"
 #include "app_model/ui_state/ui_state_data.h"
 #include "core/options/record_adjustment.h"

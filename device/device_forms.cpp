@@ -97,6 +97,12 @@ bool PdReadFormsList(const std::string& host, std::vector<PdDeviceForm>& forms)
     return true;
 }
 
+bool PdIsSameDeviceForm(const PdDeviceForm& a, const PdDeviceForm& b)
+{
+    return &a == &b || (a.id == b.id && a.name == b.name && a.pageSize == b.pageSize && a.resolution == b.resolution &&
+                        a.colorMode == b.colorMode && a.screening == b.screening && a.pageCount == b.pageCount);
+}
+
 std::string PdFormThumbnailPath(std::uint32_t id, std::uint32_t page, PdFormThumbnailSize_e size)
 {
     return std::string(sc_thumbnailPath) + "?job=" + std::to_string(id) + "&page=" + std::to_string(page) +

@@ -26,6 +26,9 @@ struct PdDeviceForm {
     bool operator<(const PdDeviceForm& other) const { return id < other.id; }
 };
 
+// Every field equal, the texts compared exactly: the same form as the printer reported it.
+bool PdIsSameDeviceForm(const PdDeviceForm& a, const PdDeviceForm& b);
+
 // At most this many forms are kept from one list.
 constexpr std::size_t sc_pdMaxDeviceForms = 1000;
 

@@ -1,9 +1,7 @@
-// The device's authentication settings taken into the model's description of the web service,
-// and the check of the credentials the user typed.
+// The device's authentication settings taken into the description of the web service, and the
+// check of the credentials the user typed.
 
-#include <cstring>
-
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/device_communication.h"
 #include "core/text_table/text_table.h"
 #include "device/authentication_exchanges.h"
@@ -16,15 +14,6 @@ unsigned long MessageId(const char* key)
 {
     const std::string narrow(key);
     return PdTextTable::FindI18nIdForKey(std::wstring(narrow.begin(), narrow.end()).c_str());
-}
-
-// A text feature of the record as UTF-8, up to its first zero byte; a text that is no UTF-8 (the
-// user name's one-byte "not set yet") is sent as an empty one.
-template <class Dt>
-std::string RecordText(const PdCoreData& record)
-{
-    const char* text = record.Member<Dt>().Val();
-    return wxString::FromUTF8(text, strnlen(text, Dt::sc_count)).utf8_string();
 }
 
 bool GetAuthCaps(const PdSnmpHost& host, VantApiUiManager& manager)
@@ -72,7 +61,7 @@ bool GetRelayServerSettings(const PdSnmpHost& host, int language, VantApiUiManag
 
 namespace Communication {
 
-bool GetAuthenticationServerSettings(const PdAppModel::HostData& host, int language, VantApiUiManager& manager,
+bool GetAuthenticationServerSettings(const PdHostData& host, int language, VantApiUiManager& manager,
                                      int plixMode)
 {
     const PdSnmpHost snmp = PdDescribeSnmpHost(host);
@@ -84,7 +73,7 @@ bool GetAuthenticationServerSettings(const PdAppModel::HostData& host, int langu
     return GetRelayServerSettings(snmp, language, manager, plixMode != 0 ? PdPluginModePlix : PdPluginModePrintDialog);
 }
 
-bool VerifyAuthenticationSettings(const PdAppModel::HostData& host, int language, int mode, bool publicUser,
+bool VerifyAuthenticationSettings(const PdHostData& host, int language, int mode, bool publicUser,
                                   bool accountTrack, const std::string& userName, const std::string& password,
                                   unsigned short server, const std::string& accountName,
                                   const std::string& accountPassword, const std::string& screenId,
@@ -118,15 +107,3 @@ bool VerifyAuthenticationSettings(const PdAppModel::HostData& host, int language
 }
 
 }  // namespace Communication
-
-bool PdAppModel::VerifyAuthenticationSettings(unsigned long& message) const
-{
-    const PdCoreData& record = GetCoreData();
-    return Communication::VerifyAuthenticationSettings(
-        m_hostData, static_cast<int>(m_Language.Val()), record.Member<DtUserAuthentication>().Val(),
-        record.Member<DtUserAuthenticationPublic>().Val() == PdUserAuthenticationPublic_True,
-        record.Member<DtAccountTrack>().Val() == PdAccountTrack_True, RecordText<DtUserAuthenticationUserName>(record),
-        RecordText<DtUserAuthenticationPassword>(record), record.Member<DtUserAuthenticationServer>().Val(),
-        RecordText<DtAccountTrackDepartmentName>(record), RecordText<DtAccountTrackPassword>(record),
-        m_vantApiUiManager.GetScreenId(), m_vantApiUiManager.GetControls(), message);
-}

@@ -1,12 +1,9 @@
-// Setting the printer's colour-management defaults into the job: four value groups, each one
-// recorded change, so that the engine sees the features of a group change together and the user
-// undoes each group in one step.
+#include "app_model/device_data/color_management_groups.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "app_model/app_model_seams.h"
 #include "app_model/set/set_operation.h"
 
 namespace {
@@ -59,14 +56,7 @@ MV BuildGroup(const ToSet& toSet, const DefaultsTexts& texts, bool& anyValid, st
 
 }  // namespace
 
-void PdAppModel::SetToColorManagementDefaults()
-{
-    // Start-up's tests follow its steps by the calls reported.
-    PdReportAppSeamCall("SetToColorManagementDefaults");
-    SetColorManagementDefaults(PdColorManagementDefaults::GetDefaultsForCurrentJob(m_coreData, m_deviceLists.colorManagementDefaults));
-}
-
-void PdAppModel::SetColorManagementDefaults(const PdColorManagementDefaults::DefaultsToSet& toSet)
+void PdSetColorManagementDefaults(PdSetOperation& set, const PdColorManagementDefaults::DefaultsToSet& toSet)
 {
     const DefaultsTexts texts(toSet);
     const auto setGroup = [&](auto tag) {
@@ -74,7 +64,7 @@ void PdAppModel::SetColorManagementDefaults(const PdColorManagementDefaults::Def
         bool anyValid = false;
         const MV group = BuildGroup<MV>(toSet, texts, anyValid, std::make_index_sequence<MV::sc_slotCount>{});
         if (anyValid)
-            Set(AutoUndoRecord, group);
+            set.Set(PdSetFlags::AutoUndoRecord, group);
     };
     setGroup(std::common_type<PdRgbColorDefaultsMultiVals_t>{});
     setGroup(std::common_type<PdCmykColorDefaultsMultiVals_t>{});

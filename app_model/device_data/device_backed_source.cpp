@@ -1,6 +1,6 @@
 #include "app_model/device_data/device_backed_source.h"
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/device_communication.h"
 #include "device/color_data_reader.h"
 #include "device/numbered_lists_reader.h"
@@ -10,7 +10,7 @@ namespace {
 
 // Reports the read under the device query's name; the printer is asked only when the report lets
 // the query through (always, unless a test's observer holds it back).
-bool LetThrough(const char* name, const PdAppModel::HostData& host, std::int64_t value = 0)
+bool LetThrough(const char* name, const PdHostData& host, std::int64_t value = 0)
 {
     PdAppSeamCall call;
     call.name = name;
@@ -23,7 +23,7 @@ bool LetThrough(const char* name, const PdAppModel::HostData& host, std::int64_t
 // One list read: reported, then read from the printer. The reader hands its list over only when
 // every query was answered, so a printer that fails half-way leaves the caller's list as it was.
 template <class List>
-bool ReadFromPrinter(const char* name, const PdAppModel::HostData& host, List& list,
+bool ReadFromPrinter(const char* name, const PdHostData& host, List& list,
                      bool (*reader)(const PdSnmpHost&, List&))
 {
     return LetThrough(name, host) && reader(PdDescribeSnmpHost(host), list);
@@ -31,40 +31,41 @@ bool ReadFromPrinter(const char* name, const PdAppModel::HostData& host, List& l
 
 }  // namespace
 
-bool PdDeviceBackedSource::GetPaperProfiles(const PdAppModel::HostData& host, PdPaperProfiles_t& profiles)
+bool PdDeviceBackedSource::GetPaperProfiles(const PdHostData& host, PdPaperProfiles_t& profiles)
 {
     return ReadFromPrinter("Communication::GetPaperProfiles", host, profiles, &PdReadPaperProfiles);
 }
 
-bool PdDeviceBackedSource::GetColorProfiles(const PdAppModel::HostData& host, PdColorProfiles_t& profiles)
+bool PdDeviceBackedSource::GetColorProfiles(const PdHostData& host, PdColorProfiles_t& profiles)
 {
     return ReadFromPrinter("Communication::GetColorProfiles", host, profiles, &PdReadColorProfiles);
 }
 
-bool PdDeviceBackedSource::GetColorManagementDefaults(const PdAppModel::HostData& host,
+bool PdDeviceBackedSource::GetColorManagementDefaults(const PdHostData& host,
                                                       PdColorManagementDefaults& defaults)
 {
     return ReadFromPrinter("Communication::GetColorManagementDefaults", host, defaults,
                            &PdReadColorManagementDefaults);
 }
 
-bool PdDeviceBackedSource::GetTrimmingProfiles(const PdAppModel::HostData& host,
+bool PdDeviceBackedSource::GetTrimmingProfiles(const PdHostData& host,
                                                std::list<PdTrimmingProfile>& profiles)
 {
     return ReadFromPrinter("Communication::GetTrimmingProfiles", host, profiles, &PdReadTrimmingProfiles);
 }
 
-bool PdDeviceBackedSource::GetTargetSettings(const PdAppModel::HostData& host, std::list<PdTargetSettings>& settings)
+bool PdDeviceBackedSource::GetTargetSettings(const PdHostData& host, std::list<PdTargetSettings>& settings)
 {
     return ReadFromPrinter("Communication::GetTargetSettings", host, settings, &PdReadTargetSettings);
 }
 
-bool PdDeviceBackedSource::GetMediaInformation(const PdAppModel& model, PdAdditionalTrayData& trays)
+bool PdDeviceBackedSource::GetMediaInformation(const PdHostData& host, const PdInstallableOptions& options,
+                                               PdAdditionalTrayData& trays)
 {
-    return Communication::GetMediaInformation(model, trays);
+    return Communication::GetMediaInformation(host, options, trays);
 }
 
-bool PdDeviceBackedSource::GetAuthenticationServerSettings(const PdAppModel::HostData& host, int language,
+bool PdDeviceBackedSource::GetAuthenticationServerSettings(const PdHostData& host, int language,
                                                            VantApiUiManager& manager, int plixMode)
 {
     return LetThrough("Communication::GetAuthenticationServerSettings", host, plixMode) &&

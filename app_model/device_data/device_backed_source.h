@@ -8,12 +8,13 @@
 
 class PdDeviceBackedSource final : public PdDeviceDataSource {
 public:
-    bool GetPaperProfiles(const PdAppModel::HostData& host, PdPaperProfiles_t& profiles) override;
-    bool GetColorProfiles(const PdAppModel::HostData& host, PdColorProfiles_t& profiles) override;
-    bool GetColorManagementDefaults(const PdAppModel::HostData& host, PdColorManagementDefaults& defaults) override;
-    bool GetTrimmingProfiles(const PdAppModel::HostData& host, std::list<PdTrimmingProfile>& profiles) override;
-    bool GetTargetSettings(const PdAppModel::HostData& host, std::list<PdTargetSettings>& settings) override;
-    bool GetMediaInformation(const PdAppModel& model, PdAdditionalTrayData& trays) override;
-    bool GetAuthenticationServerSettings(const PdAppModel::HostData& host, int language, VantApiUiManager& manager,
+    bool GetPaperProfiles(const PdHostData& host, PdPaperProfiles_t& profiles) override;
+    bool GetColorProfiles(const PdHostData& host, PdColorProfiles_t& profiles) override;
+    bool GetColorManagementDefaults(const PdHostData& host, PdColorManagementDefaults& defaults) override;
+    bool GetTrimmingProfiles(const PdHostData& host, std::list<PdTrimmingProfile>& profiles) override;
+    bool GetTargetSettings(const PdHostData& host, std::list<PdTargetSettings>& settings) override;
+    bool GetMediaInformation(const PdHostData& host, const PdInstallableOptions& options,
+                             PdAdditionalTrayData& trays) override;
+    bool GetAuthenticationServerSettings(const PdHostData& host, int language, VantApiUiManager& manager,
                                          int plixMode) override;
 };

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "device/engine_presence.h"
 #include "device/installable_options_reader.h"
 #include "device/mac_address.h"
@@ -12,7 +12,7 @@ namespace {
 
 // A text field up to its first zero byte, never past its end.
 template <class Dt>
-std::string FieldText(const PdAppModel::HostData& host)
+std::string FieldText(const PdHostData& host)
 {
     const char* text = host.Member<Dt>().Val();
     return std::string(text, strnlen(text, Dt::sc_count));
@@ -22,7 +22,7 @@ std::string FieldText(const PdAppModel::HostData& host)
 
 namespace Communication {
 
-bool GetMacAddress(const PdAppModel::HostData& host, unsigned char (&mac)[6])
+bool GetMacAddress(const PdHostData& host, unsigned char (&mac)[6])
 {
     unsigned char answer[6] = {};
     PdAppSeamCall call;
@@ -36,12 +36,12 @@ bool GetMacAddress(const PdAppModel::HostData& host, unsigned char (&mac)[6])
     return call.askDevice && PdReadMacAddress(PdDescribeSnmpHost(host), mac);
 }
 
-bool IsEngineAvailable(const PdAppModel::HostData& host)
+bool IsEngineAvailable(const PdHostData& host)
 {
     return PdIsEngineAvailable(PdDescribeSnmpHost(host));
 }
 
-bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOptions& options, bool full,
+bool GetInstallableOptions(const PdHostData& host, PdInstallableOptions& options, bool full,
                            bool plixMode)
 {
     PdInstallableOptions answer = options;
@@ -58,24 +58,24 @@ bool GetInstallableOptions(const PdAppModel::HostData& host, PdInstallableOption
                                                     full ? PdOptionsRead_e::Full : PdOptionsRead_e::Partial, plixMode);
 }
 
-bool GetMediaInformation(const PdAppModel& model, PdAdditionalTrayData& trays)
+bool GetMediaInformation(const PdHostData& host, const PdInstallableOptions& options, PdAdditionalTrayData& trays)
 {
     PdAdditionalTrayData answer;
     PdAppSeamCall call;
     call.name = "Communication::GetMediaInformation";
-    call.host = model.GetHostData().GetEffectiveHostName().ToStdString(wxConvUTF8);
+    call.host = host.GetEffectiveHostName().ToStdString(wxConvUTF8);
     call.mediaAnswer = &answer;
     if (PdReportAppSeamCall(call)) {
         trays = answer;
         return true;
     }
     return call.askDevice &&
-           PdReadTrayMedia(PdDescribeSnmpHost(model.GetHostData()), model.GetInstallableOptions(), trays);
+           PdReadTrayMedia(PdDescribeSnmpHost(host), options, trays);
 }
 
 }  // namespace Communication
 
-PdSnmpHost PdDescribeSnmpHost(const PdAppModel::HostData& host)
+PdSnmpHost PdDescribeSnmpHost(const PdHostData& host)
 {
     PdSnmpHost snmp;
     snmp.host = host.GetEffectiveHostName().ToStdString(wxConvUTF8);

@@ -4,7 +4,13 @@
 
 #include <list>
 
-#include "app_model/app_model.h"
+#include "app_model/stored/host_data.h"
+#include "app_model/ui_state/vant_api_ui.h"
+#include "core/options/color_management_defaults.h"
+#include "core/paper/device_data_lists.h"
+#include "core/paper/paper_profile_data.h"
+#include "core/paper/vexa_printer_data.h"
+#include "core/record/installable_options.h"
 
 class PdDeviceDataSource {
 public:
@@ -12,15 +18,16 @@ public:
 
     // Each: false with the list or record untouched when the printer cannot be asked; else true
     // with it replaced by what the printer reports (paper profiles each with `hidden` false).
-    virtual bool GetPaperProfiles(const PdAppModel::HostData& host, PdPaperProfiles_t& profiles) = 0;
-    virtual bool GetColorProfiles(const PdAppModel::HostData& host, PdColorProfiles_t& profiles) = 0;
-    virtual bool GetColorManagementDefaults(const PdAppModel::HostData& host, PdColorManagementDefaults& defaults) = 0;
-    virtual bool GetTrimmingProfiles(const PdAppModel::HostData& host, std::list<PdTrimmingProfile>& profiles) = 0;
-    virtual bool GetTargetSettings(const PdAppModel::HostData& host, std::list<PdTargetSettings>& settings) = 0;
+    virtual bool GetPaperProfiles(const PdHostData& host, PdPaperProfiles_t& profiles) = 0;
+    virtual bool GetColorProfiles(const PdHostData& host, PdColorProfiles_t& profiles) = 0;
+    virtual bool GetColorManagementDefaults(const PdHostData& host, PdColorManagementDefaults& defaults) = 0;
+    virtual bool GetTrimmingProfiles(const PdHostData& host, std::list<PdTrimmingProfile>& profiles) = 0;
+    virtual bool GetTargetSettings(const PdHostData& host, std::list<PdTargetSettings>& settings) = 0;
     // Sets the reported values of each tray the printer reports.
-    virtual bool GetMediaInformation(const PdAppModel& model, PdAdditionalTrayData& trays) = 0;
+    virtual bool GetMediaInformation(const PdHostData& host, const PdInstallableOptions& options,
+                                     PdAdditionalTrayData& trays) = 0;
     // Fills the manager from the device's web service; plixMode 1 in the plug-in mode, else 0.
-    virtual bool GetAuthenticationServerSettings(const PdAppModel::HostData& host, int language,
+    virtual bool GetAuthenticationServerSettings(const PdHostData& host, int language,
                                                  VantApiUiManager& manager, int plixMode) = 0;
 
 protected:

@@ -6,7 +6,7 @@
 namespace {
 
 // The printer's host when its engine answers; empty otherwise.
-std::string AnsweringHost(const PdAppModel::HostData& host)
+std::string AnsweringHost(const PdHostData& host)
 {
     const PdSnmpHost snmp = PdDescribeSnmpHost(host);
     return PdIsEngineAvailable(snmp) ? snmp.host : std::string();
@@ -16,7 +16,7 @@ std::string AnsweringHost(const PdAppModel::HostData& host)
 
 namespace Communication {
 
-bool GetFormsList(const PdAppModel::HostData& host, FormDatas* forms)
+bool GetFormsList(const PdHostData& host, FormDatas* forms)
 {
     if (forms == nullptr)
         return false;
@@ -24,7 +24,7 @@ bool GetFormsList(const PdAppModel::HostData& host, FormDatas* forms)
     return !printer.empty() && PdReadFormsList(printer, *forms);
 }
 
-bool GetImage(const PdAppModel::HostData& host, std::uint32_t id, std::uint32_t page, eFormSize size,
+bool GetImage(const PdHostData& host, std::uint32_t id, std::uint32_t page, eFormSize size,
               PdDeviceImage* image)
 {
     if (page == 0 || image == nullptr)
@@ -33,7 +33,7 @@ bool GetImage(const PdAppModel::HostData& host, std::uint32_t id, std::uint32_t 
     return !printer.empty() && PdReadFormThumbnail(printer, id, page, size, *image);
 }
 
-bool DeleteForm(const PdAppModel::HostData& host, std::uint32_t id, const wxString& passwordHex)
+bool DeleteForm(const PdHostData& host, std::uint32_t id, const wxString& passwordHex)
 {
     const std::string printer = AnsweringHost(host);
     return !printer.empty() && PdDeleteForm(printer, id, passwordHex.utf8_string());

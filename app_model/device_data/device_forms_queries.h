@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app_model/app_model.h"
+#include "app_model/stored/host_data.h"
 #include "device/device_forms.h"
 
 namespace Communication {
@@ -20,16 +20,16 @@ using eFormSize = PdFormThumbnailSize_e;
 
 // True when the list page was read: `forms` is then replaced, maybe by an empty list. A null list
 // asks nothing.
-bool GetFormsList(const PdAppModel::HostData& host, FormDatas* forms);
+bool GetFormsList(const PdHostData& host, FormDatas* forms);
 
 // The thumbnail of page `page` (from 1) of form `id`, undecoded; page 0 or a null image asks
 // nothing.
-bool GetImage(const PdAppModel::HostData& host, std::uint32_t id, std::uint32_t page, eFormSize size,
+bool GetImage(const PdHostData& host, std::uint32_t id, std::uint32_t page, eFormSize size,
               PdDeviceImage* image);
 
 // Deletes form `id`, authorised by the form password as the hexadecimal text of the driver's
 // password cipher; it travels only over verified TLS (device/device_forms.h). True only when the
 // printer accepted the request.
-bool DeleteForm(const PdAppModel::HostData& host, std::uint32_t id, const wxString& passwordHex);
+bool DeleteForm(const PdHostData& host, std::uint32_t id, const wxString& passwordHex);
 
 }  // namespace Communication

@@ -9,15 +9,15 @@
 #include <functional>
 #include <list>
 
+#include "app_model/set/set_state.h"
+#include "app_model/stored/driver_config.h"
+#include "app_model/stored/host_data.h"
 #include "core/options/color_management_defaults.h"
 #include "core/paper/device_data_lists.h"
 #include "core/paper/paper_profile_data.h"
 #include "core/ranges/tray_data.h"
 #include "util/base/shared_pointer.h"
 #include "util/config/config.h"
-
-// The queue's host data (app_model/host_data.h), which names the printer to ask.
-class PdHostData;
 
 struct PdDeviceLists {
     std::list<PdTrimmingProfile> trimmingProfiles;
@@ -27,7 +27,7 @@ struct PdDeviceLists {
     PdColorManagementDefaults colorManagementDefaults;
     std::list<unsigned long> paperProfileAdaptionIds;  // bound by InitializePaperProfileAutoAdaption
 
-    using ConfigSource_t = std::function<TlSharedPointer<TlConfig>()>;
+    using ConfigSource_t = PdConfigSource_t;
     // The in-memory list, read from the printer's cache first while it is empty.
     const PdPaperProfiles_t& LoadPaperProfiles(const ConfigSource_t& config);
     const std::list<PdTrimmingProfile>& LoadTrimmingProfiles(const ConfigSource_t& config);
@@ -55,3 +55,10 @@ struct PdDeviceLists {
     // Applies the profile of that number to a page-specific entry; 0 removes the entry's profile.
     void SetPpsPaperProfile(PdRangeOf<PdTrayData>& entry, unsigned long number) const;
 };
+
+// Sets the index feature's group (PaperProfileMultivals of the engine's catalogue) to the profile in
+// one change: number, feed direction, media, size from micrometres, page size, the given type and
+// favourite-or-special value; null sets the group to no profile (paper_profile_adaption.h).
+template <class Index>
+void PdSetPaperProfile(PdSetOperation& set, const PdPaperProfileData* profile, unsigned char type,
+                       std::uint16_t favoriteSpecial, PdSetFlags::AutoUndoFlag_e flag);

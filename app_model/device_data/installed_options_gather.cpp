@@ -8,20 +8,20 @@
 
 namespace Communication {
 
-bool GetInstallableOptions(PdAppModel& model)
+bool GetInstallableOptions(const PdHostData& host, bool plixMode, PdSetOperation& set)
 {
-    const PdInstallableOptions before = model.GetInstallableOptions();
+    const PdInstallableOptions before = set.Options();
     PdInstallableOptions read = before;
-    if (!GetInstallableOptions(model.GetHostData(), read, true, model.IsPlixMode()))
+    if (!GetInstallableOptions(host, read, true, plixMode))
         return false;
-    model.GetInstallableOptions() = read;
+    set.Options() = read;
     // Compared by the stored byte: an option without a definition of its choices is no exception.
     PdInstallableOptionFeatures_t::ForEach([&](auto tag) {
         using Dt = typename decltype(tag)::Trait_t;
         if constexpr (!std::is_same<Dt, DtInstallableOptionsConfigured>::value) {
             const unsigned char value = read.Member<Dt>().Val();
             if (value != before.Member<Dt>().Val())
-                model.Set<Dt>(value, PdAppModel::AutoUndoApplyToHistory);
+                set.SetFeature<Dt>(value, PdSetFlags::AutoUndoApplyToHistory);
         }
     });
     return true;

@@ -1,12 +1,13 @@
 #pragma once
 // Setting a paper-profile group of the record from one profile, and what the automatic adaption of
-// the profile selections to the trays is made of. A unit that calls PdAppModel::SetPaperProfile
-// includes this header.
+// the profile selections to the trays is made of. A unit that calls PdAppModel::SetPaperProfile or
+// PdSetPaperProfile includes this header.
 
 #include <cstddef>
 #include <list>
 #include <utility>
 
+#include "app_model/device_data/device_lists.h"
 #include "app_model/set/set_operation.h"
 #include "core/definitions/feature_families.h"
 #include "core/paper/paper_profile_helpers.h"
@@ -75,8 +76,8 @@ PdSlotValue_t<Dt> Length(std::uint32_t micrometres)
 }  // namespace pd_profile_detail
 
 template <class Index>
-void PdAppModel::SetPaperProfile(const PdPaperProfileData* profile, unsigned char type, std::uint16_t favoriteSpecial,
-                                 AutoUndoFlag_e flag)
+void PdSetPaperProfile(PdSetOperation& set, const PdPaperProfileData* profile, unsigned char type,
+                       std::uint16_t favoriteSpecial, PdSetFlags::AutoUndoFlag_e flag)
 {
     using namespace pd_profile_detail;
     using MV = typename PaperProfileMultivals<Index>::MultiVals_t;
@@ -94,5 +95,5 @@ void PdAppModel::SetPaperProfile(const PdPaperProfileData* profile, unsigned cha
                     SlotValue<typename MV::template Trait_t<9>>(p.pageSize),
                     SlotValue<typename MV::template Trait_t<10>>(type),
                     SlotValue<typename MV::template Trait_t<11>>(favoriteSpecial), nullptr);
-    Set(flag, values);
+    set.Set(flag, values);
 }

@@ -1,13 +1,14 @@
 // The two transfers between the web service's description and the settings record: the
 // description into the authentication features through the Set operation, and the record's stored
-// control values back into the held controls. They stand here, with the device answers the model
-// takes in, because the description's own folder lies below the Set operation.
+// control values back into the held controls. They stand here, with the device answers taken in,
+// because the description's own folder lies below the Set operation.
+
+#include "app_model/device_data/vant_api_record_transfer.h"
 
 #include <string>
 #include <vector>
 
 #include "app_model/set/set_operation.h"
-#include "app_model/ui_state/vant_api_ui.h"
 
 namespace {
 
@@ -36,16 +37,17 @@ unsigned char AccountTrackOf(SoapTrackType_e type, unsigned char current)
 
 }  // namespace
 
-bool VantApiUiManager::VantApiToCoreData(PdAppModel& app) const
+bool PdVantApiToCoreData(const VantApiUiManager& manager, PdSetOperation& set)
 {
     unsigned char stream[DtRelayServerSettings::sc_count];
-    const bool fits = PdEncodeFromList(GetControls(), stream, sizeof stream);
-    const PdCoreData& record = app.GetCoreData();
-    const std::string screenId = GetScreenId();
+    const bool fits = PdEncodeFromList(manager.GetControls(), stream, sizeof stream);
+    const PdCoreData& record = set.Record();
+    const std::string screenId = manager.GetScreenId();
+    const VantApiUi& ui = manager.GetUi();
     PdRelayServerMultiVals_t values(
         &stream, screenId.c_str(),
-        UserAuthenticationOf(m_ui.GetAuthType(), record.Member<DtUserAuthentication>().Val()),
-        PdUserAuthenticationPublic_False, AccountTrackOf(m_ui.GetTrackType(), record.Member<DtAccountTrack>().Val()),
+        UserAuthenticationOf(ui.GetAuthType(), record.Member<DtUserAuthentication>().Val()),
+        PdUserAuthenticationPublic_False, AccountTrackOf(ui.GetTrackType(), record.Member<DtAccountTrack>().Val()),
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     // A cut stream would send the device half a screen: the stored one and its screen id stay.
     if (!fits) {
@@ -53,9 +55,9 @@ bool VantApiUiManager::VantApiToCoreData(PdAppModel& app) const
         PdSetMultiValueMemberValidity<1>(values, false);
     }
     // Public off only where the device offers no public user.
-    if (m_ui.GetPublicMode() != SoapPublicMode_NotPublic)
+    if (ui.GetPublicMode() != SoapPublicMode_NotPublic)
         PdSetMultiValueMemberValidity<3>(values, false);
-    app.Set(PdAppModel::AutoUndoApplyToHistory, values);
+    set.Set(PdSetFlags::AutoUndoApplyToHistory, values);
     return fits;
 }
 

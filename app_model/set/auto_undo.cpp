@@ -2,7 +2,7 @@
 // stood before the previous change of that feature, so that the consequences of trying out several
 // values do not pile up. The history keeps a full record per change and has no size limit.
 
-#include "app_model/app_model.h"
+#include "app_model/set/set_state.h"
 
 #include <type_traits>
 
@@ -31,58 +31,60 @@ PdUndoEntry::PdUndoEntry(const PdDataTrait& feature, const PdCoreData& record, A
 {
 }
 
-bool PdAppModel::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, UndoDataFunctors_t& restores,
-                           std::list<PdDataTraitReference>* reverted)
+bool PdSetOperation::BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, PdUndoRestores_t& restores,
+                               std::list<PdDataTraitReference>* reverted)
 {
     // Changes made while another change notifies are follow-ups, whatever they say.
-    const AutoUndoFlag_e effective = m_set.depth <= 1 ? flag : AutoUndoAddToLast;
+    const AutoUndoFlag_e effective = depth <= 1 ? flag : AutoUndoAddToLast;
     if (effective != AutoUndoRecord)
         return false;
 
+    PdCoreData& record = m_target.ChangedRecord();
     bool restored = false;
-    if (!m_set.undoHistory.empty() && m_set.undoHistory.back().trait == PdDataTraitReference(feature)) {
-        const UpdateData& newest = m_set.undoHistory.back();
+    if (!undoHistory.empty() && undoHistory.back().trait == PdDataTraitReference(feature)) {
+        const PdUndoEntry& newest = undoHistory.back();
         // With a count of 1 the change touched only its own feature, which the new value replaces.
         if (newest.changedCount >= 2) {
             // The version word and the favourites header stand ahead of the features: never
             // compared, never restored.
-            PdForEachFeature(m_coreData, [&](auto& member) {
+            PdForEachFeature(record, [&](auto& member) {
                 using Dt = std::remove_reference_t<decltype(member)>;
                 const Dt& saved = newest.coreData.Member<Dt>();
                 if (member == saved)
                     return;
-                restores.push_back(TlSharedPointer<UndoDataFunctor>(new UndoDataFunctorEx<Dt>(member)));
+                restores.push_back(TlSharedPointer<PdUndoRestore>(new UndoDataFunctorEx<Dt>(member)));
                 PdCopyWholeMember(member, saved);
                 restored = true;
             });
         }
         if (reverted != nullptr)
             *reverted = newest.changedList;
-        m_set.undoHistory.pop_back();
+        undoHistory.pop_back();
     }
-    m_set.undoHistory.emplace_back(feature, m_coreData, effective);
+    undoHistory.emplace_back(feature, record, effective);
     return restored;
 }
 
-void PdAppModel::AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed)
+void PdSetOperation::AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature,
+                              const std::list<PdDataTraitReference>& changed)
 {
     static_cast<void>(feature);
-    if (m_set.undoHistory.empty())
+    if (undoHistory.empty())
         return;
-    UpdateData& newest = m_set.undoHistory.back();
-    if (flag == AutoUndoAddToLast || m_set.depth >= 2) {
+    PdUndoEntry& newest = undoHistory.back();
+    if (flag == AutoUndoAddToLast || depth >= 2) {
         newest.changedCount += changed.size();
         // Only follow-ups at top level are handed on when the entry is replaced.
-        if (m_set.depth == 1)
+        if (depth == 1)
             newest.changedList.insert(newest.changedList.end(), changed.begin(), changed.end());
     } else if (flag == AutoUndoRecord) {
         newest.changedCount = changed.size();
     }
 }
 
-void PdAppModel::Convert(std::list<PdDataTraitReference>& out, const UndoDataFunctors_t& restores)
+void PdSetOperation::Convert(std::list<PdDataTraitReference>& out, const PdUndoRestores_t& restores)
 {
     out.clear();
-    for (const TlSharedPointer<UndoDataFunctor>& restore : restores)
+    for (const TlSharedPointer<PdUndoRestore>& restore : restores)
         out.push_back(restore->trait);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The Set operation's templates: the one door for every change of the working record, the
-// installed options and the application settings. A unit that calls PdAppModel::Set includes this
-// header; app_model.h only declares the forms.
+// The Set operation's templates: the one door for every change of the working record and the
+// installed options (the model sets its application settings itself). A unit that calls
+// PdAppModel::Set includes this header; app_model.h only forwards to the Set operation.
 
 #include <cstddef>
 #include <list>
@@ -9,8 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "app_model/app_model.h"
-#include "app_model/member_access.h"
+#include "app_model/set/set_state.h"
 #include "core/engine/constrained_set.h"
 #include "core/engine/value_set_catalogue.h"
 #include "core/options/check_and_set_io.h"
@@ -28,9 +27,6 @@ template <class Dt>
 struct IsInstalledOption<Dt, std::void_t<typename Dt::InstallableOption_t>>
     : std::bool_constant<!std::is_same<Dt, DtInstallableOptionsConfigured>::value> {};
 
-template <class Dt>
-constexpr bool sc_isAppSetting = PdIsAppSettingTrait<Dt>::value || PdIsHostDataTrait<Dt>::value;
-
 // The profile resets (groups 7 to 12) belong to the verification, which applies them to the record
 // directly; they never pass through Set.
 template <class MV>
@@ -45,8 +41,8 @@ constexpr bool sc_isProfileReset =
 }  // namespace pd_set_detail
 
 // What the single-feature form takes: a record feature's slot value (a byte array as a pointer to
-// a buffer of its full length), an option's choice byte, a setting's byte or text. Other traits
-// have none, so Set of them does not compile.
+// a buffer of its full length), an option's choice byte. Other traits have none (but the model's
+// settings, app_model.h), so Set of them does not compile.
 template <class Dt>
 struct PdSetValueOf<Dt, std::enable_if_t<pd_set_detail::IsRecordFeature<Dt>::value>> {
     using type = PdSlotValue_t<Dt>;
@@ -55,26 +51,8 @@ template <class Dt>
 struct PdSetValueOf<Dt, std::enable_if_t<pd_set_detail::IsInstalledOption<Dt>::value>> {
     using type = typename Dt::InstallableOption_t;
 };
-template <class Dt>
-struct PdSetValueOf<Dt, std::enable_if_t<pd_set_detail::sc_isAppSetting<Dt>>> {
-    using type = typename Dt::CoreData_t;
-};
-
-// The application settings' setters, one row per setting of app_settings.def.
-template <class Dt>
-struct PdAppSettingSetter;
-#define PD_APP_SETTING(Name, Kind, N)                                                       \
-    template <>                                                                             \
-    struct PdAppSettingSetter<Dt##Name> {                                                   \
-        static constexpr void (PdAppModel::*sc_setter)(Dt##Name::CoreData_t) = &PdAppModel::Set##Name; \
-    };
-#define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
-#undef PD_APP_HOST_SETTING
-#undef PD_APP_SETTING
-
 template <class MV>
-void PdAppModel::Set(AutoUndoFlag_e flag, const MV& values)
+void PdSetOperation::Set(AutoUndoFlag_e flag, const MV& values)
 {
     static_assert(!pd_set_detail::sc_isProfileReset<MV>, "the profile resets are applied by the verification");
     RunSet(flag, values, [](PdCoreData& record, const MV& group, std::list<PdDataTraitReference>& changed,
@@ -85,44 +63,45 @@ void PdAppModel::Set(AutoUndoFlag_e flag, const MV& values)
 }
 
 template <class Dt>
-void PdAppModel::Set(typename PdSetValueOf<Dt>::type value, AutoUndoFlag_e flag)
+void PdSetOperation::SetFeature(typename PdSetValueOf<Dt>::type value, AutoUndoFlag_e flag)
 {
     if constexpr (pd_set_detail::IsRecordFeature<Dt>::value) {
         Set(flag, pd_detail::SingleValueSet<Dt>(value, std::make_index_sequence<PdMultiValsOf<Dt>::sc_slotCount - 1>{}));
-    } else if constexpr (pd_set_detail::IsInstalledOption<Dt>::value) {
+    } else {
+        static_assert(pd_set_detail::IsInstalledOption<Dt>::value, "a record feature or an installed option");
+        PdInstallableOptions& options = m_target.ChangedOptions();
         std::list<PdDataTraitReference> changed;
-        Dt& option = m_installableOptions.Member<Dt>();
+        Dt& option = options.Member<Dt>();
         if (flag != AutoUndoApplyToHistory) {
-            UndoDataFunctors_t restores;
+            PdUndoRestores_t restores;
             BeforeSet(flag, option, restores, nullptr);
             Convert(changed, restores);
         }
-        ConstrainedIOSet<Dt>(m_installableOptions, m_coreData, value, &changed);
+        ConstrainedIOSet<Dt>(options, m_target.ChangedRecord(), value, &changed);
         FinishInstalledOptionSet(flag, option, changed);
-    } else {
-        static_cast<void>(flag);  // a setting's change is always recorded
-        (this->*PdAppSettingSetter<Dt>::sc_setter)(value);
     }
 }
 
 template <class MV, class Cascade>
-void PdAppModel::RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade)
+void PdSetOperation::RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade)
 {
+    PdCoreData& record = m_target.ChangedRecord();
+    PdInstallableOptions& options = m_target.ChangedOptions();
     constexpr std::size_t slots = MV::sc_slotCount;
     bool valid[slots] = {};
     PdForEachSlot<MV>([&](auto slot) {
-        valid[decltype(slot)::value] = PdIsMultiValueMemberValid<decltype(slot)::value>(values, &m_installableOptions);
+        valid[decltype(slot)::value] = PdIsMultiValueMemberValid<decltype(slot)::value>(values, &options);
     });
 
     // A permanently read-only feature keeps its value, but its controls are told to show it again.
-    const std::list<PdDataTraitReference> readOnly = GetPermanentlyReadOnlyFeatures();
+    const std::list<PdDataTraitReference> readOnly = m_target.ReadOnlyFeatures();
     bool blocked[slots] = {};
     bool anyBlocked = false;
     PdForEachSlot<MV>([&](auto slot) {
         constexpr std::size_t k = decltype(slot)::value;
         using Dt = typename MV::template Trait_t<k>;
         if constexpr (!sc_isFillerTrait<Dt>) {
-            blocked[k] = valid[k] && PdIsTraitInTraits(readOnly, m_coreData.Member<Dt>());
+            blocked[k] = valid[k] && PdIsTraitInTraits(readOnly, record.Member<Dt>());
             anyBlocked = anyBlocked || blocked[k];
         }
     });
@@ -137,18 +116,18 @@ void PdAppModel::RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade
     }
     const MV& effective = unblocked ? *unblocked : values;
 
-    ++m_set.depth;
+    ++depth;
     std::list<PdDataTraitReference> changed;
-    UndoDataFunctors_t restores;
+    PdUndoRestores_t restores;
     std::list<PdDataTraitReference> reverted;
-    const TlSharedPointer<VexaPrinterData> deviceData = MakeConstraintData();
-    const PdDataTrait& leading = m_coreData.Member<typename MV::template Trait_t<0>>();
+    const TlSharedPointer<VexaPrinterData> deviceData = m_target.CascadeData();
+    const PdDataTrait& leading = record.Member<typename MV::template Trait_t<0>>();
 
     bool undone = false;
     if (flag == AutoUndoApplyToHistory) {
-        for (UpdateData& entry : m_set.undoHistory) {
+        for (PdUndoEntry& entry : undoHistory) {
             std::list<PdDataTraitReference> snapshotChanged;
-            cascade(entry.coreData, effective, snapshotChanged, &m_installableOptions, PdConstrainedSetFlags_None,
+            cascade(entry.coreData, effective, snapshotChanged, &options, PdConstrainedSetFlags_None,
                     deviceData.get());
             entry.changedCount += snapshotChanged.size();
         }
@@ -163,13 +142,13 @@ void PdAppModel::RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade
         using Dt = typename MV::template Trait_t<k>;
         if constexpr (!sc_isFillerTrait<Dt>) {
             if (valid[k])
-                requested.push_back(m_coreData.Member<Dt>());
+                requested.push_back(record.Member<Dt>());
             if (blocked[k])
-                blockedFeatures.push_back(m_coreData.Member<Dt>());
+                blockedFeatures.push_back(record.Member<Dt>());
         }
     });
 
-    cascade(m_coreData, effective, changed, &m_installableOptions, PdConstrainedSetFlags_Verification,
+    cascade(record, effective, changed, &options, PdConstrainedSetFlags_Verification,
             deviceData.get());
     FinishSet(flag, leading, undone, requested, changed, restores, reverted, blockedFeatures);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What the Set operation keeps between calls: the flags a change is made with, the record of the
-// current change that listeners and constraint icons ask about, the automatic-undo history and
-// the hooks the application runs around a setting's change. The model holds one of these and
-// forwards its public calls here; nothing in this header knows the model.
+// The Set operation and what it keeps between calls: the flags a change is made with, the record of
+// the current change that listeners and constraint icons ask about, the automatic-undo history and
+// the hooks the application runs around a setting's change; and what a change needs of the model
+// it changes (PdSetTarget). The model holds one Set operation and forwards its public calls to it;
+// nothing in this header knows the model. The templates are in set_operation.h.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "core/definitions/definition_enums.h"
 #include "core/localization/localization.h"
 #include "core/record/core_data.h"
+#include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
 #include "util/base/flag_set.h"
 #include "util/base/shared_pointer.h"
@@ -111,4 +113,83 @@ struct PdSetState : PdSetFlags {
     std::list<PdUndoEntry> undoHistory;
     SettingChangeHook_t settingChangeHook;
     LocaleHook_t localeHook;
+};
+
+class VexaPrinterData;
+
+// What a change needs of the model it changes: the working record and the installed options it
+// writes, the device data its cascade consults, the features no change may touch, and the two
+// steps that end a change: telling the listeners, and the record following a change of the
+// installed options.
+class PdSetTarget {
+public:
+    virtual ~PdSetTarget() = default;
+
+    virtual PdCoreData& ChangedRecord() = 0;
+    virtual PdInstallableOptions& ChangedOptions() = 0;
+    virtual TlSharedPointer<VexaPrinterData> CascadeData() const = 0;
+    virtual std::list<PdDataTraitReference> ReadOnlyFeatures() const = 0;
+    // Tells the listeners of a change, with flags 0.
+    virtual void TellListeners(const std::list<PdDataTraitReference>& changed) = 0;
+    // After a change of the installed options; the features that change are appended.
+    virtual void FollowInstalledOptions(std::list<PdDataTraitReference>& changed) = 0;
+
+protected:
+    PdSetTarget() = default;
+    PdSetTarget(const PdSetTarget&) = default;
+    PdSetTarget& operator=(const PdSetTarget&) = default;
+};
+
+// What the single-feature Set takes for a trait (set_operation.h; the model adds its settings').
+template <class Dt, class = void>
+struct PdSetValueOf;
+
+// The Set operation: the one door for every change of the target's record and installed options,
+// with its automatic undo and the record of the current change.
+class PdSetOperation : public PdSetState {
+public:
+    explicit PdSetOperation(PdSetTarget& target) : m_target(target) {}
+    PdSetOperation(const PdSetOperation&) = delete;
+    PdSetOperation& operator=(const PdSetOperation&) = delete;
+
+    // What the operation changes, for the concerns that read it before they change it.
+    PdCoreData& Record() { return m_target.ChangedRecord(); }
+    PdInstallableOptions& Options() { return m_target.ChangedOptions(); }
+
+    // A group of feature values (a PdMultiVals); the first slot's feature names the change.
+    template <class MV>
+    void Set(AutoUndoFlag_e flag, const MV& values);
+    // One record feature or installed option.
+    template <class Dt>
+    void SetFeature(typename PdSetValueOf<Dt>::type value, AutoUndoFlag_e flag);
+    // The value-group Set with the cascade given: cascade(record, values, changed list, options,
+    // cascade flags, device data). Set passes the constraint engine's.
+    template <class MV, class Cascade>
+    void RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cascade);
+    // A setting's change, always recorded, so that it ends the undo of the features changed before:
+    // `write` gives the setting its value and stores it; its listeners hear of it even when the
+    // value stayed, between the two steps of the window side.
+    void ChangeSetting(const PdDataTrait& setting, const std::function<void()>& write);
+
+    // Before a change's cascade: with a recorded change at top level, sets back what the previous
+    // change of the same feature made follow (when it changed 2 or more features), hands on that
+    // change's follow-ups as the reverted list, and makes the entry of this change. True when a
+    // feature was set back; a restore record for each is appended.
+    bool BeforeSet(AutoUndoFlag_e flag, const PdDataTrait& feature, PdUndoRestores_t& restores,
+                   std::list<PdDataTraitReference>* reverted);
+    // After the cascade: the recorded change's entry learns its count; follow-ups add theirs.
+    void AfterSet(AutoUndoFlag_e flag, const PdDataTrait& feature, const std::list<PdDataTraitReference>& changed);
+    // `out` becomes the features of the restore records, in their order.
+    static void Convert(std::list<PdDataTraitReference>& out, const PdUndoRestores_t& restores);
+
+private:
+    // The steps of a value-group Set from the net change on, the same for every group.
+    void FinishSet(AutoUndoFlag_e flag, const PdDataTrait& leading, bool undone,
+                   const std::list<PdDataTraitReference>& requested, std::list<PdDataTraitReference>& changed,
+                   const PdUndoRestores_t& restores, const std::list<PdDataTraitReference>& reverted,
+                   const std::list<PdDataTraitReference>& blocked);
+    void FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataTrait& option,
+                                  std::list<PdDataTraitReference>& changed);
+
+    PdSetTarget& m_target;
 };

@@ -2,7 +2,6 @@
 
 #include "app_model/stored/app_setting_store.h"
 
-#include "app_model/member_access.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/definitions/page_size_search.h"
 #include "core/localization/localization.h"
@@ -87,10 +86,9 @@ void PdWriteQueueKeyChainItem(const char* service, const wxString& queue, const 
 }
 
 template <class Dt>
-void PdStoreAppSetting(const PdAppModel& model)
+void PdStoreAppSetting(const Dt& setting, const PdAppSettingStores& stores)
 {
     using Row = SettingRow<Dt>;
-    const Dt& setting = PdMember<Dt>(model);
     Dt removal;
     PdResetAppSettingToStartupDefault(removal);
     const bool remove = setting == removal;
@@ -98,12 +96,12 @@ void PdStoreAppSetting(const PdAppModel& model)
     if constexpr (Row::sc_store == Store_KeyChain) {
         static_assert(Dt::sc_storageKind == PdStorageKind_e::Text, "the keychain holds texts");
         if (remove)
-            PdRemoveQueueKeyChainItem(sc_snmpKeyChainService, model.GetRealPrinterName(), Row::sc_key);
+            PdRemoveQueueKeyChainItem(sc_snmpKeyChainService, stores.queue, Row::sc_key);
         else
-            PdWriteQueueKeyChainItem(sc_snmpKeyChainService, model.GetRealPrinterName(), Row::sc_key, setting.Val(), false);
+            PdWriteQueueKeyChainItem(sc_snmpKeyChainService, stores.queue, Row::sc_key, setting.Val(), false);
     } else {
-        const TlSharedPointer<TlConfig> config = model.GetConfig(
-            Row::sc_level == Level_User ? PdConfigBase::ConfigApplication : PdConfigBase::ConfigPrinter);
+        const TlSharedPointer<TlConfig> config =
+            stores.config(Row::sc_level == Level_User ? PdConfigBase::ConfigApplication : PdConfigBase::ConfigPrinter);
         if (!config)
             return;
         if (remove)
@@ -115,23 +113,24 @@ void PdStoreAppSetting(const PdAppModel& model)
     }
 }
 
-#define PD_APP_SETTING(Name, Kind, N) template void PdStoreAppSetting<Dt##Name>(const PdAppModel&);
+#define PD_APP_SETTING(Name, Kind, N) \
+    template void PdStoreAppSetting<Dt##Name>(const Dt##Name&, const PdAppSettingStores&);
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING
 
-void PdReadAppSettingCredentials(PdAppModel& model)
+void PdReadAppSettingCredentials(const wxString& queue, PdHostData& host)
 {
     const auto read = [&](auto& member, const wchar_t* key) {
         std::string stored;
-        if (PdReadQueueKeyChainItem(sc_snmpKeyChainService, model.GetRealPrinterName(), key, stored))
+        if (PdReadQueueKeyChainItem(sc_snmpKeyChainService, queue, key, stored))
             member.Set(stored.c_str());
     };
 #define PD_APP_SETTING_KEY(Name, Key, Level, Store) PD_APP_CREDENTIAL_##Store(Name, Key)
 #define PD_APP_CREDENTIAL_Config(Name, Key)
 #define PD_APP_CREDENTIAL_LanguageChecked(Name, Key)
-#define PD_APP_CREDENTIAL_KeyChain(Name, Key) read(model.GetHostData().Member<Dt##Name>(), L##Key);
+#define PD_APP_CREDENTIAL_KeyChain(Name, Key) read(host.Member<Dt##Name>(), L##Key);
 #include "app_model/stored/app_setting_keys.def"
 #undef PD_APP_CREDENTIAL_KeyChain
 #undef PD_APP_CREDENTIAL_LanguageChecked
@@ -158,23 +157,23 @@ bool PdDecodeUserAuthenticationSettings(const std::string& text, std::uint64_t f
     return true;
 }
 
-void PdAppModel::SaveUserAuthenticationSettings()
+void PdSaveUserAuthenticationSettings(VantApiUiManager& manager, const PdConfigSource_t& printerConfig)
 {
-    m_vantApiUiManager.SetAuthGatherStatus(true);
-    const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
+    manager.SetAuthGatherStatus(true);
+    const TlSharedPointer<TlConfig> config = printerConfig();
     if (!config)
         return;
-    VantApiUi stored = m_vantApiUiManager.GetUi();
+    VantApiUi stored = manager.GetUi();
     stored.BlankMaskedControls();
     const std::string text = TlBase64Encode(stored.GetImage().data(), VantApiUi::sc_imageSize);
     config->Write(wxString::FromUTF8(text.data(), text.size()), sc_userAuthenticationSettingsKey, true);
 }
 
-bool PdAppModel::LoadUserAuthenticationSettings()
+bool PdLoadUserAuthenticationSettings(VantApiUiManager& manager, const PdConfigSource_t& printerConfig)
 {
     wxString stored;
     {
-        const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
+        const TlSharedPointer<TlConfig> config = printerConfig();
         if (!config || !config->Exists(sc_userAuthenticationSettingsKey))
             return false;
         stored = config->Read(wxString(), sc_userAuthenticationSettingsKey, true);
@@ -182,18 +181,18 @@ bool PdAppModel::LoadUserAuthenticationSettings()
     const auto utf8 = stored.utf8_str();
     VantApiUi decoded;
     if (PdDecodeUserAuthenticationSettings(std::string(utf8.data(), utf8.length()),
-                                           m_vantApiUiManager.GetUi().GetFormatWord(), decoded)) {
-        m_vantApiUiManager.SetUi(decoded);
+                                           manager.GetUi().GetFormatWord(), decoded)) {
+        manager.SetUi(decoded);
         return true;
     }
-    m_vantApiUiManager.ResetUi();
+    manager.ResetUi();
     return false;
 }
 
-void PdAppModel::RemoveUserAuthenticationSettings()
+void PdRemoveUserAuthenticationSettings(VantApiUiManager& manager, const PdConfigSource_t& printerConfig)
 {
-    m_vantApiUiManager.SetAuthGatherStatus(false);
-    const TlSharedPointer<TlConfig> config = GetConfig(PdConfigBase::ConfigPrinter);
+    manager.SetAuthGatherStatus(false);
+    const TlSharedPointer<TlConfig> config = printerConfig();
     if (config)
         config->Delete(sc_userAuthenticationSettingsKey);
 }

@@ -4,12 +4,15 @@
 // of a printer, and the writes and reads that follow the rows.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include <wx/string.h>
 
-#include "app_model/app_model.h"
+#include "app_model/stored/driver_config.h"
+#include "app_model/stored/host_data.h"
+#include "app_model/ui_state/vant_api_ui.h"
 #include "core/defaults/core_defaults.h"
 #include "util/config/config.h"
 
@@ -54,15 +57,22 @@ void PdReadStoredAppSetting(const TlConfig* config, const wchar_t* key, Dt& memb
 // The nine built-in languages and the additional ones the definitions provide.
 bool PdIsValidAppLanguage(long language);
 
-// Writes the model's value of the setting where its row says (a choice as an integer, a text as
-// Base64 of its UTF-8 bytes, a credential into the keychain), or removes the key or item when the
-// value equals the removal value. Without a store nothing is written.
-template <class Dt>
-void PdStoreAppSetting(const PdAppModel& model);
+// Where a printer's application settings are kept: its queue, whose keychain items hold the
+// credentials, and the configuration store of each level, opened when a setting is written there.
+struct PdAppSettingStores {
+    wxString queue;
+    std::function<TlSharedPointer<TlConfig>(PdConfigBase::ConfigPath_e kind)> config;
+};
 
-// The three credentials from the keychain; each without an item keeps its start-up default. Nothing
-// is read without a queue name.
-void PdReadAppSettingCredentials(PdAppModel& model);
+// Writes the setting's value where its row says (a choice as an integer, a text as Base64 of its
+// UTF-8 bytes, a credential into the keychain), or removes the key or item when the value equals
+// the removal value. Without a store nothing is written.
+template <class Dt>
+void PdStoreAppSetting(const Dt& setting, const PdAppSettingStores& stores);
+
+// The three credentials of the host data from the queue's keychain items; each without an item
+// keeps its start-up default. Nothing is read without a queue name.
+void PdReadAppSettingCredentials(const wxString& queue, PdHostData& host);
 
 // One text item per queue and key in a keychain service. Reading gives false, and leaves `value`
 // as it was, without an item or a queue name.
@@ -77,3 +87,11 @@ void PdWriteQueueKeyChainItem(const char* service, const wxString& queue, const 
 // encoding already undone): true, and `ui` the description, only for exactly the image's size and
 // the given format word.
 bool PdDecodeUserAuthenticationSettings(const std::string& text, std::uint64_t formatWord, VantApiUi& ui);
+
+// The device's authentication description kept in the printer's configuration store. Saving marks
+// it gathered and stores it, its masked controls blanked; loading is false without a store or key,
+// and a value that is not a whole description of the current format renews the description
+// (false); removing marks it not gathered and removes the key.
+void PdSaveUserAuthenticationSettings(VantApiUiManager& manager, const PdConfigSource_t& printerConfig);
+bool PdLoadUserAuthenticationSettings(VantApiUiManager& manager, const PdConfigSource_t& printerConfig);
+void PdRemoveUserAuthenticationSettings(VantApiUiManager& manager, const PdConfigSource_t& printerConfig);

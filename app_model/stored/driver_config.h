@@ -2,6 +2,8 @@
 // The driver's two configurations (one printer's group, the application's top level) and the
 // installed options kept in the printer's group.
 
+#include <functional>
+
 #include <wx/string.h>
 
 #include "util/base/flag_set.h"
@@ -10,6 +12,9 @@
 #include "util/config/plix_config_path.h"
 
 class PdInstallableOptions;
+
+// Opens a configuration store when one is needed; empty when there is none.
+using PdConfigSource_t = std::function<TlSharedPointer<TlConfig>()>;
 
 extern const wchar_t sc_defaultConfigAppName[];     // "ORVANTI X7700 Printer Driver"
 extern const wchar_t sc_defaultConfigVendorName[];  // "Orvanti"

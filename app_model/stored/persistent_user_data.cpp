@@ -30,13 +30,14 @@ enum Store_e { Store_Config, Store_KeyChain };
 struct Context {
     PdPersistentUserData_e mode;
     const PdCoreData* source;
-    PdAppModel* app;
+    PdSetOperation* app;
     PdCoreData* target;
     const wxString& queue;
     const TlConfig& config;
 };
 
-bool HasArguments(PdPersistentUserData_e mode, const PdCoreData* source, const PdAppModel* app, const PdCoreData* target)
+bool HasArguments(PdPersistentUserData_e mode, const PdCoreData* source, const PdSetOperation* app,
+                  const PdCoreData* target)
 {
     switch (mode) {
     case PersistentUserData_Load:
@@ -77,15 +78,15 @@ void WriteStored(const Context& c, const wxString& key, Store_e store, const std
 }
 
 template <class Dt>
-void SetInApplication(PdAppModel& app, const Dt& value)
+void SetInApplication(PdSetOperation& app, const Dt& value)
 {
     if constexpr (Dt::sc_storageKind == PdStorageKind_e::Bytes) {
         unsigned char bytes[Dt::sc_count];
         for (unsigned long i = 0; i < Dt::sc_count; ++i)
             bytes[i] = value.Val()[i];
-        app.Set<Dt>(&bytes, PdAppModel::AutoUndoApplyToHistory);
+        app.SetFeature<Dt>(&bytes, PdSetFlags::AutoUndoApplyToHistory);
     } else {
-        app.Set<Dt>(value.Val(), PdAppModel::AutoUndoApplyToHistory);
+        app.SetFeature<Dt>(value.Val(), PdSetFlags::AutoUndoApplyToHistory);
     }
 }
 
@@ -124,21 +125,13 @@ void PersistentUserDataHandler(const Context& c, const wxString& key, Store_e st
 
 }  // namespace
 
-void PdPersistentUserData(PdPersistentUserData_e mode, const PdCoreData* source, PdAppModel* app, PdCoreData* target,
-                          const wxString& realPrinterName, PdAppModel::UiModeFlags_t uiModeFlags,
-                          const wxString& configFileName, const wxString& configVendorName,
-                          const wxString& configGroupPrefix, PdAppModel::ConfigPathFlags_t configPathFlags,
-                          const PdAppModel* settings)
+void PdPersistentUserData(PdPersistentUserData_e mode, const PdCoreData* source, PdSetOperation* app, PdCoreData* target,
+                          const PdUserDataPlace& place)
 {
-    if (uiModeFlags.IsSet(PdAppModel::UiMode_Plix))
+    if (!place.config || !HasArguments(mode, source, app, target))
         return;
-    const TlSharedPointer<TlConfig> config =
-        PdConfigBase::GetLockedConfig(realPrinterName, PdConfigBase::ConfigPrinter, configFileName, configVendorName,
-                                      configGroupPrefix, configPathFlags);
-    if (!config || !HasArguments(mode, source, app, target))
-        return;
-    const Context context{mode, source, app, target, realPrinterName, *config};
-    const bool keepAuth = settings != nullptr && settings->GetKeepAuthSettings().Val() == 1;
+    const Context context{mode, source, app, target, place.queue, *place.config};
+    const bool keepAuth = place.keepAuthSettings;
 #define PD_USER_DATA_ROW(Number, Name, When, Store)                                               \
     if (PD_USER_DATA_WHEN_##When)                                                                 \
         PersistentUserDataHandler<Dt##Name>(context, L"GLOBAL" #Number, Store_##Store);
@@ -148,10 +141,4 @@ void PdPersistentUserData(PdPersistentUserData_e mode, const PdCoreData* source,
 #undef PD_USER_DATA_WHEN_Always
 #undef PD_USER_DATA_WHEN_Auth
 #undef PD_USER_DATA_ROW
-}
-
-void PdAppModel::PersistentUserData(PdPersistentUserData_e mode, PdAppModel* app, PdCoreData* target)
-{
-    PdPersistentUserData(mode, app != nullptr ? &m_coreData : nullptr, app, target, m_realPrinterName, m_uiModeFlags,
-                         m_configFileName, m_configVendorName, m_configGroupPrefix, m_configPathFlags, this);
 }

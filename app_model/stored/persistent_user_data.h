@@ -7,7 +7,10 @@
 
 #include <wx/string.h>
 
-#include "app_model/app_model.h"
+#include "app_model/set/set_state.h"
+#include "core/record/core_data.h"
+#include "util/base/shared_pointer.h"
+#include "util/config/config.h"
 
 enum PdPersistentUserData_e : int {
     PersistentUserData_Load = 0,    // application or target: the stored values, where they parse
@@ -22,10 +25,16 @@ enum PdPersistentUserData_e : int {
 // "<queue>/GLOBAL<n>".
 extern const char sc_userDataKeyChainService[];  // "ORVANTI_X7700_UserData"
 
-// The first five features take part only when `settings` is given with "KeepAuthSettings" 1. A mode
-// whose arguments are missing, or the plug-in mode flag, does nothing.
-void PdPersistentUserData(PdPersistentUserData_e mode, const PdCoreData* source, PdAppModel* app, PdCoreData* target,
-                          const wxString& realPrinterName, PdAppModel::UiModeFlags_t uiModeFlags,
-                          const wxString& configFileName, const wxString& configVendorName,
-                          const wxString& configGroupPrefix, PdAppModel::ConfigPathFlags_t configPathFlags,
-                          const PdAppModel* settings);
+// Where a printer's persistent user data are kept: its queue, whose keychain items hold the
+// passwords and controls, and its printer's configuration store (none: nothing happens, as in the
+// plug-in mode); the first five features take part only with "KeepAuthSettings" 1.
+struct PdUserDataPlace {
+    wxString queue;
+    TlSharedPointer<TlConfig> config;
+    bool keepAuthSettings = false;
+};
+
+// The application is the Set operation of the model whose values are set; a mode whose arguments
+// are missing does nothing.
+void PdPersistentUserData(PdPersistentUserData_e mode, const PdCoreData* source, PdSetOperation* app, PdCoreData* target,
+                          const PdUserDataPlace& place);

@@ -77,10 +77,11 @@ wxString PdAddSettingsFileExtension(const wxString& path, const wxString& filter
     return path + L"." + filter.substr(dot + 1);
 }
 
-std::string PdMakeSavedSettingsFile(PdAppModel& model)
+std::string PdMakeSavedSettingsFile(const PdCoreData& record, const PdPlatformData& platform,
+                                    const PdUserDataPlace& place)
 {
-    PdCoreData copy = model.GetCoreData();
-    model.PersistentUserData(PersistentUserData_Reset2, nullptr, &copy);
+    PdCoreData copy = record;
+    PdPersistentUserData(PersistentUserData_Reset2, nullptr, nullptr, &copy, place);
     PdPasswordFeatures_t::Clear(copy);
 
     const std::string text = PdCoreData2String(copy, PdSettingsTextForFile);
@@ -91,7 +92,7 @@ std::string PdMakeSavedSettingsFile(PdAppModel& model)
     AddSettingToSettings(settings, sc_coreDataKey,
                          TlHexEncode(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
     AddSettingToSettings(settings, sc_platformKey, sc_thisPlatform);
-    AddSettingToSettings(settings, sc_platformDataKey, TlHexEncode(model.GetPlatformData().GetImage(), sizeof(PdPlatformData)));
+    AddSettingToSettings(settings, sc_platformDataKey, TlHexEncode(platform.GetImage(), sizeof(PdPlatformData)));
     return TlBase64Encode(reinterpret_cast<const unsigned char*>(settings.data()), settings.size());
 }
 

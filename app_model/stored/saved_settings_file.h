@@ -11,7 +11,9 @@
 
 #include <wx/string.h>
 
-#include "app_model/app_model.h"
+#include "app_model/stored/persistent_user_data.h"
+#include "core/paper/platform_data.h"
+#include "core/record/core_data.h"
 
 // The built-in file-type filter: "Settings files (*.pdcfg)|*.pdcfg".
 extern const wchar_t sc_savedSettingsWildcard[];
@@ -27,9 +29,10 @@ wxString VerifyWildcard(const wchar_t* text);
 // without "." leaves it as it is.
 wxString PdAddSettingsFileExtension(const wxString& path, const wxString& filter);
 
-// The file of the model's working record and page setup: the persistent user data at their
-// defaults and the five passwords empty, so that nothing of the user's secrets is written.
-std::string PdMakeSavedSettingsFile(PdAppModel& model);
+// The file of a record and page setup: the persistent user data kept at `place` at their defaults
+// and the five passwords empty, so that nothing of the user's secrets is written.
+std::string PdMakeSavedSettingsFile(const PdCoreData& record, const PdPlatformData& platform,
+                                    const PdUserDataPlace& place);
 
 // What a file gives: the record (from the defaults, read from the settings text and verified), the
 // page setup to adopt (none for a page setup of another length) and whether the record's input slot

@@ -44,9 +44,9 @@ std::string PdStoredTextOf(const Dt& member)
 }
 
 // Parses the stored text by the feature's storage; on success sets the value in the application
-// (when given, first) and in the record (when given, directly). The tag's type picks the parser.
+// (its Set operation, when given, first) and in the record (when given, directly). The tag's type picks the parser.
 template <class Dt>
-void CallCorrect(const std::string& text, PdAppModel* app, PdCoreData* record, typename Dt::SingleTrait_t*)
+void CallCorrect(const std::string& text, PdSetOperation* app, PdCoreData* record, typename Dt::SingleTrait_t*)
 {
     unsigned char value = 0;
     if (!PdParseStoredChoice(text, value))
@@ -57,19 +57,19 @@ void CallCorrect(const std::string& text, PdAppModel* app, PdCoreData* record, t
     if (choices != 0 && value >= choices)
         return;
     if (app != nullptr)
-        app->Set<Dt>(value, PdAppModel::AutoUndoApplyToHistory);
+        app->SetFeature<Dt>(value, PdSetFlags::AutoUndoApplyToHistory);
     if (record != nullptr)
         record->Member<Dt>().SetVal(value);
 }
 
 template <class Dt>
-void CallCorrect(const std::string& text, PdAppModel* app, PdCoreData* record, typename Dt::MultiplesTrait_t*)
+void CallCorrect(const std::string& text, PdSetOperation* app, PdCoreData* record, typename Dt::MultiplesTrait_t*)
 {
     if constexpr (Dt::sc_storageKind == PdStorageKind_e::Text) {
         char value[Dt::sc_count];
         PdParseStoredText(text, value, Dt::sc_count);
         if (app != nullptr)
-            app->Set<Dt>(value, PdAppModel::AutoUndoApplyToHistory);
+            app->SetFeature<Dt>(value, PdSetFlags::AutoUndoApplyToHistory);
         if (record != nullptr)
             record->Member<Dt>().SetVal(value);
     } else {
@@ -77,14 +77,14 @@ void CallCorrect(const std::string& text, PdAppModel* app, PdCoreData* record, t
         if (!PdParseStoredBytes(text, value, Dt::sc_count))
             return;
         if (app != nullptr)
-            app->Set<Dt>(&value, PdAppModel::AutoUndoApplyToHistory);
+            app->SetFeature<Dt>(&value, PdSetFlags::AutoUndoApplyToHistory);
         if (record != nullptr)
             record->Member<Dt>().SetVal(value);
     }
 }
 
 template <class Dt>
-void CallCorrect(const std::string& text, PdAppModel* app, PdCoreData* record)
+void CallCorrect(const std::string& text, PdSetOperation* app, PdCoreData* record)
 {
     if constexpr (Dt::sc_storageKind == PdStorageKind_e::Enumerated)
         CallCorrect<Dt>(text, app, record, static_cast<typename Dt::SingleTrait_t*>(nullptr));

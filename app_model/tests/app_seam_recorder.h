@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "core/paper/device_data_lists.h"
 #include "core/record/installable_options.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_model/set/reapply_features.h"
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "app_model/tests/app_seam_recorder.h"
 #include "core/defaults/core_defaults.h"

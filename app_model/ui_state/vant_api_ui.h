@@ -15,7 +15,6 @@
 #include "core/pjl/relay_control_reader.h"
 #include "device/authentication_exchanges.h"  // the answers' enumerations and VantApiServer
 
-class PdAppModel;
 class PdCoreData;
 
 class VantApiUi {
@@ -125,14 +124,8 @@ public:
     void SetScreenId(const std::string& screenId) { m_ui.SetScreenId(screenId); }
     const std::string& GetScreenId() const { return m_ui.GetScreenId(); }
 
-    // The two transfers with the settings record (app_model/device_data/vant_api_record_transfer.cpp).
-    // Writes the description into the record's authentication features as one change that every
-    // undo step takes over: the controls' stream, the screen id, the authentication mode from the
-    // auth type, the account track from the track type and, only when the device has no public
-    // user, public off. False when the controls' stream does not fit its 884 bytes: the stream and
-    // the screen id then keep their values, the rest is set all the same.
-    bool VantApiToCoreData(PdAppModel& app) const;
-    // Reads the record's stored values back: with an external server, true when a held server has
+    // The record's stored values read back (app_model/device_data/vant_api_record_transfer.cpp,
+    // which writes the description into the record too): with an external server, true when a held server has
     // the record's server index; with a relay server, the stored control values go into the held
     // controls when count and kinds match (true), else nothing changes (false); otherwise true.
     bool CoreDataToVantApi(const PdCoreData& record);

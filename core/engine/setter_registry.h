@@ -13,6 +13,7 @@
 
 #include <type_traits>
 
+#include "core/definitions/feature_families.h"
 #include "core/engine/constrained_set_params.h"
 #include "core/engine/setter_frame.h"
 
@@ -26,11 +27,16 @@ void ConstrainedSetEx(PdCoreData& record, typename Dt::ConstMember_t value, PdCo
     PdTrivialSetter<Dt>(record, value, params);
 }
 
+// The floor check reads the lines as the preprocessor expands them, with PD_LIST_SETTER_UNITS.
+#ifdef PD_LIST_SETTER_UNITS
+#define PD_SETTER_UNIT(Dt, unit) pd_setter_unit Dt unit
+#else
 #define PD_SETTER_UNIT(Dt, unit)                            \
     template <>                                             \
     struct PdHasOwnSetter<Dt> : std::true_type {};          \
     template <>                                             \
     void ConstrainedSetEx<Dt>(PdCoreData & record, Dt::ConstMember_t value, PdConstrainedSetExParams & params);
+#endif
 
 // Features with a hand-written setter, one line each, with the unit that defines it.
 
@@ -44,46 +50,15 @@ PD_SETTER_UNIT(DtMainPaperProfileFeedDir, "core/setters/page_size.cpp")
 PD_SETTER_UNIT(DtInputSlot, "core/setters/input_slot.cpp")
 PD_SETTER_UNIT(DtLayout, "core/setters/layout.cpp")
 
-// Tray media and automatic-tray media.
-PD_SETTER_UNIT(DtMediaTypeTray1, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray1, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray1, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeTray2, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray2, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray2, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeTray3, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray3, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray3, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeTray4, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray4, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray4, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeTray5, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray5, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray5, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeTray6, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray6, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray6, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeTray7, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray7, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray7, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeTray8, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray8, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray8, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeTray9, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightTray9, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedTray9, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeMBT, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightMBT, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedMBT, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypePITray1, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightPITray1, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedPITray1, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypePITray2, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightPITray2, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedPITray2, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaTypeAuto, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaWeightAuto, "core/setters/tray_media.cpp")
-PD_SETTER_UNIT(DtMediaPrepunchedAuto, "core/setters/tray_media.cpp")
+// Tray media and automatic-tray media: the type, weight and prepunched flag of every tray of the
+// family, then of the automatic tray.
+#define PD_TRAY_MEDIA_SETTER_UNITS(Suffix, Tray)                        \
+    PD_SETTER_UNIT(DtMediaType##Suffix, "core/setters/tray_media.cpp")   \
+    PD_SETTER_UNIT(DtMediaWeight##Suffix, "core/setters/tray_media.cpp") \
+    PD_SETTER_UNIT(DtMediaPrepunched##Suffix, "core/setters/tray_media.cpp")
+PD_FOR_EACH_MEDIA_TRAY(PD_TRAY_MEDIA_SETTER_UNITS)
+PD_TRAY_MEDIA_SETTER_UNITS(Auto, PdUniversalTray_Auto)
+#undef PD_TRAY_MEDIA_SETTER_UNITS
 
 // Duplex, binding, imposition and booklet, n-up and poster.
 PD_SETTER_UNIT(DtDuplex, "core/setters/duplex_binding.cpp")

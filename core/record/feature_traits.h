@@ -8,45 +8,39 @@
 #include "core/record/feature_enums.h"
 #include "core/record/feature_kinds.h"
 
-#define PD_DECLARE_TRAIT(Name, Storage, Definition)                               \
-    class Dt##Name : public Storage {                                             \
-    public:                                                                       \
-        using Storage_t = Storage;                                                \
-        using Definition_t = Definition;                                          \
-        static const Definition_t& GetFeatureData();                              \
-        static constexpr const char* GetFeatureName() { return #Name; }           \
-        Dt##Name() = default;                                                     \
-        explicit Dt##Name(PdUninitialized_t uninitialized) : Storage_t(uninitialized) {} \
-        explicit Dt##Name(typename Storage_t::CoreData_t value) : Storage_t(value) {} \
-        Dt##Name(const Dt##Name& other) : Storage_t(other.Val()) {}               \
-        Dt##Name& operator=(const Dt##Name& other)                                \
-        {                                                                         \
-            this->SetVal(other.Val());                                            \
-            return *this;                                                         \
-        }                                                                         \
-        ~Dt##Name() = default;                                                    \
+// What every trait class holds, after its Storage_t and Definition_t: its definition, its name,
+// and the constructors and copies through its value.
+#define PD_TRAIT_MEMBERS(Name)                                                    \
+    static const Definition_t& GetFeatureData();                                  \
+    static constexpr const char* GetFeatureName() { return #Name; }               \
+    Dt##Name() = default;                                                         \
+    explicit Dt##Name(PdUninitialized_t uninitialized) : Storage_t(uninitialized) {} \
+    explicit Dt##Name(typename Storage_t::CoreData_t value) : Storage_t(value) {} \
+    Dt##Name(const Dt##Name& other) : Storage_t(other.Val()) {}                   \
+    Dt##Name& operator=(const Dt##Name& other)                                    \
+    {                                                                             \
+        this->SetVal(other.Val());                                                \
+        return *this;                                                             \
+    }                                                                             \
+    ~Dt##Name() = default;
+
+#define PD_DECLARE_TRAIT(Name, Storage, Definition) \
+    class Dt##Name : public Storage {               \
+    public:                                         \
+        using Storage_t = Storage;                  \
+        using Definition_t = Definition;            \
+        PD_TRAIT_MEMBERS(Name)                      \
     };
 
 // Installed options name their value and storage the way installed-options code expects.
-#define PD_DECLARE_INSTALLABLE_OPTION_TRAIT(Name)                                 \
+#define PD_DECLARE_INSTALLABLE_OPTION_TRAIT(Name)                                   \
     class Dt##Name : public PdSingleFeatureDataTrait<unsigned char, Pd##Name##_e> { \
-    public:                                                                       \
-        using Storage_t = PdSingleFeatureDataTrait<unsigned char, Pd##Name##_e>;  \
-        using Definition_t = PdEnumFeature;                                       \
-        static const Definition_t& GetFeatureData();                              \
-        static constexpr const char* GetFeatureName() { return #Name; }           \
-        using InstallableOption_t = unsigned char;                                \
-        using InstallableOptionSingleMember_t = Storage_t;                        \
-        Dt##Name() = default;                                                     \
-        explicit Dt##Name(PdUninitialized_t uninitialized) : Storage_t(uninitialized) {} \
-        explicit Dt##Name(unsigned char value) : Storage_t(value) {}              \
-        Dt##Name(const Dt##Name& other) : Storage_t(other.Val()) {}               \
-        Dt##Name& operator=(const Dt##Name& other)                                \
-        {                                                                         \
-            this->SetVal(other.Val());                                            \
-            return *this;                                                         \
-        }                                                                         \
-        ~Dt##Name() = default;                                                    \
+    public:                                                                         \
+        using Storage_t = PdSingleFeatureDataTrait<unsigned char, Pd##Name##_e>;    \
+        using Definition_t = PdEnumFeature;                                         \
+        using InstallableOption_t = unsigned char;                                  \
+        using InstallableOptionSingleMember_t = Storage_t;                          \
+        PD_TRAIT_MEMBERS(Name)                                                      \
     };
 
 #define PD_FEATURE(Name, Kind, N) \

@@ -38,20 +38,11 @@ constexpr PdValueRow sc_posterRows[] = {
 };
 static_assert(sizeof(sc_posterRows) / sizeof(sc_posterRows[0]) == 4, "rows 16 to 19");
 
-// Each row reads the chapter mode afresh, as the rows before it left the record.
-template <std::size_t N>
-void ApplyChapterRows(const PdValueRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    for (const PdValueRow& row : rows)
-        if (PdIsInMask(row.keys, static_cast<long long>(record.Member<DtChapterMode>().Val())))
-            row.change.Apply(record, params);
-}
-
 void ChapterModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    ApplyChapterRows(sc_chapterRows, record, params);
+    PdApplyRowsKeyedBy<DtChapterMode>(sc_chapterRows, record, params);
     if (PdIsPlugInMode(params))
-        ApplyChapterRows(sc_posterRows, record, params);
+        PdApplyRowsKeyedBy<DtChapterMode>(sc_posterRows, record, params);
 }
 
 }  // namespace

@@ -47,47 +47,58 @@ void ResetCount(PdCoreData& record, PdConstrainedSetExParams& params, unsigned i
         ConstrainedSetExWrapper(record, record.Member<Dt>(), static_cast<typename Dt::ConstMember_t>(value), params);
 }
 
+constexpr PdChoiceMask_t sc_grouped = PdChoiceMask({PdCollate_Group});
+constexpr PdChoiceMask_t sc_divided = PdChoiceMask({PdDivideOutput_True});
+
+// Grouped output gives these up, for the collation as it is when they begin; no row can set the
+// collation while they run.
+constexpr PdValueRow sc_groupedRows[] = {
+    PdWhileKey(sc_grouped).Then(PdHolding<DtLayout>(sc_multiUpLayouts).Becomes(PdLayout_None)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtNUpCount>(sc_nUpOtherThanOne).Becomes(PdNUpCount_1)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtFold>(sc_multiFolds).Becomes(PdFold_None)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtDivideOutput>(sc_true).Becomes(PdDivideOutput_False)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtFrontCoverTray>(sc_numberedTrays).Becomes(PdFrontCoverTray_None)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtBackCoverTray>(sc_numberedTrays).Becomes(PdBackCoverTray_None)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtFrontCoverTray>(sc_bypassTray).Becomes(PdFrontCoverTray_None)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtBackCoverTray>(sc_bypassTray).Becomes(PdBackCoverTray_None)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
+    PdWhileKey(sc_grouped).Then(PdHolding<DtSeparation>(sc_true).Becomes(PdSeparation_False)),
+    PdWhileKey(sc_grouped)
+        .Then(PdHolding<DtPosterPrint>(sc_posterModes).Becomes(PdPosterPrint_Off))
+        .When(&PdInPlugInMode),
+};
+
 void CollationSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    // Every step applies to grouped output only; no step can set collation while they run.
-    if (ValueOf<DtCollate>(record) != PdCollate_Group)
-        return;
-    PdSetWhenHolding<DtLayout>(record, params, sc_multiUpLayouts, PdLayout_None);
-    PdSetWhenHolding<DtNUpCount>(record, params, sc_nUpOtherThanOne, PdNUpCount_1);
-    PdSetWhenHolding<DtFold>(record, params, sc_multiFolds, PdFold_None);
-    PdSetWhenHolding<DtDivideOutput>(record, params, sc_true, PdDivideOutput_False);
-    PdSetWhenHolding<DtFrontCoverTray>(record, params, sc_numberedTrays, PdFrontCoverTray_None);
-    PdSetWhenHolding<DtBackCoverTray>(record, params, sc_numberedTrays, PdBackCoverTray_None);
-    PdSetWhenHolding<DtFrontCoverTray>(record, params, sc_bypassTray, PdFrontCoverTray_None);
-    PdSetWhenHolding<DtBackCoverTray>(record, params, sc_bypassTray, PdBackCoverTray_None);
-    PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_perfectBindModes, PdPerfectBindMode_None);
-    PdSetWhenHolding<DtSeparation>(record, params, sc_true, PdSeparation_False);
-    if (PdIsPlugInMode(params))
-        PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterModes, PdPosterPrint_Off);
+    PdApplyValueRows(sc_groupedRows, ValueOf<DtCollate>(record), record, params);
 }
+
+// Divided output needs sorted output; divided sections are stapled, unless a multi fold takes the
+// sheets; a face-up inward multi fold without crease or division is delivered N-to-1.
+constexpr PdFeatureChangeRow sc_dividedRows[] = {
+    PdWhile(PdAt<DtDivideOutput>(sc_divided)).Then(PdHolding<DtSeparation>(sc_true).Becomes(PdSeparation_False)),
+    PdWhile(PdAt<DtDivideOutput>(sc_divided)).Then(PdHolding<DtCollate>(sc_grouped).Becomes(PdCollate_Sort)),
+    PdWhile(PdAt<DtDivideOutput>(sc_divided))
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_TrimmerSub})).Becomes(PdOutputBin_Auto)),
+    PdWhile(PdNotAt<DtFold>(sc_multiFolds), PdAt<DtDivideOutput>(sc_divided))
+        .Then(PdHolding<DtStaple>(PdChoiceMask({PdStaple_None})).Becomes(PdStaple_1Staple)),
+    PdWhile(PdAt<DtDivideOutput>(sc_divided))
+        .Then(PdHolding<DtPosterPrint>(sc_posterModes).Becomes(PdPosterPrint_Off))
+        .When(&PdInPlugInMode),
+    PdWhile(PdAt<DtDivideOutput>(sc_false), PdAt<DtFold>(sc_multiFolds),
+            PdAt<DtFoldDirection>(PdChoiceMask({PdFoldDirection_Inside})), PdAt<DtCrease>(PdChoiceMask({PdCrease_Off})),
+            PdAt<DtFaceUp>(PdChoiceMask({PdFaceUp_True})))
+        .Then(PdHolding<DtNTo1>(sc_false).Becomes(PdNTo1_True)),
+    PdWhile(PdAt<DtDivideOutput>(sc_divided))
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_CutInTwo})).Becomes(PdLayout_None))
+        .When(&HasCutInTwoProfile),
+};
 
 void DivideOutputSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     if (!IsDivided(record))
         ResetCount<DtDivideOutputPages>(record, params, 1);
-    if (IsDivided(record))
-        PdSetWhenHolding<DtSeparation>(record, params, sc_true, PdSeparation_False);
-    if (IsDivided(record))
-        PdSetWhenHolding<DtCollate>(record, params, PdChoiceMask({PdCollate_Group}), PdCollate_Sort);
-    if (IsDivided(record))
-        PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({PdOutputBin_TrimmerSub}), PdOutputBin_Auto);
-    // Divided sections are stapled, unless a multi fold takes the sheets.
-    if (!PdIsInMask(sc_multiFolds, ValueOf<DtFold>(record)) && IsDivided(record))
-        PdSetWhenHolding<DtStaple>(record, params, PdChoiceMask({PdStaple_None}), PdStaple_1Staple);
-    if (PdIsPlugInMode(params) && IsDivided(record))
-        PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterModes, PdPosterPrint_Off);
-    if (ValueOf<DtDivideOutput>(record) == PdDivideOutput_False &&
-        PdIsInMask(sc_multiFolds, ValueOf<DtFold>(record)) &&
-        ValueOf<DtFoldDirection>(record) == PdFoldDirection_Inside && ValueOf<DtCrease>(record) == PdCrease_Off &&
-        ValueOf<DtFaceUp>(record) == PdFaceUp_True)
-        PdSetWhenHolding<DtNTo1>(record, params, sc_false, PdNTo1_True);
-    if (HasCutInTwoProfile(record, params) && IsDivided(record))
-        PdSetWhenHolding<DtLayout>(record, params, PdChoiceMask({PdLayout_CutInTwo}), PdLayout_None);
+    PdApplyFeatureRows(sc_dividedRows, record, params);
     if (IsDivided(record))
         PdDropTrimProfileOfMode<DtTrimUnitProfileId>(record, params, PdTrimmingMode_CutInTwo);
 }

@@ -14,29 +14,30 @@ namespace {
 // The bypass tray carries at most this many cover sheets.
 constexpr unsigned int sc_bypassTrayMaxSheets = 250;
 
-enum class CoverRowGuard_e : unsigned char { Cover, CoverInPosterMode };
+// What a cover from any tray switches off, in this order; poster printing is handled only in the
+// plug-in modes.
+template <class Cover>
+constexpr PdRowTest sc_hasCover = PdNotAt<typename Cover::Tray_t>(PdChoiceMask({0}));
 
-struct CoverRow {
-    CoverRowGuard_e guard;
-    PdRowAction_t action;  // PdSetWhenHolding<Dt>
-    PdChoiceMask_t values;
-    unsigned int newValue;
+template <class Cover>
+constexpr PdFeatureChangeRow sc_coverTrayRows[] = {
+    PdWhile(sc_hasCover<Cover>)
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding, PdLayout_2in1, PdLayout_4in1Horizontal,
+                                                PdLayout_4in1Vertical, PdLayout_CutInTwo}))
+                  .Becomes(PdLayout_None)),
+    PdWhile(sc_hasCover<Cover>)
+        .Then(PdHolding<DtSeparation>(PdChoiceMask({PdSeparation_True})).Becomes(PdSeparation_False)),
+    PdWhile(sc_hasCover<Cover>).Then(PdHolding<DtCollate>(PdChoiceMask({PdCollate_Group})).Becomes(PdCollate_Sort)),
+    PdWhile(sc_hasCover<Cover>)
+        .Then(PdHolding<DtPerfectBindMode>(PdChoiceRange(PdPerfectBindMode_1In1Port, PdPerfectBindMode_3In1))
+                  .Becomes(PdPerfectBindMode_Blank)),
+    PdWhile(sc_hasCover<Cover>)
+        .Then(PdHolding<DtPosterPrint>(PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided))
+                  .Becomes(PdPosterPrint_Off))
+        .When(&PdInPlugInMode),
 };
-
-// What a cover from any tray switches off, in this order.
-constexpr CoverRow sc_coverTrayRows[] = {
-    {CoverRowGuard_e::Cover, &PdSetWhenHolding<DtLayout>,
-     PdChoiceMask({PdLayout_AdhBinding, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-                   PdLayout_CutInTwo}),
-     PdLayout_None},
-    {CoverRowGuard_e::Cover, &PdSetWhenHolding<DtSeparation>, PdChoiceMask({PdSeparation_True}), PdSeparation_False},
-    {CoverRowGuard_e::Cover, &PdSetWhenHolding<DtCollate>, PdChoiceMask({PdCollate_Group}), PdCollate_Sort},
-    {CoverRowGuard_e::Cover, &PdSetWhenHolding<DtPerfectBindMode>,
-     PdChoiceRange(PdPerfectBindMode_1In1Port, PdPerfectBindMode_3In1), PdPerfectBindMode_Blank},
-    {CoverRowGuard_e::CoverInPosterMode, &PdSetWhenHolding<DtPosterPrint>,
-     PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided), PdPosterPrint_Off},
-};
-static_assert(sizeof(sc_coverTrayRows) / sizeof(sc_coverTrayRows[0]) == 5, "steps 1 to 5 of the cover tray");
+static_assert(sizeof(sc_coverTrayRows<PdFrontCover>) / sizeof(sc_coverTrayRows<PdFrontCover>[0]) == 5,
+              "steps 1 to 5 of the cover tray");
 
 template <class Cover>
 void RunCoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -45,13 +46,7 @@ void RunCoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
     using Sheets = typename Cover::Sheets_t;
     using Printed = typename Cover::Printed_t;
 
-    for (const CoverRow& row : sc_coverTrayRows) {
-        if (!PdHasCoverTray<Cover>(record))
-            continue;
-        if (row.guard == CoverRowGuard_e::CoverInPosterMode && !PdIsPlugInMode(params))
-            continue;
-        row.action(record, params, row.values, row.newValue);
-    }
+    PdApplyFeatureRows(sc_coverTrayRows<Cover>, record, params);
     // The main paper must suit a cover; a repair may run this setter again with None.
     for (unsigned int tray = PdFrontCoverTray_Tray1; tray <= PdFrontCoverTray_MBT; ++tray)
         if (record.Member<Tray>().Val() == tray)

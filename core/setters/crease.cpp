@@ -37,28 +37,61 @@ bool IsCreased(const PdCoreData& record)
     return !IsCrease(record, PdCrease_Off);
 }
 
-bool IsLayout(const PdCoreData& record, int layout)
+bool HasSaddleStitcherBeforeRelayUnit3b(const PdCoreData&, const PdConstrainedSetExParams& params)
 {
-    return static_cast<int>(record.Member<DtLayout>().Val()) == layout;
+    return HasSaddleStitcherAndRelayUnit3bIsInFront(params.m_installableOptions);
 }
 
-bool HasPostInserter(const PdCoreData& record, const PdConstrainedSetExParams& params)
-{
-    return PdIsEqual<DtPostInserter>(record, params.m_installableOptions, PdPostInserter_ZV_220);
-}
+constexpr PdChoiceMask_t sc_creaseOff = PdChoiceMask({PdCrease_Off});
+constexpr PdRowTest sc_creased = PdNotAt<DtCrease>(sc_creaseOff);
 
-// Finishing that cannot be combined with a crease, in the order the features are handled.
-void DropUncreasableFinishing(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    if (IsCreased(record))
-        PdSetWhenHolding<DtPunch>(record, params, sc_punches, PdPunch_None);
-    if (IsCreased(record))
-        PdSetWhenHolding<DtStaple>(record, params, sc_staples, PdStaple_None);
-    // Fold by fold: a fold setter that leaves another single fold meets the later tests.
-    for (int fold = PdFold_CenterFold; fold <= PdFold_GateFold; ++fold)
-        if (IsCreased(record))
-            PdSetWhenHolding<DtFold>(record, params, PdChoiceMask({fold}), PdFold_None);
-}
+// The layouts the crease count allows.
+constexpr PdFeatureChangeRow sc_layoutRows[] = {
+    PdWhile(sc_creased, PdAt<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})))
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_AdhBinding})).Becomes(PdLayout_None)),
+    PdWhile(PdAt<DtCrease>(PdChoiceMask({PdCrease_1Piece})), PdAt<DtLayout>(PdChoiceMask({PdLayout_Booklet})))
+        .Then(PdHolding<DtFold>(~PdChoiceMask({PdFold_MultiCenterFold})).Becomes(PdFold_MultiCenterFold)),
+    PdWhile(PdAt<DtCrease>(PdChoiceRange(PdCrease_2Pieces, PdCrease_4Pieces)))
+        .Then(PdHolding<DtLayout>(PdChoiceMask({PdLayout_Booklet})).Becomes(PdLayout_None)),
+};
+
+// Finishing that cannot be combined with a crease, in the order the features are handled; fold by
+// fold, so that a fold setter that leaves another single fold meets the later rows.
+constexpr PdFeatureChangeRow sc_uncreasableRows[] = {
+    PdWhile(sc_creased).Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None)),
+    PdWhile(sc_creased).Then(PdHolding<DtStaple>(sc_staples).Becomes(PdStaple_None)),
+    PdWhile(sc_creased).Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold})).Becomes(PdFold_None)),
+    PdWhile(sc_creased).Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZFold})).Becomes(PdFold_None)),
+    PdWhile(sc_creased).Then(PdHolding<DtFold>(PdChoiceMask({PdFold_LetterFold})).Becomes(PdFold_None)),
+    PdWhile(sc_creased).Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZigZag})).Becomes(PdFold_None)),
+    PdWhile(sc_creased).Then(PdHolding<DtFold>(PdChoiceMask({PdFold_DoubleParallel})).Becomes(PdFold_None)),
+    PdWhile(sc_creased).Then(PdHolding<DtFold>(PdChoiceMask({PdFold_GateFold})).Becomes(PdFold_None)),
+};
+static_assert(PdFold_GateFold - PdFold_CenterFold == 5, "the six single-sheet folds, CenterFold to GateFold");
+
+constexpr PdFeatureChangeRow sc_uncreasedSideRows[] = {
+    PdWhile(PdAt<DtCrease>(sc_creaseOff))
+        .Then(PdHolding<DtCreaseSide>(PdChoiceMask({PdCreaseSide_Front})).Becomes(PdCreaseSide_Back)),
+};
+
+// What a creased job is not bound, delivered or finished with.
+constexpr PdFeatureChangeRow sc_creasedJobRows[] = {
+    PdWhile(sc_creased).Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
+    PdWhile(sc_creased).Then(PdHolding<DtOutputBin>(sc_creasedOutBins).Becomes(PdOutputBin_Auto)),
+    PdWhile(sc_creased, PdAt<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})))
+        .Then(PdHolding<DtPIFrontCoverTray>(sc_postInserterTrays).Becomes(PdPIFrontCoverTray_None)),
+    PdWhile(sc_creased, PdAt<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})))
+        .Then(PdHolding<DtPIBackCoverTray>(sc_postInserterTrays).Becomes(PdPIBackCoverTray_None)),
+    PdWhile(sc_creased)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}))
+                  .Becomes(PdThirdPartyFinisherMiddleMode_False)),
+};
+
+constexpr PdFeatureChangeRow sc_relayUnitRows[] = {
+    PdWhile(sc_creased)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3BSub})).Becomes(PdOutputBin_Auto))
+        .When(&HasSaddleStitcherBeforeRelayUnit3b),
+};
 
 // Card cutting and the advanced mode cut away what the creaser pressed.
 template <class Dt>
@@ -82,8 +115,7 @@ void RunMediaChecks(PdCoreData& record, PdConstrainedSetExParams& params)
         for (int crease = PdCrease_Off; crease <= PdCrease_4Pieces; ++crease) {
             if (!PdIsInMask(row.creaseValues, crease))
                 continue;
-            if (IsCrease(record, crease) &&
-                PdIsInMask(row.other.values, row.other.read(record, params.m_installableOptions)))
+            if (IsCrease(record, crease) && row.other.Holds(record, params.m_installableOptions))
                 row.repair(record, params, row.constraint, row.offValue);
         }
     }
@@ -119,37 +151,16 @@ void CreaseSteps(PdCoreData& record, PdConstrainedSetExParams& params, DtCrease:
 {
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
 
-    if (IsCreased(record) && IsLayout(record, PdLayout_AdhBinding))
-        PdSetWhenHolding<DtLayout>(record, params, PdChoiceMask({PdLayout_AdhBinding}), PdLayout_None);
-    if (IsCrease(record, PdCrease_1Piece) && IsLayout(record, PdLayout_Booklet))
-        PdSetWhenHolding<DtFold>(record, params, ~PdChoiceMask({PdFold_MultiCenterFold}), PdFold_MultiCenterFold);
-    if (PdIsInMask(PdChoiceRange(PdCrease_2Pieces, PdCrease_4Pieces), record.Member<DtCrease>().Val()))
-        PdSetWhenHolding<DtLayout>(record, params, PdChoiceMask({PdLayout_Booklet}), PdLayout_None);
-
-    DropUncreasableFinishing(record, params);
+    PdApplyFeatureRows(sc_layoutRows, record, params);
+    PdApplyFeatureRows(sc_uncreasableRows, record, params);
     PdApplyFeatureRows(sc_creaseMultiFoldRows, record, params);
-
-    if (IsCrease(record, PdCrease_Off))
-        PdSetWhenHolding<DtCreaseSide>(record, params, PdChoiceMask({PdCreaseSide_Front}), PdCreaseSide_Back);
+    PdApplyFeatureRows(sc_uncreasedSideRows, record, params);
     PdApplyFeatureRows(sc_creaseOutputOrderRows, record, params);
     PdRunCreaseSideRows(record, params);
     PdApplyFeatureRows(sc_creaseSquareFoldRows, record, params);
-
-    if (IsCreased(record))
-        PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_perfectBindModes, PdPerfectBindMode_None);
-    if (IsCreased(record))
-        PdSetWhenHolding<DtOutputBin>(record, params, sc_creasedOutBins, PdOutputBin_Auto);
-    if (IsCreased(record) && HasPostInserter(record, params))
-        PdSetWhenHolding<DtPIFrontCoverTray>(record, params, sc_postInserterTrays, PdPIFrontCoverTray_None);
-    if (IsCreased(record) && HasPostInserter(record, params))
-        PdSetWhenHolding<DtPIBackCoverTray>(record, params, sc_postInserterTrays, PdPIBackCoverTray_None);
-    if (IsCreased(record))
-        PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(record, params,
-                                                         PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}),
-                                                         PdThirdPartyFinisherMiddleMode_False);
+    PdApplyFeatureRows(sc_creasedJobRows, record, params);
     DropTrimmingProfiles(record, params);
-    if (HasSaddleStitcherAndRelayUnit3bIsInFront(params.m_installableOptions) && IsCreased(record))
-        PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({PdOutputBin_RelayUnit3BSub}), PdOutputBin_Auto);
+    PdApplyFeatureRows(sc_relayUnitRows, record, params);
 
     for (int crease = PdCrease_1Piece; crease <= PdCrease_4Pieces; ++crease)
         RunPageSizeSteps(

@@ -30,82 +30,98 @@ static_assert(int{PdPIFrontCoverTray_PITray1} == int{PdPIBackCoverTray_PITray1} 
 constexpr PdChoiceMask_t sc_bypassedBins =
     PdChoiceMask({PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub, PdOutputBin_RelayUnit3ASub});
 
-template <class Dt>
-bool IsOn(const PdCoreData& record)
+constexpr PdChoiceMask_t sc_on = sc_true;
+constexpr PdChoiceMask_t sc_off = PdChoiceMask({0});
+
+bool HasPostInserter(const PdCoreData& record, const PdInstallableOptions* options)
 {
-    return record.Member<Dt>().Val() == 1;
+    return PdIsEqual<DtPostInserter>(record, options, PdPostInserter_ZV_220);
 }
+
+using Terminal = DtThirdPartyFinisherMode;
+
+// What delivery to a finisher at the end of the line clears; switched off, it leaves the finisher's bin.
+constexpr PdFeatureChangeRow sc_terminalRows[] = {
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtOffsetCopies>(sc_true).Becomes(PdOffsetCopies_False)),
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtPunch>(sc_holePunches).Becomes(PdPunch_None)),
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtFold>(sc_printerFolds).Becomes(PdFold_None)),
+    PdWhile(PdAt<Terminal>(sc_off))
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_ThirdPartyFinisher})).Becomes(PdOutputBin_Auto)),
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtOutputBin>(sc_bypassedBins).Becomes(PdOutputBin_Auto)),
+    PdWhile(PdAt<Terminal>(sc_on)).Then(PdHolding<DtRotate180>(sc_true).Becomes(PdRotate180_False)),
+};
+
+// The covers come from a post inserter behind the finisher only when one is installed; both, for
+// the mode as it is before the first.
+constexpr PdValueRow sc_terminalCoverRows[] = {
+    PdWhileKey(sc_on)
+        .Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None))
+        .When(&HasPostInserter),
+    PdWhileKey(sc_on)
+        .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None))
+        .When(&HasPostInserter),
+};
 
 template <class Dt>
-bool IsOff(const PdCoreData& record)
+long long ValueOf(const PdCoreData& record)
 {
-    return record.Member<Dt>().Val() == 0;
-}
-
-void SetBinToAuto(PdCoreData& record, PdConstrainedSetExParams& params, PdChoiceMask_t bins)
-{
-    PdSetWhenHolding<DtOutputBin>(record, params, bins, PdOutputBin_Auto);
-}
-
-void DropPostInserterCovers(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    PdSetWhenHolding<DtPIFrontCoverTray>(record, params, sc_piTrays, PdPIFrontCoverTray_None);
-    PdSetWhenHolding<DtPIBackCoverTray>(record, params, sc_piTrays, PdPIBackCoverTray_None);
+    return static_cast<long long>(record.Member<Dt>().Val());
 }
 
 void TerminalModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    using Mode = DtThirdPartyFinisherMode;
-    if (IsOn<Mode>(record))
-        PdSetWhenHolding<DtOffsetCopies>(record, params, sc_true, PdOffsetCopies_False);
-    if (IsOn<Mode>(record))
-        PdSetWhenHolding<DtPunch>(record, params, sc_holePunches, PdPunch_None);
-    if (IsOn<Mode>(record))
-        PdSetWhenHolding<DtFold>(record, params, sc_printerFolds, PdFold_None);
-    if (IsOff<Mode>(record))
-        SetBinToAuto(record, params, PdChoiceMask({PdOutputBin_ThirdPartyFinisher}));
-    if (IsOn<Mode>(record))
-        SetBinToAuto(record, params, sc_bypassedBins);
-    if (IsOn<Mode>(record))
-        PdSetWhenHolding<DtRotate180>(record, params, sc_true, PdRotate180_False);
-    // The covers come from a post inserter behind the finisher only when one is installed.
-    if (IsOn<Mode>(record) && PdIsEqual<DtPostInserter>(record, params.m_installableOptions, PdPostInserter_ZV_220))
-        DropPostInserterCovers(record, params);
+    PdApplyFeatureRows(sc_terminalRows, record, params);
+    PdApplyValueRows(sc_terminalCoverRows, ValueOf<Terminal>(record), record, params);
     CheckPpsConstraints(record, params);
 }
 
+using Middle = DtThirdPartyFinisherMiddleMode;
+
+// What delivery through a finisher in the middle of the line clears, in two groups, each for the
+// mode as it is before its first row; between them, switched off, it leaves the finisher's bin.
+constexpr PdValueRow sc_middleFinishingRows[] = {
+    PdWhileKey(sc_on).Then(PdHolding<DtOffsetCopies>(sc_true).Becomes(PdOffsetCopies_False)),
+    PdWhileKey(sc_on).Then(PdHolding<DtStaple>(sc_staples).Becomes(PdStaple_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtStitch>(sc_stitches).Becomes(PdStitch_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtFold>(sc_allFolds).Becomes(PdFold_None)),
+};
+
+constexpr PdValueRow sc_middleOffRows[] = {
+    PdWhileKey(sc_off)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_ThirdPartyFinisherMiddle})).Becomes(PdOutputBin_Auto)),
+};
+
+// The bins of units in front of the finisher go by the installed order of the units.
+constexpr PdValueRow sc_middleDeliveryRows[] = {
+    PdWhileKey(sc_on).Then(PdHolding<DtOutputBin>(sc_bypassedBins).Becomes(PdOutputBin_Auto)),
+    PdWhileKey(sc_on).Then(PdHolding<DtRotate180>(sc_true).Becomes(PdRotate180_False)),
+    PdWhileKey(sc_on).Then(PdHolding<DtFaceUp>(sc_true).Becomes(PdFaceUp_False)),
+    PdWhileKey(sc_on).Then(PdHolding<DtNTo1>(sc_true).Becomes(PdNTo1_False)),
+    PdWhileKey(sc_on).Then(PdHolding<DtTrim>(sc_true).Becomes(PdTrim_False)),
+    PdWhileKey(sc_on).Then(PdHolding<DtSquareFold>(sc_true).Becomes(PdSquareFold_False)),
+    PdWhileKey(sc_on).Then(PdHolding<DtSlit>(sc_slits).Becomes(PdSlit_Off)),
+    PdWhileKey(sc_on).Then(PdHolding<DtCrease>(sc_creases).Becomes(PdCrease_Off)),
+    PdWhileKey(sc_on).Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None)),
+    PdWhileKey(sc_on).Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None)),
+    PdWhileKey(sc_on)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3BSub})).Becomes(PdOutputBin_Auto))
+        .When(&PdOnOptions<&HasExtFinisherMiddleAndRelayUnit3bInFront>),
+    PdWhileKey(sc_on)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_SaddleSub})).Becomes(PdOutputBin_Auto))
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
+    PdWhileKey(sc_on)
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
+                  .Becomes(PdOutputBin_Auto))
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
+};
+
 void MiddleModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    using Mode = DtThirdPartyFinisherMiddleMode;
-    const PdInstallableOptions* const options = params.m_installableOptions;
-    if (IsOn<Mode>(record)) {
-        PdSetWhenHolding<DtOffsetCopies>(record, params, sc_true, PdOffsetCopies_False);
-        PdSetWhenHolding<DtStaple>(record, params, sc_staples, PdStaple_None);
-        PdSetWhenHolding<DtStitch>(record, params, sc_stitches, PdStitch_None);
-        PdSetWhenHolding<DtPunch>(record, params, sc_punches, PdPunch_None);
-        PdSetWhenHolding<DtFold>(record, params, sc_allFolds, PdFold_None);
-    }
-    if (IsOff<Mode>(record))
-        SetBinToAuto(record, params, PdChoiceMask({PdOutputBin_ThirdPartyFinisherMiddle}));
-    if (IsOn<Mode>(record)) {
-        SetBinToAuto(record, params, sc_bypassedBins);
-        PdSetWhenHolding<DtRotate180>(record, params, sc_true, PdRotate180_False);
-        PdSetWhenHolding<DtFaceUp>(record, params, sc_true, PdFaceUp_False);
-        PdSetWhenHolding<DtNTo1>(record, params, sc_true, PdNTo1_False);
-        PdSetWhenHolding<DtTrim>(record, params, sc_true, PdTrim_False);
-        PdSetWhenHolding<DtSquareFold>(record, params, sc_true, PdSquareFold_False);
-        PdSetWhenHolding<DtSlit>(record, params, sc_slits, PdSlit_Off);
-        PdSetWhenHolding<DtCrease>(record, params, sc_creases, PdCrease_Off);
-        PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_perfectBindModes, PdPerfectBindMode_None);
-        DropPostInserterCovers(record, params);
-        // Bins of units in front of the finisher, by the installed order of the units.
-        if (HasExtFinisherMiddleAndRelayUnit3bInFront(options))
-            SetBinToAuto(record, params, PdChoiceMask({PdOutputBin_RelayUnit3BSub}));
-        if (HasSaddleStitcherInFrontOfPelion(options))
-            SetBinToAuto(record, params, PdChoiceMask({PdOutputBin_SaddleSub}));
-        if (HasStacker1TrayInFrontOfPelion(options))
-            SetBinToAuto(record, params, PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}));
-    }
+    PdApplyValueRows(sc_middleFinishingRows, ValueOf<Middle>(record), record, params);
+    PdApplyValueRows(sc_middleOffRows, ValueOf<Middle>(record), record, params);
+    PdApplyValueRows(sc_middleDeliveryRows, ValueOf<Middle>(record), record, params);
     CheckPpsConstraints(record, params);
 }
 

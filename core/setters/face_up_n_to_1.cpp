@@ -3,6 +3,7 @@
 // deliver (duplex or face-up output, else the media).
 
 #include <cstddef>
+#include <iterator>
 
 #include "core/engine/predicates.h"
 #include "core/engine/setter_registry.h"
@@ -32,70 +33,19 @@ constexpr PdChoiceMask_t sc_false = PdChoiceMask({0});
 constexpr PdMediaDataConstraint_e sc_faceDownMedia = PdMediaDataConstraint_e{0};
 constexpr PdMediaDataConstraint_e sc_faceDownSimplexMedia = PdMediaDataConstraint_e{1};
 
-// The folds N-to-1 order cannot deliver; a letter fold only on the multi folders.
-struct NTo1FoldRow {
-    PdFold_e fold;
-    bool needsMultiFolder;
-    PdMultiFolder_e multiFolder;
-};
-
-constexpr NTo1FoldRow sc_nTo1FoldRows[] = {
-    {PdFold_CenterFold, false, PdMultiFolder_None},
-    {PdFold_ZFold, false, PdMultiFolder_None},
-    {PdFold_LetterFold, true, PdMultiFolder_ZV_205_23},
-    {PdFold_LetterFold, true, PdMultiFolder_ZV_205_24},
-    {PdFold_ZigZag, false, PdMultiFolder_None},
-    {PdFold_DoubleParallel, false, PdMultiFolder_None},
-    {PdFold_GateFold, false, PdMultiFolder_None},
-};
-static_assert(sizeof(sc_nTo1FoldRows) / sizeof(sc_nTo1FoldRows[0]) == 7, "the N-to-1 fold table has 7 rows");
-
 template <class Dt>
 long long ValueOf(const PdCoreData& record)
 {
     return static_cast<long long>(record.Member<Dt>().Val());
 }
 
-template <class Dt>
-bool HoldsAny(const PdCoreData& record, PdChoiceMask_t values)
-{
-    return PdIsInMask(values, ValueOf<Dt>(record));
-}
-
-bool IsFaceUp(const PdCoreData& record)
-{
-    return ValueOf<DtFaceUp>(record) == PdFaceUp_True;
-}
-
-bool IsFaceDown(const PdCoreData& record)
-{
-    return ValueOf<DtFaceUp>(record) == PdFaceUp_False;
-}
-
-bool IsNTo1Off(const PdCoreData& record)
-{
-    return ValueOf<DtNTo1>(record) == PdNTo1_False;
-}
-
-bool IsNTo1(const PdCoreData& record)
-{
-    return ValueOf<DtNTo1>(record) == PdNTo1_True;
-}
-
-bool IsSimplex(const PdCoreData& record)
-{
-    return ValueOf<DtDuplex>(record) == PdDuplex_False;
-}
-
-bool IsCreaseOff(const PdCoreData& record)
-{
-    return ValueOf<DtCrease>(record) == PdCrease_Off;
-}
-
-bool IsFoldDirection(const PdCoreData& record, PdFoldDirection_e direction)
-{
-    return ValueOf<DtFoldDirection>(record) == direction;
-}
+constexpr PdChoiceMask_t sc_faceUp = PdChoiceMask({PdFaceUp_True});
+constexpr PdChoiceMask_t sc_faceDown = PdChoiceMask({PdFaceUp_False});
+constexpr PdChoiceMask_t sc_nTo1 = PdChoiceMask({PdNTo1_True});
+constexpr PdChoiceMask_t sc_nTo1Off = PdChoiceMask({PdNTo1_False});
+constexpr PdChoiceMask_t sc_creaseOff = PdChoiceMask({PdCrease_Off});
+constexpr PdChoiceMask_t sc_inside = PdChoiceMask({PdFoldDirection_Inside});
+constexpr PdChoiceMask_t sc_outside = PdChoiceMask({PdFoldDirection_Outside});
 
 // Only trimming that cuts the punched edge away lets face-up output keep its punching.
 bool FaceUpDropsPunching(const PdCoreData& record, const PdConstrainedSetExParams& params)
@@ -105,90 +55,111 @@ bool FaceUpDropsPunching(const PdCoreData& record, const PdConstrainedSetExParam
                       PdSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params));
 }
 
+template <PdMultiFolder_e Folder>
+bool HasMultiFolder(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    return PdIsEqual<DtMultiFolder>(record, params.m_installableOptions, Folder);
+}
+
+// Face-down output folds outside, face-up output inside; a face-up inward multi fold without
+// crease or division is delivered N-to-1.
+constexpr PdFeatureChangeRow sc_faceUpRows[] = {
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp), PdAt<DtLayout>(sc_bookletLayouts))
+        .Then(PdHolding<DtNTo1>(sc_false).Becomes(PdNTo1_True)),
+    PdWhile(PdAt<DtFaceUp>(sc_faceDown)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp))
+        .Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None))
+        .When(&FaceUpDropsPunching),
+    PdWhile(PdAt<DtFaceUp>(sc_faceDown), PdAt<DtFold>(sc_directedFolds))
+        .Then(PdHolding<DtFoldDirection>(sc_inside).Becomes(PdFoldDirection_Outside)),
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp), PdAt<DtFold>(sc_directedFolds))
+        .Then(PdHolding<DtFoldDirection>(sc_outside).Becomes(PdFoldDirection_Inside)),
+    PdWhile(PdAt<DtFaceUp>(sc_faceUp), PdAt<DtFold>(sc_multiFolds), PdAt<DtCrease>(sc_creaseOff),
+            PdAt<DtFoldDirection>(sc_inside), PdAt<DtDivideOutput>(sc_false))
+        .Then(PdHolding<DtNTo1>(sc_false).Becomes(PdNTo1_True)),
+};
+
+// What face-up output gives up together, for the delivery side as it is when they begin.
+constexpr PdValueRow sc_faceUpOnlyRows[] = {
+    PdWhileKey(sc_faceUp).Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZFold})).Becomes(PdFold_None)),
+    PdWhileKey(sc_faceUp).Then(PdHolding<DtChapterMode>(sc_true).Becomes(PdChapterMode_False)),
+    PdWhileKey(sc_faceUp).Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
+    PdWhileKey(sc_faceUp)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
+};
+
+constexpr PdFeatureChangeRow sc_faceDownSimplexRows[] = {
+    PdWhile(PdAt<DtFaceUp>(sc_faceDown), PdAt<DtDuplex>(PdChoiceMask({PdDuplex_False})))
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3ASub})).Becomes(PdOutputBin_Auto)),
+};
+
 void FaceUpSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
-
-    if (IsFaceUp(record) && HoldsAny<DtLayout>(record, sc_bookletLayouts))
-        PdSetWhenHolding<DtNTo1>(record, params, sc_false, PdNTo1_True);
-    if (IsFaceDown(record))
-        PdSetWhenHolding<DtLayout>(record, params, sc_cutInTwo, PdLayout_None);
-    if (FaceUpDropsPunching(record, params) && IsFaceUp(record))
-        PdSetWhenHolding<DtPunch>(record, params, sc_punches, PdPunch_None);
-
-    // Face-down output folds outside, face-up output inside.
-    if (IsFaceDown(record) && HoldsAny<DtFold>(record, sc_directedFolds))
-        PdSetWhenHolding<DtFoldDirection>(record, params, PdChoiceMask({PdFoldDirection_Inside}),
-                                          PdFoldDirection_Outside);
-    if (IsFaceUp(record) && HoldsAny<DtFold>(record, sc_directedFolds))
-        PdSetWhenHolding<DtFoldDirection>(record, params, PdChoiceMask({PdFoldDirection_Outside}),
-                                          PdFoldDirection_Inside);
-
-    if (IsFaceUp(record) && HoldsAny<DtFold>(record, sc_multiFolds) && IsCreaseOff(record) &&
-        IsFoldDirection(record, PdFoldDirection_Inside) && ValueOf<DtDivideOutput>(record) == PdDivideOutput_False)
-        PdSetWhenHolding<DtNTo1>(record, params, sc_false, PdNTo1_True);
-
-    if (IsFaceUp(record)) {
-        PdSetWhenHolding<DtFold>(record, params, PdChoiceMask({PdFold_ZFold}), PdFold_None);
-        PdSetWhenHolding<DtChapterMode>(record, params, sc_true, PdChapterMode_False);
-        PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_perfectBindModes, PdPerfectBindMode_None);
-        PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(record, params, sc_true,
-                                                         PdThirdPartyFinisherMiddleMode_False);
-    }
-
-    if (IsFaceDown(record) && IsSimplex(record))
-        PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({PdOutputBin_RelayUnit3ASub}), PdOutputBin_Auto);
+    PdApplyFeatureRows(sc_faceUpRows, record, params);
+    PdApplyValueRows(sc_faceUpOnlyRows, ValueOf<DtFaceUp>(record), record, params);
+    PdApplyFeatureRows(sc_faceDownSimplexRows, record, params);
     // One-sided face-down media conflicts: printing two-sided first, whichever way that ends.
-    if (IsFaceDown(record) && IsSimplex(record))
+    if (ValueOf<DtFaceUp>(record) == PdFaceUp_False && ValueOf<DtDuplex>(record) == PdDuplex_False)
         RepairMedia<DtDuplex>(record, params, sc_faceDownSimplexMedia, PdDuplex_True);
     // Giving way here runs this setter again, nested, for face-up output.
-    if (IsFaceDown(record))
+    if (ValueOf<DtFaceUp>(record) == PdFaceUp_False)
         RepairMedia<DtFaceUp>(record, params, sc_faceDownMedia, PdFaceUp_True);
 
     CheckPpsConstraints(record, params);
 }
 
-void NTo1FoldRows(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    for (const NTo1FoldRow& row : sc_nTo1FoldRows) {
-        if (!IsNTo1(record) || ValueOf<DtFold>(record) != row.fold)
-            continue;
-        if (row.needsMultiFolder && !PdIsEqual<DtMultiFolder>(record, params.m_installableOptions, row.multiFolder))
-            continue;
-        PdSetWhenHolding<DtFold>(record, params, PdChoiceMask({row.fold}), PdFold_None);
-    }
-}
+// Booklets are delivered N-to-1 face down.
+constexpr PdFeatureChangeRow sc_nTo1OffRows[] = {
+    PdWhile(PdAt<DtNTo1>(sc_nTo1Off), PdAt<DtLayout>(sc_bookletLayouts), PdAt<DtFaceUp>(sc_faceUp))
+        .Then(PdHolding<DtFaceUp>(sc_true).Becomes(PdFaceUp_False)),
+};
+
+// What N-to-1 order gives up together, for the order as it is when they begin.
+constexpr PdValueRow sc_nTo1OnlyRows[] = {
+    PdWhileKey(sc_nTo1).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
+    PdWhileKey(sc_nTo1).Then(PdHolding<DtStaple>(sc_staples).Becomes(PdStaple_None)),
+};
+
+// The folds N-to-1 order cannot deliver (a letter fold only on the multi folders), the direction
+// of a multi fold, and a face-up inward multi fold without N-to-1 order divided instead.
+constexpr PdFeatureChangeRow sc_nTo1Rows[] = {
+    PdWhile(PdAt<DtNTo1>(sc_nTo1)).Then(PdHolding<DtPunch>(sc_punches).Becomes(PdPunch_None)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_CenterFold})))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold})).Becomes(PdFold_None)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_ZFold})))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZFold})).Becomes(PdFold_None)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_LetterFold})))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_LetterFold})).Becomes(PdFold_None))
+        .When(&HasMultiFolder<PdMultiFolder_ZV_205_23>),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_LetterFold})))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_LetterFold})).Becomes(PdFold_None))
+        .When(&HasMultiFolder<PdMultiFolder_ZV_205_24>),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_ZigZag})))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZigZag})).Becomes(PdFold_None)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_DoubleParallel})))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_DoubleParallel})).Becomes(PdFold_None)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(PdChoiceMask({PdFold_GateFold})))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_GateFold})).Becomes(PdFold_None)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1), PdAt<DtFold>(sc_multiFolds))
+        .Then(PdHolding<DtFoldDirection>(sc_outside).Becomes(PdFoldDirection_Inside)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1Off), PdAt<DtFold>(sc_multiFolds), PdNotAt<DtCrease>(sc_creaseOff))
+        .Then(PdHolding<DtFoldDirection>(sc_inside).Becomes(PdFoldDirection_Outside)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1Off), PdAt<DtFold>(sc_multiFolds), PdAt<DtCrease>(sc_creaseOff),
+            PdAt<DtFaceUp>(sc_faceUp), PdAt<DtFoldDirection>(sc_inside))
+        .Then(PdHolding<DtDivideOutput>(sc_false).Becomes(PdDivideOutput_True)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1)).Then(PdHolding<DtChapterMode>(sc_true).Becomes(PdChapterMode_False)),
+    PdWhile(PdAt<DtNTo1>(sc_nTo1))
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
+};
+static_assert(std::size(sc_nTo1Rows) == 13, "the punch, seven folds N-to-1 order cannot deliver, five more");
 
 void NTo1Steps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     CheckCreaseNTo1FoldFaceUpConstraints(record, params);
-
-    if (IsNTo1Off(record) && HoldsAny<DtLayout>(record, sc_bookletLayouts) && IsFaceUp(record))
-        PdSetWhenHolding<DtFaceUp>(record, params, sc_true, PdFaceUp_False);
-    if (IsNTo1(record)) {
-        PdSetWhenHolding<DtLayout>(record, params, sc_cutInTwo, PdLayout_None);
-        PdSetWhenHolding<DtStaple>(record, params, sc_staples, PdStaple_None);
-    }
-    if (IsNTo1(record))
-        PdSetWhenHolding<DtPunch>(record, params, sc_punches, PdPunch_None);
-    NTo1FoldRows(record, params);
-
-    if (IsNTo1(record) && HoldsAny<DtFold>(record, sc_multiFolds))
-        PdSetWhenHolding<DtFoldDirection>(record, params, PdChoiceMask({PdFoldDirection_Outside}),
-                                          PdFoldDirection_Inside);
-    if (IsNTo1Off(record) && HoldsAny<DtFold>(record, sc_multiFolds) && !IsCreaseOff(record))
-        PdSetWhenHolding<DtFoldDirection>(record, params, PdChoiceMask({PdFoldDirection_Inside}),
-                                          PdFoldDirection_Outside);
-    // A face-up multi fold without N-to-1 order is divided instead.
-    if (IsNTo1Off(record) && HoldsAny<DtFold>(record, sc_multiFolds) && IsCreaseOff(record) && IsFaceUp(record) &&
-        IsFoldDirection(record, PdFoldDirection_Inside))
-        PdSetWhenHolding<DtDivideOutput>(record, params, sc_false, PdDivideOutput_True);
-
-    if (IsNTo1(record))
-        PdSetWhenHolding<DtChapterMode>(record, params, sc_true, PdChapterMode_False);
-    if (IsNTo1(record))
-        PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(record, params, sc_true,
-                                                         PdThirdPartyFinisherMiddleMode_False);
+    PdApplyFeatureRows(sc_nTo1OffRows, record, params);
+    PdApplyValueRows(sc_nTo1OnlyRows, ValueOf<DtNTo1>(record), record, params);
+    PdApplyFeatureRows(sc_nTo1Rows, record, params);
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ constexpr PdValueRow sc_relayUnitRows[] = {
 template <const auto& Rows>
 void FoldRows(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunKeyedRows<DtFold>(Rows, record, params);
+    PdApplyRowsKeyedBy<DtFold>(Rows, record, params);
 }
 
 PdFold_e FoldOf(const PdCoreData& record)
@@ -279,12 +279,16 @@ void TrimUnitProfiles(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 // Step 35: poster printing, handled only in the plug-in modes.
+constexpr PdFeatureChangeRow sc_posterRows[] = {
+    PdWhile(PdNotAt<DtFold>(PdChoiceMask({PdFold_None})))
+        .Then(PdHolding<DtPosterPrint>(PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided))
+                  .Becomes(PdPosterPrint_Off))
+        .When(&PdInPlugInMode),
+};
+
 void PosterPrint(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIsPlugInMode(params) || FoldOf(record) == PdFold_None)
-        return;
-    PdSetWhenHolding<DtPosterPrint>(record, params, PdChoiceRange(PdPosterPrint_Central, PdPosterPrint_CentralDivided),
-                                    PdPosterPrint_Off);
+    PdApplyFeatureRows(sc_posterRows, record, params);
 }
 
 // Step 37: the page size of each fold type.

@@ -34,7 +34,7 @@ constexpr PdValueRow sc_stitchRows[] = {
 template <const auto& Rows>
 void DirectionRows(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunKeyedRows<DtFoldDirection>(Rows, record, params);
+    PdApplyRowsKeyedBy<DtFoldDirection>(Rows, record, params);
 }
 
 constexpr PdSetterStep sc_foldDirectionSteps[] = {

@@ -20,20 +20,6 @@ inline constexpr PdChoiceMask_t sc_foldTypesSingleSheet =
 inline constexpr PdChoiceMask_t sc_foldTypesMulti = PdChoiceMask({PdFold_MultiLetterFold, PdFold_MultiCenterFold});
 inline constexpr PdChoiceMask_t sc_foldTypeZ = PdChoiceMask({PdFold_ZFold});
 
-// Walks rows keyed by the current value of KeyDt, read afresh for every row, so a row sees what
-// the rows before it set.
-template <class KeyDt, std::size_t N>
-void PdRunKeyedRows(const PdValueRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    for (const PdValueRow& row : rows) {
-        if (!PdIsInMask(row.keys, static_cast<long long>(record.Member<KeyDt>().Val())))
-            continue;
-        if (row.condition != nullptr && !row.condition(record, params.m_installableOptions))
-            continue;
-        row.change.Apply(record, params);
-    }
-}
-
 namespace pd_fold_rows {
 
 inline bool IsThirdPartyFinisherBehindMultiFolder(const PdCoreData& record, const PdInstallableOptions* options)
@@ -185,42 +171,38 @@ inline constexpr PdValueRow sc_foldCreaseRows[] = {
 };
 static_assert(sizeof(sc_foldCreaseRows) / sizeof(sc_foldCreaseRows[0]) == 5, "five crease rows");
 
-// The crease side that goes with the multi folds, their crease and fold direction.
-struct PdCreaseSideRow {
-    PdFold_e fold;
-    PdCrease_e crease;
-    PdFoldDirection_e direction;
-    PdCreaseSide_e side;
-    PdCreaseSide_e newSide;
-};
+// The crease side that goes with the multi folds, their crease and fold direction: "while the
+// fold, the crease and the direction are these, the crease side `side` becomes `newSide`".
+constexpr PdFeatureChangeRow PdCreaseSideRow(PdFold_e fold, PdCrease_e crease, PdFoldDirection_e direction,
+                                             PdCreaseSide_e side, PdCreaseSide_e newSide)
+{
+    return PdWhile(PdAt<DtFold>(PdChoiceMask({fold})), PdAt<DtCrease>(PdChoiceMask({crease})),
+                   PdAt<DtFoldDirection>(PdChoiceMask({direction})))
+        .Then(PdHolding<DtCreaseSide>(PdChoiceMask({side})).Becomes(newSide));
+}
 
-inline constexpr PdCreaseSideRow sc_creaseSideRows[] = {
-    {PdFold_MultiCenterFold, PdCrease_Off, PdFoldDirection_Inside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiCenterFold, PdCrease_1Piece, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front},
-    {PdFold_MultiCenterFold, PdCrease_2Pieces, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front},
-    {PdFold_MultiCenterFold, PdCrease_Off, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiCenterFold, PdCrease_1Piece, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiLetterFold, PdCrease_Off, PdFoldDirection_Inside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiLetterFold, PdCrease_2Pieces, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front},
-    {PdFold_MultiLetterFold, PdCrease_Off, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back},
-    {PdFold_MultiLetterFold, PdCrease_2Pieces, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back},
+inline constexpr PdFeatureChangeRow sc_creaseSideRows[] = {
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_Off, PdFoldDirection_Inside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_1Piece, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front),
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_2Pieces, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front),
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_Off, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiCenterFold, PdCrease_1Piece, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiLetterFold, PdCrease_Off, PdFoldDirection_Inside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiLetterFold, PdCrease_2Pieces, PdFoldDirection_Inside, PdCreaseSide_Back, PdCreaseSide_Front),
+    PdCreaseSideRow(PdFold_MultiLetterFold, PdCrease_Off, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back),
+    PdCreaseSideRow(PdFold_MultiLetterFold, PdCrease_2Pieces, PdFoldDirection_Outside, PdCreaseSide_Front, PdCreaseSide_Back),
 };
 static_assert(sizeof(sc_creaseSideRows) / sizeof(sc_creaseSideRows[0]) == 9, "nine crease-side rows");
 
 // The rows in order, each on the record as the rows before it left it.
 inline void PdRunCreaseSideRows(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    const PdInstallableOptions* const options = params.m_installableOptions;
-    for (const PdCreaseSideRow& row : sc_creaseSideRows) {
-        if (PdIsEqual<DtFold>(record, options, row.fold) && PdIsEqual<DtCrease>(record, options, row.crease) &&
-            PdIsEqual<DtFoldDirection>(record, options, row.direction))
-            PdSetWhenHolding<DtCreaseSide>(record, params, PdChoiceMask({row.side}), row.newSide);
-    }
+    PdApplyFeatureRows(sc_creaseSideRows, record, params);
 }
 
 inline void PdRunFoldFaceUpRows(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdRunKeyedRows<DtFold>(sc_foldFaceUpRows, record, params);
+    PdApplyRowsKeyedBy<DtFold>(sc_foldFaceUpRows, record, params);
 }
 
 // The page-size constraint of each fold type; the ZFold rows with a staple may give the staple up.

@@ -70,27 +70,34 @@ void FollowTrimProfileForPunching(PdCoreData& record, PdConstrainedSetExParams& 
         FollowPunchSizeConstraints(record, params, sc_punchSizes, BestSizeStandard);
 }
 
+// High imposition quality only for the layouts that impose; mixed sizes only in a booklet; copy
+// protection only without a layout.
+constexpr PdFeatureChangeRow sc_qualityMixedSizeAndCopyProtectionRows[] = {
+    PdWhile(PdAt<DtLayout>(PdChoiceMask({PdLayout_None, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
+                                         PdLayout_2Repeat, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo})))
+        .Then(PdHolding<DtImposQuality>(PdChoiceMask({PdImposQuality_High})).Becomes(PdImposQuality_Normal)),
+    PdWhile(PdNotAt<DtLayout>(PdChoiceMask({PdLayout_AdhBinding, PdLayout_Booklet})))
+        .Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),
+    PdWhile(PdNotAt<DtLayout>(PdChoiceMask({PdLayout_None})))
+        .Then(PdHolding<DtCopyProtection>(PdChoiceMask({PdCopyProtection_True})).Becomes(PdCopyProtection_False)),
+};
+
 void ResetQualityMixedSizeAndCopyProtection(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    switch (LayoutOf(record)) {
-    case PdLayout_None:
-    case PdLayout_4in1Horizontal:
-    case PdLayout_4in1Vertical:
-    case PdLayout_2Repeat:
-    case PdLayout_4Repeat:
-    case PdLayout_8Repeat:
-    case PdLayout_CutInTwo:
-        PdSetWhenHolding<DtImposQuality>(record, params, PdChoiceMask({PdImposQuality_High}), PdImposQuality_Normal);
-        break;
-    default:
-        break;
-    }
-    if (!IsLayout(record, PdLayout_AdhBinding) && !IsLayout(record, PdLayout_Booklet))
-        PdSetWhenHolding<DtMixedSize>(record, params, PdChoiceMask({PdMixedSize_True}), PdMixedSize_False);
-    if (!IsLayout(record, PdLayout_None))
-        PdSetWhenHolding<DtCopyProtection>(record, params, PdChoiceMask({PdCopyProtection_True}),
-                                           PdCopyProtection_False);
+    PdApplyFeatureRows(sc_qualityMixedSizeAndCopyProtectionRows, record, params);
 }
+
+bool HasCutInTwoProfile(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    return PdIsSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params, PdTrimmingMode_CutInTwo);
+}
+
+// A cut-in-two profile divides nothing.
+constexpr PdFeatureChangeRow sc_cutInTwoProfileRows[] = {
+    PdWhile(PdAt<DtLayout>(PdChoiceMask({PdLayout_CutInTwo})))
+        .Then(PdHolding<DtDivideOutput>(PdChoiceMask({PdDivideOutput_True})).Becomes(PdDivideOutput_False))
+        .When(&HasCutInTwoProfile),
+};
 
 // Without device data a selected profile's mode is unknown: its finishing stays.
 void FollowTrimProfileForFinishing(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -102,9 +109,7 @@ void FollowTrimProfileForFinishing(PdCoreData& record, PdConstrainedSetExParams&
             PdSetUnlessHolding<DtPunch>(record, params, PdPunch_None);
         }
     }
-    if (PdIsSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params, PdTrimmingMode_CutInTwo) &&
-        IsLayout(record, PdLayout_CutInTwo))
-        PdSetWhenHolding<DtDivideOutput>(record, params, PdChoiceMask({PdDivideOutput_True}), PdDivideOutput_False);
+    PdApplyFeatureRows(sc_cutInTwoProfileRows, record, params);
 }
 
 bool IsReverseRepeat(PdLayout_e layout)

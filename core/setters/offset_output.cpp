@@ -2,6 +2,8 @@
 // and fits the page size to the main bins, offset by sheets rides on offset by copies, and neither
 // can offset envelopes.
 
+#include <iterator>
+
 #include "core/engine/predicates.h"
 #include "core/engine/setter_registry.h"
 #include "core/procedures/trim_unit_profile_mode.h"
@@ -21,13 +23,25 @@ constexpr PdChoiceMask_t sc_perfectBindModes = PdChoiceRange(PdPerfectBindMode_B
 // Envelopes cannot be offset.
 constexpr PdMediaDataConstraint_e sc_offsetMedia = PdMediaDataConstraint_e{7};
 
-// The sub trays offset output cannot shift, in the order they are cleared.
-constexpr PdOutputBin_e sc_subTrayBins[] = {
-    PdOutputBin_Stacker1Sub,     PdOutputBin_Stacker2Sub,    PdOutputBin_MultiFoldSub,
-    PdOutputBin_SaddleSub,       PdOutputBin_StaplerSub,     PdOutputBin_BinderSub,
-    PdOutputBin_TrimmerSub,      PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub,
+constexpr PdChoiceMask_t sc_on = sc_true;
+constexpr PdChoiceMask_t sc_off = sc_false;
+
+// The sub trays offset output cannot shift, one row each in the order they are cleared.
+template <class Offset>
+constexpr PdFeatureChangeRow SubTrayRow(PdOutputBin_e bin)
+{
+    return PdWhile(PdAt<Offset>(sc_on)).Then(PdHolding<DtOutputBin>(PdChoiceMask({bin})).Becomes(PdOutputBin_Auto));
+}
+
+template <class Offset>
+constexpr PdFeatureChangeRow sc_subTrayRows[] = {
+    SubTrayRow<Offset>(PdOutputBin_Stacker1Sub),   SubTrayRow<Offset>(PdOutputBin_Stacker2Sub),
+    SubTrayRow<Offset>(PdOutputBin_MultiFoldSub),  SubTrayRow<Offset>(PdOutputBin_SaddleSub),
+    SubTrayRow<Offset>(PdOutputBin_StaplerSub),    SubTrayRow<Offset>(PdOutputBin_BinderSub),
+    SubTrayRow<Offset>(PdOutputBin_TrimmerSub),    SubTrayRow<Offset>(PdOutputBin_RelayUnit3ASub),
+    SubTrayRow<Offset>(PdOutputBin_RelayUnit3BSub),
 };
-static_assert(sizeof(sc_subTrayBins) / sizeof(sc_subTrayBins[0]) == 9, "offset output clears nine sub trays");
+static_assert(std::size(sc_subTrayRows<DtOffsetCopies>) == 9, "offset output clears nine sub trays");
 
 // The main bins that shift the stack, with the paper-size table each one imposes, in the order the
 // page size is fitted to them.
@@ -82,14 +96,6 @@ void ResetCountToOne(PdCoreData& record, PdConstrainedSetExParams& params)
 }
 
 template <class Offset>
-void ClearSubTrayBins(PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    for (const PdOutputBin_e bin : sc_subTrayBins)
-        if (IsOn<Offset>(record))
-            PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({bin}), PdOutputBin_Auto);
-}
-
-template <class Offset>
 void DropUnoffsetTrimmingProfile(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     for (const PdTrimmingMode_e mode : sc_unoffsetTrimmingModes)
@@ -112,45 +118,62 @@ void FitOffsetBins(PdCoreData& record, PdConstrainedSetExParams& params)
     }
 }
 
+// Offset by sheets needs offset by copies.
+constexpr PdFeatureChangeRow sc_offsetCopiesRows[] = {
+    PdWhile(PdAt<DtOffsetCopies>(sc_on)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_off)).Then(PdHolding<DtOffsetPages>(sc_true).Becomes(PdOffsetPages_False)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
+        .Then(PdHolding<DtPostcardFullBleed>(sc_true).Becomes(PdPostcardFullBleed_False)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_on)).Then(PdHolding<DtFold>(sc_sheetFolds).Becomes(PdFold_None)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
+        .Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
+};
+
+// The stapler unit offsets Z-folded sheets; without known options nothing is assumed missing.
+bool LacksZFoldOffsetStapler(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    return params.m_installableOptions != nullptr &&
+           !PdIsEqual<DtStapler>(record, params.m_installableOptions, PdStapler_ZV_207);
+}
+
+constexpr PdFeatureChangeRow sc_offsetZFoldRows[] = {
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
+        .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_ZFold})).Becomes(PdFold_None))
+        .When(&LacksZFoldOffsetStapler),
+};
+
+constexpr PdFeatureChangeRow sc_offsetFinisherRows[] = {
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
+        .Then(PdHolding<DtThirdPartyFinisherMode>(sc_true).Becomes(PdThirdPartyFinisherMode_False)),
+    PdWhile(PdAt<DtOffsetCopies>(sc_on))
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False)),
+};
+
 void OffsetCopiesSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (IsOn<DtOffsetCopies>(record))
-        PdSetWhenHolding<DtLayout>(record, params, sc_cutInTwo, PdLayout_None);
-    // Offset by sheets needs offset by copies.
-    if (IsOff<DtOffsetCopies>(record))
-        PdSetWhenHolding<DtOffsetPages>(record, params, sc_true, PdOffsetPages_False);
-    if (IsOn<DtOffsetCopies>(record))
-        PdSetWhenHolding<DtPostcardFullBleed>(record, params, sc_true, PdPostcardFullBleed_False);
-    if (IsOn<DtOffsetCopies>(record))
-        PdSetWhenHolding<DtFold>(record, params, sc_sheetFolds, PdFold_None);
-    if (IsOn<DtOffsetCopies>(record))
-        PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_perfectBindModes, PdPerfectBindMode_None);
-    ClearSubTrayBins<DtOffsetCopies>(record, params);
+    PdApplyFeatureRows(sc_offsetCopiesRows, record, params);
+    PdApplyFeatureRows(sc_subTrayRows<DtOffsetCopies>, record, params);
     DropUnoffsetTrimmingProfile<DtOffsetCopies>(record, params);
-    // The stapler unit offsets Z-folded sheets; without known options nothing is assumed missing.
-    if (params.m_installableOptions != nullptr &&
-        !PdIsEqual<DtStapler>(record, params.m_installableOptions, PdStapler_ZV_207) && IsOn<DtOffsetCopies>(record))
-        PdSetWhenHolding<DtFold>(record, params, PdChoiceMask({PdFold_ZFold}), PdFold_None);
+    PdApplyFeatureRows(sc_offsetZFoldRows, record, params);
     if (IsOff<DtOffsetCopies>(record))
         ResetCountToOne<DtOffsetCopiesCount>(record, params);
     FitOffsetBins<DtOffsetCopies>(record, params);
     // Giving way here runs this setter again, nested, for False; the steps below then see it off.
     if (IsOn<DtOffsetCopies>(record))
         RepairMedia<DtOffsetCopies>(record, params, sc_offsetMedia, PdOffsetCopies_False);
-    if (IsOn<DtOffsetCopies>(record))
-        PdSetWhenHolding<DtThirdPartyFinisherMode>(record, params, sc_true, PdThirdPartyFinisherMode_False);
-    if (IsOn<DtOffsetCopies>(record))
-        PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(record, params, sc_true,
-                                                         PdThirdPartyFinisherMiddleMode_False);
+    PdApplyFeatureRows(sc_offsetFinisherRows, record, params);
 }
+
+// Offset by sheets switches offset by copies on.
+constexpr PdFeatureChangeRow sc_offsetPagesRows[] = {
+    PdWhile(PdAt<DtOffsetPages>(sc_on)).Then(PdHolding<DtLayout>(sc_cutInTwo).Becomes(PdLayout_None)),
+    PdWhile(PdAt<DtOffsetPages>(sc_on)).Then(PdHolding<DtOffsetCopies>(sc_false).Becomes(PdOffsetCopies_True)),
+};
 
 void OffsetPagesSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (IsOn<DtOffsetPages>(record))
-        PdSetWhenHolding<DtLayout>(record, params, sc_cutInTwo, PdLayout_None);
-    if (IsOn<DtOffsetPages>(record))
-        PdSetWhenHolding<DtOffsetCopies>(record, params, sc_false, PdOffsetCopies_True);
-    ClearSubTrayBins<DtOffsetPages>(record, params);
+    PdApplyFeatureRows(sc_offsetPagesRows, record, params);
+    PdApplyFeatureRows(sc_subTrayRows<DtOffsetPages>, record, params);
     DropUnoffsetTrimmingProfile<DtOffsetPages>(record, params);
     if (IsOff<DtOffsetPages>(record))
         ResetCountToOne<DtOffsetPagesCount>(record, params);

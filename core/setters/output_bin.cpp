@@ -70,12 +70,6 @@ bool HasOnlyPunchKit(const PdCoreData& record, const PdInstallableOptions* optio
     return false;
 }
 
-template <bool (*Predicate)(const PdInstallableOptions*)>
-bool UnitOrder(const PdCoreData&, const PdInstallableOptions* options)
-{
-    return Predicate(options);
-}
-
 bool HasSaddleStitcher(const PdCoreData& record, const PdInstallableOptions* options)
 {
     return PdIsEqual<DtSaddleStitcher>(record, options, PdSaddleStitcher_ZV_224) ||
@@ -128,10 +122,10 @@ constexpr PdValueRow sc_finishingRows[] = {
         .Then(PdHolding<DtPunch>(sc_holePunches).Becomes(PdPunch_None)).When(&HasOnlyPunchKit),
     PdWhileKey(Bins({PdOutputBin_SaddleSub}))
         .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
-        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
     PdWhileKey(Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
         .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
-        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
     PdWhileKey(Bins({PdOutputBin_RelayUnit3ASub, PdOutputBin_MultiFoldSub, PdOutputBin_TrimmerSub}))
         .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None)),
 };
@@ -183,22 +177,37 @@ constexpr PdValueRow sc_bindingRows[] = {
 };
 
 // The post-inserter cover trays per bin; a starred bin needs the post inserter installed.
-struct CoverTrayBin {
-    PdOutputBin_e bin;
-    bool needsPostInserter;
-};
+// A cover from the post-inserter does not reach these bins; most only while one is installed.
+template <class CoverTray>
+constexpr PdValueRow CoverTrayBin(PdOutputBin_e bin, bool needsPostInserter)
+{
+    const PdValueRow row = PdWhileKey(PdChoiceMask({bin})).Then(PdHolding<CoverTray>(sc_piTrays).Becomes(0));
+    return needsPostInserter ? row.When(&HasPostInserter) : row;
+}
 
-constexpr CoverTrayBin sc_frontCoverBins[] = {
-    {PdOutputBin_SaddleSub, true},    {PdOutputBin_BinderSub, true},      {PdOutputBin_StackerAuto, true},
-    {PdOutputBin_Stacker1Main, true}, {PdOutputBin_Stacker1Sub, true},    {PdOutputBin_Stacker2Main, true},
-    {PdOutputBin_Stacker2Sub, true},  {PdOutputBin_RelayUnit3ASub, false}, {PdOutputBin_RelayUnit3BSub, true},
-    {PdOutputBin_TrimmerSub, false},
+constexpr PdValueRow FrontCoverBin(PdOutputBin_e bin, bool needsPostInserter)
+{
+    return CoverTrayBin<DtPIFrontCoverTray>(bin, needsPostInserter);
+}
+
+constexpr PdValueRow BackCoverBin(PdOutputBin_e bin, bool needsPostInserter)
+{
+    return CoverTrayBin<DtPIBackCoverTray>(bin, needsPostInserter);
+}
+
+constexpr PdValueRow sc_frontCoverBins[] = {
+    FrontCoverBin(PdOutputBin_SaddleSub, true),      FrontCoverBin(PdOutputBin_BinderSub, true),
+    FrontCoverBin(PdOutputBin_StackerAuto, true),    FrontCoverBin(PdOutputBin_Stacker1Main, true),
+    FrontCoverBin(PdOutputBin_Stacker1Sub, true),    FrontCoverBin(PdOutputBin_Stacker2Main, true),
+    FrontCoverBin(PdOutputBin_Stacker2Sub, true),    FrontCoverBin(PdOutputBin_RelayUnit3ASub, false),
+    FrontCoverBin(PdOutputBin_RelayUnit3BSub, true), FrontCoverBin(PdOutputBin_TrimmerSub, false),
 };
-constexpr CoverTrayBin sc_backCoverBins[] = {
-    {PdOutputBin_SaddleSub, true},    {PdOutputBin_BinderSub, true},   {PdOutputBin_StackerAuto, true},
-    {PdOutputBin_Stacker1Main, true}, {PdOutputBin_Stacker1Sub, true}, {PdOutputBin_Stacker2Main, true},
-    {PdOutputBin_Stacker2Sub, true},  {PdOutputBin_TrimmerSub, false}, {PdOutputBin_RelayUnit3ASub, false},
-    {PdOutputBin_RelayUnit3BSub, true},
+constexpr PdValueRow sc_backCoverBins[] = {
+    BackCoverBin(PdOutputBin_SaddleSub, true),      BackCoverBin(PdOutputBin_BinderSub, true),
+    BackCoverBin(PdOutputBin_StackerAuto, true),    BackCoverBin(PdOutputBin_Stacker1Main, true),
+    BackCoverBin(PdOutputBin_Stacker1Sub, true),    BackCoverBin(PdOutputBin_Stacker2Main, true),
+    BackCoverBin(PdOutputBin_Stacker2Sub, true),    BackCoverBin(PdOutputBin_TrimmerSub, false),
+    BackCoverBin(PdOutputBin_RelayUnit3ASub, false), BackCoverBin(PdOutputBin_RelayUnit3BSub, true),
 };
 static_assert(sizeof(sc_frontCoverBins) / sizeof(sc_frontCoverBins[0]) == 10, "ten bins drop the front cover");
 static_assert(sizeof(sc_backCoverBins) / sizeof(sc_backCoverBins[0]) == 10, "ten bins drop the back cover");
@@ -239,31 +248,31 @@ static_assert(sizeof(sc_trimmingModeBins) / sizeof(sc_trimmingModeBins[0]) == 4,
 constexpr PdValueRow sc_unitOrderRows[] = {
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtPunch>(sc_streamPunches).Becomes(PdPunch_None))
-        .When(&UnitOrder<&HasPelionAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasPelionAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
-        .When(&UnitOrder<&HasExtFinisherMiddleAndRelayUnit3bInFront>),
+        .When(&PdOnOptions<&HasExtFinisherMiddleAndRelayUnit3bInFront>),
     PdWhileKey(Bins({PdOutputBin_SaddleSub}))
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
-        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
     PdWhileKey(Bins({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
         .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(sc_true).Becomes(PdThirdPartyFinisherMiddleMode_False))
-        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtFold>(PdChoiceMask({PdFold_CenterFold, PdFold_ZFold})).Becomes(PdFold_None))
-        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasMultiFolderAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None))
-        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasMultiFolderAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None))
-        .When(&UnitOrder<&HasMultiFolderAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasMultiFolderAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtSlit>(sc_slits).Becomes(PdSlit_Off))
-        .When(&UnitOrder<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3B)
         .Then(PdHolding<DtCrease>(sc_creases).Becomes(PdCrease_Off))
-        .When(&UnitOrder<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasSaddleStitcherAndRelayUnit3bIsInFront>),
     PdWhileKey(sc_relay3A)
         .Then(PdHolding<DtAutoImageAdjustment>(PdChoiceMask({PdAutoImageAdjustment_Position,
                                                              PdAutoImageAdjustment_PositionGradation}))
@@ -318,17 +327,8 @@ long long BinOf(const PdCoreData& record)
 
 void DropCoverTrays(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    const auto dropFor = [&](const CoverTrayBin(&bins)[10], PdRowAction_t drop) {
-        for (const CoverTrayBin& entry : bins) {
-            if (BinOf(record) != entry.bin)
-                continue;
-            if (entry.needsPostInserter && !HasPostInserter(record, params.m_installableOptions))
-                continue;
-            drop(record, params, sc_piTrays, 0);
-        }
-    };
-    dropFor(sc_frontCoverBins, &PdSetWhenHolding<DtPIFrontCoverTray>);
-    dropFor(sc_backCoverBins, &PdSetWhenHolding<DtPIBackCoverTray>);
+    PdApplyRowsKeyedBy<DtOutputBin>(sc_frontCoverBins, record, params);
+    PdApplyRowsKeyedBy<DtOutputBin>(sc_backCoverBins, record, params);
 }
 
 void DropTrimmingProfile(PdCoreData& record, PdConstrainedSetExParams& params)

@@ -37,10 +37,14 @@ bool IsAdjustingDuplex(const PdCoreData& record)
     return PdIsEqual<DtAutoDuplexAdjustment>(record.Member<DtAutoDuplexAdjustment>(), PdAutoDuplexAdjustment_True);
 }
 
+constexpr PdFeatureChangeRow sc_duplexAdjustmentBinRows[] = {
+    PdWhile(PdAt<DtAutoDuplexAdjustment>(PdChoiceMask({PdAutoDuplexAdjustment_True})))
+        .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3ASub})).Becomes(PdOutputBin_Auto)),
+};
+
 void RunAutoDuplexAdjustmentSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (IsAdjustingDuplex(record))
-        PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({PdOutputBin_RelayUnit3ASub}), PdOutputBin_Auto);
+    PdApplyFeatureRows(sc_duplexAdjustmentBinRows, record, params);
     if (IsAdjustingDuplex(record) && !PdIsTextChoice<DtTargetSettings>(record, params, PdTargetSettings_None) &&
         params.IsTouchable<DtTargetSettings>(record))
         PdSetTextChoice<DtTargetSettings>(record, params, PdTargetSettings_None);

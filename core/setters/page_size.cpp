@@ -15,26 +15,24 @@
 
 namespace {
 
-// A two-up repeat layout turned to the reading direction of an orientation.
-struct RepeatLayoutTurn {
-    PdOrientation_e orientation;
-    PdLayout_e from;
-    PdLayout_e to;
-};
+// A two-up repeat layout turned to the reading direction of an orientation: "while the orientation
+// is this, the layout `from` becomes `to`".
+constexpr PdFeatureChangeRow RepeatLayoutTurn(PdOrientation_e orientation, PdLayout_e from, PdLayout_e to)
+{
+    return PdWhile(PdAt<DtOrientation>(PdChoiceMask({orientation})))
+        .Then(PdHolding<DtLayout>(PdChoiceMask({from})).Becomes(to));
+}
 
-constexpr RepeatLayoutTurn sc_repeatLayoutTurns[] = {
-    {PdOrientation_Port, PdLayout_2RepeatReverseTop, PdLayout_2RepeatReverseLeft},
-    {PdOrientation_Port, PdLayout_2RepeatReverseBottom, PdLayout_2RepeatReverseRight},
-    {PdOrientation_Land, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseTop},
-    {PdOrientation_Land, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseBottom},
+constexpr PdFeatureChangeRow sc_repeatLayoutTurns[] = {
+    RepeatLayoutTurn(PdOrientation_Port, PdLayout_2RepeatReverseTop, PdLayout_2RepeatReverseLeft),
+    RepeatLayoutTurn(PdOrientation_Port, PdLayout_2RepeatReverseBottom, PdLayout_2RepeatReverseRight),
+    RepeatLayoutTurn(PdOrientation_Land, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseTop),
+    RepeatLayoutTurn(PdOrientation_Land, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseBottom),
 };
 
 void TurnRepeatLayouts(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    for (const RepeatLayoutTurn& turn : sc_repeatLayoutTurns) {
-        if (PdIs<DtOrientation>(record, params, turn.orientation))
-            PdSetWhenHolding<DtLayout>(record, params, PdChoiceMask({turn.from}), turn.to);
-    }
+    PdApplyFeatureRows(sc_repeatLayoutTurns, record, params);
 }
 
 bool MainProfileHasPageSize(const PdCoreData& record)

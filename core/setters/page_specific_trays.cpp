@@ -29,7 +29,7 @@ void ApplyEntry(PdCoreData& record, PdConstrainedSetExParams& params, const PdRa
         if (row.step != nullptr)
             row.step(context);
         else if (row.test(context))
-            row.set(record, params, row.values, row.newValue);
+            row.change.Apply(record, params);
     }
 }
 

@@ -34,13 +34,11 @@ struct PdPpsTrayRowContext {
 using PdPpsEntryTest_t = bool (*)(const PdPpsTrayRowContext& c);
 using PdPpsEntryStep_t = void (*)(PdPpsTrayRowContext& c);
 
-// With `set`: while `test` holds, PdSetWhenHolding-like `set` moves a free feature holding one of
-// `values` to `newValue`. Without: `step` decides and acts alone.
+// Without a step: while `test` holds, the change acts (most are "a free feature holding one of
+// these values becomes W"). With one: `step` decides and acts alone.
 struct PdPpsTrayRow {
     PdPpsEntryTest_t test;
-    PdRowAction_t set;
-    PdChoiceMask_t values;
-    unsigned int newValue;
+    PdRowChange change;
     PdPpsEntryStep_t step = nullptr;
 };
 
@@ -431,13 +429,13 @@ inline constexpr PdChoiceMask_t sc_multiPageLayouts =
     PdChoiceMask({PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical});
 inline constexpr unsigned int sc_defaultSpine = 100000;  // 10 mm
 
-constexpr PdPpsTrayRow Set(PdPpsEntryTest_t test, PdRowAction_t set, PdChoiceMask_t values, unsigned int newValue)
+constexpr PdPpsTrayRow Set(PdPpsEntryTest_t test, const PdRowChange& change)
 {
-    return {test, set, values, newValue, nullptr};
+    return {test, change, nullptr};
 }
 constexpr PdPpsTrayRow Step(PdPpsEntryStep_t step)
 {
-    return {nullptr, nullptr, 0, 0, step};
+    return {nullptr, PdRowChange{}, step};
 }
 
 }  // namespace pd_pps_tray_rows
@@ -447,150 +445,164 @@ inline constexpr PdPpsTrayRow sc_ppsTrayRows[] = {
     // 1: the binding cover leaves the entry's tray.
     pd_pps_tray_rows::Step(&pd_pps_tray_rows::MoveBindingCoverOffEntryTray),
     // 2 to 7: perfect binding, creasing and slitting cannot follow punched or stapled sheets.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Punches, &PdSetWhenHolding<DtPerfectBindMode>,
-                          pd_pps_tray_rows::sc_bindingOn, PdPerfectBindMode_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Staples, &PdSetWhenHolding<DtPerfectBindMode>,
-                          pd_pps_tray_rows::sc_bindingOn, PdPerfectBindMode_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Punches, &PdSetWhenHolding<DtCrease>, pd_pps_tray_rows::sc_creaseOn,
-                          PdCrease_Off),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Staples, &PdSetWhenHolding<DtCrease>, pd_pps_tray_rows::sc_creaseOn,
-                          PdCrease_Off),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Punches, &PdSetWhenHolding<DtSlit>, pd_pps_tray_rows::sc_slitOn,
-                          PdSlit_Off),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Staples, &PdSetWhenHolding<DtSlit>, pd_pps_tray_rows::sc_slitOn,
-                          PdSlit_Off),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Punches,
+                          PdHolding<DtPerfectBindMode>(pd_pps_tray_rows::sc_bindingOn).Becomes(PdPerfectBindMode_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Staples,
+                          PdHolding<DtPerfectBindMode>(pd_pps_tray_rows::sc_bindingOn).Becomes(PdPerfectBindMode_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Punches,
+                          PdHolding<DtCrease>(pd_pps_tray_rows::sc_creaseOn).Becomes(PdCrease_Off)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Staples,
+                          PdHolding<DtCrease>(pd_pps_tray_rows::sc_creaseOn).Becomes(PdCrease_Off)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Punches,
+                          PdHolding<DtSlit>(pd_pps_tray_rows::sc_slitOn).Becomes(PdSlit_Off)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Staples,
+                          PdHolding<DtSlit>(pd_pps_tray_rows::sc_slitOn).Becomes(PdSlit_Off)),
     // 8 to 12: tabs and post-inserter sheets.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::TabOrPostInserterWithUnit, &PdSetWhenHolding<DtCrease>,
-                          pd_pps_tray_rows::sc_creaseOn, PdCrease_Off),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::TabOrPostInserterWithUnit, &PdSetWhenHolding<DtSlit>,
-                          pd_pps_tray_rows::sc_slitOn, PdSlit_Off),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::MultiFoldFromPostInserter, &PdSetWhenHolding<DtFold>,
-                          pd_pps_tray_rows::sc_multiFolds, PdFold_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsTab, &PdSetWhenHolding<DtPerfectBindMode>,
-                          pd_pps_tray_rows::sc_bindingOn, PdPerfectBindMode_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PostInserterWithUnit, &PdSetWhenHolding<DtPerfectBindMode>,
-                          pd_pps_tray_rows::sc_bindingOn, PdPerfectBindMode_None),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::TabOrPostInserterWithUnit,
+                          PdHolding<DtCrease>(pd_pps_tray_rows::sc_creaseOn).Becomes(PdCrease_Off)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::TabOrPostInserterWithUnit,
+                          PdHolding<DtSlit>(pd_pps_tray_rows::sc_slitOn).Becomes(PdSlit_Off)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::MultiFoldFromPostInserter,
+                          PdHolding<DtFold>(pd_pps_tray_rows::sc_multiFolds).Becomes(PdFold_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsTab,
+                          PdHolding<DtPerfectBindMode>(pd_pps_tray_rows::sc_bindingOn).Becomes(PdPerfectBindMode_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PostInserterWithUnit,
+                          PdHolding<DtPerfectBindMode>(pd_pps_tray_rows::sc_bindingOn).Becomes(PdPerfectBindMode_None)),
     // 13 to 21: the binder's cover options.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndPunches, &PdSetWhenHolding<DtPerfectBindTrim>,
-                          pd_pps_tray_rows::sc_true, PdPerfectBindTrim_False),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndStaples, &PdSetWhenHolding<DtPerfectBindTrim>,
-                          pd_pps_tray_rows::sc_true, PdPerfectBindTrim_False),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndTab, &PdSetWhenHolding<DtPerfectBindTrim>,
-                          pd_pps_tray_rows::sc_true, PdPerfectBindTrim_False),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndPunches, &PdSetWhenHolding<DtPerfectBindDuplex>,
-                          pd_pps_tray_rows::sc_true, PdPerfectBindDuplex_False),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndStaples, &PdSetWhenHolding<DtPerfectBindDuplex>,
-                          pd_pps_tray_rows::sc_true, PdPerfectBindDuplex_False),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndTab, &PdSetWhenHolding<DtPerfectBindDuplex>,
-                          pd_pps_tray_rows::sc_true, PdPerfectBindDuplex_False),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndPunches, &pd_pps_tray_rows::ResetSpine, 0,
-                          pd_pps_tray_rows::sc_defaultSpine),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndStaples, &pd_pps_tray_rows::ResetSpine, 0,
-                          pd_pps_tray_rows::sc_defaultSpine),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndTab, &pd_pps_tray_rows::ResetSpine, 0,
-                          pd_pps_tray_rows::sc_defaultSpine),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndPunches,
+                          PdHolding<DtPerfectBindTrim>(pd_pps_tray_rows::sc_true).Becomes(PdPerfectBindTrim_False)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndStaples,
+                          PdHolding<DtPerfectBindTrim>(pd_pps_tray_rows::sc_true).Becomes(PdPerfectBindTrim_False)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndTab,
+                          PdHolding<DtPerfectBindTrim>(pd_pps_tray_rows::sc_true).Becomes(PdPerfectBindTrim_False)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndPunches,
+                          PdHolding<DtPerfectBindDuplex>(pd_pps_tray_rows::sc_true).Becomes(PdPerfectBindDuplex_False)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndStaples,
+                          PdHolding<DtPerfectBindDuplex>(pd_pps_tray_rows::sc_true).Becomes(PdPerfectBindDuplex_False)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndTab,
+                          PdHolding<DtPerfectBindDuplex>(pd_pps_tray_rows::sc_true).Becomes(PdPerfectBindDuplex_False)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndPunches,
+                          PdRowChange{&pd_pps_tray_rows::ResetSpine, 0, pd_pps_tray_rows::sc_defaultSpine}),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndStaples,
+                          PdRowChange{&pd_pps_tray_rows::ResetSpine, 0, pd_pps_tray_rows::sc_defaultSpine}),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinderAndTab,
+                          PdRowChange{&pd_pps_tray_rows::ResetSpine, 0, pd_pps_tray_rows::sc_defaultSpine}),
     // 22 to 25: imposition, n-up, collation, separation.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PrintsOwnSides, &PdSetWhenHolding<DtImposQuality>,
-                          PdChoiceMask({PdImposQuality_High}), PdImposQuality_Normal),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsTab, &PdSetWhenHolding<DtNUpCount>,
-                          pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdNUpCount_1}), PdNUpCount_1),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Always, &PdSetWhenHolding<DtCollate>,
-                          pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdCollate_Sort}), PdCollate_Sort),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsDoubleSided, &PdSetWhenHolding<DtSeparation>,
-                          pd_pps_tray_rows::sc_all & ~pd_pps_tray_rows::sc_false, PdSeparation_False),
+    pd_pps_tray_rows::Set(
+        &pd_pps_tray_rows::PrintsOwnSides,
+        PdHolding<DtImposQuality>(PdChoiceMask({PdImposQuality_High})).Becomes(PdImposQuality_Normal)),
+    pd_pps_tray_rows::Set(
+        &pd_pps_tray_rows::IsTab,
+        PdHolding<DtNUpCount>(pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdNUpCount_1})).Becomes(PdNUpCount_1)),
+    pd_pps_tray_rows::Set(
+        &pd_pps_tray_rows::Always,
+        PdHolding<DtCollate>(pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdCollate_Sort})).Becomes(PdCollate_Sort)),
+    pd_pps_tray_rows::Set(
+        &pd_pps_tray_rows::IsDoubleSided,
+        PdHolding<DtSeparation>(pd_pps_tray_rows::sc_all & ~pd_pps_tray_rows::sc_false).Becomes(PdSeparation_False)),
     // 26 to 32: folding.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsTab, &PdSetWhenHolding<DtFold>, pd_pps_tray_rows::sc_foldOnButZ,
-                          PdFold_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::StreampunchAgainstFold, &PdSetWhenHolding<DtFold>,
-                          pd_pps_tray_rows::sc_foldOn, PdFold_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PunchesHoles, &PdSetWhenHolding<DtFold>,
-                          pd_pps_tray_rows::sc_foldOnButZ, PdFold_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Staples, &PdSetWhenHolding<DtFold>, pd_pps_tray_rows::sc_foldOnButZ,
-                          PdFold_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::FinishStaples, &PdSetWhenHolding<DtFold>,
-                          pd_pps_tray_rows::sc_foldOnButZ, PdFold_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::MultiLetterSizeFails, &PdSetWhenHolding<DtFold>,
-                          PdChoiceMask({PdFold_MultiLetterFold}), PdFold_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::MultiCenterSizeFails, &PdSetWhenHolding<DtFold>,
-                          PdChoiceMask({PdFold_MultiCenterFold}), PdFold_None),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsTab,
+                          PdHolding<DtFold>(pd_pps_tray_rows::sc_foldOnButZ).Becomes(PdFold_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::StreampunchAgainstFold,
+                          PdHolding<DtFold>(pd_pps_tray_rows::sc_foldOn).Becomes(PdFold_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PunchesHoles,
+                          PdHolding<DtFold>(pd_pps_tray_rows::sc_foldOnButZ).Becomes(PdFold_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::Staples,
+                          PdHolding<DtFold>(pd_pps_tray_rows::sc_foldOnButZ).Becomes(PdFold_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::FinishStaples,
+                          PdHolding<DtFold>(pd_pps_tray_rows::sc_foldOnButZ).Becomes(PdFold_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::MultiLetterSizeFails,
+                          PdHolding<DtFold>(PdChoiceMask({PdFold_MultiLetterFold})).Becomes(PdFold_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::MultiCenterSizeFails,
+                          PdHolding<DtFold>(PdChoiceMask({PdFold_MultiCenterFold})).Becomes(PdFold_None)),
     // 33 to 39: the streampunches.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PostInserterPassesPelion, &PdSetWhenHolding<DtPunch>,
-                          pd_pps_tray_rows::sc_streampunch, PdPunch_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::StaplesTwo, &PdSetWhenHolding<DtPunch>,
-                          pd_pps_tray_rows::sc_streampunch, PdPunch_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BodyPunchShortEdge, &PdSetWhenHolding<DtPunch>,
-                          pd_pps_tray_rows::sc_streampunch, PdPunch_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsTab, &PdSetWhenHolding<DtPunch>,
-                          pd_pps_tray_rows::sc_doubleStreampunch, PdPunch_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PostInserterPassesPelion, &PdSetWhenHolding<DtPunch>,
-                          pd_pps_tray_rows::sc_doubleStreampunch, PdPunch_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::StaplesAny, &PdSetWhenHolding<DtPunch>,
-                          pd_pps_tray_rows::sc_doubleStreampunch, PdPunch_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BodyPunchLongEdge, &PdSetWhenHolding<DtPunch>,
-                          pd_pps_tray_rows::sc_doubleStreampunch, PdPunch_None),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PostInserterPassesPelion,
+                          PdHolding<DtPunch>(pd_pps_tray_rows::sc_streampunch).Becomes(PdPunch_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::StaplesTwo,
+                          PdHolding<DtPunch>(pd_pps_tray_rows::sc_streampunch).Becomes(PdPunch_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BodyPunchShortEdge,
+                          PdHolding<DtPunch>(pd_pps_tray_rows::sc_streampunch).Becomes(PdPunch_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsTab,
+                          PdHolding<DtPunch>(pd_pps_tray_rows::sc_doubleStreampunch).Becomes(PdPunch_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PostInserterPassesPelion,
+                          PdHolding<DtPunch>(pd_pps_tray_rows::sc_doubleStreampunch).Becomes(PdPunch_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::StaplesAny,
+                          PdHolding<DtPunch>(pd_pps_tray_rows::sc_doubleStreampunch).Becomes(PdPunch_None)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BodyPunchLongEdge,
+                          PdHolding<DtPunch>(pd_pps_tray_rows::sc_doubleStreampunch).Becomes(PdPunch_None)),
     // 40 and 41: stapling.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::FinishStaplingAllowed, &PdSetWhenHolding<DtStaple>,
-                          PdChoiceMask({PdStaple_None}), PdStaple_2StaplesNormal),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::StapleAgainstStreampunch, &PdSetWhenHolding<DtStaple>,
-                          pd_pps_tray_rows::sc_stapleOn, PdStaple_None),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::FinishStaplingAllowed,
+                          PdHolding<DtStaple>(PdChoiceMask({PdStaple_None})).Becomes(PdStaple_2StaplesNormal)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::StapleAgainstStreampunch,
+                          PdHolding<DtStaple>(pd_pps_tray_rows::sc_stapleOn).Becomes(PdStaple_None)),
     // 42 to 47: output bins the entry's sheets cannot reach.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstPostInserter, &PdSetWhenHolding<DtOutputBin>,
-                          pd_pps_tray_rows::sc_binOn, PdOutputBin_Auto),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstStreampunch, &PdSetWhenHolding<DtOutputBin>,
-                          pd_pps_tray_rows::sc_binOn, PdOutputBin_Auto),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinInFrontOfPelion, &PdSetWhenHolding<DtOutputBin>,
-                          pd_pps_tray_rows::sc_binOn, PdOutputBin_Auto),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstHoles, &PdSetWhenHolding<DtOutputBin>,
-                          pd_pps_tray_rows::sc_binOn, PdOutputBin_Auto),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstStaples, &PdSetWhenHolding<DtOutputBin>,
-                          pd_pps_tray_rows::sc_binOn, PdOutputBin_Auto),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstFinishStapling, &PdSetWhenHolding<DtOutputBin>,
-                          pd_pps_tray_rows::sc_binOn, PdOutputBin_Auto),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstPostInserter,
+                          PdHolding<DtOutputBin>(pd_pps_tray_rows::sc_binOn).Becomes(PdOutputBin_Auto)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstStreampunch,
+                          PdHolding<DtOutputBin>(pd_pps_tray_rows::sc_binOn).Becomes(PdOutputBin_Auto)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinInFrontOfPelion,
+                          PdHolding<DtOutputBin>(pd_pps_tray_rows::sc_binOn).Becomes(PdOutputBin_Auto)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstHoles,
+                          PdHolding<DtOutputBin>(pd_pps_tray_rows::sc_binOn).Becomes(PdOutputBin_Auto)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstStaples,
+                          PdHolding<DtOutputBin>(pd_pps_tray_rows::sc_binOn).Becomes(PdOutputBin_Auto)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BinAgainstFinishStapling,
+                          PdHolding<DtOutputBin>(pd_pps_tray_rows::sc_binOn).Becomes(PdOutputBin_Auto)),
     // 48: the job punches the entry's holes.
     pd_pps_tray_rows::Step(&pd_pps_tray_rows::FollowEntryPunch),
     // 49 to 53: a blank sheet before the first page is the front cover.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeFromNormalTray, &PdSetWhenHolding<DtFrontCoverTray>,
-                          pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdFrontCoverTray_None}), PdFrontCoverTray_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeFromPostInserter, &PdSetWhenHolding<DtPIFrontCoverTray>,
-                          pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdPIFrontCoverTray_None}),
-                          PdPIFrontCoverTray_None),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeWithBinder, &PdSetWhenHolding<DtPerfectBindTray>,
-                          pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdPerfectBindTray_PBTray}),
-                          PdPerfectBindTray_PBTray),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::IsBeforeFirstPage, &PdSetWhenHolding<DtPerfectBindMode>,
-                          PdChoiceRange(PdPerfectBindMode_1In1Port, PdPerfectBindMode_3In1), PdPerfectBindMode_Blank),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeInPosterMode, &PdSetWhenHolding<DtPosterPrint>,
-                          pd_pps_tray_rows::sc_all, PdPosterPrint_Off),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeFromNormalTray,
+                          PdHolding<DtFrontCoverTray>(pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdFrontCoverTray_None}))
+                              .Becomes(PdFrontCoverTray_None)),
+    pd_pps_tray_rows::Set(
+        &pd_pps_tray_rows::BlankBeforeFromPostInserter,
+        PdHolding<DtPIFrontCoverTray>(pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdPIFrontCoverTray_None}))
+            .Becomes(PdPIFrontCoverTray_None)),
+    pd_pps_tray_rows::Set(
+        &pd_pps_tray_rows::BlankBeforeWithBinder,
+        PdHolding<DtPerfectBindTray>(pd_pps_tray_rows::sc_all & ~PdChoiceMask({PdPerfectBindTray_PBTray}))
+            .Becomes(PdPerfectBindTray_PBTray)),
+    pd_pps_tray_rows::Set(
+        &pd_pps_tray_rows::IsBeforeFirstPage,
+        PdHolding<DtPerfectBindMode>(PdChoiceRange(PdPerfectBindMode_1In1Port, PdPerfectBindMode_3In1))
+            .Becomes(PdPerfectBindMode_Blank)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeInPosterMode,
+                          PdHolding<DtPosterPrint>(pd_pps_tray_rows::sc_all).Becomes(PdPosterPrint_Off)),
     // 54: post-inserter covers against a streampunch.
     pd_pps_tray_rows::Step(&pd_pps_tray_rows::DropPostInserterCoversForStreampunch),
     // 55 to 57: face-up output.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PunchesAny, &PdSetWhenHolding<DtFaceUp>, PdChoiceMask({PdFaceUp_True}),
-                          PdFaceUp_False),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::SingleSidedMediaFails0, &PdSetWhenHolding<DtFaceUp>,
-                          PdChoiceMask({PdFaceUp_False}), PdFaceUp_True),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::SingleSidedMediaFails1, &PdSetWhenHolding<DtFaceUp>,
-                          PdChoiceMask({PdFaceUp_False}), PdFaceUp_True),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::PunchesAny,
+                          PdHolding<DtFaceUp>(PdChoiceMask({PdFaceUp_True})).Becomes(PdFaceUp_False)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::SingleSidedMediaFails0,
+                          PdHolding<DtFaceUp>(PdChoiceMask({PdFaceUp_False})).Becomes(PdFaceUp_True)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::SingleSidedMediaFails1,
+                          PdHolding<DtFaceUp>(PdChoiceMask({PdFaceUp_False})).Becomes(PdFaceUp_True)),
     // 58 to 61: adjustments and tray media the entry's paper cannot take.
     pd_pps_tray_rows::Step(&pd_pps_tray_rows::DropTargetSettings),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::ImageAdjustmentFails, &PdSetWhenHolding<DtAutoImageAdjustment>,
-                          PdChoiceMask({PdAutoImageAdjustment_PositionGradation, PdAutoImageAdjustment_Position}),
-                          PdAutoImageAdjustment_Off),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::DuplexAdjustmentFails, &PdSetWhenHolding<DtAutoDuplexAdjustment>,
-                          PdChoiceMask({PdAutoDuplexAdjustment_True}), PdAutoDuplexAdjustment_False),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::ImageAdjustmentFails,
+                          PdHolding<DtAutoImageAdjustment>(
+                              PdChoiceMask({PdAutoImageAdjustment_PositionGradation, PdAutoImageAdjustment_Position}))
+                              .Becomes(PdAutoImageAdjustment_Off)),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::DuplexAdjustmentFails,
+                          PdHolding<DtAutoDuplexAdjustment>(PdChoiceMask({PdAutoDuplexAdjustment_True}))
+                              .Becomes(PdAutoDuplexAdjustment_False)),
     pd_pps_tray_rows::Step(&pd_pps_tray_rows::DropTrayMediaTypeForSize),
     // 62: coloured tab text needs colour.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::TabTextInColour, &PdSetWhenHolding<DtColorMode>,
-                          PdChoiceMask({PdColorMode_GrayScale}), PdColorMode_Auto),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::TabTextInColour,
+                          PdHolding<DtColorMode>(PdChoiceMask({PdColorMode_GrayScale})).Becomes(PdColorMode_Auto)),
     // 63: tabs do not repeat.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::TabWithRepeatModeRuled, &PdSetWhenHolding<DtPageSpecificRepeatMode>,
-                          PdChoiceMask({PdPageSpecificRepeatMode_On}), PdPageSpecificRepeatMode_Off),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::TabWithRepeatModeRuled,
+                          PdHolding<DtPageSpecificRepeatMode>(PdChoiceMask({PdPageSpecificRepeatMode_On}))
+                              .Becomes(PdPageSpecificRepeatMode_Off)),
     // 64 and 65: the external finisher.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::AgainstMiddleFinisher, &PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>,
-                          pd_pps_tray_rows::sc_true, PdThirdPartyFinisherMiddleMode_False),
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::AgainstExternalFinisher, &PdSetWhenHolding<DtThirdPartyFinisherMode>,
-                          pd_pps_tray_rows::sc_true, PdThirdPartyFinisherMode_False),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::AgainstMiddleFinisher,
+                          PdHolding<DtThirdPartyFinisherMiddleMode>(pd_pps_tray_rows::sc_true)
+                              .Becomes(PdThirdPartyFinisherMiddleMode_False)),
+    pd_pps_tray_rows::Set(
+        &pd_pps_tray_rows::AgainstExternalFinisher,
+        PdHolding<DtThirdPartyFinisherMode>(pd_pps_tray_rows::sc_true).Becomes(PdThirdPartyFinisherMode_False)),
     // 66: a blank first sheet from a normal tray cannot share a sheet with pages.
-    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeFromNormalTray, &PdSetWhenHolding<DtLayout>,
-                          pd_pps_tray_rows::sc_multiPageLayouts, PdLayout_None),
+    pd_pps_tray_rows::Set(&pd_pps_tray_rows::BlankBeforeFromNormalTray,
+                          PdHolding<DtLayout>(pd_pps_tray_rows::sc_multiPageLayouts).Becomes(PdLayout_None)),
 };
 static_assert(sizeof(sc_ppsTrayRows) / sizeof(sc_ppsTrayRows[0]) == 66, "the entry steps are rows 1 to 66");

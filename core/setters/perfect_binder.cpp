@@ -37,43 +37,75 @@ void CheckCoverMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 
 // Spine trimming.
 
+constexpr PdChoiceMask_t One(int choice)
+{
+    return PdChoiceMask({choice});
+}
+
+// A trimmed spine needs a binding mode whose cover is trimmed there: the modes whose cover is
+// not trimmed at the spine unless it is creased give way.
+constexpr PdFeatureChangeRow sc_trimmedSpineRows[] = {
+    PdUnconditionally().Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_None)).Becomes(PdPerfectBindMode_2In1)),
+    PdWhile(PdAt<DtPerfectBindCrease>(One(PdPerfectBindCrease_None)))
+        .Then(PdHolding<DtPerfectBindMode>(
+                  PdChoiceMask({PdPerfectBindMode_Blank, PdPerfectBindMode_1In1Port, PdPerfectBindMode_1In1Land}))
+                  .Becomes(PdPerfectBindMode_2In1)),
+};
+
 void TrimSpineSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    // The modes whose cover is not trimmed at the spine unless it is creased.
-    constexpr PdChoiceMask_t sc_modesWithoutCrease =
-        PdChoiceMask({PdPerfectBindMode_Blank, PdPerfectBindMode_1In1Port, PdPerfectBindMode_1In1Land});
     if (record.Member<DtPerfectBindTrimSpine>().Val() == sc_defaultSpine)
         return;
-    PdSetWhenHolding<DtPerfectBindMode>(record, params, PdChoiceMask({PdPerfectBindMode_None}),
-                                        PdPerfectBindMode_2In1);
-    if (Value<DtPerfectBindCrease>(record) == PdPerfectBindCrease_None)
-        PdSetWhenHolding<DtPerfectBindMode>(record, params, sc_modesWithoutCrease, PdPerfectBindMode_2In1);
+    PdApplyFeatureRows(sc_trimmedSpineRows, record, params);
 }
+
+constexpr PdFeatureChangeRow sc_duplexRows[] = {
+    PdWhile(PdAt<DtPerfectBindDuplex>(One(PdPerfectBindDuplex_True)))
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_Blank)).Becomes(PdPerfectBindMode_1In1Port)),
+};
 
 void DuplexSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (Value<DtPerfectBindDuplex>(record) == PdPerfectBindDuplex_True)
-        PdSetWhenHolding<DtPerfectBindMode>(record, params, PdChoiceMask({PdPerfectBindMode_Blank}),
-                                            PdPerfectBindMode_1In1Port);
+    PdApplyFeatureRows(sc_duplexRows, record, params);
 }
 
 // Cover tray.
 
-struct TrayModeRow {
-    int tray;
-    int mode;
-};
+constexpr PdFeatureChangeRow BlankCoverRow(int tray, int mode)
+{
+    return PdWhile(PdAt<DtPerfectBindTray>(One(tray)))
+        .Then(PdHolding<DtPerfectBindMode>(One(mode)).Becomes(PdPerfectBindMode_Blank));
+}
 
 // Printed covers cannot come from the post-inserter or the binder's own tray: the cover goes blank.
-constexpr TrayModeRow sc_blankCoverRows[] = {
-    {PdPerfectBindTray_PITray1, PdPerfectBindMode_1In1Port}, {PdPerfectBindTray_PITray1, PdPerfectBindMode_1In1Land},
-    {PdPerfectBindTray_PITray2, PdPerfectBindMode_1In1Port}, {PdPerfectBindTray_PITray2, PdPerfectBindMode_1In1Land},
-    {PdPerfectBindTray_PBTray, PdPerfectBindMode_1In1Port},  {PdPerfectBindTray_PBTray, PdPerfectBindMode_1In1Land},
-    {PdPerfectBindTray_PITray1, PdPerfectBindMode_2In1},     {PdPerfectBindTray_PITray2, PdPerfectBindMode_2In1},
-    {PdPerfectBindTray_PBTray, PdPerfectBindMode_2In1},      {PdPerfectBindTray_PITray1, PdPerfectBindMode_3In1},
-    {PdPerfectBindTray_PITray2, PdPerfectBindMode_3In1},     {PdPerfectBindTray_PBTray, PdPerfectBindMode_3In1},
+constexpr PdFeatureChangeRow sc_blankCoverRows[] = {
+    BlankCoverRow(PdPerfectBindTray_PITray1, PdPerfectBindMode_1In1Port),
+    BlankCoverRow(PdPerfectBindTray_PITray1, PdPerfectBindMode_1In1Land),
+    BlankCoverRow(PdPerfectBindTray_PITray2, PdPerfectBindMode_1In1Port),
+    BlankCoverRow(PdPerfectBindTray_PITray2, PdPerfectBindMode_1In1Land),
+    BlankCoverRow(PdPerfectBindTray_PBTray, PdPerfectBindMode_1In1Port),
+    BlankCoverRow(PdPerfectBindTray_PBTray, PdPerfectBindMode_1In1Land),
+    BlankCoverRow(PdPerfectBindTray_PITray1, PdPerfectBindMode_2In1),
+    BlankCoverRow(PdPerfectBindTray_PITray2, PdPerfectBindMode_2In1),
+    BlankCoverRow(PdPerfectBindTray_PBTray, PdPerfectBindMode_2In1),
+    BlankCoverRow(PdPerfectBindTray_PITray1, PdPerfectBindMode_3In1),
+    BlankCoverRow(PdPerfectBindTray_PITray2, PdPerfectBindMode_3In1),
+    BlankCoverRow(PdPerfectBindTray_PBTray, PdPerfectBindMode_3In1),
 };
 static_assert(sizeof(sc_blankCoverRows) / sizeof(sc_blankCoverRows[0]) == 12, "steps 1 to 12");
+
+// The binder's tray neither creases nor slits.
+constexpr PdRowTest sc_fromBinderTray = PdAt<DtPerfectBindTray>(One(PdPerfectBindTray_PBTray));
+constexpr PdFeatureChangeRow sc_binderTrayRows[] = {
+    PdWhile(sc_fromBinderTray)
+        .Then(PdHolding<DtPerfectBindCrease>(One(PdPerfectBindCrease_Spine)).Becomes(PdPerfectBindCrease_None)),
+    PdWhile(sc_fromBinderTray)
+        .Then(PdHolding<DtPerfectBindCrease>(One(PdPerfectBindCrease_Gutter)).Becomes(PdPerfectBindCrease_None)),
+    PdWhile(sc_fromBinderTray)
+        .Then(PdHolding<DtPerfectBindCrease>(One(PdPerfectBindCrease_Both)).Becomes(PdPerfectBindCrease_None)),
+    PdWhile(sc_fromBinderTray)
+        .Then(PdHolding<DtPerfectBindSlit>(One(PdPerfectBindSlit_True)).Becomes(PdPerfectBindSlit_False)),
+};
 
 constexpr int sc_trayNamingSquareCutRows[] = {PdPerfectBindTray_PITray1, PdPerfectBindTray_PITray2,
                                               PdPerfectBindTray_PBTray};
@@ -124,9 +156,7 @@ void ClearCoverTray(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void CoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    for (const TrayModeRow& row : sc_blankCoverRows)
-        if (Value<DtPerfectBindTray>(record) == row.tray)
-            PdSetWhenHolding<DtPerfectBindMode>(record, params, PdChoiceMask({row.mode}), PdPerfectBindMode_Blank);
+    PdApplyFeatureRows(sc_blankCoverRows, record, params);
 
     for (const int tray : sc_trayNamingSquareCutRows)
         if (Value<DtPerfectBindTray>(record) == tray)
@@ -148,28 +178,29 @@ void CoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
     if (blankFromOtherTray(record))
         ClearCoverTray<DtPIBackCoverTray>(record, params);
 
-    // The binder's tray neither creases nor slits.
-    for (const int crease : {PdPerfectBindCrease_Spine, PdPerfectBindCrease_Gutter, PdPerfectBindCrease_Both})
-        if (Value<DtPerfectBindTray>(record) == PdPerfectBindTray_PBTray)
-            PdSetWhenHolding<DtPerfectBindCrease>(record, params, PdChoiceMask({crease}), PdPerfectBindCrease_None);
-    if (Value<DtPerfectBindTray>(record) == PdPerfectBindTray_PBTray)
-        PdSetWhenHolding<DtPerfectBindSlit>(record, params, PdChoiceMask({PdPerfectBindSlit_True}),
-                                            PdPerfectBindSlit_False);
+    PdApplyFeatureRows(sc_binderTrayRows, record, params);
 
     CheckPpsConstraints(record, params);
 }
 
 // Slit and crease: both need the cover from a tray other than the binder's, and a flat cover.
 
+constexpr PdRowChange sc_noZFold = PdHolding<DtFold>(One(PdFold_ZFold)).Becomes(PdFold_None);
+constexpr PdRowChange sc_bindingBlank =
+    PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_None)).Becomes(PdPerfectBindMode_Blank);
+constexpr PdRowChange sc_notFromBinderTray =
+    PdHolding<DtPerfectBindTray>(One(PdPerfectBindTray_PBTray)).Becomes(PdPerfectBindTray_Tray1);
+
+// All three, for the slit as it is before the first.
+constexpr PdValueRow sc_slitRows[] = {
+    PdWhileKey(One(PdPerfectBindSlit_True)).Then(sc_noZFold),
+    PdWhileKey(One(PdPerfectBindSlit_True)).Then(sc_bindingBlank),
+    PdWhileKey(One(PdPerfectBindSlit_True)).Then(sc_notFromBinderTray),
+};
+
 void SlitSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (Value<DtPerfectBindSlit>(record) != PdPerfectBindSlit_True)
-        return;
-    PdSetWhenHolding<DtFold>(record, params, PdChoiceMask({PdFold_ZFold}), PdFold_None);
-    PdSetWhenHolding<DtPerfectBindMode>(record, params, PdChoiceMask({PdPerfectBindMode_None}),
-                                        PdPerfectBindMode_Blank);
-    PdSetWhenHolding<DtPerfectBindTray>(record, params, PdChoiceMask({PdPerfectBindTray_PBTray}),
-                                        PdPerfectBindTray_Tray1);
+    PdApplyValueRows(sc_slitRows, Value<DtPerfectBindSlit>(record), record, params);
 }
 
 // The other position follows the one just set, within the other's own range.
@@ -193,25 +224,34 @@ void RunSlitPositionSetter(PdCoreData& record, typename Dt::ConstMember_t value,
     });
 }
 
-constexpr int sc_creaseValues[] = {PdPerfectBindCrease_Spine, PdPerfectBindCrease_Gutter, PdPerfectBindCrease_Both};
+constexpr PdRowWhile WhileCrease(int crease)
+{
+    return PdWhile(PdAt<DtPerfectBindCrease>(One(crease)));
+}
+
+constexpr PdRowChange sc_untrimmedOutput =
+    PdHolding<DtOutputBin>(One(PdOutputBin_TrimmerSub)).Becomes(PdOutputBin_Auto);
+
+// Each change for the spine, the gutter and both creases in turn.
+constexpr PdFeatureChangeRow sc_creaseRows[] = {
+    WhileCrease(PdPerfectBindCrease_Spine).Then(sc_noZFold),
+    WhileCrease(PdPerfectBindCrease_Gutter).Then(sc_noZFold),
+    WhileCrease(PdPerfectBindCrease_Both).Then(sc_noZFold),
+    WhileCrease(PdPerfectBindCrease_Spine).Then(sc_bindingBlank),
+    WhileCrease(PdPerfectBindCrease_Gutter).Then(sc_bindingBlank),
+    WhileCrease(PdPerfectBindCrease_Both).Then(sc_bindingBlank),
+    WhileCrease(PdPerfectBindCrease_Spine).Then(sc_notFromBinderTray),
+    WhileCrease(PdPerfectBindCrease_Gutter).Then(sc_notFromBinderTray),
+    WhileCrease(PdPerfectBindCrease_Both).Then(sc_notFromBinderTray),
+    WhileCrease(PdPerfectBindCrease_Spine).Then(sc_untrimmedOutput),
+    WhileCrease(PdPerfectBindCrease_Gutter).Then(sc_untrimmedOutput),
+    WhileCrease(PdPerfectBindCrease_Both).Then(sc_untrimmedOutput),
+};
 
 void CreaseSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     const auto isCrease = [&record](int crease) { return Value<DtPerfectBindCrease>(record) == crease; };
-    for (const int crease : sc_creaseValues)
-        if (isCrease(crease))
-            PdSetWhenHolding<DtFold>(record, params, PdChoiceMask({PdFold_ZFold}), PdFold_None);
-    for (const int crease : sc_creaseValues)
-        if (isCrease(crease))
-            PdSetWhenHolding<DtPerfectBindMode>(record, params, PdChoiceMask({PdPerfectBindMode_None}),
-                                                PdPerfectBindMode_Blank);
-    for (const int crease : sc_creaseValues)
-        if (isCrease(crease))
-            PdSetWhenHolding<DtPerfectBindTray>(record, params, PdChoiceMask({PdPerfectBindTray_PBTray}),
-                                                PdPerfectBindTray_Tray1);
-    for (const int crease : sc_creaseValues)
-        if (isCrease(crease))
-            PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({PdOutputBin_TrimmerSub}), PdOutputBin_Auto);
+    PdApplyFeatureRows(sc_creaseRows, record, params);
 
     // Without a crease the blank and one-in-one covers take no spine trim.
     for (const int mode : {PdPerfectBindMode_Blank, PdPerfectBindMode_1In1Port, PdPerfectBindMode_1In1Land}) {

@@ -3,8 +3,6 @@
 // is switched off and drops unsuitable trimming profiles; then the page size is fitted to the
 // binder, the book-block and cover media are checked, and the page-specific check closes.
 
-#include <initializer_list>
-
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/predicates.h"
 #include "core/engine/whole_job_checks.h"
@@ -41,11 +39,6 @@ long long Mode(const PdCoreData& record)
 bool IsBindingOn(const PdCoreData& record)
 {
     return Mode(record) != PdPerfectBindMode_None;
-}
-
-bool IsPrintedCover(const PdCoreData& record)
-{
-    return PdIsInMask(sc_printedCoverModes, Mode(record));
 }
 
 // Step 3: what binding switches off, in this order. ZFold stays.
@@ -105,31 +98,53 @@ void DropTrimProfiles(PdCoreData& record, PdConstrainedSetExParams& params)
     }
 }
 
+constexpr PdChoiceMask_t sc_blank = PdChoiceMask({PdPerfectBindMode_Blank});
+constexpr PdRowTest sc_bindingOn = PdNotAt<DtPerfectBindMode>(PdChoiceMask({PdPerfectBindMode_None}));
+constexpr PdRowTest sc_bindingOff = PdAt<DtPerfectBindMode>(PdChoiceMask({PdPerfectBindMode_None}));
+constexpr PdRowTest sc_printedCover = PdAt<DtPerfectBindMode>(sc_printedCoverModes);
+
+bool HasPostInserter(const PdCoreData& record, const PdInstallableOptions* options)
+{
+    return PdIsEqual<DtPostInserter>(record, options, PdPostInserter_ZV_220);
+}
+
 // Steps 1 and 2: the binder itself.
+constexpr PdFeatureChangeRow sc_binderRows[] = {
+    PdWhile(PdAt<DtPerfectBindMode>(sc_blank))
+        .Then(PdHolding<DtPerfectBindDuplex>(PdChoiceMask({PdPerfectBindDuplex_True}))
+                  .Becomes(PdPerfectBindDuplex_False)),
+    PdWhile(sc_printedCover)
+        .Then(PdHolding<DtPerfectBindTray>(
+                  PdChoiceMask({PdPerfectBindTray_PITray1, PdPerfectBindTray_PITray2, PdPerfectBindTray_PBTray}))
+                  .Becomes(PdPerfectBindTray_Tray1)),
+};
+
 void FitBinder(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (Mode(record) == PdPerfectBindMode_Blank)
-        PdSetWhenHolding<DtPerfectBindDuplex>(record, params, PdChoiceMask({PdPerfectBindDuplex_True}),
-                                              PdPerfectBindDuplex_False);
-    if (IsPrintedCover(record))
-        PdSetWhenHolding<DtPerfectBindTray>(
-            record, params,
-            PdChoiceMask({PdPerfectBindTray_PITray1, PdPerfectBindTray_PITray2, PdPerfectBindTray_PBTray}),
-            PdPerfectBindTray_Tray1);
+    PdApplyFeatureRows(sc_binderRows, record, params);
 }
+
+// Steps 4 and 5: a printed cover replaces the cover trays, the numbered trays first.
+constexpr PdChoiceMask_t sc_numberedCoverTrays = PdChoiceRange(PdFrontCoverTray_Tray1, PdFrontCoverTray_Tray9);
+constexpr PdChoiceMask_t sc_bypassCoverTray = PdChoiceMask({PdFrontCoverTray_MBT});
+constexpr PdFeatureChangeRow sc_printedCoverRows[] = {
+    PdWhile(sc_printedCover).Then(PdHolding<DtFrontCoverTray>(sc_numberedCoverTrays).Becomes(PdFrontCoverTray_None)),
+    PdWhile(sc_printedCover).Then(PdHolding<DtBackCoverTray>(sc_numberedCoverTrays).Becomes(PdBackCoverTray_None)),
+    PdWhile(sc_printedCover).Then(PdHolding<DtFrontCoverTray>(sc_bypassCoverTray).Becomes(PdFrontCoverTray_None)),
+    PdWhile(sc_printedCover).Then(PdHolding<DtBackCoverTray>(sc_bypassCoverTray).Becomes(PdBackCoverTray_None)),
+};
+
+// Both post-inserter covers, for the mode as it is before the first.
+constexpr PdValueRow sc_printedCoverPostInserterRows[] = {
+    PdWhileKey(sc_printedCoverModes).Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None)),
+    PdWhileKey(sc_printedCoverModes).Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None)),
+};
 
 // Steps 4 to 6: a printed cover replaces the cover trays; a blank one is fed from the binder's
 // tray while another cover is chosen.
 void FitCovers(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    const PdChoiceMask_t trays = PdChoiceRange(PdFrontCoverTray_Tray1, PdFrontCoverTray_Tray9);
-    const PdChoiceMask_t bypassTray = PdChoiceMask({PdFrontCoverTray_MBT});
-    for (const PdChoiceMask_t coverTrays : {trays, bypassTray}) {
-        if (IsPrintedCover(record))
-            PdSetWhenHolding<DtFrontCoverTray>(record, params, coverTrays, PdFrontCoverTray_None);
-        if (IsPrintedCover(record))
-            PdSetWhenHolding<DtBackCoverTray>(record, params, coverTrays, PdBackCoverTray_None);
-    }
+    PdApplyFeatureRows(sc_printedCoverRows, record, params);
     if (Mode(record) == PdPerfectBindMode_Blank &&
         record.Member<DtPerfectBindTray>().Val() != PdPerfectBindTray_PBTray &&
         (record.Member<DtFrontCoverTray>().Val() != PdFrontCoverTray_None ||
@@ -137,11 +152,18 @@ void FitCovers(PdCoreData& record, PdConstrainedSetExParams& params)
          record.Member<DtPIFrontCoverTray>().Val() != PdPIFrontCoverTray_None ||
          record.Member<DtPIBackCoverTray>().Val() != PdPIBackCoverTray_None))
         PdSetIfTouchable<DtPerfectBindTray>(record, params, PdPerfectBindTray_PBTray);
-    if (IsPrintedCover(record)) {
-        PdSetWhenHolding<DtPIFrontCoverTray>(record, params, sc_piTrays, PdPIFrontCoverTray_None);
-        PdSetWhenHolding<DtPIBackCoverTray>(record, params, sc_piTrays, PdPIBackCoverTray_None);
-    }
+    PdApplyValueRows(sc_printedCoverPostInserterRows, Mode(record), record, params);
 }
+
+// With the post-inserter a blank cover drops its covers, both for the mode as it is before the first.
+constexpr PdValueRow sc_blankCoverPostInserterRows[] = {
+    PdWhileKey(sc_blank)
+        .Then(PdHolding<DtPIFrontCoverTray>(sc_piTrays).Becomes(PdPIFrontCoverTray_None))
+        .When(&HasPostInserter),
+    PdWhileKey(sc_blank)
+        .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None))
+        .When(&HasPostInserter),
+};
 
 // Steps 7 to 10: output and page layout; with the post-inserter a blank cover drops its covers.
 void FitOutputAndLayout(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -152,12 +174,13 @@ void FitOutputAndLayout(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetIfTouchable<DtZoom>(record, params, sc_fullZoom);
     if (IsBindingOn(record) && record.Member<DtLayout>().Val() != PdLayout_None)
         PdSetIfTouchable<DtLayout>(record, params, PdLayout_None);
-    if (Mode(record) == PdPerfectBindMode_Blank &&
-        PdIsEqual<DtPostInserter>(record, params.m_installableOptions, PdPostInserter_ZV_220)) {
-        PdSetWhenHolding<DtPIFrontCoverTray>(record, params, sc_piTrays, PdPIFrontCoverTray_None);
-        PdSetWhenHolding<DtPIBackCoverTray>(record, params, sc_piTrays, PdPIBackCoverTray_None);
-    }
+    PdApplyValueRows(sc_blankCoverPostInserterRows, Mode(record), record, params);
 }
+
+constexpr PdFeatureChangeRow sc_unboundSlitRows[] = {
+    PdWhile(sc_bindingOff)
+        .Then(PdHolding<DtPerfectBindSlit>(PdChoiceMask({PdPerfectBindSlit_True})).Becomes(PdPerfectBindSlit_False)),
+};
 
 // Steps 11 to 14: the spine width stays only in 2In1 and 3In1 or with a crease while binding.
 void FitBinderSettings(PdCoreData& record, PdConstrainedSetExParams& params)
@@ -171,23 +194,23 @@ void FitBinderSettings(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetIfTouchable<DtPerfectBindTrimSpine>(record, params, sc_defaultSpine);
     if (!IsBindingOn(record) && record.Member<DtPerfectBindCrease>().Val() != PdPerfectBindCrease_None)
         PdSetIfTouchable<DtPerfectBindCrease>(record, params, PdPerfectBindCrease_None);
-    if (!IsBindingOn(record))
-        PdSetWhenHolding<DtPerfectBindSlit>(record, params, PdChoiceMask({PdPerfectBindSlit_True}),
-                                            PdPerfectBindSlit_False);
+    PdApplyFeatureRows(sc_unboundSlitRows, record, params);
 }
 
 // Steps 15 to 18: other finishing.
+constexpr PdFeatureChangeRow sc_otherFinishingRows[] = {
+    PdWhile(sc_bindingOn)
+        .Then(PdHolding<DtCrease>(PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces)).Becomes(PdCrease_Off)),
+    PdWhile(sc_bindingOn).Then(PdHolding<DtSlit>(PdChoiceMask({PdSlit_FirstOnly, PdSlit_All})).Becomes(PdSlit_Off)),
+    PdWhile(sc_bindingOn).Then(PdHolding<DtPosterPrint>(sc_posterOn).Becomes(PdPosterPrint_Off)).When(&PdInPlugInMode),
+    PdWhile(sc_bindingOn)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}))
+                  .Becomes(PdThirdPartyFinisherMiddleMode_False)),
+};
+
 void FitOtherFinishing(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (IsBindingOn(record))
-        PdSetWhenHolding<DtCrease>(record, params, PdChoiceRange(PdCrease_1Piece, PdCrease_4Pieces), PdCrease_Off);
-    if (IsBindingOn(record))
-        PdSetWhenHolding<DtSlit>(record, params, PdChoiceMask({PdSlit_FirstOnly, PdSlit_All}), PdSlit_Off);
-    if (PdIsPlugInMode(params) && IsBindingOn(record))
-        PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterOn, PdPosterPrint_Off);
-    if (IsBindingOn(record))
-        PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(
-            record, params, PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}), PdThirdPartyFinisherMiddleMode_False);
+    PdApplyFeatureRows(sc_otherFinishingRows, record, params);
 }
 
 // Steps 22 to 25, each binding mode in turn; a media repair may run this setter again with None.
@@ -214,9 +237,7 @@ void CheckCoverMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 void RunPerfectBindModeSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     FitBinder(record, params);
-    for (const PdValueRow& row : sc_bindingSwitchOffRows)
-        if (PdIsInMask(row.keys, Mode(record)))
-            row.change.Apply(record, params);
+    PdApplyRowsKeyedBy<DtPerfectBindMode>(sc_bindingSwitchOffRows, record, params);
     FitCovers(record, params);
     FitOutputAndLayout(record, params);
     FitBinderSettings(record, params);

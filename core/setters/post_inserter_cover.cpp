@@ -27,17 +27,6 @@ enum class PiGuard_e : unsigned char {
     MultiFolderAndRelayUnit3bInFront,
 };
 
-// One or more rows of the table: for each tray of `trays`, in their order, the feature at one
-// of `values` becomes `newValue`.
-struct PiCoverRow {
-    unsigned char step;
-    PiGuard_e guard;
-    PdRowAction_t action;  // PdSetWhenHolding<Dt>
-    PdChoiceMask_t trays;
-    PdChoiceMask_t values;
-    unsigned int newValue;
-};
-
 constexpr PdChoiceMask_t sc_piTray1 = PdChoiceMask({PdPIFrontCoverTray_PITray1});
 constexpr PdChoiceMask_t sc_piTray2 = PdChoiceMask({PdPIFrontCoverTray_PITray2});
 constexpr PdChoiceMask_t sc_piTrays = sc_piTray1 | sc_piTray2;
@@ -47,113 +36,13 @@ constexpr PdChoiceMask_t One(int choice)
     return PdChoiceMask({choice});
 }
 
-// Steps 1 to 8, before the binder-tray and reset steps.
-constexpr PiCoverRow sc_piCoverRowsBefore[] = {
-    {1, PiGuard_e::None, &PdSetWhenHolding<DtLayout>, sc_piTrays, One(PdLayout_AdhBinding), PdLayout_None},
-    {2, PiGuard_e::None, &PdSetWhenHolding<DtSeparation>, sc_piTrays, One(PdSeparation_True), PdSeparation_False},
-    {3, PiGuard_e::None, &PdSetWhenHolding<DtPostcardFullBleed>, sc_piTrays, One(PdPostcardFullBleed_True),
-     PdPostcardFullBleed_False},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTray1, One(PdPerfectBindMode_1In1Port),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTray1, One(PdPerfectBindMode_1In1Land),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTray2, One(PdPerfectBindMode_1In1Port),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTray2, One(PdPerfectBindMode_1In1Land),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTrays, One(PdPerfectBindMode_2In1),
-     PdPerfectBindMode_Blank},
-    {4, PiGuard_e::None, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTrays, One(PdPerfectBindMode_3In1),
-     PdPerfectBindMode_Blank},
-    {5, PiGuard_e::StreamPunchUnits, &PdSetWhenHolding<DtPunch>, sc_piTrays, One(PdPunch_GBCStreampunch), PdPunch_None},
-    {5, PiGuard_e::StreamPunchUnits, &PdSetWhenHolding<DtPunch>, sc_piTrays, One(PdPunch_GBCDoubleStreampunch),
-     PdPunch_None},
-    {6, PiGuard_e::PostInserter, &PdSetWhenHolding<DtTrim>, sc_piTrays, One(PdTrim_True), PdTrim_False},
-    {7, PiGuard_e::PostInserter, &PdSetWhenHolding<DtSquareFold>, sc_piTrays, One(PdSquareFold_True),
-     PdSquareFold_False},
-    {8, PiGuard_e::PostInserter, &PdSetWhenHolding<DtPerfectBindMode>, sc_piTrays, One(PdPerfectBindMode_Blank),
-     PdPerfectBindMode_None},
-};
-
-#define PD_PI_BIN_ROW(guard, bin) \
-    {15, PiGuard_e::guard, &PdSetWhenHolding<DtOutputBin>, sc_piTrays, One(PdOutputBin_##bin), PdOutputBin_Auto}
-
-// Steps 12 to 19, after them.
-constexpr PiCoverRow sc_piCoverRowsAfter[] = {
-    {12, PiGuard_e::PostInserterAndSaddle224, &PdSetWhenHolding<DtFold>, sc_piTray1, One(PdFold_MultiLetterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle224, &PdSetWhenHolding<DtFold>, sc_piTray1, One(PdFold_MultiCenterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle224, &PdSetWhenHolding<DtFold>, sc_piTray2, One(PdFold_MultiLetterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle224, &PdSetWhenHolding<DtFold>, sc_piTray2, One(PdFold_MultiCenterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle226, &PdSetWhenHolding<DtFold>, sc_piTray1, One(PdFold_MultiLetterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle226, &PdSetWhenHolding<DtFold>, sc_piTray1, One(PdFold_MultiCenterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle226, &PdSetWhenHolding<DtFold>, sc_piTray2, One(PdFold_MultiLetterFold),
-     PdFold_None},
-    {12, PiGuard_e::PostInserterAndSaddle226, &PdSetWhenHolding<DtFold>, sc_piTray2, One(PdFold_MultiCenterFold),
-     PdFold_None},
-    {13, PiGuard_e::PostInserter, &PdSetWhenHolding<DtCrease>, sc_piTrays, One(PdCrease_1Piece), PdCrease_Off},
-    {13, PiGuard_e::PostInserter, &PdSetWhenHolding<DtCrease>, sc_piTrays, One(PdCrease_2Pieces), PdCrease_Off},
-    {13, PiGuard_e::PostInserter, &PdSetWhenHolding<DtCrease>, sc_piTrays, One(PdCrease_3Pieces), PdCrease_Off},
-    {13, PiGuard_e::PostInserter, &PdSetWhenHolding<DtCrease>, sc_piTrays, One(PdCrease_4Pieces), PdCrease_Off},
-    {14, PiGuard_e::PostInserter, &PdSetWhenHolding<DtSlit>, sc_piTrays, One(PdSlit_All), PdSlit_Off},
-    {14, PiGuard_e::PostInserter, &PdSetWhenHolding<DtSlit>, sc_piTrays, One(PdSlit_FirstOnly), PdSlit_Off},
-    PD_PI_BIN_ROW(PostInserter, SaddleSub),
-    PD_PI_BIN_ROW(PostInserter, BinderSub),
-    PD_PI_BIN_ROW(PostInserter, MultiFoldMain),
-    PD_PI_BIN_ROW(PostInserter, MultiFoldSub),
-    PD_PI_BIN_ROW(PostInserter, StackerAuto),
-    PD_PI_BIN_ROW(PostInserter, Stacker1Main),
-    PD_PI_BIN_ROW(PostInserter, Stacker2Main),
-    PD_PI_BIN_ROW(PostInserter, Stacker1Sub),
-    PD_PI_BIN_ROW(PostInserter, Stacker2Sub),
-    PD_PI_BIN_ROW(None, TrimmerSub),
-    PD_PI_BIN_ROW(None, RelayUnit3ASub),
-    PD_PI_BIN_ROW(PostInserter, RelayUnit3BSub),
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray1, One(PdPosterPrint_Central),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray1, One(PdPosterPrint_Partial),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray1, One(PdPosterPrint_Divided),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray1, One(PdPosterPrint_CentralDivided),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray2, One(PdPosterPrint_Central),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray2, One(PdPosterPrint_Partial),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray2, One(PdPosterPrint_Divided),
-     PdPosterPrint_Off},
-    {16, PiGuard_e::PosterMode, &PdSetWhenHolding<DtPosterPrint>, sc_piTray2, One(PdPosterPrint_CentralDivided),
-     PdPosterPrint_Off},
-    {17, PiGuard_e::None, &PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, sc_piTrays,
-     One(PdThirdPartyFinisherMiddleMode_True), PdThirdPartyFinisherMiddleMode_False},
-    {18, PiGuard_e::PostInserter, &PdSetWhenHolding<DtThirdPartyFinisherMode>, sc_piTrays,
-     One(PdThirdPartyFinisherMode_True), PdThirdPartyFinisherMode_False},
-    {19, PiGuard_e::MultiFolderAndRelayUnit3bInFront, &PdSetWhenHolding<DtOutputBin>, sc_piTrays,
-     One(PdOutputBin_RelayUnit3BSub), PdOutputBin_Auto},
-};
-#undef PD_PI_BIN_ROW
-
-// The rows counted one per tray and value, from a table whose rows may name both trays.
-template <std::size_t N>
-constexpr std::size_t CountTrayRows(const PiCoverRow (&rows)[N])
-{
-    return PdSumOver(rows, [](const PiCoverRow& row) { return PdChoiceCount(row.trays & sc_piTrays); });
-}
-static_assert(CountTrayRows(sc_piCoverRowsBefore) == 24, "steps 1 to 8: 2 + 2 + 2 + 8 + 4 + 2 + 2 + 2 rows");
-static_assert(CountTrayRows(sc_piCoverRowsAfter) == 58, "steps 12 to 19: 8 + 8 + 4 + 24 + 8 + 2 + 2 + 2 rows");
-
 bool HasPostInserter(const PdCoreData& record, const PdInstallableOptions* options)
 {
     return PdIsEqual<DtPostInserter>(record, options, PdPostInserter_ZV_220);
 }
 
-bool GuardHolds(PiGuard_e guard, const PdCoreData& record, const PdConstrainedSetExParams& params)
+template <PiGuard_e guard>
+bool Guard(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
     const PdInstallableOptions* options = params.m_installableOptions;
     switch (guard) {
@@ -174,26 +63,160 @@ bool GuardHolds(PiGuard_e guard, const PdCoreData& record, const PdConstrainedSe
     return false;
 }
 
-// The cover tray is read again for every row: an earlier row may have run steps that changed it.
-template <class Cover, std::size_t N>
-void ApplyRows(const PiCoverRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
+// The rows read the cover's tray afresh for every row: while it is one of the keys, a touchable
+// feature at one of some values becomes another; a guard ends the rows that have one. The comments
+// number the steps.
+// Steps 1 to 8, before the binder-tray and reset steps.
+constexpr PdValueRow sc_piCoverRowsBefore[] = {
+    PdWhileKey(sc_piTrays).Then(PdHolding<DtLayout>(One(PdLayout_AdhBinding)).Becomes(PdLayout_None)),         // 1
+    PdWhileKey(sc_piTrays).Then(PdHolding<DtSeparation>(One(PdSeparation_True)).Becomes(PdSeparation_False)),  // 2
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPostcardFullBleed>(One(PdPostcardFullBleed_True)).Becomes(PdPostcardFullBleed_False)),  // 3
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_1In1Port)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_1In1Land)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_1In1Port)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_1In1Land)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_2In1)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_3In1)).Becomes(PdPerfectBindMode_Blank)),  // 4
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPunch>(One(PdPunch_GBCStreampunch)).Becomes(PdPunch_None))
+        .When(&Guard<PiGuard_e::StreamPunchUnits>),  // 5
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPunch>(One(PdPunch_GBCDoubleStreampunch)).Becomes(PdPunch_None))
+        .When(&Guard<PiGuard_e::StreamPunchUnits>),  // 5
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtTrim>(One(PdTrim_True)).Becomes(PdTrim_False))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 6
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtSquareFold>(One(PdSquareFold_True)).Becomes(PdSquareFold_False))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 7
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtPerfectBindMode>(One(PdPerfectBindMode_Blank)).Becomes(PdPerfectBindMode_None))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 8
+};
+
+// Step 15: the bins the post-inserter's covers cannot reach.
+#define PD_PI_BIN_ROW(guard, bin)                                                                 \
+    PdWhileKey(sc_piTrays).Then(PdHolding<DtOutputBin>(One(PdOutputBin_##bin)).Becomes(PdOutputBin_Auto)) \
+        .When(&Guard<PiGuard_e::guard>)
+
+// Steps 12 to 19, after them.
+constexpr PdValueRow sc_piCoverRowsAfter[] = {
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiLetterFold)).Becomes(PdFold_None))
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiCenterFold)).Becomes(PdFold_None))
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiLetterFold)).Becomes(PdFold_None))
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiCenterFold)).Becomes(PdFold_None))
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle224>),  // 12
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiLetterFold)).Becomes(PdFold_None))
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiCenterFold)).Becomes(PdFold_None))
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiLetterFold)).Becomes(PdFold_None))
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtFold>(One(PdFold_MultiCenterFold)).Becomes(PdFold_None))
+        .When(&Guard<PiGuard_e::PostInserterAndSaddle226>),  // 12
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtCrease>(One(PdCrease_1Piece)).Becomes(PdCrease_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 13
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtCrease>(One(PdCrease_2Pieces)).Becomes(PdCrease_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 13
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtCrease>(One(PdCrease_3Pieces)).Becomes(PdCrease_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 13
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtCrease>(One(PdCrease_4Pieces)).Becomes(PdCrease_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 13
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtSlit>(One(PdSlit_All)).Becomes(PdSlit_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 14
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtSlit>(One(PdSlit_FirstOnly)).Becomes(PdSlit_Off))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 14
+    PD_PI_BIN_ROW(PostInserter, SaddleSub),
+    PD_PI_BIN_ROW(PostInserter, BinderSub),
+    PD_PI_BIN_ROW(PostInserter, MultiFoldMain),
+    PD_PI_BIN_ROW(PostInserter, MultiFoldSub),
+    PD_PI_BIN_ROW(PostInserter, StackerAuto),
+    PD_PI_BIN_ROW(PostInserter, Stacker1Main),
+    PD_PI_BIN_ROW(PostInserter, Stacker2Main),
+    PD_PI_BIN_ROW(PostInserter, Stacker1Sub),
+    PD_PI_BIN_ROW(PostInserter, Stacker2Sub),
+    PD_PI_BIN_ROW(None, TrimmerSub),
+    PD_PI_BIN_ROW(None, RelayUnit3ASub),
+    PD_PI_BIN_ROW(PostInserter, RelayUnit3BSub),
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Central)).Becomes(PdPosterPrint_Off))
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Partial)).Becomes(PdPosterPrint_Off))
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Divided)).Becomes(PdPosterPrint_Off))
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    PdWhileKey(sc_piTray1)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_CentralDivided)).Becomes(PdPosterPrint_Off))
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Central)).Becomes(PdPosterPrint_Off))
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Partial)).Becomes(PdPosterPrint_Off))
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_Divided)).Becomes(PdPosterPrint_Off))
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    PdWhileKey(sc_piTray2)
+        .Then(PdHolding<DtPosterPrint>(One(PdPosterPrint_CentralDivided)).Becomes(PdPosterPrint_Off))
+        .When(&Guard<PiGuard_e::PosterMode>),  // 16
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(One(PdThirdPartyFinisherMiddleMode_True))
+                  .Becomes(PdThirdPartyFinisherMiddleMode_False)),  // 17
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtThirdPartyFinisherMode>(One(PdThirdPartyFinisherMode_True))
+                  .Becomes(PdThirdPartyFinisherMode_False))
+        .When(&Guard<PiGuard_e::PostInserter>),  // 18
+    PdWhileKey(sc_piTrays)
+        .Then(PdHolding<DtOutputBin>(One(PdOutputBin_RelayUnit3BSub)).Becomes(PdOutputBin_Auto))
+        .When(&Guard<PiGuard_e::MultiFolderAndRelayUnit3bInFront>),  // 19
+};
+#undef PD_PI_BIN_ROW
+
+// The rows counted one per tray and value, from a table whose rows may name both trays.
+template <std::size_t N>
+constexpr std::size_t CountTrayRows(const PdValueRow (&rows)[N])
 {
-    for (const PiCoverRow& row : rows) {
-        if (!PdIsInMask(row.trays, record.Member<typename Cover::Tray_t>().Val()) ||
-            !GuardHolds(row.guard, record, params))
-            continue;
-        row.action(record, params, row.values, row.newValue);
-    }
+    return PdSumOver(rows, [](const PdValueRow& row) { return PdChoiceCount(row.keys & sc_piTrays); });
 }
+static_assert(CountTrayRows(sc_piCoverRowsBefore) == 24, "steps 1 to 8: 2 + 2 + 2 + 8 + 4 + 2 + 2 + 2 rows");
+static_assert(CountTrayRows(sc_piCoverRowsAfter) == 58, "steps 12 to 19: 8 + 8 + 4 + 24 + 8 + 2 + 2 + 2 rows");
 
 template <class Cover>
 void RunPiCoverTraySteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    ApplyRows<Cover>(sc_piCoverRowsBefore, record, params);
+    // The cover tray is read again for every row: an earlier row may have run steps that changed it.
+    PdApplyRowsKeyedBy<typename Cover::Tray_t>(sc_piCoverRowsBefore, record, params);
     PdMoveBlankBindingCoverToBinderTray<Cover>(record, params);
     PdResetSheetsWithoutCover<Cover>(record, params);
     PdResetProfileWithoutCover<Cover>(record, params);
-    ApplyRows<Cover>(sc_piCoverRowsAfter, record, params);
+    PdApplyRowsKeyedBy<typename Cover::Tray_t>(sc_piCoverRowsAfter, record, params);
     CheckCoverPaperSize<Cover>(record, params);
     CheckPpsConstraints(record, params);
 }

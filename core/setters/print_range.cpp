@@ -30,6 +30,14 @@ void FollowOtherEnd(PdCoreData& record, PdConstrainedSetExParams& params, unsign
         ConstrainedSetExWrapper(record, record.Member<Other>(), LimitToDefinition<Other>(page), params);
 }
 
+// A range of pages printed on both sides cannot be a poster; poster printing is handled only in
+// the plug-in modes.
+constexpr PdFeatureChangeRow sc_pageRangeRows[] = {
+    PdWhile(PdAt<DtPageRange>(PdChoiceMask({PdPageRange_FromTo})), PdAt<DtDuplex>(PdChoiceMask({PdDuplex_True})))
+        .Then(PdHolding<DtPosterPrint>(sc_posterOn).Becomes(PdPosterPrint_Off))
+        .When(&PdInPlugInMode),
+};
+
 }  // namespace
 
 template <>
@@ -37,10 +45,7 @@ void ConstrainedSetEx<DtPageRange>(PdCoreData& record, DtPageRange::ConstMember_
                                    PdConstrainedSetExParams& params)
 {
     PdRunSetterFrame<DtPageRange>(record, value, params, [](PdCoreData& r, PdConstrainedSetExParams& p) {
-        if (!PdIsPlugInMode(p))
-            return;
-        if (PdIsEqual<DtPageRange>(r, nullptr, PdPageRange_FromTo) && PdIsEqual<DtDuplex>(r, nullptr, PdDuplex_True))
-            PdSetWhenHolding<DtPosterPrint>(r, p, sc_posterOn, PdPosterPrint_Off);
+        PdApplyFeatureRows(sc_pageRangeRows, r, p);
     });
 }
 

@@ -45,12 +45,6 @@ bool CoversPassMultiHolePunch(const PdCoreData& record, const PdInstallableOptio
             HasMultiFolderAndPelionIsInFront(options));
 }
 
-template <bool (*Predicate)(const PdInstallableOptions*)>
-bool UnitOrder(const PdCoreData&, const PdInstallableOptions* options)
-{
-    return Predicate(options);
-}
-
 bool HasHolePunchingMultiFolder(const PdCoreData& record, const PdInstallableOptions* options)
 {
     return PdIsEqual<DtMultiFolder>(record, options, PdMultiFolder_ZV_205_23) ||
@@ -109,11 +103,11 @@ constexpr PdValueRow sc_bindingAndBinRows[] = {
         .Then(PdHolding<DtPIBackCoverTray>(sc_piTrays).Becomes(PdPIBackCoverTray_None)).When(&CoversPassMultiHolePunch),
     PdWhileKey(sc_gbcStreampunch)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_SaddleSub})).Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
     PdWhileKey(sc_gbcStreampunch)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
                   .Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
     PdWhileKey(sc_gbcDoubleStreampunch)
         .Then(PdHolding<DtPerfectBindMode>(sc_perfectBindModes).Becomes(PdPerfectBindMode_None)),
     PdWhileKey(sc_gbcDoubleStreampunch).Then(PdHolding<DtOutputBin>(sc_gbcLostBins).Becomes(PdOutputBin_Auto)),
@@ -139,11 +133,11 @@ constexpr PdValueRow sc_bindingAndBinRows[] = {
         .When(&HasOnlyPunchKit),
     PdWhileKey(sc_gbcDoubleStreampunch)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_SaddleSub})).Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasSaddleStitcherInFrontOfPelion>),
+        .When(&PdOnOptions<&HasSaddleStitcherInFrontOfPelion>),
     PdWhileKey(sc_gbcDoubleStreampunch)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_Stacker1Main, PdOutputBin_Stacker1Sub}))
                   .Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasStacker1TrayInFrontOfPelion>),
+        .When(&PdOnOptions<&HasStacker1TrayInFrontOfPelion>),
 };
 static_assert(sizeof(sc_bindingAndBinRows) / sizeof(sc_bindingAndBinRows[0]) == 15, "steps 8 to 16 have 15 rows");
 
@@ -158,7 +152,7 @@ constexpr PdValueRow sc_externalFinisherRows[] = {
 constexpr PdValueRow sc_relayUnitRows[] = {
     PdWhileKey(sc_gbcPunchValues)
         .Then(PdHolding<DtOutputBin>(PdChoiceMask({PdOutputBin_RelayUnit3BSub})).Becomes(PdOutputBin_Auto))
-        .When(&UnitOrder<&HasPelionAndRelayUnit3bIsInFront>),
+        .When(&PdOnOptions<&HasPelionAndRelayUnit3bIsInFront>),
 };
 
 long long PunchOf(const PdCoreData& record)
@@ -172,15 +166,23 @@ bool HoldsPunch(const PdCoreData& record)
 }
 
 // Face-up output leaves the punch only where a trimming profile turns the stack.
+bool TrimmingKeepsFaceDown(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    return record.Member<DtTrimUnitProfileId>().Val() == 0 ||
+           PdIsBodyTrimmingMode(record, params, PdTrimmingMode_Bypass) ||
+           PdIsBodyTrimmingMode(record, params, PdTrimmingMode_Advanced) ||
+           PdIsBodyTrimmingMode(record, params, PdTrimmingMode_CardCutting);
+}
+
+constexpr PdFeatureChangeRow sc_faceUpRows[] = {
+    PdWhile(PdAt<DtPunch>(sc_anyPunchValue))
+        .Then(PdHolding<DtFaceUp>(sc_true).Becomes(PdFaceUp_False))
+        .When(&TrimmingKeepsFaceDown),
+};
+
 void DropFaceUp(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    const bool trimmingKeepsFaceDown =
-        record.Member<DtTrimUnitProfileId>().Val() == 0 ||
-        PdIsBodyTrimmingMode(record, params, PdTrimmingMode_Bypass) ||
-        PdIsBodyTrimmingMode(record, params, PdTrimmingMode_Advanced) ||
-        PdIsBodyTrimmingMode(record, params, PdTrimmingMode_CardCutting);
-    if (trimmingKeepsFaceDown && HoldsPunch(record))
-        PdSetWhenHolding<DtFaceUp>(record, params, sc_true, PdFaceUp_False);
+    PdApplyFeatureRows(sc_faceUpRows, record, params);
 }
 
 // Hole values fit their sizes only with device data; the trimming profile chooses the tables.
@@ -240,16 +242,16 @@ void FitPunchMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void PunchSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    PdApplyRowsOf<DtPunch>(sc_layoutStapleFoldRows, record, params);
+    PdApplyRowsKeyedBy<DtPunch>(sc_layoutStapleFoldRows, record, params);
     DropFaceUp(record, params);
-    PdApplyRowsOf<DtPunch>(sc_bindingAndBinRows, record, params);
+    PdApplyRowsKeyedBy<DtPunch>(sc_bindingAndBinRows, record, params);
     FollowBindingSide(record, params);
-    PdApplyRowsOf<DtPunch>(sc_externalFinisherRows, record, params);
+    PdApplyRowsKeyedBy<DtPunch>(sc_externalFinisherRows, record, params);
     if (HoldsPunch(record))
         DropTrimmingProfilesAgainstFinishing(record, params);
     if (HoldsPunch(record))
         DropCutInTwoWithoutTrimming(record, params);
-    PdApplyRowsOf<DtPunch>(sc_relayUnitRows, record, params);
+    PdApplyRowsKeyedBy<DtPunch>(sc_relayUnitRows, record, params);
     FitHoleSizes(record, params);
     FitHolesWithStapleSizes(record, params);
     FitGbcSizes(record, params);

@@ -24,73 +24,83 @@ constexpr PdMediaDataConstraint_e sc_slitMedia = PdMediaDataConstraint_e{9};
 
 // While the slit is `slit` (and, for a cover tray, a post inserter is installed): a touchable
 // feature holding `from` becomes `to`.
-struct SlitRow {
-    int slit;
-    PdRowAction_t set;
-    int from;
-    unsigned int to;
-    bool needsPostInserter = false;
-};
+constexpr PdRowWhile WhileSlit(int slit)
+{
+    return PdWhile(PdAt<DtSlit>(PdChoiceMask({slit})));
+}
 
-constexpr SlitRow Punch(int slit, int punch)
+constexpr PdRowWhile WhileSlitWithPostInserter(int slit)
 {
-    return {slit, &PdSetWhenHolding<DtPunch>, punch, PdPunch_None};
+    return PdWhile(PdAt<DtSlit>(PdChoiceMask({slit})), PdAt<DtPostInserter>(PdChoiceMask({PdPostInserter_ZV_220})));
 }
-constexpr SlitRow Staple(int slit, int staple)
+
+constexpr PdFeatureChangeRow Punch(int slit, int punch)
 {
-    return {slit, &PdSetWhenHolding<DtStaple>, staple, PdStaple_None};
+    return WhileSlit(slit).Then(PdHolding<DtPunch>(PdChoiceMask({punch})).Becomes(PdPunch_None));
 }
-constexpr SlitRow Fold(int slit, int fold)
+constexpr PdFeatureChangeRow Staple(int slit, int staple)
 {
-    return {slit, &PdSetWhenHolding<DtFold>, fold, PdFold_None};
+    return WhileSlit(slit).Then(PdHolding<DtStaple>(PdChoiceMask({staple})).Becomes(PdStaple_None));
 }
-constexpr SlitRow Bind(int slit, int mode)
+constexpr PdFeatureChangeRow Fold(int slit, int fold)
 {
-    return {slit, &PdSetWhenHolding<DtPerfectBindMode>, mode, PdPerfectBindMode_None};
+    return WhileSlit(slit).Then(PdHolding<DtFold>(PdChoiceMask({fold})).Becomes(PdFold_None));
 }
-constexpr SlitRow Bin(int slit, int bin)
+constexpr PdFeatureChangeRow Bind(int slit, int mode)
 {
-    return {slit, &PdSetWhenHolding<DtOutputBin>, bin, PdOutputBin_Auto};
+    return WhileSlit(slit).Then(PdHolding<DtPerfectBindMode>(PdChoiceMask({mode})).Becomes(PdPerfectBindMode_None));
 }
-constexpr SlitRow FrontCover(int slit, int tray)
+constexpr PdFeatureChangeRow Bin(int slit, int bin)
 {
-    return {slit, &PdSetWhenHolding<DtPIFrontCoverTray>, tray, PdPIFrontCoverTray_None, true};
+    return WhileSlit(slit).Then(PdHolding<DtOutputBin>(PdChoiceMask({bin})).Becomes(PdOutputBin_Auto));
 }
-constexpr SlitRow BackCover(int slit, int tray)
+constexpr PdFeatureChangeRow FrontCover(int slit, int tray)
 {
-    return {slit, &PdSetWhenHolding<DtPIBackCoverTray>, tray, PdPIBackCoverTray_None, true};
+    return WhileSlitWithPostInserter(slit).Then(
+        PdHolding<DtPIFrontCoverTray>(PdChoiceMask({tray})).Becomes(PdPIFrontCoverTray_None));
+}
+constexpr PdFeatureChangeRow BackCover(int slit, int tray)
+{
+    return WhileSlitWithPostInserter(slit).Then(
+        PdHolding<DtPIBackCoverTray>(PdChoiceMask({tray})).Becomes(PdPIBackCoverTray_None));
+}
+constexpr PdFeatureChangeRow MiddleMode(int slit)
+{
+    return WhileSlit(slit).Then(
+        PdHolding<DtThirdPartyFinisherMiddleMode>(PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}))
+            .Becomes(PdThirdPartyFinisherMiddleMode_False));
 }
 
 constexpr int A = PdSlit_All;
 constexpr int F = PdSlit_FirstOnly;
 
-constexpr SlitRow sc_punchRows[] = {
+constexpr PdFeatureChangeRow sc_punchRows[] = {
     Punch(A, PdPunch_2Holes),         Punch(F, PdPunch_2Holes),         Punch(A, PdPunch_3Holes),
     Punch(F, PdPunch_3Holes),         Punch(A, PdPunch_4Holes),         Punch(F, PdPunch_4Holes),
     Punch(A, PdPunch_GBCStreampunch), Punch(F, PdPunch_GBCStreampunch), Punch(A, PdPunch_GBCDoubleStreampunch),
     Punch(F, PdPunch_GBCDoubleStreampunch),
 };
-constexpr SlitRow sc_stapleRows[] = {
+constexpr PdFeatureChangeRow sc_stapleRows[] = {
     Staple(A, PdStaple_1StapleLeft),    Staple(A, PdStaple_1StapleRight),   Staple(A, PdStaple_1Staple),
     Staple(A, PdStaple_2StaplesWide),   Staple(A, PdStaple_2StaplesNormal), Staple(A, PdStaple_2StaplesNarrow),
     Staple(F, PdStaple_1StapleLeft),    Staple(F, PdStaple_1StapleRight),   Staple(F, PdStaple_1Staple),
     Staple(F, PdStaple_2StaplesWide),   Staple(F, PdStaple_2StaplesNormal), Staple(F, PdStaple_2StaplesNarrow),
 };
 // All keeps the multi folds; the cover alone cannot be slit off a multi letter fold.
-constexpr SlitRow sc_foldRows[] = {
+constexpr PdFeatureChangeRow sc_foldRows[] = {
     Fold(F, PdFold_MultiLetterFold), Fold(A, PdFold_CenterFold),     Fold(F, PdFold_CenterFold),
     Fold(A, PdFold_ZFold),           Fold(F, PdFold_ZFold),          Fold(A, PdFold_LetterFold),
     Fold(F, PdFold_LetterFold),      Fold(A, PdFold_ZigZag),         Fold(F, PdFold_ZigZag),
     Fold(A, PdFold_DoubleParallel),  Fold(F, PdFold_DoubleParallel), Fold(A, PdFold_GateFold),
     Fold(F, PdFold_GateFold),
 };
-constexpr SlitRow sc_perfectBindRows[] = {
+constexpr PdFeatureChangeRow sc_perfectBindRows[] = {
     Bind(F, PdPerfectBindMode_Blank), Bind(F, PdPerfectBindMode_1In1Port), Bind(F, PdPerfectBindMode_1In1Land),
     Bind(F, PdPerfectBindMode_2In1),  Bind(F, PdPerfectBindMode_3In1),     Bind(A, PdPerfectBindMode_Blank),
     Bind(A, PdPerfectBindMode_1In1Port), Bind(A, PdPerfectBindMode_1In1Land), Bind(A, PdPerfectBindMode_2In1),
     Bind(A, PdPerfectBindMode_3In1),
 };
-constexpr SlitRow sc_outputBinRows[] = {
+constexpr PdFeatureChangeRow sc_outputBinRows[] = {
     Bin(A, PdOutputBin_StackerAuto), Bin(A, PdOutputBin_Stacker1Main), Bin(A, PdOutputBin_Stacker2Main),
     Bin(A, PdOutputBin_Stacker1Sub), Bin(A, PdOutputBin_Stacker2Sub),  Bin(A, PdOutputBin_TrimmerSub),
     Bin(A, PdOutputBin_RelayUnit3ASub),
@@ -98,19 +108,14 @@ constexpr SlitRow sc_outputBinRows[] = {
     Bin(F, PdOutputBin_Stacker1Sub), Bin(F, PdOutputBin_Stacker2Sub),  Bin(F, PdOutputBin_TrimmerSub),
     Bin(F, PdOutputBin_RelayUnit3ASub),
 };
-constexpr SlitRow sc_postInserterRows[] = {
+constexpr PdFeatureChangeRow sc_postInserterRows[] = {
     FrontCover(A, PdPIFrontCoverTray_PITray1), FrontCover(A, PdPIFrontCoverTray_PITray2),
     FrontCover(F, PdPIFrontCoverTray_PITray1), FrontCover(F, PdPIFrontCoverTray_PITray2),
     BackCover(A, PdPIBackCoverTray_PITray1),   BackCover(A, PdPIBackCoverTray_PITray2),
     BackCover(F, PdPIBackCoverTray_PITray1),   BackCover(F, PdPIBackCoverTray_PITray2),
 };
-constexpr SlitRow sc_middleModeRows[] = {
-    {A, &PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, PdThirdPartyFinisherMiddleMode_True,
-     PdThirdPartyFinisherMiddleMode_False},
-    {F, &PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>, PdThirdPartyFinisherMiddleMode_True,
-     PdThirdPartyFinisherMiddleMode_False},
-};
-constexpr SlitRow sc_relayUnit3bRows[] = {
+constexpr PdFeatureChangeRow sc_middleModeRows[] = {MiddleMode(A), MiddleMode(F)};
+constexpr PdFeatureChangeRow sc_relayUnit3bRows[] = {
     Bin(A, PdOutputBin_RelayUnit3BSub),
     Bin(F, PdOutputBin_RelayUnit3BSub),
 };
@@ -123,17 +128,6 @@ static_assert(std::size(sc_punchRows) == 10 && std::size(sc_stapleRows) == 12 &&
 bool IsSlit(const PdCoreData& record, int slit)
 {
     return static_cast<int>(record.Member<DtSlit>().Val()) == slit;
-}
-
-template <std::size_t N>
-void ApplySlitRows(const SlitRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    const bool postInserter = PdIsEqual<DtPostInserter>(record, params.m_installableOptions, PdPostInserter_ZV_220);
-    for (const SlitRow& row : rows) {
-        if (!IsSlit(record, row.slit) || (row.needsPostInserter && !postInserter))
-            continue;
-        row.set(record, params, PdChoiceMask({row.from}), row.to);
-    }
 }
 
 // Four-position stitching against the slit's page-size table; stitching is switched off only when
@@ -151,15 +145,15 @@ void FitFourPositionStitching(PdCoreData& record, PdConstrainedSetExParams& para
 
 void SlitSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    ApplySlitRows(sc_punchRows, record, params);
-    ApplySlitRows(sc_stapleRows, record, params);
-    ApplySlitRows(sc_foldRows, record, params);
-    ApplySlitRows(sc_perfectBindRows, record, params);
-    ApplySlitRows(sc_outputBinRows, record, params);
-    ApplySlitRows(sc_postInserterRows, record, params);
-    ApplySlitRows(sc_middleModeRows, record, params);
+    PdApplyFeatureRows(sc_punchRows, record, params);
+    PdApplyFeatureRows(sc_stapleRows, record, params);
+    PdApplyFeatureRows(sc_foldRows, record, params);
+    PdApplyFeatureRows(sc_perfectBindRows, record, params);
+    PdApplyFeatureRows(sc_outputBinRows, record, params);
+    PdApplyFeatureRows(sc_postInserterRows, record, params);
+    PdApplyFeatureRows(sc_middleModeRows, record, params);
     if (HasSaddleStitcherAndRelayUnit3bIsInFront(params.m_installableOptions))
-        ApplySlitRows(sc_relayUnit3bRows, record, params);
+        PdApplyFeatureRows(sc_relayUnit3bRows, record, params);
 
     RunPageSizeSteps(
         record, params, [](const PdCoreData& current) { return IsSlit(current, PdSlit_All); }, sc_slitPageSizes,

@@ -227,11 +227,17 @@ void RunOutsideSteps(PdCoreData& record, PdConstrainedSetExParams& params)
         PdSetChoice<Position>(record, params, sc_positionTopLeft);
 }
 
+// A coloured stamp takes the job out of grey scale.
+template <std::size_t stamp>
+constexpr PdFeatureChangeRow sc_colourRows[] = {
+    PdWhile(PdAt<typename Stamp_t<stamp>::Color_t>(sc_colouredStamp))
+        .Then(PdHolding<DtColorMode>(PdChoiceMask({PdColorMode_GrayScale})).Becomes(PdColorMode_Auto)),
+};
+
 template <std::size_t stamp>
 void RunColorSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (PdHoldsChoice<typename Stamp_t<stamp>::Color_t>(record, sc_colouredStamp))
-        PdSetWhenHolding<DtColorMode>(record, params, PdChoiceMask({PdColorMode_GrayScale}), PdColorMode_Auto);
+    PdApplyFeatureRows(sc_colourRows<stamp>, record, params);
 }
 
 // The stamp a feature belongs to, found in the family list.
@@ -265,12 +271,17 @@ void RunStampSetter(PdCoreData& record, typename Dt::ConstMember_t value, PdCons
         PdRunSetterFrame<Dt>(record, value, params, &RunColorSteps<stamp>);
 }
 
+// Both, for the copy protection as it is before the first.
+constexpr PdValueRow sc_copyProtectionRows[] = {
+    PdWhileKey(PdChoiceMask({PdCopyProtection_True})).Then(PdHolding<DtLayout>(sc_anyLayout).Becomes(PdLayout_None)),
+    PdWhileKey(PdChoiceMask({PdCopyProtection_True}))
+        .Then(PdHolding<DtOutputMethod>(PdChoiceMask({PdOutputMethod_Form})).Becomes(PdOutputMethod_Print)),
+};
+
 void RunCopyProtectionSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (!PdIs<DtCopyProtection>(record, params, PdCopyProtection_True))
-        return;
-    PdSetWhenHolding<DtLayout>(record, params, sc_anyLayout, PdLayout_None);
-    PdSetWhenHolding<DtOutputMethod>(record, params, PdChoiceMask({PdOutputMethod_Form}), PdOutputMethod_Print);
+    PdApplyValueRows(sc_copyProtectionRows, static_cast<long long>(record.Member<DtCopyProtection>().Val()), record,
+                     params);
 }
 
 }  // namespace

@@ -149,9 +149,9 @@ void FitStapleMedia(PdCoreData& record, PdConstrainedSetExParams& params)
 
 void StapleSteps(PdCoreData& record, PdConstrainedSetExParams& params, PdStaple_e entry)
 {
-    PdApplyRowsOf<DtStaple>(sc_layoutAndCornerRows, record, params);
+    PdApplyRowsKeyedBy<DtStaple>(sc_layoutAndCornerRows, record, params);
     LeaveTopBindingForOneStaple(record, params, entry);
-    PdApplyRowsOf<DtStaple>(sc_exclusionRows, record, params);
+    PdApplyRowsKeyedBy<DtStaple>(sc_exclusionRows, record, params);
     if (HoldsStaple(record))
         DropTrimmingProfilesAgainstFinishing(record, params);
     if (HoldsStaple(record))

@@ -1,7 +1,7 @@
 #pragma once
 // The data of the staple and punch setters: their value groups, the paper-size and media
 // tables they fit the job to (with the best-size candidates used when the target paper size has
-// to change), and the walk over their exclusion rows.
+// to change).
 
 #include <cstddef>
 
@@ -11,20 +11,6 @@
 #include "core/procedures/best_matching_paper_size.h"
 #include "core/procedures/value_rows.h"
 #include "core/record/table_walks.h"
-
-// Exclusion rows keyed on the value of Dt, read afresh for each row: every row sees the record as
-// the rows before it left it.
-template <class Dt, std::size_t N>
-void PdApplyRowsOf(const PdValueRow (&rows)[N], PdCoreData& record, PdConstrainedSetExParams& params)
-{
-    for (const PdValueRow& row : rows) {
-        if (!PdIsInMask(row.keys, static_cast<long long>(record.Member<Dt>().Val())))
-            continue;
-        if (row.condition != nullptr && !row.condition(record, params.m_installableOptions))
-            continue;
-        row.change.Apply(record, params);
-    }
-}
 
 inline constexpr PdChoiceMask_t sc_anyStapleValue = PdChoiceRange(PdStaple_1StapleLeft, PdStaple_2StaplesNarrow);
 inline constexpr PdChoiceMask_t sc_cornerStapleValues = PdChoiceRange(PdStaple_1StapleLeft, PdStaple_1Staple);

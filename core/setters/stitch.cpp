@@ -19,28 +19,42 @@ bool IsStitch(const PdCoreData& record, int stitch)
     return static_cast<int>(record.Member<DtStitch>().Val()) == stitch;
 }
 
-bool IsStitched(const PdCoreData& record)
+constexpr PdChoiceMask_t One(int choice)
 {
-    return !IsStitch(record, PdStitch_None);
+    return PdChoiceMask({choice});
 }
+
+constexpr PdRowTest sc_stitched = PdNotAt<DtStitch>(One(PdStitch_None));
+
+// Stitching brings the multi centre fold choice by choice: a fold setter that leaves another fold
+// meets only the later rows.
+constexpr PdFeatureChangeRow MultiCenterFoldRow(int fold)
+{
+    return PdWhile(sc_stitched).Then(PdHolding<DtFold>(One(fold)).Becomes(PdFold_MultiCenterFold));
+}
+
+constexpr PdFeatureChangeRow sc_stitchRows[] = {
+    PdWhile(sc_stitched).Then(PdHolding<DtFoldDirection>(One(PdFoldDirection_Inside)).Becomes(PdFoldDirection_Outside)),
+    MultiCenterFoldRow(PdFold_None),
+    MultiCenterFoldRow(PdFold_CenterFold),
+    MultiCenterFoldRow(PdFold_ZFold),
+    MultiCenterFoldRow(PdFold_LetterFold),
+    MultiCenterFoldRow(PdFold_ZigZag),
+    MultiCenterFoldRow(PdFold_DoubleParallel),
+    MultiCenterFoldRow(PdFold_GateFold),
+    MultiCenterFoldRow(PdFold_MultiLetterFold),
+    PdWhile(PdAt<DtStitch>(One(PdStitch_None)))
+        .Then(PdHolding<DtSquareFold>(One(PdSquareFold_True)).Becomes(PdSquareFold_False)),
+    PdWhile(sc_stitched).Then(PdHolding<DtOutputBin>(One(PdOutputBin_TrimmerSub)).Becomes(PdOutputBin_Auto)),
+    PdWhile(sc_stitched)
+        .Then(PdHolding<DtThirdPartyFinisherMiddleMode>(One(PdThirdPartyFinisherMiddleMode_True))
+                  .Becomes(PdThirdPartyFinisherMiddleMode_False)),
+};
+static_assert(PdFold_MultiLetterFold - PdFold_None == 7, "every fold but the multi centre fold, one row each");
 
 void StitchSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (IsStitched(record))
-        PdSetWhenHolding<DtFoldDirection>(record, params, PdChoiceMask({PdFoldDirection_Inside}),
-                                          PdFoldDirection_Outside);
-    // Choice by choice: a fold setter that leaves another fold meets only the later tests.
-    for (int fold = PdFold_None; fold <= PdFold_MultiLetterFold; ++fold)
-        if (IsStitched(record))
-            PdSetWhenHolding<DtFold>(record, params, PdChoiceMask({fold}), PdFold_MultiCenterFold);
-    if (IsStitch(record, PdStitch_None))
-        PdSetWhenHolding<DtSquareFold>(record, params, PdChoiceMask({PdSquareFold_True}), PdSquareFold_False);
-    if (IsStitched(record))
-        PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({PdOutputBin_TrimmerSub}), PdOutputBin_Auto);
-    if (IsStitched(record))
-        PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(record, params,
-                                                         PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}),
-                                                         PdThirdPartyFinisherMiddleMode_False);
+    PdApplyFeatureRows(sc_stitchRows, record, params);
 
     RunPageSizeSteps(
         record, params, [](const PdCoreData& current) { return IsStitch(current, PdStitch_2Positions); },

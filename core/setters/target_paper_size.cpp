@@ -45,23 +45,25 @@ void FitEmbossedPaper(PdCoreData& record, PdConstrainedSetExParams& params)
                     [&](auto tray) { FitEmbossedSlot<decltype(tray)>(record, params); });
 }
 
-void ExcludeMixedSize(PdCoreData& record, PdConstrainedSetExParams& params)
+bool IsTargetOtherThanAuto(const PdCoreData& record, const PdConstrainedSetExParams&)
 {
-    if (!PdIsEqual<DtTargetPaperSize>(record, nullptr, PdTargetPaperSize_Auto))
-        PdSetWhenHolding<DtMixedSize>(record, params, PdChoiceMask({PdMixedSize_True}), PdMixedSize_False);
+    return !PdIsEqual<DtTargetPaperSize>(record, nullptr, PdTargetPaperSize_Auto);
 }
 
-void EndPosterPrinting(PdCoreData& record, PdConstrainedSetExParams& params)
+// Poster printing, handled only in the plug-in modes, ends with an automatic target.
+bool IsPosterTargetGone(const PdCoreData& record, const PdConstrainedSetExParams& params)
 {
-    if (!PdIsPlugInMode(params))
-        return;
-    if (PdIsEqual<DtTargetPaperSize>(record, nullptr, PdTargetPaperSize_Auto))
-        PdSetWhenHolding<DtPosterPrint>(record, params, sc_posterOn, PdPosterPrint_Off);
+    return PdIsPlugInMode(params) && PdIsEqual<DtTargetPaperSize>(record, nullptr, PdTargetPaperSize_Auto);
 }
 
 constexpr PdSetterStep sc_targetPaperSizeSteps[] = {
-    &DropMainPaperProfile, &CheckPageSizeConstraints, &FitEmbossedPaper,
-    &ExcludeMixedSize,     &EndPosterPrinting,        &CheckPpsConstraints,
+    &DropMainPaperProfile,
+    &CheckPageSizeConstraints,
+    &FitEmbossedPaper,
+    PdWhile(&IsTargetOtherThanAuto)
+        .Then(PdHolding<DtMixedSize>(PdChoiceMask({PdMixedSize_True})).Becomes(PdMixedSize_False)),
+    PdWhile(&IsPosterTargetGone).Then(PdHolding<DtPosterPrint>(sc_posterOn).Becomes(PdPosterPrint_Off)),
+    &CheckPpsConstraints,
 };
 static_assert(sizeof(sc_targetPaperSizeSteps) / sizeof(sc_targetPaperSizeSteps[0]) == 6, "six rules, checks included");
 

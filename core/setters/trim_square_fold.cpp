@@ -48,74 +48,108 @@ bool IsSquareFold(const PdCoreData& record)
     return record.Member<DtSquareFold>().Val() == PdSquareFold_True;
 }
 
-// The post-inserter cover trays while `holds` is true and a post inserter is installed.
-void DropPostInserterCovers(PdCoreData& record, PdConstrainedSetExParams& params, bool (*holds)(const PdCoreData&))
+constexpr PdChoiceMask_t One(int choice)
 {
-    const auto applies = [&] {
-        return holds(record) && PdIsEqual<DtPostInserter>(record, params.m_installableOptions, PdPostInserter_ZV_220);
-    };
-    if (applies())
-        PdSetWhenHolding<DtPIFrontCoverTray>(record, params, sc_postInserterTrays, PdPIFrontCoverTray_None);
-    if (applies())
-        PdSetWhenHolding<DtPIBackCoverTray>(record, params, sc_postInserterTrays, PdPIBackCoverTray_None);
+    return PdChoiceMask({choice});
 }
 
-void DropTrimmerSub(PdCoreData& record, PdConstrainedSetExParams& params, bool (*holds)(const PdCoreData&))
+constexpr PdRowTest sc_trimmed = PdAt<DtTrim>(One(PdTrim_True));
+constexpr PdRowTest sc_squareFolded = PdAt<DtSquareFold>(One(PdSquareFold_True));
+constexpr PdRowTest sc_postInserter = PdAt<DtPostInserter>(One(PdPostInserter_ZV_220));
+
+// What both keep out while they hold.
+constexpr PdFeatureChangeRow PostInserterFrontCoverRow(const PdRowTest& holds)
 {
-    if (holds(record))
-        PdSetWhenHolding<DtOutputBin>(record, params, PdChoiceMask({PdOutputBin_TrimmerSub}), PdOutputBin_Auto);
+    return PdWhile(holds, sc_postInserter)
+        .Then(PdHolding<DtPIFrontCoverTray>(sc_postInserterTrays).Becomes(PdPIFrontCoverTray_None));
+}
+constexpr PdFeatureChangeRow PostInserterBackCoverRow(const PdRowTest& holds)
+{
+    return PdWhile(holds, sc_postInserter)
+        .Then(PdHolding<DtPIBackCoverTray>(sc_postInserterTrays).Becomes(PdPIBackCoverTray_None));
+}
+constexpr PdFeatureChangeRow TrimmerSubRow(const PdRowTest& holds)
+{
+    return PdWhile(holds).Then(PdHolding<DtOutputBin>(One(PdOutputBin_TrimmerSub)).Becomes(PdOutputBin_Auto));
+}
+constexpr PdFeatureChangeRow MiddleModeRow(const PdRowTest& holds)
+{
+    return PdWhile(holds).Then(PdHolding<DtThirdPartyFinisherMiddleMode>(One(PdThirdPartyFinisherMiddleMode_True))
+                                   .Becomes(PdThirdPartyFinisherMiddleMode_False));
 }
 
-void DropMiddleMode(PdCoreData& record, PdConstrainedSetExParams& params, bool (*holds)(const PdCoreData&))
+// Trimming brings the multi centre fold choice by choice: a fold setter that leaves another fold
+// meets only the later rows.
+constexpr PdFeatureChangeRow MultiCenterFoldRow(int fold)
 {
-    if (holds(record))
-        PdSetWhenHolding<DtThirdPartyFinisherMiddleMode>(record, params,
-                                                         PdChoiceMask({PdThirdPartyFinisherMiddleMode_True}),
-                                                         PdThirdPartyFinisherMiddleMode_False);
+    return PdWhile(sc_trimmed).Then(PdHolding<DtFold>(One(fold)).Becomes(PdFold_MultiCenterFold));
 }
+
+constexpr PdFeatureChangeRow sc_trimRows[] = {
+    MultiCenterFoldRow(PdFold_None),           MultiCenterFoldRow(PdFold_CenterFold),
+    MultiCenterFoldRow(PdFold_ZFold),          MultiCenterFoldRow(PdFold_LetterFold),
+    MultiCenterFoldRow(PdFold_ZigZag),         MultiCenterFoldRow(PdFold_DoubleParallel),
+    MultiCenterFoldRow(PdFold_GateFold),       MultiCenterFoldRow(PdFold_MultiLetterFold),
+    TrimmerSubRow(sc_trimmed),                 PostInserterFrontCoverRow(sc_trimmed),
+    PostInserterBackCoverRow(sc_trimmed),      MiddleModeRow(sc_trimmed),
+};
+static_assert(PdFold_MultiLetterFold - PdFold_None == 7, "every fold but the multi centre fold, one row each");
 
 void TrimSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    // Choice by choice: a fold setter that leaves another fold meets only the later tests.
-    for (int fold = PdFold_None; fold <= PdFold_MultiLetterFold; ++fold)
-        if (IsTrim(record))
-            PdSetWhenHolding<DtFold>(record, params, PdChoiceMask({fold}), PdFold_MultiCenterFold);
-    DropTrimmerSub(record, params, &IsTrim);
-    DropPostInserterCovers(record, params, &IsTrim);
-    DropMiddleMode(record, params, &IsTrim);
+    PdApplyFeatureRows(sc_trimRows, record, params);
     RunPageSizeSteps(record, params, &IsTrim, sc_trimPageSizes, BestSizeStandard);
     // Giving way here runs this setter again, nested, with False.
     if (IsTrim(record))
         RepairMedia<DtTrim>(record, params, sc_trimMedia, PdTrim_False);
 }
 
+// The stitch setter brings the multi centre fold; poster printing, handled only in the plug-in
+// modes, ends choice by choice.
+constexpr PdFeatureChangeRow PosterRow(int poster)
+{
+    return PdWhile(sc_squareFolded)
+        .Then(PdHolding<DtPosterPrint>(One(poster)).Becomes(PdPosterPrint_Off))
+        .When(&PdInPlugInMode);
+}
+
+constexpr PdFeatureChangeRow sc_squareFoldRows[] = {
+    PostInserterFrontCoverRow(sc_squareFolded),
+    PostInserterBackCoverRow(sc_squareFolded),
+    PdWhile(sc_squareFolded).Then(PdHolding<DtStitch>(One(PdStitch_None)).Becomes(PdStitch_2Positions)),
+    TrimmerSubRow(sc_squareFolded),
+    PosterRow(PdPosterPrint_Central),
+    PosterRow(PdPosterPrint_Partial),
+    PosterRow(PdPosterPrint_Divided),
+    PosterRow(PdPosterPrint_CentralDivided),
+    MiddleModeRow(sc_squareFolded),
+};
+static_assert(PdPosterPrint_CentralDivided - PdPosterPrint_Central == 3, "four poster choices, one row each");
+
+// Square folding and its strength are tied to each other.
+constexpr PdFeatureChangeRow sc_unfoldedStrengthRows[] = {
+    PdWhile(PdNotAt<DtSquareFold>(One(PdSquareFold_True)))
+        .Then(PdHolding<DtSquareFoldStrength>(sc_strengthsOtherThanNormal).Becomes(PdSquareFoldStrength_Normal)),
+};
+constexpr PdFeatureChangeRow sc_strengthRows[] = {
+    PdWhile(PdAt<DtSquareFoldStrength>(sc_strengthsOtherThanNormal))
+        .Then(PdHolding<DtSquareFold>(One(PdSquareFold_False)).Becomes(PdSquareFold_True)),
+};
+
 void SquareFoldSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
     PdApplyFeatureRows(sc_squareFoldCreaseRows, record, params);
-    DropPostInserterCovers(record, params, &IsSquareFold);
-    // The stitch setter brings the multi centre fold.
-    if (IsSquareFold(record))
-        PdSetWhenHolding<DtStitch>(record, params, PdChoiceMask({PdStitch_None}), PdStitch_2Positions);
-    DropTrimmerSub(record, params, &IsSquareFold);
-    if (PdIsPlugInMode(params)) {
-        for (int poster = PdPosterPrint_Central; poster <= PdPosterPrint_CentralDivided; ++poster)
-            if (IsSquareFold(record))
-                PdSetWhenHolding<DtPosterPrint>(record, params, PdChoiceMask({poster}), PdPosterPrint_Off);
-    }
-    DropMiddleMode(record, params, &IsSquareFold);
+    PdApplyFeatureRows(sc_squareFoldRows, record, params);
     RunPageSizeSteps(record, params, &IsSquareFold, sc_squareFoldPageSizes, BestSizeStandard);
     // Giving way here runs this setter again, nested, with False.
     if (IsSquareFold(record))
         RepairMedia<DtSquareFold>(record, params, sc_squareFoldMedia, PdSquareFold_False);
-    if (!IsSquareFold(record))
-        PdSetWhenHolding<DtSquareFoldStrength>(record, params, sc_strengthsOtherThanNormal,
-                                               PdSquareFoldStrength_Normal);
+    PdApplyFeatureRows(sc_unfoldedStrengthRows, record, params);
 }
 
 void SquareFoldStrengthSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    if (PdIsInMask(sc_strengthsOtherThanNormal, record.Member<DtSquareFoldStrength>().Val()))
-        PdSetWhenHolding<DtSquareFold>(record, params, PdChoiceMask({PdSquareFold_False}), PdSquareFold_True);
+    PdApplyFeatureRows(sc_strengthRows, record, params);
 }
 
 }  // namespace

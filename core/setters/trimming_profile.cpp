@@ -45,6 +45,12 @@ constexpr PdValueRow sc_bodyClearingRows[] = {
 };
 static_assert(sizeof(sc_bodyClearingRows) / sizeof(sc_bodyClearingRows[0]) == 10, "the body clearing table has 10 rows");
 
+// A cover cut by the profile cannot be stapled.
+constexpr PdValueRow sc_coverStapleRows[] = {
+    PdWhileKey(sc_cutInTwo | sc_cardCutting | sc_advanced)
+        .Then(PdHolding<DtStaple>(sc_anyStaple).Becomes(PdStaple_None)),
+};
+
 // The cover profile's clearing before and after its fold or perfect-binding choice.
 constexpr PdValueRow sc_coverClearingRowsBefore[] = {
     PdWhileKey(sc_cutInTwo | sc_cardCutting | sc_advanced)
@@ -130,34 +136,46 @@ void FollowPunchConstraints(PdCoreData& record, PdConstrainedSetExParams& params
     }
 }
 
+// The key of the body profile's own rows, read once before the first: no profile selected, else
+// the selected profile's mode (-1 without device data or for a profile the device did not report).
+constexpr int sc_noProfile = 31;
+constexpr PdChoiceMask_t sc_untrimmed = PdChoiceMask({sc_noProfile, PdTrimmingMode_Bypass});
+
+long long BodyProfileKey(const PdCoreData& record, const PdConstrainedSetExParams& params)
+{
+    if (record.Member<DtTrimUnitProfileId>().Val() == 0)
+        return sc_noProfile;
+    return PdSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params);
+}
+
+bool IsPunched(const PdCoreData& record, const PdInstallableOptions*)
+{
+    return PdIsInMask(sc_allPunches, record.Member<DtPunch>().Val());
+}
+
+// The layout is read again for each row: the staple's own steps run in between.
+bool IsCutInTwo(const PdCoreData& record, const PdInstallableOptions*)
+{
+    return record.Member<DtLayout>().Val() == PdLayout_CutInTwo;
+}
+
+// Face-up output cannot be punched unless the profile trims it; card cutting and the advanced mode
+// (modes only device data reports) cannot be stapled; a cut-in-two layout without a trimming
+// profile cannot be stapled or punched.
+constexpr PdValueRow sc_bodyProfileRows[] = {
+    PdWhileKey(sc_untrimmed | sc_advanced | sc_cardCutting)
+        .Then(PdHolding<DtFaceUp>(sc_true).Becomes(PdFaceUp_False))
+        .When(&IsPunched),
+    PdWhileKey(sc_cardCutting | sc_advanced).Then(PdHolding<DtStaple>(sc_anyStaple).Becomes(PdStaple_None)),
+    PdWhileKey(sc_untrimmed).Then(PdHolding<DtStaple>(sc_cornerAndTwoStaples).Becomes(PdStaple_None)).When(&IsCutInTwo),
+    PdWhileKey(sc_untrimmed).Then(PdHolding<DtPunch>(sc_allPunches).Becomes(PdPunch_None)).When(&IsCutInTwo),
+};
+
 void BodyProfileSteps(PdCoreData& record, PdConstrainedSetExParams& params)
 {
-    const bool withDeviceData = params.m_printerData != nullptr;
-    const bool isNone = record.Member<DtTrimUnitProfileId>().Val() == 0;
     const long long mode = PdSelectedTrimProfileMode<DtTrimUnitProfileId>(record, params);
-
-    // Face-up output cannot be punched unless the profile trims it.
-    if (isNone || mode == PdTrimmingMode_Bypass || mode == PdTrimmingMode_Advanced ||
-        mode == PdTrimmingMode_CardCutting) {
-        if (PdIsInMask(sc_allPunches, record.Member<DtPunch>().Val()))
-            PdSetWhenHolding<DtFaceUp>(record, params, sc_true, PdFaceUp_False);
-    }
-
-    if (withDeviceData && (mode == PdTrimmingMode_CardCutting || mode == PdTrimmingMode_Advanced))
-        PdSetWhenHolding<DtStaple>(record, params, sc_anyStaple, PdStaple_None);
-
-    if (!isNone && !withDeviceData)
-        return;
-    // A cut-in-two layout without a trimming profile cannot be stapled or punched.
-    if (isNone || mode == PdTrimmingMode_Bypass) {
-        // The layout is read again: the staple's own steps run in between.
-        if (record.Member<DtLayout>().Val() == PdLayout_CutInTwo)
-            PdSetWhenHolding<DtStaple>(record, params, sc_cornerAndTwoStaples, PdStaple_None);
-        if (record.Member<DtLayout>().Val() == PdLayout_CutInTwo)
-            PdSetWhenHolding<DtPunch>(record, params, sc_allPunches, PdPunch_None);
-    }
-
-    if (!withDeviceData)
+    PdApplyValueRows(sc_bodyProfileRows, BodyProfileKey(record, params), record, params);
+    if (params.m_printerData == nullptr)
         return;
     PdApplyValueRows(sc_bodyClearingRows, mode, record, params);
     FollowModeConstraints<DtTrimUnitProfileId>(record, params);
@@ -170,8 +188,7 @@ void CoverProfileSteps(PdCoreData& record, PdConstrainedSetExParams& params)
         return;
     const long long mode = PdSelectedTrimProfileMode<DtTrimUnitCoverProfileId>(record, params);
 
-    if (mode == PdTrimmingMode_CutInTwo || mode == PdTrimmingMode_CardCutting || mode == PdTrimmingMode_Advanced)
-        PdSetWhenHolding<DtStaple>(record, params, sc_anyStaple, PdStaple_None);
+    PdApplyValueRows(sc_coverStapleRows, mode, record, params);
     PdApplyValueRows(sc_coverClearingRowsBefore, mode, record, params);
 
     // A trimmed cover is folded around the book where the options allow it, else perfect-bound.

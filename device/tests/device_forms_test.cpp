@@ -65,6 +65,32 @@ TEST(FormsList, EqualIdsKeepTheirOrderAndTheListIsBounded)
     EXPECT_TRUE(forms.empty());
 }
 
+// Two forms are the same only when every field is: a refreshed list keeps a held copy only then.
+TEST(FormsList, AFormIsTheSameOnlyWithEveryFieldEqual)
+{
+    PdDeviceForm form;
+    form.id = 12;
+    form.name = "Invoice";
+    form.pageSize = "A4";
+    form.pageCount = 3;
+    EXPECT_TRUE(PdIsSameDeviceForm(form, form));
+    EXPECT_TRUE(PdIsSameDeviceForm(form, PdDeviceForm(form)));
+    void (*const changes[])(PdDeviceForm&) = {
+        [](PdDeviceForm& f) { f.id = 13; },
+        [](PdDeviceForm& f) { f.name = "invoice"; },
+        [](PdDeviceForm& f) { f.pageSize = "A3"; },
+        [](PdDeviceForm& f) { f.resolution = PdDeviceForm::Resolution_e::Dpi600; },
+        [](PdDeviceForm& f) { f.colorMode = PdDeviceForm::ColorMode_e::Color; },
+        [](PdDeviceForm& f) { f.screening = PdDeviceForm::Screening_e::Custom; },
+        [](PdDeviceForm& f) { f.pageCount = 4; },
+    };
+    for (std::size_t field = 0; field < std::size(changes); ++field) {
+        PdDeviceForm changed = form;
+        changes[field](changed);
+        EXPECT_FALSE(PdIsSameDeviceForm(form, changed)) << "field " << field;
+    }
+}
+
 TEST(FormsPaths, ThumbnailAndDeleteQueries)
 {
     EXPECT_EQ(PdFormThumbnailPath(12, 1, PdFormThumbnailSize_e::Preview), "wcd/cgi-bin/get_bitmap.cgi?job=12&page=1&type=M");

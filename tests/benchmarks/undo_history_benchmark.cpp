@@ -3,6 +3,7 @@
 // (which touches only the newest entry), a value for the whole history (the cascade once per
 // entry) and a recorded change of the installed options (every snapshot adapted), each with a
 // history of the given length, and the memory the history holds.
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 
 #include <benchmark/benchmark.h>

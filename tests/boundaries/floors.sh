@@ -50,18 +50,9 @@ folders=$(find . -path ./build -prune -o -path './.*' -prune -o -type d -print |
 includes=$(grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null $(grep -vE '(^|/)tests/|^(scripts|cmake)/' <<<"$sources") |
            sed -E 's/^([^:]*:[0-9]+):[^"]*"([^"]*)".*/\1:\2/')
 
-# The settings model's core and its sub-folders still include each other where the members of
-# `PdAppModel` are defined in the concern's folder; the pairs shrink as the concerns become member
-# objects the model forwards to. Each pair is listed once, in sorted order, and a pair that no
-# longer includes each other must be struck, so the list only ever shrinks. The check's own test
-# sets PD_FLOORS_UNTANGLING for its small trees.
-untangling=${PD_FLOORS_UNTANGLING-"app_model/|app_model/device_data/ app_model/|app_model/set/
-            app_model/|app_model/stored/ app_model/set/|app_model/stored/"}
-
 offences=$(
   { sed 's/^/R /' <<<"$rows"; sed 's/^/S /' <<<"$sources"; sed 's/^/D /' <<<"$folders"; sed 's/^/I /' <<<"$includes"; } |
-  awk -v untanglingList="$untangling" '
-  BEGIN { n = split(untanglingList, listedPair, /[ \n]+/); for (i = 1; i <= n; ++i) if (listedPair[i] != "") untangling[listedPair[i]] = "listed" }
+  awk '
   function dir(path) { sub(/[^\/]*$/, "", path); return path }
   # Folds "x/../" and "./" away.
   function fold(path) {
@@ -168,14 +159,9 @@ offences=$(
     }
     for (key in edge) {
       split(key, pair, SUBSEP)
-      if (pair[1] < pair[2] && ((pair[2] SUBSEP pair[1]) in edge)) {
-        if ((pair[1] "|" pair[2]) in untangling) { untangling[pair[1] "|" pair[2]] = "seen"; continue }
+      if (pair[1] < pair[2] && ((pair[2] SUBSEP pair[1]) in edge))
         printf "%s and %s include each other: %s; %s\n", pair[1], pair[2], edge[key], edge[pair[2], pair[1]]
-      }
     }
-    for (known in untangling)
-      if (untangling[known] != "seen")
-        printf "floors.sh: %s no longer include each other: strike the pair from the untangling list\n", known
   }' | sort -t: -k1,1 -k2,2n) || { echo "floors.sh: the check itself failed, so nothing was checked"; exit 2; }
 
 failures=0
@@ -186,6 +172,8 @@ fi
 
 # Each line of the setter registry names the unit that defines the setter; that unit's object must
 # define the explicit specialisation (many are made by a macro, so the source text alone cannot say).
+# Some lines are made by a macro over a family of features too: the lines are read as the
+# preprocessor expands them, with the compiler of the build.
 registry=core/engine/setter_registry.h
 if [[ -n $commands ]]; then
   declare -A object
@@ -201,21 +189,25 @@ if [[ -n $commands ]]; then
       if (output != "" && substr(file, 1, length(root)) == root && file ~ /\.cpp$/ && file !~ /\/tests\//)
         print substr(file, length(root) + 1), (output ~ /^\// ? output : directory "/" output)
     }' "$commands")
+  # The compiler of the first unit, past a launcher such as ccache.
+  compiler=$(awk '/"command":/ {
+      line = $0; sub(/^[[:space:]]*"command":[[:space:]]*"/, "", line); n = split(line, words, " ")
+      for (i = 1; i <= n; i++) if (words[i] !~ /(^|\/)ccache$/) { print words[i]; exit }
+    }' "$commands")
+  listed=$("$compiler" -E -P -x c++ -std=c++17 -I"$PWD" -DPD_LIST_SETTER_UNITS "$registry" 2>&1)
+  if [[ $? -ne 0 ]]; then
+    echo "$registry: the preprocessor could not expand the registry: ${listed%%$'\n'*}"
+    failures=$((failures + 1))
+    listed=
+  fi
   declare -A symbols
   setters=0
-  while IFS=: read -r line text; do
+  while read -r feature unit; do
     setters=$((setters + 1))
-    if [[ $text =~ ^PD_SETTER_UNIT\((Dt[A-Za-z0-9_]+),\ *\"([^\"]+)\"\) ]]; then
-      feature=${BASH_REMATCH[1]}
-      unit=${BASH_REMATCH[2]}
-    else
-      echo "$registry:$line: the line does not name the unit that defines the setter"
-      failures=$((failures + 1))
-      continue
-    fi
+    unit=${unit//\"/}
     built=${object[$unit]:-}
     if [[ -z $built || ! -f $built ]]; then
-      echo "$registry:$line: $unit, named for $feature, is no unit of the build"
+      echo "$registry: $unit, named for $feature, is no unit of the build"
       failures=$((failures + 1))
       continue
     fi
@@ -225,12 +217,15 @@ if [[ -n $commands ]]; then
                        grep -oE ' ConstrainedSetEx<Dt[A-Za-z0-9_]+>\(' | sort -u)
     fi
     if [[ ${symbols[$unit]} != *" ConstrainedSetEx<$feature>("* ]]; then
-      echo "$registry:$line: $unit does not define the setter of $feature"
+      echo "$registry: $unit does not define the setter of $feature"
       failures=$((failures + 1))
     fi
-  done < <(grep -nE '^PD_SETTER_UNIT\(' "$registry")
+  done < <(grep -oE 'pd_setter_unit Dt[A-Za-z0-9_]+ *"[^"]+"' <<<"$listed" | sed 's/^pd_setter_unit //')
   if (( setters == 0 )); then
     echo "$registry: no setter lines found"
+    failures=$((failures + 1))
+  elif (( setters != $(grep -oE 'pd_setter_unit' <<<"$listed" | wc -l) )); then
+    echo "$registry: a line does not name the unit that defines the setter as a quoted path"
     failures=$((failures + 1))
   fi
 fi
@@ -239,4 +234,4 @@ if (( failures > 0 )); then
   echo "$failures offence(s) against the floors"
   exit 1
 fi
-echo "every include reaches a folder its floor may reach, no two folders include each other (but the pairs being untangled)${commands:+, and every setter is defined where the registry says}"
+echo "every include reaches a folder its floor may reach, no two folders include each other${commands:+, and every setter is defined where the registry says}"

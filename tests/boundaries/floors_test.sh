@@ -10,8 +10,6 @@ set -uo pipefail
 check=$1
 source_root=$2
 work=$(mktemp -d)
-# The small trees have no pairs still being untangled unless a case lists one.
-export PD_FLOORS_UNTANGLING=""
 trap 'rm -rf "$work"' EXIT
 
 folders=$(grep -oE '^\| [0-9]+ \| `[a-z_/]+/` \|' "$source_root/README.md" | grep -oE '`[a-z_/]+/`' | tr -d '`' | sort -u)
@@ -76,6 +74,10 @@ passes "includes the tables allow, directly and through a reached row" \
   "util/net/b.h|platform/a.h" "core/paper/b.h|core/record/a.h" "filter/helper/b.cpp|wol_service/a.h" \
   "print_panel/helper/b.cpp|core/paper/a.h" "ui/widgets/b.h|util/a.h" "ui/app/b.cpp|core/record/a.h" \
   "ui/controls/b.h|app_model/a.h" "ui/panels/b.cpp|ui/controls/a.h" "app_model/b.cpp|device/a.h"
+passes "the model's core reaches its concerns, and those above reach it" \
+  "app_model/b.cpp|app_model/set/a.h" "app_model/b.cpp|app_model/ui_state/a.h" \
+  "app_model/device_data/b.cpp|app_model/set/a.h" "app_model/plix/b.cpp|app_model/a.h" \
+  "ui/app/b.cpp|app_model/plix/a.h" "ui/dialogs/b.cpp|app_model/stored/a.h"
 passes "test files may reach anything" "platform/tests/b_test.cpp|ui/app/a.h" "core/record/tests/b_test.cpp|core/setters/a.h"
 
 fails "floor 0 up" "platform/b.cpp:2:" "util/ on floor 1, above" "platform/b.cpp|util/a.h"
@@ -87,25 +89,25 @@ fails "floor 3 down past the row's reach" "ui/widgets/b.h:2:" "core/ on floor 2,
   "ui/widgets/b.h|core/record/a.h"
 fails "floor 4 down past the row's reach" "print_panel/helper/b.cpp:2:" "device/ on floor 3, which its row does not reach" \
   "print_panel/helper/b.cpp|device/a.h"
-fails "floor 4 side room" "print_panel/helper/b.cpp:2:" "app_model/, a side room on floor 4" \
-  "print_panel/helper/b.cpp|app_model/a.h"
-fails "floor 3 up" "device/b.cpp:2:" "app_model/ on floor 4, above" "device/b.cpp|app_model/a.h"
-fails "floor 5 up" "ui/controls/b.h:2:" "ui/app/ on floor 8, above" "ui/controls/b.h|ui/app/a.h"
-fails "floor 6 up" "ui/panels/b.cpp:2:" "ui/dialogs/ on floor 7, above" "ui/panels/b.cpp|ui/dialogs/a.h"
-fails "floor 7 up" "ui/dialogs/b.cpp:2:" "ui/app/ on floor 8, above" "ui/dialogs/b.cpp|ui/app/a.h"
-fails "floor 8 down past the row's reach" "ui/app/b.cpp:2:" "print_panel/ on floor 3, which its row does not reach" \
+fails "floor 4 side room" "print_panel/helper/b.cpp:2:" "app_model/ui_state/, a side room on floor 4" \
+  "print_panel/helper/b.cpp|app_model/ui_state/a.h"
+fails "floor 3 up" "device/b.cpp:2:" "app_model/ on floor 8, above" "device/b.cpp|app_model/a.h"
+fails "floor 5 up" "app_model/set/b.h:2:" "app_model/stored/ on floor 6, above" "app_model/set/b.h|app_model/stored/a.h"
+fails "floor 5 side room" "app_model/set/b.h:2:" "app_model/listeners/, a side room on floor 5" \
+  "app_model/set/b.h|app_model/listeners/a.h"
+fails "floor 8 up" "app_model/b.cpp:2:" "app_model/summary/ on floor 9, above" "app_model/b.cpp|app_model/summary/a.h"
+fails "floor 11 up" "ui/controls/b.h:2:" "ui/app/ on floor 14, above" "ui/controls/b.h|ui/app/a.h"
+fails "floor 12 up" "ui/panels/b.cpp:2:" "ui/dialogs/ on floor 13, above" "ui/panels/b.cpp|ui/dialogs/a.h"
+fails "floor 13 up" "ui/dialogs/b.cpp:2:" "ui/app/ on floor 14, above" "ui/dialogs/b.cpp|ui/app/a.h"
+fails "floor 14 down past the row's reach" "ui/app/b.cpp:2:" "print_panel/ on floor 3, which its row does not reach" \
   "ui/app/b.cpp|print_panel/a.h"
-fails "a relative include" "filter/helper/b.cpp:2:" "app_model/ on floor 4, above" \
+fails "a relative include" "filter/helper/b.cpp:2:" "app_model/ on floor 8, above" \
   "filter/helper/b.cpp|../../app_model/a.h"
 fails "the core's floor above" "core/record/b.h:2:" "core/paper/ on floor 3, above" "core/record/b.h|core/paper/a.h"
 fails "the core's side room" "core/paper/b.h:2:" "core/tabs/, a side room on floor 3" "core/paper/b.h|core/tabs/a.h"
 fails "a .def file" "core/record/b.def:2:" "core/setters/" "core/record/b.def|core/setters/a.h"
 fails "two folders that include each other" "util/conversions/ and util/net/ include each other" \
   "util/net/b.h:2 includes util/conversions/c.h" "util/net/b.h|util/conversions/c.h" "util/conversions/c.h|util/net/b.h"
-PD_FLOORS_UNTANGLING="util/conversions/|util/net/" passes "a listed pair still being untangled" \
-  "util/net/b.h|util/conversions/c.h" "util/conversions/c.h|util/net/b.h"
-PD_FLOORS_UNTANGLING="util/conversions/|util/net/" fails "a listed pair that no longer includes each other" \
-  "floors.sh: util/conversions/|util/net/" "no longer include each other" "util/net/b.h|util/conversions/c.h"
 fails "a folder without a floor" "elsewhere/:" "no floor" "elsewhere/b.h|util/a.h"
 fails "a core folder without a core floor" "core/elsewhere/:" "no floor in the core floor table" "core/elsewhere/b.h|util/a.h"
 

@@ -286,15 +286,3 @@ void PrinterDriverApp::UpdateLocale(PdLanguage_e language) const
         wxSetlocale(LC_ALL, wxString(name));
 }
 
-TlSharedPointer<LocalizationListener> PrinterDriverApp::MakeLocalizationChangeFunctorForPaperNames()
-{
-    if (!m_paperNamesFunctor)
-        m_paperNamesFunctor = PdNewMemberListener<LocalizationListener>(this, &PrinterDriverApp::ReLocalizePaperNames);
-    return m_paperNamesFunctor;
-}
-
-void PrinterDriverApp::ReLocalizePaperNames(PdUiContext* context, std::uint64_t /*textId*/)
-{
-    if (context != nullptr && context->GetModel().GetPlixMode() == 2)
-        context->GetModel().UpdatePapers();
-}

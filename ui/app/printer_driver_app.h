@@ -97,11 +97,7 @@ public:
     // Sets the process locale (all categories) to the locale of the language's OS language,
     // "<name>.UTF-8" else "<name>"; when neither exists, or the language has none, it stays.
     void UpdateLocale(PdLanguage_e language) const;
-    // The one functor per application that rebuilds the paper lists after a language change; each
-    // panel that shows paper names binds it, and it stays while the application lives.
-    TlSharedPointer<LocalizationListener> MakeLocalizationChangeFunctorForPaperNames();
-    // In PLIX mode 2 (no printer) the paper lists are rebuilt in the new language; else nothing.
-    void ReLocalizePaperNames(PdUiContext* context, std::uint64_t textId);
+    // The paper names' functor is the UI context's (MakeLocalizationChangeFunctorForPaperNames).
 
     // ---- The dialogs' host ----
     PdUiContext* GetUiContext() override { return this; }
@@ -132,7 +128,6 @@ private:
     void RaiseTopWindow();
 
     MainDialog* m_mainDialog = nullptr;  // wxWidgets owns the window
-    TlSharedPointer<LocalizationListener> m_paperNamesFunctor;
     bool m_runningAsPlugIn = false;
 
     wxDECLARE_CLASS(PrinterDriverApp);

@@ -4,6 +4,7 @@
 // code), the record's value selected, the per-value and whole-control states applied, and a user's
 // selection handed to Set. The colour and trimming-profile choices add little to it.
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/paper/device_data_lists.h"
 #include "ui/controls/bindable.h"

@@ -25,13 +25,6 @@ wxString ValueText(const PdUiContext& app, const PdTextId_t (&texts)[N], Field v
     return index < N ? app.Localize(texts[index]) : wxString();
 }
 
-bool IsSameForm(const Communication::FormData& a, const Communication::FormData& b)
-{
-    return &a == &b || (a.id == b.id && a.name == b.name && a.pageSize == b.pageSize &&
-                        a.resolution == b.resolution && a.colorMode == b.colorMode && a.screening == b.screening &&
-                        a.pageCount == b.pageCount);
-}
-
 void DeleteFormData(void* form)
 {
     delete static_cast<Communication::FormData*>(form);
@@ -180,7 +173,7 @@ void PdCcFormChoice::FillChoiceWithForms(const Communication::FormDatas& forms, 
             const wxString name = wxString::FromUTF8(form.name);
             if (index < GetCount()) {
                 const Communication::FormData* held = GetFormData(index);
-                if (held == nullptr || !IsSameForm(*held, form)) {
+                if (held == nullptr || !PdIsSameDeviceForm(*held, form)) {
                     SetClientObject(index, MakeNewClientData(&form));
                     SetString(index, name);
                 }

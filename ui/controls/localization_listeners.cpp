@@ -44,6 +44,19 @@ wxString PdUiContext::BindLocalizationListener(const TlSharedPointer<Localizatio
     return text;
 }
 
+TlSharedPointer<LocalizationListener> PdUiContext::MakeLocalizationChangeFunctorForPaperNames()
+{
+    if (!m_paperNamesFunctor)
+        m_paperNamesFunctor = PdNewMemberListener<LocalizationListener>(this, &PdUiContext::ReLocalizePaperNames);
+    return m_paperNamesFunctor;
+}
+
+void PdUiContext::ReLocalizePaperNames(PdUiContext* context, std::uint64_t /*textId*/)
+{
+    if (context != nullptr && context->GetModel().GetPlixMode() == 2)
+        context->GetModel().UpdatePapers();
+}
+
 void PdUiContext::UnbindLocalizationListener(const TlSharedPointer<LocalizationListener>& listener)
 {
     if (!listener)

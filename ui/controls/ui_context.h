@@ -65,6 +65,11 @@ public:
     // Relabels every registration in order, skipping those whose window is going or whose column
     // is gone; the lists whose column titles changed.
     std::list<PdLocalizedList*> UpdateBoundLanguageListeners();
+    // The one functor per context that rebuilds the paper lists after a language change; each
+    // panel that shows paper names binds it, and it stays while the context lives.
+    TlSharedPointer<LocalizationListener> MakeLocalizationChangeFunctorForPaperNames();
+    // In PLIX mode 2 (no printer) the paper lists are rebuilt in the new language; else nothing.
+    void ReLocalizePaperNames(PdUiContext* context, std::uint64_t textId);
 
     // ---- Measure units (localization_listeners.cpp) ----
     // Registers a length spin control with its formats (factor: the feature's units per
@@ -101,4 +106,5 @@ private:
     std::vector<const wxWindow*> m_windowsGoneDuringRelabel;
     // The top window frozen while a language change relabels it.
     wxWeakRef<wxWindow> m_frozenForLanguage;
+    TlSharedPointer<LocalizationListener> m_paperNamesFunctor;
 };

@@ -11,9 +11,10 @@
 #include <wx/statline.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/peer_bridge.h"
 #include "app_model/stored/persistent_user_data.h"
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
@@ -25,9 +26,13 @@
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
+#include "ui/dialogs/paper_extensions_dialog.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/finishing_panel.h"
+#include "ui/panels/forms_panel.h"
+#include "ui/panels/marks_panel.h"
 #include "ui/panels/paper_panel.h"
+#include "ui/panels/shifting_panel.h"
 #include "ui/panels/trays_pps_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
@@ -72,8 +77,15 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 
 // The rows' panels that exist: the dialog makes them by class name alone, so naming their classes
 // here is what links them into the program.
-const wxClassInfo* const sc_panelClasses[] = {wxCLASSINFO(FinishingPanel), wxCLASSINFO(PaperPanel),
-                                              wxCLASSINFO(TraysPpsPanel)};
+// One class a line, in name order, so that panels added side by side merge without a quarrel.
+const wxClassInfo* const sc_panelClasses[] = {
+    wxCLASSINFO(FinishingPanel),
+    wxCLASSINFO(FormsPanel),
+    wxCLASSINFO(MarksPanel),
+    wxCLASSINFO(PaperPanel),
+    wxCLASSINFO(ShiftingPanel),
+    wxCLASSINFO(TraysPpsPanel),
+};
 
 std::vector<MainDialogPanelData> MakePanelTable()
 {
@@ -316,6 +328,11 @@ Base4Panels* MainDialog::GetCurrentActive() const
     if (m_current == nullptr || m_current->panel == nullptr || !m_current->panel->IsShown())
         return nullptr;
     return m_current->panel;
+}
+
+void MainDialog::ShowCustomSizeDialog(int kind)
+{
+    ::ShowCustomSizeDialog(m_app, static_cast<ShowCustomSizeDialogKind_e>(kind));
 }
 
 bool MainDialog::IsGenericPanelShown() const

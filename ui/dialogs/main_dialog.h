@@ -62,6 +62,9 @@ public:
     MainDialogPanelData* FindPanel(const wxString& className) override;
     // The current row's panel while it is shown, else null.
     Base4Panels* GetCurrentActive() const override;
+    // The custom sizes dialog of the kind (ShowCustomSizeDialogKind_e) over this dialog; nothing
+    // without a host.
+    void ShowCustomSizeDialog(int kind) override;
     // The general panel's toolbar button exists and is shown.
     bool IsGenericPanelShown() const;
     // Hides the current panel and shows the row's: its first activation initialises it. True also

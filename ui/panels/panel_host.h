@@ -1,7 +1,8 @@
 #pragma once
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
-// panel (found by the panel's run-time class name), the panel shown now and who shows or hides a
-// panel's button. The main dialog answers for itself; tests answer with a small host of their own.
+// panel (found by the panel's run-time class name), the panel shown now, who shows or hides a
+// panel's button and the dialogs the main dialog shows for a panel. The main dialog answers for
+// itself; tests answer with a small host of their own.
 
 #include <cstdint>
 
@@ -55,6 +56,9 @@ public:
     virtual Base4Panels* GetCurrentActive() const = 0;
     // Records who wants the panel's button shown or hidden; true when its visibility changed.
     virtual bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) = 0;
+    // Shows the custom sizes dialog modally on the page of the kind (2 a new custom paper, 3 the
+    // perfect-binding cover, 4 the trim line); nothing while it is shown already.
+    virtual void ShowCustomSizeDialog(int kind) = 0;
 
 protected:
     PdPanelHost() = default;

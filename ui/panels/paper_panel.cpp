@@ -393,7 +393,9 @@ void PaperPanel::GatherMediaInformationAndPaperProfiles(const GatherDataFlags_t&
     const bool optionsAsked = flags.IsSet(GatherData_InstallableOptions);
     const bool profilesAsked = flags.IsSet(GatherData_PaperProfiles);
     const bool mediaAsked = flags.IsSet(GatherData_MediaInformation);
-    const bool optionsGathered = optionsAsked && Communication::GetInstallableOptions(model);
+    const bool optionsGathered =
+        optionsAsked &&
+        Communication::GetInstallableOptions(model.GetHostData(), model.IsPlixMode(), model.GetSetOperation());
     const bool profilesGathered = profilesAsked && model.UpdatePaperProfiles();
     const bool mediaGathered = mediaAsked && model.UpdateMediaInformation();
     if (mediaGathered)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/paper_profile_adaption.h"
 #include "core/definitions/page_size_table.h"
 #include "core/paper/page_size_text.h"

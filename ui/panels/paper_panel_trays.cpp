@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/set/set_operation.h"
 #include "core/allowances/option_availability.h"
 #include "core/allowances/tray_choice.h"

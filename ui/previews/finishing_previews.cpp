@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <cwchar>
 #include <iterator>
 
 #include "core/definitions/definition_enums.h"
 #include "ui/previews/image_composition.h"
 #include "ui/previews/preview_composition.h"
+#include "ui/previews/preview_images.h"
 #include "ui/widgets/image_helpers.h"
 #include "ui/widgets/xml_resources.h"
 
@@ -78,29 +77,6 @@ wxString GetCoverImageName(const CoverOptions& options, const wchar_t* side)
 }
 
 // --- Images loaded once --------------------------------------------------------------------------
-
-// The images of a picture's fixed names, decoded together at the picture's first composition and
-// kept for the life of the process; every composition hands out a copy sharing their pixels.
-template <std::size_t N>
-std::array<wxImage, N> LoadImages(const std::array<const wchar_t*, N>& names)
-{
-    std::array<wxImage, N> images;
-    for (std::size_t i = 0; i < N; ++i)
-        images[i] = TlLoadImage(names[i]);
-    return images;
-}
-
-// The loaded image of `name`, one of `names`; the null image for any other name.
-template <std::size_t N>
-wxImage GetLoadedImage(const std::array<wxImage, N>& images, const std::array<const wchar_t*, N>& names,
-                       const wchar_t* name)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (std::wcscmp(names[i], name) == 0)
-            return images[i];
-    }
-    return wxImage();
-}
 
 constexpr std::array<const wchar_t*, 2> sc_collateImages = {L"COLLATEPREVIEW_IMG_SORT", L"COLLATEPREVIEW_IMG_GROUP"};
 constexpr std::array<const wchar_t*, 8> sc_perfectBindingImages = {
@@ -209,8 +185,8 @@ wxImage ComposeFoldPreview(const FoldOptions& options, const PdCoreData& /*recor
 
 wxImage ComposeCollatePreview(const CollateOptions& options, const PdCoreData& /*record*/)
 {
-    static const auto s_images = LoadImages(sc_collateImages);
-    return GetLoadedImage(s_images, sc_collateImages, GetCollatePreviewImageName(options));
+    static const auto s_images = PdLoadPreviewImages(sc_collateImages);
+    return PdGetLoadedPreviewImage(s_images, sc_collateImages, GetCollatePreviewImageName(options));
 }
 
 wxImage ComposeCoverPreview(const CoverOptions& options, const PdCoreData& /*record*/)
@@ -221,18 +197,18 @@ wxImage ComposeCoverPreview(const CoverOptions& options, const PdCoreData& /*rec
 
 wxImage ComposePerfectBindingPreview(const PerfectBindingOptions& options, const PdCoreData& /*record*/)
 {
-    static const auto s_images = LoadImages(sc_perfectBindingImages);
-    return GetLoadedImage(s_images, sc_perfectBindingImages, GetPerfectBindingPreviewImageName(options));
+    static const auto s_images = PdLoadPreviewImages(sc_perfectBindingImages);
+    return PdGetLoadedPreviewImage(s_images, sc_perfectBindingImages, GetPerfectBindingPreviewImageName(options));
 }
 
 wxImage ComposePosterPrintPreview(const PosterPrintOptions& options, const PdCoreData& /*record*/)
 {
-    static const auto s_images = LoadImages(sc_posterImages);
-    return GetLoadedImage(s_images, sc_posterImages, GetPosterPrintPreviewImageName(options));
+    static const auto s_images = PdLoadPreviewImages(sc_posterImages);
+    return PdGetLoadedPreviewImage(s_images, sc_posterImages, GetPosterPrintPreviewImageName(options));
 }
 
 wxImage ComposeFormsPatternPreview(const FormsPatternOptions& options, const PdCoreData& /*record*/)
 {
-    static const auto s_images = LoadImages(sc_formsImages);
-    return GetLoadedImage(s_images, sc_formsImages, GetFormsPatternPreviewImageName(options));
+    static const auto s_images = PdLoadPreviewImages(sc_formsImages);
+    return PdGetLoadedPreviewImage(s_images, sc_formsImages, GetFormsPatternPreviewImageName(options));
 }

@@ -1,5 +1,6 @@
 #include "ui/previews/preview_manager.h"
 
+#include "ui/previews/cut_mark_preview.h"
 #include "ui/previews/preview_cache.h"
 #include "ui/previews/preview_composition.h"
 
@@ -27,6 +28,11 @@ constexpr std::size_t sc_cachedStates = 20;
         return PdGetCachedPreview(s_csLast##Name, s_last##Name, record, Compose##Name##Preview); \
     }
 #include "ui/previews/preview_kinds.def"
+
+const wxImage& PreviewManager::GetCutMarkTypeImage(const PdCoreData& record)
+{
+    return GetCornerCutMarkTypeImage(record.Member<DtCutMarkType>().Enum());
+}
 
 #define PD_PREVIEW_SIZED(Name, Options) +1
 #define PD_PREVIEW_NATURAL(Name, Options) +1

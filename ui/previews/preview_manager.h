@@ -47,4 +47,8 @@ public:
     {
         return GetPosterPrintPreview(record);
     }
+
+    // The picture of the record's corner-mark type for the marks panel, one per type for the life
+    // of the process; no cache of its own and no lock.
+    static const wxImage& GetCutMarkTypeImage(const PdCoreData& record);
 };

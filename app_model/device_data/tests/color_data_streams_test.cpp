@@ -8,35 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app_model/device_data/tests/stream_bytes.h"
 #include "tests/support/color_defaults_test_support.h"
 
 namespace {
 
 using Defaults = PdColorManagementDefaults;
-
-std::string U32(std::uint32_t value)
-{
-    std::string bytes;
-    for (int k = 0; k < 4; ++k)
-        bytes.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
-    return bytes;
-}
-
-std::string Text(const std::string& text)
-{
-    return U32(static_cast<std::uint32_t>(text.size())) + text;
-}
-
-template <class Record>
-std::string Written(const Record& record)
-{
-    wxMemoryOutputStream memory;
-    wxDataOutputStream out(memory);
-    ToStream(record, out);
-    std::string bytes(memory.GetSize(), '\0');
-    memory.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
 
 template <class Record>
 bool Read(Record& record, const std::string& bytes)
@@ -51,8 +28,8 @@ TEST(ColorProfileStream, WritesTheKindThenTheNameLittleEndian)
 {
     PdColorProfileData profile;
     profile.SetPrinter("Press");
-    EXPECT_EQ(Written(profile), std::string("\x05\0\0\0\x05\0\0\0Press", 13));
-    EXPECT_EQ(Written(PdColorProfileData()), std::string(8, '\0'));
+    EXPECT_EQ(StreamOf(profile), std::string("\x05\0\0\0\x05\0\0\0Press", 13));
+    EXPECT_EQ(StreamOf(PdColorProfileData()), std::string(8, '\0'));
 }
 
 TEST(ColorProfileStream, ReadsValidEntriesAndRefusesOthers)
@@ -94,7 +71,7 @@ TEST(ColorProfileStream, EveryKindSurvivesAWriteAndARead)
         PdColorProfileData profile;
         profile.Set(static_cast<PdColorProfileData::ProfileType_e>(kind), "Name \xC3\xA9");
         PdColorProfileData read;
-        ASSERT_TRUE(Read(read, Written(profile))) << kind;
+        ASSERT_TRUE(Read(read, StreamOf(profile))) << kind;
         EXPECT_EQ(read.type, profile.type);
         EXPECT_EQ(std::memcmp(read.name, profile.name, sizeof profile.name), 0) << kind;
     }
@@ -127,7 +104,7 @@ std::vector<std::pair<std::uint32_t, std::string>> UnsetNames()
 
 TEST(ColorManagementDefaultsStream, WritesEveryEntryInOrderWithTheMarkerBytesUnchanged)
 {
-    EXPECT_EQ(Written(Defaults()), DefaultsStream(UnsetChoices(), UnsetNames()));
+    EXPECT_EQ(StreamOf(Defaults()), DefaultsStream(UnsetChoices(), UnsetNames()));
 
     Defaults device;
     device.SetRGBConversion(1);
@@ -138,7 +115,7 @@ TEST(ColorManagementDefaultsStream, WritesEveryEntryInOrderWithTheMarkerBytesUnc
     choices[2] = {3, 2};
     auto names = UnsetNames();
     names[12] = {1, "Hard"};
-    EXPECT_EQ(Written(device), DefaultsStream(choices, names));
+    EXPECT_EQ(StreamOf(device), DefaultsStream(choices, names));
 }
 
 TEST(ColorManagementDefaultsStream, ReadsWhatItWrote)
@@ -155,7 +132,7 @@ TEST(ColorManagementDefaultsStream, ReadsWhatItWrote)
         Defaults read;
         read.SetRGBConversion(0);
         read.SetSpotColorTable("Other");
-        ASSERT_TRUE(Read(read, Written(written)));
+        ASSERT_TRUE(Read(read, StreamOf(written)));
         EXPECT_TRUE(PdSameColorDefaultsEntries(read, written));
     }
     EXPECT_STREQ(device.DestinationProfile.value.Val(), "\xFE");

@@ -31,7 +31,7 @@ TEST_F(DeviceBackedSourceTest, TheMediaUpdateReadsThePrintersTrays)
 TEST_F(DeviceBackedSourceTest, TheListReadsAreReportedThenHandOverWhatThePrinterReports)
 {
     PdDeviceDataSource& source = PdGetDeviceDataSource();
-    const PdAppModel::HostData& host = m_model->GetHostData();
+    const PdHostData& host = m_model->GetHostData();
     PdPaperProfiles_t paperProfiles;
     PdColorProfiles_t colorProfiles;
     PdColorManagementDefaults defaults;
@@ -71,7 +71,7 @@ TEST_F(DeviceBackedSourceTest, AListReadOfAPrinterWithoutEngineKeepsTheCallersLi
 {
     Serve({}, {sc_pdEngineObjectOid});
     PdDeviceDataSource& source = PdGetDeviceDataSource();
-    const PdAppModel::HostData& host = m_model->GetHostData();
+    const PdHostData& host = m_model->GetHostData();
     PdPaperProfiles_t paperProfiles;
     paperProfiles.resize(1);
     PdColorProfiles_t colorProfiles(3);

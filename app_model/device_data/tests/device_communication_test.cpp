@@ -11,6 +11,7 @@
 #include "device/engine_presence.h"
 #include "device/installable_options_reader.h"
 #include "device/host_manager.h"
+#include "app_model/device_data/tests/test_device_host.h"
 #include "tests/support/test_device/device_routing.h"
 
 namespace {
@@ -19,7 +20,7 @@ using Mac_t = std::array<unsigned char, 6>;
 
 TEST(DescribeSnmpHostTest, TakesTheEffectiveHostAndEverySnmpSetting)
 {
-    PdAppModel::HostData data;
+    PdHostData data;
     data.SetHostName(wxString::FromUTF8("printer.local"));
     data.Member<DtTargetRipMode>().SetVal(PdTargetRipMode_Manual);
     data.Member<DtManualPrinterIp>().Set("  [::1] ");
@@ -68,7 +69,7 @@ TEST(DescribeSnmpHostTest, MapsEveryChoiceAndRejectsAStoredValueThatIsNoVersion)
         {7, 9, 9, 9, -1, PdSnmpHost::Level_e::NoAuth, PdSnmpHost::AuthMethod_e::Md5, PdSnmpHost::PrivMethod_e::Des},
     };
     for (const Case& c : cases) {
-        PdAppModel::HostData data;
+        PdHostData data;
         data.Member<DtSnmpVersion>().SetVal(static_cast<DtSnmpVersion::CoreData_t>(c.version));
         data.Member<DtSnmpV3SecurityLevel>().SetVal(static_cast<DtSnmpV3SecurityLevel::CoreData_t>(c.level));
         data.Member<DtSnmpV3AuthenticationMethod>().SetVal(
@@ -85,22 +86,12 @@ TEST(DescribeSnmpHostTest, MapsEveryChoiceAndRejectsAStoredValueThatIsNoVersion)
 
 // The model's MAC query against the loopback test device: reported first, an observer's answer
 // wins, an observer that does not answer keeps the device unasked unless it lets the call through.
-class ModelMacQueryTest : public ::testing::Test {
+class ModelMacQueryTest : public LoopbackHostTest {
 protected:
-    void SetUp() override
-    {
-        m_device = PdTestDevice::Get();
-        ASSERT_NE(m_device, nullptr);
-        ASSERT_TRUE(m_device->Reset());
-        PdRouteToTestDevice(*m_device);
-        m_host.SetHostName(wxString::FromUTF8("127.0.0.1"));
-        m_host.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
-        m_host.Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
-    }
     void TearDown() override
     {
         PdSetAppSeamObserver(nullptr);
-        PdUnrouteTestDevice();
+        LoopbackHostTest::TearDown();
     }
 
     // The address read, or all 0xEE when the query failed (the buffer must stay untouched then).
@@ -114,8 +105,6 @@ protected:
         return result;
     }
 
-    PdTestDevice* m_device = nullptr;
-    PdAppModel::HostData m_host;
     const Mac_t m_deviceMac{0x00, 0x20, 0x6B, 0x11, 0x22, 0x33};
     const Mac_t m_untouched{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
     const Mac_t m_scripted{0x02, 0x00, 0x00, 0xAA, 0xBB, 0xCC};
@@ -186,7 +175,7 @@ TEST_F(ModelMacQueryTest, AVersion3HostIsAskedWithItsUserFromTheHostData)
 // The model's options, media and engine queries against the loopback test device.
 class ModelDeviceQueryTest : public DeviceModelTest {
 protected:
-    const PdAppModel::HostData& Host() const { return m_model->GetHostData(); }
+    const PdHostData& Host() const { return m_model->GetHostData(); }
 };
 
 TEST_F(ModelDeviceQueryTest, TheEngineTestAsksTheHostOfTheHostData)
@@ -249,7 +238,7 @@ TEST_F(ModelDeviceQueryTest, TheMediaQueryReadsTheTraysTheModelsOptionsName)
     m_seams.OnCall([&](const PdAppSeamCall&) { atReport = m_device->SnmpRequestsLogged(); });
     const std::size_t before = m_device->SnmpRequestsLogged();
     PdAdditionalTrayData trays;
-    ASSERT_TRUE(Communication::GetMediaInformation(*m_model, trays));
+    ASSERT_TRUE(Communication::GetMediaInformation(m_model->GetHostData(), m_model->GetInstallableOptions(), trays));
     EXPECT_EQ(atReport, before);
     EXPECT_EQ(trays.trays[0].targetPaperSize, std::make_pair(true, std::uint32_t{PdTargetPaperSize_A4}));
     EXPECT_TRUE(trays.trays[9].mediaType.first);
@@ -269,7 +258,7 @@ TEST_F(ModelDeviceQueryTest, AScriptedMediaAnswerWinsAndAPrinterWithoutEngineGiv
         AppSeamRecorder answering;
         answering.AnswerMediaInformation(scripted);
         PdAdditionalTrayData trays;
-        ASSERT_TRUE(Communication::GetMediaInformation(*m_model, trays));
+        ASSERT_TRUE(Communication::GetMediaInformation(m_model->GetHostData(), m_model->GetInstallableOptions(), trays));
         EXPECT_EQ(trays.trays[4].mediaType, scripted.trays[4].mediaType);
         EXPECT_FALSE(trays.trays[0].targetPaperSize.first);
     }
@@ -281,7 +270,7 @@ TEST_F(ModelDeviceQueryTest, AScriptedMediaAnswerWinsAndAPrinterWithoutEngineGiv
     Serve({}, {sc_pdEngineObjectOid});
     PdAdditionalTrayData trays;
     trays.trays[0].mediaType = {true, PdMediaTypeAuto_Fine};
-    EXPECT_FALSE(Communication::GetMediaInformation(*m_model, trays));
+    EXPECT_FALSE(Communication::GetMediaInformation(m_model->GetHostData(), m_model->GetInstallableOptions(), trays));
     EXPECT_EQ(trays.trays[0].mediaType, std::make_pair(true, std::uint32_t{PdMediaTypeAuto_Fine}));
 }
 

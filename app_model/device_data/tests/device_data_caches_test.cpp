@@ -7,31 +7,20 @@
 #include <gtest/gtest.h>
 
 #include "app_model/device_data/paper_profile_adaption.h"
-#include "app_model/tests/app_model_start_fixture.h"
 #include "app_model/device_data/tests/scripted_device.h"
+#include "app_model/device_data/tests/stream_bytes.h"
+#include "app_model/tests/app_model_start_fixture.h"
+#include "tests/support/paper_profiles.h"
 #include "util/wx/base64_wx.h"
 
 namespace {
 
 using Traits = std::list<PdDataTraitReference>;
 
-std::string U32(std::uint32_t value)
-{
-    std::string bytes;
-    for (int k = 0; k < 4; ++k)
-        bytes.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
-    return bytes;
-}
-
 PdPaperProfileData Profile(std::uint16_t number, const char* name, std::uint32_t width = 210000)
 {
-    PdPaperProfileData profile;
-    profile.number = number;
+    PdPaperProfileData profile = PaperProfile(number, PdPageSize_A4, width, 297000);
     std::strcpy(profile.name, name);
-    profile.pageSize = PdPageSize_A4;
-    profile.width = width;
-    profile.height = 297000;
-    profile.hidden = false;
     return profile;
 }
 
@@ -49,17 +38,6 @@ PdTrimmingProfile Trim(std::uint16_t index, const char* name)
     profile.index = index;
     std::strcpy(profile.name, name);
     return profile;
-}
-
-template <class Record>
-std::string StreamOf(const Record& record)
-{
-    wxMemoryOutputStream memory;
-    wxDataOutputStream out(memory, wxConvUTF8);
-    ToStream(record, out);
-    std::string bytes(memory.GetSize(), '\0');
-    memory.CopyTo(bytes.data(), bytes.size());
-    return bytes;
 }
 
 // A notification pass as the hub reported it.

@@ -7,41 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app_model/device_data/tests/stream_bytes.h"
+
 namespace {
-
-std::string U16(std::uint16_t value)
-{
-    return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-}
-
-std::string U32(std::uint32_t value)
-{
-    std::string bytes;
-    for (int k = 0; k < 4; ++k)
-        bytes.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
-    return bytes;
-}
-
-std::string Text(const std::string& text)
-{
-    return U32(static_cast<std::uint32_t>(text.size())) + text;
-}
-
-std::string Byte(unsigned int value)
-{
-    return std::string(1, static_cast<char>(value));
-}
-
-template <class Record>
-std::string Written(const Record& record)
-{
-    wxMemoryOutputStream memory;
-    wxDataOutputStream out(memory, wxConvUTF8);
-    ToStream(record, out);
-    std::string bytes(memory.GetSize(), '\0');
-    memory.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
 
 template <class Record>
 bool Read(Record& record, const std::string& bytes)
@@ -92,11 +60,11 @@ std::string CoatedBytes()
 
 TEST(PaperProfileStream, WritesItsFieldsInOrderLittleEndianAndReadsThemBack)
 {
-    EXPECT_EQ(Written(Coated()), CoatedBytes());
+    EXPECT_EQ(StreamOf(Coated()), CoatedBytes());
 
     PdPaperProfileData read;
     ASSERT_TRUE(Read(read, CoatedBytes()));
-    EXPECT_EQ(Written(read), CoatedBytes());
+    EXPECT_EQ(StreamOf(read), CoatedBytes());
     EXPECT_STREQ(read.name, "Coated");
     EXPECT_EQ(read.pageSize, PdPageSize_A4);
     EXPECT_EQ(read.media.mediaColor, 13);
@@ -116,7 +84,7 @@ TEST(PaperProfileStream, AnyNonZeroHiddenByteReadsTrueAndIsWrittenAsOne)
     ASSERT_TRUE(Read(read, bytes));
     EXPECT_TRUE(read.hidden);
     bytes[hiddenAt] = 1;
-    EXPECT_EQ(Written(read), bytes);
+    EXPECT_EQ(StreamOf(read), bytes);
 }
 
 TEST(PaperProfileStream, LongTextsAreCutBackToAWholeCharacter)
@@ -161,7 +129,7 @@ TEST(TargetSettingsStream, NumberThenName)
     PdTargetSettings settings;
     settings.number = 0x0304;
     std::strcpy(settings.name, "Proof");
-    EXPECT_EQ(Written(settings), U16(0x0304) + Text("Proof"));
+    EXPECT_EQ(StreamOf(settings), U16(0x0304) + Text("Proof"));
 
     PdTargetSettings read;
     ASSERT_TRUE(Read(read, U16(9) + Text("Press")));
@@ -177,7 +145,7 @@ TEST(TrimmingProfileStream, IndexNameAndModeWithUnknownModesHeldAsFive)
     profile.index = 12;
     std::strcpy(profile.name, "Booklet");
     profile.mode = 3;
-    EXPECT_EQ(Written(profile), U16(12) + Text("Booklet") + Byte(3));
+    EXPECT_EQ(StreamOf(profile), U16(12) + Text("Booklet") + Byte(3));
 
     struct Case {
         unsigned int stored;

@@ -8,29 +8,26 @@
 
 #include "device/engine_presence.h"
 #include "device/host_manager.h"
+#include "app_model/device_data/tests/test_device_host.h"
 #include "tests/support/test_device/device_routing.h"
 
 namespace {
 
 // The model's forms calls against the loopback test device, its authority trusted.
-class ModelFormsTest : public ::testing::Test {
+class ModelFormsTest : public LoopbackHostTest {
 protected:
     void SetUp() override
     {
-        m_device = PdTestDevice::Get();
-        ASSERT_NE(m_device, nullptr);
-        ASSERT_TRUE(m_device->Reset());
-        PdRouteToTestDevice(*m_device);
-        m_host.SetHostName(wxString::FromUTF8("127.0.0.1"));
-        m_host.Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
-        m_host.Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
+        LoopbackHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
         PdHttpScenario scenario = m_device->DefaultHttpScenario();
         scenario.formsList = "30\tc\t1\n4\ta\t2\n17\tb\t3\n";
         m_device->SetHttpScenario(scenario);
     }
     void TearDown() override
     {
-        PdUnrouteTestDevice();
+        LoopbackHostTest::TearDown();
         HostManager::SetValidState("127.0.0.1", true);
     }
 
@@ -42,8 +39,6 @@ protected:
         return targets;
     }
 
-    PdTestDevice* m_device = nullptr;
-    PdAppModel::HostData m_host;
 };
 
 TEST_F(ModelFormsTest, AnAnsweringEngineLetsEachCallThrough)
@@ -96,7 +91,7 @@ TEST_F(ModelFormsTest, CallsThatCannotSucceedSendNothing)
     EXPECT_FALSE(Communication::GetImage(m_host, 4, 0, PdFormThumbnailSize_e::Preview, &image));
     EXPECT_FALSE(Communication::GetImage(m_host, 4, 1, PdFormThumbnailSize_e::Preview, nullptr));
     EXPECT_FALSE(Communication::GetFormsList(m_host, nullptr));
-    PdAppModel::HostData nowhere;
+    PdHostData nowhere;
     Communication::FormDatas forms;
     EXPECT_FALSE(Communication::GetFormsList(nowhere, &forms));
     EXPECT_EQ(m_device->SnmpRequestsLogged(), snmpBefore);

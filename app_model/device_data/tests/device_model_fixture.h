@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app_model/device_data/tests/test_device_host.h"
 #include "app_model/tests/app_model_start_fixture.h"
 #include "tests/support/test_device/device_routing.h"
 
@@ -24,8 +25,7 @@ protected:
         Parameters office = OfficeStart();
         office.hostName = L"127.0.0.1";
         Start(office);
-        m_model->GetHostData().Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
-        m_model->GetHostData().Member<DtSnmpV12ReadCommunityName>().Set(m_device->Community().c_str());
+        PdAimAtTestDevice(m_model->GetHostData(), *m_device);
         m_seams.Clear();
         m_seams.LetDeviceAnswer();
     }

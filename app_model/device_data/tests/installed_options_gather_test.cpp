@@ -46,7 +46,7 @@ TEST_F(InstalledOptionsGatherTest, ChangedOptionsAreSetInRecordOrderForTheWholeH
     Serve({{sc_pdEngineObjectOid, sc_traysOnly}});
     Options().Member<DtInstallableOptionsConfigured>().SetVal(0);
     const std::size_t undoSteps = m_model->GetUndoHistory().size();
-    ASSERT_TRUE(Communication::GetInstallableOptions(*m_model));
+    ASSERT_TRUE(Communication::GetInstallableOptions(m_model->GetHostData(), m_model->IsPlixMode(), m_model->GetSetOperation()));
 
     // The default printer's screen types, postcard flag and interpreter come with the trays.
     const PdInstallableOptions& o = Options();
@@ -66,7 +66,7 @@ TEST_F(InstalledOptionsGatherTest, ChangedOptionsAreSetInRecordOrderForTheWholeH
 TEST_F(InstalledOptionsGatherTest, AnUnchangedReadSetsNothing)
 {
     Serve({{sc_pdEngineObjectOid, sc_traysOnly}});
-    ASSERT_TRUE(Communication::GetInstallableOptions(*m_model));
+    ASSERT_TRUE(Communication::GetInstallableOptions(m_model->GetHostData(), m_model->IsPlixMode(), m_model->GetSetOperation()));
     Options().Member<DtInstallableOptionsConfigured>().SetVal(0);
     const std::vector<unsigned char> record = RecordImage();
     const std::vector<unsigned char> options = OptionsImage();
@@ -74,7 +74,7 @@ TEST_F(InstalledOptionsGatherTest, AnUnchangedReadSetsNothing)
     m_leading.clear();
     m_seams.Clear();
 
-    ASSERT_TRUE(Communication::GetInstallableOptions(*m_model));
+    ASSERT_TRUE(Communication::GetInstallableOptions(m_model->GetHostData(), m_model->IsPlixMode(), m_model->GetSetOperation()));
     EXPECT_TRUE(m_leading.empty());
     EXPECT_TRUE(m_seams.CallsOf("UpdateBoundListeners").empty());
     EXPECT_EQ(RecordImage(), record);
@@ -89,7 +89,7 @@ TEST_F(InstalledOptionsGatherTest, APrinterWithoutEngineChangesNothing)
     Options().Member<DtStapler>().SetVal(PdStapler_ZV_207);
     const std::vector<unsigned char> record = RecordImage();
     const std::vector<unsigned char> options = OptionsImage();
-    EXPECT_FALSE(Communication::GetInstallableOptions(*m_model));
+    EXPECT_FALSE(Communication::GetInstallableOptions(m_model->GetHostData(), m_model->IsPlixMode(), m_model->GetSetOperation()));
     EXPECT_EQ(RecordImage(), record);
     EXPECT_EQ(OptionsImage(), options);
     EXPECT_TRUE(m_leading.empty());
@@ -100,7 +100,7 @@ TEST_F(InstalledOptionsGatherTest, APrinterWithoutEngineChangesNothing)
 TEST_F(InstalledOptionsGatherTest, TheModelReceivesTheCorrectedConfiguration)
 {
     Serve({{sc_pdEngineObjectOid, sc_traysOnly | 0x100}});
-    ASSERT_TRUE(Communication::GetInstallableOptions(*m_model));
+    ASSERT_TRUE(Communication::GetInstallableOptions(m_model->GetHostData(), m_model->IsPlixMode(), m_model->GetSetOperation()));
     EXPECT_EQ(Options().Member<DtStapler>().Val(), PdStapler_ZV_207);
     EXPECT_EQ(Options().Member<DtRelayUnit>().Val(), PdRelayUnit_ZV_223);
 }
@@ -116,14 +116,14 @@ TEST_F(InstalledOptionsGatherTest, AScriptedAnswerIsGatheredLikeTheDevicesAndAKe
             if (std::string(call.name) == "UpdateBoundListeners" && call.changed != nullptr && !call.changed->empty())
                 m_leading.push_back(call.changed->front().Get());
         });
-        ASSERT_TRUE(Communication::GetInstallableOptions(*m_model));
+        ASSERT_TRUE(Communication::GetInstallableOptions(m_model->GetHostData(), m_model->IsPlixMode(), m_model->GetSetOperation()));
         EXPECT_EQ(Options().Member<DtBinder>().Val(), PdBinder_ZV_214);
         ASSERT_FALSE(m_leading.empty());
         EXPECT_EQ(m_leading.front(), &Options().Member<DtBinder>());
     }
     AppSeamRecorder keeping;
     const std::vector<unsigned char> options = OptionsImage();
-    EXPECT_FALSE(Communication::GetInstallableOptions(*m_model));
+    EXPECT_FALSE(Communication::GetInstallableOptions(m_model->GetHostData(), m_model->IsPlixMode(), m_model->GetSetOperation()));
     EXPECT_EQ(OptionsImage(), options);
 }
 

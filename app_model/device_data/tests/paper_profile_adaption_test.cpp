@@ -9,6 +9,7 @@
 #include "app_model/device_data/device_data_caches.h"
 #include "app_model/tests/app_model_start_fixture.h"
 #include "app_model/device_data/tests/scripted_device.h"
+#include "tests/support/paper_profiles.h"
 
 namespace {
 
@@ -16,13 +17,8 @@ using Traits = std::list<PdDataTraitReference>;
 
 PdPaperProfileData Profile(std::uint16_t number, PdPageSize_e size, std::uint32_t width, std::uint32_t height)
 {
-    PdPaperProfileData profile;
-    profile.number = number;
+    PdPaperProfileData profile = PaperProfile(number, size, width, height);
     std::snprintf(profile.name, sizeof profile.name, "Profile %u", static_cast<unsigned int>(number));
-    profile.pageSize = size;
-    profile.width = width;
-    profile.height = height;
-    profile.hidden = false;
     profile.media.mediaType = static_cast<PdMediaTypeAuto_e>(1);
     return profile;
 }

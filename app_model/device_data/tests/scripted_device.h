@@ -15,31 +15,31 @@ public:
     ScriptedDevice(const ScriptedDevice&) = delete;
     ScriptedDevice& operator=(const ScriptedDevice&) = delete;
 
-    bool GetPaperProfiles(const PdAppModel::HostData&, PdPaperProfiles_t& profiles) override
+    bool GetPaperProfiles(const PdHostData&, PdPaperProfiles_t& profiles) override
     {
         return Answer("paper profiles", paperProfiles, profiles);
     }
-    bool GetColorProfiles(const PdAppModel::HostData&, PdColorProfiles_t& profiles) override
+    bool GetColorProfiles(const PdHostData&, PdColorProfiles_t& profiles) override
     {
         return Answer("colour profiles", colorProfiles, profiles);
     }
-    bool GetColorManagementDefaults(const PdAppModel::HostData&, PdColorManagementDefaults& defaults) override
+    bool GetColorManagementDefaults(const PdHostData&, PdColorManagementDefaults& defaults) override
     {
         return Answer("colour defaults", colorDefaults, defaults);
     }
-    bool GetTrimmingProfiles(const PdAppModel::HostData&, std::list<PdTrimmingProfile>& profiles) override
+    bool GetTrimmingProfiles(const PdHostData&, std::list<PdTrimmingProfile>& profiles) override
     {
         return Answer("trimming profiles", trimmingProfiles, profiles);
     }
-    bool GetTargetSettings(const PdAppModel::HostData&, std::list<PdTargetSettings>& settings) override
+    bool GetTargetSettings(const PdHostData&, std::list<PdTargetSettings>& settings) override
     {
         return Answer("target settings", targetSettings, settings);
     }
-    bool GetMediaInformation(const PdAppModel&, PdAdditionalTrayData& trays) override
+    bool GetMediaInformation(const PdHostData&, const PdInstallableOptions&, PdAdditionalTrayData& trays) override
     {
         return Answer("media", media, trays);
     }
-    bool GetAuthenticationServerSettings(const PdAppModel::HostData&, int, VantApiUiManager&, int plixMode) override
+    bool GetAuthenticationServerSettings(const PdHostData&, int, VantApiUiManager&, int plixMode) override
     {
         queries.push_back("authentication " + std::to_string(plixMode));
         return authenticationAnswers;

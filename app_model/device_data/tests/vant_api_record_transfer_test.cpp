@@ -1,9 +1,12 @@
+#include "app_model/device_data/vant_api_record_transfer.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "app_model/tests/app_model_start_fixture.h"
 #include "app_model/ui_state/vant_api_ui.h"
@@ -71,7 +74,7 @@ TEST_F(VantApiRecordTransferTest, TheAuthTypeGivesTheModeAndAnUnknownOneKeepsOnl
         m_model->Set<DtUserAuthentication>(c.stored);
         ASSERT_EQ(R().Member<DtUserAuthentication>().Val(), c.stored) << c.what;
         Describe(c.type);
-        EXPECT_TRUE(Manager().VantApiToCoreData(*m_model)) << c.what;
+        EXPECT_TRUE(PdVantApiToCoreData(Manager(), m_model->GetSetOperation())) << c.what;
         EXPECT_EQ(R().Member<DtUserAuthentication>().Val(), c.expected) << c.what;
     }
 }
@@ -96,7 +99,7 @@ TEST_F(VantApiRecordTransferTest, TrackTypeAndPublicModeFollowTheDeviceWhereItSa
         m_model->Set<DtAccountTrack>(c.stored);
         ASSERT_EQ(R().Member<DtAccountTrack>().Val(), c.stored) << c.what;
         Describe(SoapAuthType_Device, c.track);
-        Manager().VantApiToCoreData(*m_model);
+        PdVantApiToCoreData(Manager(), m_model->GetSetOperation());
         EXPECT_EQ(R().Member<DtAccountTrack>().Val(), c.expected) << c.what;
     }
 
@@ -106,7 +109,7 @@ TEST_F(VantApiRecordTransferTest, TrackTypeAndPublicModeFollowTheDeviceWhereItSa
         m_model->Set<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_True);
         ASSERT_EQ(R().Member<DtUserAuthenticationPublic>().Val(), PdUserAuthenticationPublic_True);
         Describe(SoapAuthType_Device, SoapTrackType_None, mode);
-        Manager().VantApiToCoreData(*m_model);
+        PdVantApiToCoreData(Manager(), m_model->GetSetOperation());
         EXPECT_EQ(R().Member<DtUserAuthenticationPublic>().Val(),
                   mode == SoapPublicMode_NotPublic ? PdUserAuthenticationPublic_False : PdUserAuthenticationPublic_True)
             << mode;
@@ -125,7 +128,7 @@ TEST_F(VantApiRecordTransferTest, TheControlsStreamAndScreenIdReachTheRecordAndI
     Manager().SetScreenId("S1");
     Describe(SoapAuthType_MiddleServer);
 
-    EXPECT_TRUE(Manager().VantApiToCoreData(*m_model));
+    EXPECT_TRUE(PdVantApiToCoreData(Manager(), m_model->GetSetOperation()));
     const std::vector<unsigned char> expected = {0, 1, 2, 'a', 'b', 'c', 0, 0xFF, 0xFF, 0xFF, 0xFE};
     const std::vector<unsigned char> stream = Stream();
     EXPECT_EQ(std::vector<unsigned char>(stream.begin(), stream.begin() + 11), expected);
@@ -146,7 +149,7 @@ TEST_F(VantApiRecordTransferTest, AStreamThatDoesNotFitKeepsTheStoredOne)
     Manager().SetControlList({Control(SoapControlType_Toggle, "t")});
     Manager().SetScreenId("old");
     Describe(SoapAuthType_MiddleServer);
-    ASSERT_TRUE(Manager().VantApiToCoreData(*m_model));
+    ASSERT_TRUE(PdVantApiToCoreData(Manager(), m_model->GetSetOperation()));
     const std::vector<unsigned char> stored = Stream();
 
     std::vector<VantApiControl> full;
@@ -157,7 +160,7 @@ TEST_F(VantApiRecordTransferTest, AStreamThatDoesNotFitKeepsTheStoredOne)
     Manager().SetControlList(full);
     Manager().SetScreenId("new");
     m_model->Set<DtUserAuthentication>(PdUserAuthentication_Off);
-    EXPECT_FALSE(Manager().VantApiToCoreData(*m_model));
+    EXPECT_FALSE(PdVantApiToCoreData(Manager(), m_model->GetSetOperation()));
     EXPECT_EQ(Stream(), stored);
     EXPECT_STREQ(R().Member<DtRelayServerScreenId>().Val(), "old");
     EXPECT_EQ(R().Member<DtUserAuthentication>().Val(), PdUserAuthentication_RelayServer);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "app_model/tests/app_seam_recorder.h"
 

@@ -1,5 +1,6 @@
 #include "app_model/tests/app_model_start_fixture.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/feature_definitions.h"

@@ -314,7 +314,7 @@ TEST_F(SetOperationTest, EverySettingReachesItsOwnSetter)
     EXPECT_STREQ(PdMember<Dt##Name>(*m_model).Val(), std::string("value-" #Name).substr(0, sizeof(Dt##Name) - 1).c_str()) \
         << #Name;                                                                              \
     EXPECT_TRUE(m_notifications.back().changed.front() == PdMember<Dt##Name>(*m_model)) << #Name;
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING_T
 #undef PD_APP_HOST_SETTING_E8
 #undef PD_APP_HOST_SETTING

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "app_model/tests/app_seam_recorder.h"
 #include "core/record/feature_list.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "app_model/tests/app_model_start_fixture.h"
 #include "core/defaults/core_defaults.h"

@@ -8,6 +8,7 @@
 #include "app_model/ui_state/tests/ui_state_test_support.h"
 #include "core/defaults/core_defaults.h"
 #include "core/paper/final_page_size.h"
+#include "tests/support/paper_profiles.h"
 
 namespace {
 
@@ -246,9 +247,7 @@ TEST(LayoutUiRules, PosterDetailsAndSwitchedOffOptions)
 
 PdPaperProfileData Profile(std::uint16_t number, PdPageSize_e size, std::uint32_t feedDirection)
 {
-    PdPaperProfileData profile;
-    profile.number = number;
-    profile.pageSize = size;
+    PdPaperProfileData profile = PaperProfile(number, size);
     profile.feedDirection = feedDirection;
     return profile;
 }

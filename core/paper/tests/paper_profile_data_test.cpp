@@ -1,24 +1,13 @@
 #include "core/paper/paper_profile_data.h"
 
 #include "core/definitions/page_size_table.h"
+#include "tests/support/paper_profiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
-
-PdPaperProfileData Profile(std::uint16_t number, PdPageSize_e size, std::uint32_t width, std::uint32_t height,
-                           bool hidden = false)
-{
-    PdPaperProfileData profile;
-    profile.number = number;
-    profile.pageSize = size;
-    profile.width = width;
-    profile.height = height;
-    profile.hidden = hidden;
-    return profile;
-}
 
 PdPaperProfileData::FavoriteSpecialData Group(std::uint16_t number, const char* name)
 {
@@ -41,9 +30,9 @@ TEST(PaperProfileData, DefaultsAndFind)
 
     PdPaperProfiles_t profiles;
     EXPECT_EQ(profiles.find(1), nullptr);
-    profiles.push_back(Profile(4, sc_noPageSize, 1, 1));
-    profiles.push_back(Profile(9, PdPageSize_A4, 0, 0));
-    profiles.push_back(Profile(9, PdPageSize_A3, 0, 0));
+    profiles.push_back(PaperProfile(4, sc_noPageSize, 1, 1));
+    profiles.push_back(PaperProfile(9, PdPageSize_A4, 0, 0));
+    profiles.push_back(PaperProfile(9, PdPageSize_A3, 0, 0));
     ASSERT_NE(profiles.find(9), nullptr);
     EXPECT_EQ(profiles.find(9)->pageSize, PdPageSize_A4);  // the first with that number
     EXPECT_EQ(profiles.find(5), nullptr);
@@ -83,19 +72,19 @@ TEST(PaperProfileData, OnlyTheFirstGroupMakesAFavouriteOrSpecialPaper)
 
 TEST(PaperProfileData, AProfileWithoutPageSizeIsANamedCustomSizeWithoutLengths)
 {
-    EXPECT_TRUE(Profile(5, sc_noPageSize, 0, 0).IsPaperProfileWithoutPageSize());
-    EXPECT_FALSE(Profile(0, sc_noPageSize, 0, 0).IsPaperProfileWithoutPageSize());
-    EXPECT_FALSE(Profile(5, sc_noPageSize, 210000, 0).IsPaperProfileWithoutPageSize());
-    EXPECT_FALSE(Profile(5, sc_noPageSize, 0, 297000).IsPaperProfileWithoutPageSize());
-    EXPECT_FALSE(Profile(5, PdPageSize_A4, 0, 0).IsPaperProfileWithoutPageSize());
+    EXPECT_TRUE(PaperProfile(5, sc_noPageSize, 0, 0).IsPaperProfileWithoutPageSize());
+    EXPECT_FALSE(PaperProfile(0, sc_noPageSize, 0, 0).IsPaperProfileWithoutPageSize());
+    EXPECT_FALSE(PaperProfile(5, sc_noPageSize, 210000, 0).IsPaperProfileWithoutPageSize());
+    EXPECT_FALSE(PaperProfile(5, sc_noPageSize, 0, 297000).IsPaperProfileWithoutPageSize());
+    EXPECT_FALSE(PaperProfile(5, PdPageSize_A4, 0, 0).IsPaperProfileWithoutPageSize());
 }
 
 TEST(PaperProfileData, FindByNameIsExactAndFindByNumberChanges)
 {
     PdPaperProfiles_t profiles;
-    profiles.push_back(Profile(4, sc_noPageSize, 1, 1));
+    profiles.push_back(PaperProfile(4, sc_noPageSize, 1, 1));
     std::strcpy(profiles.back().name, "Coated");
-    profiles.push_back(Profile(9, PdPageSize_A4, 0, 0));
+    profiles.push_back(PaperProfile(9, PdPageSize_A4, 0, 0));
     std::strcpy(profiles.back().name, "Coated");
     const PdPaperProfiles_t& constant = profiles;
     ASSERT_NE(constant.find("Coated"), nullptr);

@@ -2,24 +2,9 @@
 
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"
+#include "tests/support/paper_profiles.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-PdPaperProfileData Profile(std::uint16_t number, PdPageSize_e size, std::uint32_t width, std::uint32_t height,
-                           bool hidden = false)
-{
-    PdPaperProfileData profile;
-    profile.number = number;
-    profile.pageSize = size;
-    profile.width = width;
-    profile.height = height;
-    profile.hidden = hidden;
-    return profile;
-}
-
-}  // namespace
 
 TEST(PaperProfileHelpers, MainProfileWithoutPageSizeIsDisabled)
 {
@@ -53,14 +38,14 @@ TEST(PaperProfileHelpers, GroupsReadTheirOwnFeatures)
 TEST(PaperProfileHelpers, PerfectBindingCoverLimits)
 {
     const PdEnumFeature& perfectBind = gc_dfPerfectBindPaperProfileIndex;
-    EXPECT_TRUE(IsPaperProfileAllowed(perfectBind, Profile(1, sc_noPageSize, 139000, 279000)));
-    EXPECT_TRUE(IsPaperProfileAllowed(perfectBind, Profile(1, sc_noPageSize, 330200, 472000)));
-    EXPECT_FALSE(IsPaperProfileAllowed(perfectBind, Profile(1, sc_noPageSize, 138900, 279000)));
-    EXPECT_FALSE(IsPaperProfileAllowed(perfectBind, Profile(1, sc_noPageSize, 330300, 300000)));
-    EXPECT_FALSE(IsPaperProfileAllowed(perfectBind, Profile(1, sc_noPageSize, 200000, 472100)));
-    EXPECT_FALSE(IsPaperProfileAllowed(perfectBind, Profile(1, PdPageSize_A3, 297000, 420000)));
-    EXPECT_TRUE(IsPaperProfileAllowed(gc_dfMainPaperProfileIndex, Profile(1, sc_noPageSize, 1, 1)));
-    EXPECT_TRUE(IsPaperProfileAllowed(gc_dfMainPaperProfileIndex, Profile(1, PdPageSize_A3, 0, 0)));
+    EXPECT_TRUE(IsPaperProfileAllowed(perfectBind, PaperProfile(1, sc_noPageSize, 139000, 279000)));
+    EXPECT_TRUE(IsPaperProfileAllowed(perfectBind, PaperProfile(1, sc_noPageSize, 330200, 472000)));
+    EXPECT_FALSE(IsPaperProfileAllowed(perfectBind, PaperProfile(1, sc_noPageSize, 138900, 279000)));
+    EXPECT_FALSE(IsPaperProfileAllowed(perfectBind, PaperProfile(1, sc_noPageSize, 330300, 300000)));
+    EXPECT_FALSE(IsPaperProfileAllowed(perfectBind, PaperProfile(1, sc_noPageSize, 200000, 472100)));
+    EXPECT_FALSE(IsPaperProfileAllowed(perfectBind, PaperProfile(1, PdPageSize_A3, 297000, 420000)));
+    EXPECT_TRUE(IsPaperProfileAllowed(gc_dfMainPaperProfileIndex, PaperProfile(1, sc_noPageSize, 1, 1)));
+    EXPECT_TRUE(IsPaperProfileAllowed(gc_dfMainPaperProfileIndex, PaperProfile(1, PdPageSize_A3, 0, 0)));
 }
 
 TEST(PaperProfileHelpers, VisibilityAndPerfectBindingList)
@@ -69,17 +54,17 @@ TEST(PaperProfileHelpers, VisibilityAndPerfectBindingList)
     EXPECT_FALSE(PdHasAtLeastOneVisiblePaperProfile(profiles));
     EXPECT_TRUE(PdHidePaperProfileFromPerfectBindCustomSize(profiles));
 
-    profiles.push_back(Profile(1, sc_noPageSize, 200000, 300000, true));
+    profiles.push_back(PaperProfile(1, sc_noPageSize, 200000, 300000, true));
     EXPECT_FALSE(PdHasAtLeastOneVisiblePaperProfile(profiles));
     EXPECT_TRUE(PdHidePaperProfileFromPerfectBindCustomSize(profiles));
 
-    profiles.push_back(Profile(2, sc_noPageSize, 200000, 300000));
+    profiles.push_back(PaperProfile(2, sc_noPageSize, 200000, 300000));
     EXPECT_TRUE(PdHasAtLeastOneVisiblePaperProfile(profiles));
     EXPECT_FALSE(PdHidePaperProfileFromPerfectBindCustomSize(profiles));  // one is hidden
 
     profiles.front().hidden = false;
     EXPECT_TRUE(PdHidePaperProfileFromPerfectBindCustomSize(profiles));
-    profiles.push_back(Profile(3, PdPageSize_A4, 0, 0));
+    profiles.push_back(PaperProfile(3, PdPageSize_A4, 0, 0));
     EXPECT_FALSE(PdHidePaperProfileFromPerfectBindCustomSize(profiles));  // one does not fit
 }
 
@@ -87,7 +72,7 @@ TEST(PaperProfileHelpers, TrayProfiles)
 {
     PdCoreData record;
     PdPaperProfiles_t profiles;
-    profiles.push_back(Profile(7, sc_noPageSize, 1, 1));
+    profiles.push_back(PaperProfile(7, sc_noPageSize, 1, 1));
     record.Member<DtPaperProfileIndexTray3>().SetVal(7);
     record.Member<DtPaperProfileIndexMBT>().SetVal(8);
     record.Member<DtPaperProfileIndexPBTray>().SetVal(7);

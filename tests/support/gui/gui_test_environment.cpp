@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/gdicmn.h>
 #include <wx/init.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <chrono>
 #include <cstddef>
@@ -318,10 +321,21 @@ bool StartGui()
     return s_guiEnvironment->Start();
 }
 
+void ParkPointer()
+{
+    // The far corner of the screen: no window a test makes reaches it.
+    const wxSize display = wxGetDisplaySize();
+    const wxPoint corner(display.GetWidth() - 1, display.GetHeight() - 1);
+    wxUIActionSimulator().MouseMove(corner);
+    for (int waited = 0; waited < 500 && wxGetMousePosition() != corner; waited += 5)
+        wxMilliSleep(5);
+}
+
 std::unique_ptr<wxFrame> MakeTestFrame()
 {
     if (!StartGui())
         return nullptr;
+    ParkPointer();
     auto frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(400, 300));
     frame->Show();
     return frame;

@@ -22,7 +22,13 @@ public:
 // Starts the X server and the application once; false (with a test failure) when they cannot.
 bool StartGui();
 
-// A shown top-level frame for one test, deleted at the end of it; null when the GUI did not start.
+// Moves the mouse pointer out of every test window's way. A pointer left over a spot where the
+// previous test clicked would otherwise hover over whatever the next test shows there, and a
+// hover can end an in-place edit or open a tooltip in the middle of a test.
+void ParkPointer();
+
+// A shown top-level frame for one test, deleted at the end of it (the pointer parked first); null
+// when the GUI did not start.
 std::unique_ptr<wxFrame> MakeTestFrame();
 
 // Makes every error wxWidgets logs (an XRC object that does not load, an image it cannot read)

@@ -1,5 +1,6 @@
 #include "ui/app/printer_driver_app.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "tests/support/gui/gui_test_environment.h"
 

@@ -850,6 +850,11 @@ void PictureAndCheckShownObjects(const PdLayoutTopLevel& top, wxWindow* panel, c
         // GTK reports a group box's place below its label; the objects inside are checked instead.
         if (window == nullptr || !window->IsShownOnScreen() || window->IsKindOf(wxCLASSINFO(wxStaticBox)))
             continue;
+        // A radio panel whose layout gives it the sizer its buttons go into has none before it is
+        // bound, and so no size.
+        if (window->IsKindOf(wxCLASSINFO(PdCcRadioPanel)) && window->GetSizer() != nullptr &&
+            window->GetSizer()->IsEmpty())
+            continue;
         const wxRect rect = window->GetScreenRect();
         EXPECT_TRUE(rect.GetWidth() > 0 && rect.GetHeight() > 0) << picture << ": " << name.name;
         EXPECT_TRUE(area.Contains(rect)) << picture << ": " << name.name << " at " << rect.x - area.x << ","

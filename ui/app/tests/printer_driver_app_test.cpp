@@ -18,6 +18,7 @@
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"
+#include "ui/panels/forms_panel.h"
 #include "util/config/preference_folders.h"
 #include "util/printer/dns_lookup.h"
 #include "util/text/os_languages.h"
@@ -549,25 +550,6 @@ TEST_F(PrinterDriverAppTest, TypedKeysPassTheApplicationsHook)
 
 }  // namespace
 
-namespace {
-
-// A forms panel in the main dialog's table, as the real one will stand there.
-class TestFormsPanel : public Base4Panels, public PdFormsPanelAccess {
-public:
-    const Communication::FormDatas& GetFormsCache() const override { return cache; }
-    bool AcceptedByFilter(const Communication::FormData*, PdResolution_e, PdColorMode_e,
-                          PdScreeningMode_e) const override
-    {
-        return true;
-    }
-    void UpdateForms(UpdateForms_e) override {}
-    void UpdatePreviewData(const Communication::FormData*, wxWindow*) override {}
-
-    Communication::FormDatas cache;
-};
-
-}  // namespace
-
 // The controls reach a panel of the main dialog's table through the application by its class
 // name: a form choice finds the forms panel's cache there.
 TEST_F(PrinterDriverAppTest, AControlFindsAPanelOfTheMainDialogsTableByItsClassName)
@@ -579,13 +561,8 @@ TEST_F(PrinterDriverAppTest, AControlFindsAPanelOfTheMainDialogsTableByItsClassN
     ASSERT_NE(dialog, nullptr);
     MainDialogPanelData* row = dialog->FindPanel("FormsPanel");
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->panel, nullptr) << "the forms panel is still a placeholder";
-    auto* panel = new TestFormsPanel;
-    panel->Create(dialog);
-    panel->cache.push_back(Communication::FormData{});
-    panel->cache.back().id = 5;
-    panel->cache.back().name = "Letterhead";
-    row->panel = panel;
+    auto* panel = dynamic_cast<FormsPanel*>(row->panel);
+    ASSERT_NE(panel, nullptr) << "the dialog made the forms panel by its class name";
     EXPECT_EQ(m_app->FindPanelWindow("FormsPanel"), panel);
     EXPECT_EQ(m_app->FindPanelWindow(""), nullptr);
     EXPECT_EQ(m_app->FindPanelWindow("Formspanel"), nullptr);
@@ -593,9 +570,7 @@ TEST_F(PrinterDriverAppTest, AControlFindsAPanelOfTheMainDialogsTableByItsClassN
     auto* choice = new PdCcFormChoice(dialog, wxID_ANY);
     choice->BindCoreDataListener<DtJobForm>(m_app->GetCoreData().Member<DtJobForm>(), m_app, nullptr);
     EXPECT_EQ(choice->GetFormsPanel(), panel);
-    ASSERT_EQ(choice->GetCount(), 2u);
-    EXPECT_EQ(choice->GetString(1), "Letterhead");
-    row->panel = nullptr;
+    EXPECT_EQ(choice->GetCount(), panel->GetFormsCache().size() + 1) << "Off and the panel's forms";
     dialog->Destroy();
     for (int i = 0; i < 100 && m_app->GetMainDialog() != nullptr; ++i)
         m_app->ProcessIdle();

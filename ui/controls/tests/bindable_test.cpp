@@ -1,5 +1,6 @@
 #include "ui/controls/bindable.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "ui/controls/tests/bound_control_test.h"
 #include "ui/widgets/tests/controls_test_support.h"

@@ -4,6 +4,7 @@
 // host data, installed options, UI modes, language and measure unit), so that no test sees
 // another's changes.
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "tests/support/gui/test_ui_context.h"
 #include "ui/controls/ui_context.h"

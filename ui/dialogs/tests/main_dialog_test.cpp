@@ -181,6 +181,33 @@ private:
     bool m_ready = false;
 };
 
+// A panel asks its main dialog for the custom sizes dialog of a kind: it opens modally over the
+// main dialog, on that kind's page alone.
+TEST_F(MainDialogTest, APanelsCustomSizeDialogOpensOverTheDialogOnItsKindsPage)
+{
+    // Made as the application makes it, the dialog the application names as its main dialog.
+    MainDialog* dialog = m_host.PrepareMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    m_dialog = dialog;
+    m_destroyed = false;
+    dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == m_dialog)
+            m_destroyed = true;
+    });
+    int shown = 0;
+    wxTEST_DIALOG(static_cast<PdPanelHost*>(dialog)->ShowCustomSizeDialog(ShowCustomSizeDialog_TrimLine),
+                  ExpectCustomSizeDialog([&](PaperExtensionsDialog& sizes) {
+                      ++shown;
+                      EXPECT_EQ(sizes.GetParent(), dialog);
+                      EXPECT_NE(sizes.GetTrimLinePage(), nullptr);
+                      EXPECT_EQ(sizes.GetAddPage(), nullptr);
+                      EXPECT_EQ(sizes.GetPerfectBindPage(), nullptr);
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(MainDialogTest, CreateNeedsTheStripTheClientAreaAndBothEndButtons)
 {
     for (const char* name : {"MAIN_PNL_TOOLSSCROLLER", "MAIN_PNL_CLIENT4OTHERS", "MAIN_BTN_PREV", "MAIN_BTN_NEXT"}) {

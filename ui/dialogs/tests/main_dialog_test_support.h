@@ -4,15 +4,19 @@
 // dialog makes, a fake peer, the model's seam calls, the preferences in folders of the test's own
 // and a main dialog made the way the application makes it.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/testing.h>
 
-#include "app_model/app_model_seams.h"
+#include "app_model/device_data/app_model_seams.h"
 #include "app_model/peer_bridge.h"
 #include "core/defaults/core_defaults.h"
 #include "tests/support/gui/test_ui_context.h"
@@ -20,7 +24,20 @@
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/main_dialog.h"
+#include "ui/dialogs/paper_extensions_dialog.h"
 #include "ui/panels/base4panels.h"
+
+// The modal run of the custom sizes dialog answers what the body does with the dialog.
+class ExpectCustomSizeDialog : public wxExpectModalBase<PaperExtensionsDialog, ExpectCustomSizeDialog> {
+public:
+    explicit ExpectCustomSizeDialog(std::function<int(PaperExtensionsDialog&)> body) : m_body(std::move(body)) {}
+
+protected:
+    int OnInvoked(PaperExtensionsDialog* dialog) const override { return m_body(*dialog); }
+
+private:
+    std::function<int(PaperExtensionsDialog&)> m_body;
+};
 
 // A panel that only logs what the main dialog asks of it: "<class>:<call>".
 class StubPanel : public Base4Panels {

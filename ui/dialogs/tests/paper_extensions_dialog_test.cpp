@@ -24,18 +24,6 @@
 
 namespace {
 
-// The modal run of the custom sizes dialog answers what the body does with the dialog.
-class ExpectCustomSizeDialog : public wxExpectModalBase<PaperExtensionsDialog, ExpectCustomSizeDialog> {
-public:
-    explicit ExpectCustomSizeDialog(std::function<int(PaperExtensionsDialog&)> body) : m_body(std::move(body)) {}
-
-protected:
-    int OnInvoked(PaperExtensionsDialog* dialog) const override { return m_body(*dialog); }
-
-private:
-    std::function<int(PaperExtensionsDialog&)> m_body;
-};
-
 // The queue's papers: two standard sizes and one the queue names itself.
 std::string QueuePpd()
 {

@@ -3,6 +3,7 @@
 
 #include "ui/panels/app_setting_bindings.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
@@ -36,7 +37,6 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_model = &m_app->GetModel();
         m_savedHost = m_model->GetHostData();
         m_savedKeyChain = m_model->GetKeyChain().Val();
         m_savedAllowName = m_model->GetAllowChangeUserName().Val();
@@ -64,7 +64,6 @@ protected:
         return control;
     }
 
-    PdAppModel* m_model = nullptr;
     OptionsPanel4Test* m_panel = nullptr;
     std::unique_ptr<TestPanelHost> m_host;
     PdAppModel::HostData m_savedHost;

@@ -84,7 +84,6 @@ protected:
     void SetUp() override
     {
         PanelGuiTest::SetUp();
-        m_model = &m_app->GetModel();
         m_panel = CreatePanel<PaintingPanel>("PaintingPanel");
         ASSERT_NE(m_panel, nullptr);
         m_host = std::make_unique<TestPanelHost>(m_app);
@@ -110,7 +109,6 @@ protected:
     }
     Base4Panels::NeedUiUpdateData Data() { return Base4Panels::NeedUiUpdateData(m_app, {m_first, m_second}); }
 
-    PdAppModel* m_model = nullptr;
     PaintingPanel* m_panel = nullptr;
     std::unique_ptr<TestPanelHost> m_host;
     CountingSizer* m_sizer = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/panels/constraint_icon.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/record/feature_list.h"
 #include "tests/support/gui/screenshot.h"
@@ -103,24 +104,14 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        EnsurePreviewImages();
         m_testApp = PdGetTestUiApp();
         ASSERT_NE(m_testApp, nullptr);
         m_testApp->SetMainDialogInitializationFinished(true);
-        m_model = &m_app->GetModel();
-        m_saved = std::make_unique<PdCoreData>(m_model->GetCoreData());
+        KeepWorkingRecord();
         m_frame->SetSize(wxSize(640, 480));
         m_panel = CreatePanel<IconTestPanel>("IconTestPanel");
         ASSERT_NE(m_panel, nullptr);
         m_panel->SetSize(m_frame->GetClientSize());
-    }
-    void TearDown() override
-    {
-        if (m_testApp != nullptr)
-            m_testApp->SetMainDialogInitializationFinished(false);
-        m_frame.reset();
-        if (m_saved)
-            m_model->SetPlatformDataAndCoreData(nullptr, m_saved.get(), {});
     }
 
     template <class Dt>
@@ -177,8 +168,6 @@ protected:
     }
 
     PdTestUiApp* m_testApp = nullptr;
-    PdAppModel* m_model = nullptr;
-    std::unique_ptr<PdCoreData> m_saved;
     std::function<void(PdCoreData&)> m_rules;
     IconTestPanel* m_panel = nullptr;
 };

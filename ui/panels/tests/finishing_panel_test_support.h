@@ -40,8 +40,6 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The application's handlers, then the dialog's set through the loader every panel test
-        // shares, which loads it once per program (the preview set is in already).
         EnsureApplicationResources();
         m_model = &m_app->GetModel();
         m_savedOptions = m_model->GetInstallableOptions();

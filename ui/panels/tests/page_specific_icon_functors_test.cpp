@@ -1,5 +1,6 @@
 #include "ui/panels/page_specific_icon_functors.h"
 
+#include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "ui/panels/constraint_icon.h"
@@ -26,19 +27,9 @@ protected:
         PanelGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_model = &m_app->GetModel();
-        m_saved = std::make_unique<PdCoreData>(m_model->GetCoreData());
+        KeepWorkingRecord();
         ASSERT_TRUE(PdAreTabsGenerallyAllowed(Record())) << "the tests start from a record that allows tabs";
         ASSERT_TRUE(PdArePerPageSettingsGenerallyAllowed(Record()));
-    }
-    void TearDown() override
-    {
-        PdTestUiApp* app = PdGetTestUiApp();
-        if (app != nullptr)
-            app->SetMainDialogInitializationFinished(false);
-        m_frame.reset();
-        if (m_saved)
-            m_model->SetPlatformDataAndCoreData(nullptr, m_saved.get(), {});
     }
 
     PdCoreData& Record() { return m_model->GetCoreData(); }
@@ -78,8 +69,6 @@ protected:
         return {{Feature<Dt>(), ToBeSet(Changed)}};
     }
 
-    PdAppModel* m_model = nullptr;
-    std::unique_ptr<PdCoreData> m_saved;
 };
 
 // ---- Tabs ----

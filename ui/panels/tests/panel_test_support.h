@@ -16,20 +16,6 @@
 #include "ui/panels/panel_host.h"
 #include "ui/widgets/tests/control_events.h"
 
-// What a panel loaded from the dialog's layout document needs: the application's image formats and
-// XRC handlers, as start-up registers them, and the dialog's resource set, each once per program
-// whichever test asks first (a resource set registered twice is an error).
-inline void EnsureApplicationResources()
-{
-    static const bool s_registered = [] {
-        PdRegisterImageHandlers();
-        PdRegisterXmlHandlers();
-        return true;
-    }();
-    static_cast<void>(s_registered);
-    EnsureDialogImages();
-}
-
 class TestPanelHost final : public PdPanelHost {
 public:
     explicit TestPanelHost(PdUiContext* app) : m_app(app) {}
@@ -52,6 +38,10 @@ public:
         shownPanels.push_back({className, show, who});
         return false;
     }
+    // Records the kinds asked for, in order.
+    void ShowCustomSizeDialog(int kind) override { m_customSizeDialogs.push_back(kind); }
+    const std::vector<int>& GetCustomSizeDialogs() const { return m_customSizeDialogs; }
+
     // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
     // the name given, and hands the panel this host.
     MainDialogPanelData& Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton, const wchar_t* className = nullptr)
@@ -81,9 +71,26 @@ private:
     PdUiContext* m_app;
     std::vector<MainDialogPanelData> m_records;
     Base4Panels* m_active = nullptr;
+    std::vector<int> m_customSizeDialogs;
 };
 
+// For the panels loaded from the dialog's layout document: the image formats and the XRC handlers,
+// once per program, as start-up registers them, and the dialog's resource set through the loader
+// every panel test shares (the preview set is the panel tests' own).
+inline void EnsureApplicationResources()
+{
+    static const bool s_registered = [] {
+        PdRegisterImageHandlers();
+        PdRegisterXmlHandlers();
+        EnsureDialogImages();
+        return true;
+    }();
+    static_cast<void>(s_registered);
+}
+
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
+// A test that changes the working record keeps it (KeepWorkingRecord) to have it put back; every
+// test ends with the main dialog's initialisation unfinished again.
 class PanelGuiTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -94,10 +101,21 @@ protected:
         EnsurePreviewImages();
         m_app = PdGetTestUiContext();
         ASSERT_NE(m_app, nullptr);
+        m_model = &m_app->GetModel();
         m_frame = MakeTestFrame();
         ASSERT_NE(m_frame, nullptr);
     }
-    void TearDown() override { m_frame.reset(); }
+    void TearDown() override
+    {
+        if (PdTestUiApp* const app = PdGetTestUiApp())
+            app->SetMainDialogInitializationFinished(false);
+        m_frame.reset();
+        if (m_keptRecord)
+            m_model->SetPlatformDataAndCoreData(nullptr, m_keptRecord.get(), {});
+    }
+
+    // The working record as it is now comes back when the test ends.
+    void KeepWorkingRecord() { m_keptRecord = std::make_unique<PdCoreData>(m_model->GetCoreData()); }
 
     // A panel of the class named, created the way the main dialog creates panels, in the frame.
     template <class Panel>
@@ -111,5 +129,9 @@ protected:
     }
 
     PdUiContext* m_app = nullptr;
+    PdAppModel* m_model = nullptr;
     std::unique_ptr<wxFrame> m_frame;
+
+private:
+    std::unique_ptr<PdCoreData> m_keptRecord;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "ui/previews/preview_snapshots.h"
 
 namespace {
@@ -216,6 +219,35 @@ TEST_F(PreviewCacheTest, DrawingOnAHandedOutPictureLeavesTheCacheAlone)
     const unsigned char scaledRed = scaled.GetRed(5, 5);
     scaled.SetRGB(5, 5, static_cast<unsigned char>(scaledRed + 1), 0, 0);
     EXPECT_EQ(GetScaled(RecordNumber(1), wxSize(20, 20)).GetRed(5, 5), scaledRed);
+}
+
+// The lock is held for the whole call, composition included: while one cache composes, a call on
+// another cache under its own lock gets its picture at once, a call on the same one waits and then
+// finds the picture cached.
+TEST_F(PreviewCacheTest, TheLockIsHeldForTheWholeCallCompositionIncluded)
+{
+    using namespace std::chrono_literals;
+    TlCriticalSection::CreationWord otherCreation{0};
+    TlCriticalSection otherLock{&otherCreation};
+    Natural_t otherCache;
+    std::future<wxImage> otherDone;
+    std::future<wxImage> sameDone;
+    const PdCoreData record = RecordNumber(7);
+    const auto compose = [&](const PrintOptions&, const PdCoreData&) {
+        otherDone = std::async(std::launch::async, [&] {
+            return PdGetCachedPreview(otherLock, otherCache, record,
+                                      [](const PrintOptions&, const PdCoreData&) { return SolidPicture({4, 4}, 9); });
+        });
+        EXPECT_EQ(otherDone.wait_for(10s), std::future_status::ready);
+        sameDone = std::async(std::launch::async, [&] { return GetNatural(record); });
+        EXPECT_EQ(sameDone.wait_for(200ms), std::future_status::timeout);
+        return Compose();
+    };
+    const wxImage picture = PdGetCachedPreview(m_lock, m_natural, record, compose);
+    ASSERT_EQ(sameDone.wait_for(10s), std::future_status::ready);
+    EXPECT_TRUE(sameDone.get().IsSameAs(picture));
+    EXPECT_EQ(otherDone.get().GetRed(0, 0), 9);
+    EXPECT_EQ(m_compositions, 1);
 }
 
 TEST(PreviewFittingSizeTest, KeepsTheAspectRatioAndGivesAtLeastOnePixel)

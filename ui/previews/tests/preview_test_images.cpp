@@ -65,6 +65,84 @@ constexpr struct {
     {L"PRINTPREVIEW_IMG_SCISSORS", 16, 12},
 };
 
+// The shifting, print-position and cut-mark pictures in the order that gives each its colour.
+enum class MarkFill_e { Solid, Spot, SolidWithoutAlpha, Corner };
+constexpr struct {
+    const wchar_t* name;
+    int width, height;
+    MarkFill_e fill;
+} sc_markImages[] = {
+    {L"SHIFTING_IMG_PORTRAIT", 100, 140, MarkFill_e::Solid}, {L"SHIFTING_IMG_LANDSCAPE", 140, 100, MarkFill_e::Solid},
+    {L"SHIFTING_IMG_PORTRAITLINES", 100, 140, MarkFill_e::Solid},
+    {L"SHIFTING_IMG_LANDSCAPELINES", 140, 100, MarkFill_e::Solid},
+    {L"SHIFTING_IMG_CONTENT_1_1_P", 30, 40, MarkFill_e::Solid}, {L"SHIFTING_IMG_CONTENT_1_1_L", 40, 30, MarkFill_e::Solid},
+    {L"SHIFTING_IMG_CONTENT_1_2_P", 20, 30, MarkFill_e::Solid}, {L"SHIFTING_IMG_CONTENT_1_2_L", 30, 20, MarkFill_e::Solid},
+    {L"SHIFTING_IMG_CONTENT_1_4_P", 14, 20, MarkFill_e::Solid}, {L"SHIFTING_IMG_CONTENT_1_4_L", 20, 14, MarkFill_e::Solid},
+    {L"SHIFTING_IMG_CONTENT_1_8_P", 10, 14, MarkFill_e::Solid}, {L"SHIFTING_IMG_CONTENT_1_8_L", 14, 10, MarkFill_e::Solid},
+    {L"SHIFTING_IMG_CONTENT_1_16_P", 6, 10, MarkFill_e::Solid}, {L"SHIFTING_IMG_CONTENT_1_16_L", 10, 6, MarkFill_e::Solid},
+    {L"SHIFTING_IMG_APFT", 260, 340, MarkFill_e::Spot}, {L"SHIFTING_IMG_APFB", 260, 340, MarkFill_e::Spot},
+    {L"SHIFTING_IMG_APFL", 260, 340, MarkFill_e::Spot}, {L"SHIFTING_IMG_APFR", 260, 340, MarkFill_e::Spot},
+    {L"SHIFTING_IMG_APBT", 260, 340, MarkFill_e::Spot}, {L"SHIFTING_IMG_APBB", 260, 340, MarkFill_e::Spot},
+    {L"SHIFTING_IMG_APBL", 260, 340, MarkFill_e::Spot}, {L"SHIFTING_IMG_APBR", 260, 340, MarkFill_e::Spot},
+    {L"SHIFTING_IMG_ALFT", 340, 260, MarkFill_e::Spot}, {L"SHIFTING_IMG_ALFB", 340, 260, MarkFill_e::Spot},
+    {L"SHIFTING_IMG_ALFL", 340, 260, MarkFill_e::Spot}, {L"SHIFTING_IMG_ALFR", 340, 260, MarkFill_e::Spot},
+    {L"SHIFTING_IMG_ALBT", 340, 260, MarkFill_e::Spot}, {L"SHIFTING_IMG_ALBB", 340, 260, MarkFill_e::Spot},
+    {L"SHIFTING_IMG_ALBL", 340, 260, MarkFill_e::Spot}, {L"SHIFTING_IMG_ALBR", 340, 260, MarkFill_e::Spot},
+    {L"PRINTPOS_IMG_TRAY", 60, 60, MarkFill_e::Solid}, {L"PRINTPOS_IMG_GRAY", 20, 20, MarkFill_e::Solid},
+    {L"PRINTPOS_IMG_ARROW", 60, 60, MarkFill_e::Spot},
+    {L"CUTMARKS_IMG_PAPER", 155, 220, MarkFill_e::SolidWithoutAlpha},
+    {L"CUTMARKS_IMG_1UPCONTENT", 155, 220, MarkFill_e::Spot}, {L"CUTMARKS_IMG_2UPCONTENT", 155, 220, MarkFill_e::Spot},
+    {L"CUTMARKS_IMG_4UPCONTENT", 155, 220, MarkFill_e::Spot}, {L"CUTMARKS_IMG_6UPCONTENT", 155, 220, MarkFill_e::Spot},
+    {L"CUTMARKS_IMG_8UPCONTENT", 155, 220, MarkFill_e::Spot}, {L"CUTMARKS_IMG_9UPCONTENT", 155, 220, MarkFill_e::Spot},
+    {L"CUTMARKS_IMG_16UPCONTENT", 155, 220, MarkFill_e::Spot},
+    {L"CUTMARKS_IMG_CENTER", 15, 15, MarkFill_e::Corner},
+    {L"CUTMARKS_IMG_CORNER_TYPE1_TL", 15, 15, MarkFill_e::Corner},
+    {L"CUTMARKS_IMG_CORNER_TYPE2_TL", 15, 15, MarkFill_e::Corner},
+    {L"CUTMARKS_IMG_CORNER_TYPE3_TL", 15, 15, MarkFill_e::Corner},
+    {L"CUTMARKS_IMG_CORNER_DEFAULT_TL", 15, 15, MarkFill_e::Corner},
+    {L"CUTMARKS_IMG_CORNER_OFF", 15, 15, MarkFill_e::Corner},
+};
+
+int MarkIndex(const wxString& name)
+{
+    for (std::size_t i = 0; i < std::size(sc_markImages); ++i)
+        if (name == sc_markImages[i].name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Every mark picture's colour has the green byte 77, which no other test picture has.
+wxColour MarkColour(int index, unsigned char red)
+{
+    return wxColour(red, 77, static_cast<unsigned char>(10 + 5 * index));
+}
+
+wxImage MakeMarkImage(const wchar_t* name, int width, int height, MarkFill_e fill)
+{
+    const wxColour colour = TestMarkColour(name);
+    if (fill == MarkFill_e::SolidWithoutAlpha)
+        return SolidImage(width, height, colour);
+    if (fill == MarkFill_e::Spot) {
+        wxImage image = SolidImage(width, height, colour, 0);
+        const wxPoint spot = std::wstring(name).find(L"SHIFTING_IMG_A") == 0 ? TestArrowSpot(name)
+                             : std::wstring(name).find(L"PRINTPOS_") == 0  ? sc_testFeedArrowSpot
+                                                                          : sc_testCutMarkContentSpot;
+        for (int y = spot.y; y < spot.y + sc_testSpotSize; ++y)
+            for (int x = spot.x; x < spot.x + sc_testSpotSize; ++x)
+                image.SetAlpha(x, y, 255);
+        return image;
+    }
+    wxImage image = SolidImage(width, height, colour, 255);
+    if (fill == MarkFill_e::Corner) {
+        const wxColour second = TestMarkSecondColour(name);
+        image.SetRGB(0, 0, second.Red(), second.Green(), second.Blue());
+        image.SetAlpha(width / 2, height / 2, 0);
+    } else {
+        image.SetAlpha(width - 1, height - 1, 0);
+    }
+    return image;
+}
+
 int PrintPreviewIndex(const wxString& name)
 {
     for (std::size_t i = 0; i < std::size(sc_printPreviewImages); ++i)
@@ -138,6 +216,8 @@ public:
             split.SetAlpha(0, 0, 0);
             add(image.name, split);
         }
+        for (const auto& image : sc_markImages)
+            add(image.name, MakeMarkImage(image.name, image.width, image.height, image.fill));
         for (const wchar_t* name : sc_cornerNames) {
             wxImage corner = SolidImage(sc_testCornerSize, sc_testCornerSize, TestCornerColour(name), 255);
             corner.SetAlpha(0, 0, 0);
@@ -185,6 +265,51 @@ wxColour TestCornerColour(const wchar_t* name)
         if (std::wcscmp(name, sc_cornerNames[i]) == 0)
             return wxColour(250, static_cast<unsigned char>(100 + 50 * i), 0);
     return wxColour(0, 0, 0);
+}
+
+const wxSize sc_testShiftingSheetSize(100, 140);
+const wxSize sc_testTraySize(60, 60);
+const wxSize sc_testGreySheetSize(20, 20);
+const wxPoint sc_testFeedArrowSpot(40, 40);
+const wxSize sc_testCutMarkPaperSize(155, 220);
+const wxPoint sc_testCutMarkContentSpot(60, 100);
+
+wxSize TestShiftingContentSize(const wxString& name)
+{
+    const int i = MarkIndex(name);
+    return i < 0 || !name.StartsWith(L"SHIFTING_IMG_CONTENT_") ? wxSize()
+                                                               : wxSize(sc_markImages[i].width, sc_markImages[i].height);
+}
+
+wxPoint TestArrowSpot(const wxString& name)
+{
+    const bool portrait = name.StartsWith(L"SHIFTING_IMG_AP");
+    const int width = portrait ? 260 : 340;
+    const int height = portrait ? 340 : 260;
+    const bool back = name.length() > 1 && name[name.length() - 2] == L'B';
+    const wxString direction = name.Right(1);
+    // Front spots in the middle of their edge, back spots 40 pixels from the corner.
+    const int alongX = back ? 40 : width / 2;
+    const int alongY = back ? 40 : height / 2;
+    if (direction == L"T")
+        return wxPoint(alongX, 2);
+    if (direction == L"B")
+        return wxPoint(alongX, height - 2 - sc_testSpotSize);
+    if (direction == L"L")
+        return wxPoint(2, alongY);
+    return wxPoint(width - 2 - sc_testSpotSize, alongY);
+}
+
+wxColour TestMarkColour(const wxString& name)
+{
+    const int i = MarkIndex(name);
+    return i < 0 ? wxColour(0, 0, 0) : MarkColour(i, 200);
+}
+
+wxColour TestMarkSecondColour(const wxString& name)
+{
+    const int i = MarkIndex(name);
+    return i < 0 ? wxColour(0, 0, 0) : MarkColour(i, 40);
 }
 
 wxSize TestPrintPreviewSize(const wxString& name)

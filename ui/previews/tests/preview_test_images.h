@@ -45,6 +45,34 @@ wxSize TestPrintPreviewSize(const wxString& name);
 wxColour TestPrintPreviewUpper(const wxString& name);
 wxColour TestPrintPreviewLower(const wxString& name);
 
+// The shifting, print-position and cut-mark pictures, each of its own colour:
+// - the shift canvases are the page preview's backgrounds above (260 × 340 and 340 × 260); the
+//   sheets are 100 × 140 and 140 × 100, their lines pictures of the same sizes, opaque but for the
+//   bottom-right pixel; the content tiles are small and opaque but for the bottom-right pixel;
+// - each shift arrow is as large as its canvas and transparent but for a 4 × 4 spot near the
+//   canvas edge it points to, the back's spots nearer a corner than the front's (TestArrowSpot);
+// - the tray is 60 × 60, the grey sheet 20 × 20, both opaque but for the bottom-right pixel, the
+//   feed arrow 60 × 60 with a spot at (40, 40);
+// - the cut-mark paper is 155 × 220 and opaque without an alpha plane; each page content as large
+//   and transparent but for a spot at (60, 100); the centre mark, the corner marks and the
+//   corner-off picture 15 × 15 and opaque but for the centre pixel, the top-left pixel in a second colour
+//   (TestMarkSecondColour) so that a sampled corner tells how it was mirrored.
+constexpr int sc_testSpotSize = 4;
+extern const wxSize sc_testShiftingSheetSize;
+extern const wxSize sc_testTraySize;
+extern const wxSize sc_testGreySheetSize;
+extern const wxPoint sc_testFeedArrowSpot;
+extern const wxSize sc_testCutMarkPaperSize;
+extern const wxPoint sc_testCutMarkContentSpot;
+constexpr int sc_testCornerMarkSize = 15;
+// The size of a shifting content tile.
+wxSize TestShiftingContentSize(const wxString& name);
+// Where a shift arrow's spot lies in its picture (and so on the canvas).
+wxPoint TestArrowSpot(const wxString& name);
+// The colour of one of these pictures, and a corner mark's second colour; black for other names.
+wxColour TestMarkColour(const wxString& name);
+wxColour TestMarkSecondColour(const wxString& name);
+
 // Page preview settings without finishing marks.
 PrintPreviewLayout TestLayout(PdLayout_e layout, PdNUpCount_e nUpCount, PdOrientation_e orientation,
                               PdBinding_e binding = PdBinding_Left, bool duplex = false);

@@ -233,6 +233,185 @@ std::string CommonName(const std::vector<std::string>& names)
     return start + end >= first.size() ? first : first.substr(0, start) + first.substr(first.size() - end);
 }
 
+// --- The shifting, print-position and cut-mark previews' parts ----------------------------------
+// These are composed on top of each other, so all but the sheets are transparent around what they
+// show, and the marks lie where the cut-mark preview's geometry puts them on its 155 x 220 paper.
+
+constexpr PdColour sc_mark{30, 30, 30, 255};
+constexpr PdColour sc_frontArrow{40, 110, 210, 255};
+constexpr PdColour sc_backArrow{230, 130, 30, 255};
+
+// A blank sheet with a thin frame and a soft shadow.
+void BlankSheet(PdCanvas& canvas, double left, double top, double right, double bottom)
+{
+    canvas.FillRect(left + 3, top + 3, right + 3, bottom + 3, sc_shadow);
+    canvas.FillRect(left, top, right, bottom, sc_white);
+    canvas.FrameRoundedRect(left, top, right, bottom, 0, 1, sc_grey);
+}
+
+// One printed page: a pale block with a heading bar and lines of text.
+void PrintedPage(PdCanvas& canvas, double left, double top, double right, double bottom, PdColour accent)
+{
+    const double w = right - left, h = bottom - top;
+    canvas.FillRect(left, top, right, bottom, Lighter(accent, 0.85));
+    const double margin = std::max(1.0, std::min(w, h) * 0.1);
+    const double line = std::max(1.0, h * 0.05);
+    canvas.FillRect(left + margin, top + margin, right - margin, top + margin + line * 1.6, accent);
+    for (double y = top + margin + line * 3; y + line <= bottom - margin; y += line * 2)
+        canvas.FillRect(left + margin, y, right - margin - (static_cast<int>(y) % 3) * margin, y + line,
+                        Lighter(accent, 0.35));
+}
+
+// A filled arrow from (x0, y0) to its tip (x1, y1).
+void Arrow(PdCanvas& canvas, double x0, double y0, double x1, double y1, double thickness, PdColour colour)
+{
+    const double dx = x1 - x0, dy = y1 - y0, length = std::sqrt(dx * dx + dy * dy);
+    const double ux = dx / length, uy = dy / length, head = thickness * 2.6;
+    const double bx = x1 - ux * head, by = y1 - uy * head;
+    canvas.Line(x0, y0, bx, by, thickness, colour);
+    canvas.FillPolygon({x1, y1, bx - uy * head * 0.7, by + ux * head * 0.7, bx + uy * head * 0.7, by - ux * head * 0.7},
+                       colour);
+}
+
+// "APFT": an arrow of the portrait (P) or landscape (L) sheet, front (F) or back (B), pointing to the
+// top, bottom, left or right. It lies in the margin around the sheet centred on the same canvas;
+// the back's arrows nearer a corner than the front's, so that both show.
+void ShiftArrow(PdCanvas& canvas, const std::string& name)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    const bool portrait = name[1] == 'P', back = name[2] == 'B';
+    const double sheetW = portrait ? 145 : 200, sheetH = portrait ? 200 : 145;
+    const double left = (w - sheetW) / 2, top = (h - sheetH) / 2;
+    const PdColour colour = back ? sc_backArrow : sc_frontArrow;
+    const double along = back ? 0.22 : 0.5, reach = std::min(left, top) * 0.75, gap = 6;
+    switch (name[3]) {
+    case 'T': Arrow(canvas, left + sheetW * along, top - gap, left + sheetW * along, top - gap - reach, 5, colour); break;
+    case 'B':
+        Arrow(canvas, left + sheetW * along, top + sheetH + gap, left + sheetW * along, top + sheetH + gap + reach, 5,
+              colour);
+        break;
+    case 'L': Arrow(canvas, left - gap, top + sheetH * along, left - gap - reach, top + sheetH * along, 5, colour); break;
+    default:
+        Arrow(canvas, left + sheetW + gap, top + sheetH * along, left + sheetW + gap + reach, top + sheetH * along, 5,
+              colour);
+        break;
+    }
+}
+
+void DrawShiftingImage(PdCanvas& canvas, const std::string& name, PdColour accent)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    if (name == "PORTRAIT" || name == "LANDSCAPE") {
+        BlankSheet(canvas, 0, 0, w - 3, h - 3);
+    } else if (name.find("LINES") != std::string::npos) {
+        // The image area, dashed, 9 pixels inside the sheet.
+        for (double x = 9; x < w - 9; x += 8) {
+            canvas.FillRect(x, 9, std::min(x + 4, w - 9), 10, accent);
+            canvas.FillRect(x, h - 10, std::min(x + 4, w - 9), h - 9, accent);
+        }
+        for (double y = 9; y < h - 9; y += 8) {
+            canvas.FillRect(9, y, 10, std::min(y + 4, h - 9), accent);
+            canvas.FillRect(w - 10, y, w - 9, std::min(y + 4, h - 9), accent);
+        }
+    } else if (name.rfind("CONTENT_", 0) == 0) {
+        const double inset = std::max(1.0, std::min(w, h) * 0.08);
+        PrintedPage(canvas, inset, inset, w - inset, h - inset, accent);
+    } else if (name.size() == 4 && name[0] == 'A') {
+        ShiftArrow(canvas, name);
+    }
+}
+
+void DrawPrintPositionImage(PdCanvas& canvas, const std::string& name, PdColour accent)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    if (name == "TRAY") {
+        canvas.FillRoundedRect(w * 0.12, h * 0.18, w * 0.88, h * 0.92, 10, sc_lightGrey);
+        canvas.FrameRoundedRect(w * 0.12, h * 0.18, w * 0.88, h * 0.92, 10, 2, sc_grey);
+        canvas.FillRect(w * 0.16, h * 0.86, w * 0.84, h * 0.89, sc_grey);
+        // The guides at the lead and the rear edge.
+        canvas.FillRect(w * 0.18, h * 0.3, w * 0.2, h * 0.8, sc_ink);
+        canvas.FillRect(w * 0.8, h * 0.3, w * 0.82, h * 0.8, sc_ink);
+    } else if (name == "GRAY") {
+        canvas.FillRect(w * 0.3, h * 0.28, w * 0.7, h * 0.82, PdColour{120, 120, 120, 200});
+        canvas.FrameRoundedRect(w * 0.3, h * 0.28, w * 0.7, h * 0.82, 0, 1, sc_ink);
+    } else {
+        Arrow(canvas, w * 0.5, h * 0.16, w * 0.5, h * 0.03, 4, accent);
+    }
+}
+
+// The page blocks of each content: on the paper the cut-mark preview draws its marks around.
+void CutMarkPages(PdCanvas& canvas, const std::string& name, PdColour accent)
+{
+    // Rows and columns of the blocks inside the one-up trim frame (34, 37) to (121, 183), except
+    // where the marks' geometry fixes them (two, four and eight up).
+    if (name == "2UPCONTENT") {
+        for (double top : {37.0, 137.0})
+            PrintedPage(canvas, 35, top + 1, 121, top + 46, accent);
+        return;
+    }
+    if (name == "4UPCONTENT") {
+        for (double left : {35.0, 88.0})
+            for (double top : {38.0, 131.0})
+                PrintedPage(canvas, left, top, left + 32, top + 52, accent);
+        return;
+    }
+    if (name == "8UPCONTENT") {
+        for (double left : {35.0, 82.0})
+            for (double top : {38.0, 78.0, 117.0, 157.0})
+                PrintedPage(canvas, left, top, left + 38, top + 26, accent);
+        return;
+    }
+    const int rows = name == "6UPCONTENT" ? 3 : name == "9UPCONTENT" ? 3 : name == "16UPCONTENT" ? 4 : 1;
+    const int columns = name == "6UPCONTENT" ? 2 : name == "9UPCONTENT" ? 3 : name == "16UPCONTENT" ? 4 : 1;
+    const double left = 35, top = 38, cellW = (121 - left) / columns, cellH = (183 - top) / rows;
+    const double gap = rows > 1 ? 3 : 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            PrintedPage(canvas, left + c * cellW + gap / 2, top + r * cellH + gap / 2, left + (c + 1) * cellW - gap / 2,
+                        top + (r + 1) * cellH - gap / 2, accent);
+}
+
+// A top-left corner mark: the trim corner is the picture's bottom-right corner.
+void CornerMark(PdCanvas& canvas, const std::string& name)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    if (name == "CORNER_TYPE2_TL") {  // trim and bleed lines
+        canvas.FillRect(0, h - 1, w - 5, h, sc_mark);
+        canvas.FillRect(w - 1, 0, w, h - 5, sc_mark);
+        canvas.FillRect(0, h - 5, w - 5, h - 4, sc_mark);
+        canvas.FillRect(w - 5, 0, w - 4, h - 5, sc_mark);
+    } else if (name == "CORNER_TYPE3_TL") {  // one angle reaching the corner
+        canvas.FillRect(0, h - 1, w, h, sc_mark);
+        canvas.FillRect(w - 1, 0, w, h, sc_mark);
+    } else if (name == "CORNER_DEFAULT_TL") {
+        canvas.FillRect(0, h - 1, w - 4, h, sc_grey);
+        canvas.FillRect(w - 1, 0, w, h - 4, sc_grey);
+    } else if (name == "CORNER_OFF") {
+        canvas.FillRect(2, h - 3, w - 5, h - 2, sc_grey);
+        canvas.FillRect(w - 3, 2, w - 2, h - 5, sc_grey);
+        canvas.Line(2, 2, w - 2, h - 2, 1.6, PdColour{200, 40, 40, 255});
+    } else {  // type 1: an angle short of the corner
+        canvas.FillRect(0, h - 1, w - 4, h, sc_mark);
+        canvas.FillRect(w - 1, 0, w, h - 4, sc_mark);
+    }
+}
+
+void DrawCutMarkImage(PdCanvas& canvas, const std::string& name, PdColour accent)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    if (name == "PAPER") {
+        BlankSheet(canvas, 0, 0, w - 3, h - 3);
+    } else if (name == "CENTER") {
+        canvas.FillRing(w / 2, h / 2, w * 0.3, w * 0.3 - 1, sc_mark);
+        canvas.FillRect(0, h / 2 - 0.5, w, h / 2 + 0.5, sc_mark);
+        canvas.FillRect(w / 2 - 0.5, 0, w / 2 + 0.5, h, sc_mark);
+    } else if (name.size() > 7 && name.compare(name.size() - 7, 7, "CONTENT") == 0) {
+        CutMarkPages(canvas, name, accent);
+    } else {
+        CornerMark(canvas, name);
+    }
+}
+
 PdCanvas DrawPreviewImage(const PdEmbeddedImageObject& object, const std::string& name)
 {
     const PdEmbeddedImageFile size = sc_previewImageFiles[object.file - 1];
@@ -241,7 +420,13 @@ PdCanvas DrawPreviewImage(const PdEmbeddedImageObject& object, const std::string
     const std::string& suffix = name;
     const PdColour accent = Hue(object.group, std::size(sc_previewImageGroups));
     const int w = size.width, h = size.height;
-    if (group == "MISC_IMG_") {
+    if (group == "SHIFTING_IMG_") {
+        DrawShiftingImage(canvas, suffix, accent);
+    } else if (group == "PRINTPOS_IMG_") {
+        DrawPrintPositionImage(canvas, suffix, accent);
+    } else if (group == "CUTMARKS_IMG_") {
+        DrawCutMarkImage(canvas, suffix, accent);
+    } else if (group == "MISC_IMG_") {
         if (suffix == "SUCCESS") {
             canvas.FillCircle(w / 2.0, h / 2.0, h / 2.0 - 0.5, PdColour{40, 160, 70, 255});
             canvas.Line(w * 0.28, h * 0.52, w * 0.45, h * 0.7, 2.2, sc_white);

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures the printer sends (form thumbnails) turned into a wxImage for the dialogs.
+// Pictures the printer sends (form thumbnails) turned into a wxImage for the panels and dialogs.
 
 #include <wx/image.h>
 

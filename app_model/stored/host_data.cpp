@@ -1,4 +1,4 @@
-#include "app_model/host_data.h"
+#include "app_model/stored/host_data.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@ PdHostRecord::PdHostRecord()
 {
 #define PD_APP_HOST_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
 #define PD_APP_HOST_BYTES(Name, N) std::memset(m_##Name, 0, sizeof m_##Name);
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_BYTES
 #undef PD_APP_HOST_SETTING
 }

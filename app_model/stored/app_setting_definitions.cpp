@@ -2,7 +2,7 @@
 // an application setting; the core gives every other trait its lookup.
 
 #include "core/definitions/feature_definitions.h"
-#include "app_model/app_model.h"
+#include "app_model/stored/app_setting_traits.h"
 
 #define PD_APP_LOOKUP_App(Name) \
     const Dt##Name::Definition_t& Dt##Name::GetFeatureData() { return gc_df##Name; }

@@ -32,7 +32,7 @@ constexpr unsigned long TextSize()
     {#Name, &Dt##Name::GetFeatureData(), &gc_df##Name, IsEnumerated<Dt##Name>(), TextSize<Dt##Name>()},
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_APP_SETTING(Name, Kind, N)
 const AppSetting s_appSettings[] = {
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 };
 #undef PD_APP_HOST_SETTING
 #undef PD_APP_SETTING

@@ -1,4 +1,4 @@
-#include "ui/dialogs/device_image.h"
+#include "ui/controls/device_image.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>

@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "app_model/app_setting_traits.h"
+#include "app_model/stored/app_setting_traits.h"
 #include "core/record/fixed_record.h"
 
 // The fixed fields of the queue's host data, one byte aligned, in the order of app_settings.def.
@@ -29,7 +29,7 @@ private:
 
 #define PD_APP_HOST_SETTING(Name, Kind, N) Dt##Name m_##Name;
 #define PD_APP_HOST_BYTES(Name, N) unsigned char m_##Name[N];
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_BYTES
 #undef PD_APP_HOST_SETTING
 };
@@ -67,7 +67,7 @@ private:
 };
 
 #define PD_APP_HOST_SETTING(Name, Kind, N) PD_RECORD_MEMBER_OF(PdHostRecord, Name)
-#include "app_model/app_settings.def"
+#include "app_model/stored/app_settings.def"
 #undef PD_APP_HOST_SETTING
 
 constexpr std::size_t PdHostRecord::GetMacAddressOffset()

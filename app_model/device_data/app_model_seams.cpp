@@ -1,11 +1,7 @@
 // The observer of the stand-ins, and the stand-ins the model calls in place of what later
 // subsystems build. Each reports its call and changes nothing.
 
-#include "app_model/app_model_seams.h"
-
-#include "app_model/app_model.h"
-#include "app_model/stored/app_setting_store.h"
-#include "app_model/stored/persistent_user_data.h"
+#include "app_model/device_data/app_model_seams.h"
 
 namespace {
 
@@ -32,18 +28,4 @@ void PdReportAppSeamCall(const char* name, std::int64_t value)
     call.name = name;
     call.value = value;
     PdReportAppSeamCall(call);
-}
-
-// The community and the SNMPv3 passwords live in the keychain only, never in the configuration
-// file.
-void PdAppModel::ReadHostCredentialsFromKeyChain()
-{
-    PdReportAppSeamCall("ReadHostCredentialsFromKeyChain");
-    PdReadAppSettingCredentials(*this);
-}
-
-void PdAppModel::LoadPersistentUserData()
-{
-    PdReportAppSeamCall("PersistentUserData::Load");
-    PersistentUserData(PersistentUserData_Load, this, nullptr);
 }

@@ -1,4 +1,4 @@
-#include "ui/dialogs/device_image.h"
+#include "ui/controls/device_image.h"
 
 #include <memory>
 #include <string>
