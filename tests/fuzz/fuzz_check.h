@@ -71,3 +71,4 @@ void CheckDeviceLists(const std::uint8_t* data, std::size_t size);
 void CheckAuthCapabilities(const std::uint8_t* data, std::size_t size);
 void CheckRelayServerSettings(const std::uint8_t* data, std::size_t size);
 void CheckLoginAnswer(const std::uint8_t* data, std::size_t size);
+void CheckGeneralPanelRows(const std::uint8_t* data, std::size_t size);

@@ -57,6 +57,7 @@ const Target sc_targets[] = {
     {"auth_capabilities", &CheckAuthCapabilities},
     {"relay_server_settings", &CheckRelayServerSettings},
     {"login_answer", &CheckLoginAnswer},
+    {"general_panel_rows", &CheckGeneralPanelRows},
 };
 
 // Names the target in test output instead of its bytes.

@@ -1,7 +1,7 @@
 // Writes the seed corpus of every fuzz target from the project's own writers: settings text, job
 // tickets, schema descriptions with record images, encoded lists, job options, job-settings
-// comments, the print panel's record pieces and pipe frames, the application's stored settings,
-// peer-link messages, start environments and text records. Run by hand when a writer's format
+// comments, the print panel's record pieces and pipe frames, the application's stored settings
+// and the general panel's stored rows, peer-link messages, start environments and text records. Run by hand when a writer's format
 // changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
 #include "app_model/stored/app_setting_store.h"
@@ -27,6 +27,7 @@
 #include "platform/peer_message.h"
 #include "print_panel/keychain_request.h"
 #include "print_panel/pipe_channel.h"
+#include "ui/panels/general_panel_store.h"
 #include "util/config/config.h"
 #include "util/wx/base64_wx.h"
 #include "util/codecs/base64.h"
@@ -497,6 +498,33 @@ void AppSettings()
                                           "Office=zz:80:92:01:02:03\n");
 }
 
+// The general panel's rows of the queue "Office" as the panel stores them, and a damaged copy: a
+// huge count, an index without its name, an unknown panel, a name that is not Base64, ids out of
+// range and an id twice.
+void GeneralPanelRows()
+{
+    wxFileConfig file(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    {
+        const TlConfig office(&file, L"/Office");
+        const auto row = [](const wchar_t* panel, std::uint32_t id) {
+            return CustomGeneralPanelControlData(panel, static_cast<CustomGeneralPanelFeature_e>(id), true);
+        };
+        PdWriteGeneralPanelRows(office,
+                                {row(L"GenericPanel", 5), row(L"FinishingPanel", 26), row(L"LayoutPanel", 24),
+                                 row(L"FinishingPanel", 58), row(L"GenericPanel", 2), row(L"GenericPanel", 1)},
+                                CustomGeneralPanelControlDatas_t());
+    }
+    wxStringOutputStream text;
+    file.Save(text, wxConvUTF8);
+    Write("general_panel_rows", "stored", std::string(text.GetString().utf8_str()));
+    Write("general_panel_rows", "damaged",
+          "[Office/CustomPanel]\nCount=4000000000\nFeature0=26\nName0=RmluaXNoaW5nUGFuZWw=\nFeature1=53\n"
+          "Feature2=54\nName2=Tm9QYW5lbA==\nFeature3=55\nName3=%%%not base64\nFeature4=0\n"
+          "Name4=RmluaXNoaW5nUGFuZWw=\nFeature5=518\nName5=RmluaXNoaW5nUGFuZWw=\nFeature6=26\n"
+          "Name6=TGF5b3V0UGFuZWw=\nFeature1023=24\nName1023=TGF5b3V0UGFuZWw=\nFeature1024=25\n"
+          "Name1024=TGF5b3V0UGFuZWw=\n");
+}
+
 // The locale environment: LANGUAGE, LC_ALL, LC_MESSAGES, LANG, separated by zero bytes.
 void OsLanguages()
 {
@@ -822,6 +850,7 @@ int main(int argc, char** argv)
     AuthDescription();
     PeerMessages();
     AppSettings();
+    GeneralPanelRows();
     OsLanguages();
     PageSetup();
     QueuePpds(argv[2]);

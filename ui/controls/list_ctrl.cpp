@@ -353,6 +353,12 @@ void TlCcListCtrl::SetItemColor(unsigned long item, const wxColour& colour)
     RefreshItem(item);
 }
 
+wxColour TlCcListCtrl::GetItemColor(unsigned long item) const
+{
+    const ItemData* found = Item(item);
+    return found != nullptr ? found->background : wxColour();
+}
+
 void TlCcListCtrl::ShowItem(unsigned long item, bool show)
 {
     if (item >= m_items.size() || IsHidden(item) != show)

@@ -411,6 +411,8 @@ public:
     void SetItemValue(unsigned long item, unsigned long value);
     unsigned long GetItemValue(unsigned long item) const;
     void SetItemColor(unsigned long item, const wxColour& colour);
+    // The item's background; the invalid colour out of range.
+    wxColour GetItemColor(unsigned long item) const;
     void ShowItem(unsigned long item, bool show);
     bool IsItemShown(unsigned long item) const;
     void SetItemSelectable(unsigned long item, bool selectable);

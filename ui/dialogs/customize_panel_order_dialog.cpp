@@ -1,23 +1,21 @@
 #include "ui/dialogs/customize_panel_order_dialog.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <wx/button.h>
 #include <wx/display.h>
-#include <wx/panel.h>
 #include <wx/settings.h>
-#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include "core/text_table/text_table.h"
 #include "ui/controls/ui_context.h"
+#include "ui/dialogs/customization_dialogs.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/widgets/window_helpers.h"
-#include "ui/widgets/xml_resources.h"
 #include "ui/panels/base4panels.h"
-#include "util/threading/critical_section.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomizePanelOrderDialog, wxDialog);
 
@@ -26,23 +24,15 @@ namespace {
 // The one panel whose button the user cannot hide.
 const wchar_t* const sc_alwaysShownPanel = L"OptionsPanel";
 
-TlCriticalSection::CreationWord s_openFlagLockCreation{0};
-TlCriticalSection s_csShowCustomizePanelOrderDialog(&s_openFlagLockCreation);
-bool s_bInShowCustomizePanelOrderDialog = false;
+PdDialogOpenFlag s_showCustomizePanelOrderDialog;
 
-struct LabelRow {
-    const char* name;
-    std::uint64_t textId;
-};
-constexpr LabelRow sc_labels[] = {
+constexpr PdDialogLabel sc_labels[] = {
     {"CUSTOMIZEPANELORDER_LBL_INFO", 1839},  {"CUSTOMIZEPANELORDER_GRP_PANELS", 1838},
     {"CUSTOMIZEPANELORDER_BTN_UP", 1447},    {"CUSTOMIZEPANELORDER_BTN_DOWN", 1449},
     {"CUSTOMIZEPANELORDER_BTN_SHOWALL", 1840}, {"CUSTOMIZEPANELORDER_BTN_DEFAULT", 1843},
 };
-constexpr std::uint64_t sc_okTextId = 1008;
-constexpr std::uint64_t sc_cancelTextId = 1003;
+constexpr PdDialogTexts sc_texts = {1008, 1003, 1837};  // OK, Cancel, "Customize Panel Order"
 constexpr std::uint64_t sc_checkColumnTextId = 997;
-constexpr std::uint64_t sc_titleTextId = 1837;
 constexpr int sc_minimumWidth = 250;
 
 }  // namespace
@@ -257,41 +247,17 @@ MainDialog* CustomizePanelOrderDialog::GetMainDialog() const
 bool CustomizePanelOrderDialog::Create(wxWindow* parent)
 {
     MainDialog* mainDialog = GetMainDialog();
-    if (mainDialog == nullptr)
+    if (mainDialog == nullptr || m_context == nullptr)
         return false;
-    if (!wxDialog::Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX))
+    if (!PdCreateCustomizationDialog(*this, parent, "CustomizePanelOrderDialog", *m_context, sc_labels,
+                                     std::size(sc_labels), sc_texts))
         return false;
-    auto* content = new wxPanel();
-    bool loaded = false;
-    {
-        TlXmlResourceLocker resources = TlXmlResourceGet();
-        loaded = resources->LoadPanel(content, this, "CustomizePanelOrderDialog");
-    }
-    if (!loaded) {
-        delete content;
-        return false;
-    }
-    // GTK has no light appearance to force.
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(content, 1, wxEXPAND);
-    SetSizerAndFit(sizer);
-
-    for (const LabelRow& row : sc_labels) {
-        wxWindow* window = TlFindWindowByNameAndClass(row.name, this, nullptr);
-        m_context->AutoLocalize(window, row.textId);
-        if (window != nullptr)
-            TlUpdateContainingSizer(window);
-    }
     m_up = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_UP", this, nullptr));
     m_down = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DOWN", this, nullptr));
     m_showAll = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_SHOWALL", this, nullptr));
     m_default = dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_BTN_DEFAULT", this, nullptr));
     m_ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
     m_cancel = dynamic_cast<wxButton*>(FindWindow(wxID_CANCEL));
-    m_context->AutoLocalize(m_ok, sc_okTextId);
-    m_context->AutoLocalize(m_cancel, sc_cancelTextId);
-    SetTitle(m_context->Localize(sc_titleTextId));
 
     if (m_up != nullptr)
         m_up->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnButtonUp, this);
@@ -341,15 +307,7 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
     SetInitialSize(GetEffectiveMinSize());
     Layout();
 
-    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-    const wxPoint panel = active->GetScreenPosition();
-    const int width = GetSize().GetWidth();
-    wxPoint position(panel.x - width, panel.y);
-    const bool otherScreen = screenWidth >= 2 && (panel.x - width) / screenWidth != panel.x / screenWidth;
-    const bool otherSide = (panel.x - width < 0) != (panel.x < 0);
-    if (otherScreen || otherSide)
-        position.x = panel.x + active->GetClientSize().GetWidth() + 2;
-    Move(position);
+    PdPlaceBesidePanel(*this, *active);
     m_listCtrl->OptimizeColumnWidths();
     m_valid = true;
     return true;
@@ -556,19 +514,8 @@ int ShowCustomizePanelOrderDialog(PdDialogHost* app)
 {
     if (app == nullptr)
         return wxID_CANCEL;
-    {
-        TlCriticalSectionLocker lock(s_csShowCustomizePanelOrderDialog);
-        if (s_bInShowCustomizePanelOrderDialog)
-            return wxID_CANCEL;
-        s_bInShowCustomizePanelOrderDialog = true;
-    }
-    const struct Clear {
-        ~Clear()
-        {
-            TlCriticalSectionLocker lock(s_csShowCustomizePanelOrderDialog);
-            s_bInShowCustomizePanelOrderDialog = false;
-        }
-    } clear;
-    CustomizePanelOrderDialog dialog(app->GetMainDialog(), app);
-    return dialog.IsValid() ? dialog.ShowModal() : wxID_CANCEL;
+    return PdShowOnce(s_showCustomizePanelOrderDialog, [app] {
+        CustomizePanelOrderDialog dialog(app->GetMainDialog(), app);
+        return dialog.IsValid() ? dialog.ShowModal() : wxID_CANCEL;
+    });
 }

@@ -8,6 +8,7 @@
 #include "app_model/stored/saved_settings_file.h"
 #include "ui/controls/ui_context.h"
 #include "ui/dialogs/dialog_host.h"
+#include "ui/widgets/system_bell.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/main_dialog.h"
 
@@ -36,12 +37,6 @@ PdRunFileDialog_t& RunFileDialog()
     return s_run;
 }
 
-std::function<void()>& RingBell()
-{
-    static std::function<void()> s_ring;
-    return s_ring;
-}
-
 std::string Utf8(const wxString& text)
 {
     const auto utf8 = text.utf8_str();
@@ -55,19 +50,10 @@ PdRunFileDialog_t PdSetRunFileDialog(PdRunFileDialog_t run)
     return std::exchange(RunFileDialog(), std::move(run));
 }
 
-std::function<void()> PdSetRingBell(std::function<void()> ring)
-{
-    return std::exchange(RingBell(), std::move(ring));
-}
-
 BellOnDestruct::~BellOnDestruct()
 {
-    if (!m_ring)
-        return;
-    if (RingBell())
-        RingBell()();
-    else
-        wxBell();
+    if (m_ring)
+        TlRingBell();
 }
 
 void PdCcFavoritesComboBox::Initialize(PdDialogHost* app, wxWindow* loadButton, wxWindow* saveButton)

@@ -28,8 +28,6 @@ struct PdFileDialogRequest {
 using PdRunFileDialog_t = std::function<int(const PdFileDialogRequest& request, wxString& path)>;
 // Replaces the file dialog (empty: the platform's again); returns the one before.
 PdRunFileDialog_t PdSetRunFileDialog(PdRunFileDialog_t run);
-// Replaces the system bell (empty: wxBell again); returns the one before.
-std::function<void()> PdSetRingBell(std::function<void()> ring);
 
 // Rings the bell when it goes while still armed; an action disarms it on success only.
 class BellOnDestruct {

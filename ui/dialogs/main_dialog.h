@@ -55,7 +55,7 @@ public:
     // the client area or the previous and next buttons is missing.
     bool Create(wxWindow* parent);
     PdUiContext* GetUiContext() const override { return m_context; }
-    const std::vector<MainDialogPanelData>& GetPanels() const { return m_panels; }
+    const std::vector<MainDialogPanelData>& GetPanels() const override { return m_panels; }
     bool IsInitializationFinished() const { return m_initializationFinished; }
 
     // ---- Panels ----
@@ -81,7 +81,7 @@ public:
     // ---- Tool strip and wheel routing (main_dialog_toolbar.cpp) ----
     // The wheel over the strip or its end buttons scrolls the strip, wherever the event arrives:
     // binds the wheel of the window and of every descendant that is not part of the strip.
-    void PrepareForToolbarWheelHandling(wxWindow* window);
+    void PrepareForToolbarWheelHandling(wxWindow* window) override;
     // Scrolls the strip to `position` scroll units, unclamped, then updates the end buttons.
     void ScrollToolsToX(int position);
     // Scrolls by `delta` units within 0 to 21.

@@ -1,10 +1,12 @@
 #pragma once
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
-// panel (found by the panel's run-time class name), the panel shown now, who shows or hides a
-// panel's button and the dialogs the main dialog shows for a panel. The main dialog answers for
-// itself; tests answer with a small host of their own.
+// panel (found by the panel's run-time class name) and the whole table, the panel shown now, who
+// shows or hides a panel's button, the toolbar's wheel routing and the dialogs the main dialog
+// shows for a panel. The main dialog answers for itself; tests answer with a small host of their
+// own.
 
 #include <cstdint>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -52,10 +54,15 @@ public:
     virtual PdUiContext* GetUiContext() const = 0;
     // The row whose class name equals `className`; null for an empty name or none.
     virtual MainDialogPanelData* FindPanel(const wxString& className) = 0;
+    // Every row, in the dialog's current panel order.
+    virtual const std::vector<MainDialogPanelData>& GetPanels() const = 0;
     // The active panel while it is shown, else null.
     virtual Base4Panels* GetCurrentActive() const = 0;
     // Records who wants the panel's button shown or hidden; true when its visibility changed.
     virtual bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) = 0;
+    // The wheel over the toolbar scrolls it wherever the event arrives: binds the window and every
+    // descendant that does not keep the wheel for itself.
+    virtual void PrepareForToolbarWheelHandling(wxWindow* window) = 0;
     // Shows the custom sizes dialog modally on the page of the kind (2 a new custom paper, 3 the
     // perfect-binding cover, 4 the trim line); nothing while it is shown already.
     virtual void ShowCustomSizeDialog(int kind) = 0;

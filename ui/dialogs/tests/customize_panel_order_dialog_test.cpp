@@ -14,17 +14,7 @@
 
 namespace {
 
-// The panel-order dialog's modal run answers what the body does with the dialog.
-class ExpectPanelOrderDialog : public wxExpectModalBase<CustomizePanelOrderDialog, ExpectPanelOrderDialog> {
-public:
-    explicit ExpectPanelOrderDialog(std::function<int(CustomizePanelOrderDialog&)> body) : m_body(std::move(body)) {}
-
-protected:
-    int OnInvoked(CustomizePanelOrderDialog* dialog) const override { return m_body(*dialog); }
-
-private:
-    std::function<int(CustomizePanelOrderDialog&)> m_body;
-};
+using ExpectPanelOrderDialog = ExpectModalDialog<CustomizePanelOrderDialog>;
 
 class PanelOrderDialogTest : public MainDialogTest {
 protected:
@@ -32,13 +22,7 @@ protected:
     {
         MainDialogTest::SetUp();
         // The main dialog made as the application makes it, opened on its first panel.
-        m_dialog = m_host.PrepareMainDialog();
-        ASSERT_NE(m_dialog, nullptr);
-        m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            event.Skip();
-            if (event.GetEventObject() == m_dialog)
-                m_destroyed = true;
-        });
+        ASSERT_NE(MakeDialogAsTheApplication(), nullptr);
         m_dialog->Show(true);
     }
     static void Click(wxWindow* dialog, const char* name)

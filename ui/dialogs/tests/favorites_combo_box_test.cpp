@@ -9,6 +9,7 @@
 
 #include "app_model/stored/saved_settings_file.h"
 #include "tests/support/temp_folder.h"
+#include "ui/widgets/system_bell.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 #include "util/codecs/base64.h"
@@ -28,14 +29,8 @@ protected:
             path = m_answerPath;
             return m_answer;
         });
-        m_previousBell = PdSetRingBell([this] { ++m_bells; });
-        m_dialog = m_host.PrepareMainDialog();
-        ASSERT_NE(m_dialog, nullptr);
-        m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            event.Skip();
-            if (event.GetEventObject() == m_dialog)
-                m_destroyed = true;
-        });
+        m_previousBell = TlSetRingBell([this] { ++m_bells; });
+        ASSERT_NE(MakeDialogAsTheApplication(), nullptr);
         // Found by class, so the casts hold.
         m_row = static_cast<PdCcFavoritesComboBox*>(
             TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", m_dialog, wxCLASSINFO(PdCcFavoritesComboBox)));
@@ -48,7 +43,7 @@ protected:
         MainDialogTest::TearDown();
         m_app->GetModel().SetUiModeFlags(PdAppModel::UiModeFlags_t());
         PdSetRunFileDialog(m_previousDialog);
-        PdSetRingBell(m_previousBell);
+        TlSetRingBell(m_previousBell);
     }
     void Click(wxButton* button)
     {

@@ -99,8 +99,9 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
         EXPECT_LE(label.GetHeight() + row.button->GetBitmap().GetHeight(), row.button->GetSize().GetHeight())
             << row.className;
     }
-    // Every panel was pre-initialised once; none initialised.
-    EXPECT_EQ(CallsWith(":PreInitialize").size(), 22u);
+    // Every panel was pre-initialised once (the stubs say so, all but the real general and
+    // finishing panels); none initialised.
+    EXPECT_EQ(CallsWith(":PreInitialize").size(), 20u);
     EXPECT_EQ(CallsWith(":PreInitialize").size(), StubPanel::Calls().size());
     EXPECT_EQ(dialog->FindPanel(""), nullptr);
     EXPECT_EQ(dialog->FindPanel("Paperpanel"), nullptr);
@@ -259,17 +260,17 @@ TEST_F(MainDialogListening, AFirstActivationInitialisesOnceAndLaterOnesOnlyActiv
 
     StubPanel::Calls().clear();
     SeamCalls().clear();
-    MainDialogPanelData& finishing = Row("FinishingPanel");
-    ASSERT_TRUE(dialog->ActivatePanel(finishing));
-    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Deactivate", "FinishingPanel:Initialize",
-                                                            "FinishingPanel:Activate(true)"}));
+    MainDialogPanelData& fold = Row("FoldPanel");
+    ASSERT_TRUE(dialog->ActivatePanel(fold));
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Deactivate", "FoldPanel:Initialize",
+                                                            "FoldPanel:Activate(true)"}));
     EXPECT_FALSE(layout.panel->IsShown());
     EXPECT_FALSE(layout.button->IsSelected() || layout.button->IsSelectedStateEnforced());
 
     StubPanel::Calls().clear();
     SeamCalls().clear();
     ASSERT_TRUE(dialog->ActivatePanel(static_cast<const MainDialogPanelData&>(layout)));
-    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"FinishingPanel:Deactivate", "LayoutPanel:Activate(false)"}));
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"FoldPanel:Deactivate", "LayoutPanel:Activate(false)"}));
     EXPECT_FALSE(Heard(CoreDataExternalRefresh));
 
     // The current row again: nothing happens.
@@ -294,7 +295,7 @@ TEST_F(MainDialogTest, TheFirstPanelIsTheFirstThatNeitherTheUserNorAConstraintHi
     StubPanel::Calls().clear();
     ASSERT_TRUE(dialog->ActivateFirstPanel());
     EXPECT_EQ(dialog->GetCurrentActive(), Row("FinishingPanel").panel);
-    EXPECT_EQ(StubPanel::Calls().front(), "FinishingPanel:Initialize");
+    EXPECT_TRUE(Row("FinishingPanel").isInitialized && Row("FinishingPanel").wasActivated);
     EXPECT_FALSE(dialog->IsGenericPanelShown());
     EXPECT_TRUE(dialog->ShowPanel("GenericPanel", true, MainDialog::eUser));
     EXPECT_TRUE(dialog->IsGenericPanelShown());
@@ -419,9 +420,18 @@ protected:
         const PdCoreData::FavoriteSettingsData& favorites = m_app->GetCoreData().GetFavoriteSettingsData();
         return favorites.GetIndex() == 0 && favorites.GetNameChecksum() == 0xFFFFFFFFu;
     }
-    void ActivateLayoutToo()
+    // The general panel is real: the user hides it, and the dialog opens on the first stub, the
+    // layout panel, whose calls are logged.
+    MainDialog* MakeDialogOpeningOnAStub()
     {
-        ASSERT_TRUE(m_dialog->ActivatePanel(Row("LayoutPanel")));
+        MainDialog* dialog = MakeDialog();
+        if (dialog != nullptr)
+            dialog->ShowPanel("GenericPanel", false, MainDialog::eUser);
+        return dialog;
+    }
+    void ActivateFoldToo()
+    {
+        ASSERT_TRUE(m_dialog->ActivatePanel(Row("FoldPanel")));
         StubPanel::Calls().clear();
     }
 };
@@ -429,13 +439,13 @@ protected:
 TEST_F(MainDialogClosing, InThePrintDialogsProcessOkSavesUninitialisesAppliesAndEndsWith5100)
 {
     m_host.SetRunningAsPlugIn(true);
-    ASSERT_NE(MakeDialog(), nullptr);
-    ActivateLayoutToo();
+    ASSERT_NE(MakeDialogOpeningOnAStub(), nullptr);
+    ActivateFoldToo();
     wxTheApp->CallAfter([] { StubPanel::Calls().clear(); });
     EXPECT_EQ(RunModalAndClick(wxID_OK), wxID_OK);
-    // ShowModal opened on the general panel.
-    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"GenericPanel:Deactivate", "GenericPanel:Uninitialize",
-                                                            "LayoutPanel:Uninitialize"}));
+    // ShowModal opened on the layout panel.
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Deactivate", "LayoutPanel:Uninitialize",
+                                                            "FoldPanel:Uninitialize"}));
     EXPECT_TRUE(SavedUserData());
     EXPECT_TRUE(HeaderReset());
     EXPECT_EQ(AppliedCount(), 1);
@@ -446,8 +456,8 @@ TEST_F(MainDialogClosing, InThePrintDialogsProcessOkSavesUninitialisesAppliesAnd
 TEST_F(MainDialogClosing, InThePrintDialogsProcessCancelUninitialisesAndEndsWith5101)
 {
     m_host.SetRunningAsPlugIn(true);
-    ASSERT_NE(MakeDialog(), nullptr);
-    ActivateLayoutToo();
+    ASSERT_NE(MakeDialogOpeningOnAStub(), nullptr);
+    ActivateFoldToo();
     EXPECT_EQ(RunModalAndClick(wxID_CANCEL), wxID_CANCEL);
     EXPECT_EQ(CallsWith(":Uninitialize").size(), 2u);
     EXPECT_FALSE(SavedUserData());
@@ -462,11 +472,11 @@ TEST_F(MainDialogClosing, InAHelperProcessOfThePrintDialogClosingTellsThePeerAnd
         m_peer.calls.clear();
         m_host.ClearApplied();
         m_app->GetModel().SetStartMode(PdAppModel::StartMode_PdeProcess);
-        ASSERT_NE(MakeDialog(), nullptr);
+        ASSERT_NE(MakeDialogOpeningOnAStub(), nullptr);
         m_dialog->Show(true);
         StubPanel::Calls().clear();
         ClickStandardButton(ok ? wxID_OK : wxID_CANCEL);
-        EXPECT_EQ(CallsWith(":Uninitialize"), std::vector<std::string>{"GenericPanel:Uninitialize"}) << ok;
+        EXPECT_EQ(CallsWith(":Uninitialize"), std::vector<std::string>{"LayoutPanel:Uninitialize"}) << ok;
         EXPECT_EQ(SavedUserData(), ok);
         EXPECT_EQ(AppliedCount(), ok ? 1 : 0);
         ASSERT_FALSE(m_peer.calls.empty());
@@ -551,7 +561,7 @@ protected:
 
 TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothing)
 {
-    ASSERT_NE(MakeDialog(), nullptr);
+    ASSERT_NE(MakeDialogOpeningOnAStub(), nullptr);
     m_dialog->Show(true);
     StubPanel::Calls().clear();
     ClickStandardButton(wxID_OK);
@@ -561,7 +571,7 @@ TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothi
     EXPECT_EQ(m_requests[0].minLength, 1u);
     EXPECT_EQ(m_requests[0].maxLength, 8u);
     EXPECT_TRUE(m_requests[0].id.empty() && m_requests[0].password.empty());
-    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"GenericPanel:Deactivate", "GenericPanel:Activate(false)"}));
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Deactivate", "LayoutPanel:Activate(false)"}));
     EXPECT_FALSE(SavedUserData());
     EXPECT_EQ(AppliedCount(), 0);
     EXPECT_EQ(Count("PdeUiClosed"), 0);

@@ -1,5 +1,9 @@
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 
+#include <algorithm>
+
+#include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "ui/app/resource_setup.h"
@@ -7,15 +11,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(StubPanel, Base4Panels);
 
-// One stub class per row of the panel table, under the row's class name.
+// One stub class per row of the panel table, under the row's class name, but for the panels that
+// exist: the general panel and the finishing panel are the real ones.
 #define PD_STUB_PANEL(name)                                                                                            \
     class name : public StubPanel {                                                                                    \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     };                                                                                                                 \
     wxIMPLEMENT_DYNAMIC_CLASS(name, StubPanel)
-PD_STUB_PANEL(GenericPanel);
 PD_STUB_PANEL(LayoutPanel);
-PD_STUB_PANEL(FinishingPanel);
 PD_STUB_PANEL(FoldPanel);
 PD_STUB_PANEL(PaperPanel);
 PD_STUB_PANEL(CoverPanel);
@@ -100,6 +103,36 @@ std::vector<std::string>& StubPanel::Calls()
     return s_calls;
 }
 
+std::map<std::string, CustomGeneralPanelControlDatas_t>& StubPanel::Offers()
+{
+    static std::map<std::string, CustomGeneralPanelControlDatas_t> s_offers;
+    return s_offers;
+}
+
+void StubPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t /*flags*/) const
+{
+    const auto found = Offers().find(wxString(GetClassInfo()->GetClassName()).utf8_string());
+    if (found != Offers().end())
+        entries.insert(entries.end(), found->second.begin(), found->second.end());
+}
+
+PrepareControlData StubPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
+                                             const CustomGeneralPanelControlDatas_t& /*entries*/)
+{
+    CustomGeneralPanelControlDatas_t offers;
+    GetShownFeatures(offers, PrepareFeatureFlag_GeneralPanel);
+    const bool offered = std::any_of(offers.begin(), offers.end(),
+                                     [id](const CustomGeneralPanelControlData& entry) { return entry.GetFeature() == id; });
+    if (parent == nullptr || !offered)
+        return PrepareControlData();
+    const wxString name = wxString::Format("Stub row %u", static_cast<unsigned>(id));
+    auto* label = new wxStaticText(parent, wxID_ANY, name);
+    const wxString choices[] = {name};
+    auto* control = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, choices);
+    control->SetSelection(0);
+    return PrepareControlData(control, nullptr, label, wxSizerFlags(1));
+}
+
 std::vector<PdAppSeamCall>& SeamCalls()
 {
     static std::vector<PdAppSeamCall> s_calls;
@@ -133,6 +166,7 @@ void MainDialogTest::SetUp()
     m_app->GetModel().InitializePrinterDriverApp(printer);
     m_app->GetCoreData() = PdGetCoreDefaults();
     StubPanel::Calls().clear();
+    StubPanel::Offers().clear();
     SeamCalls().clear();
     PdSetAppSeamObserver(RecordSeamCall);
 }
@@ -140,6 +174,7 @@ void MainDialogTest::SetUp()
 void MainDialogTest::TearDown()
 {
     DestroyDialog();
+    StubPanel::Offers().clear();
     PdSetAppSeamObserver(nullptr);
     PdSetShowPasswordDialog(nullptr);
     PdSetPeerForTests(m_previousPeer);
@@ -165,6 +200,20 @@ MainDialog* MainDialogTest::MakeDialog()
     m_dialog = dialog.release();  // wxWidgets deletes top-level windows
     EXPECT_TRUE(created);
     return created ? m_dialog : nullptr;
+}
+
+MainDialog* MainDialogTest::MakeDialogAsTheApplication()
+{
+    m_destroyed = false;
+    m_dialog = m_host.PrepareMainDialog();
+    EXPECT_NE(m_dialog, nullptr);
+    if (m_dialog != nullptr)
+        m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == m_dialog)
+                m_destroyed = true;
+        });
+    return m_dialog;
 }
 
 void MainDialogTest::DestroyDialog()

@@ -1,10 +1,13 @@
 #pragma once
 // What the main dialog's tests share: the small test application as the program's wxApp with the
-// settings application's resources registered, a host that answers for the application, 22 stub panels under the panel table's class names that log the calls the
-// dialog makes, a fake peer, the model's seam calls, the preferences in folders of the test's own
-// and a main dialog made the way the application makes it.
+// settings application's resources registered, a host that answers for the application, stub
+// panels under the panel table's class names (all but the real general and finishing panels) that
+// log the calls the dialog makes and offer the general panel the rows a test gives them, a fake
+// peer, the model's seam calls, the preferences in folders of the test's own and a main dialog
+// made the way the application makes it.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,9 +51,17 @@ public:
     void Uninitialize() override { Log("Uninitialize"); }
     void PreInitialize() override { Log("PreInitialize"); }
     void SettingsLoaded(bool loaded) override { Log(loaded ? "SettingsLoaded(true)" : "SettingsLoaded(false)"); }
+    // What the test lets the stub of this class offer the general panel, whatever the flags.
+    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
+    // For an id it offers, a row on the general panel: a label and a one-choice list.
+    using Base4Panels::PrepareControl;
+    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
+                                      const CustomGeneralPanelControlDatas_t& entries) override;
 
     // Every call of every stub panel, in order.
     static std::vector<std::string>& Calls();
+    // The offers of the stubs by class name; none unless a test sets them, cleared by the fixture.
+    static std::map<std::string, CustomGeneralPanelControlDatas_t>& Offers();
 
 private:
     void Log(const char* call) { Calls().push_back(wxString(GetClassInfo()->GetClassName()).utf8_string() + ":" + call); }
@@ -84,6 +95,19 @@ private:
     mutable std::vector<PdCoreData> m_applied;
 };
 
+// A modal run of a dialog of class Dialog (under wxTEST_DIALOG) answers what the body does with it.
+template <class Dialog>
+class ExpectModalDialog : public wxExpectModalBase<Dialog, ExpectModalDialog<Dialog>> {
+public:
+    explicit ExpectModalDialog(std::function<int(Dialog&)> body) : m_body(std::move(body)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override { return m_body(*dialog); }
+
+private:
+    std::function<int(Dialog&)> m_body;
+};
+
 // The model's seam calls by name, while a test runs.
 std::vector<PdAppSeamCall>& SeamCalls();
 
@@ -94,6 +118,9 @@ protected:
 
     // A main dialog created as the application creates it; null (with a failure) when Create fails.
     MainDialog* MakeDialog();
+    // The main dialog made by the host as the application makes it, watched for its end as
+    // MakeDialog's; null (with a failure) when the host makes none.
+    MainDialog* MakeDialogAsTheApplication();
     // Destroys the dialog made (if it still exists) and lets wxWidgets delete it.
     void DestroyDialog();
     bool DialogDestroyed() const { return m_destroyed; }

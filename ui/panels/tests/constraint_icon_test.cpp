@@ -532,7 +532,7 @@ TEST_F(ConstraintIconTest, TheWalkChoosesTheIconsParent)
     ASSERT_NE(scrolledIcon, nullptr);
     EXPECT_EQ(scrolledIcon->GetIconParent(), area);
 
-    // The general panel (its stub class is registered by the panel-icon tests of this program).
+    // The general panel.
     auto* general = wxDynamicCast(wxCreateDynamicObject("GenericPanel"), Base4Panels);
     ASSERT_NE(general, nullptr);
     general->Create(m_frame.get(), wxID_ANY);

@@ -330,6 +330,8 @@ TEST_F(FormsListTest, TheReadOnlyAndPlugInModesLeaveNothingToEdit)
         EXPECT_EQ(List()->GetEditor(), nullptr) << "a click edits nothing";
         m_model->SetUiModeFlags(PdAppModel::UiModeFlags_t());
         PdGetTestUiApp()->SetPanelWindow("FormsPanel", nullptr);
+        // The panel goes with its frame before its host does: it paints through the host.
+        m_frame.reset();
         m_host = std::make_unique<TestPanelHost>(m_app);
         m_frame = MakeTestFrame();
     }

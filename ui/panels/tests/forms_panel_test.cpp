@@ -432,8 +432,10 @@ TEST_F(FormsPanelTest, GatherIsIgnoredInTheReadOnlyAndPlugInModesButTheFirstQuer
         TakeTargets();
         Click(Find<wxButton>("FORMS_BTN_GATHER"));
         EXPECT_TRUE(TakeTargets().empty());
-        // A fresh host and frame for the next mode.
+        // A fresh host and frame for the next mode; the panel goes with its frame before its host
+        // does, as it paints through the host.
         PdGetTestUiApp()->SetPanelWindow("FormsPanel", nullptr);
+        m_frame.reset();
         m_host = std::make_unique<TestPanelHost>(m_app);
         m_frame = MakeTestFrame();
     }

@@ -2,6 +2,7 @@
 
 #include "ui/panels/constraint_icon.h"
 
+#include "ui/panels/general_panel.h"
 #include "ui/panels/general_panel_offers.h"
 #include "ui/panels/tests/panel_test_support.h"
 
@@ -35,21 +36,6 @@ class OtherOfferingPanel : public OfferingPanel {
     wxDECLARE_DYNAMIC_CLASS(OtherOfferingPanel);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(OtherOfferingPanel, OfferingPanel);
-
-// Stands for the general panel: recognised by its class name, its button features are its
-// customised rows.
-class GenericPanel : public OfferingPanel {
-protected:
-    void GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const override
-    {
-        entries.emplace_back("LayoutPanel", GeneralPanelFeature_Zoom, true);
-        entries.emplace_back("GenericPanel", GeneralPanelFeature_QuickPrintButtons, true);
-    }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(GenericPanel);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, OfferingPanel);
 
 class PanelIconTest : public PanelGuiTest {
 protected:
@@ -121,14 +107,7 @@ TEST_F(PanelIconTest, ButtonFeaturesAreTheOwnPageRowsFeaturesInOrder)
     host.Add(m_finishing, m_finishingButton);
     m_finishing->GetPanelButtonFeatures(features);
     EXPECT_EQ(features, (std::list<PdDataTraitReference>{Feature(53), Feature(54), Feature(53)}));
-
-    auto* general = CreatePanel<GenericPanel>("GenericPanel");
-    ASSERT_NE(general, nullptr);
-    general->m_ids = {5};
-    host.Add(general, nullptr);
-    std::list<PdDataTraitReference> generalFeatures;
-    general->GetPanelButtonFeatures(generalFeatures);
-    EXPECT_EQ(generalFeatures, (std::list<PdDataTraitReference>{m_app->GetCoreData().Member<DtZoom>()}));
+    // The general panel's are its customised rows' (general_panel_test.cpp).
 }
 
 TEST_F(PanelIconTest, PreInitializePutsTheIconOnTheToolbarButton)

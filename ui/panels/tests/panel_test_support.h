@@ -31,6 +31,7 @@ public:
         }
         return nullptr;
     }
+    const std::vector<MainDialogPanelData>& GetPanels() const override { return m_records; }
     Base4Panels* GetCurrentActive() const override { return m_active; }
     // Only records the call.
     bool ShowPanel(const wxString& className, bool show, ConstrainPanel_e who) override
@@ -38,6 +39,8 @@ public:
         shownPanels.push_back({className, show, who});
         return false;
     }
+    // Only records the window.
+    void PrepareForToolbarWheelHandling(wxWindow* window) override { wheelRoutedWindows.push_back(window); }
     // Records the kinds asked for, in order.
     void ShowCustomSizeDialog(int kind) override { m_customSizeDialogs.push_back(kind); }
     const std::vector<int>& GetCustomSizeDialogs() const { return m_customSizeDialogs; }
@@ -66,6 +69,7 @@ public:
         }
     };
     std::vector<ShowPanelCall> shownPanels;
+    std::vector<wxWindow*> wheelRoutedWindows;
 
 private:
     PdUiContext* m_app;

@@ -1,0 +1,55 @@
+// The general panel's stored rows as the panel reads them from a preferences file of any content:
+// at most one row per id, each with an id of 1 to 517 and a known panel, shown; what is read is
+// written back, over the damaged rows as over an empty file, and reads back the same.
+#include "tests/fuzz/fuzz_check.h"
+#include "ui/panels/general_panel_store.h"
+#include "util/config/config.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include <wx/fileconf.h>
+#include <wx/mstream.h>
+
+namespace {
+
+// The main dialog's panels as the reader asks about them.
+bool IsKnownPanel(const wxString& className)
+{
+    static const wchar_t* const sc_panels[] = {
+        L"GenericPanel", L"LayoutPanel",       L"FinishingPanel",       L"FoldPanel",   L"PaperPanel",
+        L"CoverPanel",   L"PerfectBindingPanel", L"TraysPpsPanel",      L"TabsPpsPanel", L"TabSettingsPanel",
+        L"ColorPanel",   L"ColorManagementPanel", L"ZektPanel",         L"ScreenPanel", L"FormsPanel",
+        L"ShiftingPanel", L"MarksPanel",       L"PostProcessingPanel", L"WorkflowPanel", L"AuthenticationPanel",
+        L"OptionsPanel", L"AboutPanel"};
+    return std::any_of(std::begin(sc_panels), std::end(sc_panels),
+                       [&className](const wchar_t* panel) { return className == panel; });
+}
+
+bool ReadsBack(const TlConfig& store, const CustomGeneralPanelControlDatas_t& rows)
+{
+    PdWriteGeneralPanelRows(store, rows, CustomGeneralPanelControlDatas_t());
+    return PdReadGeneralPanelRows(store, &IsKnownPanel) == rows;
+}
+
+}  // namespace
+
+void CheckGeneralPanelRows(const std::uint8_t* data, std::size_t size)
+{
+    wxMemoryInputStream stream(data, size);
+    wxFileConfig file(stream, wxConvAuto());  // as the store opens its files
+    const TlConfig printer(&file, L"/Office");
+    const CustomGeneralPanelControlDatas_t rows = PdReadGeneralPanelRows(printer, &IsKnownPanel);
+    std::set<std::uint32_t> ids;
+    for (const CustomGeneralPanelControlData& row : rows) {
+        PD_FUZZ_REQUIRE(row.GetFeature() >= 1 && row.GetFeature() <= 517);
+        PD_FUZZ_REQUIRE(IsKnownPanel(row.GetPanelName()));
+        PD_FUZZ_REQUIRE(row.IsShown());
+        PD_FUZZ_REQUIRE(ids.insert(row.GetFeature()).second);
+    }
+    PD_FUZZ_REQUIRE(ReadsBack(printer, rows));
+
+    wxFileConfig empty(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    PD_FUZZ_REQUIRE(ReadsBack(TlConfig(&empty, L"/Office"), rows));
+}

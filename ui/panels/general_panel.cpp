@@ -1,0 +1,232 @@
+#include "ui/panels/general_panel.h"
+
+#include <vector>
+
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "app_model/app_model.h"
+#include "ui/controls/ui_context.h"
+#include "ui/panels/general_panel_offers.h"
+#include "ui/panels/general_panel_store.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, Base4Panels);
+
+namespace {
+
+constexpr std::uint64_t sc_generalBoxTextId = 1690;
+constexpr std::uint64_t sc_quickPrintTextId = 677;
+constexpr std::uint64_t sc_envelopeOnlyTextId = 1765;
+
+// A static box sizer that gives every item at least its minimum size before the proportions share
+// out what is left: when the page is too small for the rows, the row area keeps the rows' height
+// and the groups below it move down instead of squeezing the rows into each other.
+class MinSizeFirstStaticBoxSizer : public wxStaticBoxSizer {
+public:
+    MinSizeFirstStaticBoxSizer(wxStaticBox* box, int orient) : wxStaticBoxSizer(box, orient) {}
+
+    void PriorizeMinSizeOverProportion(bool priorize) { m_minSizeFirst = priorize; }
+
+    void RepositionChildren(const wxSize& minSize) override
+    {
+        const bool vertical = GetOrientation() == wxVERTICAL;
+        const int have = vertical ? m_size.GetHeight() : m_size.GetWidth();
+        const int need = vertical ? minSize.GetHeight() : minSize.GetWidth();
+        if (!m_minSizeFirst || have >= need) {
+            wxStaticBoxSizer::RepositionChildren(minSize);
+            return;
+        }
+        const wxSize given = m_size;
+        (vertical ? m_size.y : m_size.x) = need;
+        wxStaticBoxSizer::RepositionChildren(minSize);
+        m_size = given;
+    }
+
+private:
+    bool m_minSizeFirst = false;
+};
+
+// Puts the sizer above in place of the layout's static box sizer of `box`, with the box and every
+// item moved over in order; the layout's sizer goes, the box stays. Null when the box is in no
+// static box sizer of the page's top sizer.
+MinSizeFirstStaticBoxSizer* ReplaceStaticBoxSizer(wxWindow* page, wxStaticBox* box)
+{
+    auto* old = dynamic_cast<wxStaticBoxSizer*>(box != nullptr ? box->GetContainingSizer() : nullptr);
+    wxSizer* top = page->GetSizer();
+    if (old == nullptr || top == nullptr || old == top)
+        return nullptr;
+    if (auto* already = dynamic_cast<MinSizeFirstStaticBoxSizer*>(old))
+        return already;
+    struct Moved {
+        wxWindow* window;
+        wxSizer* sizer;
+        wxSize spacer;
+        int proportion;
+        int flag;
+        int border;
+    };
+    std::vector<Moved> items;
+    for (wxSizerItem* item : old->GetChildren())
+        items.push_back({item->GetWindow(), item->GetSizer(), item->IsSpacer() ? item->GetSpacer() : wxSize(),
+                         item->GetProportion(), item->GetFlag(), item->GetBorder()});
+    // Detaching the box keeps the old sizer from destroying it with itself.
+    old->Detach(box);
+    box->SetContainingSizer(nullptr);
+    for (const Moved& item : items) {
+        if (item.window != nullptr)
+            old->Detach(item.window);
+        else if (item.sizer != nullptr)
+            old->Detach(item.sizer);
+    }
+    auto* made = new MinSizeFirstStaticBoxSizer(box, old->GetOrientation());
+    for (const Moved& item : items) {
+        if (item.window != nullptr)
+            made->Add(item.window, item.proportion, item.flag, item.border);
+        else if (item.sizer != nullptr)
+            made->Add(item.sizer, item.proportion, item.flag, item.border);
+        else
+            made->Add(item.spacer.GetWidth(), item.spacer.GetHeight(), item.proportion, item.flag, item.border);
+    }
+    if (!top->Replace(old, made, true)) {
+        // Not below the page's sizer after all: the layout stays as it was loaded.
+        made->Detach(box);
+        for (const Moved& item : items) {
+            if (item.window != nullptr)
+                made->Detach(item.window);
+            else if (item.sizer != nullptr)
+                made->Detach(item.sizer);
+        }
+        delete made;
+        return nullptr;
+    }
+    return made;
+}
+
+}  // namespace
+
+GenericPanel::GenericPanel() = default;
+
+GenericPanel::~GenericPanel() = default;
+
+wxString GenericPanel::GetPanelBaseName() const
+{
+    static const wxString s_baseName("GENERIC");
+    return s_baseName;
+}
+
+void GenericPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
+{
+    const PdUiContext* app = GetUiContext();
+    if (app == nullptr)
+        return;
+    PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), true, entries);
+}
+
+PrepareControlData GenericPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* /*parent*/,
+                                                const CustomGeneralPanelControlDatas_t& /*entries*/)
+{
+    PdUiContext* app = GetUiContext();
+    if (app == nullptr)
+        return PrepareControlData();
+    if (id == GeneralPanelFeature_QuickPrintButtons) {
+        if (m_quickPrintBox == nullptr) {
+            m_quickPrintBox = FindInPanel<wxStaticBox>("GENERIC_GRP_QUICKPRINTBUTTONS");
+            app->AutoLocalize(m_quickPrintBox, sc_quickPrintTextId);
+        }
+        return PrepareControlData(m_quickPrintBox, nullptr, nullptr, wxSizerFlags(0));
+    }
+    if (id == GeneralPanelFeature_EnvelopeOnly) {
+        if (m_envelopeNotice == nullptr) {
+            m_envelopeNotice = FindInPanel<wxStaticText>("GENERIC_LBL_ENVELOPEONLY");
+            app->AutoLocalize(m_envelopeNotice, sc_envelopeOnlyTextId);
+        }
+        if (m_envelopeNotice == nullptr)
+            return PrepareControlData();
+        return PrepareControlData(m_envelopeNotice, nullptr, nullptr, wxSizerFlags(0));
+    }
+    return PrepareControlData();
+}
+
+void GenericPanel::Initialize()
+{
+    Base4Panels::Initialize();
+    PdUiContext* app = GetUiContext();
+    if (app == nullptr)
+        return;
+    m_generalBox = FindInPanel<wxStaticBox>("GENERIC_GRP_GENERIC");
+    app->AutoLocalize(m_generalBox, sc_generalBoxTextId);
+    if (MinSizeFirstStaticBoxSizer* sizer = ReplaceStaticBoxSizer(this, m_generalBox))
+        sizer->PriorizeMinSizeOverProportion(true);
+    Bind(wxEVT_SIZE, &GenericPanel::OnSize, this);
+    m_rowArea = FindInPanel<wxPanel>("GENERIC_PNL_CUSTOMCONTROLS");
+    // The rows are fitted to the row area, not the area to the rows: the page stays free to shrink
+    // with the dialog, and the next size fits the rows again.
+    if (m_rowArea != nullptr)
+        m_rowArea->SetMinSize(wxSize(wxDefaultCoord, 1));
+    m_defaultList.clear();
+    GetShownFeatures(m_defaultList, PrepareFeatureFlag_GeneralPanel);
+    LoadUserdefinedControls();
+    app->GetModel().BindSecondary(
+        BindSecondaryOptionChange,
+        PdNewMemberListener<SecondaryCoreDataListener>(this, &GenericPanel::ApplyInstallableOptionsUpdateToUi), nullptr);
+}
+
+void GenericPanel::Activate(bool firstActivation)
+{
+    Base4Panels::Activate(firstActivation);
+    if (firstActivation)
+        SetCustomizedFeatureList(m_customizedList, false, nullptr);
+}
+
+void GenericPanel::GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const
+{
+    entries = m_customizedList;
+}
+
+void GenericPanel::UndoCustomizedFeatureList()
+{
+    SetCustomizedFeatureList(m_customizedList, false, nullptr);
+}
+
+void GenericPanel::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_rebuilding || event.GetSize() == m_lastPanelSize)
+        return;
+    m_lastPanelSize = event.GetSize();
+    if (m_rebuildPending)
+        return;
+    // Once the size event is through: the rebuild binds listeners to this panel, and wxWidgets
+    // 3.2.2 trips over a handler bound to the window whose event table is being searched.
+    m_rebuildPending = true;
+    CallAfter([this] {
+        m_rebuildPending = false;
+        m_rebuilding = true;
+        SetCustomizedFeatureList(m_customizedList, false, nullptr);
+        m_rebuilding = false;
+    });
+}
+
+void GenericPanel::LoadUserdefinedControls()
+{
+    m_customizedList = m_defaultList;
+    const PdUiContext* app = GetUiContext();
+    const TlSharedPointer<TlConfig> store =
+        app != nullptr ? app->GetModel().GetConfig(PdConfigBase::ConfigPrinter) : TlSharedPointer<TlConfig>();
+    if (!store)
+        return;
+    PdPanelHost* host = GetMainDialog();
+    const CustomGeneralPanelControlDatas_t stored = PdReadGeneralPanelRows(
+        *store, [host](const wxString& name) { return host != nullptr && host->FindPanel(name) != nullptr; });
+    if (!stored.empty())
+        m_customizedList = stored;
+}
+
+void GenericPanel::SaveUserdefinedControls() const
+{
+    const PdUiContext* app = GetUiContext();
+    const TlSharedPointer<TlConfig> store =
+        app != nullptr ? app->GetModel().GetConfig(PdConfigBase::ConfigPrinter) : TlSharedPointer<TlConfig>();
+    if (store)
+        PdWriteGeneralPanelRows(*store, m_customizedList, m_defaultList);
+}

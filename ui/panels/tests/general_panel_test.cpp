@@ -1,0 +1,384 @@
+#include "ui/panels/general_panel.h"
+
+#include <wx/choice.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/panels/constraint_icon.h"
+#include "ui/panels/tests/general_panel_test_support.h"
+
+namespace {
+
+// A panel that offers two rows (cut marks and their scope) and builds each as a plain choice with
+// a label, remembering what it was asked.
+class RowRecordingPanel : public Base4Panels {
+public:
+    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override
+    {
+        if (!flags.IsSet(PrepareFeatureFlag_GeneralPanel))
+            return;
+        for (CustomGeneralPanelFeature_e id : {GeneralPanelFeature_CutMarks, GeneralPanelFeature_CutMarkScope})
+            entries.emplace_back(GetClassInfo()->GetClassName(), id, true);
+    }
+    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
+                                      const CustomGeneralPanelControlDatas_t& entries) override
+    {
+        prepared.push_back(id);
+        asked = entries;
+        if (parent == nullptr)
+            return PrepareControlData();
+        auto* choice = new wxChoice(parent, wxID_ANY);
+        choice->Append("Off");
+        auto* label = new wxStaticText(parent, wxID_ANY, "Recorded");
+        return PrepareControlData(choice, nullptr, label, PrepareControlData::GetDefaultFlags("CH"));
+    }
+
+    std::vector<std::uint32_t> prepared;
+    CustomGeneralPanelControlDatas_t asked;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RowRecordingPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(RowRecordingPanel, Base4Panels);
+
+class GeneralPanelBehaviourTest : public GeneralPanelTest {
+protected:
+    void TearDown() override
+    {
+        m_recordingButton = nullptr;
+        GeneralPanelTest::TearDown();
+    }
+    // The recording panel joins the dialog's panels after the finishing panel, with a button.
+    RowRecordingPanel* AddRowRecordingPanel()
+    {
+        m_recording = new RowRecordingPanel();
+        m_recording->Create(m_frame.get(), wxID_ANY);
+        m_recording->Hide();
+        m_recordingButton = new CountingToolbarButton();
+        m_recordingButton->Create(m_generalButton->GetParent(), wxID_ANY, wxBitmapBundle(), wxDefaultPosition,
+                                  wxSize(58, 58), 0, wxDefaultValidator, "MAIN_BTN_RECORDING");
+        m_host->Add(m_recording, m_recordingButton);
+        return m_recording;
+    }
+    static CustomGeneralPanelControlData Recorded(std::uint32_t id)
+    {
+        return CustomGeneralPanelControlData("RowRecordingPanel", static_cast<CustomGeneralPanelFeature_e>(id), true);
+    }
+    // The features of the row listener's binding, in order; none without one.
+    std::list<PdDataTraitReference> RowListenerFeatures() const
+    {
+        for (const auto& bound : m_model->GetSecondaryBindings())
+            if (bound.IsValid() && bound.id == m_general->GetRowListenerHandle())
+                return bound.traits;
+        return {};
+    }
+    const PdDataTrait& Feature(std::uint32_t id) const { return *PdGetGeneralPanelFeatureTrait(Record(), id); }
+    CustomGeneralPanelControlDatas_t Customized() const
+    {
+        CustomGeneralPanelControlDatas_t list;
+        m_general->GetCustomizedFeatureList(list);
+        return list;
+    }
+    // Two finishing rows stored for the printer as the panel stores them.
+    void StoreStapleAndPunch()
+    {
+        m_general->SetCustomizedFeatureList(FinishingRows({53, 54}), false, nullptr);
+        ASSERT_EQ(StoredKeys().size(), 5u);
+    }
+
+    RowRecordingPanel* m_recording = nullptr;
+    CountingToolbarButton* m_recordingButton = nullptr;
+};
+
+const std::vector<std::uint32_t> sc_defaultIds = {5, 10, 11, 53, 54, 330, 58, 2, 1};
+
+std::vector<std::uint32_t> IdsOf(const CustomGeneralPanelControlDatas_t& list)
+{
+    std::vector<std::uint32_t> ids;
+    for (const CustomGeneralPanelControlData& entry : list)
+        ids.push_back(entry.GetFeature());
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(GeneralPanelBehaviourTest, InitializeFindsItsItemsLabelsTheBoxAndTakesTheDefaultsAndTheFirstActivationBuilds)
+{
+    ASSERT_NE(LoadPanels(), nullptr);
+    SetPanelHeight(400);
+    EXPECT_EQ(m_general->GetPanelBaseName(), "GENERIC");
+    m_general->Initialize();
+    m_host->FindPanel("GenericPanel")->isInitialized = true;
+
+    ASSERT_NE(m_general->GetEnvelopeNotice(), nullptr);
+    EXPECT_EQ(m_general->GetEnvelopeNotice()->GetName(), "GENERIC_LBL_ENVELOPEONLY");
+    EXPECT_EQ(m_general->GetEnvelopeNotice()->GetLabel(), "Envelope Only");
+    EXPECT_EQ(m_general->GetEnvelopeNotice()->GetLabel(), m_app->Localize(1765));
+    ASSERT_NE(m_general->GetQuickPrintBox(), nullptr);
+    EXPECT_EQ(m_general->GetQuickPrintBox()->GetName(), "GENERIC_GRP_QUICKPRINTBUTTONS");
+    EXPECT_EQ(m_general->GetQuickPrintBox()->GetLabel(), m_app->Localize(677));
+    EXPECT_EQ(m_general->GetQuickPrintBox()->GetLabel(), "Quick Print");
+    ASSERT_NE(m_general->GetGeneralBox(), nullptr);
+    EXPECT_EQ(m_general->GetGeneralBox()->GetLabel(), m_app->Localize(1690));
+    ASSERT_NE(m_general->GetRowArea(), nullptr);
+    EXPECT_EQ(m_general->GetRowArea()->GetName(), "GENERIC_PNL_CUSTOMCONTROLS");
+
+    EXPECT_EQ(IdsOf(m_general->GetDefaultFeatureList()), sc_defaultIds);
+    for (const CustomGeneralPanelControlData& entry : m_general->GetDefaultFeatureList())
+        EXPECT_EQ(entry.GetPanelName(), "GenericPanel");
+    EXPECT_EQ(Customized(), m_general->GetDefaultFeatureList()) << "nothing stored";
+    EXPECT_EQ(m_general->GetRowArea()->GetSizer(), nullptr) << "no rows before the first activation";
+
+    m_general->Show();
+    m_frame->Layout();
+    m_general->Activate(true);
+    ASSERT_NE(Grid(), nullptr);
+    EXPECT_TRUE(m_general->GetQuickPrintBox()->IsShown());
+    EXPECT_FALSE(m_general->GetEnvelopeNotice()->IsShown()) << "no envelope fusing unit";
+    EXPECT_TRUE(StoredKeys().empty());
+}
+
+TEST_F(GeneralPanelBehaviourTest, TheStoredRowsAreShownOnTheFirstActivation)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    StoreStapleAndPunch();
+    // The next dialog for the printer.
+    m_frame.reset();
+    m_frame = MakeTestFrame();
+    m_host = std::make_unique<TestPanelHost>(m_app);
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    EXPECT_EQ(Customized(), FinishingRows({53, 54}));
+    EXPECT_EQ(PlacedIds(), (std::vector<std::uint32_t>{53, 54}));
+    EXPECT_FALSE(m_general->GetQuickPrintBox()->IsShown());
+}
+
+TEST_F(GeneralPanelBehaviourTest, TheRowsAreStoredInThePrintersCustomPanelGroup)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    m_general->SetCustomizedFeatureList({Finishing(53), General(1)}, false, nullptr);
+    EXPECT_EQ(StoredKeys(), (std::vector<std::string>{"Count", "Feature0", "Feature1", "Name0", "Name1"}));
+    const TlSharedPointer<TlConfig> store = m_model->GetConfig(PdConfigBase::ConfigPrinter);
+    ASSERT_TRUE(store);
+    const TlConfig::ConfigPath count = {L"CustomPanel", L"Count"};
+    const TlConfig::ConfigPath name = {L"CustomPanel", L"Name%%%"};
+    const TlConfig::ConfigPath feature = {L"CustomPanel", L"Feature%%%"};
+    EXPECT_EQ(store->Read(0L, count, TlConfig::sc_invalidId, TlConfig::sc_invalidId), 2);
+    EXPECT_EQ(store->Read(0L, feature, TlConfig::sc_invalidId, 0), 53);
+    EXPECT_EQ(store->Read(wxString(), name, TlConfig::sc_invalidId, 0, false), "RmluaXNoaW5nUGFuZWw=");
+    EXPECT_EQ(store->Read(wxString(), name, TlConfig::sc_invalidId, 1, true), "GenericPanel");
+
+    // A list equal to the defaults takes the keys away; so does the empty list, which means them.
+    m_general->SetCustomizedFeatureList(m_general->GetDefaultFeatureList(), false, nullptr);
+    EXPECT_TRUE(StoredKeys().empty());
+    m_general->SetCustomizedFeatureList({Finishing(53)}, false, nullptr);
+    EXPECT_FALSE(StoredKeys().empty());
+    m_general->SetCustomizedFeatureList({}, false, nullptr);
+    EXPECT_TRUE(StoredKeys().empty());
+    EXPECT_EQ(Customized(), m_general->GetDefaultFeatureList());
+}
+
+// Whatever the stored rows hold, rows the dialog cannot show are skipped; none left: the defaults.
+TEST_F(GeneralPanelBehaviourTest, StoredRowsThatAreAllSkippedGiveTheDefaults)
+{
+    {
+        const TlSharedPointer<TlConfig> store = m_model->GetConfig(PdConfigBase::ConfigPrinter);
+        ASSERT_TRUE(store);
+        const TlConfig::ConfigPath count = {L"CustomPanel", L"Count"};
+        const TlConfig::ConfigPath name = {L"CustomPanel", L"Name%%%"};
+        const TlConfig::ConfigPath feature = {L"CustomPanel", L"Feature%%%"};
+        store->Write(3L, count, TlConfig::sc_invalidId, TlConfig::sc_invalidId);
+        store->Write(53L, feature, TlConfig::sc_invalidId, 0);
+        store->Write(wxString("LayoutPanel"), name, TlConfig::sc_invalidId, 0, true);  // not in this dialog
+        store->Write(600L, feature, TlConfig::sc_invalidId, 1);
+        store->Write(wxString("FinishingPanel"), name, TlConfig::sc_invalidId, 1, true);
+        store->Write(54L, feature, TlConfig::sc_invalidId, 2);
+        store->Write(wxString("FinishingPanel"), name, TlConfig::sc_invalidId, 2, false);  // not encoded
+    }
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    EXPECT_EQ(Customized(), m_general->GetDefaultFeatureList());
+    EXPECT_TRUE(PlacedIds().empty());
+}
+
+TEST_F(GeneralPanelBehaviourTest, AnEmptyListBuildsTheDefaultsUnlessPreviewedWhenItBuildsNothing)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    m_model->GetInstallableOptions().Member<DtEnvelopeFusingUnit>().Set(PdEnvelopeFusingUnit_Installed);
+    Refresh();
+    StoreStapleAndPunch();
+    m_general->SetCustomizedFeatureList({}, true, nullptr);
+    EXPECT_TRUE(PlacedIds().empty());
+    EXPECT_FALSE(m_general->GetQuickPrintBox()->IsShown());
+    EXPECT_FALSE(m_general->GetEnvelopeNotice()->IsShown());
+    EXPECT_EQ(Customized(), FinishingRows({53, 54})) << "a preview changes no list";
+    EXPECT_EQ(StoredKeys().size(), 5u) << "and stores nothing";
+
+    m_general->SetCustomizedFeatureList({}, false, nullptr);
+    EXPECT_EQ(Customized(), m_general->GetDefaultFeatureList());
+    EXPECT_TRUE(StoredKeys().empty());
+    EXPECT_TRUE(PlacedIds().empty()) << "the general panel's own feature rows are empty for now";
+    EXPECT_TRUE(m_general->GetQuickPrintBox()->IsShown());
+    EXPECT_TRUE(m_general->GetEnvelopeNotice()->IsShown()) << "the envelope fusing unit is installed";
+}
+
+TEST_F(GeneralPanelBehaviourTest, OnlyTheQuickPrintEntryShowsTheGroupAndNoRows)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    m_general->SetCustomizedFeatureList(FinishingRows({53, 54}), true, nullptr);
+    ASSERT_FALSE(m_general->GetQuickPrintBox()->IsShown());
+    m_general->SetCustomizedFeatureList({General(1)}, true, nullptr);
+    EXPECT_TRUE(PlacedIds().empty());
+    EXPECT_TRUE(m_general->GetQuickPrintBox()->IsShown());
+    for (const char* button : {"GENERIC_BTN_SIMPLEX", "GENERIC_BTN_DUPLEX", "GENERIC_BTN_BOOKLET"})
+        EXPECT_TRUE(m_general->FindInPanel<wxWindow>(button)->IsShown()) << button;
+}
+
+// Entries are checked against what the visible panels offer now: an entry of a panel whose button
+// is hidden takes the first visible offer of its id, or goes, as do ids nobody offers.
+TEST_F(GeneralPanelBehaviourTest, EntriesTakeTheVisiblePanelsOffers)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    AddRowRecordingPanel();
+    const CustomGeneralPanelControlData hiddenLayout("LayoutPanel", GeneralPanelFeature_PageSize, true);
+    m_general->SetCustomizedFeatureList({hiddenLayout, Recorded(449)}, true, nullptr);
+    EXPECT_EQ(m_recording->asked, (CustomGeneralPanelControlDatas_t{General(5), Recorded(449)}));
+
+    m_recording->asked.clear();
+    m_finishingButton->Hide();
+    m_general->SetCustomizedFeatureList({General(3), General(4), Finishing(76), Finishing(26), Finishing(53),
+                                         Recorded(450)},
+                                        true, nullptr);
+    EXPECT_EQ(m_recording->asked, (CustomGeneralPanelControlDatas_t{General(53), Recorded(450)}))
+        << "3 and 4 are never rows; square fold and binding position no shown panel offers";
+
+    // An offer's shown state replaces the entry's; a second entry of an id goes.
+    m_general->SetCustomizedFeatureList({CustomGeneralPanelControlData("RowRecordingPanel", GeneralPanelFeature_CutMarks, false),
+                                         Recorded(450), Recorded(449)},
+                                        true, nullptr);
+    EXPECT_EQ(m_recording->asked, (CustomGeneralPanelControlDatas_t{Recorded(449), Recorded(450)}));
+}
+
+// A rebuild keeps the rows whose entry is unchanged, windows and all, and binds the row listener
+// to their features again.
+TEST_F(GeneralPanelBehaviourTest, AnUnchangedListKeepsItsRowsAndRecordsTheirFeaturesAgain)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    AddRowRecordingPanel();
+    m_general->SetCustomizedFeatureList({Recorded(449), Finishing(53)}, false, nullptr);
+    ASSERT_EQ(m_recording->prepared, std::vector<std::uint32_t>{449});
+    const std::vector<wxWindow*> recorded = RowWindows(449);
+    const std::vector<wxWindow*> staple = RowWindows(53);
+    ASSERT_EQ(recorded.size(), 2u);
+    ASSERT_FALSE(staple.empty());
+    const unsigned long handle = m_general->GetRowListenerHandle();
+    EXPECT_NE(handle, 0u);
+    EXPECT_EQ(RowListenerFeatures(), (std::list<PdDataTraitReference>{Feature(449), Feature(53)}));
+
+    m_general->UndoCustomizedFeatureList();
+    EXPECT_EQ(m_recording->prepared, std::vector<std::uint32_t>{449}) << "no second PrepareControl";
+    EXPECT_EQ(RowWindows(449), recorded);
+    EXPECT_EQ(RowWindows(53), staple);
+    EXPECT_NE(m_general->GetRowListenerHandle(), handle);
+    EXPECT_EQ(RowListenerFeatures(), (std::list<PdDataTraitReference>{Feature(449), Feature(53)}));
+
+    // Another order keeps the rows too, in the new order.
+    m_general->SetCustomizedFeatureList({Finishing(53), Recorded(449)}, true, nullptr);
+    EXPECT_EQ(PlacedIds(), (std::vector<std::uint32_t>{53, 449}));
+    EXPECT_EQ(RowWindows(449), recorded);
+    EXPECT_EQ(m_recording->prepared, std::vector<std::uint32_t>{449});
+
+    // A row left out goes with its windows and its constraint icons.
+    std::vector<wxWeakRef<wxWindow>> gone;
+    for (wxWindow* window : staple)
+        gone.emplace_back(window);
+    std::vector<wxWeakRef<wxWindow>> icons;
+    for (wxWindow* child : m_general->GetRowArea()->GetChildren())
+        if (dynamic_cast<PdCcConstraintIcon*>(child) != nullptr)
+            icons.emplace_back(child);
+    ASSERT_FALSE(icons.empty());
+    m_general->SetCustomizedFeatureList({Recorded(449)}, true, nullptr);
+    for (const wxWeakRef<wxWindow>& window : gone)
+        EXPECT_FALSE(window);
+    for (const wxWeakRef<wxWindow>& icon : icons)
+        EXPECT_FALSE(icon);
+    EXPECT_EQ(RowWindows(449), recorded);
+}
+
+TEST_F(GeneralPanelBehaviourTest, TheRowListenerIgnoresValueAndShowUpdates)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    StoreStapleAndPunch();
+    const struct {
+        unsigned int flags;
+        bool fallsBack;
+    } cases[] = {
+        {CoreDataValueChanged, false},
+        {CoreDataShown, false},
+        {CoreDataValuesShown, false},
+        {CoreDataValueChanged | CoreDataShown, false},
+        {CoreDataHidden | CoreDataValuesShown, false},
+        {CoreDataValueChanged | CoreDataEnabled, true},
+        {CoreDataDisabled, true},
+        {CoreDataHidden, true},
+    };
+    for (const auto& c : cases) {
+        m_general->SetCustomizedFeatureList(FinishingRows({53, 54}), false, nullptr);
+        m_general->ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t(static_cast<CoreDataUpdateFlags_e>(c.flags)));
+        EXPECT_EQ(Customized() == m_general->GetDefaultFeatureList(), c.fallsBack) << c.flags;
+        EXPECT_EQ(StoredKeys().empty(), c.fallsBack) << c.flags;
+    }
+}
+
+// Through the model: hiding one row's feature leaves the rows; one update that hides them all
+// brings the defaults back, removes the stored rows and leaves no row listener.
+TEST_F(GeneralPanelBehaviourTest, AnUpdateHidingEveryRowFeatureBringsTheDefaultsBack)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    StoreStapleAndPunch();
+    ASSERT_EQ(PlacedIds(), (std::vector<std::uint32_t>{53, 54}));
+    ASSERT_NE(m_general->GetRowListenerHandle(), 0u);
+
+    m_model->GetInstallableOptions().Member<DtPunchUnit>().Set(PdPunchUnit_None);
+    Refresh();
+    EXPECT_EQ(Customized(), FinishingRows({53, 54}));
+    EXPECT_EQ(StoredKeys().size(), 5u);
+
+    m_model->GetInstallableOptions().Member<DtPunchUnit>().Set(PdPunchUnit_ZV_221_23);
+    Refresh();
+    InstallFinishers(false);
+    Refresh();
+    EXPECT_EQ(Customized(), m_general->GetDefaultFeatureList());
+    EXPECT_TRUE(StoredKeys().empty());
+    EXPECT_EQ(m_general->GetRowListenerHandle(), 0u);
+    EXPECT_TRUE(PlacedIds().empty());
+    EXPECT_TRUE(m_general->GetQuickPrintBox()->IsShown());
+}
+
+// A size event that repeats the last size does nothing; a new size rebuilds from the user's rows,
+// throwing a preview away.
+TEST_F(GeneralPanelBehaviourTest, ANewSizeRebuildsTheUsersRows)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    m_general->SetCustomizedFeatureList(FinishingRows({53, 54}), false, nullptr);
+    m_general->SetCustomizedFeatureList(FinishingRows({26}), true, nullptr);
+    wxSizeEvent same(m_general->GetSize(), m_general->GetId());
+    same.SetEventObject(m_general);
+    m_general->GetEventHandler()->ProcessEvent(same);
+    m_general->GetEventHandler()->ProcessEvent(same);
+    EXPECT_EQ(PlacedIds(), (std::vector<std::uint32_t>{26})) << "the repeated size changes nothing";
+    SetPanelHeight(380);
+    EXPECT_EQ(PlacedIds(), (std::vector<std::uint32_t>{53, 54}));
+}
+
+// The toolbar button's warning follows the features of the user's rows.
+TEST_F(GeneralPanelBehaviourTest, TheButtonFeaturesAreTheCustomisedRowsFeatures)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    m_general->SetCustomizedFeatureList({Finishing(53), General(1), Finishing(26)}, false, nullptr);
+    std::list<PdDataTraitReference> features;
+    m_general->GetPanelButtonFeatures(features);
+    EXPECT_EQ(features, (std::list<PdDataTraitReference>{Feature(53), Feature(26)}));
+    EXPECT_FALSE(m_host->wheelRoutedWindows.empty());
+    EXPECT_EQ(m_host->wheelRoutedWindows.back(), m_general) << "the new rows' wheel goes to the toolbar";
+}
