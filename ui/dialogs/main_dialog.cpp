@@ -35,6 +35,7 @@
 #include "ui/panels/general_panel.h"
 #include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
+#include "ui/panels/paper_panel.h"
 #include "ui/panels/post_processing_panel.h"
 #include "ui/panels/screen_panel.h"
 #include "ui/panels/shifting_panel.h"
@@ -93,6 +94,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(GenericPanel),
     wxCLASSINFO(LayoutPanel),
     wxCLASSINFO(MarksPanel),
+    wxCLASSINFO(PaperPanel),
     wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(ScreenPanel),
     wxCLASSINFO(ShiftingPanel),
