@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -167,24 +166,3 @@ wxSizer* FindSizerForSizer(wxSizer* in, wxSizer* wanted);
 bool ArePanelsInDefaultOrderAndVisibility(const std::vector<MainDialogPanelData>& rows);
 // The index of the first row of that class; all ones when none.
 std::uint64_t GetPanelIndexByPanelName(const std::vector<MainDialogPanelData>& rows, const wxString& name);
-
-// ---- Stand-ins of later work, until their issues replace them ----
-// What the secure-print password dialog is asked and answers.
-struct PdPasswordDialogRequest {
-    std::uint64_t titleId = 0;
-    std::uint64_t infoId = 0;
-    std::uint64_t idLabelId = 0;
-    std::uint64_t passwordLabelId = 0;
-    std::uint64_t repeatLabelId = 0;
-    int validatorKind = 0;
-    unsigned long minLength = 0;
-    unsigned long maxLength = 0;
-    // In: the initial values; out: what the user entered (UTF-8 by the caller).
-    wxString id;
-    wxString password;
-};
-// Shows the password dialog; true when the user confirmed it. Until the dialog exists none is
-// shown and the answer is no, so a secure job never leaves without its password.
-using PdShowPasswordDialog_t = std::function<bool(PdPasswordDialogRequest& request)>;
-// Replaces the stand-in and returns the one before; an empty function answers no.
-PdShowPasswordDialog_t PdSetShowPasswordDialog(PdShowPasswordDialog_t show);

@@ -14,6 +14,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/settings_text/settings_text_writer.h"
+#include "ui/controls/bound_password_ctrl.h"
+#include "ui/controls/bound_text_ctrl.h"
+#include "ui/dialogs/password_dialog.h"
 #include "ui/widgets/window_helpers.h"
 
 namespace {
@@ -540,6 +543,17 @@ TEST_F(MainDialogTest, OkAsksForTheSecurePrintPasswordOnlyWhenTheJobNeedsOne)
     }
 }
 
+// What the password dialog showed when it opened.
+struct ShownPasswordDialog {
+    wxString title;
+    wxString info;
+    wxString idLabel;
+    wxString passwordLabel;
+    wxString userId;
+    wxString password;
+    unsigned long idMaxLength = 0;
+};
+
 class MainDialogSecurePrint : public MainDialogClosing {
 protected:
     void SetUp() override
@@ -547,16 +561,36 @@ protected:
         MainDialogClosing::SetUp();
         m_app->GetModel().SetStartMode(PdAppModel::StartMode_PdeProcess);
         SetSecurePrint(m_app->GetCoreData(), 6, "");
-        PdSetShowPasswordDialog([this](PdPasswordDialogRequest& request) {
-            m_requests.push_back(request);
-            request.id = "77";
-            request.password = "4711";
-            return m_confirm;
-        });
     }
 
-    bool m_confirm = false;
-    std::vector<PdPasswordDialogRequest> m_requests;
+    // Clicks OK with the password dialog answered: confirmed with "77" and "4711", or cancelled.
+    void ClickOkAndAnswer(bool confirm)
+    {
+        wxTEST_DIALOG(ClickStandardButton(wxID_OK), ExpectModalDialog<PasswordDialog>([this, confirm](PasswordDialog& dialog) {
+                          ShownPasswordDialog shown;
+                          shown.title = dialog.GetTitle();
+                          shown.info = dialog.FindWindow("PASSWORDPANEL_LBL_INFO")->GetLabel();
+                          shown.idLabel = dialog.FindWindow("PASSWORDPANEL_LBL_USERID")->GetLabel();
+                          shown.passwordLabel = dialog.FindWindow("PASSWORDPANEL_LBL_PASSWORD")->GetLabel();
+                          shown.userId = dialog.GetUserIdCtrl()->GetValue();
+                          shown.password = dialog.GetPasswordCtrl()->GetValue();
+                          shown.idMaxLength = static_cast<unsigned long>(dialog.GetUserIdCtrl()->GetMaxLength());
+                          m_shown.push_back(shown);
+                          if (!confirm)
+                              return ClickPasswordDialogButton(dialog, wxID_CANCEL);
+                          TypeIntoPasswordDialog(dialog, "77", "4711", "4711");
+                          return ClickPasswordDialogButton(dialog, wxID_OK);
+                      }));
+    }
+    // Clicks OK where no password dialog may open.
+    void ClickOkWithoutPasswordDialog()
+    {
+        wxTestingModalHook hook(__FILE__, __LINE__, __func__);
+        ClickStandardButton(wxID_OK);
+        hook.CheckUnmetExpectations();
+    }
+
+    std::vector<ShownPasswordDialog> m_shown;
 };
 
 TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothing)
@@ -564,13 +598,14 @@ TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothi
     ASSERT_NE(MakeDialogOpeningOnAStub(), nullptr);
     m_dialog->Show(true);
     StubPanel::Calls().clear();
-    ClickStandardButton(wxID_OK);
-    ASSERT_EQ(m_requests.size(), 1u);
-    EXPECT_EQ(m_requests[0].titleId, 1797u);
-    EXPECT_EQ(m_requests[0].validatorKind, 7);
-    EXPECT_EQ(m_requests[0].minLength, 1u);
-    EXPECT_EQ(m_requests[0].maxLength, 8u);
-    EXPECT_TRUE(m_requests[0].id.empty() && m_requests[0].password.empty());
+    ClickOkAndAnswer(false);
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0].title, "Secure Print");
+    EXPECT_EQ(m_shown[0].info, "Click the OK button after entering in Secure Print ID and Password.");
+    EXPECT_EQ(m_shown[0].idLabel, "Secure Print ID");
+    EXPECT_EQ(m_shown[0].passwordLabel, "Password");
+    EXPECT_EQ(m_shown[0].idMaxLength, 8u);
+    EXPECT_TRUE(m_shown[0].userId.empty() && m_shown[0].password.empty());
     EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Deactivate", "LayoutPanel:Activate(false)"}));
     EXPECT_FALSE(SavedUserData());
     EXPECT_EQ(AppliedCount(), 0);
@@ -579,19 +614,20 @@ TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothi
     EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModePassword>().Val(), "");
 
     // Cancel never asks and always closes.
+    wxTestingModalHook hook(__FILE__, __LINE__, __func__);
     ClickStandardButton(wxID_CANCEL);
-    EXPECT_EQ(m_requests.size(), 1u);
+    hook.CheckUnmetExpectations();
+    EXPECT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(Count("PdeUiClosed"), 1);
 }
 
 TEST_F(MainDialogSecurePrint, AConfirmedPasswordSetsTheMethodIdAndPasswordInOneRecordedChange)
 {
-    m_confirm = true;
     ASSERT_NE(MakeDialog(), nullptr);
     m_dialog->Show(true);
     const std::size_t history = m_app->GetModel().GetUndoHistory().size();
-    ClickStandardButton(wxID_OK);
-    ASSERT_EQ(m_requests.size(), 1u);
+    ClickOkAndAnswer(true);
+    ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_app->GetModel().GetUndoHistory().size(), history + 1);
     EXPECT_EQ(static_cast<long>(m_app->GetCoreData().Member<DtOutputMethod>().Val()), 6);
     EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "77");
@@ -606,16 +642,16 @@ TEST_F(MainDialogSecurePrint, WithThePasswordDialogSettingOnOkAsksEvenWhenAPassw
     SetSecurePrint(m_app->GetCoreData(), 6, "1234");
     ASSERT_NE(MakeDialog(), nullptr);
     m_dialog->Show(true);
-    ClickStandardButton(wxID_OK);
-    EXPECT_TRUE(m_requests.empty());
+    ClickOkWithoutPasswordDialog();
+    EXPECT_TRUE(m_shown.empty());
     EXPECT_EQ(Count("PdeUiClosed"), 1);
     DestroyDialog();
 
     m_app->GetModel().SetSecurePrintPwDialog(static_cast<DtSecurePrintPwDialog::CoreData_t>(1));
     ASSERT_NE(MakeDialog(), nullptr);
     m_dialog->Show(true);
-    ClickStandardButton(wxID_OK);
-    EXPECT_EQ(m_requests.size(), 1u);
+    ClickOkAndAnswer(false);
+    EXPECT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(Count("PdeUiClosed"), 1);
 }
 
