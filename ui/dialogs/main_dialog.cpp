@@ -410,7 +410,8 @@ bool MainDialog::ActivateFirstPanel()
     for (MainDialogPanelData& row : m_panels) {
         if (!row.isShownByUser || row.isHiddenByConstraint || !ActivatePanel(row))
             continue;
-        // The general panel's quick buttons take the focus once that panel exists.
+        if (auto* general = dynamic_cast<GenericPanel*>(row.panel))
+            general->SetFocusToQuickButton();
         return true;
     }
     return false;

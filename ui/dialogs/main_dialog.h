@@ -34,8 +34,6 @@ extern const std::vector<MainDialogPanelData> arrPanels;
 
 class MainDialog : public wxDialog, public PdPanelHost {
 public:
-    enum eCloseButtonInfo : int { eCloseOk = 1, eCloseCancel = 2 };
-
     // One entry of a panel order: the panel's class name and whether the user keeps its button.
     struct PanelVisibility {
         wxString name;
@@ -97,9 +95,9 @@ public:
     // Deactivates the active panel; for OK resets the favourites header, asks for the secure-print
     // password where needed and saves the persistent user data; uninitialises the panels when asked.
     // False, with the panel active again, when closing must not go on.
-    bool AboutToClose(eCloseButtonInfo button, bool uninitialize);
+    bool AboutToClose(eCloseButtonInfo button, bool uninitialize) override;
     // Applies the settings (unless cancelled) and ends as the run mode requires.
-    void AskForClose(bool cancelled);
+    void AskForClose(bool cancelled) override;
     // Whether OK would ask for the secure-print id and password for this record and setting.
     static bool WouldShowPasswordDialog(const PdCoreData& record, PdSecurePrintPwDialog_e mode);
     // True when closing may go on: no dialog needed, or one confirmed and its values set.

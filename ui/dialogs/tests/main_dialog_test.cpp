@@ -17,6 +17,7 @@
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/dialogs/password_dialog.h"
+#include "ui/panels/general_panel.h"
 #include "ui/widgets/window_helpers.h"
 
 namespace {
@@ -652,6 +653,65 @@ TEST_F(MainDialogSecurePrint, WithThePasswordDialogSettingOnOkAsksEvenWhenAPassw
     m_dialog->Show(true);
     ClickOkAndAnswer(false);
     EXPECT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(Count("PdeUiClosed"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class MainDialogQuickPrint : public MainDialogSecurePrint {
+protected:
+    // The general panel the dialog opened on; null (with a failure) when it did not.
+    GenericPanel* OpenOnTheGeneralPanel()
+    {
+        if (MakeDialog() == nullptr)
+            return nullptr;
+        m_dialog->Show(true);
+        auto* general = dynamic_cast<GenericPanel*>(m_dialog->GetCurrentActive());
+        EXPECT_NE(general, nullptr);
+        return general;
+    }
+    void ClickBooklet(GenericPanel& general)
+    {
+        PdCcBitmapButton* button = general.GetQuickPrintButton(QuickPrint_Booklet);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+};
+
+TEST_F(MainDialogQuickPrint, TheDialogOpensWithTheMatchingQuickPrintButtonFocused)
+{
+    SetSecurePrint(m_app->GetCoreData(), 0, "");
+    m_app->GetCoreData().Member<DtDuplex>().SetVal(PdDuplex_True);
+    GenericPanel* general = OpenOnTheGeneralPanel();
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(wxWindow::FindFocus(), general->GetQuickPrintButton(QuickPrint_Duplex));
+}
+
+TEST_F(MainDialogQuickPrint, AQuickPrintOfASecureJobAsksForThePasswordFirstAndClosesOnlyWhenItIsGiven)
+{
+    GenericPanel* general = OpenOnTheGeneralPanel();
+    ASSERT_NE(general, nullptr);
+    wxTEST_DIALOG(ClickBooklet(*general), ExpectModalDialog<PasswordDialog>([](PasswordDialog& dialog) {
+                      return ClickPasswordDialogButton(dialog, wxID_CANCEL);
+                  }));
+    EXPECT_EQ(m_app->GetCoreData().Member<DtLayout>().Val(), PdLayout_Booklet);
+    EXPECT_EQ(AppliedCount(), 0);
+    EXPECT_EQ(Count("PdeUiClosed"), 0);
+    EXPECT_TRUE(m_dialog->IsShown());
+
+    wxTEST_DIALOG(ClickBooklet(*general), ExpectModalDialog<PasswordDialog>([](PasswordDialog& dialog) {
+                      TypeIntoPasswordDialog(dialog, "77", "4711", "4711");
+                      return ClickPasswordDialogButton(dialog, wxID_OK);
+                  }));
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "77");
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModePassword>().Val(), "4711");
+    ASSERT_EQ(m_host.Applied().size(), 1u);
+    EXPECT_EQ(m_host.Applied()[0].Member<DtLayout>().Val(), PdLayout_Booklet);
+    EXPECT_STREQ(m_host.Applied()[0].Member<DtWaitModePassword>().Val(), "4711");
     EXPECT_EQ(Count("PdeUiClosed"), 1);
 }
 
