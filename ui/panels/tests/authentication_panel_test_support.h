@@ -130,6 +130,11 @@ public:
         return m_host.ShowPanel(className, show, who);
     }
     void ShowCustomSizeDialog(int kind) override { m_host.ShowCustomSizeDialog(kind); }
+    bool AboutToClose(eCloseButtonInfo button, bool uninitialize) override
+    {
+        return m_host.AboutToClose(button, uninitialize);
+    }
+    void AskForClose(bool cancelled) override { m_host.AskForClose(cancelled); }
     void PrepareForToolbarWheelHandling(wxWindow* window) override { wheelWindows.push_back(window); }
 
     void Add(Base4Panels* panel)

@@ -48,6 +48,18 @@ public:
     // Records the kinds asked for, in order.
     void ShowCustomSizeDialog(int kind) override { m_customSizeDialogs.push_back(kind); }
     const std::vector<int>& GetCustomSizeDialogs() const { return m_customSizeDialogs; }
+    // Record the calls; the step before closing answers `aboutToCloseAnswer`.
+    bool AboutToClose(eCloseButtonInfo button, bool uninitialize) override
+    {
+        closeCalls.push_back(wxString::Format("AboutToClose(%d,%d)", static_cast<int>(button), uninitialize ? 1 : 0));
+        return aboutToCloseAnswer;
+    }
+    void AskForClose(bool cancelled) override
+    {
+        closeCalls.push_back(wxString::Format("AskForClose(%d)", cancelled ? 1 : 0));
+    }
+    std::vector<wxString> closeCalls;
+    bool aboutToCloseAnswer = true;
 
     // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
     // the name given, and hands the panel this host.
