@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/sizer.h>
-#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app_model/papers/page_list_text.h"
@@ -69,16 +68,6 @@ inline PdPpsEntry_t Tab(const char* page, PdTPPSInsert_e insert, std::size_t she
 class TraysPpsTest : public PanelGuiTest {
 protected:
     using List = TlCcListCtrl;
-
-    // Before keys are typed: the pointer, wherever an earlier test left it, goes to the screen's
-    // far corner, clear of the frame. Resting over a list cell, it can take the focus from the
-    // editor being typed into.
-    static void MovePointerClearOfTheFrame()
-    {
-        const wxSize screen = wxGetDisplaySize();
-        wxUIActionSimulator().MouseMove(screen.GetWidth() - 1, screen.GetHeight() - 1);
-        YieldFor(50);
-    }
 
     void SetUp() override
     {
