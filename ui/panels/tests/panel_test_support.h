@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 
 #include "tests/support/gui/test_ui_context.h"
 #include "tests/support/temp_folder.h"
@@ -18,6 +19,7 @@
 #include "ui/panels/panel_host.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 #include "util/config/preference_folders.h"
 
 class TestPanelHost final : public PdPanelHost {
@@ -188,6 +190,40 @@ protected:
         if (panel == nullptr)
             return nullptr;
         panel->Create(m_frame.get(), wxID_ANY);
+        return panel;
+    }
+
+    // The panel as the main dialog makes it: by class name, loaded from the layout document into
+    // the frame, handed to `host`, pre-initialised; with `initialize` also initialised and
+    // activated the first time. Null, with a test failure, when it cannot be made.
+    template <class Panel, class Host>
+    Panel* MakeLayoutPanel(Host& host, const char* className, bool initialize)
+    {
+        std::unique_ptr<wxObject> made(wxCreateDynamicObject(className));
+        auto* panel = wxDynamicCast(made.get(), Panel);
+        EXPECT_NE(panel, nullptr) << className;
+        if (panel == nullptr)
+            return nullptr;
+        bool loaded = false;
+        {
+            TlXmlResourceLocker resources = TlXmlResourceGet();
+            loaded = resources->LoadPanel(panel, m_frame.get(), className);
+        }
+        EXPECT_TRUE(loaded) << className;
+        if (!loaded)
+            return nullptr;
+        made.release();  // the frame owns it now
+        host.Add(panel, nullptr);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(panel, 1, wxEXPAND);
+        m_frame->SetSizer(sizer);
+        panel->PreInitialize();
+        if (initialize) {
+            panel->Initialize();
+            panel->Activate(true);
+            host.SetActive(panel);
+        }
+        m_frame->Layout();
         return panel;
     }
 

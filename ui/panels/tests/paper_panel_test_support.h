@@ -93,32 +93,7 @@ protected:
     // activated; with `initialize` also initialised and activated the first time.
     PaperPanel* MakePanel(bool initialize = true)
     {
-        std::unique_ptr<wxObject> made(wxCreateDynamicObject("PaperPanel"));
-        auto* panel = wxDynamicCast(made.get(), PaperPanel);
-        EXPECT_NE(panel, nullptr);
-        if (panel == nullptr)
-            return nullptr;
-        bool loaded = false;
-        {
-            TlXmlResourceLocker resources = TlXmlResourceGet();
-            loaded = resources->LoadPanel(panel, m_frame.get(), "PaperPanel");
-        }
-        EXPECT_TRUE(loaded);
-        if (!loaded)
-            return nullptr;
-        made.release();  // the frame owns it now
-        m_host.Add(panel, nullptr);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(panel, 1, wxEXPAND);
-        m_frame->SetSizer(sizer);
-        panel->PreInitialize();
-        if (initialize) {
-            panel->Initialize();
-            panel->Activate(true);
-            m_host.SetActive(panel);
-        }
-        m_frame->Layout();
-        return panel;
+        return MakeLayoutPanel<PaperPanel>(m_host, "PaperPanel", initialize);
     }
 
     PdAppModel& Model() { return m_app->GetModel(); }
