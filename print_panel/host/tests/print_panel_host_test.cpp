@@ -529,3 +529,14 @@ TEST_F(InstalledPrintPath, AnotherUserDoesNotGetTheJobsRecordPieces)
     EXPECT_EQ(piecesSeenBy(cupsUser()), 146);
     EXPECT_EQ(piecesSeenBy("pd-another-user"), 0);
 }
+
+// A queue the scheduler does not have: no panel, no job, and the reason.
+TEST_F(InstalledPrintPath, AQueueTheSchedulerDoesNotHaveIsReportedAndNothingPrints)
+{
+    const ProgramRun run = RunProgram({Installed(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", "NoSuchQueue",
+                                       "-h", s_scheduler->Server()},
+                                      {"PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors.rfind("print_panel_host: no PPD for the queue NoSuchQueue: ", 0), 0u) << run.errors;
+}
