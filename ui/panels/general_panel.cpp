@@ -29,7 +29,8 @@ constexpr std::uint64_t sc_envelopeOnlyTextId = 1765;
 constexpr int sc_envelopeNoticeFontPercent = 300;
 constexpr unsigned char sc_envelopeNoticeRgb[3] = {255, 128, 0};
 
-// The buttons describe their page below the label, by the paper's name.
+// A button's description names its page's paper, at its bottom right (wxALIGN_BOTTOM | wxALIGN_RIGHT)
+// as under the page preview.
 constexpr int sc_buttonDescriptionAlignment = 0x600;
 constexpr int sc_buttonPictureMargin = 10;
 
@@ -369,7 +370,7 @@ void GenericPanel::OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags)
         PdCcBitmapButton* button = m_quickPrintButtons[i];
         if (!IsUsable(button))
             continue;
-        // The record is too large for the stack of a notification pass.
+        // The whole record (27.7 kB) on the heap, not on the stack of a notification pass.
         const auto copy = std::make_unique<PdCoreData>(app->GetCoreData());
         PdApplyQuickPrintPreset(static_cast<PdQuickPrintPreset_e>(i), *copy, model.GetInstallableOptions(),
                                 printerData.get());
