@@ -7,7 +7,7 @@
 // ("SHIFTING_SPIN_HORIZONTALSHIFT"); a spin takes the formats of the feature's definition (the
 // millimetre and inch formats of a length), a text or password the row's lengths and characters.
 // Icons stand left of choices, radio panels, spins, texts and read-only texts and right of check
-// boxes, centred vertically. With them the pieces of rows that several panels build alike: a count
+// boxes (or of any control whose row says so), centred vertically. With them the pieces of rows that several panels build alike: a count
 // spin that becomes the row's control beside its check box, and the custom-size button of a size
 // row.
 

@@ -534,43 +534,48 @@ void TabSettingsPanel::OnMouseDoHandCursor(wxMouseEvent& event)
 
 // ---- The previews ----
 
-template <class Set>
-void TabSettingsPanel::OnDrawGenericPreview(wxPaintEvent& event)
+namespace {
+
+// Paints the window that sent the event into a buffer: white without an application, else as
+// `draw(dc, window, application)` draws it.
+template <class Draw>
+void PaintPreview(wxPaintEvent& event, PdUiContext* app, Draw&& draw)
 {
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (window == nullptr)
         return;
     wxBufferedPaintDC dc(window);
-    PdUiContext* app = GetUiContext();
     if (app == nullptr) {
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         return;
     }
-    const PdCoreData& record = app->GetCoreData();
-    const SetLengths lengths = LengthsOf<Set>(record);
-    const wxFont font = window->GetParent() != nullptr ? window->GetParent()->GetFont() : window->GetFont();
-    DrawTabGenericPreview(dc, window->GetClientSize(), font, PageSizeOf<Set>(record), lengths.unit, lengths.above,
-                          lengths.below, lengths.height, record.Member<typename Set::NumOfTabs>().Val(),
-                          Of(Set::sc_key).selectedTab);
+    draw(dc, *window, *app);
+}
+
+}  // namespace
+
+template <class Set>
+void TabSettingsPanel::OnDrawGenericPreview(wxPaintEvent& event)
+{
+    PaintPreview(event, GetUiContext(), [this](wxDC& dc, const wxWindow& window, PdUiContext& app) {
+        const PdCoreData& record = app.GetCoreData();
+        const SetLengths lengths = LengthsOf<Set>(record);
+        const wxFont font = window.GetParent() != nullptr ? window.GetParent()->GetFont() : window.GetFont();
+        DrawTabGenericPreview(dc, window.GetClientSize(), font, PageSizeOf<Set>(record), lengths.unit, lengths.above,
+                              lengths.below, lengths.height, record.Member<typename Set::NumOfTabs>().Val(),
+                              Of(Set::sc_key).selectedTab);
+    });
 }
 
 template <class Set>
 void TabSettingsPanel::OnDrawOrientationAndPositionPreview(wxPaintEvent& event)
 {
-    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-    if (window == nullptr)
-        return;
-    wxBufferedPaintDC dc(window);
-    PdUiContext* app = GetUiContext();
-    if (app == nullptr) {
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        return;
-    }
-    const SelectedTabData& shown = Of(Set::sc_key).selectedData;
-    PdDrawTabPreview(dc, wxRect(window->GetClientSize()), PdTabSetOfRecord<Set>(app->GetCoreData()), shown.colour,
-                     shown.text, DrawOrientationAndPositionPreviewMode_Tab);
+    PaintPreview(event, GetUiContext(), [this](wxDC& dc, const wxWindow& window, PdUiContext& app) {
+        const SelectedTabData& shown = Of(Set::sc_key).selectedData;
+        PdDrawTabPreview(dc, wxRect(window.GetClientSize()), PdTabSetOfRecord<Set>(app.GetCoreData()), shown.colour,
+                         shown.text, DrawOrientationAndPositionPreviewMode_Tab);
+    });
 }
 
 // ---- What rows add to their bound controls ----

@@ -272,16 +272,29 @@ TEST_F(TabSettingsRowsTest, TheFontSizeFormatFollowsTypingAndStepping)
 }
 
 // Without a printer a plug-in host's paper names follow the language through the one functor,
-// however often the size rows are prepared.
+// however often the size rows are prepared; with a printer nothing is registered.
 TEST_F(TabSettingsRowsTest, ThePaperNamesFunctorIsBoundOnceWithoutAPrinter)
 {
-    Model().SetUiModeFlags(PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix));
-    ASSERT_EQ(Model().GetPlixMode(), 2);
-    TabSettingsPanel* panel = Panel();
+    const TestPreferenceFolders preferences;
+    ASSERT_TRUE(preferences.IsSet());
+    PdAppModel::InitializePrinterDriverAppParameters start;
+    start.uiModeFlags = PdAppModel::UiModeFlags_t(PdAppModel::UiMode_NoDeviceAccess);
+    Model().InitializePrinterDriverApp(start);
+    ASSERT_TRUE(Model().GetRealPrinterName().empty());
+    TabSettingsPanel* panel = Panel(false);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(PaperNameEntries(), 1u);
     wxWindow* parent = MakeRowParent();
+    m_app->UnbindLocalizationListener(m_app->MakeLocalizationChangeFunctorForPaperNames());
+    panel->PrepareControl(GeneralPanelFeature_Tab1PageSize, nullptr, {});
+    EXPECT_EQ(PaperNameEntries(), 0u);
+
+    Model().SetUiModeFlags(PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix) | PdAppModel::UiMode_NoDeviceAccess);
+    ASSERT_EQ(Model().GetPlixMode(), 2);
+    panel->PrepareControl(GeneralPanelFeature_Tab1PageSize, nullptr, {});
+    EXPECT_EQ(PaperNameEntries(), 1u);
     for (const std::uint32_t id : {304u, 305u, 304u})
         Discard(panel->PrepareControl(static_cast<CustomGeneralPanelFeature_e>(id), parent, {}));
+    panel->PrepareControl(GeneralPanelFeature_Tab2PageSize, nullptr, {});
     EXPECT_EQ(PaperNameEntries(), 1u);
+    m_app->UnbindLocalizationListener(m_app->MakeLocalizationChangeFunctorForPaperNames());
 }

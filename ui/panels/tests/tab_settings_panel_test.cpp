@@ -181,6 +181,9 @@ TEST(TabHeightFit, OneTabFillsTheEdgeMoreTabsRangeUpToTheEdgeOrTheLargest)
         {PdPageSize_OVLetterTab, 100000, 0, 1, 403000, 2694000, 2694000, 2694000},
         // The usable edge below the least height: the range is the least height alone.
         {PdPageSize_OVA4Tab1, 1480000, 1480000, 3, 403000, least, least, least},
+        // A size with dimensions but no largest tab height: one tab still fills the edge.
+        {PdPageSize_A4, 340000, 340000, 1, 403000, 2290000, 2290000, 2290000},
+        {PdPageSize_A4, 340000, 340000, 2, 403000, least, least, least},
     };
     for (const auto& c : cases) {
         PdTabHeightFit fit;
