@@ -14,14 +14,17 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <list>
+#include <utility>
 
 #include <wx/colour.h>
 #include <wx/event.h>
 #include <wx/string.h>
 
+#include "app_model/app_model.h"
 #include "core/definitions/feature_families.h"
 #include "core/ranges/tray_list_bytes.h"
+#include "core/record/definition_records.h"
 #include "ui/panels/base4panels.h"
 
 class PdCcNotebook;
