@@ -7,7 +7,7 @@
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_spin_ctrl.h"
-#include "ui/panels/tests/layout_panel_test_support.h"
+#include "ui/panels/tests/tab_settings_panel_test_support.h"
 
 namespace {
 
@@ -26,29 +26,8 @@ std::vector<std::uint32_t> Ids(const CustomGeneralPanelControlDatas_t& entries)
     return ids;
 }
 
-class TabSettingsRowsTest : public LayoutPanelTest {
+class TabSettingsRowsTest : public TabSettingsPanelTestBase {
 protected:
-    void SetUp() override
-    {
-        LayoutPanelTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_language = Model().GetCurrentLanguage().Val();
-    }
-    void TearDown() override
-    {
-        LayoutPanelTest::TearDown();
-        Model().SetLanguage(m_language);
-    }
-    TabSettingsPanel* Panel(bool initialize = true)
-    {
-        return MakePanel<TabSettingsPanel>("TabSettingsPanel", initialize);
-    }
-    template <class T>
-    static T* Find(const TabSettingsPanel& panel, const char* name)
-    {
-        return panel.FindInPanel<T>(name);
-    }
     std::size_t PaperNameEntries()
     {
         const TlSharedPointer<LocalizationListener> functor = m_app->MakeLocalizationChangeFunctorForPaperNames();
@@ -57,8 +36,6 @@ protected:
             entries += entry.listener.get() == functor.get() ? 1 : 0;
         return entries;
     }
-
-    DtLanguage::CoreData_t m_language = 0;
 };
 
 // Counts the choice's selection events.

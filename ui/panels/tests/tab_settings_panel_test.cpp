@@ -14,7 +14,7 @@
 #include "ui/controls/named_controls.h"
 #include "ui/controls/tab_previews.h"
 #include "ui/panels/tab_preview_inputs.h"
-#include "ui/panels/tests/layout_panel_test_support.h"
+#include "ui/panels/tests/tab_settings_panel_test_support.h"
 
 namespace {
 
@@ -56,39 +56,8 @@ private:
     const PdLocalizationSource* m_previous;
 };
 
-class TabSettingsPanelTest : public LayoutPanelTest {
+class TabSettingsPanelTest : public TabSettingsPanelTestBase {
 protected:
-    void SetUp() override
-    {
-        LayoutPanelTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_language = Model().GetCurrentLanguage().Val();
-        m_options = Model().GetInstallableOptions();
-        // The record taken whole starts an empty undo history.
-        const PdCoreData start = Record();
-        Model().SetPlatformDataAndCoreData(nullptr, &start, PdAppModel::SetPlatCoreDataFlags_t());
-    }
-    void TearDown() override
-    {
-        LayoutPanelTest::TearDown();
-        Model().SetLanguage(m_language);
-        Model().GetInstallableOptions() = m_options;
-    }
-
-    TabSettingsPanel* Panel(bool initialize = true)
-    {
-        TabSettingsPanel* panel = MakePanel<TabSettingsPanel>("TabSettingsPanel", initialize);
-        m_frame->Show();
-        m_frame->Layout();
-        YieldFor(50);
-        return panel;
-    }
-    template <class T>
-    T* Find(const TabSettingsPanel& panel, const char* name) const
-    {
-        return panel.FindInPanel<T>(name);
-    }
     // The entries into the record, telling nobody (another panel wrote them).
     void Store(const PdTrayRanges_t& entries)
     {
@@ -127,8 +96,6 @@ protected:
         return wxPoint();
     }
 
-    DtLanguage::CoreData_t m_language = 0;
-    PdInstallableOptions m_options;
 };
 
 }  // namespace
