@@ -7,7 +7,7 @@
 // ("SHIFTING_SPIN_HORIZONTALSHIFT"); a spin takes the formats of the feature's definition (the
 // millimetre and inch formats of a length), a text or password the row's lengths and characters.
 // Icons stand left of choices, radio panels, spins, texts and read-only texts and right of check
-// boxes, centred vertically. With them the pieces of rows that several panels build alike: a count
+// boxes, centred vertically (right of any control on the own page where the row says so). With them the pieces of rows that several panels build alike: a count
 // spin that becomes the row's control beside its check box, and the custom-size button of a size
 // row.
 
@@ -42,6 +42,13 @@ struct PdFeatureRow {
     static constexpr CustomGeneralPanelFeature_e sc_id = Id;
     static constexpr PdRowControl_e sc_ownPage = OwnPage;
     static constexpr PdRowControl_e sc_generalPanel = GeneralPanel;
+    static constexpr bool sc_ownPageIconRight = false;
+};
+
+// A row whose icon stands right of its control on the panel's own page, whatever the control.
+template <class Row>
+struct PdOwnPageIconRight : Row {
+    static constexpr bool sc_ownPageIconRight = true;
 };
 
 // A text or password row, the same control on both: the fewest and most characters, the characters
@@ -161,8 +168,11 @@ bool PrepareIfRow(const Base4Panels& panel, CustomGeneralPanelFeature_e id, wxWi
     const wxString stem = wxString(Row::Trait_t::GetFeatureName()).Upper();
     row = parent != nullptr ? PrepareAs<Row::sc_generalPanel, Row>(panel, trait, stem, parent)
                             : PrepareAs<Row::sc_ownPage, Row>(panel, trait, stem, parent);
-    PdAddRowConstraintIcon(row, trait, PdGetRowIconAlignment(parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage),
-                           app);
+    const PdConstraintIconAlignment_t alignment =
+        parent == nullptr && Row::sc_ownPageIconRight
+            ? PdConstraintIconAlignment_t(ConstraintIconAlignRight) | ConstraintIconAlignVCenter
+            : PdGetRowIconAlignment(parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage);
+    PdAddRowConstraintIcon(row, trait, alignment, app);
     if (parent != nullptr && row.GetLabel() != nullptr) {
         const PdTextId_t text = CustomGeneralPanelControlData::GetLocalization(id);
         if (text != sc_noTextId)
