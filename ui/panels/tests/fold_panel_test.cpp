@@ -15,7 +15,8 @@
 #include "ui/controls/named_controls.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/page_specific_icon_functors.h"
-#include "ui/panels/tests/layout_panel_test_support.h"
+#include "tests/support/gui/screenshot.h"
+#include "ui/panels/tests/feature_rows_test_support.h"
 #include "ui/previews/preview_manager.h"
 
 namespace {
@@ -25,21 +26,15 @@ static_assert(GeneralPanelFeature_Fold == 72 && GeneralPanelFeature_CreasePositi
 constexpr unsigned int sc_iconLeft = 33;
 constexpr unsigned int sc_iconRight = 34;
 
-std::vector<std::uint32_t> Ids(const CustomGeneralPanelControlDatas_t& entries)
-{
-    std::vector<std::uint32_t> ids;
-    for (const CustomGeneralPanelControlData& entry : entries)
-        ids.push_back(entry.GetFeature());
-    return ids;
-}
-
 // The page of a printer with every unit the fold panel shows: the multi folder and the saddle
 // stitcher (the fold modes), the spine corner forming, slitting and creasing units.
-class FoldPanelTest : public LayoutPanelTest {
+class FoldPanelTest : public FeatureRowsPanelTest {
 protected:
+    FoldPanelTest() : FeatureRowsPanelTest(wxCLASSINFO(FoldPanel)) {}
+
     void SetUp() override
     {
-        LayoutPanelTest::SetUp();
+        FeatureRowsPanelTest::SetUp();
         if (HasFatalFailure())
             return;
         m_savedOptions = Model().GetInstallableOptions();
@@ -51,7 +46,7 @@ protected:
     void TearDown() override
     {
         Model().GetInstallableOptions() = m_savedOptions;
-        LayoutPanelTest::TearDown();
+        FeatureRowsPanelTest::TearDown();
     }
 
     // The units only the fold panel's features need.
@@ -65,12 +60,14 @@ protected:
     // What the main dialog does after the options changed: every listener told the new state.
     void Refresh() { Model().UpdateBoundListeners({}, CoreDataFullRefresh); }
 
+    // Made as the main dialog makes it and told the state of every feature; with `initialize`
+    // also initialised and activated.
     FoldPanel* Panel(bool initialize = true)
     {
-        FoldPanel* panel = MakePanel<FoldPanel>("FoldPanel", initialize);
-        if (panel != nullptr)
+        Base4Panels* panel = initialize ? LoadAndActivate() : Load();
+        if (panel != nullptr && !initialize)
             Refresh();
-        return panel;
+        return wxDynamicCast(panel, FoldPanel);
     }
     // The panel's secondary listener of the four features, told the flags as a notification would.
     void TellVisibilityListener(unsigned int flags)
@@ -87,17 +84,12 @@ protected:
     {
         return m_host.shownPanels.empty() ? nullptr : &m_host.shownPanels.back();
     }
-    // The frame as large as the page wants, shown, and the windows placed.
+    PdCcMismatchPanel* Marker() const { return Find<PdCcMismatchPanel>("FOLD_PNL_MISMATCH_FOLD"); }
+    // The page as large as it wants, shown.
     void ShowWhole()
     {
-        m_frame->SetClientSize(m_frame->GetSizer()->GetMinSize());
         m_frame->Show();
-        m_frame->Layout();
-        YieldFor(200);
-    }
-    PdCcMismatchPanel* Marker(FoldPanel& panel) const
-    {
-        return panel.FindInPanel<PdCcMismatchPanel>("FOLD_PNL_MISMATCH_FOLD");
+        FitFrameToPage();
     }
 
 private:
@@ -114,28 +106,26 @@ TEST_F(FoldPanelTest, OffersItsSixteenRowsForTheGeneralPanelAndItsOwnPage)
     ASSERT_NE(panel, nullptr);
     std::vector<std::uint32_t> sixteen(16);
     std::iota(sixteen.begin(), sixteen.end(), 72u);
-    for (const unsigned int flags : {1u, 2u, 3u}) {
-        CustomGeneralPanelControlDatas_t entries;
-        panel->GetShownFeatures(entries, PrepareFeatureFlags_t(static_cast<PrepareFeatureFlags_e>(flags)));
-        EXPECT_EQ(Ids(entries), sixteen) << flags;
-        for (const CustomGeneralPanelControlData& entry : entries) {
-            EXPECT_EQ(entry.GetPanelName(), "FoldPanel");
-            EXPECT_TRUE(entry.IsShown()) << entry.GetFeature();
-        }
-    }
-    CustomGeneralPanelControlDatas_t none;
-    panel->GetShownFeatures(none, PrepareFeatureFlags_t());
-    EXPECT_TRUE(none.empty());
+    for (const unsigned int flags : {1u, 2u, 3u})
+        EXPECT_EQ(Ids(flags), sixteen) << flags;
+    EXPECT_TRUE(Ids(0).empty());
 
+    const auto shownOf = [panel] {
+        CustomGeneralPanelControlDatas_t entries;
+        panel->GetShownFeatures(entries, PrepareFeatureFlags_t(PrepareFeatureFlag_GeneralPanel));
+        std::vector<bool> shown;
+        for (const CustomGeneralPanelControlData& entry : entries)
+            shown.push_back(entry.IsShown());
+        return shown;
+    };
+    EXPECT_EQ(shownOf(), std::vector<bool>(16, true));
     InstallFoldPanelUnits(false);
     Refresh();
-    CustomGeneralPanelControlDatas_t entries;
-    panel->GetShownFeatures(entries, PrepareFeatureFlags_t(PrepareFeatureFlag_GeneralPanel));
-    ASSERT_EQ(entries.size(), 16u);
-    for (const CustomGeneralPanelControlData& entry : entries) {
-        const bool ownUnit = entry.GetFeature() >= GeneralPanelFeature_SquareFold;
-        EXPECT_EQ(entry.IsShown(), !ownUnit) << entry.GetFeature();
-    }
+    // Fold, its direction, fold and staple and trim stay; the spine corner forming, slitting and
+    // creasing rows go with their units.
+    std::vector<bool> foldOnly(16, false);
+    std::fill_n(foldOnly.begin(), 4, true);
+    EXPECT_EQ(shownOf(), foldOnly);
 }
 
 // The page binds each row's layout control with its icon: left of choices, radio panels and the
@@ -145,64 +135,51 @@ TEST_F(FoldPanelTest, ThePageBindsItsRowsWithTheirIcons)
 {
     FoldPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    const PdCoreData& r = Record();
     const struct {
+        std::uint32_t id;
         const char* control;
         wxClassInfo* classInfo;
-        const PdDataTrait& feature;
         unsigned int icon;
         const wchar_t* label;  // null: none of its own
     } rows[] = {
-        {"FOLD_CH_FOLD", wxCLASSINFO(PdCcChoice), r.Member<DtFold>(), sc_iconLeft, L"Fold"},
-        {"FOLD_PNL_FOLDDIRECTION", wxCLASSINFO(PdCcRadioPanel), r.Member<DtFoldDirection>(), sc_iconLeft,
-         L"Folding Direction"},
-        {"FOLD_CH_STITCH", wxCLASSINFO(PdCcChoice), r.Member<DtStitch>(), sc_iconLeft, L"Fold and Staple"},
-        {"FOLD_CHK_TRIM", wxCLASSINFO(PdCcCheckBox), r.Member<DtTrim>(), sc_iconRight, nullptr},
-        {"FOLD_CHK_SQUAREFOLD", wxCLASSINFO(PdCcCheckBox), r.Member<DtSquareFold>(), sc_iconRight, nullptr},
-        {"FOLD_CH_SQUAREFOLDSTRENGTH", wxCLASSINFO(PdCcChoice), r.Member<DtSquareFoldStrength>(), sc_iconLeft,
-         L"Spine Corner Forming Strength"},
-        {"FOLD_CH_SLIT", wxCLASSINFO(PdCcChoice), r.Member<DtSlit>(), sc_iconLeft, L"2-Side Slitting"},
-        {"FOLD_SPIN_SLITPOSITIONTOP", wxCLASSINFO(PdCcSpinCtrl), r.Member<DtSlitPositionTop>(), sc_iconLeft,
-         L"Top Slitting"},
-        {"FOLD_SPIN_SLITPOSITIONBOTTOM", wxCLASSINFO(PdCcSpinCtrl), r.Member<DtSlitPositionBottom>(), sc_iconLeft,
-         L"Bottom Slitting"},
-        {"FOLD_SPIN_SLITMARGIN", wxCLASSINFO(PdCcSpinCtrl), r.Member<DtSlitMargin>(), sc_iconLeft,
-         L"Offset against Cover"},
-        {"FOLD_CH_CREASE", wxCLASSINFO(PdCcChoice), r.Member<DtCrease>(), sc_iconLeft, L"Number of Crease"},
-        {"FOLD_PNL_CREASESIDE", wxCLASSINFO(PdCcRadioPanel), r.Member<DtCreaseSide>(), sc_iconLeft, L"Crease Side"},
-        {"FOLD_SPIN_CREASEPOSITION1VALUE", wxCLASSINFO(PdCcCreaseSpinCtrl), r.Member<DtCreasePosition1Value>(),
-         sc_iconRight, L"(1)"},
-        {"FOLD_SPIN_CREASEPOSITION2VALUE", wxCLASSINFO(PdCcCreaseSpinCtrl), r.Member<DtCreasePosition2Value>(),
-         sc_iconRight, L"(2)"},
-        {"FOLD_SPIN_CREASEPOSITION3VALUE", wxCLASSINFO(PdCcCreaseSpinCtrl), r.Member<DtCreasePosition3Value>(),
-         sc_iconRight, L"(3)"},
-        {"FOLD_SPIN_CREASEPOSITION4VALUE", wxCLASSINFO(PdCcCreaseSpinCtrl), r.Member<DtCreasePosition4Value>(),
-         sc_iconRight, L"(4)"},
+        {72, "FOLD_CH_FOLD", wxCLASSINFO(PdCcChoice), sc_iconLeft, L"Fold"},
+        {73, "FOLD_PNL_FOLDDIRECTION", wxCLASSINFO(PdCcRadioPanel), sc_iconLeft, L"Folding Direction"},
+        {74, "FOLD_CH_STITCH", wxCLASSINFO(PdCcChoice), sc_iconLeft, L"Fold and Staple"},
+        {75, "FOLD_CHK_TRIM", wxCLASSINFO(PdCcCheckBox), sc_iconRight, nullptr},
+        {76, "FOLD_CHK_SQUAREFOLD", wxCLASSINFO(PdCcCheckBox), sc_iconRight, nullptr},
+        {77, "FOLD_CH_SQUAREFOLDSTRENGTH", wxCLASSINFO(PdCcChoice), sc_iconLeft, L"Spine Corner Forming Strength"},
+        {78, "FOLD_CH_SLIT", wxCLASSINFO(PdCcChoice), sc_iconLeft, L"2-Side Slitting"},
+        {79, "FOLD_SPIN_SLITPOSITIONTOP", wxCLASSINFO(PdCcSpinCtrl), sc_iconLeft, L"Top Slitting"},
+        {80, "FOLD_SPIN_SLITPOSITIONBOTTOM", wxCLASSINFO(PdCcSpinCtrl), sc_iconLeft, L"Bottom Slitting"},
+        {81, "FOLD_SPIN_SLITMARGIN", wxCLASSINFO(PdCcSpinCtrl), sc_iconLeft, L"Offset against Cover"},
+        {82, "FOLD_CH_CREASE", wxCLASSINFO(PdCcChoice), sc_iconLeft, L"Number of Crease"},
+        {83, "FOLD_PNL_CREASESIDE", wxCLASSINFO(PdCcRadioPanel), sc_iconLeft, L"Crease Side"},
+        {84, "FOLD_SPIN_CREASEPOSITION1VALUE", wxCLASSINFO(PdCcCreaseSpinCtrl), sc_iconRight, L"(1)"},
+        {85, "FOLD_SPIN_CREASEPOSITION2VALUE", wxCLASSINFO(PdCcCreaseSpinCtrl), sc_iconRight, L"(2)"},
+        {86, "FOLD_SPIN_CREASEPOSITION3VALUE", wxCLASSINFO(PdCcCreaseSpinCtrl), sc_iconRight, L"(3)"},
+        {87, "FOLD_SPIN_CREASEPOSITION4VALUE", wxCLASSINFO(PdCcCreaseSpinCtrl), sc_iconRight, L"(4)"},
     };
     for (const auto& row : rows) {
-        wxWindow* control = panel->FindInPanel<wxWindow>(row.control);
+        ExpectBoundWithIcon(row.id, row.control, row.icon);
+        wxWindow* control = Find(row.control);
         ASSERT_NE(control, nullptr) << row.control;
-        EXPECT_TRUE(control->IsKindOf(row.classInfo)) << row.control;
-        EXPECT_TRUE(dynamic_cast<PdCcBindable*>(control)->IsBoundToRecord()) << row.control;
-        EXPECT_TRUE(HasRowIcon(panel, control, row.icon, row.feature)) << row.control;
+        EXPECT_EQ(control->GetClassInfo(), row.classInfo) << row.control;
         if (row.label == nullptr)
             continue;
         const wxString stem = wxString(row.control).AfterFirst('_').AfterFirst('_');
-        auto* label = panel->FindInPanel<wxStaticText>("FOLD_LBL_" + stem);
+        auto* label = Find<wxStaticText>("FOLD_LBL_" + stem);
         ASSERT_NE(label, nullptr) << row.control;
         EXPECT_EQ(label->GetLabel(), row.label) << row.control;
     }
-    EXPECT_EQ(panel->FindInPanel<wxStaticText>("FOLD_LBL_SLITPOSITIONTOPUNIT")->GetLabel(), L"mm [8.0\u202626.0]");
-    EXPECT_EQ(panel->FindInPanel<wxStaticText>("FOLD_LBL_SLITMARGINUNIT")->GetLabel(), L"mm [-1.0\u20261.0]");
-    EXPECT_EQ(panel->FindInPanel<wxStaticText>("FOLD_LBL_CREASEPOSITION4VALUEUNIT")->GetLabel(),
+    EXPECT_EQ(Find<wxStaticText>("FOLD_LBL_SLITPOSITIONTOPUNIT")->GetLabel(), L"mm [8.0\u202626.0]");
+    EXPECT_EQ(Find<wxStaticText>("FOLD_LBL_SLITMARGINUNIT")->GetLabel(), L"mm [-1.0\u20261.0]");
+    EXPECT_EQ(Find<wxStaticText>("FOLD_LBL_CREASEPOSITION4VALUEUNIT")->GetLabel(),
               L"mm [10.0\u2026290.0]");
 
-    auto* creaseIcon = dynamic_cast<PdCcConstraintIcon*>(TlFindWindowByNameAndClass(
-        PdCcConstraintIcon::MakeIconName("FOLD_CH_CREASE"), panel, wxCLASSINFO(PdCcConstraintIcon)));
+    PdCcConstraintIcon* creaseIcon = PageIcon(Find("FOLD_CH_CREASE"));
     ASSERT_NE(creaseIcon, nullptr);
     EXPECT_NE(dynamic_cast<TabsAllowedIconPreShowFunctor*>(creaseIcon->GetPreShowFunctor().get()), nullptr);
-    auto* foldIcon = dynamic_cast<PdCcConstraintIcon*>(TlFindWindowByNameAndClass(
-        PdCcConstraintIcon::MakeIconName("FOLD_CH_FOLD"), panel, wxCLASSINFO(PdCcConstraintIcon)));
+    PdCcConstraintIcon* foldIcon = PageIcon(Find("FOLD_CH_FOLD"));
     ASSERT_NE(foldIcon, nullptr);
     EXPECT_FALSE(foldIcon->GetPreShowFunctor());
 
@@ -221,7 +198,7 @@ TEST_F(FoldPanelTest, ThePageBindsItsRowsWithTheirIcons)
         {"FOLD_GRP_CREASEPOSITION", L"Crease Position"},
     };
     for (const auto& text : texts) {
-        wxWindow* window = panel->FindInPanel<wxWindow>(text.name);
+        wxWindow* window = Find<wxWindow>(text.name);
         ASSERT_NE(window, nullptr) << text.name;
         EXPECT_EQ(window->GetLabel(), text.text) << text.name;
     }
@@ -234,7 +211,7 @@ TEST_F(FoldPanelTest, TheGeneralPanelGetsPlainSpinsForTheCreasePositions)
 {
     FoldPanel* panel = Panel(false);
     ASSERT_NE(panel, nullptr);
-    wxWindow* parent = MakeRowParent();
+    ExpectEmptyRows({GeneralPanelFeature_Duplex, GeneralPanelFeature_PageSize});
     const struct {
         std::uint32_t id;
         wxClassInfo* control;
@@ -249,35 +226,47 @@ TEST_F(FoldPanelTest, TheGeneralPanelGetsPlainSpinsForTheCreasePositions)
         {84, wxCLASSINFO(PdCcSpinCtrl), sc_iconLeft, L"mm [7.0\u2026290.0]"},
         {87, wxCLASSINFO(PdCcSpinCtrl), sc_iconLeft, L"mm [10.0\u2026290.0]"},
     };
+    auto* lines = new wxBoxSizer(wxVERTICAL);
     for (const auto& row : rows) {
         const auto id = static_cast<CustomGeneralPanelFeature_e>(row.id);
-        const PrepareControlData prepared = panel->PrepareControl(id, parent, {});
+        const PrepareControlData prepared = Prepare(row.id, m_grid);
         ASSERT_NE(prepared.GetControl(), nullptr) << row.id;
         EXPECT_EQ(prepared.GetControl()->GetClassInfo(), row.control) << row.id;
-        EXPECT_EQ(prepared.GetControl()->GetParent(), parent) << row.id;
-        ASSERT_EQ(prepared.GetIcons().size(), 1u) << row.id;
-        const auto* icon = static_cast<PdCcConstraintIcon*>(prepared.GetIcons().front());
+        EXPECT_EQ(prepared.GetControl()->GetParent(), m_grid) << row.id;
+        PdCcConstraintIcon* icon = Icon(prepared);
+        ASSERT_NE(icon, nullptr) << row.id;
+        EXPECT_EQ(prepared.GetIcons().size(), 1u) << row.id;
         EXPECT_EQ(icon->GetAlignment().Get(), row.icon) << row.id;
         EXPECT_EQ(icon->GetBoundTraits(),
                   std::list<PdDataTraitReference>{*PdGetGeneralPanelFeatureTrait(Record(), row.id)})
             << row.id;
-        if (prepared.GetLabel() != nullptr) {
-            EXPECT_EQ(prepared.GetLabel()->GetParent(), parent) << row.id;
-            const PdTextId_t text = CustomGeneralPanelControlData::GetLocalization(id);
-            EXPECT_EQ(prepared.GetLabel()->GetLabel(), m_app->Localize(text)) << row.id;
-        }
         EXPECT_EQ(dynamic_cast<TabsAllowedIconPreShowFunctor*>(icon->GetPreShowFunctor().get()) != nullptr,
                   row.id == 82)
             << row.id;
-        if (row.unit == nullptr)
-            continue;
-        ASSERT_EQ(prepared.GetAllAdditionalItems().size(), 1u) << row.id;
-        wxSizerItem* unit = prepared.GetAllAdditionalItems().front();
-        ASSERT_NE(unit->GetWindow(), nullptr) << row.id;
-        EXPECT_EQ(unit->GetWindow()->GetLabel(), row.unit) << row.id;
-        Discard(prepared);
+        if (prepared.GetLabel() != nullptr) {
+            EXPECT_EQ(prepared.GetLabel()->GetParent(), m_grid) << row.id;
+            EXPECT_EQ(prepared.GetLabel()->GetLabel(),
+                      m_app->Localize(CustomGeneralPanelControlData::GetLocalization(id)))
+                << row.id;
+        }
+        if (row.unit != nullptr) {
+            ASSERT_EQ(prepared.GetAllAdditionalItems().size(), 1u) << row.id;
+            wxSizerItem* unit = prepared.GetAllAdditionalItems().front();
+            ASSERT_NE(unit->GetWindow(), nullptr) << row.id;
+            EXPECT_EQ(unit->GetWindow()->GetLabel(), row.unit) << row.id;
+        }
+        Place(prepared, lines);
     }
-    EXPECT_EQ(panel->PrepareControl(GeneralPanelFeature_Duplex, parent, {}).GetControl(), nullptr);
+
+    m_grid->SetSizer(lines);
+    panel->Hide();
+    m_grid->Show();
+    m_frame->GetSizer()->Add(m_grid, wxSizerFlags(1).Expand());
+    m_frame->Show();
+    m_frame->SetClientSize(wxSize(560, m_grid->GetBestSize().GetHeight() + 10));
+    m_frame->Layout();
+    YieldFor(300);
+    EXPECT_FALSE(PdSaveScreenshot(m_grid, "fold_general_panel_rows").empty());
 }
 
 // In inches the page's first crease position narrows to 7.112 … 289.814 mm (0.28 … 11.41 inch);
@@ -287,12 +276,11 @@ TEST_F(FoldPanelTest, InchesNarrowThePagesCreasePositionsToWholeHundredths)
 {
     FoldPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    auto* spin = panel->FindInPanel<PdCcCreaseSpinCtrl>("FOLD_SPIN_CREASEPOSITION1VALUE");
+    auto* spin = Find<PdCcCreaseSpinCtrl>("FOLD_SPIN_CREASEPOSITION1VALUE");
     ASSERT_NE(spin, nullptr);
-    auto* unit = panel->FindInPanel<wxStaticText>("FOLD_LBL_CREASEPOSITION1VALUEUNIT");
+    auto* unit = Find<wxStaticText>("FOLD_LBL_CREASEPOSITION1VALUEUNIT");
     ASSERT_NE(unit, nullptr);
-    const PrepareControlData general =
-        panel->PrepareControl(GeneralPanelFeature_CreasePosition1Value, MakeRowParent(), {});
+    const PrepareControlData general = Prepare(GeneralPanelFeature_CreasePosition1Value, m_grid);
     auto* plain = dynamic_cast<PdCcSpinCtrl*>(general.GetControl());
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(spin->GetMin(), 70000);
@@ -306,15 +294,14 @@ TEST_F(FoldPanelTest, InchesNarrowThePagesCreasePositionsToWholeHundredths)
         EXPECT_EQ(plain->GetMin(), 70000) << pass;
         EXPECT_EQ(plain->GetMax(), 2900000) << pass;
     }
-    EXPECT_EQ(panel->FindInPanel<wxStaticText>("FOLD_LBL_SLITPOSITIONTOPUNIT")->GetLabel(),
+    EXPECT_EQ(Find<wxStaticText>("FOLD_LBL_SLITPOSITIONTOPUNIT")->GetLabel(),
               L"inch [0.31\u20261.02]");
-    EXPECT_EQ(panel->FindInPanel<wxStaticText>("FOLD_LBL_SLITMARGINUNIT")->GetLabel(), L"inch [-0.04\u20260.04]");
+    EXPECT_EQ(Find<wxStaticText>("FOLD_LBL_SLITMARGINUNIT")->GetLabel(), L"inch [-0.04\u20260.04]");
 
     Model().SetMeasureUnit(PdMeasureUnit_Metric);
     EXPECT_EQ(spin->GetMin(), 70000);
     EXPECT_EQ(spin->GetMax(), 2900000);
     EXPECT_EQ(unit->GetLabel(), L"mm [7.0\u2026290.0]");
-    Discard(general);
 }
 
 // A multi tri-fold with creases or slitting lights the warning beside the fold choice, with its
@@ -323,7 +310,7 @@ TEST_F(FoldPanelTest, TheMultiFoldWarningShowsWhileCreasingOrSlittingCancelsAMul
 {
     FoldPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    PdCcMismatchPanel* marker = Marker(*panel);
+    PdCcMismatchPanel* marker = Marker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->GetState(), PdCcMismatchPanel::NoMismatch);
 
@@ -359,8 +346,8 @@ TEST_F(FoldPanelTest, ARecordThatCancelsTheMultiFoldWarnsFromTheStart)
     Record().Member<DtSlit>().SetVal(PdSlit_All);
     FoldPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_NE(Marker(*panel), nullptr);
-    EXPECT_EQ(Marker(*panel)->GetState(), PdCcMismatchPanel::Mismatch);
+    ASSERT_NE(Marker(), nullptr);
+    EXPECT_EQ(Marker()->GetState(), PdCcMismatchPanel::Mismatch);
 }
 
 // The panel hides by constraint on a hide of its own features that shows nothing, even while fold
@@ -435,10 +422,10 @@ TEST_F(FoldPanelTest, TheGroupsFollowTheirFeatures)
 {
     FoldPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    wxWindow* slit = panel->FindInPanel<wxStaticBox>("FOLD_GRP_SLIT");
-    wxWindow* crease = panel->FindInPanel<wxStaticBox>("FOLD_GRP_CREASE");
-    wxWindow* positions = panel->FindInPanel<wxStaticBox>("FOLD_GRP_CREASEPOSITION");
-    wxWindow* halfFold = panel->FindInPanel<wxStaticBox>("FOLD_GRP_HALFFOLDEXTRA");
+    wxWindow* slit = Find<wxStaticBox>("FOLD_GRP_SLIT");
+    wxWindow* crease = Find<wxStaticBox>("FOLD_GRP_CREASE");
+    wxWindow* positions = Find<wxStaticBox>("FOLD_GRP_CREASEPOSITION");
+    wxWindow* halfFold = Find<wxStaticBox>("FOLD_GRP_HALFFOLDEXTRA");
     ASSERT_TRUE(slit && crease && positions && halfFold);
     for (wxWindow* group : {slit, crease, positions, halfFold})
         EXPECT_TRUE(group->IsShown()) << group->GetName();
@@ -480,8 +467,8 @@ TEST_F(FoldPanelTest, ThePreviewsRepaintOnTheFeaturesTheyRead)
                 found.push_back(bound.traits);
         return found;
     };
-    const auto preview = repaintTraits(panel->FindInPanel<wxWindow>("FOLD_IMG_PREVIEW"));
-    const auto fold = repaintTraits(panel->FindInPanel<wxWindow>("FOLD_IMG_FOLD"));
+    const auto preview = repaintTraits(Find<wxWindow>("FOLD_IMG_PREVIEW"));
+    const auto fold = repaintTraits(Find<wxWindow>("FOLD_IMG_FOLD"));
     std::list<PdDataTraitReference> printUsage;
     PreviewManager::GetPrintPreviewUsage(Record(), printUsage);
     std::list<PdDataTraitReference> pageSizeUsage;
@@ -502,11 +489,11 @@ TEST_F(FoldPanelTest, ScreenshotOfThePageWithTheMultiFoldWarning)
     Model().Set<DtFold>(PdFold_MultiLetterFold);
     Model().Set<DtCrease>(PdCrease_2Pieces);
     Model().Set<DtSlit>(PdSlit_All);
-    ASSERT_EQ(Marker(*panel)->GetState(), PdCcMismatchPanel::Mismatch);
+    ASSERT_EQ(Marker()->GetState(), PdCcMismatchPanel::Mismatch);
     ShowWhole();
-    EXPECT_TRUE(panel->FindInPanel<wxWindow>("FOLD_SPIN_CREASEPOSITION2VALUE")->IsShown());
-    EXPECT_TRUE(panel->FindInPanel<wxWindow>("FOLD_SPIN_SLITMARGIN")->IsShownOnScreen());
-    EXPECT_GT(panel->FindInPanel<wxWindow>("FOLD_IMG_PREVIEW")->GetClientSize().y, 60);
+    EXPECT_TRUE(Find<wxWindow>("FOLD_SPIN_CREASEPOSITION2VALUE")->IsShown());
+    EXPECT_TRUE(Find<wxWindow>("FOLD_SPIN_SLITMARGIN")->IsShownOnScreen());
+    EXPECT_GT(Find<wxWindow>("FOLD_IMG_PREVIEW")->GetClientSize().y, 60);
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "fold_panel").empty());
 }
 
@@ -522,10 +509,10 @@ TEST_F(FoldPanelTest, ScreenshotOfThreeCreasesInInches)
     ASSERT_EQ(Record().Member<DtCrease>().Val(), PdCrease_3Pieces);
     Model().SetMeasureUnit(PdMeasureUnit_Imperial);
     ShowWhole();
-    auto* second = panel->FindInPanel<PdCcCreaseSpinCtrl>("FOLD_SPIN_CREASEPOSITION2VALUE");
+    auto* second = Find<PdCcCreaseSpinCtrl>("FOLD_SPIN_CREASEPOSITION2VALUE");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->IsEnabled());
     EXPECT_EQ(second->GetTextPart()->GetValue(), "3.94");
-    EXPECT_FALSE(panel->FindInPanel<wxWindow>("FOLD_SPIN_CREASEPOSITION4VALUE")->IsEnabled());
+    EXPECT_FALSE(Find<wxWindow>("FOLD_SPIN_CREASEPOSITION4VALUE")->IsEnabled());
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "fold_panel_creases_in_inches").empty());
 }
