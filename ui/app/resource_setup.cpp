@@ -13,6 +13,7 @@
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/bound_combo_box.h"
+#include "ui/controls/crease_spin_ctrl.h"
 #include "ui/controls/creep_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/color_profile_choice.h"
@@ -72,6 +73,7 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcColorChoice),
     wxCLASSINFO(PdCcColorProfileChoice),
     wxCLASSINFO(PdCcComboBox),
+    wxCLASSINFO(PdCcCreaseSpinCtrl),
     wxCLASSINFO(PdCcCreepSpin),
     wxCLASSINFO(PdCcFavoritesComboBox),
     wxCLASSINFO(PdCcFormChoice),

@@ -41,8 +41,6 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// The spin of creasing.
-PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
 // The choice of target settings.
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
 #undef PD_STAND_IN_CLASS

@@ -32,6 +32,7 @@
 #include "ui/panels/base4panels.h"
 #include "ui/panels/color_management_panel.h"
 #include "ui/panels/finishing_panel.h"
+#include "ui/panels/fold_panel.h"
 #include "ui/panels/forms_panel.h"
 #include "ui/panels/general_panel.h"
 #include "ui/panels/layout_panel.h"
@@ -92,6 +93,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(AuthenticationPanel),
     wxCLASSINFO(ColorManagementPanel),
     wxCLASSINFO(FinishingPanel),
+    wxCLASSINFO(FoldPanel),
     wxCLASSINFO(FormsPanel),
     wxCLASSINFO(GenericPanel),
     wxCLASSINFO(LayoutPanel),

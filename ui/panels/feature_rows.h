@@ -7,10 +7,10 @@
 // ("SHIFTING_SPIN_HORIZONTALSHIFT"); a spin takes the formats of the feature's definition (the
 // millimetre and inch formats of a length), a text or password the row's lengths and characters.
 // Icons stand left of choices, radio panels, spins, texts and read-only texts and right of check
-// boxes (or of any control whose row says so), centred vertically. With them the pieces of rows
-// that several panels build alike: a count spin that becomes the row's control beside its check
-// box, the custom-size button of a size row, the orientation row, and the binding side that
-// follows a change of the page.
+// boxes, centred vertically, or right of any control on the own page where the row says so. With
+// them the pieces of rows that several panels build alike: a count spin that becomes the row's
+// control beside its check box, the custom-size button of a size row, the orientation row, and the
+// binding side that follows a change of the page.
 
 #include <memory>
 
@@ -44,14 +44,13 @@ struct PdFeatureRow {
     static constexpr CustomGeneralPanelFeature_e sc_id = Id;
     static constexpr PdRowControl_e sc_ownPage = OwnPage;
     static constexpr PdRowControl_e sc_generalPanel = GeneralPanel;
-    static constexpr bool sc_iconRight = false;
+    static constexpr bool sc_ownPageIconRight = false;
 };
 
-// The row with its icon right of the control in both places, whatever the control: a spin on the
-// line of check boxes.
+// A row whose icon stands right of its control on the panel's own page, whatever the control.
 template <class Row>
-struct PdFeatureRowIconRight : Row {
-    static constexpr bool sc_iconRight = true;
+struct PdOwnPageIconRight : Row {
+    static constexpr bool sc_ownPageIconRight = true;
 };
 
 // A text or password row, the same control on both: the fewest and most characters, the characters
@@ -133,10 +132,10 @@ namespace pd_feature_rows_detail {
 
 template <PdRowControl_e Kind, class Row>
 PrepareControlData PrepareAs(const Base4Panels& panel, const typename Row::Trait_t& trait, const wxString& stem,
-                             wxWindow* parent)
+                             wxWindow* parent, bool iconRight)
 {
     using Dt = typename Row::Trait_t;
-    const PdConstraintIconAlignment_t alignment = PdGetRowIconAlignment(Kind, Row::sc_iconRight);
+    const PdConstraintIconAlignment_t alignment = PdGetRowIconAlignment(Kind, iconRight);
     if constexpr (Kind == PdRowControl_e::Choice) {
         return Base4Panels::PrepareControlWrapperChoice(&panel, alignment, alignment)
             .template prepare<typename Row::Control_t>(stem, trait, parent);
@@ -169,11 +168,11 @@ bool PrepareIfRow(const Base4Panels& panel, CustomGeneralPanelFeature_e id, wxWi
         return false;
     const auto& trait = app.GetCoreData().template Member<typename Row::Trait_t>();
     const wxString stem = wxString(Row::Trait_t::GetFeatureName()).Upper();
-    row = parent != nullptr ? PrepareAs<Row::sc_generalPanel, Row>(panel, trait, stem, parent)
-                            : PrepareAs<Row::sc_ownPage, Row>(panel, trait, stem, parent);
-    PdAddRowConstraintIcon(
-        row, trait,
-        PdGetRowIconAlignment(parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage, Row::sc_iconRight), app);
+    const PdRowControl_e kind = parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage;
+    const bool iconRight = parent == nullptr && Row::sc_ownPageIconRight;
+    row = parent != nullptr ? PrepareAs<Row::sc_generalPanel, Row>(panel, trait, stem, parent, iconRight)
+                            : PrepareAs<Row::sc_ownPage, Row>(panel, trait, stem, parent, iconRight);
+    PdAddRowConstraintIcon(row, trait, PdGetRowIconAlignment(kind, iconRight), app);
     if (parent != nullptr && row.GetLabel() != nullptr) {
         const PdTextId_t text = CustomGeneralPanelControlData::GetLocalization(id);
         if (text != sc_noTextId)

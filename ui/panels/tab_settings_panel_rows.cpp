@@ -22,7 +22,7 @@ namespace {
 using TabSettingsRows = PdFeatureRows<
     PD_FEATURE_ROW(Tab1Tray, Choice, Choice), PD_FEATURE_ROW(Tab2Tray, Choice, Choice),
     PD_FEATURE_ROW(TabImageShift, CheckBox, CheckBox),
-    PdFeatureRowIconRight<PD_FEATURE_ROW(TabImageShiftRange, Spin, Spin)>,
+    PdOwnPageIconRight<PD_FEATURE_ROW(TabImageShiftRange, Spin, Spin)>,
     PD_FEATURE_ROW(TabEject, CheckBox, CheckBox), PD_FEATURE_ROW(Tab1PageSize, Choice, Choice),
     PD_FEATURE_ROW(Tab2PageSize, Choice, Choice), PD_FEATURE_ROW(Tab1NumOfTabs, Spin, Spin),
     PD_FEATURE_ROW(Tab2NumOfTabs, Spin, Spin), PD_FEATURE_ROW(Tab1SpaceAbove, Spin, Spin),
@@ -35,8 +35,8 @@ using TabSettingsRows = PdFeatureRows<
     PD_FEATURE_ROW(Tab2Orientation, Choice, Choice), PD_FEATURE_ROW(Tab1Position, Choice, Choice),
     PD_FEATURE_ROW(Tab2Position, Choice, Choice), PD_FEATURE_ROW(Tab1TextPosition, Spin, Spin),
     PD_FEATURE_ROW(Tab2TextPosition, Spin, Spin),
-    PdFeatureRowIconRight<PD_FEATURE_ROW(Tab1FontSize, Spin, Spin)>,
-    PdFeatureRowIconRight<PD_FEATURE_ROW(Tab2FontSize, Spin, Spin)>>;
+    PdOwnPageIconRight<PD_FEATURE_ROW(Tab1FontSize, Spin, Spin)>,
+    PdOwnPageIconRight<PD_FEATURE_ROW(Tab2FontSize, Spin, Spin)>>;
 
 // The language setting as the default tab font reads it, automatic detection included.
 PdLanguage_e FontLanguage(const PdAppModel& model)

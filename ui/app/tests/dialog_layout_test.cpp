@@ -12,6 +12,7 @@
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/crease_spin_ctrl.h"
 #include "ui/controls/creep_spin_ctrl.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/mismatch_panel.h"
