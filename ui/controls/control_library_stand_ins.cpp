@@ -34,4 +34,3 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests()
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetSettingsChoice, PdCcChoice);

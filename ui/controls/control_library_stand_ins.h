@@ -43,7 +43,5 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     }
 // The spin of creasing.
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choice of target settings.
-PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
 #undef PD_STAND_IN_CLASS
 

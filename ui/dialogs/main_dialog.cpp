@@ -31,6 +31,7 @@
 #include "ui/panels/authentication_panel.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/color_management_panel.h"
+#include "ui/panels/color_panel.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/forms_panel.h"
 #include "ui/panels/general_panel.h"
@@ -43,6 +44,7 @@
 #include "ui/panels/tabs_pps_panel.h"
 #include "ui/panels/trays_pps_panel.h"
 #include "ui/panels/workflow_panel.h"
+#include "ui/panels/zekt_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -90,6 +92,7 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(AuthenticationPanel),
     wxCLASSINFO(ColorManagementPanel),
+    wxCLASSINFO(ColorPanel),
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FormsPanel),
     wxCLASSINFO(GenericPanel),
@@ -102,6 +105,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(TabsPpsPanel),
     wxCLASSINFO(TraysPpsPanel),
     wxCLASSINFO(WorkflowPanel),
+    wxCLASSINFO(ZektPanel),
 };
 
 std::vector<MainDialogPanelData> MakePanelTable()

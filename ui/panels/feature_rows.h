@@ -42,6 +42,9 @@ struct PdFeatureRow {
     static constexpr CustomGeneralPanelFeature_e sc_id = Id;
     static constexpr PdRowControl_e sc_ownPage = OwnPage;
     static constexpr PdRowControl_e sc_generalPanel = GeneralPanel;
+    // Where the own page's constraint icon stands when the row says so (a row deriving from this
+    // one); 0 places it as for any control of its kind.
+    static constexpr unsigned int sc_ownPageIconAlignment = 0;
 };
 
 // A text or password row, the same control on both: the fewest and most characters, the characters
@@ -161,8 +164,11 @@ bool PrepareIfRow(const Base4Panels& panel, CustomGeneralPanelFeature_e id, wxWi
     const wxString stem = wxString(Row::Trait_t::GetFeatureName()).Upper();
     row = parent != nullptr ? PrepareAs<Row::sc_generalPanel, Row>(panel, trait, stem, parent)
                             : PrepareAs<Row::sc_ownPage, Row>(panel, trait, stem, parent);
-    PdAddRowConstraintIcon(row, trait, PdGetRowIconAlignment(parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage),
-                           app);
+    const PdConstraintIconAlignment_t alignment =
+        parent == nullptr && Row::sc_ownPageIconAlignment != 0
+            ? PdConstraintIconAlignment_t(static_cast<PdConstraintIconAlignment_e>(Row::sc_ownPageIconAlignment))
+            : PdGetRowIconAlignment(parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage);
+    PdAddRowConstraintIcon(row, trait, alignment, app);
     if (parent != nullptr && row.GetLabel() != nullptr) {
         const PdTextId_t text = CustomGeneralPanelControlData::GetLocalization(id);
         if (text != sc_noTextId)
