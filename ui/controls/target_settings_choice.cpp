@@ -34,17 +34,9 @@ template <class Dt>
 void PdCcTargetSettingsChoice::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label)
 {
     static_assert(sc_isTargetSettingsFeature<Dt>, "a target-settings choice binds the target settings");
-    const PdEnumFeature& definition = Dt::GetFeatureData();
-    SetLabel(label, app, definition.labelTextId);
-    FillChoice(definition, app, definition.defaultIndex);
-    PdBindControl<Dt>(this, app, trait);
-    if (app == nullptr)
-        return;
-    app->GetModel().BindSecondary(
-        trait, PdNewMemberListener<SecondaryCoreDataListener>(this, &PdCcTargetSettingsChoice::DoSync<Dt>,
-                                                              BindablePrivateDataEx<Dt>(app, this)));
-    // The record's value and the feature's state, which the filling could not know.
-    app->GetModel().CallUpdateFromExternFunctor(this);
+    PdBindDeviceListChoice(*this, trait, app, label, [this, app](const PdEnumFeature& definition, unsigned long value) {
+        FillChoice(definition, app, value);
+    });
 }
 
 void PdCcTargetSettingsChoice::FillChoice(const PdEnumFeature& definition, PdUiContext* app, unsigned long value)

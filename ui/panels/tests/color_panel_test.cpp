@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include <wx/statbox.h>
-
-#include "core/text_table/text_table.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
@@ -77,12 +74,6 @@ void Type(PdCcTextCtrl& text, const wxString& value)
 class ColorPanelTest : public FeatureRowsPanelTest {
 protected:
     ColorPanelTest() : FeatureRowsPanelTest(wxCLASSINFO(ColorPanel)) {}
-
-    void TearDown() override
-    {
-        Model().SetLanguage(PdLanguage_USEnglish);
-        FeatureRowsPanelTest::TearDown();
-    }
 };
 
 }  // namespace
@@ -163,7 +154,8 @@ TEST_F(ColorPanelTest, TheTextsTakeTheirLengthsAndCharacters)
         EXPECT_EQ(text->GetMaxLength(), t.maxLength) << t.control;
         EXPECT_TRUE(AdmitsAsTheKind(text->GetValidator(), t.kind)) << t.control;
     }
-    const auto* names = dynamic_cast<const TlExtendedTextValidator*>(Find("COLOR_TXT_CYANMAPPINGCOLOR")->GetValidator());
+    const auto* names =
+        dynamic_cast<const TlExtendedTextValidator*>(Find("COLOR_TXT_CYANMAPPINGCOLOR")->GetValidator());
     ASSERT_NE(names, nullptr);
     for (const char* refused : {"\t", "\r", "\n", "\"", "'", "*", ",", "/", ":", ";", "<", ">", "?", "\\", "|", "~"})
         EXPECT_FALSE(names->IsNotInCharExcludes(wxString("PANTONE") + refused)) << refused;
@@ -202,29 +194,10 @@ TEST_F(ColorPanelTest, TheSpinsShowTheirUnitsAndRanges)
 TEST_F(ColorPanelTest, TheGroupsReadTheirTextsInTheCurrentLanguage)
 {
     ASSERT_NE(LoadAndActivate(), nullptr);
-    const struct {
-        const char* group;
-        unsigned long textId;
-        const char* text;
-    } groups[] = {
-        {"COLOR_GRP_COLOR", 1314, "Color Mode"},
-        {"COLOR_GRP_COLORMAPPING", 1364, "2-Color Printing"},
-        {"COLOR_GRP_CONTROLBAR", 1365, "Color Verification"},
-        {"COLOR_GRP_PRINTEDITEMS", 1366, "Printed Items"},
-    };
-    for (const auto& g : groups) {
-        auto* box = Find<wxStaticBox>(g.group);
-        ASSERT_NE(box, nullptr) << g.group;
-        EXPECT_EQ(box->GetLabel(), g.text) << g.group;
-    }
-    // A language switch gives every group its text again.
-    for (const auto& g : groups)
-        Find<wxStaticBox>(g.group)->SetLabel("stale");
-    Model().SetLanguage(PdLanguage_German);
-    for (const auto& g : groups)
-        EXPECT_EQ(Find<wxStaticBox>(g.group)->GetLabel(),
-                  wxString(PdTextTable::LocalizeFeature(PdLanguage_German, g.textId)))
-            << g.group;
+    ExpectGroupTexts({{"COLOR_GRP_COLOR", 1314, "Color Mode"},
+                      {"COLOR_GRP_COLORMAPPING", 1364, "2-Color Printing"},
+                      {"COLOR_GRP_CONTROLBAR", 1365, "Color Verification"},
+                      {"COLOR_GRP_PRINTEDITEMS", 1366, "Printed Items"}});
 }
 
 // On the general panel the output colour is a choice; a process colour's check box stands in the

@@ -9,7 +9,10 @@
 #include <list>
 #include <vector>
 
+#include <wx/statbox.h>
+
 #include "app_model/app_model.h"
+#include "core/text_table/text_table.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/tests/layout_panel_test_support.h"
 #include "ui/widgets/extended_validators.h"
@@ -148,6 +151,31 @@ protected:
         EXPECT_EQ(icon->GetAlignment().Get(), iconAlignment) << name;
         EXPECT_EQ(icon->GetBoundTraits(), (std::list<PdDataTraitReference>{*PdGetGeneralPanelFeatureTrait(Record(), id)}))
             << name;
+    }
+
+    // A group box of the page with its text.
+    struct GroupText {
+        const char* group;
+        PdTextId_t textId;
+        const char* text;  // US English
+    };
+    // The page's group boxes read their texts, and read them again after a language switch (the
+    // language is US English again at the end).
+    void ExpectGroupTexts(std::initializer_list<GroupText> groups)
+    {
+        for (const GroupText& g : groups) {
+            auto* box = Find<wxStaticBox>(g.group);
+            ASSERT_NE(box, nullptr) << g.group;
+            EXPECT_EQ(box->GetLabel(), g.text) << g.group;
+            box->SetLabel("stale");
+        }
+        Model().SetLanguage(PdLanguage_German);
+        for (const GroupText& g : groups) {
+            const auto id = static_cast<unsigned long>(g.textId);
+            const wxString german = PdTextTable::LocalizeFeature(PdLanguage_German, id);
+            EXPECT_EQ(Find<wxStaticBox>(g.group)->GetLabel(), german) << g.group;
+        }
+        Model().SetLanguage(PdLanguage_USEnglish);
     }
 
     template <class T = wxWindow>

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include <wx/statbox.h>
 #include <wx/utils.h>
 
 #include "app_model/device_data/app_model_seams.h"
 #include "app_model/device_data/tests/scripted_device.h"
-#include "core/text_table/text_table.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/test_device/device_routing.h"
 #include "ui/controls/bound_spin_ctrl.h"
@@ -91,7 +89,6 @@ protected:
         Model().GetHostData() = m_savedHost;
         Model().SetUiModeFlags(m_savedModes);
         Model().GetTargetSettingsList().clear();
-        Model().SetLanguage(PdLanguage_USEnglish);
         Model().UpdateBoundListeners({}, CoreDataFullRefresh);
     }
 
@@ -109,7 +106,11 @@ protected:
         MovePointerTo(window);
         ClickLeft();
     }
-    std::vector<TestPanelHost::ShowPanelCall> Constraints(bool show) const { return {{"ZektPanel", show, PdPanelHost::eConstraint}}; }
+    // The one call that shows or hides the panel by constraint.
+    static std::vector<TestPanelHost::ShowPanelCall> Constraints(bool show)
+    {
+        return {{"ZektPanel", show, PdPanelHost::eConstraint}};
+    }
 
     TestPreferenceFolders m_preferences;
 
@@ -211,20 +212,8 @@ TEST_F(ZektPanelTest, ThePageBindsItsRowsAndNamesItsGroups)
     PageChoice()->SetSelection(2, true);
     EXPECT_EQ(std::string(Record().Member<DtTargetSettings>().Val()), "Uncoated");
 
-    const struct {
-        const char* group;
-        unsigned long textId;
-        const char* text;
-    } groups[] = {{"ZEKT_GRP_ZEKT", 1874, "Quality Optimization"}, {"ZEKT_GRP_COLORVALIDATION", 1875, "Color Validation"}};
-    for (const auto& g : groups) {
-        EXPECT_EQ(Find<wxStaticBox>(g.group)->GetLabel(), g.text) << g.group;
-        Find<wxStaticBox>(g.group)->SetLabel("stale");
-    }
-    Model().SetLanguage(PdLanguage_German);
-    for (const auto& g : groups)
-        EXPECT_EQ(Find<wxStaticBox>(g.group)->GetLabel(),
-                  wxString(PdTextTable::LocalizeFeature(PdLanguage_German, g.textId)))
-            << g.group;
+    ExpectGroupTexts(
+        {{"ZEKT_GRP_ZEKT", 1874, "Quality Optimization"}, {"ZEKT_GRP_COLORVALIDATION", 1875, "Color Validation"}});
 }
 
 // The patch position shows millimetres with one decimal or inches with two, switching with the
