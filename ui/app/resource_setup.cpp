@@ -28,6 +28,7 @@
 #include "ui/widgets/min_size_panels.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/controls/tab_list_box.h"
+#include "ui/controls/target_settings_choice.h"
 #include "ui/widgets/spin_ctrl.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
@@ -97,6 +98,7 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcSuccessFailurePanel),
     wxCLASSINFO(PdCcTargetPaperSizeChoice),
+    wxCLASSINFO(PdCcTargetSettingsChoice),
     wxCLASSINFO(PdCcTextCtrl),
     wxCLASSINFO(PdCcToolsScroller),
     wxCLASSINFO(PdCcTrimLineSizeChoice),

@@ -157,6 +157,25 @@ public:
     wxDECLARE_DYNAMIC_CLASS(PdCcTrimmingProfileChoice);
 };
 
+// The binding of a choice that lists one of the printer's lists after the feature's own options (the
+// trimming profiles, the target settings): the label, the items filled for the default by
+// fill(definition, value), the listeners, the choice's DoSync<Dt> told of every change of the
+// feature, and then the record's value and the feature's state, which the filling could not know.
+template <class Dt, class Choice, class Fill>
+void PdBindDeviceListChoice(Choice& choice, const Dt& trait, PdUiContext* app, wxStaticText* label, Fill fill)
+{
+    const PdEnumFeature& definition = Dt::GetFeatureData();
+    choice.SetLabel(label, app, definition.labelTextId);
+    fill(definition, definition.defaultIndex);
+    PdBindControl<Dt>(&choice, app, trait);
+    if (app == nullptr)
+        return;
+    const BindablePrivateDataEx<Dt> data(app, &choice);
+    app->GetModel().BindSecondary(
+        trait, PdNewMemberListener<SecondaryCoreDataListener>(&choice, &Choice::template DoSync<Dt>, data));
+    app->GetModel().CallUpdateFromExternFunctor(&choice);
+}
+
 // ---- The per-feature templates ----
 
 template <class Dt>

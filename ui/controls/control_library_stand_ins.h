@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the parts of the custom control library the application starts and ends with,
 // until that library exists: its XRC handlers (each named after the handler it stands for, making
-// stand-ins of the class it names or handling no resource) and the classes the dialog document names.
+// stand-ins of the class it names or handling no resource).
 
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
@@ -34,14 +34,4 @@ private:
 
 // Test seam: the stand-in handlers asked for a resource node, by name, in the order asked.
 std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
-
-// The dialog document names these classes for its objects; until they exist, a stand-in with the
-// real class's base lets the loader create the object by name and lookups by that name succeed.
-#define PD_STAND_IN_CLASS(name, base)                                                                                  \
-    class name : public base {                                                                                         \
-        wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
-    }
-// The choice of target settings.
-PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
-#undef PD_STAND_IN_CLASS
 

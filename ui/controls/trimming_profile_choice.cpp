@@ -46,17 +46,9 @@ void PdCcTrimmingProfileChoice::BindToPrinterDriverAndConnectAllEvents(
 template <class Dt>
 void PdCcTrimmingProfileChoice::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label)
 {
-    const PdEnumFeature& definition = Dt::GetFeatureData();
-    SetLabel(label, app, definition.labelTextId);
-    FillChoice<Dt>(definition, app, definition.defaultIndex);
-    PdBindControl<Dt>(this, app, trait);
-    if (app == nullptr)
-        return;
-    app->GetModel().BindSecondary(
-        trait, PdNewMemberListener<SecondaryCoreDataListener>(this, &PdCcTrimmingProfileChoice::DoSync<Dt>,
-                                                              BindablePrivateDataEx<Dt>(app, this)));
-    // The record's value and the feature's state, which the filling could not know.
-    app->GetModel().CallUpdateFromExternFunctor(this);
+    PdBindDeviceListChoice(*this, trait, app, label, [this, app](const PdEnumFeature& definition, unsigned long value) {
+        FillChoice<Dt>(definition, app, value);
+    });
 }
 
 template <class Dt>

@@ -31,6 +31,7 @@
 #include "ui/panels/authentication_panel.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/color_management_panel.h"
+#include "ui/panels/color_panel.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/fold_panel.h"
 #include "ui/panels/forms_panel.h"
@@ -45,6 +46,7 @@
 #include "ui/panels/tabs_pps_panel.h"
 #include "ui/panels/trays_pps_panel.h"
 #include "ui/panels/workflow_panel.h"
+#include "ui/panels/zekt_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -92,6 +94,7 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(AuthenticationPanel),
     wxCLASSINFO(ColorManagementPanel),
+    wxCLASSINFO(ColorPanel),
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FoldPanel),
     wxCLASSINFO(FormsPanel),
@@ -106,6 +109,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(TabsPpsPanel),
     wxCLASSINFO(TraysPpsPanel),
     wxCLASSINFO(WorkflowPanel),
+    wxCLASSINFO(ZektPanel),
 };
 
 std::vector<MainDialogPanelData> MakePanelTable()

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/control_library_stand_ins.h"
@@ -226,4 +228,19 @@ wxStaticText* Base4Panels::PrepareFeatureUnitLabel(const wxString& featureName, 
     if (parent == nullptr)
         return GetFeatureUnitLabel(featureName);
     return CreateRowLabel(parent);
+}
+
+void Base4Panels::RefreshDeviceList(wxEvent& event, bool (PdAppModel::*update)())
+{
+    PdUiContext* app = GetUiContext();
+    if (app == nullptr || app->GetModel().IsReadOnlyMode())
+        return;
+    const wxBusyCursor busy;
+    // A notification of the new list may rebuild the rows, the button's among them.
+    wxWeakRef<wxWindow> sender(dynamic_cast<wxWindow*>(event.GetEventObject()));
+    if (sender)
+        sender->Disable();
+    static_cast<void>((app->GetModel().*update)());
+    if (sender)
+        sender->Enable();
 }

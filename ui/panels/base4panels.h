@@ -27,6 +27,7 @@
 #include "ui/panels/prepare_control_data.h"
 #include "util/base/shared_pointer.h"
 
+class PdAppModel;
 class PdUiContext;
 class wxValidator;
 // The bound controls a panel binds by default; each names its kind by GetControlBaseName().
@@ -308,6 +309,10 @@ public:
     PdCcBitmapButton* AddAndBindRefreshButton(const Dt& trait, wxWindow* parent, PrepareControlData& data,
                                               const wxString& buttonName, void (Panel::*handler)(Event&),
                                               Handler* handlerObject);
+    // A refresh button's click: outside read-only mode the model reads the device list again
+    // (`update`) under the busy cursor, the clicked window disabled meanwhile. Nothing without an
+    // application.
+    void RefreshDeviceList(wxEvent& event, bool (PdAppModel::*update)());
 
 protected:
     // The general panel's customised rows; nothing here.

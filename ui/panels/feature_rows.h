@@ -7,7 +7,7 @@
 // ("SHIFTING_SPIN_HORIZONTALSHIFT"); a spin takes the formats of the feature's definition (the
 // millimetre and inch formats of a length), a text or password the row's lengths and characters.
 // Icons stand left of choices, radio panels, spins, texts and read-only texts and right of check
-// boxes, centred vertically, or right of any control on the own page where the row says so. With
+// boxes, centred vertically, or on the own page where the row places it (e.g. right of a spin). With
 // them the pieces of rows that several panels build alike: a count spin that becomes the row's
 // control beside its check box, the custom-size button of a size row, the orientation row, and the
 // binding side that follows a change of the page.
@@ -44,13 +44,15 @@ struct PdFeatureRow {
     static constexpr CustomGeneralPanelFeature_e sc_id = Id;
     static constexpr PdRowControl_e sc_ownPage = OwnPage;
     static constexpr PdRowControl_e sc_generalPanel = GeneralPanel;
-    static constexpr bool sc_ownPageIconRight = false;
+    // Where the own page's constraint icon stands when the row says so (a row deriving from this
+    // one); 0 places it as for any control of its kind.
+    static constexpr unsigned int sc_ownPageIconAlignment = 0;
 };
 
 // A row whose icon stands right of its control on the panel's own page, whatever the control.
 template <class Row>
 struct PdOwnPageIconRight : Row {
-    static constexpr bool sc_ownPageIconRight = true;
+    static constexpr unsigned int sc_ownPageIconAlignment = ConstraintIconAlignRight | ConstraintIconAlignVCenter;
 };
 
 // A text or password row, the same control on both: the fewest and most characters, the characters
@@ -88,11 +90,11 @@ inline void PdAppendOwnPanelOffers(const Base4Panels& panel, PrepareFeatureFlags
         PdAppendPanelOffers(panel.GetClassInfo()->GetClassName(), flags, app->GetModel(), false, entries);
 }
 
-// Where a row's constraint icon stands beside a control of the kind, or right of it when asked.
-inline PdConstraintIconAlignment_t PdGetRowIconAlignment(PdRowControl_e kind, bool right = false)
+// Where a row's constraint icon stands beside a control of the kind.
+inline PdConstraintIconAlignment_t PdGetRowIconAlignment(PdRowControl_e kind)
 {
-    return PdConstraintIconAlignment_t(right || kind == PdRowControl_e::CheckBox ? ConstraintIconAlignRight
-                                                                                  : ConstraintIconAlignLeft) |
+    return PdConstraintIconAlignment_t(kind == PdRowControl_e::CheckBox ? ConstraintIconAlignRight
+                                                                       : ConstraintIconAlignLeft) |
            ConstraintIconAlignVCenter;
 }
 
@@ -132,10 +134,9 @@ namespace pd_feature_rows_detail {
 
 template <PdRowControl_e Kind, class Row>
 PrepareControlData PrepareAs(const Base4Panels& panel, const typename Row::Trait_t& trait, const wxString& stem,
-                             wxWindow* parent, bool iconRight)
+                             wxWindow* parent, PdConstraintIconAlignment_t alignment)
 {
     using Dt = typename Row::Trait_t;
-    const PdConstraintIconAlignment_t alignment = PdGetRowIconAlignment(Kind, iconRight);
     if constexpr (Kind == PdRowControl_e::Choice) {
         return Base4Panels::PrepareControlWrapperChoice(&panel, alignment, alignment)
             .template prepare<typename Row::Control_t>(stem, trait, parent);
@@ -168,11 +169,13 @@ bool PrepareIfRow(const Base4Panels& panel, CustomGeneralPanelFeature_e id, wxWi
         return false;
     const auto& trait = app.GetCoreData().template Member<typename Row::Trait_t>();
     const wxString stem = wxString(Row::Trait_t::GetFeatureName()).Upper();
-    const PdRowControl_e kind = parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage;
-    const bool iconRight = parent == nullptr && Row::sc_ownPageIconRight;
-    row = parent != nullptr ? PrepareAs<Row::sc_generalPanel, Row>(panel, trait, stem, parent, iconRight)
-                            : PrepareAs<Row::sc_ownPage, Row>(panel, trait, stem, parent, iconRight);
-    PdAddRowConstraintIcon(row, trait, PdGetRowIconAlignment(kind, iconRight), app);
+    const PdConstraintIconAlignment_t alignment =
+        parent == nullptr && Row::sc_ownPageIconAlignment != 0
+            ? PdConstraintIconAlignment_t(static_cast<PdConstraintIconAlignment_e>(Row::sc_ownPageIconAlignment))
+            : PdGetRowIconAlignment(parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage);
+    row = parent != nullptr ? PrepareAs<Row::sc_generalPanel, Row>(panel, trait, stem, parent, alignment)
+                            : PrepareAs<Row::sc_ownPage, Row>(panel, trait, stem, parent, alignment);
+    PdAddRowConstraintIcon(row, trait, alignment, app);
     if (parent != nullptr && row.GetLabel() != nullptr) {
         const PdTextId_t text = CustomGeneralPanelControlData::GetLocalization(id);
         if (text != sc_noTextId)

@@ -2,8 +2,6 @@
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
-#include <wx/utils.h>
-#include <wx/weakref.h>
 
 #include "app_model/app_model.h"
 #include "app_model/papers/papers.h"
@@ -226,17 +224,7 @@ void FinishingPanel::OnAnyMemberUpdated(CoreDataUpdateFlags_t flags)
 
 void FinishingPanel::OnUpdateProfiles(wxEvent& event)
 {
-    PdUiContext* app = GetUiContext();
-    if (app == nullptr || app->GetModel().IsReadOnlyMode())
-        return;
-    const wxBusyCursor busy;
-    // A notification of the new list may rebuild the rows, the button's among them.
-    wxWeakRef<wxWindow> sender(dynamic_cast<wxWindow*>(event.GetEventObject()));
-    if (sender)
-        sender->Disable();
-    static_cast<void>(app->GetModel().UpdateTrimmingProfiles());
-    if (sender)
-        sender->Enable();
+    RefreshDeviceList(event, &PdAppModel::UpdateTrimmingProfiles);
 }
 
 wxString FinishingPanel::GetPreviewCaption() const

@@ -99,11 +99,16 @@ protected:
     }
 
     // Runs `body` once the application's loop (or modal run) has started; a loop that has not ended
-    // ten seconds later is ended, and the test fails.
+    // ten seconds after it started (or two minutes from now, when it never starts) is ended, and
+    // the test fails. Making the dialog with every panel takes seconds of its own under the
+    // sanitizers, so the ten seconds count from the loop's start.
     template <class Body>
     void WhenRunning(Body body)
     {
-        m_app->CallAfter(body);
+        m_app->CallAfter([this, body] {
+            m_watchdog->StartOnce(10000);
+            body();
+        });
         m_watchdog = std::make_unique<wxTimer>();
         m_watchdog->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             ADD_FAILURE() << "the application's loop did not end";
@@ -111,7 +116,7 @@ protected:
                 dialog->EndModal(wxID_CANCEL);
             m_app->ExitMainLoop();
         });
-        m_watchdog->StartOnce(10000);
+        m_watchdog->StartOnce(120000);
     }
 
     PrinterDriverApp* m_app = nullptr;

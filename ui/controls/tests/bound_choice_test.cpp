@@ -4,6 +4,7 @@
 #include "core/definitions/feature_definitions.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/bound_choice_features.h"
+#include "ui/controls/target_settings_choice.h"
 #include "ui/controls/tests/bound_control_test.h"
 #include "ui/widgets/tests/controls_test_support.h"
 
@@ -334,6 +335,7 @@ TEST_F(BoundChoiceTest, LayoutsCreateTheChoicesByClassName)
         {"PdCcChoice", "TlCcChoice"},
         {"PdCcColorChoice", "PdCcChoice"},
         {"PdCcTrimmingProfileChoice", "PdCcChoice"},
+        {"PdCcTargetSettingsChoice", "PdCcChoice"},
     };
     for (const auto& c : classes) {
         auto* choice = dynamic_cast<TlCcChoice*>(wxCreateDynamicObject(c.name));

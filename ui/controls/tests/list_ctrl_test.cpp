@@ -7,7 +7,7 @@
 #include "core/localization/localization.h"
 #include "tests/support/gui/test_ui_context.h"
 #include "tests/support/temp_folder.h"
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/panel_list_ctrl.h"
 #include "util/config/preference_folders.h"
 #include "util/text/os_languages.h"
 

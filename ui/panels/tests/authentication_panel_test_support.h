@@ -165,12 +165,7 @@ protected:
         m_savedHost = model.GetHostData();
         m_savedLanguage = model.GetCurrentLanguage().Val();
         m_savedKeyChain = model.GetKeyChain().Val();
-        PdAppModel::InitializePrinterDriverAppParameters printer;
-        printer.realPrinterName = L"X7700_queue";
-        printer.uiPrinterName = L"ORVANTI Dravopress X7700";
-        printer.hostName = L"127.0.0.1";
-        printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
-        model.InitializePrinterDriverApp(printer);
+        InitializeTestQueue(model);
         model.GetVantApiUiManager().ResetUi();
         model.GetVantApiUiManager().SetAuthGatherStatus(false);
         m_frame->SetClientSize(756, 650);

@@ -9,10 +9,31 @@
 #include <list>
 #include <vector>
 
+#include <wx/statbox.h>
+
 #include "app_model/app_model.h"
+#include "core/text_table/text_table.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/tests/layout_panel_test_support.h"
+#include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"
+
+// Whether the validator admits and refuses the characters that the kind does.
+inline bool AdmitsAsTheKind(const wxValidator* validator, TlExtendedValidators_e kind)
+{
+    const auto* own = dynamic_cast<const TlExtendedTextValidator*>(validator);
+    const TlExtendedTextValidator* expected = TlGetExtendedValidator(kind);
+    if (own == nullptr || expected == nullptr)
+        return false;
+    for (const wxString& probe : {wxString("Ab 9"), wxString("a\"b"), wxString("x:y|z<>*?"), wxString("a\\b/c~#'"),
+                                 wxString::FromUTF8("caf\xc3\xa9"), wxString::FromUTF8("\xe2\x82\xac"),
+                                 wxString("tab\there")})
+        if (own->GetValidatedString(probe) != expected->GetValidatedString(probe) ||
+            own->IsInCharIncludes(probe) != expected->IsInCharIncludes(probe) ||
+            own->IsNotInCharExcludes(probe) != expected->IsNotInCharExcludes(probe))
+            return false;
+    return true;
+}
 
 class FeatureRowsPanelTest : public LayoutPanelTest {
 protected:
@@ -130,6 +151,31 @@ protected:
         EXPECT_EQ(icon->GetAlignment().Get(), iconAlignment) << name;
         EXPECT_EQ(icon->GetBoundTraits(), (std::list<PdDataTraitReference>{*PdGetGeneralPanelFeatureTrait(Record(), id)}))
             << name;
+    }
+
+    // A group box of the page with its text.
+    struct GroupText {
+        const char* group;
+        PdTextId_t textId;
+        const char* text;  // US English
+    };
+    // The page's group boxes read their texts, and read them again after a language switch (the
+    // language is US English again at the end).
+    void ExpectGroupTexts(std::initializer_list<GroupText> groups)
+    {
+        for (const GroupText& g : groups) {
+            auto* box = Find<wxStaticBox>(g.group);
+            ASSERT_NE(box, nullptr) << g.group;
+            EXPECT_EQ(box->GetLabel(), g.text) << g.group;
+            box->SetLabel("stale");
+        }
+        Model().SetLanguage(PdLanguage_German);
+        for (const GroupText& g : groups) {
+            const auto id = static_cast<unsigned long>(g.textId);
+            const wxString german = PdTextTable::LocalizeFeature(PdLanguage_German, id);
+            EXPECT_EQ(Find<wxStaticBox>(g.group)->GetLabel(), german) << g.group;
+        }
+        Model().SetLanguage(PdLanguage_USEnglish);
     }
 
     template <class T = wxWindow>

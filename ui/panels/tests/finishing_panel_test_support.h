@@ -47,12 +47,7 @@ protected:
         m_savedHost = m_model->GetHostData();
 
         ASSERT_TRUE(m_preferences.IsSet());
-        PdAppModel::InitializePrinterDriverAppParameters printer;
-        printer.realPrinterName = L"X7700_queue";
-        printer.uiPrinterName = L"ORVANTI Dravopress X7700";
-        printer.hostName = L"127.0.0.1";
-        printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
-        m_model->InitializePrinterDriverApp(printer);
+        InitializeTestQueue(*m_model);
         m_model->GetTrimmingProfileList().clear();
         m_model->GetCoreData() = PdGetCoreDefaults();
         InstallFinishers(true);

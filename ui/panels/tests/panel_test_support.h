@@ -133,6 +133,18 @@ private:
     TempFolder m_folder;
 };
 
+// The model set up for the tests' queue on this machine, as start-up sets it up for a printer, but
+// without asking the device: its caches and settings then live in the printer's preferences group.
+inline void InitializeTestQueue(PdAppModel& model)
+{
+    PdAppModel::InitializePrinterDriverAppParameters printer;
+    printer.realPrinterName = L"X7700_queue";
+    printer.uiPrinterName = L"ORVANTI Dravopress X7700";
+    printer.hostName = L"127.0.0.1";
+    printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
+    model.InitializePrinterDriverApp(printer);
+}
+
 // A row's constraint icon, found inside the panel by its control's name: beside the control, with
 // the alignment, bound to the feature alone.
 inline ::testing::AssertionResult HasRowIcon(wxWindow* panel, wxWindow* control, unsigned int alignment,

@@ -61,12 +61,7 @@ protected:
         model.GetNormalPaperList().clear();
         model.GetTrimLinePaperList().clear();
         model.GetMediaInformation() = PdAdditionalTrayData();
-        PdAppModel::InitializePrinterDriverAppParameters printer;
-        printer.realPrinterName = L"X7700_queue";
-        printer.uiPrinterName = L"ORVANTI Dravopress X7700";
-        printer.hostName = L"127.0.0.1";
-        printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
-        model.InitializePrinterDriverApp(printer);
+        InitializeTestQueue(model);
         m_frame->SetClientSize(756, 650);
         m_seams.Clear();
     }

@@ -43,23 +43,6 @@ const struct {
     {508, "WORKFLOW_PW_PDFPASSWORD", 1, 32, TlExtValAscii},
 };
 
-// Whether the validator admits and refuses the characters that the kind does.
-bool AdmitsAsTheKind(const wxValidator* validator, TlExtendedValidators_e kind)
-{
-    const auto* own = dynamic_cast<const TlExtendedTextValidator*>(validator);
-    const TlExtendedTextValidator* expected = TlGetExtendedValidator(kind);
-    if (own == nullptr || expected == nullptr)
-        return false;
-    for (const wxString& probe : {wxString("Ab 9"), wxString("a\"b"), wxString("x:y|z<>*?"), wxString("a\\b/c~#'"),
-                                 wxString::FromUTF8("caf\xc3\xa9"), wxString::FromUTF8("\xe2\x82\xac"),
-                                 wxString("tab\there")})
-        if (own->GetValidatedString(probe) != expected->GetValidatedString(probe) ||
-            own->IsInCharIncludes(probe) != expected->IsInCharIncludes(probe) ||
-            own->IsNotInCharExcludes(probe) != expected->IsNotInCharExcludes(probe))
-            return false;
-    return true;
-}
-
 bool Focus(wxWindow* window)
 {
     window->SetFocus();
