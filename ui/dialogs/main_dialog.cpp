@@ -31,12 +31,14 @@
 #include "ui/panels/authentication_panel.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/color_management_panel.h"
+#include "ui/panels/cover_panel.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/forms_panel.h"
 #include "ui/panels/general_panel.h"
 #include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/paper_panel.h"
+#include "ui/panels/perfect_binding_panel.h"
 #include "ui/panels/post_processing_panel.h"
 #include "ui/panels/screen_panel.h"
 #include "ui/panels/shifting_panel.h"
@@ -90,12 +92,14 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(AuthenticationPanel),
     wxCLASSINFO(ColorManagementPanel),
+    wxCLASSINFO(CoverPanel),
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FormsPanel),
     wxCLASSINFO(GenericPanel),
     wxCLASSINFO(LayoutPanel),
     wxCLASSINFO(MarksPanel),
     wxCLASSINFO(PaperPanel),
+    wxCLASSINFO(PerfectBindingPanel),
     wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(ScreenPanel),
     wxCLASSINFO(ShiftingPanel),
