@@ -27,14 +27,6 @@ const std::vector<std::uint32_t> sc_allRows = {211, 212, 213, 214, 226, 227, 228
                                                241, 242, 243, 255, 256, 257, 258};
 const std::vector<std::uint32_t> sc_generalPanelRows = {211, 212, 214, 226, 228, 241, 243, 256, 258};
 
-std::vector<std::uint32_t> Ids(const CustomGeneralPanelControlDatas_t& entries)
-{
-    std::vector<std::uint32_t> ids;
-    for (const CustomGeneralPanelControlData& entry : entries)
-        ids.push_back(entry.GetFeature());
-    return ids;
-}
-
 // The windows right of a row's control, in order.
 std::vector<wxWindow*> RightOf(const PrepareControlData& row)
 {
@@ -104,7 +96,7 @@ TEST_F(CoverPanelTest, ListsItsRowsByTheFlags)
     for (const auto& c : cases) {
         CustomGeneralPanelControlDatas_t entries;
         panel->GetShownFeatures(entries, PrepareFeatureFlags_t(static_cast<PrepareFeatureFlags_e>(c.flags)));
-        EXPECT_EQ(Ids(entries), *c.rows) << c.flags;
+        EXPECT_EQ(EntryIds(entries), *c.rows) << c.flags;
         for (const CustomGeneralPanelControlData& entry : entries) {
             EXPECT_EQ(entry.GetPanelName(), "CoverPanel");
             EXPECT_EQ(entry.IsShown(), Model().GetTargetUiStates().IsShown(
@@ -153,22 +145,13 @@ TEST_F(CoverPanelTest, EachRowsControlOnThePageAndOnTheGeneralPanel)
         const auto id = static_cast<CustomGeneralPanelFeature_e>(row.id);
         const PdDataTrait* feature = PdGetGeneralPanelFeatureTrait(Record(), row.id);
         ASSERT_NE(feature, nullptr);
-        const bool checkBox = row.kind == wxCLASSINFO(PdCcCheckBox);
+        const unsigned int alignment =
+            row.kind == wxCLASSINFO(PdCcCheckBox) ? sc_iconRightCentred : sc_iconLeftCentred;
         for (const bool onGeneralPanel : {false, true}) {
-            const PrepareControlData prepared = panel->PrepareControl(id, onGeneralPanel ? parent : nullptr, {});
+            wxWindow* const on = onGeneralPanel ? parent : nullptr;
+            const PrepareControlData prepared = panel->PrepareControl(id, on, {});
             const std::string where = std::to_string(row.id) + (onGeneralPanel ? " on the general panel" : " on the page");
-            ASSERT_NE(prepared.GetControl(), nullptr) << where;
-            EXPECT_TRUE(prepared.GetControl()->IsKindOf(row.kind)) << where;
-            if (onGeneralPanel)
-                EXPECT_EQ(prepared.GetControl()->GetParent(), parent) << where;
-            else
-                EXPECT_EQ(prepared.GetControl(), panel->FindInPanel<wxWindow>(row.control)) << where;
-            ASSERT_NE(prepared.GetBindable(), nullptr) << where;
-            EXPECT_TRUE(prepared.GetBindable()->IsBoundToRecord()) << where;
-            ASSERT_EQ(prepared.GetIcons().size(), 1u) << where;
-            auto* icon = static_cast<PdCcConstraintIcon*>(prepared.GetIcons().front());
-            EXPECT_EQ(icon->GetAlignment().Get(), checkBox ? sc_iconRightCentred : sc_iconLeftCentred) << where;
-            EXPECT_EQ(icon->GetBoundTraits(), std::list<PdDataTraitReference>{*feature}) << where;
+            EXPECT_TRUE(IsPreparedRow(prepared, *panel, on, row.control, row.kind, alignment, *feature)) << where;
             if (row.unitTextId != 0 && !onGeneralPanel) {
                 wxString unitName = wxString(row.control) + "UNIT";
                 unitName.Replace("_SPIN_", "_LBL_");
@@ -355,21 +338,14 @@ TEST_F(CoverPanelTest, TextsGlossyCheckBoxesAndCoverGroups)
     for (const auto& g : groups) {
         auto* group = panel->FindInPanel<wxStaticBox>(g.group);
         ASSERT_NE(group, nullptr);
-        std::size_t told = 0;
-        for (const PdAppModel::SecondaryBound_t& bound : Model().GetSecondaryBindings()) {
-            const std::list<wxWindow*> windows = bound.listener->GetWindows();
-            if (!bound.IsValid() || std::find(windows.begin(), windows.end(), group) == windows.end())
-                continue;
-            EXPECT_EQ(bound.traits, std::list<PdDataTraitReference>{*g.tray}) << g.group;
-            (*bound.listener)(CoreDataUpdateFlags_t(CoreDataHidden) | CoreDataDisabled);
-            EXPECT_FALSE(group->IsShown()) << g.group;
-            EXPECT_FALSE(group->IsThisEnabled()) << g.group;
-            (*bound.listener)(CoreDataUpdateFlags_t(CoreDataShown) | CoreDataEnabled);
-            EXPECT_TRUE(group->IsShown()) << g.group;
-            EXPECT_TRUE(group->IsThisEnabled()) << g.group;
-            ++told;
-        }
-        EXPECT_EQ(told, 1u) << g.group;
+        const std::vector<std::list<PdDataTraitReference>> hidden =
+            TellWindowsListeners(Model(), group, CoreDataUpdateFlags_t(CoreDataHidden) | CoreDataDisabled);
+        EXPECT_EQ(hidden, std::vector<std::list<PdDataTraitReference>>{{*g.tray}}) << g.group;
+        EXPECT_FALSE(group->IsShown()) << g.group;
+        EXPECT_FALSE(group->IsThisEnabled()) << g.group;
+        TellWindowsListeners(Model(), group, CoreDataUpdateFlags_t(CoreDataShown) | CoreDataEnabled);
+        EXPECT_TRUE(group->IsShown()) << g.group;
+        EXPECT_TRUE(group->IsThisEnabled()) << g.group;
     }
 }
 

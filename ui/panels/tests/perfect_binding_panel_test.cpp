@@ -26,14 +26,6 @@ constexpr unsigned int sc_iconRightCentred = 34;
 
 const std::vector<std::uint32_t> sc_rows = {270, 271, 272, 273, 274, 279, 282, 275, 276, 277, 278};
 
-std::vector<std::uint32_t> Ids(const CustomGeneralPanelControlDatas_t& entries)
-{
-    std::vector<std::uint32_t> ids;
-    for (const CustomGeneralPanelControlData& entry : entries)
-        ids.push_back(entry.GetFeature());
-    return ids;
-}
-
 // A click of the button as its toolkit reports one.
 void Click(wxButton* button)
 {
@@ -82,7 +74,7 @@ TEST_F(PerfectBindingPanelTest, ListsItsElevenRowsInOrderForEitherFlag)
     for (const unsigned int flags : {1u, 2u, 3u}) {
         CustomGeneralPanelControlDatas_t entries;
         panel->GetShownFeatures(entries, PrepareFeatureFlags_t(static_cast<PrepareFeatureFlags_e>(flags)));
-        EXPECT_EQ(Ids(entries), sc_rows) << flags;
+        EXPECT_EQ(EntryIds(entries), sc_rows) << flags;
         for (const CustomGeneralPanelControlData& entry : entries) {
             EXPECT_EQ(entry.GetPanelName(), "PerfectBindingPanel");
             EXPECT_EQ(entry.IsShown(), Model().GetTargetUiStates().IsShown(
@@ -124,22 +116,16 @@ TEST_F(PerfectBindingPanelTest, EachRowsControlOnThePageAndOnTheGeneralPanel)
         const auto id = static_cast<CustomGeneralPanelFeature_e>(row.id);
         const PdDataTrait* feature = PdGetGeneralPanelFeatureTrait(Record(), row.id);
         ASSERT_NE(feature, nullptr);
-        const bool checkBox = row.kind == wxCLASSINFO(PdCcCheckBox);
+        const unsigned int alignment =
+            row.kind == wxCLASSINFO(PdCcCheckBox) ? sc_iconRightCentred : sc_iconLeftCentred;
         for (const bool onGeneralPanel : {false, true}) {
-            const PrepareControlData prepared = panel->PrepareControl(id, onGeneralPanel ? parent : nullptr, {});
+            wxWindow* const on = onGeneralPanel ? parent : nullptr;
+            const PrepareControlData prepared = panel->PrepareControl(id, on, {});
             const std::string where = std::to_string(row.id) + (onGeneralPanel ? " on the general panel" : " on the page");
-            ASSERT_NE(prepared.GetControl(), nullptr) << where;
-            EXPECT_TRUE(prepared.GetControl()->IsKindOf(row.kind)) << where;
-            if (onGeneralPanel)
-                EXPECT_EQ(prepared.GetControl()->GetParent(), parent) << where;
-            else
-                EXPECT_EQ(prepared.GetControl(), panel->FindInPanel<wxWindow>(row.control)) << where;
-            ASSERT_NE(prepared.GetBindable(), nullptr) << where;
-            EXPECT_TRUE(prepared.GetBindable()->IsBoundToRecord()) << where;
-            ASSERT_EQ(prepared.GetIcons().size(), 1u) << where;
-            auto* icon = static_cast<PdCcConstraintIcon*>(prepared.GetIcons().front());
-            EXPECT_EQ(icon->GetAlignment().Get(), checkBox ? sc_iconRightCentred : sc_iconLeftCentred) << where;
-            EXPECT_EQ(icon->GetBoundTraits(), std::list<PdDataTraitReference>{*feature}) << where;
+            EXPECT_TRUE(IsPreparedRow(prepared, *panel, on, row.control, row.kind, alignment, *feature)) << where;
+            auto* icon = prepared.GetIcons().empty() ? nullptr
+                                                     : dynamic_cast<PdCcConstraintIcon*>(prepared.GetIcons().front());
+            ASSERT_NE(icon, nullptr) << where;
             EXPECT_EQ(dynamic_cast<const TabsAllowedIconPreShowFunctor*>(icon->GetPreShowFunctor().get()) != nullptr,
                       row.id == 270)
                 << where;
@@ -210,21 +196,14 @@ TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonFollowsTheCoverSizeAndOpensIt
 
     // Each button's listener follows the cover size alone, greying and hiding the button with it.
     for (wxButton* button : {page, general}) {
-        std::size_t told = 0;
-        for (const PdAppModel::SecondaryBound_t& bound : Model().GetSecondaryBindings()) {
-            const std::list<wxWindow*> windows = bound.listener->GetWindows();
-            if (!bound.IsValid() || std::find(windows.begin(), windows.end(), button) == windows.end())
-                continue;
-            EXPECT_EQ(bound.traits, std::list<PdDataTraitReference>{Record().Member<DtPerfectBindPaperSize>()});
-            (*bound.listener)(CoreDataUpdateFlags_t(CoreDataHidden) | CoreDataDisabled);
-            EXPECT_FALSE(button->IsShown());
-            EXPECT_FALSE(button->IsThisEnabled());
-            (*bound.listener)(CoreDataUpdateFlags_t(CoreDataShown) | CoreDataEnabled);
-            EXPECT_TRUE(button->IsShown());
-            EXPECT_TRUE(button->IsThisEnabled());
-            ++told;
-        }
-        EXPECT_EQ(told, 1u);
+        const std::vector<std::list<PdDataTraitReference>> hidden =
+            TellWindowsListeners(Model(), button, CoreDataUpdateFlags_t(CoreDataHidden) | CoreDataDisabled);
+        EXPECT_EQ(hidden, std::vector<std::list<PdDataTraitReference>>{{Record().Member<DtPerfectBindPaperSize>()}});
+        EXPECT_FALSE(button->IsShown());
+        EXPECT_FALSE(button->IsThisEnabled());
+        TellWindowsListeners(Model(), button, CoreDataUpdateFlags_t(CoreDataShown) | CoreDataEnabled);
+        EXPECT_TRUE(button->IsShown());
+        EXPECT_TRUE(button->IsThisEnabled());
     }
     // Without the binder the cover size goes, and the page's button with it.
     InstallBinder(false);
@@ -271,12 +250,10 @@ TEST_F(PerfectBindingPanelTest, ThePreviewShowsTheCoverSizeAtItsBottomRight)
     wxWindow* preview = panel->FindInPanel<PdCcParentDrawnPanel>("PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW");
     ASSERT_NE(preview, nullptr);
 
+    // Told nothing, the listeners of the preview name what they watch.
     std::list<PdDataTraitReference> repainting;
-    for (const PdAppModel::SecondaryBound_t& bound : Model().GetSecondaryBindings()) {
-        const std::list<wxWindow*> windows = bound.listener->GetWindows();
-        if (bound.IsValid() && std::find(windows.begin(), windows.end(), preview) != windows.end())
-            repainting.insert(repainting.end(), bound.traits.begin(), bound.traits.end());
-    }
+    for (std::list<PdDataTraitReference>& traits : TellWindowsListeners(Model(), preview, CoreDataUpdateFlags_t()))
+        repainting.splice(repainting.end(), traits);
     for (const PdDataTrait* feature :
          {static_cast<const PdDataTrait*>(&Record().Member<DtPerfectBindPaperSize>()),
           static_cast<const PdDataTrait*>(&Record().Member<DtPerfectBindPaperProfileIndex>()),
