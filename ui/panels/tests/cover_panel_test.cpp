@@ -97,13 +97,9 @@ TEST_F(CoverPanelTest, ListsItsRowsByTheFlags)
         CustomGeneralPanelControlDatas_t entries;
         panel->GetShownFeatures(entries, PrepareFeatureFlags_t(static_cast<PrepareFeatureFlags_e>(c.flags)));
         EXPECT_EQ(EntryIds(entries), *c.rows) << c.flags;
-        for (const CustomGeneralPanelControlData& entry : entries) {
-            EXPECT_EQ(entry.GetPanelName(), "CoverPanel");
-            EXPECT_EQ(entry.IsShown(), Model().GetTargetUiStates().IsShown(
-                                           *PdGetGeneralPanelFeatureTrait(Record(), entry.GetFeature())))
-                << entry.GetFeature();
+        EXPECT_TRUE(AreShownEntriesOf(entries, "CoverPanel", Model())) << c.flags;
+        for (const CustomGeneralPanelControlData& entry : entries)
             hiddenListed = hiddenListed || !entry.IsShown();
-        }
     }
     EXPECT_TRUE(hiddenListed) << "without a post-inserter its covers' rows are listed, hidden";
     CustomGeneralPanelControlDatas_t none;

@@ -36,6 +36,20 @@ inline std::vector<std::uint32_t> EntryIds(const CustomGeneralPanelControlDatas_
     return ids;
 }
 
+// Every entry names the panel and is marked shown as the model's UI state shows its feature.
+inline ::testing::AssertionResult AreShownEntriesOf(const CustomGeneralPanelControlDatas_t& entries,
+                                                    const char* panelName, const PdAppModel& model)
+{
+    for (const CustomGeneralPanelControlData& entry : entries) {
+        if (entry.GetPanelName() != panelName)
+            return ::testing::AssertionFailure() << entry.GetFeature() << " of " << entry.GetPanelName();
+        const PdDataTrait* feature = PdGetGeneralPanelFeatureTrait(model.GetCoreData(), entry.GetFeature());
+        if (feature == nullptr || entry.IsShown() != model.GetTargetUiStates().IsShown(*feature))
+            return ::testing::AssertionFailure() << entry.GetFeature() << " marked " << entry.IsShown();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // A row a panel prepared: its control of the class, made on `parent` or, without one, the panel's
 // window of the name; bound to the record; one constraint icon with the alignment, bound to the
 // feature alone.

@@ -75,12 +75,7 @@ TEST_F(PerfectBindingPanelTest, ListsItsElevenRowsInOrderForEitherFlag)
         CustomGeneralPanelControlDatas_t entries;
         panel->GetShownFeatures(entries, PrepareFeatureFlags_t(static_cast<PrepareFeatureFlags_e>(flags)));
         EXPECT_EQ(EntryIds(entries), sc_rows) << flags;
-        for (const CustomGeneralPanelControlData& entry : entries) {
-            EXPECT_EQ(entry.GetPanelName(), "PerfectBindingPanel");
-            EXPECT_EQ(entry.IsShown(), Model().GetTargetUiStates().IsShown(
-                                           *PdGetGeneralPanelFeatureTrait(Record(), entry.GetFeature())))
-                << entry.GetFeature();
-        }
+        EXPECT_TRUE(AreShownEntriesOf(entries, "PerfectBindingPanel", Model())) << flags;
     }
     CustomGeneralPanelControlDatas_t none;
     panel->GetShownFeatures(none, PrepareFeatureFlags_t());
