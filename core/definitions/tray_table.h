@@ -24,6 +24,10 @@ enum PdUniversalTray_e : std::int32_t {
     PdUniversalTray_None = 14,
 };
 
+// The bypass tray carries at most this many cover sheets: the cover setters keep the sheet count
+// within it, and the cover panel's sheet spins stop there.
+constexpr unsigned int sc_bypassTrayMaxSheets = 250;
+
 // The columns of the tray table: the universal tray, then the value of each tray feature that
 // means the same tray; a cell holding the feature's option count means the feature cannot
 // name that tray.

@@ -2,6 +2,7 @@
 // excludes and repairs the main paper's media; sheets, printed state and the cover paper profile
 // select a cover tray and stay consistent with it. One template per setter over the cover.
 
+#include "core/definitions/tray_table.h"
 #include "core/engine/constrained_set_wrappers.h"
 #include "core/engine/whole_job_checks.h"
 #include "core/procedures/value_rows.h"
@@ -10,9 +11,6 @@
 #include "core/setters/page_steps.h"
 
 namespace {
-
-// The bypass tray carries at most this many cover sheets.
-constexpr unsigned int sc_bypassTrayMaxSheets = 250;
 
 // What a cover from any tray switches off, in this order; poster printing is handled only in the
 // plug-in modes.

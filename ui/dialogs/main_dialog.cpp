@@ -32,6 +32,7 @@
 #include "ui/panels/base4panels.h"
 #include "ui/panels/color_management_panel.h"
 #include "ui/panels/color_panel.h"
+#include "ui/panels/cover_panel.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/fold_panel.h"
 #include "ui/panels/forms_panel.h"
@@ -39,6 +40,7 @@
 #include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/paper_panel.h"
+#include "ui/panels/perfect_binding_panel.h"
 #include "ui/panels/post_processing_panel.h"
 #include "ui/panels/screen_panel.h"
 #include "ui/panels/shifting_panel.h"
@@ -95,6 +97,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(AuthenticationPanel),
     wxCLASSINFO(ColorManagementPanel),
     wxCLASSINFO(ColorPanel),
+    wxCLASSINFO(CoverPanel),
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FoldPanel),
     wxCLASSINFO(FormsPanel),
@@ -102,6 +105,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(LayoutPanel),
     wxCLASSINFO(MarksPanel),
     wxCLASSINFO(PaperPanel),
+    wxCLASSINFO(PerfectBindingPanel),
     wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(ScreenPanel),
     wxCLASSINFO(ShiftingPanel),

@@ -200,8 +200,10 @@ TEST_F(MainDialogTest, APanelsCustomSizeDialogOpensOverTheDialogOnItsKindsPage)
         if (event.GetEventObject() == m_dialog)
             m_destroyed = true;
     });
-    // The marks panel's trim-line size and the layout panel's new output size.
-    for (const ShowCustomSizeDialogKind_e kind : {ShowCustomSizeDialog_TrimLine, ShowCustomSizeDialog_AddCustomPaper}) {
+    // The marks panel's trim-line size, the layout panel's new output size and the perfect-binding
+    // panel's cover size.
+    for (const ShowCustomSizeDialogKind_e kind :
+         {ShowCustomSizeDialog_TrimLine, ShowCustomSizeDialog_AddCustomPaper, ShowCustomSizeDialog_PerfectBindCover}) {
         int shown = 0;
         wxTEST_DIALOG(static_cast<PdPanelHost*>(dialog)->ShowCustomSizeDialog(kind),
                       ExpectCustomSizeDialog([&](PaperExtensionsDialog& sizes) {
@@ -209,7 +211,7 @@ TEST_F(MainDialogTest, APanelsCustomSizeDialogOpensOverTheDialogOnItsKindsPage)
                           EXPECT_EQ(sizes.GetParent(), dialog);
                           EXPECT_EQ(sizes.GetTrimLinePage() != nullptr, kind == ShowCustomSizeDialog_TrimLine);
                           EXPECT_EQ(sizes.GetAddPage() != nullptr, kind == ShowCustomSizeDialog_AddCustomPaper);
-                          EXPECT_EQ(sizes.GetPerfectBindPage(), nullptr);
+                          EXPECT_EQ(sizes.GetPerfectBindPage() != nullptr, kind == ShowCustomSizeDialog_PerfectBindCover);
                           return wxID_CANCEL;
                       }));
         EXPECT_EQ(shown, 1) << kind;

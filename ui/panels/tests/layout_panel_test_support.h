@@ -5,7 +5,11 @@
 // record, the measure unit and the UI modes back at their start after each test. The preview
 // pictures are the embedded set (the panel tests' own).
 
+#include <algorithm>
+#include <cstdint>
+#include <list>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/sizer.h>
@@ -21,6 +25,71 @@ inline void Discard(const PrepareControlData& row)
 {
     for (wxSizerItem* item : row.GetAllAdditionalItems())
         delete item;
+}
+
+// The row ids of the entries, in order.
+inline std::vector<std::uint32_t> EntryIds(const CustomGeneralPanelControlDatas_t& entries)
+{
+    std::vector<std::uint32_t> ids;
+    for (const CustomGeneralPanelControlData& entry : entries)
+        ids.push_back(entry.GetFeature());
+    return ids;
+}
+
+// Every entry names the panel and is marked shown as the model's UI state shows its feature.
+inline ::testing::AssertionResult AreShownEntriesOf(const CustomGeneralPanelControlDatas_t& entries,
+                                                    const char* panelName, const PdAppModel& model)
+{
+    for (const CustomGeneralPanelControlData& entry : entries) {
+        if (entry.GetPanelName() != panelName)
+            return ::testing::AssertionFailure() << entry.GetFeature() << " of " << entry.GetPanelName();
+        const PdDataTrait* feature = PdGetGeneralPanelFeatureTrait(model.GetCoreData(), entry.GetFeature());
+        if (feature == nullptr || entry.IsShown() != model.GetTargetUiStates().IsShown(*feature))
+            return ::testing::AssertionFailure() << entry.GetFeature() << " marked " << entry.IsShown();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A row a panel prepared: its control of the class, made on `parent` or, without one, the panel's
+// window of the name; bound to the record; one constraint icon with the alignment, bound to the
+// feature alone.
+inline ::testing::AssertionResult IsPreparedRow(const PrepareControlData& row, const Base4Panels& panel,
+                                                wxWindow* parent, const char* pageName, wxClassInfo* kind,
+                                                unsigned int alignment, const PdDataTrait& feature)
+{
+    wxWindow* control = row.GetControl();
+    if (control == nullptr)
+        return ::testing::AssertionFailure() << "no control";
+    if (!control->IsKindOf(kind))
+        return ::testing::AssertionFailure() << "a " << control->GetClassInfo()->GetClassName();
+    if (parent != nullptr ? control->GetParent() != parent : control != panel.FindInPanel<wxWindow>(pageName))
+        return ::testing::AssertionFailure() << "another window than " << (parent != nullptr ? "one on the parent" : pageName);
+    if (row.GetBindable() == nullptr || !row.GetBindable()->IsBoundToRecord())
+        return ::testing::AssertionFailure() << "not bound";
+    if (row.GetIcons().size() != 1)
+        return ::testing::AssertionFailure() << row.GetIcons().size() << " icons";
+    auto* icon = dynamic_cast<PdCcConstraintIcon*>(row.GetIcons().front());
+    if (icon == nullptr || icon->GetAlignment().Get() != alignment)
+        return ::testing::AssertionFailure() << "no icon of alignment " << alignment;
+    if (icon->GetBoundTraits() != std::list<PdDataTraitReference>{feature})
+        return ::testing::AssertionFailure() << "an icon bound to other features";
+    return ::testing::AssertionSuccess();
+}
+
+// Tells the model's panel listeners of the window the flags, as a notification would; the features
+// they are bound to, one list per listener.
+inline std::vector<std::list<PdDataTraitReference>> TellWindowsListeners(PdAppModel& model, const wxWindow* window,
+                                                                          CoreDataUpdateFlags_t flags)
+{
+    std::vector<std::list<PdDataTraitReference>> told;
+    for (const PdAppModel::SecondaryBound_t& bound : model.GetSecondaryBindings()) {
+        const std::list<wxWindow*> windows = bound.listener->GetWindows();
+        if (!bound.IsValid() || std::find(windows.begin(), windows.end(), window) == windows.end())
+            continue;
+        (*bound.listener)(flags);
+        told.push_back(bound.traits);
+    }
+    return told;
 }
 
 class LayoutPanelTest : public PanelGuiTest {

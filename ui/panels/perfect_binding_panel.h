@@ -1,0 +1,48 @@
+#pragma once
+// The "PB" page: the cover of a perfect-bound book — its print mode, tray, size (a standard one or
+// the custom cover size of the custom sizes dialog), paper profile, 2-sided printing, crease, trim
+// with the spine width, and slitting at top and bottom with their positions — beside the
+// perfect-binding preview, which names the cover size at its bottom right. Every row is a bound
+// control, offered to the general panel as well.
+//
+// The page exists only while the perfect binder is installed: its toolbar button is hidden by
+// constraint otherwise, and follows every change of the installed binder at once.
+
+#include <wx/event.h>
+
+#include "core/record/installable_options.h"
+#include "ui/panels/base4panels.h"
+
+class PerfectBindingPanel : public Base4Panels {
+public:
+    PerfectBindingPanel() = default;
+
+    // "PERFECTBINDING".
+    wxString GetPanelBaseName() const override;
+    // The eleven rows of the offers table for either flag, each shown as the UI state shows its
+    // feature.
+    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
+    // One of the eleven rows; the cover-size row also carries the custom-size button. An id of no
+    // row gives an empty one.
+    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
+                                      const CustomGeneralPanelControlDatas_t& entries) override;
+    // Binds the rows, names the groups and the preview, draws the preview and repaints it on what
+    // it shows, and hides the layout's glossy check box, which no feature binds.
+    void Initialize() override;
+    // Shows or hides the panel by constraint for the installed options and follows the binder.
+    void PreInitialize() override;
+    // Listener of the installed binder: a value change shows or hides the panel again.
+    void OnAnyMemberUpdated(CoreDataUpdateFlags_t flags);
+    // Opens the custom sizes dialog on its perfect-binding cover page.
+    void OnCustomPageSizeButton(wxCommandEvent& event);
+    void OnDrawPerfectBindingPreview(wxPaintEvent& event);
+
+    // True unless the perfect binder is installed.
+    static bool ShouldPanelBeHidden(const PdInstallableOptions& options);
+
+private:
+    // Tells the main dialog whether the installed options let the panel be shown.
+    void ShowByInstalledOptions();
+
+    wxDECLARE_DYNAMIC_CLASS(PerfectBindingPanel);
+};
