@@ -27,6 +27,7 @@
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
 #include "ui/dialogs/paper_extensions_dialog.h"
+#include "ui/panels/about_panel.h"
 #include "ui/panels/authentication_panel.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/finishing_panel.h"
@@ -80,6 +81,7 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 // here is what links them into the program.
 // One class a line, in name order, so that panels added side by side merge without a quarrel.
 const wxClassInfo* const sc_panelClasses[] = {
+    wxCLASSINFO(AboutPanel),
     wxCLASSINFO(AuthenticationPanel),
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FormsPanel),
