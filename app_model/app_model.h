@@ -133,10 +133,11 @@ public:
     const PdColorProfiles_t& GetColorProfiles() { return m_deviceLists.LoadColorProfiles(PrinterConfig()); }
     const std::list<PdTargetSettings>& GetTargetSettings() { return m_deviceLists.LoadTargetSettings(PrinterConfig()); }
     // False when the printer did not answer, or, telling no one, without a store (not the colour
-    // profiles). Media set each reported value for the whole history; the web service's
-    // description is kept on success, else removed.
+    // profiles, whose answer is the profile query's; `defaultsAnswered`, when given, learns whether
+    // the defaults query answered). Media set each reported value for the whole history; the web
+    // service's description is kept on success, else removed.
     bool UpdatePaperProfiles();
-    bool UpdateColorProfiles();
+    bool UpdateColorProfiles(bool* defaultsAnswered = nullptr);
     bool UpdateTrimmingProfiles();
     bool UpdateTargetSettings();
     bool UpdateMediaInformation();

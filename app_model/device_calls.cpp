@@ -101,11 +101,14 @@ bool PdAppModel::UpdatePaperProfiles()
     return answered;
 }
 
-bool PdAppModel::UpdateColorProfiles()
+bool PdAppModel::UpdateColorProfiles(bool* defaultsAnswered)
 {
     PdReportAppSeamCall("UpdateColorProfiles");
     bool answered = false;
-    static_cast<void>(m_deviceLists.FetchColorProfiles(m_hostData, PrinterConfig(), answered));
+    bool defaults = false;
+    static_cast<void>(m_deviceLists.FetchColorProfiles(m_hostData, PrinterConfig(), answered, defaults));
+    if (defaultsAnswered != nullptr)
+        *defaultsAnswered = defaults;
     UpdateBoundListeners(ColorProfileFeatures(m_coreData), CoreDataExternalRefresh);
     return answered;
 }

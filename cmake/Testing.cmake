@@ -1,5 +1,6 @@
 # pd_add_test(<name> SOURCES <files...> LIBS <targets...> [MAIN <library>] [PRECOMPILE <headers...>]
-#             [NO_MAIN_RUN] [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
+#             [NO_MAIN_RUN] [SHARDS <count>]
+#             [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
 #
 # One GoogleTest executable per library or folder group. Without PD_TEST_PER_CASE it becomes a few
 # CTest tests:
@@ -9,6 +10,9 @@
 #   <name>.<label>    one per RERUN: the cases its filter selects, in a fresh process with the
 #                     environment (ENV) and the wrapper program (WRAPPER) they need: a pinned locale,
 #                     a first use of a once-only value, a private session bus.
+# SHARDS splits the first two into that many processes each (<name>.shard<i> and
+# <name>.shard<i>.shuffled, GoogleTest's own sharding), for a GUI program whose cases together take
+# longer than one test may: the shards run side by side and each stays within the time limit.
 # The first two leave out every case a RERUN selects; NO_MAIN_RUN drops them where the RERUNs select
 # every case. A run that selects no case, or in which a case skips, fails: a filter that has gone
 # stale or a process that lacks what its cases need shows.
@@ -48,7 +52,7 @@ function(pd_add_test name)
     list(APPEND reruns "${current}")
   endif()
 
-  cmake_parse_arguments(ARG "NO_MAIN_RUN" "MAIN" "SOURCES;LIBS;PRECOMPILE" ${own})
+  cmake_parse_arguments(ARG "NO_MAIN_RUN" "MAIN;SHARDS" "SOURCES;LIBS;PRECOMPILE" ${own})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
@@ -108,7 +112,17 @@ function(pd_add_test name)
     return()
   endif()
 
-  if(NOT ARG_NO_MAIN_RUN)
+  if(NOT ARG_NO_MAIN_RUN AND ARG_SHARDS GREATER 1)
+    math(EXPR last_shard "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last_shard})
+      set(run ${name}.shard${shard})
+      add_test(NAME ${run} COMMAND ${name} --gtest_filter=${main_filter})
+      add_test(NAME ${run}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
+      set_tests_properties(${run} ${run}.shuffled PROPERTIES TIMEOUT 600
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+        FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+    endforeach()
+  elseif(NOT ARG_NO_MAIN_RUN)
     add_test(NAME ${name} COMMAND ${name} --gtest_filter=${main_filter})
     add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
     set_tests_properties(${name} ${name}.shuffled PROPERTIES TIMEOUT 600

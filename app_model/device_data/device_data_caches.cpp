@@ -125,11 +125,12 @@ bool PdDeviceLists::FetchPaperProfiles(const PdHostData& host, const ConfigSourc
     return StorePaperProfiles(config().get());
 }
 
-bool PdDeviceLists::FetchColorProfiles(const PdHostData& host, const ConfigSource_t& configSource, bool& answered)
+bool PdDeviceLists::FetchColorProfiles(const PdHostData& host, const ConfigSource_t& configSource, bool& answered,
+                                       bool& defaultsAnswered)
 {
     PdDeviceDataSource& device = PdGetDeviceDataSource();
     answered = device.GetColorProfiles(host, colorProfiles);
-    static_cast<void>(device.GetColorManagementDefaults(host, colorManagementDefaults));
+    defaultsAnswered = device.GetColorManagementDefaults(host, colorManagementDefaults);
     const TlSharedPointer<TlConfig> config = configSource();
     StoreList(config.get(), PdDeviceCache_ColorProfiles, colorProfiles);
     StoreText(config.get(), PdDeviceCache_ColorManagementDefaults,

@@ -38,9 +38,11 @@ struct PdDeviceLists {
     // Ask the printer, replace the list (kept when the printer does not answer) and rewrite the
     // cache; `answered` tells whether the printer answered. The paper profiles keep hidden a profile
     // the user hid while the printer keeps one of its name; the colour profiles come with the
-    // colour-management defaults. False without a configuration store (the colour profiles: never).
+    // colour-management defaults, whose query answers apart (`defaultsAnswered`). False without a
+    // configuration store (the colour profiles: never).
     bool FetchPaperProfiles(const PdHostData& host, const ConfigSource_t& config, bool& answered);
-    bool FetchColorProfiles(const PdHostData& host, const ConfigSource_t& config, bool& answered);
+    bool FetchColorProfiles(const PdHostData& host, const ConfigSource_t& config, bool& answered,
+                            bool& defaultsAnswered);
     bool FetchTrimmingProfiles(const PdHostData& host, const ConfigSource_t& config, bool& answered);
     bool FetchTargetSettings(const PdHostData& host, const ConfigSource_t& config, bool& answered);
     // Rewrites the paper-profile cache; false without a configuration store.

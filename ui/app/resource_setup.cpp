@@ -13,11 +13,14 @@
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/bound_combo_box.h"
+#include "ui/controls/creep_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/controls/color_profile_choice.h"
 #include "ui/controls/form_choice.h"
 #include "ui/controls/keychain_button.h"
 #include "ui/controls/language_choice.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/controls/mismatch_panel.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/panel_list_ctrl.h"
 #include "ui/controls/paper_profile_choice.h"
@@ -67,12 +70,15 @@ const wxClassInfo* const sc_documentSubclasses[] = {
     wxCLASSINFO(PdCcCheckBox),
     wxCLASSINFO(PdCcChoice),
     wxCLASSINFO(PdCcColorChoice),
+    wxCLASSINFO(PdCcColorProfileChoice),
     wxCLASSINFO(PdCcComboBox),
+    wxCLASSINFO(PdCcCreepSpin),
     wxCLASSINFO(PdCcFavoritesComboBox),
     wxCLASSINFO(PdCcFormChoice),
     wxCLASSINFO(PdCcKeyChainButton),
     wxCLASSINFO(PdCcLanguageChoice),
     wxCLASSINFO(PdCcListCtrl),
+    wxCLASSINFO(PdCcMismatchPanel),
     wxCLASSINFO(PdCcNotebook),
     wxCLASSINFO(PdCcPageSizeChoice),
     wxCLASSINFO(PdCcPageSizeStaticText),

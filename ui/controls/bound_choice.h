@@ -54,6 +54,15 @@ public:
     // The option's language listener: the item (or the hidden item) of the value gets the text.
     void ReLocalize(PdUiContext* app, std::uint64_t textId, std::uint64_t& value);
 
+protected:
+    // What FillWithFeatureLoop appends, each option under the text id textIdOf(its text id).
+    template <class TextIdOf>
+    int AppendOptions(const PdEnumFeature& definition, PdUiContext* app, unsigned long value, TextIdOf textIdOf)
+    {
+        return PdAppendOptions(*this, definition, app, value, m_optionListeners, textIdOf);
+    }
+
+public:
     template <class Dt>
     void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
     template <class Dt>

@@ -41,12 +41,9 @@ std::vector<std::string>& PdGetStandInXmlHandlerQueriesForTests();
     class name : public base {                                                                                         \
         wxDECLARE_DYNAMIC_CLASS(name);                                                                                 \
     }
-// The colour-management mismatch marker and the spins of creep and creasing.
-PD_STAND_IN_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
-PD_STAND_IN_CLASS(PdCcCreepSpin, PdCcSpinCtrl);
+// The spin of creasing.
 PD_STAND_IN_CLASS(PdCcCreaseSpinCtrl, PdCcSpinCtrl);
-// The choices of colour profiles and target settings.
-PD_STAND_IN_CLASS(PdCcColorProfileChoice, PdCcChoice);
+// The choice of target settings.
 PD_STAND_IN_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
 #undef PD_STAND_IN_CLASS
 

@@ -81,11 +81,11 @@ bool PdBeginOptionFill(Control& control, bool clear, PdOptionListeners& listener
 }
 
 // Appends one item per option, each with its language listener (the control's ReLocalize with the
-// option's index); the position of the value's item (the default option's when the value is not
-// an option), or -1. Nothing without an application.
-template <class Control>
+// option's index) on the text id textIdOf(option's text id); the position of the value's item (the
+// default option's when the value is not an option), or -1. Nothing without an application.
+template <class Control, class TextIdOf>
 int PdAppendOptions(Control& control, const PdEnumFeature& definition, PdUiContext* app, unsigned long value,
-                    PdOptionListeners& listeners)
+                    PdOptionListeners& listeners, TextIdOf textIdOf)
 {
     if (app == nullptr)
         return wxNOT_FOUND;
@@ -96,7 +96,7 @@ int PdAppendOptions(Control& control, const PdEnumFeature& definition, PdUiConte
         const PdEnumChoice& option = definition.options[index];
         const TlSharedPointer<LocalizationListener> listener =
             PdNewMemberListener<LocalizationListener>(&control, &Control::ReLocalize, std::uint64_t{index});
-        const wxString text = app->BindLocalizationListener(listener, false, option.textId);
+        const wxString text = app->BindLocalizationListener(listener, false, textIdOf(option.textId));
         listeners.Add(app, listener);
         const char* code = option.languages.GetFirstAvailablePdlCode();
         const int item = control.Append(text, control.MakeNewClientData(std::uint64_t{index}, code, wxString()));
@@ -104,6 +104,14 @@ int PdAppendOptions(Control& control, const PdEnumFeature& definition, PdUiConte
             position = item;
     }
     return position;
+}
+
+// ... each option under its own text.
+template <class Control>
+int PdAppendOptions(Control& control, const PdEnumFeature& definition, PdUiContext* app, unsigned long value,
+                    PdOptionListeners& listeners)
+{
+    return PdAppendOptions(control, definition, app, value, listeners, [](PdTextId_t textId) { return textId; });
 }
 
 // Selects the position (the first item when it is none and nothing is selected), thaws the window

@@ -27,15 +27,23 @@
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
 #include "ui/dialogs/paper_extensions_dialog.h"
+#include "ui/dialogs/password_dialog.h"
 #include "ui/panels/about_panel.h"
 #include "ui/panels/authentication_panel.h"
 #include "ui/panels/base4panels.h"
+#include "ui/panels/color_management_panel.h"
 #include "ui/panels/finishing_panel.h"
 #include "ui/panels/forms_panel.h"
 #include "ui/panels/general_panel.h"
+#include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
+#include "ui/panels/paper_panel.h"
+#include "ui/panels/post_processing_panel.h"
+#include "ui/panels/screen_panel.h"
 #include "ui/panels/shifting_panel.h"
+#include "ui/panels/tabs_pps_panel.h"
 #include "ui/panels/trays_pps_panel.h"
+#include "ui/panels/workflow_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -83,12 +91,19 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(AboutPanel),
     wxCLASSINFO(AuthenticationPanel),
+    wxCLASSINFO(ColorManagementPanel),
     wxCLASSINFO(FinishingPanel),
     wxCLASSINFO(FormsPanel),
     wxCLASSINFO(GenericPanel),
+    wxCLASSINFO(LayoutPanel),
     wxCLASSINFO(MarksPanel),
+    wxCLASSINFO(PaperPanel),
+    wxCLASSINFO(PostProcessingPanel),
+    wxCLASSINFO(ScreenPanel),
     wxCLASSINFO(ShiftingPanel),
+    wxCLASSINFO(TabsPpsPanel),
     wxCLASSINFO(TraysPpsPanel),
+    wxCLASSINFO(WorkflowPanel),
 };
 
 std::vector<MainDialogPanelData> MakePanelTable()
@@ -112,18 +127,14 @@ constexpr wxCoord sc_bestHeight = 650;
 constexpr std::uint64_t sc_okTextId = 1005;
 constexpr std::uint64_t sc_cancelTextId = 1000;
 constexpr long sc_secureOutputMethod = 6;
-
-PdShowPasswordDialog_t& ShowPasswordDialogFunction()
-{
-    static PdShowPasswordDialog_t s_show;
-    return s_show;
-}
-
-bool ShowPasswordDialog(PdPasswordDialogRequest& request)
-{
-    const PdShowPasswordDialog_t& show = ShowPasswordDialogFunction();
-    return show ? show(request) : false;
-}
+constexpr std::uint64_t sc_passwordTitleTextId = 1797;
+constexpr std::uint64_t sc_passwordInfoTextId = 1707;
+constexpr std::uint64_t sc_passwordIdLabelTextId = 1802;
+constexpr std::uint64_t sc_passwordLabelTextId = 828;
+constexpr std::uint64_t sc_passwordRepeatTextId = 817;
+// The record keeps the id and the password in 9 bytes each.
+constexpr unsigned long sc_passwordMinLength = 1;
+constexpr unsigned long sc_passwordMaxLength = 8;
 
 // The persistent user data (account and authentication values) kept per printer and user.
 void PersistentUserData(PdAppModel& model, PdPersistentUserData_e request, PdCoreData* target)
@@ -135,11 +146,6 @@ void PersistentUserData(PdAppModel& model, PdPersistentUserData_e request, PdCor
 }  // namespace
 
 const std::vector<MainDialogPanelData> arrPanels = MakePanelTable();
-
-PdShowPasswordDialog_t PdSetShowPasswordDialog(PdShowPasswordDialog_t show)
-{
-    return std::exchange(ShowPasswordDialogFunction(), std::move(show));
-}
 
 wxSizer* FindSizerForSizer(wxSizer* in, wxSizer* wanted)
 {
@@ -420,7 +426,8 @@ bool MainDialog::ActivateFirstPanel()
     for (MainDialogPanelData& row : m_panels) {
         if (!row.isShownByUser || row.isHiddenByConstraint || !ActivatePanel(row))
             continue;
-        // The general panel's quick buttons take the focus once that panel exists.
+        if (auto* general = dynamic_cast<GenericPanel*>(row.panel))
+            general->SetFocusToQuickButton();
         return true;
     }
     return false;
@@ -608,19 +615,18 @@ bool MainDialog::HandleShowPasswordDialog()
     if (m_app == nullptr ||
         !WouldShowPasswordDialog(m_context->GetCoreData(), m_context->GetModel().GetSecurePrintPwDialog().Enum()))
         return true;
-    PdPasswordDialogRequest request;
-    request.titleId = 1797;
-    request.infoId = 1707;
-    request.idLabelId = 1802;
-    request.passwordLabelId = 828;
-    request.repeatLabelId = 817;
-    request.validatorKind = 7;
-    request.minLength = 1;
-    request.maxLength = 8;
-    if (!ShowPasswordDialog(request))
+    const PdUiContext& app = *m_context;
+    const wxValidator* validator = TlGetExtendedValidator(TlExtValAlphaNumericSpace);
+    const ShowPasswordDialogResult answer =
+        ShowPasswordDialog(m_app, wxString(), wxString(), app.Localize(sc_passwordTitleTextId),
+                           app.Localize(sc_passwordInfoTextId), app.Localize(sc_passwordIdLabelTextId), validator,
+                           sc_passwordMinLength, sc_passwordMaxLength, app.Localize(sc_passwordLabelTextId),
+                           app.Localize(sc_passwordRepeatTextId), validator, sc_passwordMinLength,
+                           sc_passwordMaxLength);
+    if (!answer.ok)
         return false;
-    const std::string id = request.id.utf8_string();
-    const std::string password = request.password.utf8_string();
+    const std::string id = answer.userId.utf8_string();
+    const std::string password = answer.password.utf8_string();
     const PdSecurePrintMultiVals_t values(static_cast<PdSlotValue_t<DtOutputMethod>>(sc_secureOutputMethod), id.c_str(),
                                           password.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                           nullptr, nullptr, nullptr, nullptr);

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -35,8 +34,6 @@ extern const std::vector<MainDialogPanelData> arrPanels;
 
 class MainDialog : public wxDialog, public PdPanelHost {
 public:
-    enum eCloseButtonInfo : int { eCloseOk = 1, eCloseCancel = 2 };
-
     // One entry of a panel order: the panel's class name and whether the user keeps its button.
     struct PanelVisibility {
         wxString name;
@@ -98,9 +95,9 @@ public:
     // Deactivates the active panel; for OK resets the favourites header, asks for the secure-print
     // password where needed and saves the persistent user data; uninitialises the panels when asked.
     // False, with the panel active again, when closing must not go on.
-    bool AboutToClose(eCloseButtonInfo button, bool uninitialize);
+    bool AboutToClose(eCloseButtonInfo button, bool uninitialize) override;
     // Applies the settings (unless cancelled) and ends as the run mode requires.
-    void AskForClose(bool cancelled);
+    void AskForClose(bool cancelled) override;
     // Whether OK would ask for the secure-print id and password for this record and setting.
     static bool WouldShowPasswordDialog(const PdCoreData& record, PdSecurePrintPwDialog_e mode);
     // True when closing may go on: no dialog needed, or one confirmed and its values set.
@@ -167,24 +164,3 @@ wxSizer* FindSizerForSizer(wxSizer* in, wxSizer* wanted);
 bool ArePanelsInDefaultOrderAndVisibility(const std::vector<MainDialogPanelData>& rows);
 // The index of the first row of that class; all ones when none.
 std::uint64_t GetPanelIndexByPanelName(const std::vector<MainDialogPanelData>& rows, const wxString& name);
-
-// ---- Stand-ins of later work, until their issues replace them ----
-// What the secure-print password dialog is asked and answers.
-struct PdPasswordDialogRequest {
-    std::uint64_t titleId = 0;
-    std::uint64_t infoId = 0;
-    std::uint64_t idLabelId = 0;
-    std::uint64_t passwordLabelId = 0;
-    std::uint64_t repeatLabelId = 0;
-    int validatorKind = 0;
-    unsigned long minLength = 0;
-    unsigned long maxLength = 0;
-    // In: the initial values; out: what the user entered (UTF-8 by the caller).
-    wxString id;
-    wxString password;
-};
-// Shows the password dialog; true when the user confirmed it. Until the dialog exists none is
-// shown and the answer is no, so a secure job never leaves without its password.
-using PdShowPasswordDialog_t = std::function<bool(PdPasswordDialogRequest& request)>;
-// Replaces the stand-in and returns the one before; an empty function answers no.
-PdShowPasswordDialog_t PdSetShowPasswordDialog(PdShowPasswordDialog_t show);

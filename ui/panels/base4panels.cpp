@@ -132,6 +132,31 @@ void Base4Panels::PreInitialize()
         TlSharedPointer<PdConstraintIconPreShowFunctor>(new PanelIconPreShowFunctor(this, features)));
 }
 
+void Base4Panels::AddRowIcon(const PdDataTrait& trait, PdConstraintIconAlignment_t alignment,
+                             PrepareControlData& data) const
+{
+    if (data.GetControl() == nullptr || GetUiContext() == nullptr)
+        return;
+    auto made = std::make_unique<PdCcConstraintIcon>();
+    if (!made->Create(data.GetControl(), alignment))
+        return;
+    // Its parent window owns it from now on.
+    PdCcConstraintIcon* icon = made.release();
+    icon->BindToPrinterDriver(trait, GetUiContext(), PdCcConstraintIcon::sc_wholeFeature);
+    data.AddIcon(icon);
+}
+
+void Base4Panels::LocalizeRowLabel(CustomGeneralPanelFeature_e id, wxWindow* parent,
+                                   const PrepareControlData& data) const
+{
+    PdUiContext* app = GetUiContext();
+    if (parent == nullptr || data.GetLabel() == nullptr || app == nullptr)
+        return;
+    const PdTextId_t textId = CustomGeneralPanelControlData::GetLocalization(id);
+    if (textId != sc_noTextId)
+        app->AutoLocalize(data.GetLabel(), textId);
+}
+
 void Base4Panels::PrepareForMajorDataChange()
 {
     CallFinishControlOfAllPdCcListCtrl();

@@ -22,6 +22,7 @@
 #include "ui/controls/bindable.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/panels/general_panel_features.h"
+#include "ui/panels/panel_icon.h"
 #include "ui/panels/panel_host.h"
 #include "ui/panels/prepare_control_data.h"
 #include "util/base/shared_pointer.h"
@@ -290,6 +291,13 @@ public:
     {
         return PrepareFeature<Control, false>(featureName, trait, parent);
     }
+
+    // The row's constraint icon beside its control, bound to the whole feature and added to the
+    // row's icons; its parent window owns it. Nothing without a control or an application.
+    void AddRowIcon(const PdDataTrait& trait, PdConstraintIconAlignment_t alignment, PrepareControlData& data) const;
+    // A row made on the general panel (a parent given) takes the row's text as its label, kept in
+    // the language; nothing without a parent, a label or a text.
+    void LocalizeRowLabel(CustomGeneralPanelFeature_e id, wxWindow* parent, const PrepareControlData& data) const;
 
     // The refresh button of a row that shows a device list, placed and bound as the row's control
     // is: on `parent` a new button with the refresh picture right of the control, without one the

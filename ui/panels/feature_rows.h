@@ -5,42 +5,70 @@
 // label and unit label, binds it, puts the constraint icon beside it and, on the general panel,
 // gives the label the row's text. The layout names come from the feature's name in upper case
 // ("SHIFTING_SPIN_HORIZONTALSHIFT"); a spin takes the formats of the feature's definition (the
-// millimetre and inch formats of a length). Icons stand left of choices, radio panels and spins
-// and right of check boxes, centred vertically.
+// millimetre and inch formats of a length), a text or password the row's lengths and characters.
+// Icons stand left of choices, radio panels, spins, texts and read-only texts and right of check
+// boxes, centred vertically. With them the pieces of rows that several panels build alike: a count
+// spin that becomes the row's control beside its check box, and the custom-size button of a size
+// row.
 
 #include <memory>
 
+#include <wx/button.h>
 #include <wx/string.h>
 
 #include "core/record/definition_records.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/bound_static_text.h"
+#include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/general_panel_features.h"
 #include "ui/panels/general_panel_offers.h"
 
-enum class PdRowControl_e : unsigned char { Choice, RadioPanel, CheckBox, Spin };
+// Text and Password: an edited text; ReadOnlyText: a read-only text that shows the feature's value.
+enum class PdRowControl_e : unsigned char { Choice, RadioPanel, CheckBox, Spin, Text, Password, ReadOnlyText };
 
-// Dt: the feature; OwnPage and GeneralPanel: its control there; Choice_t: the class of a choice.
+// Dt: the feature; OwnPage and GeneralPanel: its control there; Class_t: the class of a choice or
+// of a read-only text.
 template <class Dt, CustomGeneralPanelFeature_e Id, PdRowControl_e OwnPage, PdRowControl_e GeneralPanel,
-          class Choice_t = PdCcChoice>
+          class Class_t = PdCcChoice>
 struct PdFeatureRow {
     using Trait_t = Dt;
-    using ChoiceControl_t = Choice_t;
+    using Control_t = Class_t;
     static constexpr CustomGeneralPanelFeature_e sc_id = Id;
     static constexpr PdRowControl_e sc_ownPage = OwnPage;
     static constexpr PdRowControl_e sc_generalPanel = GeneralPanel;
 };
 
+// A text or password row, the same control on both: the fewest and most characters, the characters
+// admitted, and a password's re-entry label.
+template <class Dt, CustomGeneralPanelFeature_e Id, PdRowControl_e Kind, unsigned long MinLength,
+          unsigned long MaxLength, TlExtendedValidators_e Validator, unsigned long RepeatTextId = 0>
+struct PdFeatureTextRow : PdFeatureRow<Dt, Id, Kind, Kind> {
+    static_assert(Kind == PdRowControl_e::Text || Kind == PdRowControl_e::Password);
+    static constexpr unsigned long sc_minLength = MinLength;
+    static constexpr unsigned long sc_maxLength = MaxLength;
+    static constexpr TlExtendedValidators_e sc_validator = Validator;
+    static constexpr unsigned long sc_repeatTextId = RepeatTextId;
+};
+
 // PD_FEATURE_ROW(ImageShiftType, RadioPanel, Choice): the row of DtImageShiftType; a choice of
-// its own class with PD_FEATURE_CHOICE_ROW(TrimLineSize, PdCcTrimLineSizeChoice).
+// its own class with PD_FEATURE_CHOICE_ROW(TrimLineSize, PdCcTrimLineSizeChoice), a read-only text
+// with PD_FEATURE_READ_ONLY_TEXT_ROW(PageSize, PdCcPageSizeStaticText).
 #define PD_FEATURE_ROW(Name, OwnPage, GeneralPanel) \
     PdFeatureRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::OwnPage, PdRowControl_e::GeneralPanel>
 #define PD_FEATURE_CHOICE_ROW(Name, ChoiceClass)                                                          \
     PdFeatureRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::Choice, PdRowControl_e::Choice, ChoiceClass>
+// PD_FEATURE_TEXT_ROW(FileName, Text, 0, 63, TlExtValExcludeQuote); a password adds its re-entry label.
+#define PD_FEATURE_TEXT_ROW(Name, Kind, ...) \
+    PdFeatureTextRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::Kind, __VA_ARGS__>
+#define PD_FEATURE_READ_ONLY_TEXT_ROW(Name, TextClass)                                                                \
+    PdFeatureRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::ReadOnlyText, PdRowControl_e::ReadOnlyText, \
+                 TextClass>
 
 // A panel's answer to GetShownFeatures when every row it lists is always listed: its rows of the
 // offers table under its run-time class name; nothing without an application.
@@ -73,6 +101,24 @@ inline void PdAddRowConstraintIcon(PrepareControlData& row, const PdDataTrait& t
     row.AddIcon(made);
 }
 
+// The spin wrapper with the formats of the feature's definition: the millimetre and the inch
+// formats of a length, the one format of a count.
+template <class Dt>
+Base4Panels::PrepareControlWrapperSpin PdSpinWrapperOf(const Base4Panels& panel, PdConstraintIconAlignment_t alignment)
+{
+    const PdRangeOptions& formats = Dt::GetFeatureData().rangeOptions;
+    const PdRangeOptions::Group& first = formats.first;
+    if (formats.type == PdRangeOptions::RangeType_Measuring) {
+        const PdRangeOptions::Group& inch = formats.inch;
+        const Base4Panels::PrepareControlWrapperSpin::Numbers_t numbers = {
+            first.unitTextId, first.stepValue, first.minDecimals, first.maxDecimals,
+            inch.unitTextId,  inch.stepValue,  inch.minDecimals,  inch.maxDecimals};
+        return Base4Panels::PrepareControlWrapperSpin(&panel, numbers, alignment, alignment);
+    }
+    return Base4Panels::PrepareControlWrapperSpin(&panel, first.unitTextId, first.stepValue, first.minDecimals,
+                                                  first.maxDecimals, alignment, alignment);
+}
+
 namespace pd_feature_rows_detail {
 
 template <PdRowControl_e Kind, class Row>
@@ -83,25 +129,25 @@ PrepareControlData PrepareAs(const Base4Panels& panel, const typename Row::Trait
     const PdConstraintIconAlignment_t alignment = PdGetRowIconAlignment(Kind);
     if constexpr (Kind == PdRowControl_e::Choice) {
         return Base4Panels::PrepareControlWrapperChoice(&panel, alignment, alignment)
-            .template prepare<typename Row::ChoiceControl_t>(stem, trait, parent);
+            .template prepare<typename Row::Control_t>(stem, trait, parent);
     } else if constexpr (Kind == PdRowControl_e::RadioPanel) {
         return Base4Panels::PrepareControlWrapperRadioPanel(&panel, alignment, alignment).prepare(stem, trait, parent);
     } else if constexpr (Kind == PdRowControl_e::CheckBox) {
         return Base4Panels::PrepareControlWrapperCheckBox(&panel, alignment, alignment).prepare(stem, trait, parent);
-    } else {
-        const PdRangeOptions& formats = Dt::GetFeatureData().rangeOptions;
-        const PdRangeOptions::Group& first = formats.first;
-        if (formats.type == PdRangeOptions::RangeType_Measuring) {
-            const PdRangeOptions::Group& inch = formats.inch;
-            const Base4Panels::PrepareControlWrapperSpin::Numbers_t numbers = {
-                first.unitTextId, first.stepValue, first.minDecimals, first.maxDecimals,
-                inch.unitTextId,  inch.stepValue,  inch.minDecimals,  inch.maxDecimals};
-            return Base4Panels::PrepareControlWrapperSpin(&panel, numbers, alignment, alignment)
-                .prepare(stem, trait, parent);
-        }
-        return Base4Panels::PrepareControlWrapperSpin(&panel, first.unitTextId, first.stepValue, first.minDecimals,
-                                                      first.maxDecimals, alignment, alignment)
+    } else if constexpr (Kind == PdRowControl_e::Text) {
+        return Base4Panels::PrepareControlWrapperText(&panel, Row::sc_minLength, Row::sc_maxLength,
+                                                      TlGetExtendedValidator(Row::sc_validator), alignment, alignment)
             .prepare(stem, trait, parent);
+    } else if constexpr (Kind == PdRowControl_e::Password) {
+        return Base4Panels::PrepareControlWrapperPassword(&panel, Row::sc_minLength, Row::sc_maxLength,
+                                                          TlGetExtendedValidator(Row::sc_validator),
+                                                          Row::sc_repeatTextId, alignment, alignment)
+            .prepare(stem, trait, parent);
+    } else if constexpr (Kind == PdRowControl_e::ReadOnlyText) {
+        return Base4Panels::PrepareControlWrapperLabel(&panel, alignment, alignment)
+            .template prepare<typename Row::Control_t>(stem, trait, parent);
+    } else {
+        return PdSpinWrapperOf<Dt>(panel, alignment).prepare(stem, trait, parent);
     }
 }
 
@@ -141,3 +187,87 @@ struct PdFeatureRows {
         return (pd_feature_rows_detail::PrepareIfRow<Rows>(panel, id, parent, *app, row) || ...);
     }
 };
+
+// A spin of the count feature and its unit label, made on the general panel's row and bound with
+// the unit text (one step, no decimals); null, with `unit` perhaps made, when either cannot be made.
+template <class Count>
+PdCcSpinCtrl* PdCreateCountSpin(const Base4Panels& panel, wxWindow* parent, PdTextId_t unitTextId, wxStaticText*& unit)
+{
+    auto* spin = Base4Panels::CreateControl<PdCcSpinCtrl>(parent);
+    unit = Base4Panels::CreateControl<PdCcStaticText>(parent);
+    PdUiContext* app = panel.GetUiContext();
+    if (spin == nullptr || unit == nullptr || app == nullptr)
+        return nullptr;
+    spin->BindCoreDataListener(app->GetCoreData().template Member<Count>(), app, nullptr, unit,
+                               static_cast<unsigned long>(unitTextId), 1, 0, 0);
+    return spin;
+}
+
+// The row's first icon decides with a pre-show hook made for the application; nothing without an icon.
+template <class Functor>
+void PdSetFirstIconPreShowFunctor(PdUiContext* app, const PrepareControlData& row)
+{
+    if (row.GetIcons().empty())
+        return;
+    if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(row.GetIcons().front()))
+        icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(new Functor(app)));
+}
+
+// A check box's row on the general panel that counts something: the count's spin becomes the
+// row's control and the check box its label, which keeps its icon; the unit label follows the
+// spin, which gets an icon of its own. Nothing without a parent or a check box.
+template <class Count>
+void PdMakeCountSpinTheRowControl(const Base4Panels& panel, wxWindow* parent, PdTextId_t unitTextId,
+                                  PrepareControlData& row)
+{
+    if (parent == nullptr || row.GetControl() == nullptr)
+        return;
+    wxStaticText* unit = nullptr;
+    PdCcSpinCtrl* spin = PdCreateCountSpin<Count>(panel, parent, unitTextId, unit);
+    if (spin == nullptr)
+        return;
+    PrepareControlData rebuilt(spin, spin, row.GetControl(),
+                               PrepareControlData::GetDefaultFlags(PdCcSpinCtrl::GetControlBaseName()));
+    if (!row.GetIcons().empty())
+        rebuilt.AddIcon(row.GetIcons().front());
+    const wxSizerFlags textFlags = PrepareControlData::GetDefaultFlags(PdCcStaticText::GetControlBaseName());
+    rebuilt.AddRight(unit, textFlags.GetBorderInPixels());
+    PdAddRowConstraintIcon(rebuilt, panel.GetUiContext()->GetCoreData().template Member<Count>(),
+                           PdGetRowIconAlignment(PdRowControl_e::Spin), *panel.GetUiContext());
+    row = rebuilt;
+}
+
+// The custom-size button of a size row: on a parent a new button right of the row, without one the
+// page's button of that name. It carries the text, follows the size's state and calls the panel's
+// handler when clicked. Without a printer in PLIX mode the paper lists are the driver's own and
+// follow the language: the one functor of the paper names is registered (again, in its place).
+template <class Panel>
+wxButton* PdAddCustomSizeButton(Panel& panel, const PdDataTrait& size, wxWindow* parent, PrepareControlData& row,
+                                const wxString& pageButtonName, PdTextId_t textId,
+                                void (Panel::*handler)(wxCommandEvent&))
+{
+    // A button's default sizer flags keep no border.
+    constexpr int sc_buttonBorder = 0;
+    constexpr int sc_plixModeWithoutPrinter = 2;
+    PdUiContext* app = panel.GetUiContext();
+    if (app == nullptr)
+        return nullptr;
+    wxButton* button = nullptr;
+    if (parent != nullptr) {
+        auto made = std::make_unique<wxButton>();
+        if (made->Create(parent, wxID_ANY, wxString()))
+            button = made.release();  // the parent owns it
+    } else {
+        button = panel.template FindInPanel<wxButton>(pageButtonName);
+    }
+    if (button != nullptr) {
+        app->AutoLocalize(button, textId);
+        button->Bind(wxEVT_BUTTON, handler, &panel);
+        if (parent != nullptr)
+            row.AddRight(button, sc_buttonBorder);
+        panel.EnforceSameState(size, button);
+    }
+    if (app->GetModel().GetPlixMode() == sc_plixModeWithoutPrinter)
+        app->BindLocalizationListener(app->MakeLocalizationChangeFunctorForPaperNames(), false, sc_noTextId);
+    return button;
+}

@@ -10,6 +10,7 @@
 #include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
+#include "ui/panels/panel_previews.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/widgets/image_helpers.h"
 #include "ui/widgets/window_helpers.h"
@@ -70,15 +71,6 @@ const ButtonImages& ButtonImagesOf(FinishingPanel::ButtonType_e type)
                                           TlLoadImage(L"TOOLBAR_IMG_FINISHING_FOCUS"),
                                           TlLoadImage(L"TOOLBAR_IMG_FINISHING_SELECT")};
     return type == FinishingPanel::eFoldAndFinishingImages ? s_foldAndFinishing : s_finishing;
-}
-
-// Paints a picture of the current record drawn at its own size, centred.
-void DrawAtOwnSize(wxPaintEvent& event, const PdUiContext* app, wxImage (*preview)(const PdCoreData& record))
-{
-    if (app == nullptr)
-        return;
-    const PdCoreData& record = app->GetCoreData();
-    TlDrawCentered(event, [&record, preview] { return preview(record); }, TlDrawCentered_NoCaption, TlPreviewPath_t());
 }
 
 }  // namespace
@@ -249,31 +241,20 @@ void FinishingPanel::OnUpdateProfiles(wxEvent& event)
 
 wxString FinishingPanel::GetPreviewCaption() const
 {
-    PdUiContext* app = GetUiContext();
-    if (app == nullptr || app->GetModel().IsPlixMode())
-        return wxString();
-    return app->GetModel().GetPreviewPageSizeDescription(&app->GetCoreData(),
-                                                         PdAppModel::PageSizeDescription_NameAndSize);
+    return PdGetPreviewPageSizeCaption(*this);
 }
 
 void FinishingPanel::OnDrawTHEPreview(wxPaintEvent& event)
 {
-    const PdUiContext* app = GetUiContext();
-    if (app == nullptr)
-        return;
-    const PdCoreData& record = app->GetCoreData();
-    TlDrawCentered(
-        event, [&record](const wxSize& size) { return PreviewManager::GetPrintPreview(record, size); },
-        TlDrawCentered_ReserveStrip | TlDrawCentered_BottomRight, GetPreviewCaption(), wxPoint(0, 0), wxImage(),
-        wxPoint(0, 0), TlPreviewPath_t());
+    PdDrawPrintPreviewWithPageSize(event, *this);
 }
 
 void FinishingPanel::OnDrawFold(wxPaintEvent& event)
 {
-    DrawAtOwnSize(event, GetUiContext(), &PreviewManager::GetFoldPreview);
+    PdDrawPanelPreviewAtOwnSize(event, *this, &PreviewManager::GetFoldPreview);
 }
 
 void FinishingPanel::OnDrawCollate(wxPaintEvent& event)
 {
-    DrawAtOwnSize(event, GetUiContext(), &PreviewManager::GetCollatePreview);
+    PdDrawPanelPreviewAtOwnSize(event, *this, &PreviewManager::GetCollatePreview);
 }

@@ -15,6 +15,7 @@
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
+#include "ui/panels/feature_rows.h"
 #include "ui/panels/general_panel_offers.h"
 #include "ui/panels/page_specific_icon_functors.h"
 
@@ -54,21 +55,6 @@ struct FinishingRow {
     const char* refreshButton;  // the layout's refresh button of a device list's row
 };
 
-// The row's icon beside its control, bound to the whole feature.
-void AddRowIcon(FinishingPanel& panel, const PdDataTrait& trait, PdConstraintIconAlignment_t alignment,
-                PrepareControlData& data)
-{
-    if (data.GetControl() == nullptr)
-        return;
-    auto icon = std::make_unique<PdCcConstraintIcon>();
-    if (!icon->Create(data.GetControl(), alignment))
-        return;
-    // Its parent window owns it from now on.
-    PdCcConstraintIcon* made = icon.release();
-    made->BindToPrinterDriver(trait, panel.GetUiContext(), PdCcConstraintIcon::sc_wholeFeature);
-    data.AddIcon(made);
-}
-
 template <class Dt, RowKind Kind>
 PrepareControlData PrepareRow(FinishingPanel& panel, const FinishingRow& row, wxWindow* parent)
 {
@@ -95,7 +81,7 @@ PrepareControlData PrepareRow(FinishingPanel& panel, const FinishingRow& row, wx
     } else {
         data = Base4Panels::PrepareControlWrapperRadioPanel(&panel, alignment, alignment).prepare(stem, trait, parent);
     }
-    AddRowIcon(panel, trait, alignment, data);
+    panel.AddRowIcon(trait, alignment, data);
     return data;
 }
 
@@ -103,43 +89,14 @@ PrepareControlData PrepareRow(FinishingPanel& panel, const FinishingRow& row, wx
 template <class Functor>
 void FilterRowIcon(FinishingPanel& panel, const FinishingRow& /*row*/, wxWindow* /*parent*/, PrepareControlData& data)
 {
-    if (data.GetIcons().empty())
-        return;
-    if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(data.GetIcons().front()))
-        icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(new Functor(panel.GetUiContext())));
-}
-
-// A spin and its unit label made on the general panel's row and bound to the count feature.
-template <class Count>
-PdCcSpinCtrl* CreateCountSpin(FinishingPanel& panel, wxWindow* parent, unsigned long unitTextId, wxStaticText*& unit)
-{
-    auto* spin = Base4Panels::CreateControl<PdCcSpinCtrl>(parent);
-    unit = Base4Panels::CreateControl<PdCcStaticText>(parent);
-    if (spin == nullptr || unit == nullptr)
-        return nullptr;
-    PdUiContext* app = panel.GetUiContext();
-    spin->BindCoreDataListener(app->GetCoreData().template Member<Count>(), app, nullptr, unit, unitTextId, 1, 0, 0);
-    return spin;
+    PdSetFirstIconPreShowFunctor<Functor>(panel.GetUiContext(), data);
 }
 
 // Divided output on the general panel: the pages spin is the row's control and the check box its
 // label; the unit text follows the spin, and each has its icon.
 void AddPagesSpin(FinishingPanel& panel, const FinishingRow& /*row*/, wxWindow* parent, PrepareControlData& data)
 {
-    if (parent == nullptr || data.GetControl() == nullptr)
-        return;
-    wxStaticText* unit = nullptr;
-    PdCcSpinCtrl* spin = CreateCountSpin<DtDivideOutputPages>(panel, parent, 736, unit);
-    if (spin == nullptr)
-        return;
-    PrepareControlData rebuilt(spin, spin, data.GetControl(),
-                               PrepareControlData::GetDefaultFlags(PdCcSpinCtrl::GetControlBaseName()));
-    if (!data.GetIcons().empty())
-        rebuilt.AddIcon(data.GetIcons().front());
-    const wxSizerFlags textFlags = PrepareControlData::GetDefaultFlags(PdCcStaticText::GetControlBaseName());
-    rebuilt.AddRight(unit, textFlags.GetBorderInPixels());
-    AddRowIcon(panel, panel.GetUiContext()->GetCoreData().Member<DtDivideOutputPages>(), sc_iconLeft, rebuilt);
-    data = rebuilt;
+    PdMakeCountSpinTheRowControl<DtDivideOutputPages>(panel, parent, 736, data);
 }
 
 // Offset output on the general panel: the check box stays the row's control, its count spin and
@@ -150,7 +107,7 @@ void AddCountSpin(FinishingPanel& panel, const FinishingRow& /*row*/, wxWindow* 
     if (parent == nullptr)
         return;
     wxStaticText* unit = nullptr;
-    PdCcSpinCtrl* spin = CreateCountSpin<Count>(panel, parent, UnitTextId, unit);
+    PdCcSpinCtrl* spin = PdCreateCountSpin<Count>(panel, parent, UnitTextId, unit);
     if (spin == nullptr)
         return;
     auto* pair = new wxBoxSizer(wxHORIZONTAL);
@@ -237,11 +194,7 @@ PrepareControlData FinishingPanel::PrepareControl(CustomGeneralPanelFeature_e id
     if (row == nullptr || GetUiContext() == nullptr)
         return PrepareControlData();
     PrepareControlData data = row->prepare(*this, *row, parent);
-    if (parent != nullptr && data.GetLabel() != nullptr) {
-        const PdTextId_t textId = CustomGeneralPanelControlData::GetLocalization(id);
-        if (textId != sc_noTextId)
-            GetUiContext()->AutoLocalize(data.GetLabel(), textId);
-    }
+    LocalizeRowLabel(id, parent, data);
     if (row->extra != nullptr)
         row->extra(*this, *row, parent, data);
     return data;

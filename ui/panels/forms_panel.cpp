@@ -87,21 +87,6 @@ private:
     unsigned int& m_counter;
 };
 
-// The row's constraint icon beside its control, bound to the whole feature; its parent owns it.
-void AddRowIcon(PdUiContext* app, const PdDataTrait& trait, PdConstraintIconAlignment_t alignment, wxWindow* control,
-                PrepareControlData* data)
-{
-    if (control == nullptr)
-        return;
-    auto icon = std::make_unique<PdCcConstraintIcon>();
-    if (!icon->Create(control, alignment))
-        return;
-    PdCcConstraintIcon* made = icon.release();
-    made->BindToPrinterDriver(trait, app, PdCcConstraintIcon::sc_wholeFeature);
-    if (data != nullptr)
-        data->AddIcon(made);
-}
-
 }  // namespace
 
 // ---- FormPreview ----
@@ -264,14 +249,10 @@ PrepareControlData FormsPanel::PrepareControl(CustomGeneralPanelFeature_e id, wx
     default:
         return PrepareControlData();
     }
-    AddRowIcon(app, *feature, sc_iconLeft, data.GetControl(), &data);
+    AddRowIcon(*feature, sc_iconLeft, data);
     if (parent == nullptr || data.GetControl() == nullptr)
         return data;
-    if (data.GetLabel() != nullptr) {
-        const PdTextId_t textId = CustomGeneralPanelControlData::GetLocalization(id);
-        if (textId != sc_noTextId)
-            app->AutoLocalize(data.GetLabel(), textId);
-    }
+    LocalizeRowLabel(id, parent, data);
     // The repeat mode's last page follows its choice on the general panel, with its (empty) unit.
     if (id == GeneralPanelFeature_FormRepeatMode) {
         auto* spin = CreateControl<PdCcSpinCtrl>(parent);
@@ -396,7 +377,9 @@ void FormsPanel::Initialize()
             button->SetAutoMultiLine(false);
     }
     auto* spin = BindSpin("FORMREPEATTOPAGE", record.Member<DtFormRepeatToPage>(), sc_noUnitText, 1ul, 0ul, 0ul);
-    AddRowIcon(app, record.Member<DtFormRepeatMode>(), sc_iconRight, spin, nullptr);
+    // The repeat mode's icon stands beside the last page's spin, the row's last control.
+    PrepareControlData spinRow(spin, spin, nullptr, wxSizerFlags());
+    AddRowIcon(record.Member<DtFormRepeatMode>(), sc_iconRight, spinRow);
 }
 
 void FormsPanel::Activate(bool firstActivation)

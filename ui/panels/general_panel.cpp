@@ -6,7 +6,9 @@
 #include <wx/stattext.h>
 
 #include "app_model/app_model.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
+#include "ui/widgets/window_helpers.h"
 #include "ui/panels/general_panel_offers.h"
 #include "ui/panels/general_panel_store.h"
 
@@ -17,6 +19,23 @@ namespace {
 constexpr std::uint64_t sc_generalBoxTextId = 1690;
 constexpr std::uint64_t sc_quickPrintTextId = 677;
 constexpr std::uint64_t sc_envelopeOnlyTextId = 1765;
+
+// The quick print buttons by preset: their names on the page, labels and click handlers.
+struct QuickPrintButtonRow {
+    const char* name;
+    std::uint64_t labelTextId;
+    void (GenericPanel::*onClick)(wxCommandEvent&);
+};
+const QuickPrintButtonRow sc_quickPrintButtonRows[sc_quickPrintPresetCount] = {
+    {"GENERIC_BTN_SIMPLEX", 678, &GenericPanel::OnPrintSimplex},
+    {"GENERIC_BTN_DUPLEX", 679, &GenericPanel::OnPrintDuplex},
+    {"GENERIC_BTN_BOOKLET", 680, &GenericPanel::OnPrintBooklet},
+};
+
+bool IsUsable(const wxWindow* button)
+{
+    return button != nullptr && !button->IsBeingDeleted();
+}
 
 // A static box sizer that gives every item at least its minimum size before the proportions share
 // out what is left: when the page is too small for the rows, the row area keeps the rows' height
@@ -163,6 +182,17 @@ void GenericPanel::Initialize()
     // with the dialog, and the next size fits the rows again.
     if (m_rowArea != nullptr)
         m_rowArea->SetMinSize(wxSize(wxDefaultCoord, 1));
+    for (std::size_t i = 0; i < sc_quickPrintPresetCount; ++i) {
+        const QuickPrintButtonRow& row = sc_quickPrintButtonRows[i];
+        PdCcBitmapButton* button = FindInPanel<PdCcBitmapButton>(row.name);
+        m_quickPrintButtons[i] = button;
+        if (button == nullptr)
+            continue;
+        app->AutoLocalize(button, row.labelTextId);
+        button->Bind(wxEVT_ERASE_BACKGROUND, &GenericPanel::EatEvent, this);
+        button->Bind(wxEVT_BUTTON, row.onClick, this);
+    }
+    AdaptReadOnlyMode();
     m_defaultList.clear();
     GetShownFeatures(m_defaultList, PrepareFeatureFlag_GeneralPanel);
     LoadUserdefinedControls();
@@ -229,4 +259,60 @@ void GenericPanel::SaveUserdefinedControls() const
         app != nullptr ? app->GetModel().GetConfig(PdConfigBase::ConfigPrinter) : TlSharedPointer<TlConfig>();
     if (store)
         PdWriteGeneralPanelRows(*store, m_customizedList, m_defaultList);
+}
+
+// ---- Quick print buttons ----
+
+void GenericPanel::OnPrintSimplex(wxCommandEvent& /*event*/)
+{
+    PrintWithPreset(QuickPrint_Simplex);
+}
+
+void GenericPanel::OnPrintDuplex(wxCommandEvent& /*event*/)
+{
+    PrintWithPreset(QuickPrint_Duplex);
+}
+
+void GenericPanel::OnPrintBooklet(wxCommandEvent& /*event*/)
+{
+    PrintWithPreset(QuickPrint_Booklet);
+}
+
+void GenericPanel::PrintWithPreset(PdQuickPrintPreset_e preset)
+{
+    PdUiContext* app = GetUiContext();
+    if (app == nullptr)
+        return;
+    PdSetQuickPrintPreset(preset, app->GetModel());
+    // A quick print is an OK: a secure job still asks for its password, and a refusal keeps the
+    // dialog open with the preset set.
+    PdPanelHost* host = GetMainDialog();
+    if (host != nullptr && host->AboutToClose(PdPanelHost::eCloseOk, true))
+        host->AskForClose(false);
+}
+
+void GenericPanel::SetFocusToQuickButton()
+{
+    const PdUiContext* app = GetUiContext();
+    if (app == nullptr)
+        return;
+    for (PdQuickPrintPreset_e preset : sc_quickPrintMatchOrder) {
+        PdCcBitmapButton* button = m_quickPrintButtons[preset];
+        if (IsUsable(button) &&
+            PdMatchesQuickPrintPreset(preset, app->GetCoreData(), app->GetModel().GetInstallableOptions())) {
+            button->SetFocus();
+            return;
+        }
+    }
+}
+
+void GenericPanel::AdaptReadOnlyMode()
+{
+    const PdUiContext* app = GetUiContext();
+    if (app == nullptr)
+        return;
+    const bool readOnly = app->GetModel().IsReadOnlyMode();
+    for (PdCcBitmapButton* button : m_quickPrintButtons)
+        if (IsUsable(button))
+            TlVerifiedEnable(button, !readOnly);
 }

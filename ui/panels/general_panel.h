@@ -8,6 +8,7 @@
 // The customisation dialog previews a choice (preview: neither list changes, nothing is stored)
 // and commits it; a row listener falls back to the defaults when one update hides every row.
 
+#include <array>
 #include <climits>
 #include <list>
 #include <map>
@@ -19,7 +20,9 @@
 #include <wx/weakref.h>
 
 #include "ui/panels/base4panels.h"
+#include "ui/panels/quick_print_presets.h"
 
+class PdCcBitmapButton;
 class wxStaticBox;
 class wxStaticText;
 
@@ -91,6 +94,20 @@ public:
     // The installed options changed: the rows again, as the panels now offer them.
     void ApplyInstallableOptionsUpdateToUi(CoreDataUpdateFlags_t flags);
 
+    // ---- Quick print buttons ----
+    // The button of the preset, null when the page has none.
+    PdCcBitmapButton* GetQuickPrintButton(PdQuickPrintPreset_e preset) const { return m_quickPrintButtons[preset]; }
+    // A click: the preset through the change pipeline, then the OK button's step before closing and,
+    // when that lets the dialog go, the close with the settings applied.
+    void OnPrintSimplex(wxCommandEvent& event);
+    void OnPrintDuplex(wxCommandEvent& event);
+    void OnPrintBooklet(wxCommandEvent& event);
+    // The button of the first preset the working record is (booklet, 2-sided, 1-sided) takes the
+    // focus; none that matches leaves it where it is.
+    void SetFocusToQuickButton();
+    // The buttons are disabled while the dialog is read-only.
+    void AdaptReadOnlyMode();
+
     void LoadUserdefinedControls();
     void SaveUserdefinedControls() const;
 
@@ -107,10 +124,12 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    void PrintWithPreset(PdQuickPrintPreset_e preset);
     void AddConstraintIcons(const CustomGeneralPanelControlData& entry, const std::list<wxWindow*>& icons);
     void RemoveConstraintIcons(const CustomGeneralPanelControlData& entry);
 
     wxStaticBox* m_quickPrintBox = nullptr;
+    std::array<PdCcBitmapButton*, sc_quickPrintPresetCount> m_quickPrintButtons{};
     wxStaticBox* m_generalBox = nullptr;
     wxStaticText* m_envelopeNotice = nullptr;
     wxPanel* m_rowArea = nullptr;

@@ -127,3 +127,16 @@ void PdAppendPanelOffers(const wxString& panelName, PrepareFeatureFlags_t flags,
                              PdIsGeneralPanelFeatureShown(model, row.id));
     }
 }
+
+int PdFindPanelOfferRow(const wxString& panelName, std::uint32_t id, PrepareFeatureFlags_e flag)
+{
+    int position = 0;
+    for (const PdPanelOffer& row : sc_generalPanelOffers) {
+        if (panelName != row.panel)
+            continue;
+        if (row.id == id && (row.offer & flag) != 0)
+            return position;
+        ++position;
+    }
+    return -1;
+}

@@ -36,3 +36,8 @@ extern const std::size_t sc_generalPanelOfferCount;
 // rows only when `conditionalRowsListed`. Each entry records whether its row is shown now.
 void PdAppendPanelOffers(const wxString& panelName, PrepareFeatureFlags_t flags, const PdAppModel& model,
                          bool conditionalRowsListed, CustomGeneralPanelControlDatas_t& entries);
+
+// The position among `panelName`'s rows, counted in row order from 0, of the first row of `id` whose
+// offer holds the flag: the row a panel builds for the general panel or for its own page. -1 when
+// the panel offers none.
+int PdFindPanelOfferRow(const wxString& panelName, std::uint32_t id, PrepareFeatureFlags_e flag);

@@ -1,6 +1,5 @@
 #include "ui/panels/marks_panel.h"
 
-#include <memory>
 #include <utility>
 
 #include <wx/button.h>
@@ -40,10 +39,6 @@ constexpr const char* sc_customSizeButtonName = "MARKS_BTN_TRIMLINECUSTOMSIZE";
 constexpr PdTextId_t sc_customSizeButtonTextId = 1048;  // "Custom Size…"
 // The custom sizes dialog's trim-line page (ShowCustomSizeDialogKind_e).
 constexpr int sc_trimLineCustomSizeDialog = 4;
-// A button's default sizer flags keep no border.
-constexpr int sc_buttonBorder = 0;
-// Without a printer in PLIX mode the paper lists are the driver's own and follow the language.
-constexpr int sc_plixModeWithoutPrinter = 2;
 
 // The caption under the preview: right-aligned in a strip of its own at the bottom, both it and its
 // picture 3 pixels up.
@@ -69,26 +64,8 @@ PrepareControlData MarksPanel::PrepareControl(CustomGeneralPanelFeature_e id, wx
     PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
     if (!MarksRows::Prepare(*this, id, parent, row) || id != GeneralPanelFeature_TrimLineSize)
         return row;
-    PdUiContext* app = GetUiContext();
-
-    wxButton* button = nullptr;
-    if (parent != nullptr) {
-        auto made = std::make_unique<wxButton>();
-        if (made->Create(parent, wxID_ANY, wxString()))
-            button = made.release();  // the parent owns it
-    } else {
-        button = FindInPanel<wxButton>(sc_customSizeButtonName);
-    }
-    if (button != nullptr) {
-        app->AutoLocalize(button, sc_customSizeButtonTextId);
-        button->Bind(wxEVT_BUTTON, &MarksPanel::OnCustomTrimLineSizeButton, this);
-        if (parent != nullptr)
-            row.AddRight(button, sc_buttonBorder);
-        EnforceSameState(app->GetCoreData().Member<DtTrimLineSize>(), button);
-    }
-    // The entry of the one functor is replaced, so each preparation leaves one registration.
-    if (app->GetModel().GetPlixMode() == sc_plixModeWithoutPrinter)
-        app->BindLocalizationListener(app->MakeLocalizationChangeFunctorForPaperNames(), false, sc_noTextId);
+    PdAddCustomSizeButton(*this, GetUiContext()->GetCoreData().Member<DtTrimLineSize>(), parent, row,
+                          sc_customSizeButtonName, sc_customSizeButtonTextId, &MarksPanel::OnCustomTrimLineSizeButton);
     return row;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
 // panel (found by the panel's run-time class name) and the whole table, the panel shown now, who
-// shows or hides a panel's button, the toolbar's wheel routing and the dialogs the main dialog
-// shows for a panel. The main dialog answers for itself; tests answer with a small host of their
+// shows or hides a panel's button, the toolbar's wheel routing, the dialogs the main dialog
+// shows for a panel, and closing the dialog. The main dialog answers for itself; tests answer with a small host of their
 // own.
 
 #include <cstdint>
@@ -48,6 +48,8 @@ public:
     // Who shows or hides a panel's button: the panel itself when the installed options make it
     // useless, or the user's choice of visible panels. A button shows only when both allow it.
     enum ConstrainPanel_e : int { eConstraint = 0, eUser = 1 };
+    // The button a close comes from.
+    enum eCloseButtonInfo : int { eCloseOk = 1, eCloseCancel = 2 };
 
     virtual ~PdPanelHost() = default;
 
@@ -66,6 +68,11 @@ public:
     // Shows the custom sizes dialog modally on the page of the kind (2 a new custom paper, 3 the
     // perfect-binding cover, 4 the trim line); nothing while it is shown already.
     virtual void ShowCustomSizeDialog(int kind) = 0;
+    // The step before closing: with OK it may ask the user (the secure-print password) and answers
+    // false, the dialog staying open, when closing must not go on.
+    virtual bool AboutToClose(eCloseButtonInfo button, bool uninitialize) = 0;
+    // Applies the settings (unless cancelled) and closes the dialog as its run mode requires.
+    virtual void AskForClose(bool cancelled) = 0;
 
 protected:
     PdPanelHost() = default;

@@ -12,6 +12,8 @@
 #include "core/ranges/page_specific_entry.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/ui_context.h"
+#include "ui/panels/base4panels.h"
+#include "ui/panels/panel_host.h"
 
 namespace {
 
@@ -178,6 +180,12 @@ std::vector<unsigned long> PdMatchPpsSelection(const std::vector<const PdPpsEntr
         selected.erase(found);
     }
     return matched;
+}
+
+PdPpsSelectionExchange* PdFindPpsSelectionExchange(PdPanelHost* host, const wxString& className)
+{
+    const MainDialogPanelData* record = host != nullptr ? host->FindPanel(className) : nullptr;
+    return record != nullptr ? dynamic_cast<PdPpsSelectionExchange*>(record->panel) : nullptr;
 }
 
 // ---- Columns and cells ----

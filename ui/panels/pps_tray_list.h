@@ -16,6 +16,7 @@
 #include "ui/controls/list_ctrl.h"
 
 class PdAppModel;
+class PdPanelHost;
 class PdUiContext;
 struct PdPaperProfileData;
 
@@ -65,6 +66,10 @@ protected:
     PdPpsSelectionExchange(const PdPpsSelectionExchange&) = default;
     PdPpsSelectionExchange& operator=(const PdPpsSelectionExchange&) = default;
 };
+
+// The exchange of the main dialog's panel of that class; null without a dialog, without the panel
+// or for a panel that keeps no such selection.
+PdPpsSelectionExchange* PdFindPpsSelectionExchange(PdPanelHost* host, const wxString& className);
 
 // ---- Columns and cells ----
 

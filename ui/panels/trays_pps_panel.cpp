@@ -878,9 +878,7 @@ bool TraysPpsPanel::GetSelectedTrays(PdTrayRanges_t& entries)
 
 void TraysPpsPanel::ApplySelectionOfTabsPps()
 {
-    PdPanelHost* host = GetMainDialog();
-    const MainDialogPanelData* record = host != nullptr ? host->FindPanel(sc_tabsPanelName) : nullptr;
-    auto* tabs = record != nullptr ? dynamic_cast<PdPpsSelectionExchange*>(record->panel) : nullptr;
+    PdPpsSelectionExchange* tabs = PdFindPpsSelectionExchange(GetMainDialog(), sc_tabsPanelName);
     if (m_list == nullptr || tabs == nullptr)
         return;
     PdTrayRanges_t selected;

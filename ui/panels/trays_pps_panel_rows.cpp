@@ -45,19 +45,6 @@ wxString ChapterPagesText(const PdCoreData& record)
     return PdRangesToString(ranges);
 }
 
-// A constraint icon beside the control, bound to the whole feature; null without a control.
-wxWindow* AddConstraintIcon(wxWindow* control, const PdDataTrait& trait, PdConstraintIconAlignment_t alignment,
-                            PdUiContext* app)
-{
-    auto icon = std::make_unique<PdCcConstraintIcon>();
-    if (control == nullptr || !icon->Create(control, alignment))
-        return nullptr;
-    // Its parent window owns it from now on.
-    PdCcConstraintIcon* made = icon.release();
-    made->BindToPrinterDriver(trait, app, PdCcConstraintIcon::sc_wholeFeature);
-    return made;
-}
-
 }  // namespace
 
 void OnChapterPagesChangeFromExtern(CoreDataUpdateFlags_t flags, const std::list<unsigned long>& /*values*/,
@@ -118,11 +105,8 @@ PrepareControlData TraysPpsPanel::PrepareControl(CustomGeneralPanelFeature_e id,
     if (id == GeneralPanelFeature_ChapterMode) {
         const PrepareControlWrapperCheckBox wrapper(this, sc_checkBoxIconAlignment, sc_checkBoxIconAlignment);
         data = wrapper.prepare("CHAPTERMODE", record.Member<DtChapterMode>(), parent);
-        wxWindow* icon =
-            AddConstraintIcon(data.GetControl(), record.Member<DtChapterMode>(),
-                              parent != nullptr ? wrapper.GetCreatedAlignment() : wrapper.GetOwnAlignment(), app);
-        if (icon != nullptr)
-            data.AddIcon(icon);
+        AddRowIcon(record.Member<DtChapterMode>(),
+                   parent != nullptr ? wrapper.GetCreatedAlignment() : wrapper.GetOwnAlignment(), data);
         PdCcTextCtrl* text = parent != nullptr ? CreateControl<PdCcTextCtrl>(parent)
                                                : FindInPanel<PdCcTextCtrl>("TRAYSPPS_TXT_CHAPTERPAGES");
         PrepareChapterPagesText(text);
@@ -137,11 +121,8 @@ PrepareControlData TraysPpsPanel::PrepareControl(CustomGeneralPanelFeature_e id,
     } else if (id == GeneralPanelFeature_PageSpecificRepeatMode) {
         const PrepareControlWrapperChoice wrapper(this, sc_choiceIconAlignment, sc_choiceIconAlignment);
         data = wrapper.prepare("PAGESPECIFICREPEATMODE", record.Member<DtPageSpecificRepeatMode>(), parent);
-        wxWindow* icon =
-            AddConstraintIcon(data.GetControl(), record.Member<DtPageSpecificRepeatMode>(),
-                              parent != nullptr ? wrapper.GetCreatedAlignment() : wrapper.GetOwnAlignment(), app);
-        if (icon != nullptr)
-            data.AddIcon(icon);
+        AddRowIcon(record.Member<DtPageSpecificRepeatMode>(),
+                   parent != nullptr ? wrapper.GetCreatedAlignment() : wrapper.GetOwnAlignment(), data);
         if (parent != nullptr && data.GetControl() != nullptr) {
             const PrepareControlData spin =
                 PrepareSpin("PAGESPECIFICREPEATTOPAGE", record.Member<DtPageSpecificRepeatToPage>(), parent,

@@ -196,6 +196,37 @@ TEST_F(DeviceDataCacheTest, TheColourDefaultsAreReadOnlyAfterAUsableColourProfil
     EXPECT_FALSE(m_model->GetColorManagementDefaults().GotAnyDefault()) << "empty";
 }
 
+// The colour update answers with the profile query's result and tells apart whether the defaults
+// query answered; a defaults query that goes unanswered leaves the defaults as they were.
+TEST_F(DeviceDataCacheTest, TheColourUpdateTellsWhetherTheDefaultsQueryAnswered)
+{
+    StartOffice();
+    PdColorProfileData press;
+    press.SetPrinter("Press");
+    PdColorManagementDefaults device;
+    device.SetPureBlack(0);
+    const struct {
+        const char* what;
+        bool profiles;
+        bool defaults;
+    } cases[] = {{"both", true, true}, {"profiles only", true, false}, {"defaults only", false, true},
+                 {"neither", false, false}};
+    for (const auto& c : cases) {
+        m_model->GetColorManagementDefaults() = PdColorManagementDefaults();
+        m_model->GetColorManagementDefaults().SetPureBlack(2);
+        m_device.colorProfiles.reset();
+        m_device.colorDefaults.reset();
+        if (c.profiles)
+            m_device.colorProfiles = PdColorProfiles_t{press};
+        if (c.defaults)
+            m_device.colorDefaults = device;
+        bool defaultsAnswered = !c.defaults;
+        EXPECT_EQ(m_model->UpdateColorProfiles(&defaultsAnswered), c.profiles) << c.what;
+        EXPECT_EQ(defaultsAnswered, c.defaults) << c.what;
+        EXPECT_EQ(m_model->GetColorManagementDefaults().PureBlack.value.Val(), c.defaults ? 0 : 2) << c.what;
+    }
+}
+
 TEST_F(DeviceDataCacheTest, PaperProfileUpdateKeepsHiddenByNameTellsTheListsAndAppliesTheSelectionsAgain)
 {
     StartOffice();

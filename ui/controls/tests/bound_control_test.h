@@ -5,6 +5,7 @@
 // another's changes.
 
 #include "app_model/app_model.h"
+#include "app_model/member_access.h"
 #include "app_model/set/set_operation.h"
 #include "tests/support/gui/test_ui_context.h"
 #include "ui/controls/ui_context.h"

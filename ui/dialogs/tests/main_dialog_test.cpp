@@ -14,6 +14,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/settings_text/settings_text_writer.h"
+#include "ui/controls/bound_password_ctrl.h"
+#include "ui/controls/bound_text_ctrl.h"
+#include "ui/dialogs/password_dialog.h"
+#include "ui/panels/general_panel.h"
 #include "ui/widgets/window_helpers.h"
 
 namespace {
@@ -196,17 +200,20 @@ TEST_F(MainDialogTest, APanelsCustomSizeDialogOpensOverTheDialogOnItsKindsPage)
         if (event.GetEventObject() == m_dialog)
             m_destroyed = true;
     });
-    int shown = 0;
-    wxTEST_DIALOG(static_cast<PdPanelHost*>(dialog)->ShowCustomSizeDialog(ShowCustomSizeDialog_TrimLine),
-                  ExpectCustomSizeDialog([&](PaperExtensionsDialog& sizes) {
-                      ++shown;
-                      EXPECT_EQ(sizes.GetParent(), dialog);
-                      EXPECT_NE(sizes.GetTrimLinePage(), nullptr);
-                      EXPECT_EQ(sizes.GetAddPage(), nullptr);
-                      EXPECT_EQ(sizes.GetPerfectBindPage(), nullptr);
-                      return wxID_CANCEL;
-                  }));
-    EXPECT_EQ(shown, 1);
+    // The marks panel's trim-line size and the layout panel's new output size.
+    for (const ShowCustomSizeDialogKind_e kind : {ShowCustomSizeDialog_TrimLine, ShowCustomSizeDialog_AddCustomPaper}) {
+        int shown = 0;
+        wxTEST_DIALOG(static_cast<PdPanelHost*>(dialog)->ShowCustomSizeDialog(kind),
+                      ExpectCustomSizeDialog([&](PaperExtensionsDialog& sizes) {
+                          ++shown;
+                          EXPECT_EQ(sizes.GetParent(), dialog);
+                          EXPECT_EQ(sizes.GetTrimLinePage() != nullptr, kind == ShowCustomSizeDialog_TrimLine);
+                          EXPECT_EQ(sizes.GetAddPage() != nullptr, kind == ShowCustomSizeDialog_AddCustomPaper);
+                          EXPECT_EQ(sizes.GetPerfectBindPage(), nullptr);
+                          return wxID_CANCEL;
+                      }));
+        EXPECT_EQ(shown, 1) << kind;
+    }
 }
 
 TEST_F(MainDialogTest, CreateNeedsTheStripTheClientAreaAndBothEndButtons)
@@ -540,6 +547,17 @@ TEST_F(MainDialogTest, OkAsksForTheSecurePrintPasswordOnlyWhenTheJobNeedsOne)
     }
 }
 
+// What the password dialog showed when it opened.
+struct ShownPasswordDialog {
+    wxString title;
+    wxString info;
+    wxString idLabel;
+    wxString passwordLabel;
+    wxString userId;
+    wxString password;
+    unsigned long idMaxLength = 0;
+};
+
 class MainDialogSecurePrint : public MainDialogClosing {
 protected:
     void SetUp() override
@@ -547,16 +565,36 @@ protected:
         MainDialogClosing::SetUp();
         m_app->GetModel().SetStartMode(PdAppModel::StartMode_PdeProcess);
         SetSecurePrint(m_app->GetCoreData(), 6, "");
-        PdSetShowPasswordDialog([this](PdPasswordDialogRequest& request) {
-            m_requests.push_back(request);
-            request.id = "77";
-            request.password = "4711";
-            return m_confirm;
-        });
     }
 
-    bool m_confirm = false;
-    std::vector<PdPasswordDialogRequest> m_requests;
+    // Clicks OK with the password dialog answered: confirmed with "77" and "4711", or cancelled.
+    void ClickOkAndAnswer(bool confirm)
+    {
+        wxTEST_DIALOG(ClickStandardButton(wxID_OK), ExpectModalDialog<PasswordDialog>([this, confirm](PasswordDialog& dialog) {
+                          ShownPasswordDialog shown;
+                          shown.title = dialog.GetTitle();
+                          shown.info = dialog.FindWindow("PASSWORDPANEL_LBL_INFO")->GetLabel();
+                          shown.idLabel = dialog.FindWindow("PASSWORDPANEL_LBL_USERID")->GetLabel();
+                          shown.passwordLabel = dialog.FindWindow("PASSWORDPANEL_LBL_PASSWORD")->GetLabel();
+                          shown.userId = dialog.GetUserIdCtrl()->GetValue();
+                          shown.password = dialog.GetPasswordCtrl()->GetValue();
+                          shown.idMaxLength = static_cast<unsigned long>(dialog.GetUserIdCtrl()->GetMaxLength());
+                          m_shown.push_back(shown);
+                          if (!confirm)
+                              return ClickPasswordDialogButton(dialog, wxID_CANCEL);
+                          TypeIntoPasswordDialog(dialog, "77", "4711", "4711");
+                          return ClickPasswordDialogButton(dialog, wxID_OK);
+                      }));
+    }
+    // Clicks OK where no password dialog may open.
+    void ClickOkWithoutPasswordDialog()
+    {
+        wxTestingModalHook hook(__FILE__, __LINE__, __func__);
+        ClickStandardButton(wxID_OK);
+        hook.CheckUnmetExpectations();
+    }
+
+    std::vector<ShownPasswordDialog> m_shown;
 };
 
 TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothing)
@@ -564,13 +602,14 @@ TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothi
     ASSERT_NE(MakeDialogOpeningOnAStub(), nullptr);
     m_dialog->Show(true);
     StubPanel::Calls().clear();
-    ClickStandardButton(wxID_OK);
-    ASSERT_EQ(m_requests.size(), 1u);
-    EXPECT_EQ(m_requests[0].titleId, 1797u);
-    EXPECT_EQ(m_requests[0].validatorKind, 7);
-    EXPECT_EQ(m_requests[0].minLength, 1u);
-    EXPECT_EQ(m_requests[0].maxLength, 8u);
-    EXPECT_TRUE(m_requests[0].id.empty() && m_requests[0].password.empty());
+    ClickOkAndAnswer(false);
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0].title, "Secure Print");
+    EXPECT_EQ(m_shown[0].info, "Click the OK button after entering in Secure Print ID and Password.");
+    EXPECT_EQ(m_shown[0].idLabel, "Secure Print ID");
+    EXPECT_EQ(m_shown[0].passwordLabel, "Password");
+    EXPECT_EQ(m_shown[0].idMaxLength, 8u);
+    EXPECT_TRUE(m_shown[0].userId.empty() && m_shown[0].password.empty());
     EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Deactivate", "LayoutPanel:Activate(false)"}));
     EXPECT_FALSE(SavedUserData());
     EXPECT_EQ(AppliedCount(), 0);
@@ -579,19 +618,20 @@ TEST_F(MainDialogSecurePrint, ADeclinedPasswordKeepsTheDialogOpenAndAppliesNothi
     EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModePassword>().Val(), "");
 
     // Cancel never asks and always closes.
+    wxTestingModalHook hook(__FILE__, __LINE__, __func__);
     ClickStandardButton(wxID_CANCEL);
-    EXPECT_EQ(m_requests.size(), 1u);
+    hook.CheckUnmetExpectations();
+    EXPECT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(Count("PdeUiClosed"), 1);
 }
 
 TEST_F(MainDialogSecurePrint, AConfirmedPasswordSetsTheMethodIdAndPasswordInOneRecordedChange)
 {
-    m_confirm = true;
     ASSERT_NE(MakeDialog(), nullptr);
     m_dialog->Show(true);
     const std::size_t history = m_app->GetModel().GetUndoHistory().size();
-    ClickStandardButton(wxID_OK);
-    ASSERT_EQ(m_requests.size(), 1u);
+    ClickOkAndAnswer(true);
+    ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_app->GetModel().GetUndoHistory().size(), history + 1);
     EXPECT_EQ(static_cast<long>(m_app->GetCoreData().Member<DtOutputMethod>().Val()), 6);
     EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "77");
@@ -606,16 +646,75 @@ TEST_F(MainDialogSecurePrint, WithThePasswordDialogSettingOnOkAsksEvenWhenAPassw
     SetSecurePrint(m_app->GetCoreData(), 6, "1234");
     ASSERT_NE(MakeDialog(), nullptr);
     m_dialog->Show(true);
-    ClickStandardButton(wxID_OK);
-    EXPECT_TRUE(m_requests.empty());
+    ClickOkWithoutPasswordDialog();
+    EXPECT_TRUE(m_shown.empty());
     EXPECT_EQ(Count("PdeUiClosed"), 1);
     DestroyDialog();
 
     m_app->GetModel().SetSecurePrintPwDialog(static_cast<DtSecurePrintPwDialog::CoreData_t>(1));
     ASSERT_NE(MakeDialog(), nullptr);
     m_dialog->Show(true);
-    ClickStandardButton(wxID_OK);
-    EXPECT_EQ(m_requests.size(), 1u);
+    ClickOkAndAnswer(false);
+    EXPECT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(Count("PdeUiClosed"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class MainDialogQuickPrint : public MainDialogSecurePrint {
+protected:
+    // The general panel the dialog opened on; null (with a failure) when it did not.
+    GenericPanel* OpenOnTheGeneralPanel()
+    {
+        if (MakeDialog() == nullptr)
+            return nullptr;
+        m_dialog->Show(true);
+        auto* general = dynamic_cast<GenericPanel*>(m_dialog->GetCurrentActive());
+        EXPECT_NE(general, nullptr);
+        return general;
+    }
+    void ClickBooklet(GenericPanel& general)
+    {
+        PdCcBitmapButton* button = general.GetQuickPrintButton(QuickPrint_Booklet);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+};
+
+TEST_F(MainDialogQuickPrint, TheDialogOpensWithTheMatchingQuickPrintButtonFocused)
+{
+    SetSecurePrint(m_app->GetCoreData(), 0, "");
+    m_app->GetCoreData().Member<DtDuplex>().SetVal(PdDuplex_True);
+    GenericPanel* general = OpenOnTheGeneralPanel();
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(wxWindow::FindFocus(), general->GetQuickPrintButton(QuickPrint_Duplex));
+}
+
+TEST_F(MainDialogQuickPrint, AQuickPrintOfASecureJobAsksForThePasswordFirstAndClosesOnlyWhenItIsGiven)
+{
+    GenericPanel* general = OpenOnTheGeneralPanel();
+    ASSERT_NE(general, nullptr);
+    wxTEST_DIALOG(ClickBooklet(*general), ExpectModalDialog<PasswordDialog>([](PasswordDialog& dialog) {
+                      return ClickPasswordDialogButton(dialog, wxID_CANCEL);
+                  }));
+    EXPECT_EQ(m_app->GetCoreData().Member<DtLayout>().Val(), PdLayout_Booklet);
+    EXPECT_EQ(AppliedCount(), 0);
+    EXPECT_EQ(Count("PdeUiClosed"), 0);
+    EXPECT_TRUE(m_dialog->IsShown());
+
+    wxTEST_DIALOG(ClickBooklet(*general), ExpectModalDialog<PasswordDialog>([](PasswordDialog& dialog) {
+                      TypeIntoPasswordDialog(dialog, "77", "4711", "4711");
+                      return ClickPasswordDialogButton(dialog, wxID_OK);
+                  }));
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "77");
+    EXPECT_STREQ(m_app->GetCoreData().Member<DtWaitModePassword>().Val(), "4711");
+    ASSERT_EQ(m_host.Applied().size(), 1u);
+    EXPECT_EQ(m_host.Applied()[0].Member<DtLayout>().Val(), PdLayout_Booklet);
+    EXPECT_STREQ(m_host.Applied()[0].Member<DtWaitModePassword>().Val(), "4711");
     EXPECT_EQ(Count("PdeUiClosed"), 1);
 }
 

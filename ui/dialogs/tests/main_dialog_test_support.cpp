@@ -7,6 +7,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "ui/app/resource_setup.h"
+#include "ui/controls/bound_password_ctrl.h"
+#include "ui/controls/bound_text_ctrl.h"
 #include "util/config/preference_folders.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(StubPanel, Base4Panels);
@@ -176,7 +178,6 @@ void MainDialogTest::TearDown()
     DestroyDialog();
     StubPanel::Offers().clear();
     PdSetAppSeamObserver(nullptr);
-    PdSetShowPasswordDialog(nullptr);
     PdSetPeerForTests(m_previousPeer);
     m_host.SetRunningAsPlugIn(false);
     m_host.ClearApplied();
@@ -266,4 +267,29 @@ std::vector<std::string> MainDialogTest::SeamCallNames() const
     for (const PdAppSeamCall& call : SeamCalls())
         names.emplace_back(call.name);
     return names;
+}
+
+void TypeIntoPasswordDialog(PasswordDialog& dialog, const wxString& id, const wxString& password,
+                            const wxString& repeat)
+{
+    ASSERT_NE(dialog.GetUserIdCtrl(), nullptr);
+    ASSERT_NE(dialog.GetPasswordCtrl(), nullptr);
+    ASSERT_NE(dialog.GetPasswordCtrl()->GetPasswordField(), nullptr);
+    ASSERT_NE(dialog.GetPasswordCtrl()->GetRepeatField(), nullptr);
+    dialog.GetUserIdCtrl()->SetValue(id);
+    dialog.GetPasswordCtrl()->GetPasswordField()->SetValue(password);
+    dialog.GetPasswordCtrl()->GetRepeatField()->SetValue(repeat);
+}
+
+int ClickPasswordDialogButton(PasswordDialog& dialog, wxWindowID id)
+{
+    wxButton* button = id == wxID_OK ? dialog.GetOkButton() : dialog.GetCancelButton();
+    if (button == nullptr || !button->IsEnabled()) {
+        ADD_FAILURE() << "the button " << id << " cannot be clicked";
+        return wxID_CANCEL;
+    }
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    return id;
 }

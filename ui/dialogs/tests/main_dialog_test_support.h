@@ -28,6 +28,7 @@
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/dialogs/paper_extensions_dialog.h"
+#include "ui/dialogs/password_dialog.h"
 #include "ui/panels/base4panels.h"
 
 // The modal run of the custom sizes dialog answers what the body does with the dialog.
@@ -107,6 +108,14 @@ protected:
 private:
     std::function<int(Dialog&)> m_body;
 };
+
+// Types into the password dialog's fields as a user does, each field sending its change: the id, the
+// password, then its repetition (which the control shows once the password differs from its last).
+void TypeIntoPasswordDialog(PasswordDialog& dialog, const wxString& id, const wxString& password,
+                            const wxString& repeat);
+// Clicks the dialog's button with the id (a test failure when it is disabled) and answers what a
+// modal run would end with.
+int ClickPasswordDialogButton(PasswordDialog& dialog, wxWindowID id);
 
 // The model's seam calls by name, while a test runs.
 std::vector<PdAppSeamCall>& SeamCalls();

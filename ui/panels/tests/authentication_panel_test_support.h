@@ -130,11 +130,16 @@ public:
         return m_host.ShowPanel(className, show, who);
     }
     void ShowCustomSizeDialog(int kind) override { m_host.ShowCustomSizeDialog(kind); }
+    bool AboutToClose(eCloseButtonInfo button, bool uninitialize) override
+    {
+        return m_host.AboutToClose(button, uninitialize);
+    }
+    void AskForClose(bool cancelled) override { m_host.AskForClose(cancelled); }
     void PrepareForToolbarWheelHandling(wxWindow* window) override { wheelWindows.push_back(window); }
 
-    void Add(Base4Panels* panel)
+    void Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
     {
-        m_host.Add(panel, nullptr);
+        m_host.Add(panel, toolbarButton);
         panel->SetMainDialog(this);
     }
     void SetActive(Base4Panels* panel) { m_host.SetActive(panel); }
@@ -193,32 +198,7 @@ protected:
     // activated; with `initialize` also initialised and activated the first time.
     AuthenticationPanel* MakePanel(bool initialize = true)
     {
-        std::unique_ptr<wxObject> made(wxCreateDynamicObject("AuthenticationPanel"));
-        auto* panel = dynamic_cast<AuthenticationPanel*>(made.get());
-        EXPECT_NE(panel, nullptr);
-        if (panel == nullptr)
-            return nullptr;
-        bool loaded = false;
-        {
-            TlXmlResourceLocker resources = TlXmlResourceGet();
-            loaded = resources->LoadPanel(panel, m_frame.get(), "AuthenticationPanel");
-        }
-        EXPECT_TRUE(loaded);
-        if (!loaded)
-            return nullptr;
-        made.release();  // the frame owns it now
-        m_host.Add(panel);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(panel, 1, wxEXPAND);
-        m_frame->SetSizer(sizer);
-        panel->PreInitialize();
-        if (initialize) {
-            panel->Initialize();
-            panel->Activate(true);
-            m_host.SetActive(panel);
-        }
-        m_frame->Layout();
-        return panel;
+        return MakeLayoutPanel<AuthenticationPanel>(m_host, "AuthenticationPanel", initialize);
     }
 
     PdAppModel& Model() { return m_app->GetModel(); }

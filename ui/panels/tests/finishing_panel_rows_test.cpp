@@ -206,13 +206,7 @@ TEST_F(FinishingPanelRowsTest, EveryRowBindsItsLayoutControlAndPutsItsIconBeside
                 }
             EXPECT_GE(buttons, 2u) << row.control;
         }
-        auto* icon = dynamic_cast<PdCcConstraintIcon*>(TlFindWindowByNameAndClass(
-            PdCcConstraintIcon::MakeIconName(control->GetName()), m_panel, wxCLASSINFO(PdCcConstraintIcon)));
-        ASSERT_NE(icon, nullptr) << row.control;
-        EXPECT_EQ(icon->GetControl(), control);
-        EXPECT_EQ(icon->GetAlignment().Get(), row.iconAlignment) << row.control;
-        EXPECT_EQ(icon->GetBoundTraits(),
-                  (std::list<PdDataTraitReference>{*PdGetGeneralPanelFeatureTrait(Record(), row.id)}))
+        EXPECT_TRUE(HasRowIcon(m_panel, control, row.iconAlignment, *PdGetGeneralPanelFeatureTrait(Record(), row.id)))
             << row.control;
     }
     EXPECT_NE(dynamic_cast<PdCcTrimmingProfileChoice*>(Find("FINISHING_CH_TRIMUNITPROFILEID")), nullptr);

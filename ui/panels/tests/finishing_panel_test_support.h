@@ -46,9 +46,7 @@ protected:
         m_savedModes = m_model->GetUiModeFlags();
         m_savedHost = m_model->GetHostData();
 
-        ASSERT_FALSE(m_preferences.Path().empty());
-        TlSetUserPreferencesFolder(m_preferences.Path() + "/user");
-        TlSetSystemPreferencesFolder(m_preferences.Path() + "/system");
+        ASSERT_TRUE(m_preferences.IsSet());
         PdAppModel::InitializePrinterDriverAppParameters printer;
         printer.realPrinterName = L"X7700_queue";
         printer.uiPrinterName = L"ORVANTI Dravopress X7700";
@@ -71,8 +69,6 @@ protected:
             m_model->GetTrimmingProfileList().clear();
             m_model->GetCoreData() = PdGetCoreDefaults();
         }
-        TlSetUserPreferencesFolder("");
-        TlSetSystemPreferencesFolder("");
     }
 
     // Stapler, punch, saddle stitcher (fold), trimmer and binder (the cover's profile); none of
@@ -145,7 +141,7 @@ protected:
     }
     const PdCoreData& Record() const { return m_model->GetCoreData(); }
 
-    TempFolder m_preferences;
+    TestPreferenceFolders m_preferences;
     PdAppModel* m_model = nullptr;
     std::unique_ptr<TestPanelHost> m_host;
     FinishingPanel* m_panel = nullptr;

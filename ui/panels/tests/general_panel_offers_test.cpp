@@ -243,3 +243,30 @@ TEST(GeneralPanelOffers, EveryOfferedRowShowsItsName)
         EXPECT_EQ(PdGetGeneralPanelFeatureName(model, row.id), wxString::FromUTF8(row.name)) << row.id;
     }
 }
+
+// A panel that places an id in different rows on its page and on the general panel builds the row
+// its offer names for each.
+TEST(GeneralPanelOffers, AnIdsRowIsTheFirstOfItsPanelOfferedThere)
+{
+    const struct {
+        const char* panel;
+        std::uint32_t id;
+        PrepareFeatureFlags_e flag;
+        int row;
+    } cases[] = {
+        {"ScreenPanel", 396, PrepareFeatureFlag_OwnPanel, 0},
+        {"ScreenPanel", 396, PrepareFeatureFlag_GeneralPanel, 0},
+        {"ScreenPanel", 397, PrepareFeatureFlag_GeneralPanel, 1},
+        {"ScreenPanel", 397, PrepareFeatureFlag_OwnPanel, -1},
+        {"ScreenPanel", 412, PrepareFeatureFlag_OwnPanel, 21},
+        {"ScreenPanel", 412, PrepareFeatureFlag_GeneralPanel, 22},
+        {"ScreenPanel", 420, PrepareFeatureFlag_OwnPanel, 25},
+        {"ScreenPanel", 421, PrepareFeatureFlag_OwnPanel, -1},
+        {"ColorPanel", 330, PrepareFeatureFlag_OwnPanel, 0},
+        {"ColorPanel", 330, PrepareFeatureFlag_GeneralPanel, 1},
+        {"FinishingPanel", 61, PrepareFeatureFlag_GeneralPanel, -1},
+        {"NoSuchPanel", 396, PrepareFeatureFlag_OwnPanel, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PdFindPanelOfferRow(c.panel, c.id, c.flag), c.row) << c.panel << " " << c.id << " " << c.flag;
+}

@@ -1,5 +1,7 @@
 #include "ui/panels/general_panel.h"
 
+#include "ui/controls/named_controls.h"
+
 #include <wx/choice.h>
 
 #include <algorithm>
@@ -381,4 +383,67 @@ TEST_F(GeneralPanelBehaviourTest, TheButtonFeaturesAreTheCustomisedRowsFeatures)
     EXPECT_EQ(features, (std::list<PdDataTraitReference>{Feature(53), Feature(26)}));
     EXPECT_FALSE(m_host->wheelRoutedWindows.empty());
     EXPECT_EQ(m_host->wheelRoutedWindows.back(), m_general) << "the new rows' wheel goes to the toolbar";
+}
+
+// ---- Quick print buttons ----
+
+TEST_F(GeneralPanelBehaviourTest, AQuickPrintClickSetsItsPresetAndClosesOnlyWhenTheStepBeforeClosingLetsIt)
+{
+    ASSERT_NE(LoadPanels(), nullptr);
+    m_general->Initialize();
+    const struct {
+        PdQuickPrintPreset_e preset;
+        const char* label;
+    } buttons[] = {{QuickPrint_Simplex, "Print 1-Sided"}, {QuickPrint_Duplex, "Print 2-Sided"},
+                   {QuickPrint_Booklet, "Print Booklet"}};
+    for (const auto& b : buttons) {
+        PdCcBitmapButton* button = m_general->GetQuickPrintButton(b.preset);
+        ASSERT_NE(button, nullptr) << b.label;
+        EXPECT_EQ(button->GetLabel(), b.label);
+        EXPECT_TRUE(button->IsEnabled());
+        for (const bool goOn : {false, true}) {
+            m_model->GetCoreData().Member<DtNUpCount>().SetVal(PdNUpCount_2);
+            m_host->closeCalls.clear();
+            m_host->aboutToCloseAnswer = goOn;
+            const std::size_t history = m_model->GetUndoHistory().size();
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+            PdQuickPrintPreset_e found = QuickPrint_Simplex;
+            ASSERT_TRUE(PdFindQuickPrintPreset(Record(), m_model->GetInstallableOptions(), found)) << b.label;
+            EXPECT_EQ(found, b.preset) << b.label;
+            EXPECT_GT(m_model->GetUndoHistory().size(), history) << b.label;
+            const std::vector<wxString> expected =
+                goOn ? std::vector<wxString>{"AboutToClose(1,1)", "AskForClose(0)"}
+                     : std::vector<wxString>{"AboutToClose(1,1)"};
+            EXPECT_EQ(m_host->closeCalls, expected) << b.label << " " << goOn;
+        }
+    }
+}
+
+TEST_F(GeneralPanelBehaviourTest, TheMatchingQuickPrintButtonTakesTheFocusAndReadOnlyDisablesThemAll)
+{
+    ASSERT_NE(LoadPanels(), nullptr);
+    m_general->Initialize();
+    m_frame->Show();
+    m_general->Show();
+    m_model->GetCoreData().Member<DtDuplex>().SetVal(PdDuplex_True);
+    m_general->SetFocusToQuickButton();
+    EXPECT_EQ(wxWindow::FindFocus(), m_general->GetQuickPrintButton(QuickPrint_Duplex));
+    // No preset: the focus stays.
+    m_model->GetCoreData().Member<DtNUpCount>().SetVal(PdNUpCount_4);
+    m_general->SetFocusToQuickButton();
+    EXPECT_EQ(wxWindow::FindFocus(), m_general->GetQuickPrintButton(QuickPrint_Duplex));
+
+    PdAppModel::UiModeFlags_t modes = m_model->GetUiModeFlags();
+    modes.Set(PdAppModel::UiMode_ReadOnly);
+    m_model->SetUiModeFlags(modes);
+    m_general->AdaptReadOnlyMode();
+    for (const PdQuickPrintPreset_e preset : sc_quickPrintMatchOrder)
+        EXPECT_FALSE(m_general->GetQuickPrintButton(preset)->IsEnabled()) << preset;
+    modes.Unset(PdAppModel::UiMode_ReadOnly);
+    m_model->SetUiModeFlags(modes);
+    m_general->AdaptReadOnlyMode();
+    for (const PdQuickPrintPreset_e preset : sc_quickPrintMatchOrder)
+        EXPECT_TRUE(m_general->GetQuickPrintButton(preset)->IsEnabled()) << preset;
 }

@@ -48,32 +48,7 @@ protected:
     template <class Panel>
     Panel* MakePanel(const char* className, bool initialize = true)
     {
-        std::unique_ptr<wxObject> made(wxCreateDynamicObject(className));
-        auto* panel = wxDynamicCast(made.get(), Panel);
-        EXPECT_NE(panel, nullptr) << className;
-        if (panel == nullptr)
-            return nullptr;
-        bool loaded = false;
-        {
-            TlXmlResourceLocker resources = TlXmlResourceGet();
-            loaded = resources->LoadPanel(panel, m_frame.get(), className);
-        }
-        EXPECT_TRUE(loaded) << className;
-        if (!loaded)
-            return nullptr;
-        made.release();  // the frame owns it now
-        m_host.Add(panel, nullptr);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(panel, 1, wxEXPAND);
-        m_frame->SetSizer(sizer);
-        panel->PreInitialize();
-        if (initialize) {
-            panel->Initialize();
-            panel->Activate(true);
-            m_host.SetActive(panel);
-        }
-        m_frame->Layout();
-        return panel;
+        return MakeLayoutPanel<Panel>(m_host, className, initialize);
     }
 
     // A window to build general-panel rows on, hidden in the frame.

@@ -261,4 +261,118 @@ TEST_F(PageSpecificIconFunctorTest, ForcedIconShowsOnTheModelsChange)
     EXPECT_EQ(icon->GetToolTipKey(), 1833u);
 }
 
+// ---- Layout ----
+
+// The layout row's icon: each case starts from one layout with a stored list, and the user's change
+// goes to another; only an entry whose allowance flipped shows the icon, once.
+TEST_F(PageSpecificIconFunctorTest, ALayoutChangeShowsTheIconForTheEntriesItAffects)
+{
+    struct Case {
+        const char* what;
+        PdLayout_e from;
+        PdLayout_e to;
+        std::initializer_list<PdPPSPrintType_e> entries;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"a tab entry, tabs no longer allowed", PdLayout_None, PdLayout_Booklet, {PdPPSPrintType_Tab}, true},
+        {"a tab entry, tabs allowed again", PdLayout_2Repeat, PdLayout_None, {PdPPSPrintType_InsertTabAfter}, true},
+        {"a tab entry, tabs neither before nor after", PdLayout_2Repeat, PdLayout_4Repeat, {PdPPSPrintType_Tab},
+         false},
+        {"an insertion before page 1 with adhesive binding", PdLayout_None, PdLayout_AdhBinding,
+         {PdPPSPrintType_InsertBlankBeforeFstPage}, true},
+        {"an insertion before page 1 with multiple cutting", PdLayout_None, PdLayout_CutInTwo,
+         {PdPPSPrintType_InsertBlankBeforeFstPage}, true},
+        {"an insertion before page 1 with 2 in 1", PdLayout_None, PdLayout_2in1,
+         {PdPPSPrintType_InsertBlankBeforeFstPage}, false},
+        {"single-sided pages with booklet", PdLayout_None, PdLayout_Booklet, {PdPPSPrintType_PrintSingleSided}, true},
+        {"single-sided pages again after booklet", PdLayout_Booklet, PdLayout_2Repeat,
+         {PdPPSPrintType_PrintSingleSided}, true},
+        {"blank sheets with booklet", PdLayout_None, PdLayout_Booklet, {PdPPSPrintType_InsertBlankSheet}, true},
+        {"body-like and double-sided pages with booklet", PdLayout_None, PdLayout_Booklet,
+         {PdPPSPrintType_SameAsBody, PdPPSPrintType_PrintDoubleSided}, false},
+        {"body-like pages with 2 in 1", PdLayout_None, PdLayout_2in1, {PdPPSPrintType_SameAsBody}, true},
+        {"double-sided pages with 4 in 1", PdLayout_2Repeat, PdLayout_4in1Vertical,
+         {PdPPSPrintType_PrintDoubleSided}, true},
+        {"double-sided pages from 2 in 1 to 4 in 1", PdLayout_2in1, PdLayout_4in1Horizontal,
+         {PdPPSPrintType_PrintDoubleSided}, false},
+        {"body-like pages when per-page settings end", PdLayout_None, PdLayout_CutInTwo,
+         {PdPPSPrintType_SameAsBody}, true},
+        {"body-like pages from 2 in 1 to adhesive binding", PdLayout_2in1, PdLayout_AdhBinding,
+         {PdPPSPrintType_SameAsBody}, false},
+        {"body-like pages when per-page settings come back", PdLayout_AdhBinding, PdLayout_None,
+         {PdPPSPrintType_SameAsBody}, true},
+        {"an empty list", PdLayout_None, PdLayout_Booklet, {}, false},
+    };
+    for (const Case& c : cases) {
+        Record().Member<DtLayout>().SetVal(c.from);
+        PutEntries(c.entries);
+        PpsOrTabsAllowedIconPreShowFunctor functor(m_app);
+        Record().Member<DtLayout>().SetVal(c.to);
+        EXPECT_EQ(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtLayout>(), {}), c.expected) << c.what;
+        EXPECT_EQ(functor.GetPerPageAllowed(), PdArePerPageSettingsGenerallyAllowed(Record())) << c.what;
+        EXPECT_TRUE(functor.GetAllowedPrintTypes() == PdGetAllowedPrintTypes(Record())) << c.what;
+        EXPECT_EQ(functor.GetTabsAllowed(), PdAreTabsGenerallyAllowed(Record())) << c.what;
+        EXPECT_FALSE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtLayout>(), {})) << c.what << ": once";
+    }
+}
+
+// The icon's own decision and the cases that never force it: each still remembers the new state,
+// so that the next change compares with it.
+TEST_F(PageSpecificIconFunctorTest, TheLayoutIconsOwnShowStaysAndRefreshesOrUnreadableListsForceNothing)
+{
+    struct Case {
+        const char* what;
+        PdLayout_e from;
+        PdLayout_e to;
+        bool shows;
+        CoreDataUpdateFlags_t flags;
+        bool usersChange;
+        bool readInPart;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"the icon's own show", PdLayout_None, PdLayout_2Repeat, true, sc_valueChanged, true, false, true},
+        {"the icon's own show on a refresh", PdLayout_None, PdLayout_Booklet, true, CoreDataFullRefresh, false, false,
+         true},
+        {"a full refresh", PdLayout_None, PdLayout_Booklet, false, CoreDataFullRefresh, true, false, false},
+        {"a constraint's change", PdLayout_None, PdLayout_Booklet, false, sc_valueChanged, false, false, false},
+        {"per-page settings disallowed before and after", PdLayout_AdhBinding, PdLayout_CutInTwo, false,
+         sc_valueChanged, true, false, false},
+        {"a list read only in part", PdLayout_None, PdLayout_Booklet, false, sc_valueChanged, true, true, false},
+    };
+    for (const Case& c : cases) {
+        Record().Member<DtLayout>().SetVal(c.from);
+        PutEntries({PdPPSPrintType_PrintSingleSided, PdPPSPrintType_InsertBlankBeforeFstPage, PdPPSPrintType_Tab});
+        if (c.readInPart) {
+            // A count past the entries stored: the decoder runs out of bytes after the real ones.
+            std::vector<unsigned char> bytes(Feature<DtPageSpecificTrays>().Val(),
+                                             Feature<DtPageSpecificTrays>().Val() + DtPageSpecificTrays::sc_count);
+            ASSERT_EQ(bytes[0], 0xFF) << "the header: magic, version, 16-bit count";
+            bytes[3] = 0xFF;
+            bytes[4] = 0xFF;
+            Record().Member<DtPageSpecificTrays>().SetVal(bytes.data());
+            PdTrayRanges_t read;
+            ASSERT_FALSE(PdDecodeToList(bytes.data(), bytes.size(), read, false, false));
+            ASSERT_GE(read.size(), 3u) << "the real entries are read";
+        }
+        PpsOrTabsAllowedIconPreShowFunctor functor(m_app);
+        Record().Member<DtLayout>().SetVal(c.to);
+        const PdChangedTraitFlags_t changed = c.usersChange ? UsersChangeOf<DtLayout>() : ConstraintsChangeOf<DtLayout>();
+        EXPECT_EQ(functor.PreShow(c.shows, c.flags, changed, {}), c.expected) << c.what;
+        EXPECT_EQ(functor.GetPerPageAllowed(), PdArePerPageSettingsGenerallyAllowed(Record())) << c.what;
+        EXPECT_TRUE(functor.GetAllowedPrintTypes() == PdGetAllowedPrintTypes(Record())) << c.what;
+        EXPECT_EQ(functor.GetTabsAllowed(), PdAreTabsGenerallyAllowed(Record())) << c.what;
+        EXPECT_FALSE(functor.PreShow(false, sc_valueChanged, UsersChangeOf<DtLayout>(), {})) << c.what;
+    }
+
+    // Without an application the icon's decision passes, and the allowances count as given.
+    PpsOrTabsAllowedIconPreShowFunctor none(nullptr);
+    EXPECT_TRUE(none.GetPerPageAllowed());
+    EXPECT_TRUE(none.GetTabsAllowed());
+    EXPECT_TRUE(none.GetAllowedPrintTypes().IsEmpty());
+    for (bool show : {false, true})
+        EXPECT_EQ(none.PreShow(show, sc_valueChanged, UsersChangeOf<DtLayout>(), {}), show);
+}
+
 }  // namespace

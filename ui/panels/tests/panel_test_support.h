@@ -7,14 +7,20 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 
 #include "tests/support/gui/test_ui_context.h"
+#include "tests/support/temp_folder.h"
 #include "ui/app/resource_setup.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
+#include "ui/panels/constraint_icon.h"
 #include "ui/panels/panel_host.h"
 #include "ui/widgets/tests/control_events.h"
+#include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
+#include "util/config/preference_folders.h"
 
 class TestPanelHost final : public PdPanelHost {
 public:
@@ -44,6 +50,18 @@ public:
     // Records the kinds asked for, in order.
     void ShowCustomSizeDialog(int kind) override { m_customSizeDialogs.push_back(kind); }
     const std::vector<int>& GetCustomSizeDialogs() const { return m_customSizeDialogs; }
+    // Record the calls; the step before closing answers `aboutToCloseAnswer`.
+    bool AboutToClose(eCloseButtonInfo button, bool uninitialize) override
+    {
+        closeCalls.push_back(wxString::Format("AboutToClose(%d,%d)", static_cast<int>(button), uninitialize ? 1 : 0));
+        return aboutToCloseAnswer;
+    }
+    void AskForClose(bool cancelled) override
+    {
+        closeCalls.push_back(wxString::Format("AskForClose(%d)", cancelled ? 1 : 0));
+    }
+    std::vector<wxString> closeCalls;
+    bool aboutToCloseAnswer = true;
 
     // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
     // the name given, and hands the panel this host.
@@ -92,6 +110,49 @@ inline void EnsureApplicationResources()
     static_cast<void>(s_registered);
 }
 
+// The user and system preferences in folders of the test's own while it lives.
+class TestPreferenceFolders {
+public:
+    TestPreferenceFolders()
+    {
+        if (m_folder.Path().empty())
+            return;
+        TlSetUserPreferencesFolder(m_folder.Path() + "/user");
+        TlSetSystemPreferencesFolder(m_folder.Path() + "/system");
+    }
+    ~TestPreferenceFolders()
+    {
+        TlSetUserPreferencesFolder("");
+        TlSetSystemPreferencesFolder("");
+    }
+    TestPreferenceFolders(const TestPreferenceFolders&) = delete;
+    TestPreferenceFolders& operator=(const TestPreferenceFolders&) = delete;
+    bool IsSet() const { return !m_folder.Path().empty(); }
+
+private:
+    TempFolder m_folder;
+};
+
+// A row's constraint icon, found inside the panel by its control's name: beside the control, with
+// the alignment, bound to the feature alone.
+inline ::testing::AssertionResult HasRowIcon(wxWindow* panel, wxWindow* control, unsigned int alignment,
+                                             const PdDataTrait& feature)
+{
+    if (control == nullptr)
+        return ::testing::AssertionFailure() << "no control";
+    auto* icon = dynamic_cast<PdCcConstraintIcon*>(TlFindWindowByNameAndClass(
+        PdCcConstraintIcon::MakeIconName(control->GetName()), panel, wxCLASSINFO(PdCcConstraintIcon)));
+    if (icon == nullptr)
+        return ::testing::AssertionFailure() << "no icon beside " << control->GetName();
+    if (icon->GetControl() != control)
+        return ::testing::AssertionFailure() << "the icon stands beside another control";
+    if (icon->GetAlignment().Get() != alignment)
+        return ::testing::AssertionFailure() << "alignment " << icon->GetAlignment().Get();
+    if (icon->GetBoundTraits() != std::list<PdDataTraitReference>{feature})
+        return ::testing::AssertionFailure() << "bound to other features";
+    return ::testing::AssertionSuccess();
+}
+
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
 // A test that changes the working record keeps it (KeepWorkingRecord) to have it put back; every
 // test ends with the main dialog's initialisation unfinished again.
@@ -129,6 +190,40 @@ protected:
         if (panel == nullptr)
             return nullptr;
         panel->Create(m_frame.get(), wxID_ANY);
+        return panel;
+    }
+
+    // The panel as the main dialog makes it: by class name, loaded from the layout document into
+    // the frame, handed to `host`, pre-initialised; with `initialize` also initialised and
+    // activated the first time. Null, with a test failure, when it cannot be made.
+    template <class Panel, class Host>
+    Panel* MakeLayoutPanel(Host& host, const char* className, bool initialize)
+    {
+        std::unique_ptr<wxObject> made(wxCreateDynamicObject(className));
+        auto* panel = wxDynamicCast(made.get(), Panel);
+        EXPECT_NE(panel, nullptr) << className;
+        if (panel == nullptr)
+            return nullptr;
+        bool loaded = false;
+        {
+            TlXmlResourceLocker resources = TlXmlResourceGet();
+            loaded = resources->LoadPanel(panel, m_frame.get(), className);
+        }
+        EXPECT_TRUE(loaded) << className;
+        if (!loaded)
+            return nullptr;
+        made.release();  // the frame owns it now
+        host.Add(panel, nullptr);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(panel, 1, wxEXPAND);
+        m_frame->SetSizer(sizer);
+        panel->PreInitialize();
+        if (initialize) {
+            panel->Initialize();
+            panel->Activate(true);
+            host.SetActive(panel);
+        }
+        m_frame->Layout();
         return panel;
     }
 

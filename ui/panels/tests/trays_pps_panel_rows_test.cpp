@@ -56,6 +56,7 @@ protected:
     }
     bool FocusTo(wxWindow* window)
     {
+        ParkPointer();
         m_frame->Raise();
         if (!YieldUntil([this] { return m_frame->IsActive(); }))
             return false;

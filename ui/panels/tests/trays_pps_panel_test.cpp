@@ -350,6 +350,7 @@ TEST_F(TraysPpsPanelTest, AnEditedRowTakesItsPagesFromTheOthers)
     Store({Entry(PdPPSPrintType_PrintDoubleSided, "1-10"), Entry(PdPPSPrintType_PrintSingleSided, "12"),
            Entry(PdPPSPrintType_SameAsBody, "4")});
     ASSERT_NE(MakePanel(), nullptr);
+    ParkPointer();
     m_frame->Raise();
     ASSERT_TRUE(YieldUntil([this] { return m_frame->IsActive(); }));
     m_list->CreateTextCtrl(1, Column(PpsColumn_PageNumber));
