@@ -21,6 +21,8 @@
 #include "core/settings_text/settings_text_writer.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
+#include "ui/dialogs/customize_general_panel_dialog.h"
+#include "ui/dialogs/customize_panel_order_dialog.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"
@@ -37,6 +39,7 @@
 #include "ui/panels/general_panel.h"
 #include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
+#include "ui/panels/options_panel.h"
 #include "ui/panels/paper_panel.h"
 #include "ui/panels/post_processing_panel.h"
 #include "ui/panels/screen_panel.h"
@@ -97,6 +100,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(GenericPanel),
     wxCLASSINFO(LayoutPanel),
     wxCLASSINFO(MarksPanel),
+    wxCLASSINFO(OptionsPanel),
     wxCLASSINFO(PaperPanel),
     wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(ScreenPanel),
@@ -419,6 +423,16 @@ bool MainDialog::ActivatePanel(const MainDialogPanelData& row)
             return ActivatePanel(own);
     }
     return false;
+}
+
+int MainDialog::ShowCustomizeGeneralPanelDialog()
+{
+    return ::ShowCustomizeGeneralPanelDialog(m_app);
+}
+
+int MainDialog::ShowCustomizePanelOrderDialog()
+{
+    return ::ShowCustomizePanelOrderDialog(m_app);
 }
 
 bool MainDialog::ActivateFirstPanel()

@@ -12,10 +12,10 @@
 #include <wx/utils.h>
 
 #include "core/record/driver_version.h"
-#include "ui/controls/bound_static_text.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/widgets/image_helpers.h"
+#include "ui/widgets/static_text.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 
@@ -108,25 +108,25 @@ void AboutPanel::Initialize()
     Base4Panels::Initialize();
     m_imagePanel = FindInPanel<PdCcParentDrawnPanel>("ABOUT_IMG_ABOUT");
     m_logo = TlLoadImage(L"ABOUT_IMG_LOGO");
-    m_version = FindInPanel<PdCcStaticText>("ABOUT_LBL_VERSION");
+    m_version = FindInPanel<TlCcGenericStaticText>("ABOUT_LBL_VERSION");
     PdUiContext* app = GetUiContext();
 
     const wxString copyright = app != nullptr ? app->Localize(sc_copyrightTextId) : wxString();
-    m_copyright = FindInPanel<PdCcStaticText>("ABOUT_LBL_COPYRIGHT");
+    m_copyright = FindInPanel<TlCcGenericStaticText>("ABOUT_LBL_COPYRIGHT");
     if (copyright.Find(sc_driverMakerName) == wxNOT_FOUND) {
         if (app != nullptr)
             app->AutoLocalize(m_copyright, sc_copyrightTextId);
     } else {
         TlVerifiedSetLabel(m_copyright, wxString::Format(sc_driverMakerNotice, sc_driverMakerYears));
     }
-    m_copyright2 = FindInPanel<PdCcStaticText>("ABOUT_LBL_COPYRIGHT2");
+    m_copyright2 = FindInPanel<TlCcGenericStaticText>("ABOUT_LBL_COPYRIGHT2");
     const wxString host = app != nullptr ? app->GetModel().GetHostData().GetEffectiveHostName() : wxString();
     if (app != nullptr) {
         app->AutoLocalize(m_copyright2, sc_copyright2TextId);
         if (!host.empty())
-            m_webConnection = wxDynamicCast(app->AutoLocalize(FindInPanel<wxStaticText>("ABOUT_LBL_HTTPENGINE"),
+            m_webConnection = wxDynamicCast(app->AutoLocalize(FindInPanel<TlCcGenericStaticText>("ABOUT_LBL_HTTPENGINE"),
                                                               sc_webConnectionTextId),
-                                            wxStaticText);
+                                            TlCcGenericStaticText);
         app->BindLocalizationListener(
             PdNewMemberListener<LocalizationListener>(this, &AboutPanel::ReLocalizeVersionString), true,
             sc_languageVersionTextId);

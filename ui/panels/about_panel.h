@@ -12,6 +12,7 @@
 #include "ui/panels/base4panels.h"
 
 class PdCcParentDrawnPanel;
+class TlCcGenericStaticText;
 class wxDC;
 
 // Opens an address in the default browser; its answer is ignored.
@@ -53,10 +54,11 @@ private:
     void MakeLink(wxWindow* label, void (AboutPanel::*click)(wxMouseEvent&));
 
     PdCcParentDrawnPanel* m_imagePanel = nullptr;
-    PdCcStaticText* m_version = nullptr;
-    PdCcStaticText* m_copyright = nullptr;
-    PdCcStaticText* m_copyright2 = nullptr;
-    wxStaticText* m_webConnection = nullptr;
+    // Drawn labels: the band's painting and the links need windows of their own.
+    TlCcGenericStaticText* m_version = nullptr;
+    TlCcGenericStaticText* m_copyright = nullptr;
+    TlCcGenericStaticText* m_copyright2 = nullptr;
+    TlCcGenericStaticText* m_webConnection = nullptr;
     wxImage m_logo;
     wxSize m_scaledSize{0, 0};
     wxImage m_scaledLogo;

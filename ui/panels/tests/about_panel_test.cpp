@@ -12,9 +12,9 @@
 
 #include "core/localization/localization.h"
 #include "ui/app/about_resources.h"
-#include "ui/controls/bound_static_text.h"
 #include "ui/controls/named_controls.h"
 #include "ui/panels/tests/layout_panel_test_support.h"
+#include "ui/widgets/static_text.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 
@@ -88,9 +88,9 @@ protected:
     }
 
     AboutPanel* Panel() { return MakePanel<AboutPanel>("AboutPanel"); }
-    static PdCcStaticText* Label(AboutPanel& panel, const char* name)
+    static TlCcGenericStaticText* Label(AboutPanel& panel, const char* name)
     {
-        return panel.FindInPanel<PdCcStaticText>(name);
+        return panel.FindInPanel<TlCcGenericStaticText>(name);
     }
     // A mouse event of the type as the label would send it.
     static void Mouse(wxWindow* label, wxEventType type)
@@ -216,7 +216,7 @@ TEST_F(AboutPanelTest, TheWebConnectionLinkOpensThePrintersPage)
         OpenedAddresses().clear();
         AboutPanel* panel = Panel();
         ASSERT_NE(panel, nullptr);
-        PdCcStaticText* link = Label(*panel, "ABOUT_LBL_HTTPENGINE");
+        TlCcGenericStaticText* link = Label(*panel, "ABOUT_LBL_HTTPENGINE");
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->GetLabel(), "Web Connection");
         EXPECT_EQ(link->GetForegroundColour(), wxColour(0, 102, 204));
@@ -230,15 +230,35 @@ TEST_F(AboutPanelTest, TheWebConnectionLinkOpensThePrintersPage)
     }
 }
 
+// The link is a window of its own: the real pointer over it shows the hand, and a real click opens
+// the printer's page.
+TEST_F(AboutPanelTest, TheRealPointerOverTheLinkShowsTheHandAndAClickOpensThePage)
+{
+    Model().GetHostData().SetHostName("192.0.2.7");
+    AboutPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    m_frame->Show();
+    TlCcGenericStaticText* link = Label(*panel, "ABOUT_LBL_HTTPENGINE");
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(YieldUntil([link] { return link->IsShownOnScreen() && link->GetSize().x > 0; }));
+    MovePointerTo(link);
+    EXPECT_TRUE(YieldUntil([panel] { return ShowsHand(*panel); }));
+    ClickLeft();
+    EXPECT_TRUE(YieldUntil([] { return !OpenedAddresses().empty(); }));
+    EXPECT_EQ(OpenedAddresses(), std::vector<wxString>{"http://192.0.2.7/"});
+    MovePointerTo(Label(*panel, "ABOUT_LBL_VERSION"));
+    EXPECT_TRUE(YieldUntil([panel] { return !ShowsHand(*panel); }));
+}
+
 // Without an address the label stays empty and is no link; the notices' address rows as built (a
 // sentence, and an empty row) make no link either: neither a hand cursor nor a browser.
 TEST_F(AboutPanelTest, NoAddressAndAnEmptyTextMakeNoLink)
 {
     AboutPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    PdCcStaticText* web = Label(*panel, "ABOUT_LBL_HTTPENGINE");
-    PdCcStaticText* first = Label(*panel, "ABOUT_LBL_COPYRIGHT");
-    PdCcStaticText* second = Label(*panel, "ABOUT_LBL_COPYRIGHT2");
+    TlCcGenericStaticText* web = Label(*panel, "ABOUT_LBL_HTTPENGINE");
+    TlCcGenericStaticText* first = Label(*panel, "ABOUT_LBL_COPYRIGHT");
+    TlCcGenericStaticText* second = Label(*panel, "ABOUT_LBL_COPYRIGHT2");
     ASSERT_NE(web, nullptr);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
@@ -264,7 +284,7 @@ TEST_F(AboutPanelTest, TheCopyrightNoticeFollowsTheLanguageUnlessItIsTheMakersOw
         const ReplacedTexts texts({{661, "https://driver.example/"}, {662, "http://printer-maker.example/"}});
         AboutPanel* panel = Panel();
         ASSERT_NE(panel, nullptr);
-        PdCcStaticText* copyright = Label(*panel, "ABOUT_LBL_COPYRIGHT");
+        TlCcGenericStaticText* copyright = Label(*panel, "ABOUT_LBL_COPYRIGHT");
         const wxString english = copyright->GetLabel();
         EXPECT_EQ(english, m_app->Localize(659));
         EXPECT_EQ(copyright->GetForegroundColour(), wxColour(0, 102, 204));
@@ -282,7 +302,7 @@ TEST_F(AboutPanelTest, TheCopyrightNoticeFollowsTheLanguageUnlessItIsTheMakersOw
     const ReplacedTexts texts({{659, "Copyright TALMO"}});
     AboutPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    PdCcStaticText* copyright = Label(*panel, "ABOUT_LBL_COPYRIGHT");
+    TlCcGenericStaticText* copyright = Label(*panel, "ABOUT_LBL_COPYRIGHT");
     const wxString fixed = copyright->GetLabel();
     EXPECT_NE(fixed, "Copyright TALMO");
     EXPECT_NE(fixed.Find("TALMO"), wxNOT_FOUND);
