@@ -1,6 +1,6 @@
 // Memory that the GTK stack keeps for the life of the process (type registries, font, theme and
 // bus caches) and never frees at exit. Only these third-party libraries are matched; the GUI test
-// binary alone carries the list.
+// binaries and, in sanitized trees, the settings_ui program carry the list.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libgtk-3.so\n"
