@@ -137,13 +137,15 @@ TEST_F(OptionsPanelTest, TheDevicePageBindsItsTwentyFourOptionsInOrderAndAHandCh
     for (const auto& entry : labels)
         EXPECT_EQ(Find(*panel, entry.label)->GetLabel(), entry.text) << entry.label;
 
-    // A user's tick installs the unit through the installed-option Set: the record follows and the
-    // change can be undone.
+    // A user's tick installs the unit through the installed-option Set, which records the change
+    // for the automatic undo.
     auto* binder = Find<PdCcCheckBox>(*panel, "OPTIONS_CHK_BINDER");
     ASSERT_NE(binder, nullptr);
     ASSERT_FALSE(binder->GetValue());
+    const std::size_t recorded = Model().GetUndoHistory().size();
     Tick(binder, true);
     EXPECT_EQ(options.Member<DtBinder>().Val(), PdBinder_ZV_214);
+    EXPECT_GT(Model().GetUndoHistory().size(), recorded);
     EXPECT_TRUE(binder->GetValue());
     // And the page follows an option set elsewhere.
     Model().Set<DtStapler>(PdStapler_ZV_207);
