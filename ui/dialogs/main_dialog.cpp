@@ -44,6 +44,7 @@
 #include "ui/panels/post_processing_panel.h"
 #include "ui/panels/screen_panel.h"
 #include "ui/panels/shifting_panel.h"
+#include "ui/panels/tab_settings_panel.h"
 #include "ui/panels/tabs_pps_panel.h"
 #include "ui/panels/trays_pps_panel.h"
 #include "ui/panels/workflow_panel.h"
@@ -105,6 +106,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(ScreenPanel),
     wxCLASSINFO(ShiftingPanel),
+    wxCLASSINFO(TabSettingsPanel),
     wxCLASSINFO(TabsPpsPanel),
     wxCLASSINFO(TraysPpsPanel),
     wxCLASSINFO(WorkflowPanel),

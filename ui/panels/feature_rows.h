@@ -7,9 +7,10 @@
 // ("SHIFTING_SPIN_HORIZONTALSHIFT"); a spin takes the formats of the feature's definition (the
 // millimetre and inch formats of a length), a text or password the row's lengths and characters.
 // Icons stand left of choices, radio panels, spins, texts and read-only texts and right of check
-// boxes, centred vertically. With them the pieces of rows that several panels build alike: a count
-// spin that becomes the row's control beside its check box, the custom-size button of a size row,
-// the orientation row, and the binding side that follows a change of the page.
+// boxes (or of any control whose row says so), centred vertically. With them the pieces of rows
+// that several panels build alike: a count spin that becomes the row's control beside its check
+// box, the custom-size button of a size row, the orientation row, and the binding side that
+// follows a change of the page.
 
 #include <memory>
 
@@ -43,6 +44,14 @@ struct PdFeatureRow {
     static constexpr CustomGeneralPanelFeature_e sc_id = Id;
     static constexpr PdRowControl_e sc_ownPage = OwnPage;
     static constexpr PdRowControl_e sc_generalPanel = GeneralPanel;
+    static constexpr bool sc_iconRight = false;
+};
+
+// The row with its icon right of the control in both places, whatever the control: a spin on the
+// line of check boxes.
+template <class Row>
+struct PdFeatureRowIconRight : Row {
+    static constexpr bool sc_iconRight = true;
 };
 
 // A text or password row, the same control on both: the fewest and most characters, the characters
@@ -80,11 +89,11 @@ inline void PdAppendOwnPanelOffers(const Base4Panels& panel, PrepareFeatureFlags
         PdAppendPanelOffers(panel.GetClassInfo()->GetClassName(), flags, app->GetModel(), false, entries);
 }
 
-// Where a row's constraint icon stands beside a control of the kind.
-inline PdConstraintIconAlignment_t PdGetRowIconAlignment(PdRowControl_e kind)
+// Where a row's constraint icon stands beside a control of the kind, or right of it when asked.
+inline PdConstraintIconAlignment_t PdGetRowIconAlignment(PdRowControl_e kind, bool right = false)
 {
-    return PdConstraintIconAlignment_t(kind == PdRowControl_e::CheckBox ? ConstraintIconAlignRight
-                                                                         : ConstraintIconAlignLeft) |
+    return PdConstraintIconAlignment_t(right || kind == PdRowControl_e::CheckBox ? ConstraintIconAlignRight
+                                                                                  : ConstraintIconAlignLeft) |
            ConstraintIconAlignVCenter;
 }
 
@@ -127,7 +136,7 @@ PrepareControlData PrepareAs(const Base4Panels& panel, const typename Row::Trait
                              wxWindow* parent)
 {
     using Dt = typename Row::Trait_t;
-    const PdConstraintIconAlignment_t alignment = PdGetRowIconAlignment(Kind);
+    const PdConstraintIconAlignment_t alignment = PdGetRowIconAlignment(Kind, Row::sc_iconRight);
     if constexpr (Kind == PdRowControl_e::Choice) {
         return Base4Panels::PrepareControlWrapperChoice(&panel, alignment, alignment)
             .template prepare<typename Row::Control_t>(stem, trait, parent);
@@ -162,8 +171,9 @@ bool PrepareIfRow(const Base4Panels& panel, CustomGeneralPanelFeature_e id, wxWi
     const wxString stem = wxString(Row::Trait_t::GetFeatureName()).Upper();
     row = parent != nullptr ? PrepareAs<Row::sc_generalPanel, Row>(panel, trait, stem, parent)
                             : PrepareAs<Row::sc_ownPage, Row>(panel, trait, stem, parent);
-    PdAddRowConstraintIcon(row, trait, PdGetRowIconAlignment(parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage),
-                           app);
+    PdAddRowConstraintIcon(
+        row, trait,
+        PdGetRowIconAlignment(parent != nullptr ? Row::sc_generalPanel : Row::sc_ownPage, Row::sc_iconRight), app);
     if (parent != nullptr && row.GetLabel() != nullptr) {
         const PdTextId_t text = CustomGeneralPanelControlData::GetLocalization(id);
         if (text != sc_noTextId)

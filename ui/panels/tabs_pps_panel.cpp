@@ -18,6 +18,7 @@
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
+#include "ui/panels/tab_preview_inputs.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/image_helpers.h"
 #include "ui/widgets/window_helpers.h"
@@ -135,89 +136,8 @@ wxString NormalisedTabText(const wxString& typed)
     return text;
 }
 
-wxColour TabTextColour(unsigned long value)
-{
-    return TlGetColorFromHexString(PdGetColorString(static_cast<PdTPPSTabTextColor_e>(value)).c_str());
-}
-
-// ---- The tab sets as the preview reads them ----
-
 using Tab1_t = PdTabSet<PdTPPSTabType_Tab1>;
 using Tab2_t = PdTabSet<PdTPPSTabType_Tab2>;
-
-struct TabPreviewInputs {
-    std::uint8_t orientation = 0;
-    std::uint8_t position = 0;
-    PdPageSize_e pageSize = PdPageSize_e{};
-    unsigned int unit = 1;
-    std::uint32_t height = 0;
-    std::int32_t textPosition = 0;
-    double lineSpacing = 1;
-    std::uint8_t bold = 0;
-    std::uint8_t italic = 0;
-    double fontSize = 0;
-    std::string fontName;
-};
-
-// The finer of the units the set's height and text position are stored in.
-template <class Set>
-unsigned int PreviewUnit()
-{
-    static const unsigned int s_unit =
-        std::max(Set::Height::GetFeatureData().unitValue, Set::TextPosition::GetFeatureData().unitValue);
-    return s_unit;
-}
-
-// A stored count of tenths (or of another unit) as a factor.
-double AsFactor(unsigned int value, unsigned int unit)
-{
-    return TlConvertFactor(value, unit, 1000) / 1000.0;
-}
-
-template <class Set>
-TabPreviewInputs TabSetOfRecord(const PdCoreData& record)
-{
-    TabPreviewInputs in;
-    const unsigned int unit = PreviewUnit<Set>();
-    in.orientation = record.Member<typename Set::Orientation>().Val();
-    in.position = record.Member<typename Set::Position>().Val();
-    in.pageSize = PdTabXPageSizeToPageSize(record.Member<typename Set::PageSize>().Enum());
-    in.unit = unit;
-    in.height = TlConvertFactor(record.Member<typename Set::Height>().Val(),
-                                Set::Height::GetFeatureData().unitValue, unit);
-    in.textPosition = TlConvertFactor(record.Member<typename Set::TextPosition>().Val(),
-                                      Set::TextPosition::GetFeatureData().unitValue, unit);
-    in.lineSpacing = AsFactor(record.Member<typename Set::LineSpacing>().Val(),
-                              Set::LineSpacing::GetFeatureData().unitValue);
-    in.bold = record.Member<typename Set::FontBold>().Val();
-    in.italic = record.Member<typename Set::FontItalic>().Val();
-    in.fontSize = AsFactor(record.Member<typename Set::FontSize>().Val(), Set::FontSize::GetFeatureData().unitValue);
-    in.fontName = record.Member<typename Set::FontName>().Val();
-    return in;
-}
-
-template <class Set>
-TabPreviewInputs TabSetOfDefinitions(PdLanguage_e language)
-{
-    TabPreviewInputs in;
-    const unsigned int unit = PreviewUnit<Set>();
-    const auto& height = Set::Height::GetFeatureData();
-    const auto& textPosition = Set::TextPosition::GetFeatureData();
-    const auto& lineSpacing = Set::LineSpacing::GetFeatureData();
-    const auto& fontSize = Set::FontSize::GetFeatureData();
-    in.orientation = Set::Orientation::GetFeatureData().defaultIndex;
-    in.position = Set::Position::GetFeatureData().defaultIndex;
-    in.pageSize = PdTabXPageSizeToPageSize(static_cast<typename Set::PageSize::ConstEnumMember_t>(0));
-    in.unit = unit;
-    in.height = TlConvertFactor(static_cast<unsigned int>(height.defaultValue), height.unitValue, unit);
-    in.textPosition = TlConvertFactor(static_cast<int>(textPosition.defaultValue), textPosition.unitValue, unit);
-    in.lineSpacing = AsFactor(static_cast<unsigned int>(lineSpacing.defaultValue), lineSpacing.unitValue);
-    in.bold = Set::FontBold::GetFeatureData().defaultIndex;
-    in.italic = Set::FontItalic::GetFeatureData().defaultIndex;
-    in.fontSize = AsFactor(static_cast<unsigned int>(fontSize.defaultValue), fontSize.unitValue);
-    in.fontName = PdGetDefaultTabFont(language);
-    return in;
-}
 
 }  // namespace
 
@@ -1055,27 +975,25 @@ TabTextPreviewDrawn TabsPpsPanel::DrawPreview(wxDC& dc, const wxRect& rect)
         bodyOnly = bodyOnly && item.IsPageRow() && item.page->value.tab.pageMode == PdTPPSPageMode_NoTab;
     }
     const bool common = tabType.IsValid() && tabPosition.IsValid() && textColor.IsValid() && text.IsValid();
-    TabPreviewInputs in;
+    PdTabPreviewInputs in;
     wxColour colour;
     wxString shown;
     DrawOrientationAndPositionPreviewMode_e mode = DrawOrientationAndPositionPreviewMode_Tab;
     if (m_list != nullptr && m_list->GetItemCount() > 0 && !items.empty() && (bodyOnly || (allTab && common))) {
-        in = tabType.IsValid() && tabType.Get() == PdTPPSTabType_Tab2 ? TabSetOfRecord<Tab2_t>(record)
-                                                                      : TabSetOfRecord<Tab1_t>(record);
+        in = tabType.IsValid() && tabType.Get() == PdTPPSTabType_Tab2 ? PdTabSetOfRecord<Tab2_t>(record)
+                                                                      : PdTabSetOfRecord<Tab1_t>(record);
         if (textColor.IsValid())
-            colour = TabTextColour(textColor.Get());
+            colour = PdTabTextColour(textColor.Get());
         if (text.IsValid())
             shown = text.Get();
         if (bodyOnly)
             mode = DrawOrientationAndPositionPreviewMode_Body;
     } else {
-        in = TabSetOfDefinitions<Tab1_t>(static_cast<PdLanguage_e>(app->GetModel().GetCurrentLanguage().Val()));
-        colour = TabTextColour(gc_dfTPPSTabTextColor.defaultIndex);
+        in = PdTabSetOfDefinitions<Tab1_t>(static_cast<PdLanguage_e>(app->GetModel().GetCurrentLanguage().Val()));
+        colour = PdTabTextColour(gc_dfTPPSTabTextColor.defaultIndex);
         shown = app->Localize(sc_sampleTextId);
     }
-    return m_lastPreview = DrawOrientationAndPositionPreview(
-               dc, rect, in.orientation, in.position, in.pageSize, in.unit, in.height, in.textPosition,
-               in.lineSpacing, in.bold, in.italic, in.fontSize, in.fontName.c_str(), colour, shown, mode);
+    return m_lastPreview = PdDrawTabPreview(dc, rect, in, colour, shown, mode);
 }
 
 void TabsPpsPanel::OnDrawOrientationAndPositionPreview(wxPaintEvent& event)

@@ -459,6 +459,9 @@ TEST_F(InstalledPrintPath, TheDialogThroughTheHelperChangesWhatThePanelStoresAnd
 
 // Cancel through the helper hands nothing back: the panel keeps, stores and prints the record it
 // started the helper with: run 1's with the print dialog's paper feed merged in on restoring.
+// Only Cancel can show a tray coming back: the queue's printer has its default options, with no
+// paper feed unit, so no tray exists for it and the dialog's start sets the record's tray back to
+// the automatic choice, which OK then hands back.
 TEST_F(InstalledPrintPath, CancelThroughTheHelperLeavesTheRecordAndThePrintSettings)
 {
     ASSERT_EQ(s_run1->program.exitCode, 0);
