@@ -30,6 +30,7 @@
 #include "ui/controls/tab_list_box.h"
 #include "ui/controls/target_settings_choice.h"
 #include "ui/widgets/spin_ctrl.h"
+#include "ui/widgets/static_text.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
 #include "ui/dialogs/paper_extensions_dialog.h"
@@ -62,6 +63,7 @@ const struct {
     {"TlCcListCtrlXmlHandler", MakeHandler<TlCcListCtrlXmlHandler>},
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
+    {"TlCcGenericStaticTextXmlHandler", MakeHandler<TlCcGenericStaticTextXmlHandler>},
 };
 
 // The control library's classes the dialog document names as subclasses. The loader creates them

@@ -21,6 +21,8 @@
 #include "core/settings_text/settings_text_writer.h"
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/ui_context.h"
+#include "ui/dialogs/customize_general_panel_dialog.h"
+#include "ui/dialogs/customize_panel_order_dialog.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"
@@ -28,6 +30,7 @@
 #include "ui/dialogs/favorites_combo_box.h"
 #include "ui/dialogs/paper_extensions_dialog.h"
 #include "ui/dialogs/password_dialog.h"
+#include "ui/panels/about_panel.h"
 #include "ui/panels/authentication_panel.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/color_management_panel.h"
@@ -39,6 +42,7 @@
 #include "ui/panels/general_panel.h"
 #include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
+#include "ui/panels/options_panel.h"
 #include "ui/panels/paper_panel.h"
 #include "ui/panels/perfect_binding_panel.h"
 #include "ui/panels/post_processing_panel.h"
@@ -94,6 +98,7 @@ static_assert(std::size(sc_panelRows) == 22, "one row per toolbar button of the 
 // here is what links them into the program.
 // One class a line, in name order, so that panels added side by side merge without a quarrel.
 const wxClassInfo* const sc_panelClasses[] = {
+    wxCLASSINFO(AboutPanel),
     wxCLASSINFO(AuthenticationPanel),
     wxCLASSINFO(ColorManagementPanel),
     wxCLASSINFO(ColorPanel),
@@ -104,6 +109,7 @@ const wxClassInfo* const sc_panelClasses[] = {
     wxCLASSINFO(GenericPanel),
     wxCLASSINFO(LayoutPanel),
     wxCLASSINFO(MarksPanel),
+    wxCLASSINFO(OptionsPanel),
     wxCLASSINFO(PaperPanel),
     wxCLASSINFO(PerfectBindingPanel),
     wxCLASSINFO(PostProcessingPanel),
@@ -429,6 +435,16 @@ bool MainDialog::ActivatePanel(const MainDialogPanelData& row)
             return ActivatePanel(own);
     }
     return false;
+}
+
+int MainDialog::ShowCustomizeGeneralPanelDialog()
+{
+    return ::ShowCustomizeGeneralPanelDialog(m_app);
+}
+
+int MainDialog::ShowCustomizePanelOrderDialog()
+{
+    return ::ShowCustomizePanelOrderDialog(m_app);
 }
 
 bool MainDialog::ActivateFirstPanel()

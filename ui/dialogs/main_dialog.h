@@ -63,12 +63,15 @@ public:
     // without a host.
     void ShowCustomSizeDialog(int kind) override;
     // The general panel's toolbar button exists and is shown.
-    bool IsGenericPanelShown() const;
+    bool IsGenericPanelShown() const override;
     // Hides the current panel and shows the row's: its first activation initialises it. True also
     // when the row is current already; false for a row without panel.
     bool ActivatePanel(MainDialogPanelData& row);
     // The same for a row given by identity; false unless it is one of GetPanels().
-    bool ActivatePanel(const MainDialogPanelData& row);
+    bool ActivatePanel(const MainDialogPanelData& row) override;
+    // The customisation dialogs over this dialog; wxID_CANCEL without a host.
+    int ShowCustomizeGeneralPanelDialog() override;
+    int ShowCustomizePanelOrderDialog() override;
     // The first row the user keeps, no constraint hides and that activates.
     bool ActivateFirstPanel();
     // Records who wants the panel's button shown or hidden and shows it only when both allow it;

@@ -2,7 +2,8 @@
 // What a panel needs of the main dialog that holds it: the UI context, the dialog's row of each
 // panel (found by the panel's run-time class name) and the whole table, the panel shown now, who
 // shows or hides a panel's button, the toolbar's wheel routing, the dialogs the main dialog
-// shows for a panel, and closing the dialog. The main dialog answers for itself; tests answer with a small host of their
+// shows for a panel (the custom sizes and the two customisation dialogs), activating a panel,
+// and closing the dialog. The main dialog answers for itself; tests answer with a small host of their
 // own.
 
 #include <cstdint>
@@ -73,6 +74,15 @@ public:
     virtual bool AboutToClose(eCloseButtonInfo button, bool uninitialize) = 0;
     // Applies the settings (unless cancelled) and closes the dialog as its run mode requires.
     virtual void AskForClose(bool cancelled) = 0;
+    // The general panel's toolbar button exists and is shown.
+    virtual bool IsGenericPanelShown() const = 0;
+    // Hides the current panel and shows the row's, activating it; false unless the row is one of
+    // GetPanels() with a panel.
+    virtual bool ActivatePanel(const MainDialogPanelData& row) = 0;
+    // The customisation dialogs of the general panel's rows and of the panel order, modal over
+    // the main dialog: wxID_OK (5100) when confirmed, else wxID_CANCEL.
+    virtual int ShowCustomizeGeneralPanelDialog() = 0;
+    virtual int ShowCustomizePanelOrderDialog() = 0;
 
 protected:
     PdPanelHost() = default;

@@ -3,6 +3,8 @@
 #include "ui/toolkit/text_cells.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcStaticText, wxStaticText);
+wxIMPLEMENT_DYNAMIC_CLASS(TlCcGenericStaticText, wxGenericStaticText);
+wxIMPLEMENT_DYNAMIC_CLASS(TlCcGenericStaticTextXmlHandler, wxXmlResourceHandler);
 
 TlCcStaticText::TlCcStaticText()
 {
@@ -64,4 +66,36 @@ void TlCcStaticText::OnSize(wxSizeEvent& event)
     m_sizing = true;
     SetMinSize(wxSize(GetMinSize().GetWidth(), CocoaGetCellSize(this, PdCellSize_Height).GetHeight()));
     m_sizing = false;
+}
+
+TlCcGenericStaticText::TlCcGenericStaticText(wxWindow* parent, wxWindowID id, const wxString& label)
+{
+    Create(parent, id, label);
+}
+
+wxSize TlCcGenericStaticText::CalcMinSizeSingleLine(const wxString& text) const
+{
+    return GetTextExtent(text);
+}
+
+TlCcGenericStaticTextXmlHandler::TlCcGenericStaticTextXmlHandler()
+{
+    XRC_ADD_STYLE(wxALIGN_LEFT);
+    XRC_ADD_STYLE(wxALIGN_RIGHT);
+    XRC_ADD_STYLE(wxALIGN_CENTRE_HORIZONTAL);
+    XRC_ADD_STYLE(wxST_NO_AUTORESIZE);
+    AddWindowStyles();
+}
+
+bool TlCcGenericStaticTextXmlHandler::CanHandle(wxXmlNode* node)
+{
+    return IsOfClass(node, "TlCcGenericStaticText");
+}
+
+wxObject* TlCcGenericStaticTextXmlHandler::DoCreateResource()
+{
+    XRC_MAKE_INSTANCE(text, TlCcGenericStaticText)
+    text->Create(m_parentAsWindow, GetID(), GetText("label"), GetPosition(), GetSize(), GetStyle(), GetName());
+    SetupWindow(text);
+    return text;
 }

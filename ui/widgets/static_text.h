@@ -1,8 +1,12 @@
 #pragma once
 // The library's static text: ampersands show as they are, the minimum height is what the text needs
 // wrapped at the current width, and another static text can follow its enabled and shown state.
+// Its drawn sibling is a window of its own, so that it can be painted over and clicked.
 
 #include <wx/stattext.h>
+// After the toolkit's static text, which it builds on.
+#include <wx/generic/stattextg.h>
+#include <wx/xrc/xmlres.h>
 
 class TlCcStaticText : public wxStaticText {
 public:
@@ -31,4 +35,30 @@ private:
     bool m_sizing = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(TlCcStaticText);
+};
+
+// A label drawn by the library rather than the toolkit: GTK's own label has no window, so it gets
+// neither paint nor mouse events, and a label that is painted by its panel or acts as a link must
+// be this one. Layouts make it as "TlCcGenericStaticText" objects.
+class TlCcGenericStaticText : public wxGenericStaticText {
+public:
+    TlCcGenericStaticText() = default;
+    TlCcGenericStaticText(wxWindow* parent, wxWindowID id, const wxString& label);
+
+    // The size of the text on one line in this control's font.
+    wxSize CalcMinSizeSingleLine(const wxString& text) const;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(TlCcGenericStaticText);
+};
+
+// Makes "TlCcGenericStaticText" objects of the layouts, as the object's subclass when it names one.
+class TlCcGenericStaticTextXmlHandler : public wxXmlResourceHandler {
+public:
+    TlCcGenericStaticTextXmlHandler();
+    bool CanHandle(wxXmlNode* node) override;
+    wxObject* DoCreateResource() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TlCcGenericStaticTextXmlHandler);
 };

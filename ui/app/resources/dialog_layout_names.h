@@ -998,10 +998,10 @@ constexpr PdLayoutName sc_options[] = {
 
 constexpr PdLayoutName sc_about[] = {
     {"ABOUT_IMG_ABOUT"},
-    {"ABOUT_LBL_COPYRIGHT", nullptr, "ABOUT_IMG_ABOUT"},
-    {"ABOUT_LBL_COPYRIGHT2", nullptr, "ABOUT_IMG_ABOUT"},
-    {"ABOUT_LBL_HTTPENGINE", nullptr, "ABOUT_IMG_ABOUT"},
-    {"ABOUT_LBL_VERSION", nullptr, "ABOUT_IMG_ABOUT"},
+    {"ABOUT_LBL_COPYRIGHT", "TlCcGenericStaticText", "ABOUT_IMG_ABOUT"},
+    {"ABOUT_LBL_COPYRIGHT2", "TlCcGenericStaticText", "ABOUT_IMG_ABOUT"},
+    {"ABOUT_LBL_HTTPENGINE", "TlCcGenericStaticText", "ABOUT_IMG_ABOUT"},
+    {"ABOUT_LBL_VERSION", "TlCcGenericStaticText", "ABOUT_IMG_ABOUT"},
 };
 
 // The custom paper size content's four pages share one structure under their own prefixes.

@@ -55,7 +55,7 @@ const GuiAppRegistration s_app(MakePrinterDriverApp);
 // The custom controls' handlers in their order; none is a stand-in any more.
 const std::vector<std::string> sc_customXmlHandlers = {
     "TlCcSpinCtrlXmlHandler", "TlCcPasswordCtrlXmlHandler", "PdCcTabListBoxXmlHandler", "TlCcListCtrlXmlHandler",
-    "wxImageXmlHandler",      "TlCcBitmapButtonXmlHandler"};
+    "wxImageXmlHandler",      "TlCcBitmapButtonXmlHandler", "TlCcGenericStaticTextXmlHandler"};
 const std::vector<std::string> sc_standInXmlHandlers;
 
 bool SameImage(const PdCoreData& a, const PdCoreData& b)

@@ -238,8 +238,8 @@ TEST_F(BoundCheckRadioTest, EveryFeatureOfTheTablesBinds)
         box->Destroy();
     }
     EXPECT_EQ(names.size(), 101u);
-    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_BindCheckBox], 19);
-    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_PanelItself], 3);
+    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_BindCheckBox], 22);
+    EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_PanelItself], 0);
     EXPECT_EQ(perRoute[PdBoundCheckRadioRoute_PrepareCheckBox], 79);
     const std::set<std::string> appSettings = {"AllowChangeAuthPw", "AllowChangeUserName", "GatherOnStartup",
                                                "KeepAuthSettings",  "KeyChain",            "SecurePrintPwDialog"};

@@ -16,6 +16,8 @@
 #include "core/settings_text/settings_text_writer.h"
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
+#include "ui/dialogs/customize_general_panel_dialog.h"
+#include "ui/dialogs/customize_panel_order_dialog.h"
 #include "ui/dialogs/password_dialog.h"
 #include "ui/panels/general_panel.h"
 #include "ui/widgets/window_helpers.h"
@@ -216,6 +218,34 @@ TEST_F(MainDialogTest, APanelsCustomSizeDialogOpensOverTheDialogOnItsKindsPage)
                       }));
         EXPECT_EQ(shown, 1) << kind;
     }
+}
+
+// The options panel asks its main dialog for the two customisation dialogs: each opens modally over
+// it, and its answer comes back.
+TEST_F(MainDialogTest, APanelsCustomisationDialogsOpenOverTheDialogAndAnswer)
+{
+    MainDialog* dialog = MakeDialogAsTheApplication();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show(true);
+    PdPanelHost* host = dialog;
+    int result = 0;
+    int shown = 0;
+    wxTEST_DIALOG(result = host->ShowCustomizePanelOrderDialog(),
+                  ExpectModalDialog<CustomizePanelOrderDialog>([&](CustomizePanelOrderDialog& order) {
+                      ++shown;
+                      EXPECT_EQ(order.GetParent(), dialog);
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(result, wxID_CANCEL);
+    wxTEST_DIALOG(result = host->ShowCustomizeGeneralPanelDialog(),
+                  ExpectModalDialog<CustomizeGeneralPanelDialog>([&](CustomizeGeneralPanelDialog& rows) {
+                      ++shown;
+                      EXPECT_EQ(rows.GetParent(), dialog);
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(result, wxID_CANCEL);
 }
 
 TEST_F(MainDialogTest, CreateNeedsTheStripTheClientAreaAndBothEndButtons)

@@ -135,6 +135,10 @@ public:
         return m_host.AboutToClose(button, uninitialize);
     }
     void AskForClose(bool cancelled) override { m_host.AskForClose(cancelled); }
+    bool IsGenericPanelShown() const override { return m_host.IsGenericPanelShown(); }
+    bool ActivatePanel(const MainDialogPanelData& row) override { return m_host.ActivatePanel(row); }
+    int ShowCustomizeGeneralPanelDialog() override { return m_host.ShowCustomizeGeneralPanelDialog(); }
+    int ShowCustomizePanelOrderDialog() override { return m_host.ShowCustomizePanelOrderDialog(); }
     void PrepareForToolbarWheelHandling(wxWindow* window) override { wheelWindows.push_back(window); }
 
     void Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)

@@ -62,6 +62,37 @@ public:
     }
     std::vector<wxString> closeCalls;
     bool aboutToCloseAnswer = true;
+    // The general panel's button as `genericPanelShown` says.
+    bool IsGenericPanelShown() const override { return genericPanelShown; }
+    bool genericPanelShown = true;
+    // Records the row's class name and activates its panel again, as the main dialog activates an
+    // initialised panel it brings back to the front.
+    bool ActivatePanel(const MainDialogPanelData& row) override
+    {
+        for (const MainDialogPanelData& own : m_records) {
+            if (&own != &row || own.panel == nullptr)
+                continue;
+            activatedPanels.push_back(own.className);
+            own.panel->Activate(false);
+            m_active = own.panel;
+            return true;
+        }
+        return false;
+    }
+    std::vector<wxString> activatedPanels;
+    // Record the dialog shown and answer `customizeAnswer`.
+    int ShowCustomizeGeneralPanelDialog() override
+    {
+        customizeDialogs.push_back("CustomizeGeneralPanelDialog");
+        return customizeAnswer;
+    }
+    int ShowCustomizePanelOrderDialog() override
+    {
+        customizeDialogs.push_back("CustomizePanelOrderDialog");
+        return customizeAnswer;
+    }
+    std::vector<wxString> customizeDialogs;
+    int customizeAnswer = 5101;
 
     // Adds the panel's record (with its toolbar button, or none) under the panel's class name, or
     // the name given, and hands the panel this host.
