@@ -18,7 +18,6 @@
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/option_setters.h"
-#include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_device/device_routing.h"
 #include "tests/support/test_device/test_device.h"
@@ -283,6 +282,9 @@ private:
             return std::string("the test locale ") + s_run->lang + " is missing from '" + locales.path + "' " +
                    locales.failure;
 
+        // No peer: neither variable of a print dialog or PLIX host that would have started it.
+        ::unsetenv("TALMOPDECONNECTION");
+        ::unsetenv("TALMOPLIXCONNECTION");
         // A start reads and writes the configuration: only in folders of the run's own.
         s_preferences = std::make_unique<TempFolder>();
         if (s_preferences->Path().empty())
@@ -325,8 +327,6 @@ private:
         return std::string();
     }
 
-    ScopedEnvironmentVariable m_pde{"TALMOPDECONNECTION", nullptr};
-    ScopedEnvironmentVariable m_plix{"TALMOPLIXCONNECTION", nullptr};
 };
 
 PrinterDriverApp* SettingsDialogScreenshots::s_app = nullptr;
