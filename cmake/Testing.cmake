@@ -1,5 +1,5 @@
 # pd_add_test(<name> SOURCES <files...> LIBS <targets...> [MAIN <library>] [PRECOMPILE <headers...>]
-#             [NO_MAIN_RUN] [SHARDS <count>]
+#             [NO_MAIN_RUN] [SHARDS <count>] [PROPERTIES <test property> <value>...]
 #             [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
 #
 # One GoogleTest executable per library or folder group. Without PD_TEST_PER_CASE it becomes a few
@@ -19,6 +19,9 @@
 #
 # With PD_TEST_PER_CASE every case is a CTest test of its own (handy with ctest -R while working on
 # a few cases); a RERUN's cases keep its environment, and a RERUN with a WRAPPER stays one test.
+#
+# PROPERTIES (before the first RERUN) go to every CTest test of the program: a fixture it requires,
+# a resource it locks, a longer TIMEOUT.
 #
 # MAIN names the library that provides main(): GoogleTest's by default; pd_test_main for programs
 # whose cases need the process pins of tests/support/process_pins.h. PRECOMPILE names headers
@@ -52,7 +55,7 @@ function(pd_add_test name)
     list(APPEND reruns "${current}")
   endif()
 
-  cmake_parse_arguments(ARG "NO_MAIN_RUN" "MAIN;SHARDS" "SOURCES;LIBS;PRECOMPILE" ${own})
+  cmake_parse_arguments(ARG "NO_MAIN_RUN" "MAIN;SHARDS" "SOURCES;LIBS;PRECOMPILE;PROPERTIES" ${own})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
@@ -96,17 +99,19 @@ function(pd_add_test name)
 
   if(PD_TEST_PER_CASE)
     if(NOT ARG_NO_MAIN_RUN)
-      gtest_discover_tests(${name} TEST_FILTER "${main_filter}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+      gtest_discover_tests(${name} TEST_FILTER "${main_filter}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+        ${ARG_PROPERTIES})
     endif()
     foreach(label IN LISTS labels)
       if(wrapper_${label})
         add_test(NAME ${name}.${label}
           COMMAND ${wrapper_${label}} $<TARGET_FILE:${name}> --gtest_filter=${filter_${label}})
         set_tests_properties(${name}.${label} PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}"
-          FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+          FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${ARG_PROPERTIES})
       else()
+        # An empty environment is dropped from the list: it comes last, so that no pair shifts.
         gtest_discover_tests(${name} TEST_FILTER "${filter_${label}}" TEST_SUFFIX ".${label}" DISCOVERY_TIMEOUT 60
-          PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}")
+          PROPERTIES TIMEOUT 120 ${ARG_PROPERTIES} ENVIRONMENT "${env_${label}}")
       endif()
     endforeach()
     return()
@@ -120,18 +125,18 @@ function(pd_add_test name)
       add_test(NAME ${run}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
       set_tests_properties(${run} ${run}.shuffled PROPERTIES TIMEOUT 600
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
-        FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+        FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${ARG_PROPERTIES})
     endforeach()
   elseif(NOT ARG_NO_MAIN_RUN)
     add_test(NAME ${name} COMMAND ${name} --gtest_filter=${main_filter})
     add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
     set_tests_properties(${name} ${name}.shuffled PROPERTIES TIMEOUT 600
-      FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+      FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${ARG_PROPERTIES})
   endif()
   foreach(label IN LISTS labels)
     add_test(NAME ${name}.${label}
       COMMAND ${wrapper_${label}} $<TARGET_FILE:${name}> --gtest_filter=${filter_${label}})
     set_tests_properties(${name}.${label} PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}"
-      FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}")
+      FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${ARG_PROPERTIES})
   endforeach()
 endfunction()

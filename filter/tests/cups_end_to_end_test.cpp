@@ -16,54 +16,27 @@
 
 #include <cups/cups.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/definition_enums.h"
 #include "core/engine/constrained_set.h"
-#include "core/postscript/job_settings_comments.h"
 #include "core/ppd/known_ppd_options.h"
 #include "core/record/feature_list.h"
 #include "core/record/feature_traits.h"
 #include "filter/tests/filter_test_records.h"
+#include "tests/support/job_settings_comment.h"
 #include "tests/support/private_cupsd.h"
 #include "util/codecs/base64.h"
 
 namespace {
 
-using Clock_t = std::chrono::steady_clock;
-
 const char sc_queue[] = "PdEndToEnd";
 const char sc_title[] = "End to end sample";
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The job as the backend kept it; empty when it did not arrive within the time.
-std::string Captured(const PdPrivateCupsd& scheduler, std::chrono::seconds wait)
-{
-    const std::string path = scheduler.Root() + "/out/job.prn";
-    const auto end = Clock_t::now() + wait;
-    while (Clock_t::now() < end) {
-        if (std::ifstream(path, std::ios::binary))
-            return ReadFile(path);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return std::string();
-}
 
 // The queue's PPD: every keyword the driver knows, the default duplex and the filter line.
 std::string MakePpd()
@@ -122,41 +95,6 @@ std::size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
-// The record image of the job-settings comment: its first line and the "%%+ " lines after it.
-bool DecodeJobSettings(const std::string& job, PdCoreData& record)
-{
-    const std::string key = std::string("%%") + sc_jobSettingsKey + ": ";
-    std::string::size_type at = job.find(key);
-    if (at == std::string::npos)
-        return false;
-    at += key.size();
-    std::string text;
-    for (;;) {
-        const std::string::size_type end = job.find("\r\n", at);
-        if (end == std::string::npos)
-            return false;
-        text += job.substr(at, end - at);
-        at = end + 2;
-        if (job.compare(at, 4, "%%+ ") != 0)
-            break;
-        at += 4;
-    }
-    unsigned long written = 0;
-    return TlBase64Decode(text, record.GetImage(), sizeof(PdCoreData), &written) && written == sizeof(PdCoreData);
-}
-
-// The names of the features whose values differ between two records, for a failure message.
-std::string DifferingFeatures(const PdCoreData& a, const PdCoreData& b)
-{
-    std::string names;
-    PdCoreDataFeatures_t::ForEach([&](auto tag) {
-        using Dt = typename decltype(tag)::Trait_t;
-        if (!(a.Member<Dt>() == b.Member<Dt>()))
-            names += std::string(" ") + Dt::GetFeatureName();
-    });
-    return names;
-}
-
 }  // namespace
 
 TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
@@ -165,12 +103,7 @@ TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
     PdPrivateCupsd::Setup setup;
     setup.queues = {{sc_queue, "End to end", "pdcapture:/capture", MakePpd(), true}};
     setup.filters = {PD_PS_FILTER_PATH, PD_PS_FILTER_HELPER_PATH};
-    // Keeps the bytes the scheduler sends to the printer.
-    setup.backends = {{"pdcapture", "#!/bin/sh\n"
-                                    "if [ $# -eq 0 ]; then echo 'direct pdcapture \"Unknown\" \"Capture\"'; exit 0; fi\n"
-                                    "mkdir -p '@ROOT@/out'\n"
-                                    "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > '@ROOT@/out/job.part' && "
-                                    "mv '@ROOT@/out/job.part' '@ROOT@/out/job.prn'\n"}};
+    setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
     std::string problem;
     ASSERT_TRUE(scheduler.Start(setup, problem)) << "the print scheduler did not start: " << problem;
 
@@ -200,8 +133,10 @@ TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
     httpClose(http);
     ASSERT_GT(job, 0) << cupsLastErrorString() << "\n" << scheduler.Log();
 
-    const std::string out = Captured(scheduler, std::chrono::seconds(60));
-    ASSERT_FALSE(out.empty()) << "no output captured\n" << scheduler.Log();
+    PdPrivateCupsd::Capture capture;
+    ASSERT_TRUE(scheduler.WaitForCapture(job, std::chrono::seconds(60), capture)) << "no output captured\n"
+                                                                                  << scheduler.Log();
+    const std::string& out = capture.data;
 
     // The PJL header with the ticket of this job.
     ASSERT_EQ(out.rfind("\x1b%-12345X@PJL\n", 0), 0u);

@@ -2,14 +2,21 @@
 // found from this program's own (or the one -l names), runs it as the dialog does (restore, show,
 // summary, the settings button, save) and prints the panel's view, the summary, why the settings
 // button could not show the dialog, and the options a job would be given, every text value of the
-// print settings as one CUPS job option.
+// print settings as one CUPS job option. In its queue form it works for a print queue as a print
+// dialog does: the queue's PPD comes from the print scheduler as a temporary copy, and the job is
+// printed: a small PostScript page sent to the queue with those options.
 //
 // Usage: print_panel_host [-l panel library] [-p paper,ppd paper name,width,height] [-c] [-r]
 //                         [-n copies] ppd [key=value ...]
+//        print_panel_host -q queue [-h server[:port]] [-t title] [other options as above] [key=value ...]
 //   -p  the page format's paper (points); the PPD's default page size without it
 //   -c  the paper is a custom paper; -r  reverse landscape
-// Exit codes: 0 done, 1 bad arguments or PPD, 2 no panel library, 3 no panel for this queue.
+//   -q  the queue; -h  its print scheduler (the printing library's default without it);
+//   -t  the job's title
+// Exit codes: 0 done, 1 bad arguments or PPD, 2 no panel library, 3 no panel for this queue,
+// 4 the job could not be printed.
 
+#include "core/ppd/queue_ppd.h"
 #include "platform/helper_start.h"
 #include "print_panel/print_panel_interface.h"
 
@@ -82,8 +89,46 @@ void DefaultPaper(ppd_file_t* ppd, PmPaper& paper)
 int Usage()
 {
     std::fprintf(stderr, "usage: print_panel_host [-l library] [-p name,ppd name,width,height] [-c] [-r] "
-                         "[-n copies] ppd [key=value ...]\n");
+                         "[-n copies] ppd [key=value ...]\n"
+                         "       print_panel_host -q queue [-h server] [-t title] [options as above] "
+                         "[key=value ...]\n");
     return 1;
+}
+
+// The page a print dialog's application would send: one page of structured PostScript.
+constexpr char sc_testPage[] = "%!PS-Adobe-3.0\n"
+                               "%%Creator: print_panel_host\n"
+                               "%%Pages: 1\n"
+                               "%%EndComments\n"
+                               "%%BeginProlog\n"
+                               "%%EndProlog\n"
+                               "%%BeginSetup\n"
+                               "%%EndSetup\n"
+                               "%%Page: 1 1\n"
+                               "/Helvetica findfont 24 scalefont setfont 72 720 moveto (print_panel_host) show\n"
+                               "showpage\n"
+                               "%%Trailer\n"
+                               "%%EOF\n";
+
+// Prints the page on the queue with the options; the job's id, 0 when it was not printed.
+int PrintTestPage(const std::string& queue, const std::string& title, int count, cups_option_t* options)
+{
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), count, options);
+    if (job <= 0)
+        return 0;
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_POSTSCRIPT, 1)
+        != HTTP_STATUS_CONTINUE) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+        return 0;
+    }
+    const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, sc_testPage, sizeof sc_testPage - 1)
+                         == HTTP_STATUS_CONTINUE;
+    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) == IPP_STATUS_OK;
+    if (!written || !finished) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+        return 0;
+    }
+    return job;
 }
 
 }  // namespace
@@ -97,10 +142,16 @@ int main(int argc, char** argv)
     bool customPaper = false;
     bool reverseLandscape = false;
     long long copies = -1;
+    std::string queue;
+    std::string server;
+    std::string title = "print_panel_host";
     int option = 0;
-    while ((option = getopt(argc, argv, "l:p:crn:")) != -1) {
+    while ((option = getopt(argc, argv, "l:p:crn:q:h:t:")) != -1) {
         switch (option) {
         case 'l': libraryPath = optarg; break;
+        case 'q': queue = optarg; break;
+        case 'h': server = optarg; break;
+        case 't': title = optarg; break;
         case 'p': paperText = optarg; break;
         case 'c': customPaper = true; break;
         case 'r': reverseLandscape = true; break;
@@ -108,17 +159,34 @@ int main(int argc, char** argv)
         default: return Usage();
         }
     }
-    if (optind >= argc)
+    const bool queueForm = !queue.empty();
+    if (!queueForm && optind >= argc)
         return Usage();
+    if (!server.empty())
+        cupsSetServer(server.c_str());
 
-    std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(argv[optind]));
-    if (!ppd) {
-        std::fprintf(stderr, "print_panel_host: cannot open the PPD %s\n", argv[optind]);
+    // The queue's copy is removed when the host ends; a PPD named on the command line stays.
+    std::unique_ptr<PdQueuePpd> queuePpd;
+    std::unique_ptr<ppd_file_t, PpdCloser> ownPpd;
+    ppd_file_t* ppd = nullptr;
+    if (queueForm) {
+        queuePpd = std::make_unique<PdQueuePpd>(queue.c_str());
+        ppd = queuePpd->Get();
+    } else {
+        ownPpd.reset(ppdOpenFile(argv[optind++]));
+        ppd = ownPpd.get();
+    }
+    if (ppd == nullptr) {
+        if (queueForm)
+            std::fprintf(stderr, "print_panel_host: no PPD for the queue %s: %s\n", queue.c_str(),
+                         cupsLastErrorString());
+        else
+            std::fprintf(stderr, "print_panel_host: cannot open the PPD %s\n", argv[optind - 1]);
         return 1;
     }
 
     PmPrintSettings settings;
-    for (int index = optind + 1; index < argc; ++index) {
+    for (int index = optind; index < argc; ++index) {
         const std::string pair = argv[index];
         const std::string::size_type equals = pair.find('=');
         if (equals == std::string::npos || equals == 0)
@@ -131,7 +199,7 @@ int main(int argc, char** argv)
     }
     PmPageFormat pageFormat;
     if (paperText.empty())
-        DefaultPaper(ppd.get(), pageFormat.paper);
+        DefaultPaper(ppd, pageFormat.paper);
     else if (!ParsePaper(paperText, pageFormat.paper))
         return Usage();
     pageFormat.customPaper = customPaper;
@@ -156,7 +224,8 @@ int main(int argc, char** argv)
     PmPrintDialogCallback callback;
     callback.printSettings = &settings;
     callback.pageFormat = &pageFormat;
-    callback.ppd = ppd.get();
+    callback.ppd = ppd;
+    callback.printerId = queue;
     std::vector<std::unique_ptr<PdPrintDialogPanel>> panels =
         factory->PanelsForType(sc_printerModulePanelType, callback);
     if (panels.empty()) {
@@ -194,7 +263,18 @@ int main(int argc, char** argv)
     }
     for (int index = 0; index < count; ++index)
         std::printf("option: %s=%s\n", options[index].name, options[index].value);
+    int status = 0;
+    if (queueForm) {
+        const int job = PrintTestPage(queue, title, count, options);
+        if (job > 0) {
+            std::printf("job: %d\n", job);
+        } else {
+            std::fprintf(stderr, "print_panel_host: the job was not printed on %s: %s\n", queue.c_str(),
+                         cupsLastErrorString());
+            status = 4;
+        }
+    }
     cupsFreeOptions(count, options);
     panels.clear();
-    return 0;
+    return status;
 }

@@ -4,6 +4,7 @@
 // and the general panel's stored rows, peer-link messages, start environments and text records. Run by hand when a writer's format
 // changes:
 //   pd_fuzz_seed_writer tests/fuzz/corpus <source root>
+#include "app_model/app_model.h"
 #include "app_model/stored/app_setting_store.h"
 #include "app_model/device_data/color_data_streams.h"
 #include "app_model/device_data/device_data_streams.h"
@@ -465,7 +466,8 @@ void AuthDescription()
 // the queue "Office" with its installed options and panel order, and the queue's MAC address line.
 void AppSettings()
 {
-    wxFileConfig file(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    wxMemoryInputStream nothing(nullptr, 0);
+    wxFileConfig file(nothing, wxConvUTF8);  // no file behind it, so nothing is flushed into $HOME
     {
         const TlConfig top(&file, L"/");
         top.Write(1L, L"TargetRipMode");
@@ -503,7 +505,8 @@ void AppSettings()
 // range and an id twice.
 void GeneralPanelRows()
 {
-    wxFileConfig file(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    wxMemoryInputStream nothing(nullptr, 0);
+    wxFileConfig file(nothing, wxConvUTF8);  // no file behind it, so nothing is flushed into $HOME
     {
         const TlConfig office(&file, L"/Office");
         const auto row = [](const wchar_t* panel, std::uint32_t id) {

@@ -1,4 +1,5 @@
-// This build installed with `cmake --install` into a temporary root (DESTDIR), and run from there:
+// This build installed with `cmake --install` into a temporary root (DESTDIR, by the test fixture
+// that runs before this program), and run from there:
 // every deliverable in its place and nothing else, the programs finding their partners from their
 // own places, the installed PPDs read by the printing library and by cupstestppd, the installed
 // filter writing the same job as the build's.
@@ -7,86 +8,23 @@
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_language.h"
 #include "print_panel/print_panel_interface.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 #include <cups/ppd.h>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-    std::string errors;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs a program with exactly `environment`, standard input from `input`; no shell.
-ProgramRun RunProgram(std::vector<std::string> arguments, std::vector<std::string> environment,
-                      const std::string& input = "/dev/null")
-{
-    const TempFolder folder;
-    const std::string outPath = folder.Path() + "/out";
-    const std::string errPath = folder.Path() + "/err";
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ProgramRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.output = ReadFile(outPath);
-    run.errors = ReadFile(errPath);
-    return run;
-}
-
-// Our environment with one variable more.
-std::vector<std::string> EnvironmentWith(const std::string& variable)
-{
-    std::vector<std::string> environment{variable};
-    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
-        environment.emplace_back(*entry);
-    return environment;
-}
 
 struct PpdCloser {
     void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
@@ -97,35 +35,22 @@ struct LibraryCloser {
 
 const char* const sc_modelPpds[] = {"QAVX7700_.ppd", "QAVX7700J.ppd"};
 
-// One installation per test program, under a root removed at the end.
+// The installation the fixture made for the test programs of the installed tree.
 class InstalledTree : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_root = std::make_unique<TempFolder>();
-        s_install = RunProgram({PD_CMAKE_COMMAND, "--install", PD_BUILD_TREE},
-                               EnvironmentWith("DESTDIR=" + s_root->Path()));
-    }
-    static void TearDownTestSuite() { s_root.reset(); }
-
     void SetUp() override
     {
-        ASSERT_EQ(s_install.exitCode, 0) << s_install.output << s_install.errors;
+        ASSERT_TRUE(std::filesystem::is_directory(PD_INSTALLED_ROOT)) << "no installed tree at " PD_INSTALLED_ROOT;
     }
 
+    static std::string Root() { return PD_INSTALLED_ROOT; }
     // An installed place: the configured absolute path under the root.
-    static std::string Installed(const std::string& path) { return s_root->Path() + path; }
+    static std::string Installed(const std::string& path) { return Root() + path; }
     static std::string InstalledPpd(const char* name)
     {
         return Installed(std::string(PD_MODEL_PPD_FOLDER) + "/" + name);
     }
-
-    static std::unique_ptr<TempFolder> s_root;
-    static ProgramRun s_install;
 };
-
-std::unique_ptr<TempFolder> InstalledTree::s_root;
-ProgramRun InstalledTree::s_install;
 
 std::string Normal(const std::string& path)
 {
@@ -155,9 +80,9 @@ TEST_F(InstalledTree, EveryDeliverableLiesInItsPlaceAndNothingElseIsInstalled)
         Normal(ppds + "/QAVX7700J.ppd"),
     };
     std::set<std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(s_root->Path())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Root())) {
         if (!entry.is_directory())
-            found.insert(entry.path().string().substr(s_root->Path().size()));
+            found.insert(entry.path().string().substr(Root().size()));
     }
     EXPECT_EQ(found, expected);
 
@@ -172,10 +97,11 @@ TEST_F(InstalledTree, EveryDeliverableLiesInItsPlaceAndNothingElseIsInstalled)
             EXPECT_EQ(status.st_mode & 0555, 0555u) << path;
     }
     for (const char* name : sc_modelPpds)
-        EXPECT_TRUE(ReadFile(InstalledPpd(name)) == ReadFile(std::string(PD_BUILT_MODEL_PPD_FOLDER) + "/" + name))
+        EXPECT_TRUE(ReadWholeFile(InstalledPpd(name)) ==
+                    ReadWholeFile(std::string(PD_BUILT_MODEL_PPD_FOLDER) + "/" + name))
             << name;
     // The service unit starts the service where it was installed.
-    EXPECT_NE(ReadFile(Installed(std::string(PD_INSTALLED_UNIT_FOLDER) + "/wol_service.service"))
+    EXPECT_NE(ReadWholeFile(Installed(std::string(PD_INSTALLED_UNIT_FOLDER) + "/wol_service.service"))
                   .find(Normal(std::string(PD_INSTALLED_LIBEXEC_FOLDER) + "/wol_service")),
               std::string::npos);
 }
@@ -195,10 +121,11 @@ TEST_F(InstalledTree, TheHelpersPathReachesTheInstalledSettingsUi)
 // globals is unreachable once the panel unloads the library, so the leak check stays off.)
 TEST_F(InstalledTree, TheInstalledPanelHostRunsTheInstalledPanel)
 {
+    const TempFolder home;
     for (const char* name : sc_modelPpds) {
         const ProgramRun run = RunProgram({Installed(std::string(PD_INSTALLED_BIN_FOLDER) + "/print_panel_host"),
                                            InstalledPpd(name)},
-                                          {"PATH=/usr/bin:/bin", "HOME=" + s_root->Path(), "ASAN_OPTIONS=detect_leaks=0"});
+                                          {"PATH=/usr/bin:/bin", "HOME=" + home.Path(), "ASAN_OPTIONS=detect_leaks=0"});
         ASSERT_EQ(run.exitCode, 0) << name << "\n" << run.output << run.errors;
         EXPECT_NE(run.errors.find("Unable to initialize GTK+"), std::string::npos) << run.errors;
         EXPECT_NE(run.output.find("panel: ORVANTI X7700Series PS (print_panel.qav770)\n"), std::string::npos)
@@ -290,7 +217,7 @@ TEST_F(InstalledTree, BothInstalledPpdsOfferEveryChoiceTheDriverWrites)
 TEST_F(InstalledTree, CupsTestPpdFindsNoErrorInTheInstalledPpds)
 {
     const bool asRoot = geteuid() == 0;
-    std::vector<std::string> arguments{PD_CUPSTESTPPD, "-R", s_root->Path()};
+    std::vector<std::string> arguments{PD_CUPSTESTPPD, "-R", Root()};
     if (!asRoot)
         arguments.insert(arguments.end(), {"-I", "filters"});
     for (const char* name : sc_modelPpds)

@@ -121,6 +121,33 @@ int PickFreeLoopbackPort()
     return port;
 }
 
+PdPrivateCupsd::Backend PdPrivateCupsd::CaptureBackend(const std::string& scheme)
+{
+    // The options go first, so that the bytes appearing means both are there; each appears whole.
+    return {scheme, "#!/bin/sh\n"
+                    "if [ $# -eq 0 ]; then echo 'direct " + scheme + " \"Unknown\" \"Capture\"'; exit 0; fi\n"
+                    "mkdir -p '@ROOT@/out'\n"
+                    "printf '%s' \"$5\" > \"@ROOT@/out/$1.options.part\" && "
+                    "mv \"@ROOT@/out/$1.options.part\" \"@ROOT@/out/$1.options\" || exit 1\n"
+                    "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"@ROOT@/out/$1.part\" && "
+                    "mv \"@ROOT@/out/$1.part\" \"@ROOT@/out/$1.prn\"\n"};
+}
+
+bool PdPrivateCupsd::WaitForCapture(int job, std::chrono::seconds wait, Capture& capture) const
+{
+    const std::string path = m_root + "/out/" + std::to_string(job);
+    const auto end = Clock_t::now() + wait;
+    while (Clock_t::now() < end) {
+        if (std::ifstream(path + ".prn", std::ios::binary)) {
+            capture.data = ReadFile(path + ".prn");
+            capture.options = ReadFile(path + ".options");
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 std::string PdPrivateCupsd::Server() const
 {
     return "127.0.0.1:" + std::to_string(m_port);
@@ -153,8 +180,10 @@ bool PdPrivateCupsd::Start(const Setup& setup, std::string& error)
     chmod((m_root + "/spool/tmp").c_str(), 01777);
     for (const char* folder : {"daemon", "notifier"})
         symlink((std::string("/usr/lib/cups/") + folder).c_str(), (m_root + "/bin/" + folder).c_str());
-    for (const std::string& filter : setup.filters) {
-        const std::string name = std::filesystem::path(filter).filename().string();
+    std::vector<std::pair<std::string, std::string>> filters = setup.renamedFilters;
+    for (const std::string& filter : setup.filters)
+        filters.emplace_back(filter, std::filesystem::path(filter).filename().string());
+    for (const auto& [filter, name] : filters) {
         if (!WriteFile(m_root + "/bin/filter/" + name, ReadFile(filter), 0755)) {
             error = "cannot copy the filter " + filter;
             return false;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,8 +39,20 @@ public:
         // Programs copied into the server's filter folder: the scheduler runs only filters that
         // belong to its own tree.
         std::vector<std::string> filters;
+        // The same under another name: (program, name in the filter folder).
+        std::vector<std::pair<std::string, std::string>> renamedFilters;
         std::vector<Backend> backends;
     };
+
+    // A backend that keeps what the scheduler sends to the printer: job n's bytes in out/n.prn and
+    // its options argument in out/n.options under the server's folder.
+    static Backend CaptureBackend(const std::string& scheme);
+    struct Capture {
+        std::string data;
+        std::string options;
+    };
+    // What the capture backend kept of a job; false when it did not arrive within the time.
+    bool WaitForCapture(int job, std::chrono::seconds wait, Capture& capture) const;
 
     PdPrivateCupsd() = default;
     ~PdPrivateCupsd() { Stop(); }

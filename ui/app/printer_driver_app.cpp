@@ -10,6 +10,9 @@
 #include "ui/panels/base4panels.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
+#ifdef PD_UI_TEST_SCRIPT
+#include "ui/app/ui_test_script.h"
+#endif
 #include "ui/widgets/extended_validators.h"
 #include "util/net/socket.h"
 #include "util/printer/printer.h"
@@ -229,6 +232,9 @@ void PrinterDriverApp::PrepareMainDialog()
     m_mainDialog->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnWindowReleased, this);
     SetTopWindow(m_mainDialog);
     m_mainDialog->SetTitle(GetUiPrinterName());
+#ifdef PD_UI_TEST_SCRIPT
+    PdRunUiTestScriptWhenShown(*m_mainDialog);
+#endif
 }
 
 void PrinterDriverApp::OnWindowReleased(wxWindowDestroyEvent& event)

@@ -8,14 +8,15 @@
 // millimetre and inch formats of a length), a text or password the row's lengths and characters.
 // Icons stand left of choices, radio panels, spins, texts and read-only texts and right of check
 // boxes, centred vertically. With them the pieces of rows that several panels build alike: a count
-// spin that becomes the row's control beside its check box, and the custom-size button of a size
-// row.
+// spin that becomes the row's control beside its check box, the custom-size button of a size row,
+// the orientation row, and the binding side that follows a change of the page.
 
 #include <memory>
 
 #include <wx/button.h>
 #include <wx/string.h>
 
+#include "core/allowances/feature_defaults.h"
 #include "core/record/definition_records.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
@@ -187,6 +188,37 @@ struct PdFeatureRows {
         return (pd_feature_rows_detail::PrepareIfRow<Rows>(panel, id, parent, *app, row) || ...);
     }
 };
+
+// The orientation row: in PLIX mode the job's to choose, a radio panel; otherwise the print
+// system's page setup decides it and the row only shows it. False, with `row` untouched, without an
+// application.
+inline bool PdPrepareOrientationRow(const Base4Panels& panel, wxWindow* parent, PrepareControlData& row)
+{
+    using PlixRow = PdFeatureRows<PD_FEATURE_ROW(Orientation, RadioPanel, RadioPanel)>;
+    using TextRow = PdFeatureRows<PD_FEATURE_READ_ONLY_TEXT_ROW(Orientation, PdCcStaticText)>;
+    const PdUiContext* app = panel.GetUiContext();
+    if (app == nullptr)
+        return false;
+    return app->GetModel().IsPlixMode() ? PlixRow::Prepare(panel, GeneralPanelFeature_Orientation, parent, row)
+                                        : TextRow::Prepare(panel, GeneralPanelFeature_Orientation, parent, row);
+}
+
+// After the user changed what the page is (its size, orientation or output size): the binding side
+// takes the default the page suits, as part of that change, when there is a default and it differs.
+// The event goes on; one without a source changes nothing.
+inline void PdApplyBindingDefault(const Base4Panels& panel, wxEvent& event)
+{
+    event.Skip();
+    PdUiContext* app = panel.GetUiContext();
+    if (event.GetEventObject() == nullptr || app == nullptr)
+        return;
+    const PdCoreData& record = app->GetCoreData();
+    const PdBinding_e binding = PdGetBindingDefault(record);
+    if (static_cast<unsigned int>(binding) == DtBinding::GetFeatureData().optionCount ||
+        record.Member<DtBinding>() == binding)
+        return;
+    app->GetModel().Set<DtBinding>(static_cast<DtBinding::CoreData_t>(binding), PdAppModel::AutoUndoAddToLast);
+}
 
 // A spin of the count feature and its unit label, made on the general panel's row and bound with
 // the unit text (one step, no decimals); null, with `unit` perhaps made, when either cannot be made.

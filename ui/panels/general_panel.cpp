@@ -1,16 +1,21 @@
 #include "ui/panels/general_panel.h"
 
+#include <memory>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "app_model/app_model.h"
 #include "ui/controls/named_controls.h"
+#include "ui/controls/page_size_controls.h"
 #include "ui/controls/ui_context.h"
-#include "ui/widgets/window_helpers.h"
+#include "ui/panels/feature_rows.h"
 #include "ui/panels/general_panel_offers.h"
 #include "ui/panels/general_panel_store.h"
+#include "ui/previews/preview_manager.h"
+#include "ui/widgets/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, Base4Panels);
 
@@ -19,6 +24,21 @@ namespace {
 constexpr std::uint64_t sc_generalBoxTextId = 1690;
 constexpr std::uint64_t sc_quickPrintTextId = 677;
 constexpr std::uint64_t sc_envelopeOnlyTextId = 1765;
+
+// The envelope notice stands out: three times its size, bold, in orange.
+constexpr int sc_envelopeNoticeFontPercent = 300;
+constexpr unsigned char sc_envelopeNoticeRgb[3] = {255, 128, 0};
+
+// A button's description names its page's paper, at its bottom right (wxALIGN_BOTTOM | wxALIGN_RIGHT)
+// as under the page preview.
+constexpr int sc_buttonDescriptionAlignment = 0x600;
+constexpr int sc_buttonPictureMargin = 10;
+
+// The rows made alike; the orientation row is made apart.
+using GeneralRows = PdFeatureRows<PD_FEATURE_READ_ONLY_TEXT_ROW(PageSize, PdCcPageSizeStaticText),
+                                  PD_FEATURE_ROW(InputSlot, Choice, Choice), PD_FEATURE_ROW(Staple, Choice, Choice),
+                                  PD_FEATURE_ROW(Punch, Choice, Choice), PD_FEATURE_ROW(ColorMode, Choice, Choice),
+                                  PD_FEATURE_ROW(NumCopies, Spin, Spin)>;
 
 // The quick print buttons by preset: their names on the page, labels and click handlers.
 struct QuickPrintButtonRow {
@@ -141,12 +161,24 @@ void GenericPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, P
     PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), true, entries);
 }
 
-PrepareControlData GenericPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* /*parent*/,
-                                                const CustomGeneralPanelControlDatas_t& /*entries*/)
+PrepareControlData GenericPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
+                                                const CustomGeneralPanelControlDatas_t& entries)
 {
     PdUiContext* app = GetUiContext();
     if (app == nullptr)
         return PrepareControlData();
+    PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
+    if (id == GeneralPanelFeature_PageSize || id == GeneralPanelFeature_Orientation) {
+        const bool made = id == GeneralPanelFeature_Orientation ? PdPrepareOrientationRow(*this, parent, row)
+                                                                : GeneralRows::Prepare(*this, id, parent, row);
+        // A read-only text sends no events: the listener waits for the radio panel of PLIX mode.
+        if (made)
+            BindAllEvents(row.GetBindable(),
+                          PdCcBindable::NewEventListener(this, &GenericPanel::UpdateBindingDefaults));
+        return row;
+    }
+    if (GeneralRows::Prepare(*this, id, parent, row))
+        return row;
     if (id == GeneralPanelFeature_QuickPrintButtons) {
         if (m_quickPrintBox == nullptr) {
             m_quickPrintBox = FindInPanel<wxStaticBox>("GENERIC_GRP_QUICKPRINTBUTTONS");
@@ -158,6 +190,13 @@ PrepareControlData GenericPanel::PrepareControl(CustomGeneralPanelFeature_e id, 
         if (m_envelopeNotice == nullptr) {
             m_envelopeNotice = FindInPanel<wxStaticText>("GENERIC_LBL_ENVELOPEONLY");
             app->AutoLocalize(m_envelopeNotice, sc_envelopeOnlyTextId);
+            // Once: the scale is relative to the font the notice has.
+            if (m_envelopeNotice != nullptr) {
+                TlFactorizeWindowFontSize(m_envelopeNotice, sc_envelopeNoticeFontPercent);
+                TlMakeWindowFontBold(m_envelopeNotice, true);
+                const unsigned char* rgb = sc_envelopeNoticeRgb;
+                m_envelopeNotice->SetForegroundColour(wxColour(rgb[0], rgb[1], rgb[2], wxALPHA_OPAQUE));
+            }
         }
         if (m_envelopeNotice == nullptr)
             return PrepareControlData();
@@ -176,6 +215,12 @@ void GenericPanel::Initialize()
     app->AutoLocalize(m_generalBox, sc_generalBoxTextId);
     if (MinSizeFirstStaticBoxSizer* sizer = ReplaceStaticBoxSizer(this, m_generalBox))
         sizer->PriorizeMinSizeOverProportion(true);
+    std::list<PdDataTraitReference> pictureFeatures;
+    PreviewManager::GetPrintPreviewUsage(app->GetCoreData(), pictureFeatures);
+    app->GetModel().GetPreviewPageSizeDescriptionUsage(&app->GetCoreData(), pictureFeatures);
+    app->GetModel().BindSecondary(
+        pictureFeatures,
+        PdNewMemberListener<SecondaryCoreDataListener>(this, &GenericPanel::OnUpdateButtonImagesFromExtern));
     Bind(wxEVT_SIZE, &GenericPanel::OnSize, this);
     m_rowArea = FindInPanel<wxPanel>("GENERIC_PNL_CUSTOMCONTROLS");
     // The rows are fitted to the row area, not the area to the rows: the page stays free to shrink
@@ -190,6 +235,7 @@ void GenericPanel::Initialize()
             continue;
         app->AutoLocalize(button, row.labelTextId);
         button->Bind(wxEVT_ERASE_BACKGROUND, &GenericPanel::EatEvent, this);
+        button->Bind(wxEVT_SIZE, &GenericPanel::OnUpdateButtonSize, this);
         button->Bind(wxEVT_BUTTON, row.onClick, this);
     }
     AdaptReadOnlyMode();
@@ -206,6 +252,13 @@ void GenericPanel::Activate(bool firstActivation)
     Base4Panels::Activate(firstActivation);
     if (firstActivation)
         SetCustomizedFeatureList(m_customizedList, false, nullptr);
+    AdaptReadOnlyMode();
+    OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t(CoreDataValueChanged));
+}
+
+void GenericPanel::UpdateBindingDefaults(wxEvent& event)
+{
+    PdApplyBindingDefault(*this, event);
 }
 
 void GenericPanel::GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const
@@ -291,19 +344,81 @@ void GenericPanel::PrintWithPreset(PdQuickPrintPreset_e preset)
         host->AskForClose(false);
 }
 
-void GenericPanel::SetFocusToQuickButton()
+bool GenericPanel::FindMatchingQuickPrintPreset(PdQuickPrintPreset_e& found) const
 {
     const PdUiContext* app = GetUiContext();
     if (app == nullptr)
-        return;
+        return false;
     for (PdQuickPrintPreset_e preset : sc_quickPrintMatchOrder) {
-        PdCcBitmapButton* button = m_quickPrintButtons[preset];
-        if (IsUsable(button) &&
+        if (IsUsable(m_quickPrintButtons[preset]) &&
             PdMatchesQuickPrintPreset(preset, app->GetCoreData(), app->GetModel().GetInstallableOptions())) {
-            button->SetFocus();
-            return;
+            found = preset;
+            return true;
         }
     }
+    return false;
+}
+
+void GenericPanel::OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags)
+{
+    PdUiContext* app = GetUiContext();
+    if (app == nullptr || !flags.IsSet(CoreDataValueChanged))
+        return;
+    PdAppModel& model = app->GetModel();
+    const TlSharedPointer<VexaPrinterData> printerData = model.MakeConstraintData();
+    for (std::size_t i = 0; i < sc_quickPrintPresetCount; ++i) {
+        PdCcBitmapButton* button = m_quickPrintButtons[i];
+        if (!IsUsable(button))
+            continue;
+        // The whole record (27.7 kB) on the heap, not on the stack of a notification pass.
+        const auto copy = std::make_unique<PdCoreData>(app->GetCoreData());
+        PdApplyQuickPrintPreset(static_cast<PdQuickPrintPreset_e>(i), *copy, model.GetInstallableOptions(),
+                                printerData.get());
+        button->SetDescriptionText(sc_buttonDescriptionAlignment,
+                                   model.IsPlixMode() ? wxString()
+                                                      : model.GetPreviewPageSizeDescription(
+                                                            copy.get(), PdAppModel::PageSizeDescription_Name));
+        const wxSize client = button->GetClientSize();
+        wxSize room(client.GetWidth(), client.GetHeight() - button->GetLabelSize().GetHeight() - sc_buttonPictureMargin);
+        // A button not laid out yet has no room for a picture: it keeps the one it has.
+        if (room.GetWidth() < 1 || room.GetHeight() < 1)
+            continue;
+        wxImage picture = PreviewManager::GetPrintPreview(*copy, room);
+        const wxSize description = button->GetDescriptionLabelSize();
+        if ((client.GetWidth() - picture.GetWidth()) / 2 < description.GetWidth() &&
+            room.GetHeight() - description.GetHeight() >= 1) {
+            room.SetHeight(room.GetHeight() - description.GetHeight());
+            picture = PreviewManager::GetPrintPreview(*copy, room);
+        }
+        if (picture.IsOk())
+            button->SetBitmapLabel(wxBitmap(picture));
+    }
+    PdQuickPrintPreset_e matching = QuickPrint_Simplex;
+    const bool matches = FindMatchingQuickPrintPreset(matching);
+    for (std::size_t i = 0; i < sc_quickPrintPresetCount; ++i)
+        if (IsUsable(m_quickPrintButtons[i]))
+            m_quickPrintButtons[i]->SetSelected(matches && i == static_cast<std::size_t>(matching));
+}
+
+void GenericPanel::OnUpdateButtonSize(wxSizeEvent& event)
+{
+    event.Skip();
+    const auto* button = dynamic_cast<const wxWindow*>(event.GetEventObject());
+    if (button == nullptr)
+        return;
+    const auto known = m_buttonSizes.find(button);
+    const wxSize last = known != m_buttonSizes.end() ? known->second : wxSize(0, 0);
+    if (event.GetSize() == last)
+        return;
+    m_buttonSizes[button] = event.GetSize();
+    OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t(CoreDataValueChanged));
+}
+
+void GenericPanel::SetFocusToQuickButton()
+{
+    PdQuickPrintPreset_e matching = QuickPrint_Simplex;
+    if (FindMatchingQuickPrintPreset(matching))
+        m_quickPrintButtons[matching]->SetFocus();
 }
 
 void GenericPanel::AdaptReadOnlyMode()

@@ -67,14 +67,20 @@ public:
     // group whatever is asked: the own page prepares only those two.
     void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     using Base4Panels::PrepareControl;
-    // The quick print group and the envelope notice are found and labelled once; the feature rows
-    // are empty until the panel builds its own.
+    // The feature rows are made on the parent: the page size as read-only text, the orientation as
+    // read-only text (a radio panel in PLIX mode), tray, staple, punch and colour mode as choices,
+    // the copies as a spin. The quick print group and the envelope notice are the page's own, found
+    // and labelled once; the notice takes its large, bold, orange look then.
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                       const CustomGeneralPanelControlDatas_t& entries) override;
-    // The own page's two items, the general box, the row area, the defaults and the stored rows;
-    // the rows themselves wait for the first activation.
+    // The own page's two items, the general box, the quick print buttons with the listener of their
+    // pictures, the row area, the defaults and the stored rows; the rows themselves wait for the
+    // first activation.
     void Initialize() override;
+    // The first builds the rows; every one adapts the buttons to read-only mode and redraws them.
     void Activate(bool firstActivation) override;
+    // After the user's page-size or orientation change on a row: the binding side the page suits.
+    void UpdateBindingDefaults(wxEvent& event);
 
     // The rows the user chose (the defaults when none).
     void GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const override;
@@ -102,8 +108,15 @@ public:
     void OnPrintSimplex(wxCommandEvent& event);
     void OnPrintDuplex(wxCommandEvent& event);
     void OnPrintBooklet(wxCommandEvent& event);
-    // The button of the first preset the working record is (booklet, 2-sided, 1-sided) takes the
-    // focus; none that matches leaves it where it is.
+    // A value change (flag 1) redraws each button: its picture is the print preview of the working
+    // record with its preset applied, at the button's client size less its label and 10 pixels, and
+    // its description that copy's page size (none in PLIX mode). Then the button of the first
+    // preset the working record is (booklet, 2-sided, 1-sided) is selected, the others are not.
+    void OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags);
+    // A button's size event: only a size other than the last it had (at first (0, 0)) redraws.
+    void OnUpdateButtonSize(wxSizeEvent& event);
+    // The button of the first preset the working record is takes the focus; none that matches
+    // leaves it where it is.
     void SetFocusToQuickButton();
     // The buttons are disabled while the dialog is read-only.
     void AdaptReadOnlyMode();
@@ -125,11 +138,16 @@ public:
 private:
     void OnSize(wxSizeEvent& event);
     void PrintWithPreset(PdQuickPrintPreset_e preset);
+    // The first preset of the match order that the working record is and whose button is usable;
+    // false for none.
+    bool FindMatchingQuickPrintPreset(PdQuickPrintPreset_e& found) const;
     void AddConstraintIcons(const CustomGeneralPanelControlData& entry, const std::list<wxWindow*>& icons);
     void RemoveConstraintIcons(const CustomGeneralPanelControlData& entry);
 
     wxStaticBox* m_quickPrintBox = nullptr;
     std::array<PdCcBitmapButton*, sc_quickPrintPresetCount> m_quickPrintButtons{};
+    // The size each quick print button last had; none yet reads as (0, 0).
+    std::map<const wxWindow*, wxSize> m_buttonSizes;
     wxStaticBox* m_generalBox = nullptr;
     wxStaticText* m_envelopeNotice = nullptr;
     wxPanel* m_rowArea = nullptr;

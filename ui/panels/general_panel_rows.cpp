@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 
 #include "app_model/app_model.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/widgets/system_bell.h"
 #include "ui/widgets/window_helpers.h"
@@ -389,6 +390,10 @@ void GenericPanel::SetCustomizedFeatureList(const CustomGeneralPanelControlDatas
     grid->ShowItems(true);
     grid->Layout();
     Layout();
+    if (quickPrintWanted)
+        for (PdQuickPrintPreset_e preset : sc_quickPrintMatchOrder)
+            if (m_quickPrintButtons[preset] != nullptr)
+                m_quickPrintButtons[preset]->Refresh();
     if (&list != &m_defaultList && !traits.empty())
         m_rowListenerHandle = model.BindSecondary(
             traits, PdNewMemberListener<SecondaryCoreDataListener>(this, &GenericPanel::ApplyCoreDataUpdateToUi));

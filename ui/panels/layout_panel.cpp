@@ -11,6 +11,7 @@
 #include "core/engine/value_set_catalogue.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
+#include "ui/panels/feature_rows.h"
 #include "ui/panels/panel_previews.h"
 #include "ui/previews/preview_manager.h"
 
@@ -134,15 +135,7 @@ void LayoutPanel::OnSetLayoutDefaults(wxEvent& event)
 
 void LayoutPanel::UpdateBindingDefaults(wxEvent& event)
 {
-    event.Skip();
-    PdUiContext* app = GetUiContext();
-    if (event.GetEventObject() == nullptr || app == nullptr)
-        return;
-    const PdCoreData& record = app->GetCoreData();
-    const PdBinding_e binding = PdGetBindingDefault(record);
-    if (static_cast<unsigned int>(binding) == DtBinding::GetFeatureData().optionCount || record.Member<DtBinding>() == binding)
-        return;
-    app->GetModel().Set<DtBinding>(static_cast<DtBinding::CoreData_t>(binding), PdAppModel::AutoUndoAddToLast);
+    PdApplyBindingDefault(*this, event);
 }
 
 void LayoutPanel::OnCustomTargetPaperSizeButton(wxCommandEvent& event)

@@ -30,10 +30,6 @@ using LayoutRows = PdFeatureRows<
     PD_FEATURE_ROW(FullBleed, CheckBox, CheckBox), PD_FEATURE_ROW(PostcardFullBleed, CheckBox, CheckBox),
     PD_FEATURE_ROW(Rotate180, CheckBox, CheckBox)>;
 using BookletSplittingRow = PdFeatureRows<PD_FEATURE_ROW(BookletSplitting, CheckBox, CheckBox)>;
-// In PLIX mode the orientation is the job's to choose; otherwise the print system's page setup
-// decides it and the row only shows it.
-using PlixOrientationRow = PdFeatureRows<PD_FEATURE_ROW(Orientation, RadioPanel, RadioPanel)>;
-using OrientationTextRow = PdFeatureRows<PD_FEATURE_READ_ONLY_TEXT_ROW(Orientation, PdCcStaticText)>;
 
 constexpr const char* sc_customSizeButtonName = "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE";
 constexpr PdTextId_t sc_customSizeButtonTextId = 1045;  // "Custom Size…"
@@ -86,10 +82,7 @@ PrepareControlData LayoutPanel::PrepareControl(CustomGeneralPanelFeature_e id, w
         return PrepareBookletSplittingRow(parent);
     case GeneralPanelFeature_Orientation: {
         const bool plix = app->GetModel().IsPlixMode();
-        if (plix)
-            PlixOrientationRow::Prepare(*this, id, parent, row);
-        else
-            OrientationTextRow::Prepare(*this, id, parent, row);
+        PdPrepareOrientationRow(*this, parent, row);
         // The page holds both; the one not used stays hidden.
         if (parent == nullptr)
             TlVerifiedShow(plix ? FindInPanel<wxWindow>("LAYOUT_ST_ORIENTATION")

@@ -50,6 +50,7 @@ void CheckGeneralPanelRows(const std::uint8_t* data, std::size_t size)
     }
     PD_FUZZ_REQUIRE(ReadsBack(printer, rows));
 
-    wxFileConfig empty(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    wxMemoryInputStream nothing(nullptr, 0);
+    wxFileConfig empty(nothing, wxConvUTF8);  // no file behind it: the check leaves nothing in $HOME
     PD_FUZZ_REQUIRE(ReadsBack(TlConfig(&empty, L"/Office"), rows));
 }

@@ -12,11 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/gdicmn.h>
 #include <wx/init.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -326,7 +326,12 @@ void ParkPointer()
     // The far corner of the screen: no window a test makes reaches it.
     const wxSize display = wxGetDisplaySize();
     const wxPoint corner(display.GetWidth() - 1, display.GetHeight() - 1);
-    wxUIActionSimulator().MouseMove(corner);
+    // Warped through GDK: wx's input simulator scales by a top-level window's factor and trips a
+    // GTK assertion before the test has made its first window.
+    GdkDisplay* gdk = gdk_display_get_default();
+    gdk_device_warp(gdk_seat_get_pointer(gdk_display_get_default_seat(gdk)),
+                    gdk_display_get_default_screen(gdk), corner.x, corner.y);
+    gdk_display_flush(gdk);
     for (int waited = 0; waited < 500 && wxGetMousePosition() != corner; waited += 5)
         wxMilliSleep(5);
 }

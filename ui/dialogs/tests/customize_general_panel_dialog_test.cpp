@@ -29,6 +29,19 @@ CustomGeneralPanelControlData Entry(const char* panel, std::uint32_t id, bool sh
 
 using ExpectGeneralPanelDialog = ExpectModalDialog<CustomizeGeneralPanelDialog>;
 
+// The general panel's own feature rows this dialog's printer shows (no stapler, no punch), with the
+// copies and without.
+const std::vector<std::uint32_t> sc_shownOwnRows = {5, 10, 11, 330, 58};
+const std::vector<std::uint32_t> sc_shownOwnRowsButCopies = {5, 10, 11, 330};
+
+// Those rows and one more after them.
+std::vector<std::uint32_t> ShownOwnRowsAnd(std::uint32_t id)
+{
+    std::vector<std::uint32_t> rows = sc_shownOwnRows;
+    rows.push_back(id);
+    return rows;
+}
+
 // The real general and finishing panels in the main dialog made as the application makes it; the
 // layout stub offers a shown and a hidden feature, the paper stub only a hidden one, and every
 // other stub nothing.
@@ -216,16 +229,16 @@ TEST_F(CustomizeGeneralPanelDialogTest, AFeatureTwoPanelsOfferIsCheckedUnderBoth
     Toggle(dialog, "FinishingPanel", 58);
     EXPECT_FALSE(Checked(dialog, "FinishingPanel", 58));
     EXPECT_FALSE(Checked(dialog, "GenericPanel", 58));
-    EXPECT_TRUE(PlacedIds().empty()) << "the general panel's own rows are still empty";
+    EXPECT_EQ(PlacedIds(), sc_shownOwnRowsButCopies) << "the general panel's own rows but the copies";
 
-    // Checked under the finishing panel: the general panel's item mirrors it, and the finishing
-    // panel builds the one row.
+    // Checked under the finishing panel: the general panel's item mirrors it, and the copies are
+    // one row again.
     Toggle(dialog, "FinishingPanel", 58);
     EXPECT_TRUE(Checked(dialog, "FinishingPanel", 58));
     EXPECT_TRUE(Checked(dialog, "GenericPanel", 58));
     EXPECT_TRUE(DataOf(dialog, ItemOf(dialog, "GenericPanel", 58))->IsFaked());
     EXPECT_FALSE(DataOf(dialog, ItemOf(dialog, "FinishingPanel", 58))->IsFaked());
-    EXPECT_EQ(PlacedIds(), std::vector<std::uint32_t>{58});
+    EXPECT_EQ(PlacedIds(), sc_shownOwnRows);
     // Up on the mirror moves the item that counts.
     EXPECT_EQ(UpDownFor(dialog, ItemOf(dialog, "GenericPanel", 58)), std::make_pair(true, false));
 
@@ -291,7 +304,7 @@ TEST_F(CustomizeGeneralPanelDialogTest, OkCommitsAChangeAndStoresNothingForTheDe
     expected.push_back(Entry("FinishingPanel", 26));
     EXPECT_EQ(Committed(), expected);
     EXPECT_TRUE(Stored());
-    EXPECT_EQ(PlacedIds(), std::vector<std::uint32_t>{26});
+    EXPECT_EQ(PlacedIds(), ShownOwnRowsAnd(26));
 
     // The dialog opens on the committed choice; Clear All and OK mean the defaults, stored as none.
     open(
@@ -318,7 +331,7 @@ TEST_F(CustomizeGeneralPanelDialogTest, CancelAndClosingBringBackTheCommittedRow
                           EXPECT_EQ(m_dialog->GetCurrentActive(), General());
                           EXPECT_FALSE(dialog.FindWindowByName("CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW") == nullptr);
                           Toggle(dialog, "FinishingPanel", 26);
-                          EXPECT_EQ(PlacedIds(), std::vector<std::uint32_t>{26});
+                          EXPECT_EQ(PlacedIds(), ShownOwnRowsAnd(26));
                           // A second open while this one runs answers cancel at once.
                           EXPECT_EQ(ShowCustomizeGeneralPanelDialog(&m_host), wxID_CANCEL);
                           if (close)

@@ -5,11 +5,20 @@
 #include <wx/choice.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/allowances/feature_defaults.h"
+#include "tests/support/gui/screenshot.h"
+#include "ui/controls/bound_check_radio.h"
+#include "ui/controls/bound_choice.h"
+#include "ui/controls/bound_spin_ctrl.h"
+#include "ui/controls/page_size_controls.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/tests/general_panel_test_support.h"
+#include "ui/previews/preview_manager.h"
 
 namespace {
 
@@ -88,6 +97,16 @@ protected:
     {
         m_general->SetCustomizedFeatureList(FinishingRows({53, 54}), false, nullptr);
         ASSERT_EQ(StoredKeys().size(), 5u);
+    }
+
+    // The feature rows of the defaults whose features are shown now, in order.
+    std::vector<std::uint32_t> ShownDefaultRows() const
+    {
+        std::vector<std::uint32_t> ids;
+        for (std::uint32_t id : {5, 10, 11, 53, 54, 330, 58})
+            if (PdIsGeneralPanelFeatureShown(*m_model, id))
+                ids.push_back(id);
+        return ids;
     }
 
     RowRecordingPanel* m_recording = nullptr;
@@ -200,7 +219,7 @@ TEST_F(GeneralPanelBehaviourTest, StoredRowsThatAreAllSkippedGiveTheDefaults)
     }
     ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
     EXPECT_EQ(Customized(), m_general->GetDefaultFeatureList());
-    EXPECT_TRUE(PlacedIds().empty());
+    EXPECT_EQ(PlacedIds(), ShownDefaultRows());
 }
 
 TEST_F(GeneralPanelBehaviourTest, AnEmptyListBuildsTheDefaultsUnlessPreviewedWhenItBuildsNothing)
@@ -219,7 +238,8 @@ TEST_F(GeneralPanelBehaviourTest, AnEmptyListBuildsTheDefaultsUnlessPreviewedWhe
     m_general->SetCustomizedFeatureList({}, false, nullptr);
     EXPECT_EQ(Customized(), m_general->GetDefaultFeatureList());
     EXPECT_TRUE(StoredKeys().empty());
-    EXPECT_TRUE(PlacedIds().empty()) << "the general panel's own feature rows are empty for now";
+    EXPECT_EQ(PlacedIds(), (std::vector<std::uint32_t>{5, 10, 11, 53, 54, 330, 58})) << "the defaults' rows";
+    EXPECT_EQ(PlacedIds(), ShownDefaultRows());
     EXPECT_TRUE(m_general->GetQuickPrintBox()->IsShown());
     EXPECT_TRUE(m_general->GetEnvelopeNotice()->IsShown()) << "the envelope fusing unit is installed";
 }
@@ -353,7 +373,9 @@ TEST_F(GeneralPanelBehaviourTest, AnUpdateHidingEveryRowFeatureBringsTheDefaults
     EXPECT_EQ(Customized(), m_general->GetDefaultFeatureList());
     EXPECT_TRUE(StoredKeys().empty());
     EXPECT_EQ(m_general->GetRowListenerHandle(), 0u);
-    EXPECT_TRUE(PlacedIds().empty());
+    const std::vector<std::uint32_t> placed = PlacedIds();
+    EXPECT_EQ(placed, ShownDefaultRows());
+    EXPECT_EQ(std::count(placed.begin(), placed.end(), 53), 0) << "no stapler";
     EXPECT_TRUE(m_general->GetQuickPrintBox()->IsShown());
 }
 
@@ -446,4 +468,295 @@ TEST_F(GeneralPanelBehaviourTest, TheMatchingQuickPrintButtonTakesTheFocusAndRea
     m_general->AdaptReadOnlyMode();
     for (const PdQuickPrintPreset_e preset : sc_quickPrintMatchOrder)
         EXPECT_TRUE(m_general->GetQuickPrintButton(preset)->IsEnabled()) << preset;
+}
+
+// ---- Quick print pictures, descriptions and the selected button ----
+
+namespace {
+
+class GeneralPanelQuickPrintTest : public GeneralPanelBehaviourTest {
+protected:
+    PdCcBitmapButton* Button(PdQuickPrintPreset_e preset) const { return m_general->GetQuickPrintButton(preset); }
+    // The presets whose buttons are drawn selected, in button order.
+    std::vector<PdQuickPrintPreset_e> Selected() const
+    {
+        std::vector<PdQuickPrintPreset_e> selected;
+        for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet})
+            if (Button(preset)->IsSelected())
+                selected.push_back(preset);
+        return selected;
+    }
+    // The working record as the button's preset makes it for its picture.
+    std::unique_ptr<PdCoreData> PresetCopy(PdQuickPrintPreset_e preset) const
+    {
+        auto copy = std::make_unique<PdCoreData>(Record());
+        PdApplyQuickPrintPreset(preset, *copy, m_model->GetInstallableOptions(), m_model->MakeConstraintData().get());
+        return copy;
+    }
+    void SendSize(PdCcBitmapButton* button, const wxSize& size)
+    {
+        wxSizeEvent event(size, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    void Redraw() { m_general->OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t(CoreDataValueChanged)); }
+};
+
+std::vector<unsigned char> PixelsOf(const wxBitmap& bitmap)
+{
+    const wxImage image = bitmap.ConvertToImage();
+    const unsigned char* data = image.GetData();
+    return data != nullptr ? std::vector<unsigned char>(data, data + image.GetWidth() * image.GetHeight() * 3)
+                           : std::vector<unsigned char>();
+}
+
+}  // namespace
+
+// Each picture is the print preview of the working record with the button's preset, at the
+// button's client size less the label and 10 pixels; the description names that record's page.
+TEST_F(GeneralPanelQuickPrintTest, EachButtonShowsThePreviewAndThePageOfItsPreset)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    m_frame->Show();
+    YieldFor(200);
+    for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet}) {
+        PdCcBitmapButton* button = Button(preset);
+        ASSERT_NE(button, nullptr) << preset;
+        const std::unique_ptr<PdCoreData> copy = PresetCopy(preset);
+        const wxSize client = button->GetClientSize();
+        const wxSize room(client.GetWidth(), client.GetHeight() - button->GetLabelSize().GetHeight() - 10);
+        ASSERT_GT(room.GetHeight(), 0) << preset;
+        const wxImage expected = PreviewManager::GetPrintPreview(*copy, room);
+        const wxBitmap shown = button->GetBitmap();
+        ASSERT_TRUE(shown.IsOk()) << preset;
+        EXPECT_EQ(shown.GetSize(), expected.GetSize()) << preset;
+        EXPECT_LE(shown.GetHeight(), room.GetHeight()) << preset;
+        EXPECT_EQ(button->GetDescriptionAlignment(), 0x600) << preset;
+        EXPECT_EQ(button->GetDescriptionText(),
+                  m_model->GetPreviewPageSizeDescription(copy.get(), PdAppModel::PageSizeDescription_Name))
+            << preset;
+        EXPECT_FALSE(button->GetDescriptionText().empty()) << preset;
+    }
+    EXPECT_NE(PixelsOf(Button(QuickPrint_Simplex)->GetBitmap()), PixelsOf(Button(QuickPrint_Booklet)->GetBitmap()))
+        << "a booklet looks like one";
+    EXPECT_EQ(Record().Member<DtLayout>().Val(), PdLayout_None) << "the pictures change no working record";
+
+    m_model->SetUiModeFlags(PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix));
+    Redraw();
+    for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet})
+        EXPECT_TRUE(Button(preset)->GetDescriptionText().empty()) << "none in PLIX mode";
+}
+
+// The first preset of booklet, 2-sided, 1-sided that the record is has its button selected, the
+// others not; a record that is none selects none. Without a saddle stitcher a booklet is only its
+// layout and 2-sided.
+TEST_F(GeneralPanelQuickPrintTest, TheButtonOfThePresetTheRecordIsIsSelected)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex}) << "the defaults are 2-sided";
+    const std::vector<PdQuickPrintPreset_e> all = {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet};
+    const struct {
+        bool saddleStitcher;
+        PdDuplex_e duplex;
+        PdFold_e fold;
+        PdLayout_e layout;
+        PdNUpCount_e nUp;
+        std::vector<PdQuickPrintPreset_e> selected;
+    } cases[] = {
+        {true, PdDuplex_True, PdFold_None, PdLayout_None, PdNUpCount_1, {QuickPrint_Duplex}},
+        {true, PdDuplex_False, PdFold_None, PdLayout_None, PdNUpCount_2, {}},
+        {true, PdDuplex_True, PdFold_CenterFold, PdLayout_None, PdNUpCount_1, {}},
+        {true, PdDuplex_True, PdFold_None, PdLayout_Booklet, PdNUpCount_1, {}},
+        {false, PdDuplex_True, PdFold_None, PdLayout_Booklet, PdNUpCount_1, {QuickPrint_Booklet}},
+        {false, PdDuplex_False, PdFold_None, PdLayout_None, PdNUpCount_1, {QuickPrint_Simplex}},
+    };
+    for (const auto& c : cases) {
+        m_model->GetInstallableOptions().Member<DtSaddleStitcher>().Set(c.saddleStitcher ? PdSaddleStitcher_ZV_224
+                                                                                         : PdSaddleStitcher_None);
+        PdCoreData& record = m_model->GetCoreData();
+        record.Member<DtDuplex>().SetVal(c.duplex);
+        record.Member<DtFold>().SetVal(c.fold);
+        record.Member<DtLayout>().SetVal(c.layout);
+        record.Member<DtNUpCount>().SetVal(c.nUp);
+        for (const PdQuickPrintPreset_e preset : all)
+            Button(preset)->SetSelected(true);
+        m_general->OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t(CoreDataShown));
+        EXPECT_EQ(Selected(), all) << "only a value change redraws";
+        Redraw();
+        EXPECT_EQ(Selected(), c.selected) << c.saddleStitcher << " " << c.duplex << " " << c.fold << " " << c.layout
+                                          << " " << c.nUp;
+    }
+
+    // A change through the pipeline of a feature the picture reads redraws: 1-sided to 2-sided.
+    m_model->GetInstallableOptions().Member<DtSaddleStitcher>().Set(PdSaddleStitcher_ZV_224);
+    m_model->Set<DtDuplex>(PdDuplex_True);
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex});
+}
+
+// A size event redraws its button only with a size other than the last it had, (0, 0) before the
+// first.
+TEST_F(GeneralPanelQuickPrintTest, OnlyANewButtonSizeRedraws)
+{
+    ASSERT_NE(LoadPanels(), nullptr);
+    m_general->Initialize();
+    PdCcBitmapButton* booklet = Button(QuickPrint_Booklet);
+    ASSERT_NE(booklet, nullptr);
+    // A redraw would select the 2-sided button of the default record.
+    booklet->SetSelected(true);
+    SendSize(booklet, wxSize(0, 0));
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Booklet}) << "the first (0, 0)";
+    SendSize(booklet, wxSize(200, 150));
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex}) << "a new size";
+    booklet->SetSelected(true);
+    SendSize(booklet, wxSize(200, 150));
+    EXPECT_TRUE(booklet->IsSelected()) << "the same size again";
+    SendSize(booklet, wxSize(0, 0));
+    EXPECT_FALSE(booklet->IsSelected()) << "(0, 0) after another size is new";
+}
+
+// The page as the dialog opens it on a booklet: the rows above, the envelope notice, and the quick
+// print buttons with their pictures, the booklet's selected.
+TEST_F(GeneralPanelQuickPrintTest, ScreenshotOfThePageWithTheBookletSelected)
+{
+    m_model->GetInstallableOptions().Member<DtEnvelopeFusingUnit>().Set(PdEnvelopeFusingUnit_Installed);
+    ASSERT_NE(LoadPanels(), nullptr);
+    m_model->Set<DtLayout>(PdLayout_Booklet);
+    PdSetQuickPrintPreset(QuickPrint_Booklet, *m_model);
+    ActivateGeneral(560);
+    m_frame->Show();
+    m_frame->Layout();
+    YieldFor(300);
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Booklet});
+    EXPECT_TRUE(m_general->GetEnvelopeNotice()->IsShownOnScreen());
+    for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet})
+        EXPECT_TRUE(Button(preset)->GetBitmap().IsOk()) << preset;
+    EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "general_panel").empty());
+}
+
+// ---- The general panel's own rows ----
+
+// Made on a general panel's row: the control of its kind bound to the feature, the label with the
+// row's text, the icon left of the control, centred vertically, bound to the whole feature.
+TEST_F(GeneralPanelBehaviourTest, ItsOwnRowsAreMadeOnTheParentWithTheirLabelsAndIcons)
+{
+    ASSERT_NE(LoadPanels(), nullptr);
+    m_general->Initialize();
+    CustomGeneralPanelControlDatas_t own;
+    m_general->GetShownFeatures(own, PrepareFeatureFlags_t(PrepareFeatureFlag_OwnPanel));
+    EXPECT_EQ(IdsOf(own), (std::vector<std::uint32_t>{2, 1}));
+
+    auto* parent = new wxPanel(m_frame.get());
+    const struct {
+        std::uint32_t id;
+        const wxClassInfo* kind;
+        const char* label;
+    } rows[] = {
+        {5, wxCLASSINFO(PdCcPageSizeStaticText), "Original Size"},
+        {10, wxCLASSINFO(PdCcStaticText), "Original Orientation"},
+        {11, wxCLASSINFO(PdCcChoice), "Paper Tray"},
+        {53, wxCLASSINFO(PdCcChoice), "Staple"},
+        {54, wxCLASSINFO(PdCcChoice), "Punch"},
+        {330, wxCLASSINFO(PdCcChoice), "Output Color"},
+        {58, wxCLASSINFO(PdCcSpinCtrl), "Copies"},
+    };
+    for (const auto& r : rows) {
+        const PrepareControlData row =
+            m_general->PrepareControl(static_cast<CustomGeneralPanelFeature_e>(r.id), parent, {});
+        ASSERT_NE(row.GetControl(), nullptr) << r.id;
+        EXPECT_EQ(row.GetControl()->GetParent(), parent) << r.id;
+        EXPECT_TRUE(row.GetControl()->IsKindOf(r.kind)) << r.id;
+        ASSERT_NE(row.GetBindable(), nullptr) << r.id;
+        EXPECT_TRUE(row.GetBindable()->IsBoundToRecord()) << r.id;
+        ASSERT_NE(row.GetLabel(), nullptr) << r.id;
+        EXPECT_EQ(row.GetLabel()->GetLabel(), r.label) << r.id;
+        ASSERT_EQ(row.GetIcons().size(), 1u) << r.id;
+        const auto* icon = dynamic_cast<const PdCcConstraintIcon*>(row.GetIcons().front());
+        ASSERT_NE(icon, nullptr) << r.id;
+        EXPECT_EQ(icon->GetAlignment().Get(), 33u) << r.id;
+        EXPECT_EQ(icon->GetBoundTraits(), (std::list<PdDataTraitReference>{Feature(r.id)})) << r.id;
+        if (r.id == 58) {
+            std::vector<wxString> texts;
+            for (const wxSizerItem* item : row.GetAllAdditionalItems())
+                if (const auto* text = dynamic_cast<const wxStaticText*>(item->GetWindow()))
+                    texts.push_back(text->GetLabel());
+            EXPECT_EQ(texts, std::vector<wxString>{wxString::FromUTF8("[1…9999]")});
+            auto* spin = dynamic_cast<PdCcSpinCtrl*>(row.GetControl());
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->GetMin(), 1);
+            EXPECT_EQ(spin->GetMax(), 9999);
+        }
+        for (wxSizerItem* item : row.GetAllAdditionalItems())
+            delete item;
+    }
+    EXPECT_EQ(m_general->PrepareControl(static_cast<CustomGeneralPanelFeature_e>(3), parent, {}).GetControl(), nullptr)
+        << "an id the panel does not offer";
+}
+
+// In PLIX mode the orientation is a radio panel; a change there that the page suits another
+// binding side for sets it as part of the same change. Without advice (3) nothing changes.
+TEST_F(GeneralPanelBehaviourTest, InPlixModeTheOrientationRowIsARadioPanelWhoseChangeSetsTheBindingSide)
+{
+    m_model->SetUiModeFlags(PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix));
+    ASSERT_NE(LoadPanels(), nullptr);
+    m_general->Initialize();
+    auto* parent = new wxPanel(m_frame.get());
+    const PrepareControlData row = m_general->PrepareControl(GeneralPanelFeature_Orientation, parent, {});
+    auto* radio = dynamic_cast<PdCcRadioPanel*>(row.GetControl());
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(row.GetLabel()->GetLabel(), "Original Orientation");
+
+    PdCcRadioButton* landscape = nullptr;
+    for (wxWindow* child : radio->GetChildren())
+        if (auto* button = dynamic_cast<PdCcRadioButton*>(child); button != nullptr &&
+                                                                   button->GetClientValue() == PdOrientation_Land)
+            landscape = button;
+    ASSERT_NE(landscape, nullptr);
+    const std::size_t history = m_model->GetUndoHistory().size();
+    landscape->SetValue(true, true);
+    ASSERT_EQ(Record().Member<DtOrientation>().Val(), static_cast<unsigned int>(PdOrientation_Land));
+    const PdBinding_e wanted = PdGetBindingDefault(Record());
+    ASSERT_NE(static_cast<unsigned int>(wanted), DtBinding::GetFeatureData().optionCount);
+    EXPECT_EQ(Record().Member<DtBinding>().Val(), static_cast<unsigned int>(wanted));
+    EXPECT_EQ(m_model->GetUndoHistory().size(), history + 1) << "one change: the user's";
+
+    // The handler itself, on a binding off its default: set within the last change.
+    const PdBinding_e other = wanted == PdBinding_Top ? PdBinding_Left : PdBinding_Top;
+    m_model->GetCoreData().Member<DtBinding>().SetVal(other);
+    wxCommandEvent event(wxEVT_RADIOBUTTON);
+    m_general->UpdateBindingDefaults(event);
+    EXPECT_EQ(Record().Member<DtBinding>().Val(), static_cast<unsigned int>(other)) << "no source, nothing";
+    EXPECT_TRUE(event.GetSkipped());
+    event.SetEventObject(landscape);
+    m_general->UpdateBindingDefaults(event);
+    EXPECT_EQ(Record().Member<DtBinding>().Val(), static_cast<unsigned int>(wanted));
+    EXPECT_EQ(m_model->GetUndoHistory().size(), history + 1);
+
+    m_model->GetCoreData().Member<DtBinding>().SetVal(other);
+    m_model->GetCoreData().Member<DtOrientation>().SetVal(
+        static_cast<DtOrientation::CoreData_t>(DtOrientation::GetFeatureData().optionCount));
+    ASSERT_EQ(static_cast<unsigned int>(PdGetBindingDefault(Record())), DtBinding::GetFeatureData().optionCount);
+    m_general->UpdateBindingDefaults(event);
+    EXPECT_EQ(Record().Member<DtBinding>().Val(), static_cast<unsigned int>(other));
+    for (wxSizerItem* item : row.GetAllAdditionalItems())
+        delete item;
+}
+
+// The notice the page gave the general panel stands out: three times its size, bold, orange.
+TEST_F(GeneralPanelBehaviourTest, TheEnvelopeNoticeIsLargeBoldAndOrange)
+{
+    ASSERT_NE(LoadPanels(), nullptr);
+    const wxFont before = m_general->FindInPanel<wxStaticText>("GENERIC_LBL_ENVELOPEONLY")->GetFont();
+    m_general->Initialize();
+    wxStaticText* notice = m_general->GetEnvelopeNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetLabel(), "Envelope Only");
+    const wxFont font = notice->GetFont();
+    wxFont expected = before;
+    expected.SetPixelSize(wxSize(before.GetPixelSize().GetWidth() * 3, before.GetPixelSize().GetHeight() * 3));
+    expected.MakeBold();
+    EXPECT_EQ(font.GetPixelSize(), expected.GetPixelSize());
+    EXPECT_GT(font.GetPixelSize().GetHeight(), 2 * before.GetPixelSize().GetHeight());
+    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(notice->GetForegroundColour(), wxColour(255, 128, 0));
+    EXPECT_EQ(notice->GetForegroundColour().Alpha(), wxALPHA_OPAQUE);
 }

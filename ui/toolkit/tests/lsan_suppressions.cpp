@@ -1,8 +1,8 @@
 // Memory that the GTK stack keeps for the life of the process (type registries, font, theme and
 // bus caches) and never frees at exit. Only these third-party libraries are matched; the GUI test
-// binary alone carries the list. Besides them, glibc's newlocale drops the search list it builds
-// from LOCPATH, where the GUI tests put the test locales, each time the locale defaults read the
-// measurement system (once per process).
+// binaries and, in sanitized trees, the settings_ui program carry the list. Besides them, glibc's
+// newlocale drops the search list it builds from LOCPATH, where the GUI tests put the test locales,
+// each time the locale defaults read the measurement system (once per process).
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libgtk-3.so\n"
