@@ -24,7 +24,9 @@ PdPageSize_e s_pageSize = PdPageSize_A4;
 
 std::string PdGetLocaleMeasurementSystem()
 {
-#ifdef _NL_MEASUREMENT_MEASUREMENT
+// glibc's measurement item is an enumerator, not a macro: the C library is what tells whether it
+// exists.
+#if defined(__GLIBC__)
     // The empty name takes LC_ALL, LC_MEASUREMENT or LANG from the environment.
     const locale_t locale = newlocale(LC_MEASUREMENT_MASK, "", static_cast<locale_t>(0));
     if (locale == static_cast<locale_t>(0))

@@ -42,6 +42,11 @@ std::string PdScreenshotFolder()
     return PD_SCREENSHOT_FOLDER;
 }
 
+std::string PdScreenshotPath(const std::string& name)
+{
+    return PdScreenshotFolder() + "/" + program_invocation_short_name + "_" + name + ".png";
+}
+
 std::string PdSaveScreenshot(wxWindow* window, const std::string& name)
 {
     if (window != nullptr && !window->IsShownOnScreen()) {
@@ -61,9 +66,9 @@ std::string PdSaveScreenshot(wxWindow* window, const std::string& name)
         ADD_FAILURE() << "the screen does not give the picture of " << name;
         return std::string();
     }
+    const std::string path = PdScreenshotPath(name);
     std::error_code error;
-    std::filesystem::create_directories(PdScreenshotFolder(), error);
-    const std::string path = PdScreenshotFolder() + "/" + program_invocation_short_name + "_" + name + ".png";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     GError* failure = nullptr;
     const bool written = gdk_pixbuf_save(picture, path.c_str(), "png", &failure, nullptr) != FALSE;
     g_object_unref(picture);

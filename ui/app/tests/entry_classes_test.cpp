@@ -26,8 +26,6 @@ std::string WriteLeakSuppressions(const std::string& folder)
     const std::string path = folder + "/lsan_suppressions.txt";
     if (FILE* const file = std::fopen(path.c_str(), "w")) {
         std::fputs(__lsan_default_suppressions(), file);
-        // glibc keeps the locale path list it splits from LOCPATH (the test locales) for good.
-        std::fputs("leak:argz_add_sep\n", file);
         std::fclose(file);
     }
     return "suppressions=" + path;

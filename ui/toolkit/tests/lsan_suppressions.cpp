@@ -1,6 +1,8 @@
 // Memory that the GTK stack keeps for the life of the process (type registries, font, theme and
 // bus caches) and never frees at exit. Only these third-party libraries are matched; the GUI test
-// binaries and, in sanitized trees, the settings_ui program carry the list.
+// binaries and, in sanitized trees, the settings_ui program carry the list. Besides them, glibc's
+// newlocale drops the search list it builds from LOCPATH, where the GUI tests put the test locales,
+// each time the locale defaults read the measurement system (once per process).
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libgtk-3.so\n"
@@ -17,5 +19,6 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libatk-1.0.so\n"
            "leak:libatk-bridge-2.0.so\n"
            "leak:libatspi.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:argz_add_sep\n";
 }
