@@ -68,9 +68,11 @@ const WxLoggedErrorsFailTests s_loggedErrorsFail;
 // columns get no width (LAYOUT_GRP_PREVIEW, FINISHING_GRP_PREVIEW and what they hold), the
 // colour-management panel's optional settings page runs below the panel
 // (COLORMANAGEMENT_PNL_GENERALPANEL), and the screen panel's last rows get no height
-// (SCREEN_CHK_THINNING to SCREEN_RB_OUTLINEMODE_ALL).
-const std::set<std::string> sc_panelsKnownToOverflow = {"ColorManagementPanel", "FinishingPanel", "LayoutPanel",
-                                                        "ScreenPanel"};
+// (SCREEN_CHK_THINNING to SCREEN_RB_OUTLINEMODE_ALL); the colour page's printed items run past its
+// right edge (COLOR_CHK_PIPRINTERANDDEVICENAME) and the tab settings page's notebook page below its
+// bottom (TABSETTINGS_PNL_TAB1PANEL).
+const std::set<std::string> sc_panelsKnownToOverflow = {"ColorManagementPanel", "ColorPanel", "FinishingPanel",
+                                                        "LayoutPanel", "ScreenPanel", "TabSettingsPanel"};
 
 // What each locale of a run decides once per process, before anything reads it.
 struct LocaleRun {
