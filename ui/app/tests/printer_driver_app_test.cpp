@@ -99,14 +99,14 @@ protected:
     }
 
     // Runs `body` once the application's loop (or modal run) has started; a loop that has not ended
-    // ten seconds after it started (or two minutes from now, when it never starts) is ended, and
-    // the test fails. Making the dialog with every panel takes seconds of its own under the
-    // sanitizers, so the ten seconds count from the loop's start.
+    // a minute after it started (or two minutes from now, when it never starts) is ended, and the
+    // test fails. Making the dialog with every panel, and closing it, take seconds of their own
+    // under the sanitizers on a loaded machine, so the minute counts from the loop's start.
     template <class Body>
     void WhenRunning(Body body)
     {
         m_app->CallAfter([this, body] {
-            m_watchdog->StartOnce(10000);
+            m_watchdog->StartOnce(60000);
             body();
         });
         m_watchdog = std::make_unique<wxTimer>();
