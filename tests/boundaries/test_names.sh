@@ -14,6 +14,10 @@ cd "$root" || exit 2
 allowed=(
   # The installation run from a temporary root: every installed program and file together.
   tests/install/install_test.cpp
+  # The installed driver as IPP clients and desktop print dialogs meet it through a real print
+  # scheduler: the print system's conformance tests, and GTK's print operation.
+  tests/install/ipp_conformance_test.cpp
+  tests/install/desktop_client_test.cpp
   # The first use of the process-wide record values raced by threads, in the ThreadSanitizer tree:
   # the default record, the version checksum and the locale defaults at once.
   tests/tsan/first_use_race_test.cpp
