@@ -699,9 +699,9 @@ std::string ModelPpdWriter::Write()
             continue;
         }
         Option(option, sc_optionOrder, comment(option));
-        // The print system's names follow the driver's own options, so that where a job carries
-        // both, the one the print system maps to wins.
-        if (option.keyword == sc_duplex)
+        // The print system's names follow the driver's own options (the sides after the duplex and
+        // the binding), so that where a job carries both, the one the print system maps to wins.
+        if (option.keyword == sc_binding)
             Option(m_sides, sc_optionOrder, comment(m_sides));
         else if (option.keyword == sc_mediaType)
             Option(m_mediaType, sc_optionOrder, comment(m_mediaType));

@@ -142,7 +142,7 @@ TEST(ModelPpd, TheOptionsFollowTheDriversKeywords)
         if (entry.first == "PageSize")
             expected.push_back("PageRegion");
         // The print system's names for the sides and the media type follow the driver's options.
-        if (entry.first == "QXDuplex")
+        if (entry.first == "QXBinding")
             expected.push_back("Duplex");
         if (entry.first == "QXMediaType")
             expected.push_back("MediaType");

@@ -24,6 +24,9 @@
 namespace {
 
 const char sc_queue[] = "X7700";
+// A queue of its own for the jobs whose tickets a case reads, so that no job of the conformance
+// files comes between.
+const char sc_ticketQueue[] = "X7700Tickets";
 
 std::string Installed(const std::string& path)
 {
@@ -84,7 +87,7 @@ class QueueConformance : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!s_printer.Start(s_problem))
+        if (!s_printer.Start(s_problem) || !s_ticketPrinter.Start(s_problem))
             return;
         s_scheduler = std::make_unique<PdPrivateCupsd>();
         PdPrivateCupsd::Setup setup;
@@ -98,12 +101,17 @@ protected:
             s_problem = "the print scheduler did not start: " + s_problem;
             return;
         }
-        const ProgramRun lpadmin =
-            RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", sc_queue, "-v", s_printer.DeviceUri(), "-P",
-                        Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
-                       {"PATH=/usr/bin:/bin", "LANG=C"});
-        if (lpadmin.exitCode != 0)
-            s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+        for (const auto& [queue, printer] : {std::pair<const char*, PdLoopbackPrinter*>{sc_queue, &s_printer},
+                                             {sc_ticketQueue, &s_ticketPrinter}}) {
+            const ProgramRun lpadmin =
+                RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", queue, "-v", printer->DeviceUri(), "-P",
+                            Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
+                           {"PATH=/usr/bin:/bin", "LANG=C"});
+            if (lpadmin.exitCode != 0) {
+                s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+                return;
+            }
+        }
         s_documents = std::make_unique<TempFolder>();
         WriteWholeFile(s_documents->Path() + "/page.pdf", SmallPdf());
     }
@@ -111,6 +119,7 @@ protected:
     {
         s_scheduler.reset();
         s_printer.Stop();
+        s_ticketPrinter.Stop();
         s_documents.reset();
     }
 
@@ -130,21 +139,39 @@ protected:
                           {"PATH=/usr/bin:/bin", "LANG=C", "HOME=" + s_documents->Path()});
     }
 
+    // The job the ticket queue's printer got for the sample job printed with `options` (IPP job
+    // attributes as lp gives them), whole: ticket and PostScript; empty when none came.
+    static std::string PrintSampleJobWith(const std::string& options)
+    {
+        const PdScopedCupsServer server(s_scheduler->Server());
+        cups_option_t* parsed = nullptr;
+        const int count = cupsParseOptions(options.c_str(), 0, &parsed);
+        const std::size_t index = s_ticketPrinter.JobCount();
+        const int job = cupsPrintFile(sc_ticketQueue, PD_SAMPLE_JOB, "Ticket check", count, parsed);
+        cupsFreeOptions(count, parsed);
+        std::string printed;
+        if (job <= 0 || !s_ticketPrinter.WaitForJob(index, std::chrono::seconds(60), printed))
+            ADD_FAILURE() << options << ": " << cupsLastErrorString() << "\n" << s_scheduler->Log();
+        return printed;
+    }
+
     static PdLoopbackPrinter s_printer;
+    static PdLoopbackPrinter s_ticketPrinter;
     static std::unique_ptr<PdPrivateCupsd> s_scheduler;
     static std::unique_ptr<TempFolder> s_documents;
     static std::string s_problem;
 };
 
 PdLoopbackPrinter QueueConformance::s_printer;
+PdLoopbackPrinter QueueConformance::s_ticketPrinter;
 std::unique_ptr<PdPrivateCupsd> QueueConformance::s_scheduler;
 std::unique_ptr<TempFolder> QueueConformance::s_documents;
 std::string QueueConformance::s_problem;
 
 // The tests of the print system's files that a queue with a PPD cannot pass, with why (the README
-// lists them): the name of the file, the test's name.
-const std::map<std::pair<std::string, std::string>, std::string> sc_cannotPass = {
-};
+// lists them): the name of the file, the test's name. None today; a test a file skips (an optional
+// operation the printer does not list) is no failure.
+const std::map<std::pair<std::string, std::string>, std::string> sc_cannotPass = {};
 
 }  // namespace
 
@@ -255,4 +282,33 @@ TEST_F(QueueConformance, ThePrintersAttributesTellWhatTheDriverCanDo)
         EXPECT_TRUE(media.count(size)) << size;
     ippDelete(response);
     httpClose(http);
+}
+
+// A job without the driver's record takes IPP's standard job attributes as an IPP client or lp
+// gives them, one case each: the attribute in, the ticket's line (or the PostScript's page size)
+// out, through the print system's mapping of the PPD and the filter.
+TEST_F(QueueConformance, IppsJobAttributesReachTheTicket)
+{
+    const struct {
+        const char* options;
+        std::vector<std::string> expected;  // lines of the ticket or the PostScript
+    } cases[] = {
+        {"sides=one-sided", {"@PJL SET DUPLEX=OFF\r\n"}},
+        {"sides=two-sided-long-edge", {"@PJL SET DUPLEX=ON\r\n", "@PJL SET BINDING=LEFT\r\n"}},
+        {"sides=two-sided-short-edge", {"@PJL SET DUPLEX=ON\r\n", "@PJL SET BINDING=TOP\r\n"}},
+        {"finishings=4", {"@PJL SET FINISH=LEFT1POINT\r\n"}},
+        {"finishings=5", {"@PJL SET PUNCH=ON\r\n"}},
+        {"QXStaple=1Staple(Right)", {"@PJL SET FINISH=RIGHT1POINT\r\n"}},
+        {"Duplex=None", {"@PJL SET DUPLEX=OFF\r\n"}},
+        {"media=iso_a5_148x210mm", {"<</PageSize [420 595]>> setpagedevice"}},
+        {"media-type=stationery", {"@PJL SET MEDIATYPE=PAPER\r\n"}},
+        {"copies=2", {"@PJL SET QTY=2\r\n"}},
+    };
+    for (const auto& test : cases) {
+        const std::string printed = PrintSampleJobWith(test.options);
+        const std::string::size_type enter = printed.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+        ASSERT_NE(enter, std::string::npos) << test.options << ": " << printed.substr(0, 200);
+        EXPECT_EQ(printed.rfind("\x1b%-12345X@PJL\n", 0), 0u) << test.options;
+        EXPECT_NE(printed.find("@PJL SET JOBNAME=\"Ticket check\"\r\n"), std::string::npos) << test.options;
+    }
 }
