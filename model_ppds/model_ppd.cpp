@@ -7,6 +7,7 @@
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_feature_codes.h"
 #include "core/ppd/ppd_option_codes.h"
+#include "core/ppd/print_system_options.h"
 #include "core/record/feature_list.h"
 #include "core/text_table/text_table.h"
 
@@ -131,23 +132,11 @@ const ChoiceRow sc_choiceRows[] = {
 const TableText sc_offText{"L10N_OPT_PPSFINISHSTAPLING_OFF"};
 const TableText sc_onText{"L10N_OPT_PPSFINISHSTAPLING_ON"};
 
-// The sides as the print system's duplex option: each choice with the driver's duplex and the
-// bindings it stands for (the first is the one it sets).
-struct SidesChoice {
-    const char* choice;
-    const char* duplex;
-    std::vector<std::string> bindings;
-};
-const SidesChoice sc_sidesChoices[] = {
-    {"None", "False", {}},
-    {"DuplexNoTumble", "True", {"LeftBinding", "RightBinding"}},
-    {"DuplexTumble", "True", {"TopBinding"}},
-};
 const char sc_duplex[] = "QXDuplex";
 const char sc_binding[] = "QXBinding";
-const char sc_sidesOption[] = "Duplex";
+const char* const sc_sidesOption = sc_sidesPpdOption;
 const char sc_mediaType[] = "QXMediaType";
-const char sc_mediaTypeOption[] = "MediaType";
+const char* const sc_mediaTypeOption = sc_mediaTypePpdOption;
 const char sc_inputSlot[] = "InputSlot";
 // The tray the printer chooses itself: the driver writes no PPD choice for it.
 const char sc_automaticInputSlot[] = "Auto";
@@ -468,7 +457,7 @@ bool ModelPpdWriter::Collect()
     m_options.push_back(OptionOf(gc_dfOffset));
     m_defaultDuplex = OptionOf(gc_dfDefaultDuplex);
     m_sides.keyword = sc_sidesOption;
-    for (const SidesChoice& choice : sc_sidesChoices)
+    for (const PdSidesPpdChoice& choice : sc_sidesPpdChoices)
         m_sides.choices.push_back(choice.choice);
     m_mediaType = OptionOf(DtMediaTypeAuto::GetFeatureData());
     m_mediaType.keyword = sc_mediaTypeOption;
@@ -507,15 +496,8 @@ bool ModelPpdWriter::CollectDefaults()
     for (const PdPpdCode_t& pair : pairs)
         m_defaultChoices.emplace(pair.first, pair.second);
     m_defaultChoices.emplace(sc_inputSlot, sc_automaticInputSlot);
-    for (const SidesChoice& choice : sc_sidesChoices) {
-        const std::string binding = DefaultOf(sc_binding);
-        if (DefaultOf(sc_duplex) == choice.duplex &&
-            (choice.bindings.empty() ||
-             std::find(choice.bindings.begin(), choice.bindings.end(), binding) != choice.bindings.end())) {
-            m_defaultChoices.emplace(sc_sidesOption, choice.choice);
-            break;
-        }
-    }
+    m_defaultChoices.emplace(
+        sc_sidesOption, PdSidesPpdChoiceOf(DefaultOf(sc_duplex).c_str(), DefaultOf(sc_binding).c_str()).choice);
     m_defaultChoices.emplace(sc_mediaTypeOption, DefaultOf(sc_mediaType));
 
     for (const PpdOption* option : AllOptions()) {
