@@ -17,10 +17,32 @@
 namespace {
 
 const char sc_universalExit[] = "\x1b%-12345X";
+// The print system's PostScript filter asks for the copies of the job in a block of its own; with
+// a job ticket the copies are the ticket's, and the printer would make them again for each.
+const char sc_copiesBegin[] = "%RBIBeginNonPPDFeature: *NumCopies";
+const char sc_copiesEnd[] = "%RBIEndNonPPDFeature";
+// The block is a few short lines of code between its comments; anything longer is none of it.
+constexpr std::size_t sc_maxCopiesBlockBytes = 1024;
+// The end-of-job byte of a PostScript job sent straight to a printer; inside a job ticket the
+// closing sequence ends the job.
+constexpr char sc_endOfJob = '\x04';
 
 bool Begins(const FilterLine& line, const char* text)
 {
     return DscLineBeginsWith(line.data, line.length, text, std::strlen(text));
+}
+
+// The comment with one percent sign, as the print system writes it, or with two.
+bool BeginsComment(const FilterLine& line, const char* text)
+{
+    if (Begins(line, text))
+        return true;
+    return line.length > 1 && line.data[0] == '%' && DscLineBeginsWith(line.data + 1, line.length - 1, text, std::strlen(text));
+}
+
+bool EndsWithTerminator(const FilterLine& line)
+{
+    return line.length != 0 && (line.data[line.length - 1] == '\n' || line.data[line.length - 1] == '\r');
 }
 
 class StreamPass {
@@ -49,6 +71,11 @@ private:
     void ClosePage();
     void WritePageSetupCode();
 
+    // Holds the print system's copies block back, to drop it whole; what turns out to be none of
+    // it goes out as it came. True when the line was taken.
+    bool HoldCopiesBlock(const FilterLine& line);
+    void ReleaseHeldCopies();
+
     void WriteLine(PendingLine& pending);
     void WriteCode(const std::string& text);
     void WriteCode(std::string&& text);
@@ -73,6 +100,9 @@ private:
     unsigned int m_lastClosedPage = 0;
     std::string m_pageSetupCode;
     bool m_pageSetupCodeKept = false;
+    bool m_ticketWritten = false;
+    bool m_holdingCopies = false;
+    std::string m_heldCopies;
 };
 
 template <class Callable, class... Args>
@@ -86,7 +116,8 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
     PdApplyJobCopies(m_record, m_job.copiesText, m_code);
 
     const std::string pjl = CallOrEmpty(m_code.pjlCode, m_record, m_job.jobName, m_job.jobOwner);
-    if (!pjl.empty()) {
+    m_ticketWritten = !pjl.empty();
+    if (m_ticketWritten) {
         m_output.Write(sc_universalExit, sizeof sc_universalExit - 1);
         m_output.Write("@PJL\n");
         m_output.Write(pjl);
@@ -98,6 +129,16 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
     // Every comment and block marker starts with "%": lines that do not come in runs and go out
     // as they are, unless they are inside a block being replaced.
     while (!m_output.Failed() && reader.ReadLines(m_output, pending.line, '%')) {
+        // Only the last line comes without a terminator. Its end-of-job bytes would stand between
+        // the job and the closing sequence, where the printer would take them for a job of their own.
+        if (m_ticketWritten && !EndsWithTerminator(pending.line)) {
+            while (pending.line.length != 0 && pending.line.data[pending.line.length - 1] == sc_endOfJob)
+                --pending.line.length;
+            if (pending.line.length == 0)
+                continue;
+        }
+        if (HoldCopiesBlock(pending.line))
+            continue;
         if (pending.line.data[0] != '%') {
             if (m_openBlock >= sc_dscBlockMarkerCount || !m_replacing)
                 m_output.WriteInPlace(pending.line.data, pending.line.length);
@@ -108,10 +149,11 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
         if (!pending.done)
             WriteLine(pending);
     }
+    ReleaseHeldCopies();
 
     // A job cut short by a read error is still closed, so the printer leaves the job's language
     // and settings behind it.
-    if (!pjl.empty()) {
+    if (m_ticketWritten) {
         m_output.Write("\n", 1);
         m_output.Write(sc_universalExit, sizeof sc_universalExit - 1);
     }
@@ -119,6 +161,45 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
     if (reader.ReadFailed())
         return FilterStreamResult_e::InputFailed;
     return written ? FilterStreamResult_e::Done : FilterStreamResult_e::OutputFailed;
+}
+
+bool StreamPass::HoldCopiesBlock(const FilterLine& line)
+{
+    if (!m_holdingCopies) {
+        if (!m_ticketWritten || m_openBlock < sc_dscBlockMarkerCount || !BeginsComment(line, sc_copiesBegin))
+            return false;
+        m_holdingCopies = true;
+        m_heldCopies.assign(line.data, line.length);
+        return true;
+    }
+    if (line.data[0] == '%') {
+        if (BeginsComment(line, sc_copiesEnd)) {
+            // The ticket's count holds; the block asked the printer for the same copies again.
+            m_holdingCopies = false;
+            m_heldCopies.clear();
+            return true;
+        }
+        // Another comment: no copies block after all. The line itself is read as usual.
+        ReleaseHeldCopies();
+        return false;
+    }
+    if (m_heldCopies.size() + line.length > sc_maxCopiesBlockBytes) {
+        ReleaseHeldCopies();
+        return false;
+    }
+    m_heldCopies.append(line.data, line.length);
+    return true;
+}
+
+// Nothing held is a line the pass would change: the begin comment is none it reads, and the rest
+// is code.
+void StreamPass::ReleaseHeldCopies()
+{
+    if (!m_holdingCopies)
+        return;
+    m_holdingCopies = false;
+    m_output.Write(m_heldCopies);
+    m_heldCopies.clear();
 }
 
 void StreamPass::Step(PendingLine& pending)
