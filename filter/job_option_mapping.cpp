@@ -172,6 +172,14 @@ const std::string* Find(const PdFilterOptionList_t& options, const char* name)
     return found;
 }
 
+const char sc_pageSize[] = "PageSize";
+const char sc_pageRegion[] = "PageRegion";
+
+bool IsPageSizeKeyword(const std::string& keyword)
+{
+    return SameName(keyword, sc_pageSize) || SameName(keyword, sc_pageRegion);
+}
+
 // Whether the item names a size, by the page setup's rules or by its PWG or IPP name.
 bool NamesSize(const std::string& item)
 {
@@ -213,6 +221,22 @@ public:
         return true;
     }
 
+    // The options of the driver the job names itself: an attribute does not overrule them, as the
+    // print system adds attributes of its own (the queue's defaults) to every job.
+    void KeepJobsOwnChoices(const PdFilterOptionList_t& options)
+    {
+        for (const auto& option : options) {
+            if (const char* keyword = PdFindRecordPpdOption(option.first))
+                m_own.push_back(keyword);
+            else if (IsPageSizeKeyword(option.first))
+                m_own.push_back(sc_pageSize);
+        }
+    }
+    bool IsJobsOwn(const std::string& keyword) const
+    {
+        return std::find(m_own.begin(), m_own.end(), keyword) != m_own.end();
+    }
+
     // One attribute's value through the table: false when it names nothing the table knows.
     bool TakeAttributeValue(const std::string& attribute, const std::string& value)
     {
@@ -220,8 +244,10 @@ public:
         if (!choices)
             return false;
         bool taken = true;
-        for (const auto& [keyword, choice] : *choices)
-            taken = MergeChoice(keyword, choice, attribute, value) == PdPpdChoiceMerge_e::Taken && taken;
+        for (const auto& [keyword, choice] : *choices) {
+            if (!IsJobsOwn(keyword))
+                taken = MergeChoice(keyword, choice, attribute, value) == PdPpdChoiceMerge_e::Taken && taken;
+        }
         if (!taken)
             TellNotTaken(m_messages, attribute, value);
         // A choice moved again by a later one is told with the rest, at the end.
@@ -248,7 +274,7 @@ public:
     void TakeMedia(const std::string& media, bool sizeTaken)
     {
         for (const std::string& item : Parts(media)) {
-            if (!sizeTaken) {
+            if (!sizeTaken && !IsJobsOwn(sc_pageSize)) {
                 const std::string text = PdMediaTextOfSizeName(item);
                 if (!text.empty()) {
                     sizeTaken = true;
@@ -257,7 +283,7 @@ public:
                     continue;
                 }
             } else if (NamesSize(item)) {
-                continue;  // one size only: the first one the job names
+                continue;  // one size only: the first one the job names, or its own page size
             }
             if (!TakeMediaSourceOrType(item))
                 TellUnknown(m_messages, "media", item);
@@ -280,7 +306,7 @@ public:
             if (x != nullptr && y != nullptr)
                 sizeText = PdMediaTextOfExtents(std::strtol(x->c_str(), nullptr, 10), std::strtol(y->c_str(), nullptr, 10));
         }
-        if (!sizeName.empty() && !MergePageSizeText(sizeText))
+        if (!sizeName.empty() && !IsJobsOwn(sc_pageSize) && !MergePageSizeText(sizeText))
             TellNotTaken(m_messages, "media-col", sizeName);
         for (const char* attribute : {"media-source", "media-type"}) {
             if (const std::string* member = Find(members, attribute))
@@ -294,6 +320,7 @@ private:
     std::list<PdDataTraitReference>& m_changed;
     const PdFilterMessages_t& m_messages;
     PdAskedPpdChoices_t& m_asked;
+    std::vector<std::string> m_own;
 };
 
 std::vector<std::string> PpdOrder(ppd_file_s* ppd)
@@ -322,14 +349,6 @@ std::size_t PlaceIn(const std::vector<std::string>& order, const std::string& ke
     return order.size();
 }
 
-const char sc_pageSize[] = "PageSize";
-const char sc_pageRegion[] = "PageRegion";
-
-bool IsPageSizeKeyword(const std::string& keyword)
-{
-    return SameName(keyword, sc_pageSize) || SameName(keyword, sc_pageRegion);
-}
-
 }  // namespace
 
 const std::vector<PdIppAttributeRow>& PdIppAttributeRows()
@@ -343,7 +362,9 @@ const std::vector<PdIppAttributeRow>& PdIppAttributeRows()
         {"sides", "two-sided-short-edge", sc_landscape, {{"QXDuplex", "True"}, {"QXBinding", "LeftBinding"}}},
 
         {"print-color-mode", "auto", sc_any, {{"QXColorMode", "Auto"}}},
-        {"print-color-mode", "color", sc_any, {{"QXColorMode", "Color"}}},
+        // The print system gives every job of a colour printer "color" unless the client says
+        // otherwise: it asks for no more than the record's own colour mode, automatic by default.
+        {"print-color-mode", "color", sc_any, {}},
         {"print-color-mode", "monochrome", sc_any, {{"QXColorMode", "GrayScale"}}},
         {"print-color-mode", "process-monochrome", sc_any, {{"QXColorMode", "GrayScale"}}},
         {"print-color-mode", "auto-monochrome", sc_any, {{"QXColorMode", "GrayScale"}}},
@@ -351,6 +372,10 @@ const std::vector<PdIppAttributeRow>& PdIppAttributeRows()
         {"print-quality", "draft", sc_any, {{"Resolution", "600dpi"}}},
         {"print-quality", "normal", sc_any, {{"Resolution", "1200dpi"}}},
         {"print-quality", "high", sc_any, {{"Resolution", "1200dpi"}}},
+        // The print system's own name for the quality, which it hands the filter in place of it.
+        {"cupsPrintQuality", "Draft", sc_any, {{"Resolution", "600dpi"}}},
+        {"cupsPrintQuality", "Normal", sc_any, {{"Resolution", "1200dpi"}}},
+        {"cupsPrintQuality", "High", sc_any, {{"Resolution", "1200dpi"}}},
 
         {"media-type", "auto", sc_any, {{"QXMediaType", "NoSet"}}},
         {"media-type", "stationery", sc_any, {{"QXMediaType", "Plain"}}},
@@ -573,11 +598,13 @@ void PdTakeJobAttributes(PdCoreData& record, const PdFilterOptionList_t& options
                          const PdFilterMessages_t& messages, PdAskedPpdChoices_t& asked)
 {
     JobIntake intake(record, installed, changed, messages, asked);
+    intake.KeepJobsOwnChoices(options);
     if (const std::string* media = Find(options, "media"))
         intake.TakeMedia(*media, mediaSizeTaken);
     if (const std::string* mediaCol = Find(options, "media-col"))
         intake.TakeMediaCol(*mediaCol);
-    for (const char* attribute : {"media-type", "media-source", "output-bin", "print-color-mode", "print-quality"}) {
+    for (const char* attribute :
+         {"media-type", "media-source", "output-bin", "print-color-mode", "print-quality", "cupsPrintQuality"}) {
         if (const std::string* value = Find(options, attribute))
             intake.TakeAttribute(attribute, *value);
     }

@@ -86,9 +86,11 @@ PdAskedPpdChoices_t PdTakeJobPpdOptions(PdCoreData& record, const PdFilterOption
 
 // Then the standard attributes: media (when the page setup found no size in it: sizes by PWG
 // name, and the sources and types the media names as well), media-col, media-type, media-source,
-// output-bin, print-color-mode, print-quality, finishings and last sides. `mediaSizeTaken` says
-// whether the page setup already took a size of the media option. The choices asked for are added
-// to `asked`.
+// output-bin, print-color-mode, print-quality (or the print system's cupsPrintQuality),
+// finishings and last sides. An attribute leaves alone an option of the driver that the job names
+// itself: the print system adds attributes of the queue's defaults to every job. `mediaSizeTaken`
+// says whether the page setup already took a size of the media option. The choices asked for are
+// added to `asked`.
 void PdTakeJobAttributes(PdCoreData& record, const PdFilterOptionList_t& options, bool mediaSizeTaken,
                          const PdInstallableOptions* installed, std::list<PdDataTraitReference>& changed,
                          const PdFilterMessages_t& messages, PdAskedPpdChoices_t& asked);

@@ -121,7 +121,8 @@ TEST(JobOptionMappingTest, AttributeValuesStandForChoicesOfTheDriver)
         {"print-quality", "3", portrait, PdPpdCodes_t{{"Resolution", "600dpi"}}},
         {"print-quality", "high", portrait, PdPpdCodes_t{{"Resolution", "1200dpi"}}},
         {"print-color-mode", "monochrome", portrait, PdPpdCodes_t{{"QXColorMode", "GrayScale"}}},
-        {"print-color-mode", "color", portrait, PdPpdCodes_t{{"QXColorMode", "Color"}}},
+        {"print-color-mode", "color", portrait, PdPpdCodes_t{}},
+        {"cupsPrintQuality", "High", portrait, PdPpdCodes_t{{"Resolution", "1200dpi"}}},
         // Keywords of the standard, and the driver's own choice names however they are written.
         {"media-type", "stationery", portrait, PdPpdCodes_t{{"QXMediaType", "Plain"}}},
         {"media-type", "stationery-prepunched", portrait,
@@ -208,6 +209,14 @@ TEST(JobOptionMappingTest, AJobWithoutTheRecordTakesItsOptionsIntoOne)
         {"quality and colour", {{"print-quality", "3"}, {"print-color-mode", "monochrome"}},
          {{"Resolution", "600dpi"}, {"QXColorMode", "GrayScale"}}},
         {"output bin", {{"output-bin", "stacker"}}, {{"OutputBin", "StackerAuto"}}},
+        // The print system names the quality its own way, and gives every job of a colour queue
+        // "color", which asks for no more than the record's automatic colour.
+        {"the print system's quality", {{"cupsPrintQuality", "Draft"}}, {{"Resolution", "600dpi"}}},
+        {"every job's colour", {{"print-color-mode", "color"}}, {{"QXColorMode", "Auto"}}},
+        // An attribute leaves the options the job names itself alone.
+        {"own options first", {{"QXColorMode", "GrayScale"}, {"print-color-mode", "auto"}, {"QXDuplex", "False"},
+                               {"sides", "two-sided-short-edge"}, {"PageSize", "A5"}, {"media", "iso_a4_210x297mm"}},
+         {{"QXColorMode", "GrayScale"}, {"QXDuplex", "False"}, {"QXBinding", "TopBinding"}, {"PageSize", "A5"}}},
         // The queue's installable options and the page setup's own work are no job settings.
         {"number-up", {{"number-up", "2"}, {"page-ranges", "1"}}, {{"QXNup", "None"}}},
     };

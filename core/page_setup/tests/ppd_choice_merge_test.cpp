@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -170,29 +169,6 @@ TEST(PpdChoiceMergeTest, InstalledOptionsForbidWhatTheUnitsCannotDo)
     EXPECT_TRUE(PdIsInstalledOptionPpdKeyword("QXOpPunchUnit"));
     EXPECT_FALSE(PdIsInstalledOptionPpdKeyword("QXOpDefaultDuplex"));
     EXPECT_FALSE(PdIsInstalledOptionPpdKeyword("QXPunch"));
-}
-
-TEST(PpdChoiceMergeSurvey, Staples)
-{
-    const std::vector<std::vector<std::pair<std::string, std::string>>> seqs = {
-        {{"QXStaple", "1Staple(Left)"}, {"QXBinding", "LeftBinding"}},
-        {{"QXBinding", "LeftBinding"}, {"QXStaple", "1Staple(Left)"}},
-        {{"QXStaple", "1Staple(Right)"}, {"QXBinding", "LeftBinding"}},
-        {{"QXStaple", "1Staple(Left)"}, {"QXBinding", "RightBinding"}},
-        {{"QXStaple", "1Staple(Left)"}, {"QXBinding", "TopBinding"}},
-        {{"QXStaple", "2StapleNormal"}, {"QXBinding", "LeftBinding"}},
-        {{"QXPunch", "2holes"}, {"QXBinding", "TopBinding"}},
-    };
-    for (const auto& seq : seqs) {
-        PdCoreData record = PdGetCoreDefaults();
-        std::string line;
-        for (const auto& [k, c] : seq) {
-            const auto r = PdMergePpdChoice(record, k, c, nullptr, nullptr);
-            line += k + "=" + c + "->" + std::to_string(static_cast<int>(r)) + " ";
-        }
-        line += "| staple value " + std::to_string(record.Member<DtStaple>().Val()) + " ppd " + PdGetRecordPpdChoice(record, "QXStaple") + " binding " + PdGetRecordPpdChoice(record, "QXBinding") + " punch " + PdGetRecordPpdChoice(record, "QXPunch");
-        std::printf("%s\n", line.c_str());
-    }
 }
 
 }  // namespace
