@@ -122,6 +122,7 @@ int PdRunPsFilter(int argc, const char* const* argv, std::FILE* input, std::FILE
 
     FilterStreamJob streamJob;
     streamJob.copiesText = job.copies;
+    streamJob.systemCopiesText = argv[4];
     streamJob.jobName = job.jobName;
     streamJob.jobOwner = job.jobOwner;
     // Options the record could not take are named for the job's messages; they never fail it.

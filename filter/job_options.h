@@ -1,6 +1,8 @@
 #pragma once
 // The job options the filter reads from the print system: the pieces of the settings record, the
-// orientation, copies, owner, job name and media. Every other option is only marked in the PPD.
+// orientation, copies, owner, job name and media. Every option is marked in the PPD, and a job
+// without record pieces takes the rest of its options into a record of its own
+// (job_option_mapping.h).
 
 #include <string>
 #include <utility>

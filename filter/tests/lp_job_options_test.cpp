@@ -191,16 +191,28 @@ TEST_F(LpJobOptions, EachOptionAndAttributeReachesTheTicket)
     }
 }
 
-// Copies once: the ticket asks for two, the PostScript for none of its own.
-TEST_F(LpJobOptions, TwoCopiesAreAskedForOnce)
+// Copies once: the ticket asks for two and the PostScript for none of its own; or, where the print
+// system's filter collated the copies itself into the data, the ticket asks for no more.
+TEST_F(LpJobOptions, TwoCopiesAreMadeOnce)
 {
-    const Job job = Print({"-n", "2"});
-    ASSERT_TRUE(job.problem.empty()) << job.problem;
-    EXPECT_EQ(Count(job.ticket, "@PJL SET QTY="), 1u);
-    EXPECT_EQ(Count(job.ticket, "@PJL SET QTY=2\r\n"), 1u) << job.ticket;
-    EXPECT_EQ(Count(job.postScript, "/NumCopies"), 0u);
-    EXPECT_EQ(Count(job.postScript, "#copies"), 0u);
-    EXPECT_EQ(Count(job.postScript, "showpage"), 2u);
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* quantity;
+        std::size_t pages;  // in the data
+    };
+    const Case cases[] = {
+        {{"-n", "2"}, "@PJL SET QTY=2\r\n", 2},
+        {{"-n", "2", "-o", "collate=true"}, "@PJL SET QTY=1\r\n", 4},
+    };
+    for (const Case& c : cases) {
+        const Job job = Print(c.arguments);
+        ASSERT_TRUE(job.problem.empty()) << job.problem;
+        EXPECT_EQ(Count(job.ticket, "@PJL SET QTY="), 1u);
+        EXPECT_EQ(Count(job.ticket, c.quantity), 1u) << job.ticket;
+        EXPECT_EQ(Count(job.postScript, "/NumCopies"), 0u);
+        EXPECT_EQ(Count(job.postScript, "#copies"), 0u);
+        EXPECT_EQ(Count(job.postScript, "\nshowpage\n"), c.pages) << c.quantity;
+    }
 }
 
 // What the record cannot take never fails the job: it is left out and named in the log.

@@ -216,6 +216,11 @@ void StreamPass(const std::string& sources)
                                                 "{1 dict begin/NumCopies exch def currentdict end setpagedevice}\n"
                                                 "{userdict/#copies 3 -1 roll put}ifelse\n%RBIEndNonPPDFeature\n"
                                                 "%%EndSetup\n%%Page: 1 1\nshowpage\n%%EOF\n\x04");
+    // Three copies the print system's filter collated into the data itself.
+    Write("stream_pass", "prepared_collated", std::string("\x04\x00", 2) +
+                                                  "%!PS-Adobe-3.0\n%RBINumCopies: 1\n%%EndComments\n%%BeginSetup\n"
+                                                  "%%EndSetup\n%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n"
+                                                  "%%Page: 3 3\nshowpage\n%%EOF\n\x04");
     // The same job with a read error after its bytes, read in pieces of five.
     Write("stream_pass", "setup_block_read_error", std::string("\x13\x05", 2) +
                                                        "%!PS-Adobe-3.0\n%%BeginSetup\n%%BeginFeature: *QXStaple None\n"
