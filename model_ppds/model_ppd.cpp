@@ -31,23 +31,29 @@ const PdModelPpdFile sc_modelPpdFiles[sc_modelPpdFileCount] = {
 };
 
 // The finishings the printer can do, each as the driver's choices; the staples, punches and
-// bindings along an edge set that edge as the binding position.
+// bindings along an edge set that edge as the binding position. The same as the filter reads the
+// finishings attribute (filter/job_option_mapping.cpp), which the model's tests hold them to.
 const PdIppFinishing sc_ippFinishings[] = {
     {4, "staple", "*QXStaple 1Staple(Left)"},
     {5, "punch", "*QXPunch 2holes"},
     {7, "bind", "*QXLayout AdhBinding"},
     {8, "saddle-stitch", "*QXLayout Booklet *QXFoldStitch 2Positions"},
+    {9, "edge-stitch", "*QXStaple 2StapleNormal"},
     {10, "fold", "*QXFoldMode CenterFold"},
     {11, "trim", "*QXFoldTrim True"},
+    {13, "booklet-maker", "*QXLayout Booklet *QXFoldStitch 2Positions"},
     {14, "jog-offset", "*QXOffset True"},
     {20, "staple-top-left", "*QXStaple 1Staple(Left)"},
     {22, "staple-top-right", "*QXStaple 1Staple(Right)"},
+    {24, "edge-stitch-left", "*QXBinding LeftBinding *QXStaple 2StapleNormal"},
+    {25, "edge-stitch-top", "*QXBinding TopBinding *QXStaple 2StapleNormal"},
+    {26, "edge-stitch-right", "*QXBinding RightBinding *QXStaple 2StapleNormal"},
     {28, "staple-dual-left", "*QXBinding LeftBinding *QXStaple 2StapleNormal"},
     {29, "staple-dual-top", "*QXBinding TopBinding *QXStaple 2StapleNormal"},
     {30, "staple-dual-right", "*QXBinding RightBinding *QXStaple 2StapleNormal"},
-    {50, "bind-left", "*QXLayout AdhBinding *QXBinding LeftBinding"},
-    {51, "bind-top", "*QXLayout AdhBinding *QXBinding TopBinding"},
-    {52, "bind-right", "*QXLayout AdhBinding *QXBinding RightBinding"},
+    {50, "bind-left", "*QXBinding LeftBinding *QXLayout AdhBinding"},
+    {51, "bind-top", "*QXBinding TopBinding *QXLayout AdhBinding"},
+    {52, "bind-right", "*QXBinding RightBinding *QXLayout AdhBinding"},
     {74, "punch-dual-left", "*QXBinding LeftBinding *QXPunch 2holes"},
     {75, "punch-dual-top", "*QXBinding TopBinding *QXPunch 2holes"},
     {76, "punch-dual-right", "*QXBinding RightBinding *QXPunch 2holes"},
@@ -60,12 +66,12 @@ const PdIppFinishing sc_ippFinishings[] = {
     {86, "punch-multiple-left", "*QXBinding LeftBinding *QXPunch GBCStreampunch"},
     {87, "punch-multiple-top", "*QXBinding TopBinding *QXPunch GBCStreampunch"},
     {88, "punch-multiple-right", "*QXBinding RightBinding *QXPunch GBCStreampunch"},
+    {90, "fold-accordion", "*QXFoldMode ZigZag"},
     {92, "fold-gate", "*QXFoldMode GateFold"},
     {93, "fold-half", "*QXFoldMode CenterFold"},
     {96, "fold-letter", "*QXFoldMode LetterFold"},
     {97, "fold-parallel", "*QXFoldMode DoubleParallel"},
-    {100, "fold-z", "*QXFoldMode ZigZag"},
-    {101, "fold-engineering-z", "*QXFoldMode ZFold"},
+    {100, "fold-z", "*QXFoldMode ZFold"},
 };
 const std::size_t sc_ippFinishingCount = std::size(sc_ippFinishings);
 

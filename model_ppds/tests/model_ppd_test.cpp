@@ -10,6 +10,7 @@
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_option_codes.h"
 #include "core/text_table/text_table.h"
+#include "filter/job_option_mapping.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_locales.h"
@@ -451,4 +452,27 @@ TEST(ModelPpd, TheFilesMapIppsAttributesToTheDriversChoices)
         EXPECT_STREQ(mediaType->choices[c].text, driversMediaType->choices[c].text);
     }
     EXPECT_STREQ(ppdFindOption(ppd.get(), "InputSlot")->choices[0].choice, "Auto");
+}
+
+// What the print system hands the filter for an IPP finishing (the line's choices) is what the
+// filter reads the finishings attribute as, which it does as well: the lines are the filter's
+// finishings with choices, each under its IPP value.
+TEST(ModelPpd, TheFinishingsAreTheOnesTheFilterReads)
+{
+    std::map<std::string, std::string> filters;
+    for (const PdIppAttributeRow& row : PdIppAttributeRows()) {
+        if (std::string(row.attribute) != "finishings" || row.choices.empty())
+            continue;
+        std::string choices;
+        for (const PdPpdCode_t& choice : row.choices)
+            choices += (choices.empty() ? "*" : " *") + choice.first + " " + choice.second;
+        filters[row.value] = choices;
+    }
+    std::map<std::string, std::string> lines;
+    for (std::size_t index = 0; index < sc_ippFinishingCount; ++index) {
+        const PdIppFinishing& finishing = sc_ippFinishings[index];
+        lines[finishing.name] = finishing.choices;
+        EXPECT_EQ(ippEnumValue("finishings", finishing.name), finishing.value) << finishing.name;
+    }
+    EXPECT_EQ(lines, filters);
 }

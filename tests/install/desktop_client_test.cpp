@@ -128,6 +128,20 @@ TEST_F(DesktopClient, GtksPrintOperationPrintsWithTheDialogsChoices)
     ASSERT_NE(enter, std::string::npos);
     const std::string ticket = job.substr(0, enter);
     EXPECT_NE(ticket.find("@PJL SET JOBNAME=\"Desktop client\"\r\n"), std::string::npos) << ticket;
+    // The dialog's choices in the ticket: one-sided (the driver's default is two-sided), the staple.
+    for (const char* line : {"@PJL SET DUPLEX=OFF\r\n", "@PJL SET FINISH=LEFT1POINT\r\n"})
+        EXPECT_NE(ticket.find(line), std::string::npos) << line << ticket;
     // The page size reaches the PostScript the printer reads.
     EXPECT_NE(job.find("<</PageSize [420 595]>> setpagedevice"), std::string::npos);
+    // Two copies, counted once: the dialog asks for them collated, so the print system's own filter
+    // writes both sets into the job, and the ticket asks for no more than the sets the data holds.
+    const std::string::size_type quantity = ticket.find("@PJL SET QTY=");
+    ASSERT_NE(quantity, std::string::npos) << ticket;
+    const int copies = std::atoi(ticket.c_str() + quantity + 13);
+    std::size_t pages = 0;
+    for (std::string::size_type at = job.find("\n%%Page: ", enter); at != std::string::npos;
+         at = job.find("\n%%Page: ", at + 1))
+        ++pages;
+    EXPECT_EQ(copies * static_cast<int>(pages), 2) << copies << " copies of " << pages << " pages";
+    EXPECT_EQ(job.find("/NumCopies 2"), std::string::npos);
 }

@@ -310,5 +310,7 @@ TEST_F(QueueConformance, IppsJobAttributesReachTheTicket)
         ASSERT_NE(enter, std::string::npos) << test.options << ": " << printed.substr(0, 200);
         EXPECT_EQ(printed.rfind("\x1b%-12345X@PJL\n", 0), 0u) << test.options;
         EXPECT_NE(printed.find("@PJL SET JOBNAME=\"Ticket check\"\r\n"), std::string::npos) << test.options;
+        for (const std::string& line : test.expected)
+            EXPECT_NE(printed.find(line), std::string::npos) << test.options << ": " << line << printed.substr(0, enter);
     }
 }
