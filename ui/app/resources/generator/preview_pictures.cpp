@@ -382,7 +382,8 @@ void Cover(PdCanvas& canvas, const std::string& name, PdColour accent)
     const bool printed = name.rfind("PRINTED", 0) == 0;
     // A cover only from the inserter still covers the job, blank.
     const bool cover = name.rfind("OFF", 0) != 0 || fromInserter;
-    const double left = front ? 14 : 5, right = front ? w - 8 : w - 8, top = 14, bottom = fromInserter ? h - 34 : h - 12;
+    // The pair is shown side by side, front first: its outer margins match, so that it stands centred.
+    const double left = front ? 4 : 5, right = w - 8, top = 14, bottom = fromInserter ? h - 34 : h - 12;
     // The job's pages behind the cover.
     BlankSheet(canvas, left + (front ? 4 : -2), top - 5, right + (front ? 2 : -4), bottom - 5);
     const PdColour coverPaper = Lighter(accent, 0.7);
