@@ -555,13 +555,14 @@ void ToolBarSymbol(PdCanvas& canvas, PdToolBarSymbol_e symbol, PdColour ink)
         SymbolSheet(canvas, l, t, r - 4, b - 3, ink);
         Staple(canvas, l + 3, t + 11, l + 11, t + 3);
         break;
-    case ToolBarSymbol_Fold:
-        Polyline(canvas, {r, t + 3, l, cy, r, b - 3}, 3, sc_white);
-        Polyline(canvas, {r, t + 3, l, cy, r, b - 3}, 1.2, ink);
+    case ToolBarSymbol_Fold:  // a sheet folded in three, seen from its edge
+        Polyline(canvas, {l, b - 4, r, b - 4, r, cy, l, cy, l, t + 4, r, t + 4}, 4.5, sc_white);
+        Polyline(canvas, {l, b - 4, r, b - 4, r, cy, l, cy, l, t + 4, r, t + 4}, 1.5, ink);
         break;
-    case ToolBarSymbol_FoldAndFinishing:
-        Polyline(canvas, {r, t + 3, l + 4, cy, r, b - 3}, 3, sc_white);
-        Staple(canvas, l + 4, cy - 7, l + 4, cy + 7);
+    case ToolBarSymbol_FoldAndFinishing:  // a folded sheet stapled at its fold
+        Polyline(canvas, {r, t + 3, l + 4, cy, r, b - 3}, 4.5, sc_white);
+        Polyline(canvas, {r, t + 3, l + 4, cy, r, b - 3}, 1.5, ink);
+        Staple(canvas, l + 4, cy - 8, l + 4, cy + 8);
         break;
     case ToolBarSymbol_Paper:  // a tray of paper
         for (int i = 2; i >= 0; --i)
