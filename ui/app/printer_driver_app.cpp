@@ -4,7 +4,6 @@
 #include "core/page_setup/platform_data_merge.h"
 #include "core/text_table/driver_languages.h"
 #include "core/text_table/text_table_source.h"
-#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"

@@ -7,12 +7,32 @@ PdUiContext::PdUiContext(PdAppModel& model) : m_model(model)
     m_model.SetSettingChangeHook([this](const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step) {
         OnSettingChange(setting, step);
     });
+    m_previousFieldProblemTexts = TlSetFieldProblemTexts(
+        [this](TlFieldProblem_e problem, std::uint64_t limit) { return FieldProblemText(problem, limit); });
 }
 
 PdUiContext::~PdUiContext()
 {
     // The model outlives the context.
     m_model.SetSettingChangeHook(nullptr);
+    TlSetFieldProblemTexts(m_previousFieldProblemTexts);
+}
+
+wxString PdUiContext::FieldProblemText(TlFieldProblem_e problem, std::uint64_t limit) const
+{
+    switch (problem) {
+    case TlFieldProblem_Empty:
+        return Localize(sc_fieldEmptyTextId);
+    case TlFieldProblem_TooShort:
+        return Localize(sc_fieldTooShortTextId) + wxString::Format(" %llu", static_cast<unsigned long long>(limit));
+    case TlFieldProblem_TooLong:
+        return Localize(sc_fieldTooLongTextId) + wxString::Format(" %llu", static_cast<unsigned long long>(limit));
+    case TlFieldProblem_RepeatMismatch:
+        return Localize(sc_passwordMismatchTextId);
+    case TlFieldProblem_None:
+        break;
+    }
+    return wxString();
 }
 
 void PdUiContext::OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step)

@@ -19,7 +19,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
 #include "core/settings_text/settings_text_writer.h"
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/dialogs/customize_general_panel_dialog.h"
 #include "ui/dialogs/customize_panel_order_dialog.h"

@@ -7,7 +7,6 @@
 #include <wx/weakref.h>
 
 #include "ui/controls/bound_static_text.h"
-#include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/panel_list_ctrl.h"
 #include "ui/controls/ui_context.h"
 #include "ui/widgets/window_helpers.h"

@@ -62,6 +62,30 @@ wxSize TlCcPasswordSubCtrl::GetMinSize() const
     return CappedMinSize(TlCcTextCtrl::GetMinSize(), sc_fieldMinWidth);
 }
 
+TlFieldProblem_e TlCcPasswordSubCtrl::GetFieldProblem(std::uint64_t& limit) const
+{
+    limit = 0;
+    if (m_owner == nullptr || !IsEnabled())
+        return TlFieldProblem_None;
+    const TlCcPasswordCtrl::PasswordUiFlags_t state = m_owner->GetUiState();
+    if (state == TlCcPasswordCtrl::PasswordUiIncomplete)
+        return TlCcTextCtrl::GetFieldProblem(limit);
+    if (m_type == TlCcPasswordCtrl::PasswordSubCtrlRepeat) {
+        const TlCcPasswordCtrl::PasswordUiFlags_t asked =
+            TlCcPasswordCtrl::PasswordUiRepeatMismatch | TlCcPasswordCtrl::PasswordUiShowRepeat;
+        return (state & asked) == asked ? TlFieldProblem_RepeatMismatch : TlFieldProblem_None;
+    }
+    if ((state & TlCcPasswordCtrl::PasswordUiInvalidLength) == 0)
+        return TlFieldProblem_None;
+    const std::uint64_t count = GetCharCount(GetValue());
+    if (count != sc_noCount && count < m_owner->GetMinLength()) {
+        limit = m_owner->GetMinLength();
+        return count == 0 ? TlFieldProblem_Empty : TlFieldProblem_TooShort;
+    }
+    limit = m_owner->GetMaxLength();
+    return TlFieldProblem_TooLong;
+}
+
 void TlCcPasswordSubCtrl::OnPasswordRepeatChange(wxCommandEvent& event)
 {
     if (m_owner == nullptr || m_owner->IsBeingDeleted() || event.GetEventObject() != this) {
@@ -316,6 +340,8 @@ bool TlCcPasswordCtrl::Show(bool show)
         if (m_repeat->GetBackgroundColour() != repeatColour && m_repeat->SetBackgroundColour(repeatColour))
             m_repeat->Refresh();
     }
+    m_password->UpdateProblemToolTip();
+    m_repeat->UpdateProblemToolTip();
     if (relayout) {
         Layout();
         TlUpdateContainingSizer(this);

@@ -29,6 +29,9 @@ public:
 
     int GetType() const { return m_type; }
     wxSize GetMinSize() const override;
+    // The password field: a length outside the owner's limits; the repetition: a text that differs
+    // from the password while it is asked for.
+    TlFieldProblem_e GetFieldProblem(std::uint64_t& limit) const override;
 
 private:
     void OnPasswordRepeatChange(wxCommandEvent& event);

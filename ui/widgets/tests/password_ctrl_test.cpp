@@ -163,6 +163,36 @@ TEST_F(PasswordCtrlTest, ATooShortPasswordIsRedAlsoWhileTheRepetitionHasTheFocus
     EXPECT_EQ(control->GetValue(), "") << "too short to count";
 }
 
+// Each red field says why: the password's length against the limit it breaks, the repetition that
+// it differs; a field with nothing wrong shows no such tooltip.
+TEST_F(PasswordCtrlTest, RedFieldsSayWhyInTheirToolTips)
+{
+    const TlFieldProblemTexts_t before =
+        TlSetFieldProblemTexts([](TlFieldProblem_e problem, std::uint64_t limit) {
+            return wxString::Format("problem %d limit %llu", static_cast<int>(problem),
+                                    static_cast<unsigned long long>(limit));
+        });
+    TlCcPasswordCtrl* control = NewControl(4, 6);
+    control->Show(true);
+    ASSERT_TRUE(Focus(control->GetPasswordField()));
+    TypeText(control->GetPasswordField(), "ab");
+    Settle();
+    EXPECT_EQ(control->GetPasswordField()->GetToolTipText(), "problem 2 limit 4");
+    EXPECT_EQ(control->GetRepeatField()->GetToolTipText(), "problem 4 limit 0");
+    TypeText(control->GetPasswordField(), "cd");
+    Settle();
+    EXPECT_EQ(control->GetPasswordField()->GetToolTip(), nullptr);
+    ASSERT_TRUE(Focus(control->GetRepeatField()));
+    TypeText(control->GetRepeatField(), "abcd");
+    Settle();
+    EXPECT_EQ(control->GetRepeatField()->GetToolTip(), nullptr);
+    // Longer than the maximum, as only a text put in from outside the typing can be.
+    control->GetPasswordField()->ChangeValue("abcdefgh");
+    control->UpdateFromSubControl(TlCcPasswordCtrl::PasswordSubCtrlPassword, false);
+    EXPECT_EQ(control->GetPasswordField()->GetToolTipText(), "problem 3 limit 6");
+    TlSetFieldProblemTexts(before);
+}
+
 TEST_F(PasswordCtrlTest, RefusedCharactersVanishFromEitherFieldWithTheBell)
 {
     TlCcPasswordCtrl* control = NewControl(0, 32);
