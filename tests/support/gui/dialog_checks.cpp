@@ -359,5 +359,6 @@ int PdFindKnownFault(const std::vector<PdKnownFault>& entries, const PdFaultPlac
 bool PdKnownFaultApplies(const PdKnownFault& entry, const std::string& panel, const std::string& locale,
                          const std::string& options)
 {
-    return Matches(entry.panel, panel) && Matches(entry.locale, locale) && Matches(entry.options, options);
+    return entry.what.rfind("sometimes:", 0) != 0 && Matches(entry.panel, panel) && Matches(entry.locale, locale) &&
+           Matches(entry.options, options);
 }

@@ -39,7 +39,8 @@ std::vector<std::string> PdLengthUnitTexts(const PdWindowReport& report, const P
 
 // One entry of the list of faults known today, in the file's columns: panel (or secondary dialog),
 // page ("-" for a panel without notebook), locale, options ("none" or "all"), kind, control, then
-// what breaks, in words. Each of the first six is a shell pattern ("*" for any).
+// what breaks, in words. Each of the first six is a shell pattern ("*" for any). What starts with
+// "sometimes:" for a fault that does not show in every run: such an entry is never owed.
 struct PdKnownFault {
     std::string panel;
     std::string page;
@@ -65,6 +66,7 @@ struct PdFaultPlace {
 
 // The first entry that lists the fault at that place, or -1.
 int PdFindKnownFault(const std::vector<PdKnownFault>& entries, const PdFaultPlace& place, const PdDialogFault& fault);
-// The entry applies to a run of that locale and options in which the panel was shown.
+// The entry is owed by a run of that locale and options in which the panel was shown: the fault
+// must show there.
 bool PdKnownFaultApplies(const PdKnownFault& entry, const std::string& panel, const std::string& locale,
                          const std::string& options);

@@ -259,10 +259,11 @@ TEST_F(DialogChecks, AKnownFaultIsFoundByItsPlaceAndTheListKeepsItsLines)
     ASSERT_TRUE(PdReadKnownFaults("# panel page locale options kind control what\n"
                                   "\n"
                                   "LayoutPanel  -  *      *    label   LAYOUT_LBL_*  labels cut to a letter\n"
-                                  "ColorManagementPanel COLORMANAGEMENT_PNL_RGBPANEL en_GB all outside * cut\n",
+                                  "ColorManagementPanel COLORMANAGEMENT_PNL_RGBPANEL en_GB all outside * cut\n"
+                                  "* * * * toolbar MAIN_BTN_* sometimes: a click scrolls the strip\n",
                                   entries, error))
         << error;
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].line, 3);
     EXPECT_EQ(entries[0].what, "labels cut to a letter");
     EXPECT_EQ(entries[1].line, 4);
@@ -282,6 +283,9 @@ TEST_F(DialogChecks, AKnownFaultIsFoundByItsPlaceAndTheListKeepsItsLines)
     EXPECT_TRUE(PdKnownFaultApplies(entries[1], "ColorManagementPanel", "en_GB", "all"));
     EXPECT_FALSE(PdKnownFaultApplies(entries[1], "ColorManagementPanel", "en_GB", "none"));
     EXPECT_FALSE(PdKnownFaultApplies(entries[0], "ColorManagementPanel", "en_GB", "none"));
+    // A fault that shows in some runs only is listed, and never owed.
+    EXPECT_EQ(PdFindKnownFault(entries, {"FormsPanel", "-", "en_US", "all"}, {"toolbar", "MAIN_BTN_FORMS", ""}), 2);
+    EXPECT_FALSE(PdKnownFaultApplies(entries[2], "FormsPanel", "en_US", "all"));
 
     EXPECT_FALSE(PdReadKnownFaults("LayoutPanel - * * label\n", entries, error));
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;
