@@ -12,10 +12,11 @@
 //          [items=<the choice's items, one a line>]
 //          [popup=x,y,w,h;...]                   where the entries of a choice's open pop-up lie
 //          [tabs=x,y,w,h;x,y,w,h;...]            a notebook's page tabs, in page order
-// Rectangles are in screen pixels. `needs` is the size the label takes as the control draws it:
-// the text in the control's font with the check box's or radio button's indicator, a button's
-// padding, a bitmap button's picture, the group box's frame; a control narrower or lower than
-// that does not show the whole text. A window counts as shown when it and every parent are, and a
+// Rectangles are in screen pixels, where the screen shows the window (TlGetScreenOrigin); the client
+// rectangle is the client size at that place. `needs` is the size the label takes as the control
+// draws it: a static text as GTK lays it out at its width, a check box's or radio button's text
+// with its indicator, a button's with its padding, a bitmap button's under its picture, a group
+// box's title with the frame; a control narrower or lower than that does not show the whole text. A window counts as shown when it and every parent are, and a
 // notebook page only while it is the notebook's current page. Values escape the backslash, tab,
 // line feed and carriage return as \\, \t, \n and \r.
 //   screen w=<width> h=<height> work=x,y,w,h     the display and its work area
