@@ -36,8 +36,9 @@ allowed=(
   # The model's listener hub driven by real windows of the running application: a window
   # destroyed during a notification pass and a refill that calls Set from inside one.
   ui/app/tests/bound_listener_gui_test.cpp
-  # The whole settings dialog pictured under the application in each test locale: every panel of
-  # the main dialog's table and the secondary dialogs, not one of their units.
+  # The installed settings dialog pictured and checked as a user starts and drives it, in each test
+  # locale and set of installed options: every panel, notebook page and secondary dialog, not one of
+  # their units.
   ui/app/tests/settings_dialog_screenshots_test.cpp
   # Each checks a group of the definition tables (tables/*.def) against the totals and invariants
   # stated for the group, through one collection of the group's rows that its cases share and

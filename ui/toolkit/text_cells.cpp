@@ -56,3 +56,25 @@ wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type)
         size.y = std::min(size.y, std::max(frame.y, 0));
     return size;
 }
+
+wxSize TlGetDrawnLabelSize(const wxStaticText* control)
+{
+    if (!HasView(control) || !GTK_IS_LABEL(control->GetHandle()))
+        return wxSize(0, 0);
+    GtkLabel* label = GTK_LABEL(control->GetHandle());
+    PangoLayout* shown = gtk_label_get_layout(label);
+    if (shown == nullptr)
+        return wxSize(0, 0);
+    // The label's own layout keeps the width of whatever size GTK last measured it at: a copy, with
+    // its text, font and attributes, laid out at the control's width as the label draws there.
+    PangoLayout* layout = pango_layout_copy(shown);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    const bool wraps = gtk_label_get_line_wrap(label) && gtk_label_get_ellipsize(label) == PANGO_ELLIPSIZE_NONE;
+    pango_layout_set_width(layout, wraps ? std::max(control->GetSize().x, 0) * PANGO_SCALE : -1);
+    if (wraps)
+        pango_layout_set_wrap(layout, gtk_label_get_line_wrap_mode(label));
+    PangoRectangle logical{};
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    return wxSize(logical.width, logical.height);
+}

@@ -17,3 +17,9 @@ wxSize CocoaGetCellSizeForText(const wxStaticText* control, const wxString& text
 // an open width lays it out unwrapped, a bounded one wraps it at the frame's width, and a bounded
 // height cuts it at the frame's height. 0 x 0 without a native view.
 wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type);
+
+// The size the static text's label takes as GTK lays it out to draw it at the control's present
+// width: the widest of its lines and their height. Where GTK wraps the label, a word wider than
+// the control stays whole, so the width can exceed the control's; a label GTK ellipsizes counts
+// whole, unwrapped. 0 x 0 without a native view.
+wxSize TlGetDrawnLabelSize(const wxStaticText* control);

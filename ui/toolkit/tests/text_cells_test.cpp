@@ -56,3 +56,31 @@ TEST(TextCells, MissingViewGivesZeroSize)
     EXPECT_EQ(CocoaGetCellSizeForText(&uncreated, "text"), wxSize(0, 0));
     EXPECT_EQ(CocoaGetCellSizeForText(nullptr, "text"), wxSize(0, 0));
 }
+
+// As GTK draws the label at the control's width: wrapped at words where GTK wraps it, a word wider
+// than the control left whole, and an ellipsized label counted whole.
+TEST(TextCells, TheDrawnLabelSizeIsTheLabelAsGtkLaysItOutAtTheControlsWidth)
+{
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    auto* label = new wxStaticText(frame.get(), wxID_ANY, "Paper Size", wxDefaultPosition, wxDefaultSize,
+                                   wxST_NO_AUTORESIZE);
+    const wxSize oneLine = CocoaGetCellSizeForText(label, "Paper Size");
+    label->SetSize(oneLine.x + 10, 40);
+    EXPECT_EQ(TlGetDrawnLabelSize(label), oneLine);
+
+    // Narrower than the text: two lines, each word whole.
+    const wxSize paper = CocoaGetCellSizeForText(label, "Paper");
+    label->SetSize(paper.x + 2, 40);
+    const wxSize wrapped = TlGetDrawnLabelSize(label);
+    EXPECT_EQ(wrapped.x, paper.x);
+    EXPECT_GT(wrapped.y, oneLine.y);
+    // Narrower than a word: the word sticks out.
+    label->SetSize(12, 160);
+    EXPECT_GE(TlGetDrawnLabelSize(label).x, paper.x);
+
+    auto* ellipsized = new wxStaticText(frame.get(), wxID_ANY, "Paper Size", wxDefaultPosition, wxSize(20, 20),
+                                        wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+    EXPECT_EQ(TlGetDrawnLabelSize(ellipsized).x, oneLine.x);
+    EXPECT_EQ(TlGetDrawnLabelSize(nullptr), wxSize(0, 0));
+}
