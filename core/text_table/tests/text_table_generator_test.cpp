@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int sc_rows = 2005;
+constexpr int sc_rows = 2012;
 
 struct GeneratorRun {
     int status = -1;
@@ -97,8 +97,9 @@ TEST(TextTableGenerator, RefusesADamagedRowNamingItsLine)
          ":2: bad status: the French column is marked untranslated but differs from US English"},
         {"empty in some languages", header + "L10N_LBL_BAD\t\t\t\t\tX\t\t\t\t\t-\n",
          ":2: empty in some languages only"},
-        {"too few rows", header + Rows(0, 2), ":3: 2 rows, expected 2005"},
-        {"too many rows", header + Rows(0, sc_rows + 1), ":2007: more than 2005 rows"},
+        {"too few rows", header + Rows(0, 2), ":3: 2 rows, expected " + std::to_string(sc_rows)},
+        {"too many rows", header + Rows(0, sc_rows + 1),
+         ":" + std::to_string(sc_rows + 2) + ": more than " + std::to_string(sc_rows) + " rows"},
     };
     TempFolder folder;
     ASSERT_FALSE(folder.Path().empty());
@@ -125,7 +126,7 @@ TEST(TextTableGenerator, WritesEveryTextAsAnAsciiWideLiteral)
     EXPECT_NE(run.source.find("{L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"L10N_LBL_EMPTY\"}"),
               std::string::npos);
     EXPECT_NE(run.source.find("{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "
-                              "nullptr},  // 2005\n"),
+                              "nullptr},  // " + std::to_string(sc_rows) + "\n"),
               std::string::npos);
     for (const char c : run.source)
         ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "not ASCII: " << static_cast<int>(c);

@@ -101,7 +101,7 @@ TEST(TextTable, KeyKindTotalsProveTheListWhole)
         }
     }
     EXPECT_EQ(kinds,
-              (std::map<std::wstring, int>{{L"LBL", 473}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 348}}));
+              (std::map<std::wstring, int>{{L"LBL", 480}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 348}}));
     EXPECT_EQ(layoutKinds, (std::map<std::wstring, int>{{L"LBL", 109}, {L"BTN", 73}, {L"GRP", 73}, {L"LIST", 49},
                                                          {L"RB", 16}, {L"TT", 9}, {L"PNL", 9}, {L"TXT", 3},
                                                          {L"HINT", 2}, {L"CHK", 1}}));
