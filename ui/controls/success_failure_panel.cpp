@@ -37,13 +37,19 @@ std::uint64_t PdCcSuccessFailurePanel::GetReasonTextId(PdDeviceFailure_e reason)
     return key != nullptr ? PdTextTable::FindI18nIdForKey(key) : sc_noTextId;
 }
 
-int PdCcSuccessFailurePanel::SetResult(PdUiContext* app, bool success, PdDeviceFailure_e reason)
+int PdCcSuccessFailurePanel::SetResult(PdUiContext* app, bool success, PdDeviceFailure_e reason,
+                                       PdDeviceFailure_e unknown)
 {
     if (success)
         return SetState(State_Success);
+    const PdDeviceFailure_e told = reason != PdDeviceFailure_e::None ? reason : unknown;
     const int previous = TlCcSuccessFailurePanel::SetState(State_Failure);
+    if (told == PdDeviceFailure_e::None) {
+        DropReason();
+        return previous;
+    }
     m_app = app;
-    m_reason = reason != PdDeviceFailure_e::None ? reason : PdDeviceFailure_e::NotProtocol;
+    m_reason = told;
     if (m_app != nullptr && !m_followsLanguage) {
         // Registered once, for the life of the window.
         m_followsLanguage = true;
@@ -57,13 +63,19 @@ int PdCcSuccessFailurePanel::SetResult(PdUiContext* app, bool success, PdDeviceF
 int PdCcSuccessFailurePanel::SetState(int state)
 {
     const int previous = TlCcSuccessFailurePanel::SetState(state);
-    if (state != State_Failure && m_reason != PdDeviceFailure_e::None) {
-        // An indicator that shows no failure explains none.
-        m_reason = PdDeviceFailure_e::None;
-        CocoaSetToolTip(this, static_cast<const char*>(nullptr));
-        TlSetAccessibleDescription(this, wxString());
-    }
+    // An indicator that shows no failure explains none.
+    if (state != State_Failure)
+        DropReason();
     return previous;
+}
+
+void PdCcSuccessFailurePanel::DropReason()
+{
+    if (m_reason == PdDeviceFailure_e::None)
+        return;
+    m_reason = PdDeviceFailure_e::None;
+    CocoaSetToolTip(this, static_cast<const char*>(nullptr));
+    TlSetAccessibleDescription(this, wxString());
 }
 
 void PdCcSuccessFailurePanel::ShowReason()

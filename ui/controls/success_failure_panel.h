@@ -19,10 +19,12 @@ class PdCcSuccessFailurePanel : public TlCcSuccessFailurePanel {
 public:
     using TlCcSuccessFailurePanel::TlCcSuccessFailurePanel;
 
-    // Success, or failure for the reason (a failure of no known reason is told as an answer that
-    // is not the protocol's: the printer answered, but not what was asked). Without a context the
-    // indicator still shows the picture, with no text. Returns the previous state.
-    int SetResult(PdUiContext* app, bool success, PdDeviceFailure_e reason);
+    // Success, or failure for the reason; a failure of no known reason is told as `unknown`: by
+    // default as an answer that is not the protocol's (the printer answered, but not what was
+    // asked), None for no text (where a message says more). Without a context the indicator still
+    // shows the picture, with no text. Returns the previous state.
+    int SetResult(PdUiContext* app, bool success, PdDeviceFailure_e reason,
+                  PdDeviceFailure_e unknown = PdDeviceFailure_e::NotProtocol);
     // Any other state drops the reason's texts; returns the previous state.
     int SetState(int state);
     // The reason shown; None unless the state is failure.
@@ -34,6 +36,7 @@ public:
 private:
     // Puts the reason's text in the current language on the tooltip and the description.
     void ShowReason();
+    void DropReason();
     void OnLanguageChanged(PdUiContext* app, std::uint64_t textId);
     // The language may have changed since the state was set.
     void OnMouseEnter(wxMouseEvent& event);

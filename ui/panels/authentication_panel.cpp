@@ -353,8 +353,9 @@ void AuthenticationPanel::OnVerify(wxEvent& event)
         verified = app->GetModel().VerifyAuthenticationSettings(message);
         reason = check.Failure();
     }
+    // A printer that answered and refused the credentials is told by the message below.
     if (m_verifyResult != nullptr)
-        m_verifyResult->SetResult(app, verified, reason);
+        m_verifyResult->SetResult(app, verified, reason, PdDeviceFailure_e::None);
     wxMessageDialog box(this, app->Localize(message), app->Localize(sc_messageCaptionTextId),
                         wxOK | wxCENTRE | (verified ? wxICON_INFORMATION : wxICON_ERROR));
     box.ShowModal();

@@ -82,10 +82,16 @@ TEST_F(SuccessFailurePanelTest, AFailureSaysWhyAndSuccessSaysNothing)
     EXPECT_EQ(m_indicator->GetToolTipText(), "");
     EXPECT_EQ(TlGetAccessibleDescription(m_indicator), "");
 
-    // A failure of no known reason: the printer answered, but not what was asked.
+    // A failure of no known reason: the printer answered, but not what was asked; or, where a
+    // message tells more, no text at all.
     m_indicator->SetResult(m_app, false, PdDeviceFailure_e::None);
     EXPECT_EQ(m_indicator->GetFailureReason(), PdDeviceFailure_e::NotProtocol);
     EXPECT_EQ(m_indicator->GetToolTipText(), Text(PdDeviceFailure_e::NotProtocol));
+    m_indicator->SetResult(m_app, false, PdDeviceFailure_e::None, PdDeviceFailure_e::None);
+    EXPECT_EQ(m_indicator->GetState(), TlCcSuccessFailurePanel::State_Failure);
+    EXPECT_EQ(m_indicator->GetFailureReason(), PdDeviceFailure_e::None);
+    EXPECT_EQ(m_indicator->GetToolTipText(), "");
+    EXPECT_EQ(TlGetAccessibleDescription(m_indicator), "");
 }
 
 // The texts follow a change of the language while the failure shows.
