@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <clocale>
+#include <iostream>
 #include <memory>
 
 #include "device/device_deadlines.h"
@@ -397,6 +398,21 @@ std::chrono::milliseconds Timed(Call&& call)
 
 class HttpWebFaults : public HttpReads {};
 
+const char* ReasonName(PdDeviceFailure_e reason)
+{
+    switch (reason) {
+    case PdDeviceFailure_e::None: return "-";
+    case PdDeviceFailure_e::NoAnswer: return "no answer";
+    case PdDeviceFailure_e::Refused: return "refused";
+    case PdDeviceFailure_e::NameNotFound: return "name not found";
+    case PdDeviceFailure_e::CredentialsRefused: return "credentials refused";
+    case PdDeviceFailure_e::UntrustedCertificate: return "certificate not trusted";
+    case PdDeviceFailure_e::NotProtocol: return "not its protocol";
+    case PdDeviceFailure_e::Deadline: return "stopped at the deadline";
+    }
+    return "?";
+}
+
 // A page read under each fault a printer's web server can show ends by its deadline, tells why it
 // failed, and leaves the caller's text as it was; late answers within the receive time-out are
 // read. The 443-then-80 form shows the plain fall-back at work: a certificate nobody trusts is
@@ -428,7 +444,12 @@ TEST_F(HttpWebFaults, APageReadEndsByItsDeadlineAndTellsWhy)
         wxString text = "kept";
         bool read = !c.read;
         const PdDeviceAccess access;
-        EXPECT_LE(Timed([&] { read = HostManager::GetHtmlDocument(text, faulty.Host(), "page"); }), bound);
+        const std::chrono::milliseconds took =
+            Timed([&] { read = HostManager::GetHtmlDocument(text, faulty.Host(), "page"); });
+        // A line of the measured table, for the record of a run.
+        std::cout << "page read under fault: " << PdDeviceFaultName(c.fault) << " | " << took.count() << " ms | "
+                  << (read ? "read" : "failed") << " | " << ReasonName(access.Failure()) << std::endl;
+        EXPECT_LE(took, bound);
         EXPECT_EQ(read, c.read);
         EXPECT_EQ(access.Failure(), c.reason);
         EXPECT_EQ(text, c.read ? "page body" : "kept");
