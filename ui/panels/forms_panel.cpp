@@ -22,6 +22,7 @@
 
 #include "app_model/device_data/device_forms_queries.h"
 #include "core/pjl/pjl_password_cipher.h"
+#include "device/device_deadlines.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_slider.h"
@@ -421,10 +422,10 @@ void FormsPanel::UpdateForms(UpdateForms_e kind)
         if (kind == UpdateForms_QueryDevice) {
             if (m_list != nullptr)
                 m_list->FinishControl(TlCcListCtrl::eFinishByKind);
+            const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
             const bool read = app != nullptr && Communication::GetFormsList(app->GetModel().GetHostData(), &m_forms);
             if (m_resultPanel != nullptr)
-                m_resultPanel->SetState(read ? TlCcSuccessFailurePanel::State_Success
-                                             : TlCcSuccessFailurePanel::State_Failure);
+                m_resultPanel->SetResult(app, read, gather.Failure());
         }
         if (app != nullptr) {
             const PdCoreData& record = app->GetCoreData();

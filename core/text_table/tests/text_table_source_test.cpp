@@ -3,6 +3,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/localization/localization.h"
+#include "core/text_table/text_table.h"
 
 #include "util/text/os_languages.h"
 
