@@ -30,15 +30,21 @@
 #include "ui/widgets/bitmap_button.h"
 #include "util/config/preference_folders.h"
 
+#include <gtk/gtk.h>
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/gdicmn.h>
+#include <wx/generic/stattextg.h>
 #include <wx/modalhook.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,8 +53,13 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#ifndef PD_TEST_FIXTURES
+#define PD_TEST_FIXTURES "fixtures"
+#endif
 
 namespace {
 
@@ -140,6 +151,78 @@ void CollectOutside(const wxWindow& window, const wxRect& panel, const wxRect& d
                               Text(dialog));
         }
         CollectOutside(*child, panel, dialog, out);
+    }
+}
+
+// Runs the toolkit's frames and the application's queued calls until a frame leaves nothing
+// queued: sizes reach the windows with a frame, and what their size events defer runs after it.
+// False when the time limit ends first.
+bool SettleLayout(wxWindow& top)
+{
+    GtkWidget* widget = top.GetHandle();
+    GdkWindow* native = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    GdkFrameClock* clock = native != nullptr ? gdk_window_get_frame_clock(native) : nullptr;
+    if (clock == nullptr)
+        return false;
+    unsigned long frames = 0;
+    const gulong counter = g_signal_connect_swapped(
+        clock, "after-paint", G_CALLBACK(+[](gpointer count) { ++*static_cast<unsigned long*>(count); }), &frames);
+    // Wakes each blocking wait, so that the limit is seen even if no frame came.
+    const guint waker = g_timeout_add(50, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool settled = false;
+    while (!settled && std::chrono::steady_clock::now() < limit) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        const unsigned long before = frames;
+        gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
+        while (frames == before && std::chrono::steady_clock::now() < limit)
+            g_main_context_iteration(nullptr, TRUE);
+        settled = frames != before && !wxTheApp->HasPendingEvents();
+    }
+    g_source_remove(waker);
+    g_signal_handler_disconnect(clock, counter);
+    return settled;
+}
+
+// The lines of a label as the toolkit lays them out for drawing, joined by "\\n"; a label the
+// library draws itself gives its text.
+std::string DrawnLines(wxWindow& window)
+{
+    GtkWidget* widget = window.GetHandle();
+    if (widget != nullptr && GTK_IS_BIN(widget))
+        widget = gtk_bin_get_child(GTK_BIN(widget));
+    if (widget == nullptr || !GTK_IS_LABEL(widget))
+        return window.GetLabel().utf8_string();
+    PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(widget));
+    const std::string text = pango_layout_get_text(layout);
+    std::string lines;
+    for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
+        const PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+        if (i > 0)
+            lines += "\\n";
+        for (const char c : text.substr(static_cast<std::size_t>(line->start_index), static_cast<std::size_t>(line->length)))
+            lines += c == '\n' ? std::string("\\n") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+    }
+    return lines;
+}
+
+// One line per shown check box, radio button and static text below the window, in the order the
+// windows were made: the panel, the name (the layout's, or the toolkit's default for a row a panel
+// makes itself), the control's size and its drawn lines.
+void CollectLabels(const wxWindow& window, const std::string& panel, std::vector<std::string>& out)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel())
+            continue;
+        const bool label = dynamic_cast<wxCheckBox*>(child) != nullptr || dynamic_cast<wxRadioButton*>(child) != nullptr ||
+                           dynamic_cast<wxStaticTextBase*>(child) != nullptr;
+        if (label) {
+            const wxSize size = child->GetSize();
+            out.push_back(panel + "\t" + child->GetName().utf8_string() + "\t" + std::to_string(size.GetWidth()) + "x" +
+                          std::to_string(size.GetHeight()) + "\t" + DrawnLines(*child));
+        }
+        CollectLabels(*child, panel, out);
     }
 }
 
@@ -397,6 +480,51 @@ TEST_F(SettingsDialogScreenshots, EveryPanelOfTheTableShowsInsideTheDialog)
     }
     for (const std::string& known : sc_panelsKnownToOverflow)
         EXPECT_EQ(overflowing.count(known), 1u) << known << " stays inside now: take it off the known failures";
+}
+
+// What the labels of every panel show, as the toolkit draws them: for each shown check box, radio
+// button and static text, its size and its lines, each panel activated through
+// its button at the dialog's best size and laid out until nothing is queued. They are the same as
+// recorded for the run's locale (fixtures/label_wraps_<locale>.txt; the locale decides the unit and
+// so the unit texts); what this run saw is written beside the pictures (label_wraps.txt), where a
+// difference can be read line by line.
+TEST_F(SettingsDialogScreenshots, EveryPanelsLabelsWrapAsRecorded)
+{
+    MainDialog& dialog = *Dialog();
+    std::vector<std::string> seen;
+    for (const MainDialogPanelData& row : dialog.GetPanels()) {
+        const std::string className = wxString(row.className).utf8_string();
+        ASSERT_NE(row.button, nullptr) << className;
+        Click(*row.button);
+        ASSERT_TRUE(SettleLayout(dialog)) << className << ": still laying out after a minute";
+        if (row.panel != nullptr)
+            CollectLabels(*row.panel, className, seen);
+    }
+    ASSERT_FALSE(seen.empty());
+
+    std::filesystem::path written = PdScreenshotPath(std::string(s_run->folder) + "/label_wraps");
+    written.replace_extension(".txt");
+    {
+        std::ofstream file(written, std::ios::trunc);
+        for (const std::string& line : seen)
+            file << line << '\n';
+    }
+    const std::string recordPath = std::string(PD_TEST_FIXTURES) + "/label_wraps_" + s_run->folder + ".txt";
+    std::ifstream record(recordPath);
+    ASSERT_TRUE(record.good()) << "no record " << recordPath << "; this run's lines are in " << written;
+    std::vector<std::string> recorded;
+    for (std::string line; std::getline(record, line);)
+        recorded.push_back(line);
+    int differences = 0;
+    for (std::size_t i = 0; i < std::max(seen.size(), recorded.size()) && differences < 20; ++i) {
+        const std::string& now = i < seen.size() ? seen[i] : std::string("(nothing)");
+        const std::string& then = i < recorded.size() ? recorded[i] : std::string("(nothing)");
+        if (now != then) {
+            ++differences;
+            ADD_FAILURE() << "line " << i + 1 << " of " << recordPath << ":\n  recorded " << then << "\n  drawn    " << now;
+        }
+    }
+    EXPECT_EQ(seen.size(), recorded.size()) << "labels drawn; this run's lines are in " << written;
 }
 
 // The secondary dialogs open modally at a positive size, each pictured and cancelled.
