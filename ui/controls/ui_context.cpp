@@ -1,5 +1,7 @@
 #include "ui/controls/ui_context.h"
 
+#include "ui/widgets/label_measures.h"
+
 #include <wx/app.h>
 
 PdUiContext::PdUiContext(PdAppModel& model) : m_model(model)
@@ -45,6 +47,8 @@ void PdUiContext::OnSettingChange(const PdDataTrait& setting, PdAppModel::Settin
     if (&setting != &m_model.GetCurrentLanguage())
         return;
     if (step == PdAppModel::SettingStored) {
+        // Every label gets a text of the new language: what was measured for the old ones goes.
+        TlClearLabelMeasures();
         if (wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr) {
             BeforeRelabelling(top);
             // One repaint for the whole relabelling.
