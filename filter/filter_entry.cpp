@@ -122,9 +122,14 @@ int PdRunPsFilter(int argc, const char* const* argv, std::FILE* input, std::FILE
 
     FilterStreamJob streamJob;
     streamJob.copiesText = job.copies;
+    streamJob.systemCopiesText = argv[4];
     streamJob.jobName = job.jobName;
     streamJob.jobOwner = job.jobOwner;
-    streamJob.pendingPairs = PdApplyFilterSettings(record, job, ppd.get());
+    // Options the record could not take are named for the job's messages; they never fail it.
+    streamJob.pendingPairs = PdApplyFilterSettings(record, job, ppd.get(), [errors](const std::string& line) {
+        std::fputs(line.c_str(), errors);
+        std::fflush(errors);
+    });
     streamJob.ppd = ppd.get();
 
     GrowPipe(input);

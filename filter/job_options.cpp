@@ -34,7 +34,10 @@ PdFilterJobOptions PdReadFilterJobOptions(const std::vector<std::pair<std::strin
                                           const PdFilterArguments& arguments)
 {
     PdFilterJobOptions result;
+    result.options = options;
     std::string cupsJobName;
+    std::string cupsCopies;
+    std::string cupsJobOwner;
     for (const auto& [name, value] : options) {
         // The first rule that matches decides.
         if (BeginsWith(name, "S_PCD")) {
@@ -57,12 +60,16 @@ PdFilterJobOptions PdReadFilterJobOptions(const std::vector<std::pair<std::strin
             result.orientation = 1;
         } else if (name == "job-name") {
             cupsJobName = value;
+        } else if (name == "copies") {
+            cupsCopies = value;
+        } else if (name == "job-originating-user-name") {
+            cupsJobOwner = value;
         }
     }
     if (result.copies.empty())
-        result.copies = arguments.copies;
+        result.copies = cupsCopies.empty() ? arguments.copies : cupsCopies;
     if (result.jobOwner.empty())
-        result.jobOwner = arguments.user;
+        result.jobOwner = cupsJobOwner.empty() ? arguments.user : cupsJobOwner;
     if (result.jobName.empty())
         result.jobName = cupsJobName.empty() ? arguments.title : cupsJobName;
     return result;

@@ -1,6 +1,8 @@
 #pragma once
 // The job options the filter reads from the print system: the pieces of the settings record, the
-// orientation, copies, owner, job name and media. Every other option is only marked in the PPD.
+// orientation, copies, owner, job name and media. Every option is marked in the PPD, and a job
+// without record pieces takes the rest of its options into a record of its own
+// (job_option_mapping.h).
 
 #include <string>
 #include <utility>
@@ -17,6 +19,8 @@ struct PdFilterJobOptions {
     std::string media;
     // 0 portrait, 1 landscape, sc_noOrientation when no orientation option was seen.
     int orientation = sc_noOrientation;
+    // Every option as given, for a job without record pieces, whose options go into the record.
+    std::vector<std::pair<std::string, std::string>> options;
 };
 
 // The arguments a CUPS filter is started with besides its options.
@@ -28,8 +32,9 @@ struct PdFilterArguments {
 
 // Reads the options in the order given (the print system sorts them by name); a later option of
 // a kind overwrites an earlier one, and the first matching rule decides for each option. Copies, owner
-// and job name fall back to the standard CUPS sources when the print dialog's own options are
-// absent: the copies argument, the user argument, and the "job-name" option or the title.
+// and job name fall back to the standard sources when the print dialog's own options are absent:
+// the "copies" option or the copies argument, the "job-originating-user-name" option or the user
+// argument, and the "job-name" option or the title.
 PdFilterJobOptions PdReadFilterJobOptions(const std::vector<std::pair<std::string, std::string>>& options,
                                           const PdFilterArguments& arguments);
 

@@ -2,6 +2,7 @@
 
 #include "core/defaults/core_defaults.h"
 #include "core/engine/constrained_set.h"
+#include "core/page_setup/ppd_choice_merge.h"
 #include "core/page_setup/platform_data_merge.h"
 #include "core/pjl/pjl_ticket.h"
 #include "core/postscript/job_settings_comments.h"
@@ -15,6 +16,9 @@
 
 #include <cups/ppd.h>
 
+#include <strings.h>
+
+#include <algorithm>
 #include <list>
 #include <string>
 #include <string_view>
@@ -27,16 +31,38 @@ PdCoreData PdReadFilterRecord(const PdFilterJobOptions& job)
     return record;
 }
 
-PdPpdCodes_t PdApplyFilterSettings(PdCoreData& record, const PdFilterJobOptions& job, ppd_file_s* ppd)
+PdPpdCodes_t PdApplyFilterSettings(PdCoreData& record, const PdFilterJobOptions& job, ppd_file_s* ppd,
+                                   const PdFilterMessages_t& messages)
 {
     std::list<PdDataTraitReference> changed;
     PdUpdateSpecialDefaultSettings(record, nullptr, PdUpdateSpecialDefaultSettingSource_Reference, ppd, &changed);
     PdPlatformData platform = PdMakeFilterPlatformData(record, job.orientation);
-    PdApplyMediaText(job.media, platform);
+    const bool mediaSizeTaken = PdApplyMediaText(job.media, platform);
     PlatformData2CoreData(&record, &platform, nullptr, ModificationHandling_KeepInputSlot, &changed,
                           PdCustomPaperLookup_None);
+
+    // The record from the print dialog holds every setting: nothing of the job's other options is
+    // mixed into it.
+    PdAskedPpdChoices_t asked;
+    if (job.recordPieces.empty()) {
+        PdInstallableOptions installed;
+        const PdInstallableOptions* units = PdReadQueueInstalledOptions(ppd, installed) ? &installed : nullptr;
+        asked = PdTakeJobPpdOptions(record, job.options, ppd, units, changed, messages);
+        PdTakeJobAttributes(record, job.options, mediaSizeTaken, units, changed, messages, asked);
+        PdTellMovedPpdChoices(record, asked, messages);
+    }
+
     PdPpdCodes_t pairs;
     PdConvertToPpdCode(record, pairs, &changed);
+    // The print system put the job's own choices into the PostScript; where the record ended with
+    // another one, the record's replaces it, changed or not.
+    for (const PdAskedPpdChoice& option : asked) {
+        const std::string choice = PdGetRecordPpdChoice(record, option.keyword);
+        const bool listed = std::any_of(pairs.begin(), pairs.end(),
+                                        [&](const PdPpdCode_t& pair) { return pair.first == option.keyword; });
+        if (!listed && !choice.empty() && strcasecmp(choice.c_str(), option.choice.c_str()) != 0)
+            pairs.emplace_back(option.keyword, choice);
+    }
     return pairs;
 }
 

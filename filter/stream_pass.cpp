@@ -11,16 +11,44 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
 
 const char sc_universalExit[] = "\x1b%-12345X";
+// The print system's PostScript filter asks for the copies of the job in a block of its own; with
+// a job ticket the copies are the ticket's, and the printer would make them again for each.
+const char sc_copiesBegin[] = "%RBIBeginNonPPDFeature: *NumCopies";
+const char sc_copiesEnd[] = "%RBIEndNonPPDFeature";
+// The block is a few short lines of code between its comments; anything longer is none of it.
+constexpr std::size_t sc_maxCopiesBlockBytes = 1024;
+// How many copies the data still asks of the printer, in the header's comments.
+const char sc_copiesInData[] = "%RBINumCopies:";
+// A header of comments is a few lines; a longer run of comments is the job's own.
+constexpr std::size_t sc_maxHeaderBytes = 65536;
+// The end-of-job byte of a PostScript job sent straight to a printer; inside a job ticket the
+// closing sequence ends the job.
+constexpr char sc_endOfJob = '\x04';
 
 bool Begins(const FilterLine& line, const char* text)
 {
     return DscLineBeginsWith(line.data, line.length, text, std::strlen(text));
+}
+
+// The comment with one percent sign, as the print system writes it, or with two.
+bool BeginsComment(const FilterLine& line, const char* text)
+{
+    if (Begins(line, text))
+        return true;
+    return line.length > 1 && line.data[0] == '%' && DscLineBeginsWith(line.data + 1, line.length - 1, text, std::strlen(text));
+}
+
+bool EndsWithTerminator(const FilterLine& line)
+{
+    return line.length != 0 && (line.data[line.length - 1] == '\n' || line.data[line.length - 1] == '\r');
 }
 
 class StreamPass {
@@ -49,6 +77,17 @@ private:
     void ClosePage();
     void WritePageSetupCode();
 
+    // The job's header comments, read before the ticket is made; the copies the data says it asks
+    // of the printer.
+    void ReadHeader(FilterInputReader& reader);
+    void KeepCopiesTheDataHolds();
+    // One line (or a run of lines without a comment) of the job.
+    void TakeLine(FilterLine line);
+    // Holds the print system's copies block back, to drop it whole; what turns out to be none of
+    // it goes out as it came. True when the line was taken.
+    bool HoldCopiesBlock(const FilterLine& line);
+    void ReleaseHeldCopies();
+
     void WriteLine(PendingLine& pending);
     void WriteCode(const std::string& text);
     void WriteCode(std::string&& text);
@@ -73,6 +112,17 @@ private:
     unsigned int m_lastClosedPage = 0;
     std::string m_pageSetupCode;
     bool m_pageSetupCodeKept = false;
+    bool m_ticketWritten = false;
+    bool m_holdingCopies = false;
+    std::string m_heldCopies;
+    // A piece of the header read ahead: a line, or bytes the reader passed on unexamined. Held in a
+    // deque, whose elements never move, for the places the output keeps of them.
+    struct HeaderPiece {
+        std::string bytes;
+        bool passedOn;
+    };
+    std::deque<HeaderPiece> m_header;
+    unsigned int m_copiesInData = 0;  // 0: the data does not say
 };
 
 template <class Callable, class... Args>
@@ -83,35 +133,43 @@ std::string CallOrEmpty(const Callable& callable, Args&&... args)
 
 FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
 {
+    FilterInputReader reader(input);
+    ReadHeader(reader);
     PdApplyJobCopies(m_record, m_job.copiesText, m_code);
+    KeepCopiesTheDataHolds();
 
     const std::string pjl = CallOrEmpty(m_code.pjlCode, m_record, m_job.jobName, m_job.jobOwner);
-    if (!pjl.empty()) {
+    m_ticketWritten = !pjl.empty();
+    if (m_ticketWritten) {
         m_output.Write(sc_universalExit, sizeof sc_universalExit - 1);
         m_output.Write("@PJL\n");
         m_output.Write(pjl);
         m_output.Write("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
     }
 
-    FilterInputReader reader(input);
-    PendingLine pending;
-    // Every comment and block marker starts with "%": lines that do not come in runs and go out
-    // as they are, unless they are inside a block being replaced.
-    while (!m_output.Failed() && reader.ReadLines(m_output, pending.line, '%')) {
-        if (pending.line.data[0] != '%') {
-            if (m_openBlock >= sc_dscBlockMarkerCount || !m_replacing)
-                m_output.WriteInPlace(pending.line.data, pending.line.length);
+    // The header read ahead goes out as it came, every line read as any other.
+    for (const HeaderPiece& piece : m_header) {
+        if (m_output.Failed())
+            break;
+        if (piece.passedOn) {
+            m_output.Write(piece.bytes);
             continue;
         }
-        pending.done = false;
-        Step(pending);
-        if (!pending.done)
-            WriteLine(pending);
+        FilterLine line;
+        line.data = piece.bytes.data();
+        line.length = piece.bytes.size();
+        TakeLine(line);
     }
+    FilterLine line;
+    // Every comment and block marker starts with "%": lines that do not come in runs and go out
+    // as they are, unless they are inside a block being replaced.
+    while (!m_output.Failed() && reader.ReadLines(m_output, line, '%'))
+        TakeLine(line);
+    ReleaseHeldCopies();
 
     // A job cut short by a read error is still closed, so the printer leaves the job's language
     // and settings behind it.
-    if (!pjl.empty()) {
+    if (m_ticketWritten) {
         m_output.Write("\n", 1);
         m_output.Write(sc_universalExit, sizeof sc_universalExit - 1);
     }
@@ -119,6 +177,125 @@ FilterStreamResult_e StreamPass::Run(FilterByteSource& input)
     if (reader.ReadFailed())
         return FilterStreamResult_e::InputFailed;
     return written ? FilterStreamResult_e::Done : FilterStreamResult_e::OutputFailed;
+}
+
+// The header's comments come before anything else of the job, in a few short lines; the first
+// line that is none of them (kept too) ends it, as does a line over-long enough to be passed on
+// unexamined, or a header longer than any a job has.
+void StreamPass::ReadHeader(FilterInputReader& reader)
+{
+    FilterStringSink passedSink;
+    FilterOutput passed(passedSink);
+    std::size_t passedBytes = 0;
+    std::size_t heldBytes = 0;
+    FilterLine line;
+    while (heldBytes < sc_maxHeaderBytes && reader.ReadLine(passed, line)) {
+        const std::string& passedText = passedSink.Text();
+        if (passedText.size() > passedBytes) {
+            m_header.push_back({passedText.substr(passedBytes), true});
+            passedBytes = passedText.size();
+        }
+        m_header.push_back({std::string(line.data, line.length), false});
+        heldBytes += line.length;
+        if (passedBytes != 0 || line.data[0] != '%' || Begins(line, "%%EndComments"))
+            return;
+        if (Begins(line, sc_copiesInData)) {
+            unsigned int copies = 0;
+            const char* digits = line.data + std::strlen(sc_copiesInData);
+            const char* end = line.data + line.length;
+            while (digits < end && *digits == ' ')
+                ++digits;
+            const std::from_chars_result read = std::from_chars(digits, end, copies);
+            if (read.ec == std::errc() && copies != 0)
+                m_copiesInData = copies;
+        }
+    }
+    const std::string& passedText = passedSink.Text();
+    if (passedText.size() > passedBytes)
+        m_header.push_back({passedText.substr(passedBytes), true});
+}
+
+// The print system's filter makes collated copies itself, one after the other in the data, and
+// then says the data asks the printer for fewer copies than the job: the ticket asks for those.
+// Only copies the print system knew of: a count of the print dialog's own is news to its filter.
+void StreamPass::KeepCopiesTheDataHolds()
+{
+    if (m_copiesInData == 0)
+        return;
+    const unsigned int unit = DtNumCopies::GetFeatureData().unitValue;
+    const unsigned int copies = TlConvertFactor(m_record.Member<DtNumCopies>().Val(), unit, 1);
+    unsigned int systemCopies = 0;
+    if (!TlConvertFromString(m_job.systemCopiesText, systemCopies) || systemCopies != copies ||
+        m_copiesInData >= copies)
+        return;
+    const unsigned short value = static_cast<unsigned short>(TlConvertFactor(m_copiesInData, 1, unit) & 0xFFFFu);
+    if (m_code.setNumCopies)
+        m_code.setNumCopies(m_record, value);
+    else
+        m_record.Member<DtNumCopies>().SetVal(value);
+}
+
+void StreamPass::TakeLine(FilterLine line)
+{
+    // Only the last line comes without a terminator. Its end-of-job bytes would stand between the
+    // job and the closing sequence, where the printer would take them for a job of their own.
+    if (m_ticketWritten && !EndsWithTerminator(line)) {
+        while (line.length != 0 && line.data[line.length - 1] == sc_endOfJob)
+            --line.length;
+        if (line.length == 0)
+            return;
+    }
+    if (HoldCopiesBlock(line))
+        return;
+    if (line.data[0] != '%') {
+        if (m_openBlock >= sc_dscBlockMarkerCount || !m_replacing)
+            m_output.WriteInPlace(line.data, line.length);
+        return;
+    }
+    PendingLine pending;
+    pending.line = line;
+    Step(pending);
+    if (!pending.done)
+        WriteLine(pending);
+}
+
+bool StreamPass::HoldCopiesBlock(const FilterLine& line)
+{
+    if (!m_holdingCopies) {
+        if (!m_ticketWritten || m_openBlock < sc_dscBlockMarkerCount || !BeginsComment(line, sc_copiesBegin))
+            return false;
+        m_holdingCopies = true;
+        m_heldCopies.assign(line.data, line.length);
+        return true;
+    }
+    if (line.data[0] == '%') {
+        if (BeginsComment(line, sc_copiesEnd)) {
+            // The ticket's count holds; the block asked the printer for the same copies again.
+            m_holdingCopies = false;
+            m_heldCopies.clear();
+            return true;
+        }
+        // Another comment: no copies block after all. The line itself is read as usual.
+        ReleaseHeldCopies();
+        return false;
+    }
+    if (m_heldCopies.size() + line.length > sc_maxCopiesBlockBytes) {
+        ReleaseHeldCopies();
+        return false;
+    }
+    m_heldCopies.append(line.data, line.length);
+    return true;
+}
+
+// Nothing held is a line the pass would change: the begin comment is none it reads, and the rest
+// is code.
+void StreamPass::ReleaseHeldCopies()
+{
+    if (!m_holdingCopies)
+        return;
+    m_holdingCopies = false;
+    m_output.Write(m_heldCopies);
+    m_heldCopies.clear();
 }
 
 void StreamPass::Step(PendingLine& pending)

@@ -20,6 +20,8 @@ using FilterPpdPairs_t = PdPpdCodes_t;
 
 struct FilterStreamJob {
     std::string copiesText;  // empty or not a number: the stored copy count stays
+    // The print system's own copies argument: the count the filters before this one were given.
+    std::string systemCopiesText;
     std::string jobName;
     std::string jobOwner;
     FilterPpdPairs_t pendingPairs;  // consumed by the pass
@@ -36,6 +38,11 @@ enum class FilterStreamResult_e {
 };
 
 // Sets the copy count from the job's copies text, then streams the job from `input` to `output`.
+// With a job ticket the ticket carries the copies and closes the job: the print system's own
+// request for the copies (its "%RBIBeginNonPPDFeature: *NumCopies" block) and the end-of-job bytes
+// that end the job's last line are left out. When the print system's filter made the job's copies
+// itself (collated, one after the other), its header says the data asks for fewer
+// ("%RBINumCopies:"), and the ticket asks for those.
 FilterStreamResult_e PdRunStreamPass(FilterByteSource& input, FilterByteSink& output, PdCoreData& record,
                                      FilterStreamJob job, const FilterStreamCode& code);
 

@@ -55,6 +55,17 @@ TEST(FilterJobOptionsTest, StandardSourcesFillWhatTheDialogLeftOut)
     EXPECT_EQ(read.jobName, "Quarterly");
     read = PdReadFilterJobOptions({{"job-name", "Quarterly"}, {"PMJobName", "Dialog"}}, arguments);
     EXPECT_EQ(read.jobName, "Dialog");
+    // The standard attributes, when a caller hands them over as options.
+    read = PdReadFilterJobOptions({{"copies", "3"}, {"job-originating-user-name", "ipp-user"}}, arguments);
+    EXPECT_EQ(read.copies, "3");
+    EXPECT_EQ(read.jobOwner, "ipp-user");
+    read = PdReadFilterJobOptions(
+        {{"copies", "3"}, {"PMCopies", "5"}, {"job-originating-user-name", "ipp-user"}, {"PMJobOwner", "mac"}}, arguments);
+    EXPECT_EQ(read.copies, "5");
+    EXPECT_EQ(read.jobOwner, "mac");
+    // Every option stays at hand for a job without record pieces, in the order given.
+    EXPECT_EQ(read.options.size(), 4u);
+    EXPECT_EQ(read.options[1].first, "PMCopies");
 }
 
 TEST(FilterJobOptionsTest, LeadingInteger)

@@ -253,6 +253,54 @@ TEST(PsFilterProgramTest, QueueDefaultDuplexAppliesOnlyToRecordsNotYetCompleted)
     EXPECT_FALSE(Contains(run.output, "mark {"));
 }
 
+// A job without the settings dialog's record, as any other print dialog or lp sends it: its
+// options of the driver and its standard attributes go into the record and so into the ticket and
+// the setup; what the record cannot take is named in the job's messages and never fails the job.
+TEST(PsFilterProgramTest, AJobWithoutTheRecordTakesItsOptionsIntoOne)
+{
+    FilterRun run = PrintSample("QXStaple=1Staple(Left) media=A5 job-uuid=urn:uuid:1");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.output, "@PJL SET FINISH=LEFT1POINT\r\n"));
+    EXPECT_TRUE(Contains(run.output, "%%BeginFeature: *QXStaple 1Staple(Left)\nuserdict /TLOVStaple (1Staple(Left)) put"));
+    EXPECT_TRUE(Contains(run.output, "/HiResPageSize [148000 210000] put"));
+    EXPECT_EQ(run.errors, "");
+
+    run = PrintSample("sides=two-sided-short-edge finishings=5");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.output, "@PJL SET DUPLEX=ON\r\n"));
+    EXPECT_TRUE(Contains(run.output, "@PJL SET BINDING=TOP\r\n"));
+    EXPECT_TRUE(Contains(run.output, "@PJL SET PUNCH=ON\r\n"));
+
+    run = PrintSample("QXStaple=Bogus finishings=12");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Contains(run.output, "@PJL SET FINISH=NONE\r\n"));
+    EXPECT_EQ(run.errors, "INFO: The printer offers no \"QXStaple=Bogus\"; the job goes without it\n"
+                          "INFO: The printer offers no \"finishings=bale\"; the job goes without it\n");
+}
+
+// What the print system's own PostScript filter made of a job for two copies: the ticket asks
+// for them, the PostScript for one set, and the job ends with the closing sequence alone.
+TEST(PsFilterProgramTest, CopiesAreAskedForOnceAndNothingStandsBeforeTheClosing)
+{
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const std::string job = folder.Path() + "/prepared.ps";
+    WriteWholeFile(job, "%!PS-Adobe-3.0\n%%Requirements: numcopies(2)\n%RBINumCopies: 2\n%%EndComments\n"
+                        "%%BeginSetup\n%RBIBeginNonPPDFeature: *NumCopies 2\n"
+                        "2/languagelevel where{pop languagelevel 2 ge}{false}ifelse\n"
+                        "{1 dict begin/NumCopies exch def currentdict end setpagedevice}\n"
+                        "{userdict/#copies 3 -1 roll put}ifelse\n%RBIEndNonPPDFeature\n%%EndSetup\n"
+                        "%%Page: 1 1\nshowpage\n%%Trailer\n%%EOF\n\x04");
+    const FilterRun run = RunFilter({"7", "alice", "Copies", "2", "job-uuid=urn:uuid:2", job});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.output, "@PJL SET QTY=2\r\n"));
+    EXPECT_FALSE(Contains(run.output, "/NumCopies"));
+    EXPECT_FALSE(Contains(run.output, "#copies"));
+    const std::string end = "%%EOF\n\n\x1b%-12345X";
+    ASSERT_GE(run.output.size(), end.size());
+    EXPECT_EQ(run.output.substr(run.output.size() - end.size()), end);
+}
+
 TEST(PsFilterProgramTest, RecordsOfAnotherLayoutOrLengthGiveTheDefaults)
 {
     PdCoreData older = PdGetCoreDefaults();
@@ -465,8 +513,11 @@ TEST(PsFilterProgramTest, OutputOfKnownJobsStaysTheSameByteForByte)
         {"long and odd lines", oddJob, false, "media=A4 sides=one-sided",
          "B915702C018A3FB89351EBAD0BECBFBF7D6D85DB639FD0904FE74D4CD393A3BF"},
     };
+    // The jobs carry the settings dialog's record (the default one), whose jobs the filter prints
+    // as it always did: the options that name the driver's settings are left to the record.
+    const std::string record = RecordOptions(PdGetCoreDefaults());
     for (const Case& c : cases) {
-        const std::vector<std::string> arguments = {"42", "alice", "Golden job", "1", c.options};
+        const std::vector<std::string> arguments = {"42", "alice", "Golden job", "1", record + c.options};
         std::vector<std::string> withFile = arguments;
         withFile.push_back(c.job);
         const FilterRun run = c.onStandardInput ? RunFilter(arguments, sc_samplePpd, c.job) : RunFilter(withFile);

@@ -431,3 +431,98 @@ TEST(StreamPassTest, APageSetupCodeFixedForTheRecordIsMadeOncePerJob)
         EXPECT_EQ(calls, c.calls) << c.name;
     }
 }
+
+// The print system's own filter asks for the copies in a block of its own and ends the job with
+// the end-of-job byte; inside a job ticket, which carries the copies and closes the job, the
+// printer would make every copy again and take the byte for a job of its own.
+TEST(StreamPassTest, WithATicketThePrintSystemsCopiesAndEndOfJobByteAreLeftOut)
+{
+    const std::string copies = "%RBIBeginNonPPDFeature: *NumCopies 2\n"
+                               "2/languagelevel where{pop languagelevel 2 ge}{false}ifelse\n"
+                               "{1 dict begin/NumCopies exch def currentdict end setpagedevice}\n"
+                               "{userdict/#copies 3 -1 roll put}ifelse\n"
+                               "%RBIEndNonPPDFeature\n";
+    const std::string head = "%!PS\n%RBINumCopies: 2\n%%EndComments\n%%BeginSetup\n";
+    const std::string tail = "%%EndSetup\nshowpage\n%%EOF\n";
+    struct Case {
+        const char* name;
+        std::string job;
+        std::string withTicket;  // between the header and the closing
+        std::string withoutTicket;
+    };
+    const std::string setup = "%!PS\n%RBINumCopies: 2\n%COMMENTS\n%%EndComments\n%%BeginSetup\n%SETUP\n";
+    const std::string end = "%PROCSETS\n%%EndSetup\nshowpage\n%%EOF\n";
+    const Case cases[] = {
+        {"copies and end of job", head + copies + tail + "\x04", setup + end, setup + copies + end + "\x04"},
+        // The same words with two percent signs, and a job ending in a line without terminator.
+        {"two percent signs", head + "%" + copies.substr(0, copies.size() - 21) + "%%RBIEndNonPPDFeature\n" + tail +
+                                  "0 0 moveto\x04\x04",
+         setup + end + "0 0 moveto",
+         setup + "%" + copies.substr(0, copies.size() - 21) + "%%RBIEndNonPPDFeature\n" + end + "0 0 moveto\x04\x04"},
+        // A comment inside is no copies block of the print system's: all of it stays.
+        {"not the block", head + "%RBIBeginNonPPDFeature: *NumCopies 2\n2 pop\n%%EndSetup\nshowpage\n%%EOF\n",
+         setup + "%RBIBeginNonPPDFeature: *NumCopies 2\n2 pop\n" + end,
+         setup + "%RBIBeginNonPPDFeature: *NumCopies 2\n2 pop\n" + end},
+        // The end-of-job byte inside the job and before a last line feed is the job's own.
+        {"byte inside", head + tail + "(\x04) pop\x04\n", setup + end + "(\x04) pop\x04\n",
+         setup + end + "(\x04) pop\x04\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunPass(c.job).output, sc_header + c.withTicket + sc_closing) << c.name;
+        EXPECT_EQ(RunWithoutPjl(c.job), c.withoutTicket) << c.name;
+    }
+    // A block that never ends is held no further than a block can be long.
+    const std::string endless = head + "%RBIBeginNonPPDFeature: *NumCopies 2\n" + std::string(2000, 'x') + "\n" + tail;
+    EXPECT_EQ(RunPass(endless).output, sc_header + setup + "%RBIBeginNonPPDFeature: *NumCopies 2\n" +
+                                           std::string(2000, 'x') + "\n" + end + sc_closing);
+}
+
+// The print system's filter says in the header how many copies the data still asks of the
+// printer: when it made collated copies itself, one after the other, the ticket asks for no more.
+// Only for copies it knew of: a count the print dialog gave is news to it.
+TEST(StreamPassTest, TheTicketAsksForTheCopiesTheDataDoesNotHoldYet)
+{
+    FilterStreamCode code = TaggedCode();
+    code.pjlCode = [](const PdCoreData& record, const std::string&, const std::string&) {
+        return "@PJL SET QTY=" + std::to_string(record.Member<DtNumCopies>().Val()) + "\n";
+    };
+    struct Case {
+        const char* header;
+        const char* copies;
+        const char* systemCopies;
+        const char* qty;
+    };
+    const Case cases[] = {
+        {"%RBINumCopies: 1\n", "2", "2", "1"},
+        {"%RBINumCopies: 2\n", "2", "2", "2"},
+        {"%RBINumCopies:3\n", "5", "5", "3"},
+        {"", "2", "2", "2"},
+        {"%RBINumCopies: 1\n", "3", "1", "3"},
+        {"%RBINumCopies: 0\n", "2", "2", "2"},
+        {"%RBINumCopies: many\n", "2", "2", "2"},
+        // After the header the comment is the job's own.
+        {"%%EndComments\n%RBINumCopies: 1\n", "2", "2", "2"},
+    };
+    for (const Case& c : cases) {
+        const std::string job = std::string("%!PS\n") + c.header + "%%EndComments\nshowpage\n";
+        PdCoreData record = PdGetCoreDefaults();
+        TestStringSource source(job, 3);
+        FilterStringSink sink;
+        FilterStreamJob streamJob;
+        streamJob.copiesText = c.copies;
+        streamJob.systemCopiesText = c.systemCopies;
+        ASSERT_EQ(PdRunStreamPass(source, sink, record, streamJob, code), FilterStreamResult_e::Done);
+        const std::string header = std::string("\x1b%-12345X@PJL\n@PJL SET QTY=") + c.qty + "\n";
+        EXPECT_EQ(sink.Text().rfind(header, 0), 0u) << c.header << sink.Text().substr(0, 80);
+        // The header read ahead goes out as it came, with what the pass puts in it.
+        const std::string comments = c.header;
+        const std::string expected = comments.rfind("%%EndComments", 0) == 0
+                                         ? "%!PS\n%COMMENTS\n" + comments + "%%EndComments\nshowpage\n"
+                                         : "%!PS\n" + comments + "%COMMENTS\n%%EndComments\nshowpage\n";
+        EXPECT_NE(sink.Text().find(expected), std::string::npos) << c.header;
+    }
+    // An over-long line in the header still goes out after the ticket and before the next line.
+    const std::string longLine = "%%Title: " + std::string(FilterInputReader::sc_longLineLimit + 100, 't') + "\n";
+    const PassRun run = RunPass("%!PS\n" + longLine + "%%EndComments\n%%BeginSetup\n");
+    EXPECT_EQ(run.output, sc_header + "%!PS\n" + longLine + "%COMMENTS\n%%EndComments\n%%BeginSetup\n%SETUP\n" + sc_closing);
+}

@@ -22,6 +22,10 @@ allowed=(
   # The whole filter in a real print scheduler of the test's own, with a queue, a backend and
   # the helper: the print system's path through the filter, not one of its units.
   filter/tests/cups_end_to_end_test.cpp
+  # Jobs sent with lp to a queue made from the installed PPD, through the print system's own
+  # PostScript filter and the installed filter: what a client's options become on the printer's
+  # side of the whole path, not one of its units.
+  filter/tests/lp_job_options_test.cpp
   # The dialog's layout document (resources/dialog.xrc) loaded with the application's handlers in
   # a program of its own: it covers the document, which is data, not a source.
   ui/app/tests/dialog_layout_test.cpp

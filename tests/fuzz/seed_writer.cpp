@@ -177,6 +177,14 @@ void FilterIntake()
     Write("filter_intake", "options_only", "media=Custom.200x300mm landscape job-name='a b' PMCopies=2 "
                                            "PMJobOwner=u com.apple.print.PMOrientation=2");
     Write("filter_intake", "letter", RecordOptions(PdGetCoreDefaults()) + "media=Letter,Tray1 orientation-requested=3");
+    Write("filter_intake", "driver_options",
+          "QXStaple=1Staple(Left) qxpunch=2HOLES QXLayout=Booklet PageSize=OVB5 QXCbJobCharSize=12 QXStaple=Bogus "
+          "QXThirdPartyFinisherMode=Middle QXOffset=True QXOpStapler=ZV-207 PageRegion=Custom.100x150mm");
+    Write("filter_intake", "attributes",
+          "sides=two-sided-short-edge media=iso_a5_148x210mm,tray-2,stationery finishings=4,5,93,12 "
+          "media-col={media-size={x-dimension=14800 y-dimension=21000} media-source=tray-3} print-quality=3 "
+          "print-color-mode=monochrome output-bin=stacker-1-main media-type=coated-g media-source=by-pass-tray "
+          "job-originating-user-name=u copies=2 orientation-requested=4");
 }
 
 std::string ReadSource(const std::string& path)
@@ -200,6 +208,19 @@ void StreamPass(const std::string& sources)
                                             "%!PS-Adobe-3.0\n%%BeginSetup\n%%BeginFeature: *QXStaple None\n"
                                             "<< >> setpagedevice\n%%EndFeature\n%%EndSetup\n%%Page: 1 1\nshowpage\n"
                                             "%%Trailer\n%%EOF\n");
+    // What the print system's own PostScript filter writes: its copies block and the end-of-job byte.
+    Write("stream_pass", "prepared_copies", std::string("\x00\x00", 2) +
+                                                "%!PS-Adobe-3.0\n%RBINumCopies: 2\n%%EndComments\n%%BeginSetup\n"
+                                                "%RBIBeginNonPPDFeature: *NumCopies 2\n"
+                                                "2/languagelevel where{pop languagelevel 2 ge}{false}ifelse\n"
+                                                "{1 dict begin/NumCopies exch def currentdict end setpagedevice}\n"
+                                                "{userdict/#copies 3 -1 roll put}ifelse\n%RBIEndNonPPDFeature\n"
+                                                "%%EndSetup\n%%Page: 1 1\nshowpage\n%%EOF\n\x04");
+    // Three copies the print system's filter collated into the data itself.
+    Write("stream_pass", "prepared_collated", std::string("\x04\x00", 2) +
+                                                  "%!PS-Adobe-3.0\n%RBINumCopies: 1\n%%EndComments\n%%BeginSetup\n"
+                                                  "%%EndSetup\n%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n"
+                                                  "%%Page: 3 3\nshowpage\n%%EOF\n\x04");
     // The same job with a read error after its bytes, read in pieces of five.
     Write("stream_pass", "setup_block_read_error", std::string("\x13\x05", 2) +
                                                        "%!PS-Adobe-3.0\n%%BeginSetup\n%%BeginFeature: *QXStaple None\n"

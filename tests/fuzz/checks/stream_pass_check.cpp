@@ -1,7 +1,8 @@
 // The stream pass over any job, with or without the small test PPD and pending PPD pairs: it
 // always finishes into a sink that takes everything, whatever the generators insert. A sink that
 // takes the output in batches of any size gets the same bytes. A read error after the job's bytes
-// fails the pass without changing what it writes, and the source is not asked again.
+// fails the pass without changing what it writes, and the source is not asked again. With a job
+// ticket no end-of-job byte stands before the closing.
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "filter/byte_sink.h"
@@ -78,6 +79,8 @@ void CheckStreamPass(const std::uint8_t* data, std::size_t size)
 
     FilterStreamJob job;
     job.copiesText = (choices & 4) != 0 ? "3" : "";
+    // Copies the print system knew of, which its header may say the data already holds.
+    job.systemCopiesText = job.copiesText;
     job.jobName = "fuzz";
     job.jobOwner = "user";
     if ((choices & 1) != 0)
@@ -94,6 +97,13 @@ void CheckStreamPass(const std::uint8_t* data, std::size_t size)
         PdCoreData record = PdGetCoreDefaults();
         MemorySource source(input.Rest(), input.RestSize(), piece, false);
         PD_FUZZ_REQUIRE(PdRunStreamPass(source, whole, record, job, code) == FilterStreamResult_e::Done);
+    }
+    // With a ticket, nothing but the closing follows the job's last line: no end-of-job byte.
+    static const std::string sc_endOfJobAndClosing = "\x04\n\x1b%-12345X";
+    if (code.pjlCode) {
+        const std::string& out = whole.Text();
+        PD_FUZZ_REQUIRE(out.size() < sc_endOfJobAndClosing.size() ||
+                        out.compare(out.size() - sc_endOfJobAndClosing.size(), std::string::npos, sc_endOfJobAndClosing) != 0);
     }
     {
         PdCoreData record = PdGetCoreDefaults();

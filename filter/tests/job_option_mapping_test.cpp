@@ -1,0 +1,331 @@
+#include "filter/job_option_mapping.h"
+
+#include "core/defaults/core_defaults.h"
+#include "core/definitions/definition_enums.h"
+#include "core/page_setup/ppd_choice_merge.h"
+#include "core/ppd/known_ppd_options.h"
+#include "filter/job_options.h"
+#include "filter/job_setup.h"
+#include "tests/support/temp_folder.h"
+#include "util/codecs/base64.h"
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PpdCloser {
+    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+};
+using Ppd_t = std::unique_ptr<ppd_file_t, PpdCloser>;
+
+// The queue's PPD with the job's options marked, as the filter has it.
+Ppd_t OpenMarked(const std::string& path, const PdFilterOptionList_t& options)
+{
+    Ppd_t ppd(ppdOpenFile(path.c_str()));
+    if (!ppd)
+        return ppd;
+    ppdMarkDefaults(ppd.get());
+    cups_option_t* marks = nullptr;
+    int count = 0;
+    for (const auto& [name, value] : options)
+        count = cupsAddOption(name.c_str(), value.c_str(), count, &marks);
+    cupsMarkOptions(ppd.get(), count, marks);
+    cupsFreeOptions(count, marks);
+    return ppd;
+}
+
+struct Intake {
+    PdCoreData record = PdGetCoreDefaults();
+    PdPpdCodes_t pending;
+    std::vector<std::string> messages;
+};
+
+// The filter's settings for a job with these options on a queue with this PPD (none: "").
+Intake Take(const PdFilterOptionList_t& options, const std::string& ppdPath = PD_MODEL_PPD)
+{
+    Intake intake;
+    const PdFilterJobOptions job = PdReadFilterJobOptions(options, PdFilterArguments{"user", "title", "1"});
+    Ppd_t ppd = ppdPath.empty() ? Ppd_t() : OpenMarked(ppdPath, options);
+    EXPECT_TRUE(ppdPath.empty() || ppd) << ppdPath;
+    intake.pending = PdApplyFilterSettings(intake.record, job, ppd.get(),
+                                           [&intake](const std::string& line) { intake.messages.push_back(line); });
+    return intake;
+}
+
+std::string Choice(const PdCoreData& record, const char* keyword)
+{
+    return PdGetRecordPpdChoice(record, keyword);
+}
+
+bool Pending(const Intake& intake, const char* keyword, const char* choice)
+{
+    return std::find(intake.pending.begin(), intake.pending.end(), PdPpdCode_t{keyword, choice}) != intake.pending.end();
+}
+
+// The attribute table names only choices the driver has, and only values the printing library knows.
+TEST(JobOptionMappingTest, TheAttributeTableNamesChoicesOfTheDriver)
+{
+    for (const PdIppAttributeRow& row : PdIppAttributeRows()) {
+        EXPECT_TRUE(PdIsMappedIppAttribute(row.attribute));
+        if (std::strcmp(row.attribute, "finishings") == 0 || std::strcmp(row.attribute, "print-quality") == 0)
+            EXPECT_GE(ippEnumValue(row.attribute, row.value), 3) << row.attribute << " " << row.value;
+        for (const auto& [keyword, choice] : row.choices) {
+            PdCoreData record = PdGetCoreDefaults();
+            const PdPpdChoiceMerge_e result = PdMergePpdChoice(record, keyword, choice, nullptr, nullptr);
+            EXPECT_TRUE(result == PdPpdChoiceMerge_e::Taken || result == PdPpdChoiceMerge_e::NotTaken)
+                << row.attribute << " " << row.value << ": " << keyword << "=" << choice;
+        }
+    }
+}
+
+TEST(JobOptionMappingTest, AttributeValuesStandForChoicesOfTheDriver)
+{
+    using Codes_t = std::optional<PdPpdCodes_t>;
+    struct Case {
+        const char* attribute;
+        const char* value;
+        PdIppOrientation_e orientation;
+        Codes_t expected;
+    };
+    const PdIppOrientation_e portrait = PdIppOrientation_e::Portrait;
+    const PdIppOrientation_e landscape = PdIppOrientation_e::Landscape;
+    const Case cases[] = {
+        {"sides", "one-sided", portrait, PdPpdCodes_t{{"QXDuplex", "False"}}},
+        {"sides", "two-sided-long-edge", portrait, PdPpdCodes_t{{"QXDuplex", "True"}, {"QXBinding", "LeftBinding"}}},
+        {"sides", "two-sided-long-edge", landscape, PdPpdCodes_t{{"QXDuplex", "True"}, {"QXBinding", "TopBinding"}}},
+        {"sides", "two-sided-short-edge", portrait, PdPpdCodes_t{{"QXDuplex", "True"}, {"QXBinding", "TopBinding"}}},
+        {"sides", "two-sided-short-edge", landscape, PdPpdCodes_t{{"QXDuplex", "True"}, {"QXBinding", "LeftBinding"}}},
+        {"sides", "both", portrait, std::nullopt},
+        // Enumerations by number or keyword.
+        {"finishings", "4", portrait, PdPpdCodes_t{{"QXStaple", "1Staple(Left)"}}},
+        {"finishings", "staple", portrait, PdPpdCodes_t{{"QXStaple", "1Staple(Left)"}}},
+        {"finishings", "5", portrait, PdPpdCodes_t{{"QXPunch", "2holes"}}},
+        {"finishings", "93", portrait, PdPpdCodes_t{{"QXFoldMode", "CenterFold"}}},
+        {"finishings", "8", portrait, PdPpdCodes_t{{"QXLayout", "Booklet"}, {"QXFoldStitch", "2Positions"}}},
+        {"finishings", "11", portrait, PdPpdCodes_t{{"QXFoldTrim", "True"}}},
+        {"finishings", "7", portrait, PdPpdCodes_t{{"QXLayout", "AdhBinding"}}},
+        {"finishings", "29", portrait, PdPpdCodes_t{{"QXBinding", "TopBinding"}, {"QXStaple", "2StapleNormal"}}},
+        {"finishings", "3", portrait, PdPpdCodes_t{}},
+        {"finishings", "12", portrait, std::nullopt},  // bale
+        {"finishings", "99999", portrait, std::nullopt},
+        {"print-quality", "3", portrait, PdPpdCodes_t{{"Resolution", "600dpi"}}},
+        {"print-quality", "high", portrait, PdPpdCodes_t{{"Resolution", "1200dpi"}}},
+        {"print-color-mode", "monochrome", portrait, PdPpdCodes_t{{"QXColorMode", "GrayScale"}}},
+        {"print-color-mode", "color", portrait, PdPpdCodes_t{}},
+        {"cupsPrintQuality", "High", portrait, PdPpdCodes_t{{"Resolution", "1200dpi"}}},
+        // Keywords of the standard, and the driver's own choice names however they are written.
+        {"media-type", "stationery", portrait, PdPpdCodes_t{{"QXMediaType", "Plain"}}},
+        {"media-type", "stationery-prepunched", portrait,
+         PdPpdCodes_t{{"QXMediaType", "Plain"}, {"QXMediaPrepunched", "True"}}},
+        {"media-type", "coated-g", portrait, PdPpdCodes_t{{"QXMediaType", "CoatedG"}}},
+        {"media-type", "transparency", portrait, std::nullopt},
+        {"media-source", "tray-2", portrait, PdPpdCodes_t{{"InputSlot", "Tray2"}}},
+        {"media-source", "Tray9", portrait, PdPpdCodes_t{{"InputSlot", "Tray9"}}},
+        {"media-source", "by-pass-tray", portrait, PdPpdCodes_t{{"InputSlot", "MBT"}}},
+        {"media-source", "auto", portrait, PdPpdCodes_t{}},
+        {"media-source", "tray-10", portrait, std::nullopt},
+        {"output-bin", "stacker-1-main", portrait, PdPpdCodes_t{{"OutputBin", "Stacker1Main"}}},
+        {"output-bin", "stacker", portrait, PdPpdCodes_t{{"OutputBin", "StackerAuto"}}},
+        {"output-bin", "face-up", portrait, std::nullopt},
+        // What the print system's own filter did is not asked again.
+        {"number-up", "2", portrait, std::nullopt},
+        {"page-ranges", "1-2", portrait, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PdMapIppAttribute(c.attribute, c.value, c.orientation), c.expected) << c.attribute << "=" << c.value;
+    EXPECT_FALSE(PdIsMappedIppAttribute("number-up"));
+    EXPECT_FALSE(PdIsMappedIppAttribute("mirror"));
+}
+
+TEST(JobOptionMappingTest, MediaNamesGiveTheDriversSizeOrACustomOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"iso_a4_210x297mm", "A4"},
+        {"iso_a5_148x210mm", "A5"},
+        {"jis_b5_182x257mm", "OVB5"},
+        {"na_letter_8.5x11in", "Letter"},
+        {"na_legal_8.5x14in", "Legal"},
+        {"jpn_hagaki_100x148mm", "OVPostcard"},
+        {"om_8k_270x390mm", "8K"},
+        // Two of the driver's sizes have these extents: the earlier one.
+        {"na_9x11_9x11in", "9x11"},
+        {"custom_100x150mm", "Custom.100.00x150.00mm"},
+        {"custom_label_100x150mm", "Custom.100.00x150.00mm"},
+        {"custom_4x6in", "Custom.101.60x152.40mm"},
+        {"A4", "A4"},
+        {"tray-1", ""},
+        {"custom_", ""},
+        {"", ""},
+    };
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ(PdMediaTextOfSizeName(name), text) << name;
+    // Extents in hundredths of a millimetre, either way round, within a millimetre of a size.
+    EXPECT_EQ(PdMediaTextOfExtents(21000, 29700), "A4");
+    EXPECT_EQ(PdMediaTextOfExtents(29700, 21000), "A4");
+    EXPECT_EQ(PdMediaTextOfExtents(20950, 29750), "A4");
+    EXPECT_EQ(PdMediaTextOfExtents(20800, 29700), "Custom.208.00x297.00mm");
+    EXPECT_EQ(PdMediaTextOfExtents(0, 29700), "");
+    EXPECT_EQ(PdMediaTextOfExtents(-5, 29700), "");
+}
+
+// A job without the driver's record takes its PPD options and attributes into the record; a job
+// with it keeps the record as it is.
+TEST(JobOptionMappingTest, AJobWithoutTheRecordTakesItsOptionsIntoOne)
+{
+    struct Case {
+        const char* name;
+        PdFilterOptionList_t options;
+        std::vector<std::pair<const char*, const char*>> expected;
+    };
+    const Case cases[] = {
+        {"a staple", {{"QXStaple", "1Staple(Left)"}}, {{"QXStaple", "1Staple(Left)"}}},
+        {"a punch in other letter case", {{"qxpunch", "3HOLES"}}, {{"QXPunch", "3holes"}}},
+        {"one-sided against the queue's default duplex", {{"sides", "one-sided"}}, {{"QXDuplex", "False"}}},
+        {"no duplex, as the printing library writes it", {{"QXDuplex", "false"}}, {{"QXDuplex", "False"}}},
+        {"short edge", {{"sides", "two-sided-short-edge"}}, {{"QXDuplex", "True"}, {"QXBinding", "TopBinding"}}},
+        // A corner staple asks for the top binding; the sheet's sides say the job is bound on
+        // the long edge, and the staple follows.
+        {"corner staple, long edge", {{"finishings", "4"}, {"sides", "two-sided-long-edge"}},
+         {{"QXStaple", "1Staple(Left)"}, {"QXDuplex", "True"}, {"QXBinding", "LeftBinding"}}},
+        {"size by PWG name", {{"media", "iso_a5_148x210mm"}}, {{"PageSize", "A5"}}},
+        {"size by PPD name", {{"PageSize", "OVB5"}}, {{"PageSize", "OVB5"}}},
+        {"size, source and type in one media", {{"media", "na_letter_8.5x11in,tray-3,stationery"}},
+         {{"PageSize", "Letter"}, {"InputSlot", "Tray3"}, {"QXMediaType", "Plain"}}},
+        {"media-col", {{"media-col", "{media-size={x-dimension=14800 y-dimension=21000} media-source=tray-2}"}},
+         {{"PageSize", "A5"}, {"InputSlot", "Tray2"}}},
+        {"several finishings", {{"finishings", "5,14"}}, {{"QXPunch", "2holes"}, {"QXOffset", "True"}}},
+        {"saddle stitch", {{"finishings", "8"}},
+         {{"QXLayout", "Booklet"}, {"QXFoldStitch", "2Positions"}, {"QXFoldMode", "MultiCenterFold"}}},
+        {"quality and colour", {{"print-quality", "3"}, {"print-color-mode", "monochrome"}},
+         {{"Resolution", "600dpi"}, {"QXColorMode", "GrayScale"}}},
+        {"output bin", {{"output-bin", "stacker"}}, {{"OutputBin", "StackerAuto"}}},
+        // The print system names the quality its own way, and gives every job of a colour queue
+        // "color", which asks for no more than the record's automatic colour.
+        {"the print system's quality", {{"cupsPrintQuality", "Draft"}}, {{"Resolution", "600dpi"}}},
+        {"every job's colour", {{"print-color-mode", "color"}}, {{"QXColorMode", "Auto"}}},
+        // An attribute leaves the options the job names itself alone.
+        {"own options first", {{"QXColorMode", "GrayScale"}, {"print-color-mode", "auto"}, {"QXDuplex", "False"},
+                               {"sides", "two-sided-short-edge"}, {"PageSize", "A5"}, {"media", "iso_a4_210x297mm"}},
+         {{"QXColorMode", "GrayScale"}, {"QXDuplex", "False"}, {"QXBinding", "TopBinding"}, {"PageSize", "A5"}}},
+        // The queue's installable options and the page setup's own work are no job settings.
+        {"number-up", {{"number-up", "2"}, {"page-ranges", "1"}}, {{"QXNup", "None"}}},
+    };
+    for (const Case& c : cases) {
+        const Intake intake = Take(c.options);
+        for (const auto& [keyword, choice] : c.expected)
+            EXPECT_EQ(Choice(intake.record, keyword), choice) << c.name << ": " << keyword;
+        EXPECT_TRUE(intake.messages.empty()) << c.name << ": " << intake.messages.front();
+    }
+    // The settings dialog's record wins whole: nothing of the job's own options is mixed in.
+    const std::string image = TlBase64Encode(PdGetCoreDefaults().GetImage(), sizeof(PdCoreData));
+    PdFilterOptionList_t withRecord = {{"QXStaple", "1Staple(Left)"}, {"sides", "one-sided"}, {"finishings", "5"}};
+    for (std::size_t at = 0, piece = 1; at < image.size(); at += 255, ++piece) {
+        char name[16];
+        std::snprintf(name, sizeof name, "S_PCD%04zu", piece);
+        withRecord.emplace_back(name, image.substr(at, 255));
+    }
+    const Intake recorded = Take(withRecord);
+    EXPECT_EQ(std::memcmp(recorded.record.GetImage(), PdGetCoreDefaults().GetImage(), sizeof(PdCoreData)), 0);
+    EXPECT_TRUE(recorded.pending.empty());
+    EXPECT_TRUE(recorded.messages.empty());
+}
+
+// The PPD's order decides between two options, whatever order the job lists them in; the one the
+// record could not keep is named, and the record's own choice replaces what the print system
+// wrote for it.
+TEST(JobOptionMappingTest, ThePpdsOrderDecidesAndTheLoserIsNamed)
+{
+    for (const PdFilterOptionList_t& options :
+         {PdFilterOptionList_t{{"QXLayout", "Booklet"}, {"QXStaple", "1Staple(Left)"}},
+          PdFilterOptionList_t{{"QXStaple", "1Staple(Left)"}, {"QXLayout", "Booklet"}}}) {
+        const Intake intake = Take(options);
+        EXPECT_EQ(Choice(intake.record, "QXStaple"), "1Staple(Left)");
+        EXPECT_EQ(Choice(intake.record, "QXLayout"), "None");
+        ASSERT_EQ(intake.messages.size(), 1u);
+        EXPECT_NE(intake.messages[0].find("\"QXLayout=Booklet\""), std::string::npos) << intake.messages[0];
+        EXPECT_TRUE(Pending(intake, "QXLayout", "None"));
+        EXPECT_TRUE(Pending(intake, "QXStaple", "1Staple(Left)"));
+    }
+}
+
+TEST(JobOptionMappingTest, WhatTheRecordCannotTakeIsNamedAndLeftOut)
+{
+    struct Case {
+        PdFilterOptionList_t options;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{{"QXStaple", "Bogus"}}, "\"QXStaple=Bogus\""},
+        {{{"Resolution", "300dpi"}}, "\"Resolution=300dpi\""},
+        {{{"QXCbJobCharSize", "3"}}, "\"QXCbJobCharSize=3\""},
+        {{{"sides", "both"}}, "\"sides=both\""},
+        {{{"finishings", "12"}}, "\"finishings=bale\""},
+        {{{"media", "tray-99"}}, "\"media=tray-99\""},
+        {{{"media", "custom_70000x70000mm"}}, "\"media=custom_70000x70000mm\""},
+        {{{"print-quality", "7"}}, "\"print-quality=7\""},
+        {{{"media-type", "transparency"}}, "\"media-type=transparency\""},
+        // A contradiction inside the job's attributes: the fold takes the punch away.
+        {{{"finishings", "5,93"}}, "\"finishings=punch\""},
+        // The printer's units are the queue's, not the job's.
+        {{{"QXOpStapler", "ZV-207"}}, "\"QXOpStapler=ZV-207\""},
+    };
+    for (const Case& c : cases) {
+        const Intake intake = Take(c.options);
+        ASSERT_EQ(intake.messages.size(), 1u) << c.named;
+        EXPECT_EQ(intake.messages[0].rfind("INFO: ", 0), 0u) << intake.messages[0];
+        EXPECT_NE(intake.messages[0].find(c.named), std::string::npos) << intake.messages[0];
+        EXPECT_EQ(intake.messages[0].find('\n'), intake.messages[0].size() - 1) << intake.messages[0];
+    }
+    // A value of the job is repeated without what could start another message.
+    const Intake injected = Take({{"QXStaple", "x\nERROR: y\r"}});
+    ASSERT_EQ(injected.messages.size(), 1u);
+    EXPECT_EQ(injected.messages[0].find('\n'), injected.messages[0].size() - 1) << injected.messages[0];
+    EXPECT_EQ(injected.messages[0].find('\r'), std::string::npos);
+    const Intake longValue = Take({{"QXStaple", std::string(5000, 'v')}});
+    ASSERT_EQ(longValue.messages.size(), 1u);
+    EXPECT_LT(longValue.messages[0].size(), 400u);
+}
+
+// A queue whose PPD names the printer's units: what they cannot do is left out, what a unit of
+// the queue's (or, for this job, of the job's marks) can do is taken.
+TEST(JobOptionMappingTest, TheQueuesInstallableOptionsDecideWhatTheUnitsCanDo)
+{
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    std::string text = ReadWholeFile(PD_MODEL_PPD);
+    const std::string group = "*CloseGroup: InstallableOptions";
+    const std::string::size_type at = text.find(group);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "*OpenUI *QXOpStapler/Stapler: PickOne\n*DefaultQXOpStapler: None\n*QXOpStapler None/None: \"\"\n"
+                    "*QXOpStapler ZV-207/Stapler: \"\"\n*CloseUI: *QXOpStapler\n");
+    const std::string path = folder.Path() + "/units.ppd";
+    WriteWholeFile(path, text);
+
+    PdInstallableOptions options;
+    ASSERT_TRUE(PdReadQueueInstalledOptions(OpenMarked(path, {}).get(), options));
+    EXPECT_EQ(options.Member<DtStapler>().Val(), 0);
+    EXPECT_EQ(options.Member<DtInstallableOptionsConfigured>().Val(), 1);
+    EXPECT_FALSE(PdReadQueueInstalledOptions(OpenMarked(PD_MODEL_PPD, {}).get(), options));
+
+    const Intake bare = Take({{"QXStaple", "1Staple(Left)"}}, path);
+    EXPECT_EQ(Choice(bare.record, "QXStaple"), "None");
+    ASSERT_EQ(bare.messages.size(), 1u);
+    EXPECT_NE(bare.messages[0].find("\"QXStaple=1Staple(Left)\""), std::string::npos);
+    EXPECT_TRUE(Pending(bare, "QXStaple", "None"));
+
+    const Intake stapler = Take({{"QXOpStapler", "ZV-207"}, {"QXStaple", "1Staple(Left)"}}, path);
+    EXPECT_EQ(Choice(stapler.record, "QXStaple"), "1Staple(Left)");
+    EXPECT_TRUE(stapler.messages.empty());
+}
+
+}  // namespace

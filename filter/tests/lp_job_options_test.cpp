@@ -1,0 +1,253 @@
+// Jobs sent with lp, as a user of any Linux client prints, to a queue that a private print
+// scheduler made with lpadmin from the installed PPD: through the print system's own PostScript
+// filter and the installed filter to a backend that keeps what the printer would get. Each case
+// gives an option or attribute of the job and what the printer reads of it: a line of the job
+// ticket, and the setup of the PostScript.
+#include "core/defaults/core_defaults.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/program_run.h"
+#include "util/codecs/base64.h"
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char sc_queue[] = "X7700";
+const std::string sc_closing = "\n\x1b%-12345X";
+
+std::string Installed(const std::string& path)
+{
+    return std::string(PD_INSTALLED_ROOT) + path;
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The default record as the print dialog's panel stores it: 146 pieces of Base64 text.
+std::vector<std::string> RecordPieceOptions()
+{
+    const std::string text = TlBase64Encode(PdGetCoreDefaults().GetImage(), sizeof(PdCoreData));
+    std::vector<std::string> arguments;
+    for (std::size_t at = 0, piece = 1; at < text.size(); at += 255, ++piece) {
+        char name[16];
+        std::snprintf(name, sizeof name, "S_PCD%04zu", piece);
+        arguments.push_back("-o");
+        arguments.push_back(std::string(name) + "=" + text.substr(at, 255));
+    }
+    return arguments;
+}
+
+struct Job {
+    int id = 0;
+    std::string problem;
+    PdPrivateCupsd::Capture capture;
+    std::string ticket;
+    std::string postScript;
+};
+
+class LpJobOptions : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_scheduler = std::make_unique<PdPrivateCupsd>();
+        PdPrivateCupsd::Setup setup;
+        setup.filters = {Installed(PD_CUPS_FILTER_FOLDER "/ps_filter"), PD_PSTOPS};
+        // The filter's helper would wake the printer: the recording stand-in takes its place.
+        setup.renamedFilters = {{PD_WOL_TEST_HELPER, "ps_filter_helper"}};
+        setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
+        if (!s_scheduler->Start(setup, s_problem)) {
+            s_problem = "the print scheduler did not start: " + s_problem;
+            return;
+        }
+        const ProgramRun lpadmin =
+            RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", sc_queue, "-v", "pdcapture:/capture", "-P",
+                        Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
+                       {"PATH=/usr/bin:/bin", "LANG=C"});
+        if (lpadmin.exitCode != 0)
+            s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+    }
+    static void TearDownTestSuite() { s_scheduler.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(s_problem.empty()) << s_problem; }
+
+    // Sends the sample job with the arguments and waits for what the printer gets.
+    static Job Print(const std::vector<std::string>& arguments)
+    {
+        Job job;
+        std::vector<std::string> command{PD_LP, "-h", s_scheduler->Server(), "-d", sc_queue, "-t", "Lp case"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        command.push_back(PD_SAMPLE_JOB);
+        const ProgramRun lp = RunProgram(command, {"PATH=/usr/bin:/bin", "LANG=C"});
+        const std::string::size_type at = lp.output.find(std::string("request id is ") + sc_queue + "-");
+        if (lp.exitCode != 0 || at == std::string::npos) {
+            job.problem = "lp failed: " + lp.output + lp.errors;
+            return job;
+        }
+        job.id = std::atoi(lp.output.c_str() + at + 15 + std::char_traits<char>::length(sc_queue));
+        if (!s_scheduler->WaitForCapture(job.id, std::chrono::seconds(60), job.capture)) {
+            job.problem = "no job " + std::to_string(job.id) + " reached the backend\n" + s_scheduler->Log();
+            return job;
+        }
+        const std::string& data = job.capture.data;
+        const std::string::size_type enter = data.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+        if (data.rfind("\x1b%-12345X@PJL\n", 0) != 0 || enter == std::string::npos) {
+            job.problem = "no job ticket in front of the job: " + data.substr(0, 200);
+            return job;
+        }
+        job.ticket = data.substr(0, enter);
+        job.postScript = data.substr(enter);
+        return job;
+    }
+
+    static std::unique_ptr<PdPrivateCupsd> s_scheduler;
+    static std::string s_problem;
+};
+
+std::unique_ptr<PdPrivateCupsd> LpJobOptions::s_scheduler;
+std::string LpJobOptions::s_problem;
+
+}  // namespace
+
+// One job per option or attribute a client sends: each gives its line of the ticket (and, for a
+// size, the page size of the setup), as the queue's defaults would not.
+TEST_F(LpJobOptions, EachOptionAndAttributeReachesTheTicket)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> expected;  // in the ticket, or the PostScript for a page size
+    };
+    const Case cases[] = {
+        // The queue's defaults: two-sided on the long edge, no finishing.
+        {{}, {"@PJL SET DUPLEX=ON\r\n", "@PJL SET BINDING=LEFT\r\n", "@PJL SET FINISH=NONE\r\n", "@PJL SET PUNCH=OFF\r\n"}},
+        // Options of the queue's PPD.
+        {{"-o", "QXStaple=1Staple(Left)"}, {"@PJL SET FINISH=LEFT1POINT\r\n"}},
+        {{"-o", "QXPunch=2holes"}, {"@PJL SET PUNCH=ON\r\n"}},
+        {{"-o", "QXDuplex=False"}, {"@PJL SET DUPLEX=OFF\r\n"}},
+        {{"-o", "QXFoldMode=ZFold"}, {"@PJL SET FOLDING=ZFOLD\r\n"}},
+        {{"-o", "OutputBin=StaplerMain"}, {"@PJL SET OUTBIN=BIN1\r\n"}},
+        {{"-o", "InputSlot=Tray3"}, {"@PJL SET MEDIASOURCE=TRAY3\r\n"}},
+        {{"-o", "Resolution=600dpi"}, {"@PJL SET RESOLUTION=600\r\n"}},
+        {{"-o", "QXColorMode=GrayScale"}, {"@PJL SET OVCOLORSELECT=GRAYSCALE\r\n"}},
+        {{"-o", "PageSize=A5"}, {"/HiResPageSize [148000 210000] put"}},
+        // The standard attributes.
+        {{"-o", "sides=one-sided"}, {"@PJL SET DUPLEX=OFF\r\n"}},
+        {{"-o", "sides=two-sided-short-edge"}, {"@PJL SET DUPLEX=ON\r\n", "@PJL SET BINDING=TOP\r\n"}},
+        {{"-o", "media=iso_a5_148x210mm"}, {"/HiResPageSize [148000 210000] put"}},
+        {{"-o", "media=jis_b5_182x257mm"}, {"/HiResPageSize [182000 257000] put"}},
+        {{"-o", "media=na_letter_8.5x11in"}, {"/HiResPageSize [215900 279400] put"}},
+        {{"-o", "media=custom_100x150mm"}, {"/HiResPageSize [100000 150000] put"}},
+        {{"-o", "media-col={media-size={x-dimension=14800 y-dimension=21000}}"}, {"/HiResPageSize [148000 210000] put"}},
+        {{"-o", "media-type=stationery"}, {"@PJL SET MEDIATYPE=PAPER\r\n"}},
+        {{"-o", "media-source=tray-2"}, {"@PJL SET MEDIASOURCE=TRAY2\r\n"}},
+        {{"-o", "output-bin=stacker"}, {"@PJL SET OUTBIN=BIN9\r\n"}},
+        {{"-o", "print-color-mode=monochrome"}, {"@PJL SET OVCOLORSELECT=GRAYSCALE\r\n"}},
+        {{"-o", "print-quality=3"}, {"@PJL SET RESOLUTION=600\r\n"}},
+        {{"-o", "print-color-mode=monochrome", "-o", "QXColorMode=Color"}, {"@PJL SET OVCOLORSELECT=FULLCOLOR\r\n"}},
+        {{"-o", "finishings=4"}, {"@PJL SET FINISH=LEFT1POINT\r\n"}},
+        {{"-o", "finishings=5"}, {"@PJL SET PUNCH=ON\r\n"}},
+        {{"-o", "finishings=93"}, {"@PJL SET FOLDING=CENTERFOLDIN\r\n"}},
+        {{"-o", "finishings=8"}, {"@PJL SET LAYOUT=BOOKLET4IN1\r\n", "@PJL SET FINISH=CENTER\r\n"}},
+        {{"-o", "finishings=11"}, {"@PJL SET TRIM=ON\r\n"}},
+        {{"-o", "finishings=7"}, {"@PJL SET LAYOUT=ADHESIVE\r\n"}},
+        {{"-o", "finishings=4", "-o", "sides=two-sided-long-edge"},
+         {"@PJL SET FINISH=LEFT1POINT\r\n", "@PJL SET DUPLEX=ON\r\n", "@PJL SET BINDING=LEFT\r\n"}},
+        {{"-t", "Quarterly report"}, {"@PJL SET JOBNAME=\"Quarterly report\"\r\n"}},
+    };
+    const std::string user = std::string("@PJL SET USERNAME=\"") + cupsUser() + "\"\r\n";
+    for (const Case& c : cases) {
+        std::string name;
+        for (const std::string& argument : c.arguments)
+            name += argument + " ";
+        const Job job = Print(c.arguments);
+        ASSERT_TRUE(job.problem.empty()) << name << job.problem;
+        for (const std::string& expected : c.expected) {
+            // A ticket line once; the page size in the setup and on every page.
+            const bool line = expected.rfind("@PJL", 0) == 0;
+            const std::size_t count = Count(line ? job.ticket : job.postScript, expected);
+            EXPECT_TRUE(line ? count == 1 : count > 0) << name << "wants " << expected << "\noptions: "
+                                                       << job.capture.options << "\n" << job.ticket;
+        }
+        EXPECT_EQ(Count(job.ticket, user), 1u) << name;
+        // Nothing but the job's last line stands before the closing.
+        ASSERT_GE(job.postScript.size(), sc_closing.size());
+        EXPECT_EQ(job.postScript.substr(job.postScript.size() - sc_closing.size() - 6), "%%EOF\n" + sc_closing) << name;
+    }
+}
+
+// Copies once: the ticket asks for two and the PostScript for none of its own; or, where the print
+// system's filter collated the copies itself into the data, the ticket asks for no more.
+TEST_F(LpJobOptions, TwoCopiesAreMadeOnce)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* quantity;
+        std::size_t pages;  // in the data
+    };
+    const Case cases[] = {
+        {{"-n", "2"}, "@PJL SET QTY=2\r\n", 2},
+        {{"-n", "2", "-o", "collate=true"}, "@PJL SET QTY=1\r\n", 4},
+    };
+    for (const Case& c : cases) {
+        const Job job = Print(c.arguments);
+        ASSERT_TRUE(job.problem.empty()) << job.problem;
+        EXPECT_EQ(Count(job.ticket, "@PJL SET QTY="), 1u);
+        EXPECT_EQ(Count(job.ticket, c.quantity), 1u) << job.ticket;
+        EXPECT_EQ(Count(job.postScript, "/NumCopies"), 0u);
+        EXPECT_EQ(Count(job.postScript, "#copies"), 0u);
+        EXPECT_EQ(Count(job.postScript, "\nshowpage\n"), c.pages) << c.quantity;
+    }
+}
+
+// What the record cannot take never fails the job: it is left out and named in the log.
+TEST_F(LpJobOptions, AnOptionTheRecordCannotTakeIsLeftOutAndNamed)
+{
+    const Job job = Print({"-o", "QXStaple=Bogus", "-o", "finishings=12"});
+    ASSERT_TRUE(job.problem.empty()) << job.problem;
+    EXPECT_EQ(Count(job.ticket, "@PJL SET FINISH=NONE\r\n"), 1u);
+    // The scheduler keeps the messages in its log (quotes escaped), in its own time.
+    const std::string prefix = "[Job " + std::to_string(job.id) + "] The printer offers no \\\"";
+    const std::vector<std::string> wanted = {prefix + "QXStaple=Bogus\\\"", prefix + "finishings=bale\\\""};
+    std::string log;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto logged = [&] {
+        std::ifstream file(s_scheduler->Root() + "/log/error_log");
+        log.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) { return log.find(w) != std::string::npos; });
+    };
+    while (!logged() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const std::string& w : wanted)
+        EXPECT_NE(log.find(w), std::string::npos) << w << "\n" << s_scheduler->Log();
+}
+
+// A job that carries the settings dialog's record is printed as the record says.
+TEST_F(LpJobOptions, TheRecordOfTheSettingsDialogWins)
+{
+    std::vector<std::string> arguments = RecordPieceOptions();
+    for (const char* option : {"QXStaple=1Staple(Left)", "sides=one-sided", "finishings=5"}) {
+        arguments.push_back("-o");
+        arguments.push_back(option);
+    }
+    const Job job = Print(arguments);
+    ASSERT_TRUE(job.problem.empty()) << job.problem;
+    EXPECT_EQ(Count(job.ticket, "@PJL SET FINISH=NONE\r\n"), 1u) << job.ticket;
+    EXPECT_EQ(Count(job.ticket, "@PJL SET PUNCH=OFF\r\n"), 1u);
+    EXPECT_EQ(Count(job.ticket, "@PJL SET DUPLEX=ON\r\n"), 1u);
+}
