@@ -19,6 +19,7 @@ constexpr int sc_fields = 1 + sc_languages + 1;  // key, the languages, status
 // The tags of the status, one per translated column (US English is the stand-in itself).
 const char* const sc_columnTags[sc_languages] = {nullptr, "ja", "fr", "it", "de", "es", "tw", "cn", "ko"};
 const std::string sc_untranslated = "untranslated=";
+const std::string sc_same = "same=";
 
 struct Failure {
     std::string reason;
@@ -116,17 +117,20 @@ bool IsKey(const std::string& key)
     return true;
 }
 
-// Which language columns the status marks as holding the US English stand-in.
-bool ReadStatus(const std::string& status, bool (&untranslated)[sc_languages])
+// Which language columns the status says hold the US English text: "untranslated=" marks a
+// stand-in still waiting for its translation, "same=" and a reason after a colon a text that is
+// the US English one on purpose (a unit, a paper-size name, a product name).
+struct RowStatus {
+    bool matchesEnglish[sc_languages] = {};
+    bool untranslated = false;
+};
+
+bool ReadTags(const std::string& tagList, bool (&columns)[sc_languages])
 {
-    for (bool& flag : untranslated)
-        flag = false;
-    if (status == "-")
-        return true;
-    if (status.compare(0, sc_untranslated.size(), sc_untranslated) != 0 || status.size() == sc_untranslated.size())
+    if (tagList.empty() || tagList.back() == ',')
         return false;
     int lastColumn = 0;
-    std::stringstream tags(status.substr(sc_untranslated.size()));
+    std::stringstream tags(tagList);
     std::string tag;
     while (std::getline(tags, tag, ',')) {
         int column = 1;
@@ -135,10 +139,27 @@ bool ReadStatus(const std::string& status, bool (&untranslated)[sc_languages])
         // Known tags in column order, each once.
         if (column == sc_languages || column <= lastColumn)
             return false;
-        untranslated[column] = true;
+        columns[column] = true;
         lastColumn = column;
     }
-    return status.back() != ',';
+    return true;
+}
+
+bool ReadStatus(const std::string& status, RowStatus& row)
+{
+    row = RowStatus();
+    if (status == "-")
+        return true;
+    if (status.compare(0, sc_untranslated.size(), sc_untranslated) == 0) {
+        row.untranslated = true;
+        return ReadTags(status.substr(sc_untranslated.size()), row.matchesEnglish);
+    }
+    if (status.compare(0, sc_same.size(), sc_same) != 0)
+        return false;
+    const std::size_t colon = status.find(": ", sc_same.size());
+    if (colon == std::string::npos || status.find_first_not_of(' ', colon + 2) == std::string::npos)
+        return false;
+    return ReadTags(status.substr(sc_same.size(), colon - sc_same.size()), row.matchesEnglish);
 }
 
 // One row, or the reason it is refused.
@@ -169,17 +190,18 @@ bool ReadRow(const std::string& line, std::string& key, std::u32string (&texts)[
         if (!failure.reason.empty())
             return false;
     }
-    bool untranslated[sc_languages];
-    if (!ReadStatus(fields.back(), untranslated)) {
+    RowStatus status;
+    if (!ReadStatus(fields.back(), status)) {
         failure.reason = "bad status \"" + fields.back() +
-                         "\" (- or untranslated= and tags ja,fr,it,de,es,tw,cn,ko in that order)";
+                         "\" (-, untranslated= and tags, or same= and tags, a colon and the reason; "
+                         "tags ja,fr,it,de,es,tw,cn,ko in that order)";
         return false;
     }
     int empty = 0;
     for (int column = 0; column < sc_languages; ++column) {
-        if (untranslated[column] && texts[column] != texts[0]) {
-            failure.reason = std::string("bad status: the ") + columnNames[column] +
-                             " column is marked untranslated but differs from US English";
+        if (status.matchesEnglish[column] && texts[column] != texts[0]) {
+            failure.reason = std::string("bad status: the ") + columnNames[column] + " column is marked " +
+                             (status.untranslated ? "untranslated" : "the same") + " but differs from US English";
             return false;
         }
         empty += texts[column].empty() ? 1 : 0;

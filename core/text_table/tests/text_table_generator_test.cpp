@@ -97,6 +97,12 @@ TEST(TextTableGenerator, RefusesADamagedRowNamingItsLine)
         {"translated cell marked untranslated",
          header + "L10N_LBL_BAD\tOff\tOff\tAus\tOff\tOff\tOff\tOff\tOff\tOff\tuntranslated=ja,fr\n",
          ":2: bad status: the French column is marked untranslated but differs from US English"},
+        {"same without a reason", header + Row("L10N_LBL_BAD", "mm", "same=ja,fr"), ":2: bad status"},
+        {"same with an empty reason", header + Row("L10N_LBL_BAD", "mm", "same=ja: "), ":2: bad status"},
+        {"same with an unknown tag", header + Row("L10N_LBL_BAD", "mm", "same=en: unit"), ":2: bad status"},
+        {"translated cell marked the same",
+         header + "L10N_LBL_BAD\tOff\tOff\tAus\tOff\tOff\tOff\tOff\tOff\tOff\tsame=ja,fr: kept\n",
+         ":2: bad status: the French column is marked the same but differs from US English"},
         {"empty in some languages", header + "L10N_LBL_BAD\t\t\t\t\tX\t\t\t\t\t-\n",
          ":2: empty in some languages only"},
         {"too few rows", header + Rows(0, 2), ":3: 2 rows, expected " + std::to_string(sc_rows)},
@@ -120,7 +126,8 @@ TEST(TextTableGenerator, WritesEveryTextAsAnAsciiWideLiteral)
     ASSERT_FALSE(folder.Path().empty());
     const std::string text = "Caf\xC3\xA9 \xE2\x80\xA6 \xF0\x9F\x96\xA8 \"q\" a?\?=b c\\\\d e\\nf";
     const std::string data = "# comment\n" + Row("L10N_LBL_FIRST", text, "-") +
-                             "L10N_LBL_EMPTY\t\t\t\t\t\t\t\t\t\t-\n" + Rows(2, sc_rows - 2);
+                             "L10N_LBL_EMPTY\t\t\t\t\t\t\t\t\t\t-\n" +
+                             Row("L10N_LBL_UNIT", "mm", "same=ja,fr,it,de,es,tw,cn,ko: unit") + Rows(3, sc_rows - 3);
     const GeneratorRun run = Generate(folder, data);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.source.find("L\"Caf\\u00E9 \\u2026 \\U0001F5A8 \\\"q\\\" a\\?\\?=b c\\\\d e\\nf\", "),

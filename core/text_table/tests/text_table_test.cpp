@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
+#include <cwctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -428,25 +430,120 @@ TEST(TextTable, UnitLabelsOfLengthsCarryTheDefinitionsRange)
 
 // Reports, without failing, how much of the data file is still the US English stand-in, and the
 // repeat counts of the plainest texts.
-TEST(TextTable, ReportsUntranslatedColumnsAndRepeatedTexts)
+// The status column of every row of the data file, by key.
+std::map<std::wstring, std::string> ReadStatuses()
 {
-    const char* const tags[] = {"ja", "fr", "it", "de", "es", "tw", "cn", "ko"};
-    std::map<std::string, int> untranslated;
+    std::map<std::wstring, std::string> statuses;
     std::ifstream data(PD_TEXT_TABLE_DATA_FILE);
-    ASSERT_TRUE(data.good());
     for (std::string line; std::getline(data, line);) {
         if (line.empty() || line[0] == '#')
             continue;
-        const std::string status = line.substr(line.rfind('\t') + 1);
-        for (const char* tag : tags)
-            if (status.find(tag) != std::string::npos)
-                ++untranslated[tag];
+        const std::string key = line.substr(0, line.find('\t'));
+        statuses[std::wstring(key.begin(), key.end())] = line.substr(line.rfind('\t') + 1);
+    }
+    return statuses;
+}
+
+const char* const sc_tags[] = {nullptr, "ja", "fr", "it", "de", "es", "tw", "cn", "ko"};
+
+// Whether a status of the form "same=ja,fr: reason" names the column's tag.
+bool IsSameOnPurpose(const std::string& status, unsigned long column)
+{
+    if (status.compare(0, 5, "same=") != 0)
+        return false;
+    std::stringstream tags(status.substr(5, status.find(':') - 5));
+    for (std::string tag; std::getline(tags, tag, ',');)
+        if (tag == sc_tags[column])
+            return true;
+    return false;
+}
+
+// The printf conversions and line breaks of a text, in order: a translation must carry the same.
+std::vector<std::wstring> Placeholders(const std::wstring& text)
+{
+    std::vector<std::wstring> found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n') {
+            found.push_back(L"\n");
+            continue;
+        }
+        if (text[i] != L'%')
+            continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && std::wcschr(L"-+ #0123456789.", text[end]) != nullptr)
+            ++end;
+        if (end < text.size() && (std::iswalpha(static_cast<wint_t>(text[end])) || text[end] == L'%')) {
+            found.push_back(text.substr(i, end - i + 1));
+            i = end;
+        }
+    }
+    return found;
+}
+
+bool HoldsCjk(const std::wstring& text)
+{
+    for (const wchar_t c : text)
+        if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+            (c >= 0xF900 && c <= 0xFAFF))
+            return true;
+    return false;
+}
+
+TEST(TextTable, EveryLanguageHoldsItsOwnTexts)
+{
+    const std::map<std::wstring, std::string> statuses = ReadStatuses();
+    ASSERT_EQ(statuses.size(), sc_textTableEndRow);
+    std::ostringstream problems;
+    int problemCount = 0;
+    const auto problem = [&](unsigned long row, unsigned long column, const char* what) {
+        const std::wstring key = Key(row);
+        if (++problemCount <= 40)
+            problems << "\n  row " << row << " (" << std::string(key.begin(), key.end()) << "), " << sc_tags[column]
+                     << ": " << what;
+    };
+    for (unsigned long row = 0; row < sc_textTableEndRow; ++row) {
+        const std::string& status = statuses.at(Key(row));
+        const std::wstring english = Cell(row, 0);
+        for (unsigned long column = 1; column < 9; ++column) {
+            const std::wstring text = Cell(row, column);
+            if (english.empty() || IsSameOnPurpose(status, column))
+                continue;  // the generator holds these to the US English text
+            if (text.empty())
+                problem(row, column, "empty");
+            else if (text == english)
+                problem(row, column, "the US English text, not listed as the same on purpose");
+            if (Placeholders(text) != Placeholders(english))
+                problem(row, column, "placeholders or line breaks differ from US English");
+            // The first two rows hold the table's version and each column's language code, not words.
+            if ((column == 1 || column >= 6) && row > 1) {
+                if (!HoldsCjk(text))
+                    problem(row, column, "no CJK text");
+            }
+            if (text.size() > 3 * english.size())
+                problem(row, column, "longer than three times the US English text");
+        }
+    }
+    EXPECT_EQ(problemCount, 0) << problems.str();
+}
+
+TEST(TextTable, ReportsUntranslatedColumnsAndRepeatedTexts)
+{
+    std::map<std::string, int> untranslated;
+    for (const auto& keyAndStatus : ReadStatuses()) {
+        const std::string& status = keyAndStatus.second;
+        if (status.compare(0, 13, "untranslated=") != 0)
+            continue;
+        for (unsigned long column = 1; column < 9; ++column)
+            if (status.find(sc_tags[column]) != std::string::npos)
+                ++untranslated[sc_tags[column]];
     }
     std::ostringstream report;
     report << "untranslated rows per language:";
-    for (const char* tag : tags) {
+    for (unsigned long column = 1; column < 9; ++column) {
+        const char* tag = sc_tags[column];
         report << " " << tag << " " << untranslated[tag];
         RecordProperty(std::string("untranslated_") + tag, untranslated[tag]);
+        EXPECT_EQ(untranslated[tag], 0) << "rows still waiting for their " << tag << " text";
     }
     int off = 0;
     int noSetting = 0;

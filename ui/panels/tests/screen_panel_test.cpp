@@ -160,8 +160,8 @@ TEST_F(ScreenPanelPageTest, TheScreenTypeChoicesNameTheInstalledScreens)
     EXPECT_EQ(image->GetString(0), "Screen 1");
 }
 
-// The text table's texts are alike in every language: the stale texts put on the windows show
-// that a change of the language gives each its text again.
+// Stale texts put on the windows show that a change of the language gives each its text again,
+// in the new language, while the device's screen names stay as the device gave them.
 TEST_F(ScreenPanelPageTest, ALanguageChangeRelabelsTheTextsAndKeepsTheScreenNames)
 {
     InstallScreenNames();
@@ -182,16 +182,16 @@ TEST_F(ScreenPanelPageTest, ALanguageChangeRelabelsTheTextsAndKeepsTheScreenName
     image->SetSelection(2);
 
     m_model->SetLanguage(PdLanguage_German);
-    const std::vector<std::string> texts = {"Imaging", "Screening", "Outline Process", "Dot Shape",
-                                            "Screen Frequency", "Screen Angle", "Cyan", "Magenta",
-                                            "Yellow", "Black", "Resolution"};
+    const std::vector<wxString> texts = {"Bildverarbeitung", "Rasterung", "Konturverarbeitung", "Punktform",
+                                         "Rasterweite", "Rasterwinkel", "Cyan", "Magenta",
+                                         "Gelb", "Schwarz", wxString::FromUTF8("Aufl\xC3\xB6sung")};
     for (std::size_t k = 0; k < texts.size(); ++k) {
         // A static box's label may carry the toolkit's mnemonic marker.
         wxString label = Find(labelled[k])->GetLabel();
         label.Replace("&", "");
         EXPECT_EQ(label, texts[k]) << labelled[k];
     }
-    EXPECT_EQ(Items(image), (std::vector<wxString>{"Screen 1 (Dot190)", "Screen 2", "Stochastic (FM2)"}));
+    EXPECT_EQ(Items(image), (std::vector<wxString>{"Raster 1 (Dot190)", "Raster 2", "Stochastisch (FM2)"}));
     EXPECT_EQ(image->GetSelection(), 2);
     EXPECT_EQ(Record().Member<DtScreenTypeImage>().Val(), PdScreenTypeImage_Error);
 }
