@@ -68,7 +68,8 @@ protected:
         m_account = new PdCcTextCtrl(m_panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(100, -1), 0,
                                      wxDefaultValidator, m_row.account);
         m_password = new PdCcPasswordCtrl();
-        ASSERT_TRUE(m_password->Create(m_panel, wxID_ANY, wxDefaultPosition, wxSize(300, -1), m_row.password));
+        ASSERT_TRUE(m_password->Create(m_panel, wxID_ANY, wxDefaultPosition, wxSize(300, -1), wxNO_BORDER,
+                                       m_row.password));
         m_button = new CountingKeyChainButton();
         ASSERT_TRUE(m_button->Create(m_panel, wxID_ANY, wxBitmapBundle(), wxDefaultPosition, wxSize(64, 40), 0,
                                      wxDefaultValidator, m_row.button));
