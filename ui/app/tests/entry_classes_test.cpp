@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -208,6 +209,48 @@ TEST_F(EntryTest, SettingsUiPrintsItsUsageForTheHelpAndRefusesOtherArguments)
     EXPECT_EQ(run("-u DISPLAY -u WAYLAND_DISPLAY ", "", output), 1);
     EXPECT_EQ(output, "");
     EXPECT_EQ(ReadWholeFile(errors).find("Usage"), std::string::npos) << ReadWholeFile(errors);
+}
+
+// settings_ui started alone, as a user starts it, with no preferences file: the locale's unit
+// everywhere it shows (the shifting page's unit texts, the paper profiles' size columns, the
+// driver options' unit), inches in a U.S. locale and millimetres in a British one. The dialog is
+// driven by the script runner of test builds and cancelled.
+TEST_F(EntryTest, TheProgramStartedAloneShowsTheLocalesUnit)
+{
+    const struct {
+        const char* lang;
+        const char* shift;
+        const char* sizes;
+        const char* unit;
+    } cases[] = {
+        {"en_US.UTF-8", "inch [-9.84\u20269.84]", "|W (in)|H (in)|", "U.S."},
+        {"en_GB.UTF-8", "mm [-250.0\u2026250.0]", "|W (mm)|H (mm)|", "Metric"},
+    };
+    const std::string preferences = m_home.Path() + "/config";
+    const std::string log = preferences + "/pd-ui-test-script.log";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        std::filesystem::remove_all(preferences);
+        std::filesystem::create_directories(preferences);
+        WriteWholeFile(preferences + "/pd-ui-test-script",
+                       "page ShiftingPanel\ntext SHIFTING_LBL_HORIZONTALSHIFTUNIT\npage PaperPanel\n"
+                       "text PAPER_LIST_PAPERPROFILES\npage OptionsPanel\ntext OPTIONS_PNL_MEASUREUNIT\ncancel\n");
+        const std::string command = std::string("env LANG=") + c.lang + " LC_ALL= LC_MEASUREMENT= " +
+                                    SETTINGS_UI_PROGRAM + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string steps = ReadWholeFile(log);
+        EXPECT_NE(steps.find(std::string("text SHIFTING_LBL_HORIZONTALSHIFTUNIT: shows \"") + c.shift + "\"\n"),
+                  std::string::npos)
+            << steps;
+        const std::string::size_type sizes = steps.find("text PAPER_LIST_PAPERPROFILES: shows \"");
+        ASSERT_NE(sizes, std::string::npos) << steps;
+        EXPECT_NE(steps.substr(sizes, steps.find('\n', sizes) - sizes).find(c.sizes), std::string::npos) << steps;
+        EXPECT_NE(steps.find(std::string("text OPTIONS_PNL_MEASUREUNIT: shows \"") + c.unit + "\"\n"),
+                  std::string::npos)
+            << steps;
+        EXPECT_NE(steps.find("cancel: done\n"), std::string::npos) << steps;
+    }
 }
 
 // A run an exception ends is a failed run.

@@ -257,6 +257,7 @@ protected:
 
     static PrinterDriverApp* s_app;
     static const LocaleRun* s_run;
+    static unsigned char s_unitAsStartedAlone;
     static std::string s_failure;
     static std::unique_ptr<TempFolder> s_preferences;
     static std::unique_ptr<std::ofstream> s_index;
@@ -298,6 +299,8 @@ private:
         s_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
         if (s_app == nullptr)
             return "the application is not the settings dialog's";
+        // The program started alone reads no settings: it shows what the application holds now.
+        s_unitAsStartedAlone = s_app->GetCurrentMeasureUnit().Val();
 
         PdTestDevice* device = PdTestDevice::Get();
         if (device == nullptr || !device->Reset())
@@ -332,14 +335,19 @@ private:
 };
 
 PrinterDriverApp* SettingsDialogScreenshots::s_app = nullptr;
+unsigned char SettingsDialogScreenshots::s_unitAsStartedAlone = 0xFF;
 const LocaleRun* SettingsDialogScreenshots::s_run = nullptr;
 std::string SettingsDialogScreenshots::s_failure;
 std::unique_ptr<TempFolder> SettingsDialogScreenshots::s_preferences;
 std::unique_ptr<std::ofstream> SettingsDialogScreenshots::s_index;
 
-// The locale decides the unit and the default paper; the shifting page shows the unit's texts.
+// The locale decides the unit and the default paper; the shifting page shows the unit's texts. The
+// test starts the application for a printer, which reads the settings; the program started alone
+// (settings_ui without a peer) starts for none and shows the unit the application was made with,
+// which is the locale's too.
 TEST_F(SettingsDialogScreenshots, TheLocaleDecidesTheUnitAndTheDefaultPaper)
 {
+    EXPECT_EQ(s_unitAsStartedAlone, s_run->unit);
     EXPECT_EQ(PdGetDefaultMeasuringUnit(), s_run->unit);
     EXPECT_EQ(s_app->GetCurrentMeasureUnit().Val(), s_run->unit);
     EXPECT_EQ(PdGetDefaultPageSize(), s_run->pageSize);
