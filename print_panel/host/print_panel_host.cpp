@@ -110,10 +110,25 @@ constexpr char sc_testPage[] = "%!PS-Adobe-3.0\n"
                                "%%Trailer\n"
                                "%%EOF\n";
 
-// Prints the page on the queue with the options; the job's id, 0 when it was not printed.
-int PrintTestPage(const std::string& queue, const std::string& title, int count, cups_option_t* options)
+// Prints the page on the queue with the options, as many copies as asked for (the print system's
+// own number, as a print dialog hands the copy count to the job); the job's id, 0 when it was not
+// printed.
+int PrintTestPage(const std::string& queue, const std::string& title, int count, cups_option_t* options,
+                  long long copies)
 {
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), count, options);
+    struct JobOptions {
+        int count = 0;
+        cups_option_t* options = nullptr;
+        ~JobOptions() { cupsFreeOptions(count, options); }
+    } jobOptions;
+    for (int index = 0; index < count; ++index)
+        jobOptions.count = cupsAddOption(options[index].name, options[index].value, jobOptions.count,
+                                         &jobOptions.options);
+    if (copies >= 1)
+        jobOptions.count = cupsAddOption("copies", std::to_string(copies).c_str(), jobOptions.count,
+                                         &jobOptions.options);
+    const int job =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), jobOptions.count, jobOptions.options);
     if (job <= 0)
         return 0;
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_POSTSCRIPT, 1)
@@ -265,7 +280,7 @@ int main(int argc, char** argv)
         std::printf("option: %s=%s\n", options[index].name, options[index].value);
     int status = 0;
     if (queueForm) {
-        const int job = PrintTestPage(queue, title, count, options);
+        const int job = PrintTestPage(queue, title, count, options, copies);
         if (job > 0) {
             std::printf("job: %d\n", job);
         } else {
