@@ -145,12 +145,25 @@ bool ReadDocument(const std::string& path, Document& document, std::string& erro
     return true;
 }
 
-// Prints the documents on the queue as one job with the options; the job's id, 0 when it was not
-// printed (a job begun is cancelled).
+// Prints the documents on the queue as one job with the options, as many copies as asked for (the
+// print system's own number, as a print dialog hands the copy count to the job); the job's id, 0
+// when it was not printed (a job begun is cancelled).
 int PrintDocuments(const std::string& queue, const std::string& title, const std::vector<Document>& documents,
-                   int count, cups_option_t* options)
+                   int count, cups_option_t* options, long long copies)
 {
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), count, options);
+    struct JobOptions {
+        int count = 0;
+        cups_option_t* options = nullptr;
+        ~JobOptions() { cupsFreeOptions(count, options); }
+    } jobOptions;
+    for (int index = 0; index < count; ++index)
+        jobOptions.count = cupsAddOption(options[index].name, options[index].value, jobOptions.count,
+                                         &jobOptions.options);
+    if (copies >= 1)
+        jobOptions.count = cupsAddOption("copies", std::to_string(copies).c_str(), jobOptions.count,
+                                         &jobOptions.options);
+    const int job =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), jobOptions.count, jobOptions.options);
     if (job <= 0)
         return 0;
     for (std::size_t index = 0; index < documents.size(); ++index) {
@@ -326,7 +339,7 @@ int main(int argc, char** argv)
         std::printf("option: %s=%s\n", options[index].name, options[index].value);
     int status = 0;
     if (queueForm) {
-        const int job = PrintDocuments(queue, title, documents, count, options);
+        const int job = PrintDocuments(queue, title, documents, count, options, copies);
         if (job > 0) {
             std::printf("job: %d\n", job);
         } else {

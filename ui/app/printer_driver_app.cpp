@@ -113,14 +113,8 @@ void PrinterDriverApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
     if (IsRunningAsPlugIn())
         return;
-    // Neither options nor parameters, not even wxWidgets' own. Any argument ends the start with the
-    // usage and a failure.
-    static const wxCmdLineEntryDesc sc_nothing[] = {wxCMD_LINE_DESC_END};
-    parser.SetDesc(sc_nothing);
-    parser.AddUsageText(
-        "The settings dialog of the ORVANTI Dravopress X7700/X7500. It takes no arguments: the print\n"
-        "dialog's settings helper starts it with the name of its connection in TALMOPDECONNECTION, a\n"
-        "PLIX host in TALMOPLIXCONNECTION; without either it shows the dialog on its own.");
+    // Any argument but the help ends the start with the usage and a failure.
+    PdDescribeSettingsUiCommandLine(parser);
 }
 
 bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/)

@@ -1,6 +1,7 @@
 #include "ui/app/ui_test_script.h"
 
 #include "ui/app/ui_test_report.h"
+#include "ui/controls/list_ctrl.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"
 #include "ui/widgets/bitmap_button.h"
@@ -10,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
+#include <wx/textentry.h>
 #include <wx/timer.h>
 
 #include <chrono>
@@ -70,6 +72,40 @@ std::string SetControl(MainDialog& dialog, const std::string& name, const std::s
         SendFrom(*choice, wxEVT_CHOICE, static_cast<int>(number), choice->GetString(static_cast<unsigned int>(number)));
     } else {
         return "a control of a kind the script cannot set";
+    }
+    return std::string();
+}
+
+// The radio button set among the window's children, at any depth: a radio panel's choice.
+wxRadioButton* ChosenRadioButton(wxWindow& window)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* radio = dynamic_cast<wxRadioButton*>(child); radio != nullptr && radio->GetValue())
+            return radio;
+        if (wxRadioButton* nested = ChosenRadioButton(*child))
+            return nested;
+    }
+    return nullptr;
+}
+
+// What the named control shows, in `text`; empty when it does, else why not.
+std::string ControlText(MainDialog& dialog, const std::string& name, std::string& text)
+{
+    wxWindow* const window = wxWindow::FindWindowByName(wxString::FromUTF8(name), &dialog);
+    if (window == nullptr)
+        return "no control of that name";
+    if (auto* choice = dynamic_cast<wxChoice*>(window))
+        text = choice->GetStringSelection().utf8_string();
+    else if (auto* field = dynamic_cast<wxTextEntry*>(window))
+        text = field->GetValue().utf8_string();
+    else if (auto* list = dynamic_cast<TlCcListCtrl*>(window)) {
+        for (unsigned long column = 0; column < list->GetColumnCount(); ++column)
+            if (list->IsColumnShown(column))
+                text += (text.empty() ? "" : "|") + list->GetColumnName(column).utf8_string();
+    } else if (wxRadioButton* const chosen = ChosenRadioButton(*window)) {
+        text = chosen->GetLabel().utf8_string();
+    } else {
+        text = window->GetLabel().utf8_string();
     }
     return std::string();
 }
@@ -172,8 +208,9 @@ public:
             return;
         m_steps.pop_front();
         m_lastStep = now;
-        const std::string problem = Run(step);
-        Log(step + ": " + (problem.empty() ? "done" : problem));
+        std::string shown;
+        const std::string problem = Run(step, shown);
+        Log(step + ": " + (!problem.empty() ? problem : IsTextStep(step) ? "shows \"" + shown + "\"" : "done"));
         if (!problem.empty() && step != "cancel") {
             Cancel();
         } else if (!problem.empty()) {
@@ -207,11 +244,15 @@ private:
         return now - *m_awaitStarted < sc_longestAwait;
     }
 
-    std::string Run(const std::string& step)
+    static bool IsTextStep(const std::string& step) { return step.rfind("text ", 0) == 0; }
+
+    std::string Run(const std::string& step, std::string& shown)
     {
         std::istringstream words(step);
         std::string verb, name, value;
         words >> verb >> name >> value;
+        if (verb == "text")
+            return ControlText(m_dialog, name, shown);
         if (verb == "page") {
             MainDialogPanelData* const row = m_dialog.FindPanel(wxString::FromUTF8(name));
             return row != nullptr && m_dialog.ActivatePanel(*row) ? std::string() : "no such page";

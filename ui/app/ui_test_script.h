@@ -7,6 +7,9 @@
 //   page <panel class>      activate that page, as its toolbar button does
 //   set <control> <value>   give the named control, shown and enabled, the value a user's change
 //                           gives: a check box 1 or 0, a radio button 1, a choice its item's index
+//   text <control>          note what the named control shows: a static text or text field its
+//                           text, a choice its selected item, a list its shown column titles
+//                           ("|"), a radio panel its set button's label
 //   ok | cancel             press the dialog's button
 //   await <file name>       go on once that file is in the folder (30 seconds at most), so that a
 //                           test can look at the dialog first
@@ -20,8 +23,9 @@
 //                           works step by step (its own actions being those of a user's mouse and
 //                           keyboard); a minute without a new step cancels the dialog
 // and appends what each step did to "pd-ui-test-script.log" beside it: "shown", then the step and
-// "done" or why not. A step that fails ends the script and cancels the dialog, so that nothing
-// waits for a user. Without the file nothing happens.
+// "done" (for a text step: "shows" and the text in quotes) or why not. A step that fails ends the
+// script and cancels the dialog, so that nothing waits for a user. Without the file nothing
+// happens.
 
 class MainDialog;
 

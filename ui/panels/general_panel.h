@@ -56,9 +56,6 @@ void RecursivelyHandleFlags(wxSizer* sizer, int add, int remove);
 
 class GenericPanel : public Base4Panels {
 public:
-    // The quick print group counts with at most this height when two columns still do not fit.
-    static constexpr int sc_nMinQuickPrintButtonsHeight = 150;
-
     GenericPanel();
     ~GenericPanel() override;
 
@@ -134,6 +131,9 @@ public:
     // The height the rows may take: the general box's inside without the quick print group (at
     // most `quickPrintAtMost` of it) and the notice, where they are shown. Only after Initialize.
     int GetAvailableRowHeight(bool quickPrintShown, bool noticeShown, int quickPrintAtMost = INT_MAX) const;
+    // The least height the quick print group takes: its buttons and its box's borders as measured,
+    // which is what it counts with when two columns still do not fit. Only after Initialize.
+    int GetQuickPrintGroupLeastHeight() const;
 
 private:
     void OnSize(wxSizeEvent& event);

@@ -242,6 +242,13 @@ int GenericPanel::GetAvailableRowHeight(bool quickPrintShown, bool noticeShown, 
     return available;
 }
 
+int GenericPanel::GetQuickPrintGroupLeastHeight() const
+{
+    // The box's sizer holds the buttons; its least size counts the box's label and borders too.
+    wxSizer* const group = m_quickPrintBox->GetContainingSizer();
+    return group != nullptr ? group->GetMinSize().GetHeight() : m_quickPrintBox->GetBestSize().GetHeight();
+}
+
 void GenericPanel::SetCustomizedFeatureList(const CustomGeneralPanelControlDatas_t& list, bool preview,
                                             CustomGeneralPanelControlDatas_t* dropped)
 {
@@ -357,7 +364,7 @@ void GenericPanel::SetCustomizedFeatureList(const CustomGeneralPanelControlDatas
         SetGrowableColumns(*grid, 1, 1);
         SplitIntoTwoColumns(*grid, rows);
         if (!Fits(*grid, available))
-            available = GetAvailableRowHeight(quickPrintWanted, noticeWanted, sc_nMinQuickPrintButtonsHeight);
+            available = GetAvailableRowHeight(quickPrintWanted, noticeWanted, GetQuickPrintGroupLeastHeight());
         if (!Fits(*grid, available) && grid->GetItemCount() >= 3) {
             if (preview)
                 TlRingBell();

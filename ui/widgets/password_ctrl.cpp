@@ -143,10 +143,11 @@ void TlCcPasswordSubCtrl::OnKillFocus(wxEvent& event)
 
 // ---- The control ----
 
-bool TlCcPasswordCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+bool TlCcPasswordCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                               const wxString& name)
 {
-    if (!wxPanel::Create(parent, id, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER, name))
+    const long border = (style & wxBORDER_MASK) != 0 ? (style & wxBORDER_MASK) : wxNO_BORDER;
+    if (!wxPanel::Create(parent, id, pos, size, wxTAB_TRAVERSAL | border, name))
         return false;
     m_password = new TlCcPasswordSubCtrl(this, wxEmptyString, PasswordSubCtrlPassword);
     m_repeatLabel = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
@@ -377,6 +378,11 @@ void TlCcPasswordCtrl::SendOwnEvent(wxEventType type)
 
 // ---- The layout handler ----
 
+TlCcPasswordCtrlXmlHandler::TlCcPasswordCtrlXmlHandler()
+{
+    AddWindowStyles();
+}
+
 bool TlCcPasswordCtrlXmlHandler::CanHandle(wxXmlNode* node)
 {
     return IsOfClass(node, "TlCcPasswordCtrl");
@@ -385,7 +391,7 @@ bool TlCcPasswordCtrlXmlHandler::CanHandle(wxXmlNode* node)
 wxObject* TlCcPasswordCtrlXmlHandler::DoCreateResource()
 {
     XRC_MAKE_INSTANCE(control, TlCcPasswordCtrl)
-    control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetName());
+    control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style", wxNO_BORDER), GetName());
     SetupWindow(control);
     return control;
 }

@@ -188,8 +188,9 @@ TEST_F(AuthenticationQueriesTest, ARelayServersFieldsAreFetchedWhenTheRenewalVal
     EXPECT_EQ(manager.GetUi().GetRenewalValue(), 0u);
 }
 
-// The model takes the relay server's description through its gather: six of eight fields, the
-// printing user in the user-name field, the screen id; a failed fetch resets the description.
+// The model takes the relay server's description through its gather: six of eight fields, counting
+// all eight, the printing user in the user-name field, the screen id; a failed fetch resets the
+// description.
 TEST_F(AuthenticationQueriesTest, TheModelTakesARelayServersDescription)
 {
     std::string fields = Field("UsrName", "");
@@ -201,6 +202,7 @@ TEST_F(AuthenticationQueriesTest, TheModelTakesARelayServersDescription)
     ASSERT_TRUE(m_model->UpdateAuthenticationServerSettings());
     const std::vector<VantApiControl> controls = Manager().GetControls();
     ASSERT_EQ(controls.size(), 6u);
+    EXPECT_EQ(Manager().GetControlCount(), 8u);
     EXPECT_EQ(controls[0].text, PdGetUserName(PdPluginModePrintDialog));
     EXPECT_FALSE(controls[0].text.empty());
     EXPECT_EQ(controls[5].id, "f5");

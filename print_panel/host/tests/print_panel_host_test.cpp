@@ -552,6 +552,35 @@ TEST_F(InstalledPrintPath, AnotherUserDoesNotGetTheJobsRecordPieces)
     EXPECT_EQ(piecesSeenBy("pd-another-user"), 0);
 }
 
+// The copies the host is asked for (-n, a print dialog's copy count) are the job's: the print
+// system gets them with the job, the record the panel stores carries them, and the job ticket asks
+// the printer for as many, of the one page that goes to it (before, the job had one copy, and the
+// filter's ticket asked for one).
+TEST_F(InstalledPrintPath, TheHostPrintsTheCopiesItIsAskedFor)
+{
+    const HostRun run = RunHost({"page LayoutPanel", "ok"}, {"-n", "3"}, false, "three_copies");
+    ASSERT_EQ(run.program.exitCode, 0) << run.program.output << run.program.errors;
+    PdCoreData record;
+    ASSERT_TRUE(StoredRecord(run.settings, record));
+    EXPECT_EQ(record.Member<DtNumCopies>().Val(), 3u);
+    ASSERT_GT(run.job, 0) << run.program.errors;
+    PdPrivateCupsd::Capture capture;
+    ASSERT_TRUE(s_scheduler->WaitForCapture(run.job, std::chrono::seconds(60), capture)) << s_scheduler->Log();
+    // The print system hands the copies to its filters as their own argument, which the filter's
+    // ticket shows.
+    const std::string& job = capture.data;
+    const std::string::size_type enter = job.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+    ASSERT_NE(enter, std::string::npos);
+    const std::string ticket = job.substr(0, enter);
+    EXPECT_TRUE(ticket.find("@PJL SET QTY=3\r\n") != std::string::npos ||
+                ticket.find("@PJL SET COPIES=3\r\n") != std::string::npos)
+        << ticket;
+    std::size_t pages = 0;
+    for (auto at = job.find("\n%%Page: "); at != std::string::npos; at = job.find("\n%%Page: ", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 1u) << "the printer makes the copies";
+}
+
 // A queue the scheduler does not have: no panel, no job, and the reason.
 TEST_F(InstalledPrintPath, AQueueTheSchedulerDoesNotHaveIsReportedAndNothingPrints)
 {

@@ -342,6 +342,8 @@ class MadeByLayout : public TlCcPasswordCtrl {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(MadeByLayout, TlCcPasswordCtrl);
 
+// The control keeps the border the layout gives it (the dialog's password controls carry
+// wxSIMPLE_BORDER), and has none without one.
 TEST_F(PasswordCtrlTest, TheLayoutHandlerMakesTheSubclassAndBuildsIt)
 {
     wxXmlResource::Get()->AddHandler(new wxPanelXmlHandler);  // the resources own their handlers
@@ -350,6 +352,10 @@ TEST_F(PasswordCtrlTest, TheLayoutHandlerMakesTheSubclassAndBuildsIt)
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
   <object class="wxPanel" name="password_probe">
     <object class="TlCcPasswordCtrl" name="PROBE_PW_SECRET" subclass="MadeByLayout">
+      <size>300,-1</size>
+      <style>wxSIMPLE_BORDER</style>
+    </object>
+    <object class="TlCcPasswordCtrl" name="PROBE_PW_PLAIN">
       <size>300,-1</size>
     </object>
   </object>
@@ -364,6 +370,12 @@ TEST_F(PasswordCtrlTest, TheLayoutHandlerMakesTheSubclassAndBuildsIt)
     EXPECT_EQ(control->GetUiState(), TlCcPasswordCtrl::PasswordUiShowPassword);
     EXPECT_EQ(control->GetMinSize().GetWidth(), 100) << "the least width is capped";
     EXPECT_EQ(control->GetPasswordField()->GetMinSize().GetWidth(), 30);
+    EXPECT_EQ(control->GetBorder(), wxBORDER_SIMPLE);
+    EXPECT_NE(control->GetWindowStyleFlag() & wxTAB_TRAVERSAL, 0);
+    auto* plain = dynamic_cast<TlCcPasswordCtrl*>(wxWindow::FindWindowByName("PROBE_PW_PLAIN", panel));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetBorder(), wxBORDER_NONE);
+    EXPECT_EQ(NewControl()->GetBorder(), wxBORDER_NONE);
     EXPECT_TRUE(wxXmlResource::Get()->Unload("password_probe"));
 }
 
