@@ -3,6 +3,7 @@
 #include "ui/dialogs/main_dialog.h"
 #include "util/config/preference_folders.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -86,6 +87,7 @@ public:
             return;
         if (!m_shown) {
             m_shown = true;
+            DrawNow();
             Log("shown");
             return;  // the first step after the dialog has drawn once
         }
@@ -98,6 +100,7 @@ public:
             return;
         m_steps.pop_front();
         const std::string problem = Run(step);
+        DrawNow();
         Log(step + ": " + (problem.empty() ? "done" : problem));
         if (!problem.empty()) {
             // The dialog does not wait for a user who will never come.
@@ -110,6 +113,17 @@ public:
     }
 
 private:
+    // What the step changed is drawn and on its way to the X server before its line is logged, so
+    // that a test picturing the screen on the line sees it: the events it left behind handled,
+    // then the dialog's invalid parts painted (Update flushes the display).
+    void DrawNow()
+    {
+        if (wxTheApp != nullptr)
+            wxTheApp->ProcessPendingEvents();
+        if (m_dialog.IsShown() && !m_dialog.IsBeingDeleted())
+            m_dialog.Update();
+    }
+
     // An await step whose file is not there yet, within its time.
     bool Awaiting(const std::string& step)
     {

@@ -10,7 +10,7 @@
 //   await <file name>       go on once that file is in the folder (30 seconds at most), so that a
 //                           test can look at the dialog first
 // and appends what each step did to "pd-ui-test-script.log" beside it: "shown", then the step and
-// "done" or why not. A step that fails ends the script and cancels the dialog, so that nothing
+// "done" or why not, each line once what it changed has been drawn. A step that fails ends the script and cancels the dialog, so that nothing
 // waits for a user. Without the file nothing happens.
 
 class MainDialog;
