@@ -346,6 +346,8 @@ Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
     if (panel == nullptr)
         return nullptr;
     panel->SetMainDialog(this);
+    // Made hidden, as it stays until its activation: its windows are not mapped one by one.
+    panel->Hide();
     bool loaded = false;
     {
         TlXmlResourceLocker resources = TlXmlResourceGet();
