@@ -7,6 +7,7 @@
 #include "ui/widgets/bitmap_button.h"
 #include "util/config/preference_folders.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -186,6 +187,7 @@ public:
             return;
         if (!m_shown) {
             m_shown = true;
+            DrawNow();
             Log("shown");
             return;  // the first step after the dialog has drawn once
         }
@@ -210,6 +212,7 @@ public:
         m_lastStep = now;
         std::string shown;
         const std::string problem = Run(step, shown);
+        DrawNow();
         Log(step + ": " + (!problem.empty() ? problem : IsTextStep(step) ? "shows \"" + shown + "\"" : "done"));
         if (!problem.empty() && step != "cancel") {
             Cancel();
@@ -228,6 +231,17 @@ private:
         m_steps.clear();
         m_following = false;
         Log("cancel: " + (PressButton(m_dialog, wxID_CANCEL).empty() ? std::string("done") : "no button"));
+    }
+
+    // What the step changed is drawn and on its way to the X server before its line is logged, so
+    // that a test picturing the screen on the line sees it: the events it left behind handled,
+    // then the dialog's invalid parts painted (Update flushes the display).
+    void DrawNow()
+    {
+        if (wxTheApp != nullptr)
+            wxTheApp->ProcessPendingEvents();
+        if (m_dialog.IsShown() && !m_dialog.IsBeingDeleted())
+            m_dialog.Update();
     }
 
     // An await step whose file is not there yet, within its time.

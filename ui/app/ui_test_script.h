@@ -23,9 +23,9 @@
 //                           works step by step (its own actions being those of a user's mouse and
 //                           keyboard); a minute without a new step cancels the dialog
 // and appends what each step did to "pd-ui-test-script.log" beside it: "shown", then the step and
-// "done" (for a text step: "shows" and the text in quotes) or why not. A step that fails ends the
-// script and cancels the dialog, so that nothing waits for a user. Without the file nothing
-// happens.
+// "done" (for a text step: "shows" and the text in quotes) or why not, each line once what it
+// changed has been drawn. A step that fails ends the script and cancels the dialog, so that nothing
+// waits for a user. Without the file nothing happens.
 
 class MainDialog;
 

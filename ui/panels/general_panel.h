@@ -91,6 +91,8 @@ public:
     void UndoCustomizedFeatureList();
     // Every offer of every panel whose toolbar button is shown, in the dialog's panel order.
     CustomGeneralPanelControlDatas_t GetAllShownFeatures() const;
+    // ... of the one panel of that class, made if it was not; empty while its button is hidden.
+    CustomGeneralPanelControlDatas_t GetShownFeaturesOf(const wxString& panelName) const;
 
     // The row listener: an update that hides every row feature brings the defaults back.
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags);

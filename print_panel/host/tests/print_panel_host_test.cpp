@@ -268,16 +268,23 @@ protected:
                                         "PD_NOT_FOR_THE_HELPER=1"});
         const std::string helperProgram = Installed(PD_INSTALLED_PANEL_FOLDER "/settings_ui_helper");
         const std::string log = preferences + "/pd-ui-test-script.log";
-        const auto deadline = Clock_t::now() + std::chrono::seconds(60);
+        // Each step of the run has a minute: the dialog's start, each scripted step, the end after
+        // the last. A loaded machine slows the run down without failing it.
+        auto deadline = Clock_t::now() + std::chrono::seconds(60);
+        std::string::size_type logged = 0;
         while (host.Pid() != 0 && !Ended(host.Pid()) && Clock_t::now() < deadline) {
             if (helper && run.helperEnvironment.empty()) {
                 if (const pid_t child = ChildRunning(host.Pid(), helperProgram))
                     run.helperEnvironment = EnvironmentOf(child);
             }
-            if (run.screenshot.empty() && ReadWholeFile(log).find(lastChange) != std::string::npos) {
-                // The picture is of the whole screen, the dialog being another process's window;
-                // the change's repaint comes first.
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const std::string steps = ReadWholeFile(log);
+            if (steps.size() > logged) {
+                logged = steps.size();
+                deadline = Clock_t::now() + std::chrono::seconds(60);
+            }
+            // The picture is of the whole screen, the dialog being another process's window; the
+            // script logs a step once the dialog has drawn what it changed.
+            if (run.screenshot.empty() && steps.find(lastChange) != std::string::npos) {
                 run.screenshot = PdSaveScreenshot(nullptr, pictureName);
                 WriteWholeFile(preferences + "/" + sc_goOn, "");
             }
@@ -285,7 +292,8 @@ protected:
         }
         // A host that hangs fails its case instead of the whole program.
         if (host.Pid() != 0 && !Ended(host.Pid())) {
-            ADD_FAILURE() << "the host did not end within a minute";
+            ADD_FAILURE() << "the host did not end within a minute of its last step; the script logged:\n"
+                          << ReadWholeFile(log);
             kill(host.Pid(), SIGKILL);
         }
         run.program = host.Wait();
