@@ -144,16 +144,22 @@ std::string PrintSampleJob(const PdPrivateCupsd& scheduler, const char* queue, c
         return std::string();
     }
 
+    std::string printed;
+    PdPrivateCupsd::Capture capture;
     if (std::string(queue) == sc_socketQueue) {
-        std::string printed;
         if (!printer.WaitForJob(received, std::chrono::seconds(60), printed))
             ADD_FAILURE() << "the printer got no job\n" << scheduler.Log();
-        return printed;
-    }
-    PdPrivateCupsd::Capture capture;
-    if (!scheduler.WaitForCapture(job, std::chrono::seconds(60), capture))
+    } else if (scheduler.WaitForCapture(job, std::chrono::seconds(60), capture)) {
+        printed = capture.data;
+    } else {
         ADD_FAILURE() << "no output captured\n" << scheduler.Log();
-    return capture.data;
+    }
+    // The whole job reached the printer, and nothing failed after it: a filter that fails at its
+    // end has written everything, but the scheduler aborts the job.
+    std::string reasons;
+    EXPECT_EQ(scheduler.WaitForJobEnd(job, std::chrono::seconds(60), reasons), IPP_JSTATE_COMPLETED)
+        << reasons << "\n" << scheduler.Log();
+    return printed;
 }
 
 // The job as the filter writes it for the sample job's record.

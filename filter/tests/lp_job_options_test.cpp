@@ -126,6 +126,12 @@ protected:
             job.problem = "no job " + std::to_string(job.id) + " reached the printer\n" + s_scheduler->Log();
             return job;
         }
+        // A filter that fails at its end has written the whole job, but the scheduler aborts it.
+        std::string reasons;
+        if (s_scheduler->WaitForJobEnd(job.id, std::chrono::seconds(60), reasons) != IPP_JSTATE_COMPLETED) {
+            job.problem = "job " + std::to_string(job.id) + " did not complete (" + reasons + ")\n" + s_scheduler->Log();
+            return job;
+        }
         const std::string& data = job.capture.data;
         const std::string::size_type enter = data.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
         if (data.rfind("\x1b%-12345X@PJL\n", 0) != 0 || enter == std::string::npos) {
