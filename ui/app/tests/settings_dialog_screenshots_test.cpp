@@ -477,6 +477,37 @@ std::string WriteLabelWraps(const LabelWraps_t& wraps)
     return text;
 }
 
+// Each difference between the record and what a run drew, in words: a label that wraps otherwise
+// (the control, both texts), one the record lacks, one recorded and not drawn, for the panels the
+// run drew; with `wholeRun`, a recorded panel the run did not draw at all too.
+std::vector<std::string> CompareLabelWraps(const LabelWraps_t& recorded, const LabelWraps_t& drawn,
+                                           const std::string& place, bool wholeRun)
+{
+    std::vector<std::string> differences;
+    const std::map<std::string, std::string> none;
+    for (const auto& [panel, lines] : drawn) {
+        const auto was = recorded.find(panel);
+        const std::map<std::string, std::string>& then = was != recorded.end() ? was->second : none;
+        for (const auto& [control, now] : lines) {
+            const auto at = then.find(control);
+            if (at == then.end())
+                differences.push_back(panel + " " + control + place + " draws \"" + now + "\", which the record lacks");
+            else if (at->second != now)
+                differences.push_back(panel + " " + control + place + " wraps differently:\n  recorded \"" + at->second +
+                                      "\"\n  drawn    \"" + now + "\"");
+        }
+        for (const auto& [control, before] : then)
+            if (lines.count(control) == 0)
+                differences.push_back(panel + " " + control + place + " recorded as \"" + before +
+                                      "\" was not shown with a label");
+    }
+    if (wholeRun)
+        for (const auto& entry : recorded)
+            if (drawn.count(entry.first) == 0)
+                differences.push_back(entry.first + place + " is in the record, but the run showed none of its labels");
+    return differences;
+}
+
 PdReportRect Centre(const PdReportRect& r)
 {
     return PdReportRect{r.x + r.w / 2, r.y + r.h / 2, 0, 0};
@@ -993,7 +1024,9 @@ TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelsLabelsWrapAsRecorded)
 
     const char* record = std::getenv("PD_SCREENSHOT_RECORD");
     if (record != nullptr && std::string(record) == "1") {
-        // The panels the run did not show keep their recorded lines.
+        // A run limited to some panels leaves the others' recorded lines as they are.
+        if (s_run.only.empty())
+            recorded.clear();
         for (const auto& [panel, controls] : s_labelWraps)
             recorded[panel] = controls;
         WriteWholeFile(recordPath, WriteLabelWraps(recorded));
@@ -1003,27 +1036,8 @@ TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelsLabelsWrapAsRecorded)
     ASSERT_TRUE(hasRecord) << "no record " << recordPath << " (PD_SCREENSHOT_RECORD=1 writes it); the run's lines are in "
                            << (folder / "label_wraps.txt").string();
     const std::string place = " (" + s_run.locale + ", options " + s_run.options + ")";
-    for (const auto& [panel, drawn] : s_labelWraps) {
-        const auto was = recorded.find(panel);
-        const std::map<std::string, std::string> none;
-        const std::map<std::string, std::string>& then = was != recorded.end() ? was->second : none;
-        for (const auto& [control, lines] : drawn) {
-            const auto at = then.find(control);
-            if (at == then.end())
-                ADD_FAILURE() << panel << " " << control << place << " draws \"" << lines << "\", which the record lacks";
-            else if (at->second != lines)
-                ADD_FAILURE() << panel << " " << control << place << " wraps differently:\n  recorded \"" << at->second
-                              << "\"\n  drawn    \"" << lines << "\"";
-        }
-        for (const auto& [control, lines] : then)
-            if (drawn.count(control) == 0)
-                ADD_FAILURE() << panel << " " << control << place << " recorded as \"" << lines
-                              << "\" was not shown with a label";
-    }
-    // A panel of the record the run did not show, where it showed them all.
-    if (s_run.only.empty())
-        for (const auto& [panel, controls] : recorded)
-            EXPECT_EQ(s_labelWraps.count(panel), 1u) << panel << " is in the record, but the run showed none of its labels";
+    for (const std::string& difference : CompareLabelWraps(recorded, s_labelWraps, place, s_run.only.empty()))
+        ADD_FAILURE() << difference << "\n(the run's lines are in " << (folder / "label_wraps.txt").string() << ")";
 }
 
 // Each secondary dialog opened through its button as a user opens it, pictured, checked and
@@ -1099,6 +1113,40 @@ TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStil
             << "list line " << entry.line << " (" << entry.panel << " " << entry.page << " " << entry.kind << " "
             << entry.control << ": " << entry.what << ") no longer breaks in this run: take it off the list";
     }
+}
+
+// The record and its comparison, on a record read back from its own form with one difference of
+// each kind planted: each is found, named by its control, with both texts where it wrapped.
+TEST(LabelWrapRecord, FindsEveryKindOfDifference)
+{
+    const LabelWraps_t drawn = {
+        {"LayoutPanel", {{"LAYOUT_LBL_ZOOM", OneLine("Zoom")}, {"LAYOUT_CHK_DUPLEX", OneLine("2-Sided\nprinting")}}},
+        {"FinishingPanel", {{"FINISHING_LBL_COLLATE", OneLine("Sort/\nGroup")}}},
+    };
+    LabelWraps_t read;
+    std::string problem;
+    ASSERT_TRUE(ReadLabelWraps(WriteLabelWraps(drawn), read, problem)) << problem;
+    EXPECT_EQ(read, drawn);
+    EXPECT_TRUE(CompareLabelWraps(read, drawn, "", true).empty());
+    EXPECT_FALSE(ReadLabelWraps("LayoutPanel\tLAYOUT_LBL_ZOOM\n", read, problem));
+    EXPECT_EQ(problem, "line 1 has not three columns");
+
+    LabelWraps_t recorded = drawn;
+    recorded["LayoutPanel"]["LAYOUT_CHK_DUPLEX"] = OneLine("2-Sided printing");  // wrapped since
+    recorded["LayoutPanel"].erase("LAYOUT_LBL_ZOOM");                            // new since
+    recorded["LayoutPanel"]["LAYOUT_LBL_GONE"] = "Gone";                         // gone since
+    recorded["ColorPanel"]["COLOR_LBL_MODE"] = "Mode";                           // a panel not shown
+    const std::vector<std::string> found = CompareLabelWraps(recorded, drawn, " (en_GB, options all)", true);
+    const std::vector<std::string> expected = {
+        "LayoutPanel LAYOUT_CHK_DUPLEX (en_GB, options all) wraps differently:\n"
+        "  recorded \"2-Sided printing\"\n  drawn    \"2-Sided\\nprinting\"",
+        "LayoutPanel LAYOUT_LBL_ZOOM (en_GB, options all) draws \"Zoom\", which the record lacks",
+        "LayoutPanel LAYOUT_LBL_GONE (en_GB, options all) recorded as \"Gone\" was not shown with a label",
+        "ColorPanel (en_GB, options all) is in the record, but the run showed none of its labels",
+    };
+    EXPECT_EQ(found, expected);
+    // A run limited to some panels owes nothing for the others.
+    EXPECT_EQ(CompareLabelWraps(recorded, drawn, " (en_GB, options all)", false).size(), 3u);
 }
 
 }  // namespace
