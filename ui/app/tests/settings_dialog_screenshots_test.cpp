@@ -411,14 +411,17 @@ const struct SecondaryDialog {
     const char* opener;         // the button that opens it
 } sc_secondaryDialogs[] = {
     {"custom_sizes_add_custom_paper", "LayoutPanel", nullptr, nullptr, nullptr, "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE"},
-    {"custom_sizes_perfect_bind_cover", "PerfectBindingPanel", nullptr, "PERFECTBINDING_CH_PERFECTBINDMODE", "L10N_OPT_PERFECTBINDMODE_BLANK",
+    {"custom_sizes_perfect_bind_cover", "PerfectBindingPanel", nullptr, "PERFECTBINDING_CH_PERFECTBINDMODE",
+     "L10N_OPT_PERFECTBINDMODE_BLANK",
      "PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE"},
-    {"custom_sizes_trim_line", "MarksPanel", nullptr, "MARKS_CH_TRIMLINE", "L10N_OPT_TRIMLINE_SOLIDLINE", "MARKS_BTN_TRIMLINECUSTOMSIZE"},
+    {"custom_sizes_trim_line", "MarksPanel", nullptr, "MARKS_CH_TRIMLINE", "L10N_OPT_TRIMLINE_SOLIDLINE",
+     "MARKS_BTN_TRIMLINECUSTOMSIZE"},
     {"panel_order", "OptionsPanel", "OPTIONS_PNL_DRIVER", nullptr, nullptr, "OPTIONS_BTN_CUSTOMIZEPANELORDER"},
     {"general_panel_customisation", "OptionsPanel", "OPTIONS_PNL_DRIVER", nullptr, nullptr,
      "OPTIONS_BTN_CUSTOMIZEGENERALPANEL"},
     // OK on a job whose output needs a secure-print password it has not got asks for one.
-    {"secure_print_password", "WorkflowPanel", nullptr, "WORKFLOW_CH_OUTPUTMETHOD", "L10N_OPT_OUTPUTMETHOD_SECURE", "wxID_OK"},
+    {"secure_print_password", "WorkflowPanel", nullptr, "WORKFLOW_CH_OUTPUTMETHOD", "L10N_OPT_OUTPUTMETHOD_SECURE",
+     "wxID_OK"},
 };
 
 // The row's text in the language of the run, as UTF-8; empty for an unknown key.
@@ -493,8 +496,8 @@ std::vector<std::string> CompareLabelWraps(const LabelWraps_t& recorded, const L
             if (at == then.end())
                 differences.push_back(panel + " " + control + place + " draws \"" + now + "\", which the record lacks");
             else if (at->second != now)
-                differences.push_back(panel + " " + control + place + " wraps differently:\n  recorded \"" + at->second +
-                                      "\"\n  drawn    \"" + now + "\"");
+                differences.push_back(panel + " " + control + place + " wraps differently:\n  recorded \"" +
+                                      at->second + "\"\n  drawn    \"" + now + "\"");
         }
         for (const auto& [control, before] : then)
             if (lines.count(control) == 0)
@@ -1020,7 +1023,8 @@ TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelsLabelsWrapAsRecorded)
     LabelWraps_t recorded;
     std::string problem;
     const bool hasRecord = std::filesystem::exists(recordPath);
-    ASSERT_TRUE(!hasRecord || ReadLabelWraps(ReadWholeFile(recordPath), recorded, problem)) << recordPath << ": " << problem;
+    ASSERT_TRUE(!hasRecord || ReadLabelWraps(ReadWholeFile(recordPath), recorded, problem))
+        << recordPath << ": " << problem;
 
     const char* record = std::getenv("PD_SCREENSHOT_RECORD");
     if (record != nullptr && std::string(record) == "1") {
@@ -1033,7 +1037,8 @@ TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelsLabelsWrapAsRecorded)
         std::printf("recorded the labels' lines of %zu panel(s) in %s\n", s_labelWraps.size(), recordPath.c_str());
         return;
     }
-    ASSERT_TRUE(hasRecord) << "no record " << recordPath << " (PD_SCREENSHOT_RECORD=1 writes it); the run's lines are in "
+    ASSERT_TRUE(hasRecord) << "no record " << recordPath
+                           << " (PD_SCREENSHOT_RECORD=1 writes it); the run's lines are in "
                            << (folder / "label_wraps.txt").string();
     const std::string place = " (" + s_run.locale + ", options " + s_run.options + ")";
     for (const std::string& difference : CompareLabelWraps(recorded, s_labelWraps, place, s_run.only.empty()))
