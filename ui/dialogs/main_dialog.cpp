@@ -6,7 +6,9 @@
 #include <utility>
 
 #include <wx/button.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/xrc/xmlres.h>
@@ -24,6 +26,7 @@
 #include "ui/dialogs/customize_general_panel_dialog.h"
 #include "ui/dialogs/customize_panel_order_dialog.h"
 #include "ui/dialogs/dialog_host.h"
+#include "ui/toolkit/scroll_policy.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
@@ -157,6 +160,18 @@ void PersistentUserData(PdAppModel& model, PdPersistentUserData_e request, PdCor
 {
     PdReportAppSeamCall("PrinterDriverApp::PersistentUserData", request);
     model.PersistentUserData(request, &model, target);
+}
+
+// A panel's notebook pages that scroll show their bar beside their rows, so that a page cut at its
+// bottom says that it scrolls. (The panel area keeps GTK's overlay bar: a panel there has the
+// area's whole width, which its columns are laid out to.)
+void ShowScrollBarsOfScrollingPages(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (dynamic_cast<wxNotebook*>(window) != nullptr && dynamic_cast<wxScrolledWindow*>(child) != nullptr)
+            TlShowScrollBarsBesideContent(child->GetHandle());
+        ShowScrollBarsOfScrollingPages(child);
+    }
 }
 
 }  // namespace
@@ -326,6 +341,7 @@ void MainDialog::CreateAllSubPanels()
             continue;
         made.release();  // the client area owns the window now
         row.panel = panel;
+        ShowScrollBarsOfScrollingPages(panel);
         if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr)
             continue;
         clientSizer->Add(panel, 0, 0, 0);
@@ -418,6 +434,12 @@ bool MainDialog::ActivatePanel(MainDialogPanelData& row)
         m_client->GetEventHandler()->ProcessEvent(size);
     }
     row.panel->Layout();
+    // A panel taller than the panel area scrolls there from its top, rather than being squeezed
+    // into it or pushing the bottom row out of the dialog.
+    if (auto* area = wxDynamicCast(m_client, wxScrolledWindow)) {
+        area->Scroll(0, 0);
+        area->FitInside();
+    }
     if (first && m_app != nullptr)
         m_context->GetModel().UpdateBoundListeners({}, CoreDataExternalRefresh);
     row.panel->Activate(!row.wasActivated);
