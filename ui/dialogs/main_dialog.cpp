@@ -163,14 +163,17 @@ void PersistentUserData(PdAppModel& model, PdPersistentUserData_e request, PdCor
 }
 
 // A panel's notebook pages that scroll show their bar beside their rows, so that a page cut at its
-// bottom says that it scrolls. (The panel area keeps GTK's overlay bar: a panel there has the
-// area's whole width, which its columns are laid out to.)
-void ShowScrollBarsOfScrollingPages(wxWindow* window)
+// bottom says that it scrolls, and bring a control that takes the keyboard focus into view. (The
+// panel area keeps GTK's overlay bar: a panel there has the area's whole width, which its columns
+// are laid out to.)
+void PrepareScrollingPages(wxWindow* window)
 {
     for (wxWindow* child : window->GetChildren()) {
-        if (dynamic_cast<wxNotebook*>(window) != nullptr && dynamic_cast<wxScrolledWindow*>(child) != nullptr)
+        if (dynamic_cast<wxNotebook*>(window) != nullptr && dynamic_cast<wxScrolledWindow*>(child) != nullptr) {
             TlShowScrollBarsBesideContent(child->GetHandle());
-        ShowScrollBarsOfScrollingPages(child);
+            TlScrollFocusIntoView(child);
+        }
+        PrepareScrollingPages(child);
     }
 }
 
@@ -219,6 +222,7 @@ bool MainDialog::Create(wxWindow* parent)
         TlFindWindowByNameAndClass("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)));
     if (m_toolsScroller == nullptr || m_client == nullptr || m_prevButton == nullptr || m_nextButton == nullptr)
         return false;
+    TlScrollFocusIntoView(m_client);
 
     const int targetPdl = m_app != nullptr ? m_context->GetModel().GetTargetPdl() : 0;
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
@@ -341,7 +345,7 @@ void MainDialog::CreateAllSubPanels()
             continue;
         made.release();  // the client area owns the window now
         row.panel = panel;
-        ShowScrollBarsOfScrollingPages(panel);
+        PrepareScrollingPages(panel);
         if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr)
             continue;
         clientSizer->Add(panel, 0, 0, 0);

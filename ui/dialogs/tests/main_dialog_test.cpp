@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtk/gtk.h>
+#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/filesys.h>
 #include <wx/scrolwin.h>
@@ -420,6 +422,43 @@ TEST_F(MainDialogTest, APanelTallerThanThePanelAreaScrollsThereAndTheBottomRowSt
     EXPECT_TRUE(SettlesTo([&] { return layout.panel->GetSize() == area->GetClientSize(); }))
         << layout.panel->GetSize().GetHeight();
     EXPECT_EQ(area->GetVirtualSize().GetHeight(), area->GetClientSize().GetHeight());
+}
+
+// The configure panel's device page scrolls in its notebook with its bar beside its rows, and its
+// last choice, below the visible part, comes into view when it takes the keyboard focus.
+TEST_F(MainDialogTest, TheDevicePageShowsItsBarAndBringsAFocusedChoiceIntoView)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetClientSize(dialog->GetBestSize());
+    dialog->Show();
+    MainDialogPanelData& options = Row("OptionsPanel");
+    ASSERT_TRUE(dialog->ActivatePanel(options));
+    auto* page = dynamic_cast<wxScrolledWindow*>(
+        TlFindWindowByNameAndClass("OPTIONS_PNL_DEVICE", options.panel, wxCLASSINFO(wxScrolledWindow)));
+    auto* last = dynamic_cast<wxChoice*>(TlFindWindowByNameAndClass("OPTIONS_CH_PAPERSOURCES", options.panel, nullptr));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(last, nullptr);
+    // The stub panel binds nothing: the choice gets the items a bound one has.
+    last->Append("Standard");
+    last->Append("All");
+    ASSERT_TRUE(SettlesTo([&] { return page->GetVirtualSize().GetHeight() > page->GetClientSize().GetHeight(); }));
+    EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(page->GetHandle())));
+    EXPECT_LT(page->GetClientSize().GetWidth(), page->GetSize().GetWidth());
+
+    const auto lastTop = [&] {
+        int x = 0, y = 0;
+        gtk_widget_translate_coordinates(static_cast<GtkWidget*>(last->GetHandle()),
+                                         static_cast<GtkWidget*>(page->GetHandle()), 0, 0, &x, &y);
+        return y;
+    };
+    ASSERT_TRUE(SettlesTo([&] { return lastTop() > page->GetClientSize().GetHeight(); }))
+        << lastTop() << " below " << page->GetClientSize().GetHeight();
+    last->SetFocus();
+    EXPECT_TRUE(SettlesTo([&] {
+        const int y = lastTop();
+        return y >= 0 && y + last->GetSize().GetHeight() <= page->GetClientSize().GetHeight();
+    })) << lastTop() << " in " << page->GetClientSize().GetHeight();
 }
 
 TEST_F(MainDialogTest, AButtonShowsOnlyWhenBothTheUserAndTheConstraintsAllowIt)
