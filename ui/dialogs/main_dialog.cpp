@@ -8,7 +8,9 @@
 
 #include <wx/button.h>
 #include <wx/eventfilter.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/xrc/xmlres.h>
@@ -26,6 +28,7 @@
 #include "ui/dialogs/customize_general_panel_dialog.h"
 #include "ui/dialogs/customize_panel_order_dialog.h"
 #include "ui/dialogs/dialog_host.h"
+#include "ui/toolkit/scroll_policy.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
@@ -162,6 +165,21 @@ void PersistentUserData(PdAppModel& model, PdPersistentUserData_e request, PdCor
     model.PersistentUserData(request, &model, target);
 }
 
+// A panel's notebook pages that scroll show their bar beside their rows, so that a page cut at its
+// bottom says that it scrolls, and bring a control that takes the keyboard focus into view. (The
+// panel area keeps GTK's overlay bar: a panel there has the area's whole width, which its columns
+// are laid out to.)
+void PrepareScrollingPages(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (dynamic_cast<wxNotebook*>(window) != nullptr && dynamic_cast<wxScrolledWindow*>(child) != nullptr) {
+            TlShowScrollBarsBesideContent(child->GetHandle());
+            TlScrollFocusIntoView(child);
+        }
+        PrepareScrollingPages(child);
+    }
+}
+
 }  // namespace
 
 const std::vector<MainDialogPanelData> arrPanels = MakePanelTable();
@@ -229,6 +247,7 @@ bool MainDialog::Create(wxWindow* parent)
         TlFindWindowByNameAndClass("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)));
     if (m_toolsScroller == nullptr || m_client == nullptr || m_prevButton == nullptr || m_nextButton == nullptr)
         return false;
+    TlScrollFocusIntoView(m_client);
 
     const int targetPdl = m_app != nullptr ? m_context->GetModel().GetTargetPdl() : 0;
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
@@ -359,6 +378,7 @@ Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
     // From here on the panel decides its button itself.
     EndButtonStandIns(row);
     row.panel = panel;
+    PrepareScrollingPages(panel);
     if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr)
         return panel;
     clientSizer->Add(panel, 0, 0, 0);
@@ -582,6 +602,12 @@ bool MainDialog::ActivatePanel(MainDialogPanelData& row)
         m_client->GetEventHandler()->ProcessEvent(size);
     }
     row.panel->Layout();
+    // A panel taller than the panel area scrolls there from its top, rather than being squeezed
+    // into it or pushing the bottom row out of the dialog.
+    if (auto* area = wxDynamicCast(m_client, wxScrolledWindow)) {
+        area->Scroll(0, 0);
+        area->FitInside();
+    }
     if (first && m_app != nullptr)
         m_context->GetModel().UpdateBoundListeners({}, CoreDataExternalRefresh);
     row.panel->Activate(!row.wasActivated);

@@ -284,6 +284,12 @@ bool PdCcConstraintIcon::InternalCreate(wxWindow* control, IconAlignment_t align
             iconParent = w;
             break;
         }
+        // A notebook page that scrolls holds its rows' icons as a page that does not, so that they
+        // scroll with their controls; the window below it may be a control, which holds no window.
+        if (dynamic_cast<wxScrolledWindow*>(w) != nullptr && dynamic_cast<wxNotebook*>(w->GetParent()) != nullptr) {
+            iconParent = w;
+            break;
+        }
         if (dynamic_cast<wxNotebook*>(w) != nullptr || dynamic_cast<wxScrolledWindow*>(w) != nullptr) {
             iconParent = candidate;
             break;

@@ -3,6 +3,7 @@
 #include "ui/toolkit/key_views.h"
 
 #include <wx/app.h>
+#include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/weakref.h>
 
@@ -23,6 +24,16 @@ wxWeakRef<wxEvtHandler>& LayoutScheduledOn()
 {
     static wxWeakRef<wxEvtHandler> s_application;
     return s_application;
+}
+
+// A scrolled window takes its content's new size as the area it scrolls through, and lays out over
+// that; any other window lays itself out over its client area.
+void LayOutHolder(wxWindow* holder)
+{
+    if (dynamic_cast<wxScrollHelperBase*>(holder) != nullptr)
+        holder->FitInside();
+    else
+        holder->Layout();
 }
 
 template <class T>
@@ -54,7 +65,7 @@ void LayOutWaiting()
         AddOnce(holders, sizer->GetContainingWindow());
     }
     for (wxWindow* holder : holders)
-        holder->Layout();
+        LayOutHolder(holder);
 }
 
 }  // namespace
@@ -140,7 +151,7 @@ bool TlUpdateContainingSizer(wxWindow* window)
         return false;
     sizer->Layout();
     if (wxWindow* holder = sizer->GetContainingWindow())
-        holder->Layout();
+        LayOutHolder(holder);
     return true;
 }
 

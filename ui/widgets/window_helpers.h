@@ -30,8 +30,9 @@ wxRect TlMapClientRect(const wxWindow* window, const wxWindow* target);
 // Takes the keyboard focus away from the control; null does nothing.
 void TlRemoveKeyboardFocus(wxControl* control);
 
-// Lays out the window and the sizer holding it and that sizer's window; false for null or a window
-// no sizer holds.
+// Lays out the window and the sizer holding it and that sizer's window (a scrolled one over its
+// content's new size, so that a row shown there can be scrolled to); false for null or a window no
+// sizer holds.
 bool TlUpdateContainingSizer(wxWindow* window);
 // The same once the event being handled is done (a window may not be laid out from inside its own
 // size event): every window asked for until then is laid out once, then each sizer holding one of

@@ -836,6 +836,24 @@ std::string LowerCase(std::string text)
     return text;
 }
 
+// Where a window of the panel can be seen: the panel's client area, or inside a page that scrolls,
+// the area that page scrolls through.
+wxRect ReachableArea(const wxWindow* window, const wxWindow* panel, const wxRect& area)
+{
+    for (const wxWindow* around = window->GetParent(); around != nullptr && around != panel;
+         around = around->GetParent()) {
+        const auto* scrolled = dynamic_cast<const wxScrollHelperBase*>(around);
+        if (scrolled == nullptr)
+            continue;
+        int unitX = 0, unitY = 0;
+        scrolled->GetScrollPixelsPerUnit(&unitX, &unitY);
+        const wxPoint start = scrolled->GetViewStart();
+        return wxRect(around->ClientToScreen(wxPoint(0, 0)) - wxPoint(start.x * unitX, start.y * unitY),
+                      around->GetVirtualSize());
+    }
+    return area;
+}
+
 // Pictures the panel as it shows now and checks every object it shows.
 void PictureAndCheckShownObjects(const PdLayoutTopLevel& top, wxWindow* panel, const std::string& picture)
 {
@@ -859,8 +877,9 @@ void PictureAndCheckShownObjects(const PdLayoutTopLevel& top, wxWindow* panel, c
             continue;
         const wxRect rect = window->GetScreenRect();
         EXPECT_TRUE(rect.GetWidth() > 0 && rect.GetHeight() > 0) << picture << ": " << name.name;
-        EXPECT_TRUE(area.Contains(rect)) << picture << ": " << name.name << " at " << rect.x - area.x << ","
-                                         << rect.y - area.y << " " << rect.width << "x" << rect.height;
+        const wxRect reach = ReachableArea(window, panel, area);
+        EXPECT_TRUE(reach.Contains(rect)) << picture << ": " << name.name << " at " << rect.x - reach.x << ","
+                                          << rect.y - reach.y << " " << rect.width << "x" << rect.height;
         for (const auto& [other, otherRect] : shown)
             if (other->row == name.row && name.row != 0)
                 EXPECT_FALSE(rect.Intersects(otherRect)) << picture << ": " << name.name << " over " << other->name;

@@ -2,12 +2,17 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <gtk/gtk.h>
+#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/filesys.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/sstream.h>
 #include <wx/statline.h>
@@ -421,6 +426,121 @@ TEST_F(MainDialogTest, TheFirstPanelIsTheFirstThatNeitherTheUserNorAConstraintHi
     EXPECT_FALSE(dialog->IsGenericPanelShown());
     EXPECT_TRUE(dialog->ShowPanel("GenericPanel", true, MainDialog::eUser));
     EXPECT_TRUE(dialog->IsGenericPanelShown());
+}
+
+// Runs the event loop until the condition holds or two seconds have passed; its last answer.
+bool SettlesTo(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return condition();
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// A panel taller than the panel area (the cover panel's rows with every unit installed, the
+// finishing panel's beside its previews) keeps its height and scrolls there; the dialog keeps its
+// size and the bottom row stays inside it, clear of the panel area.
+TEST_F(MainDialogTest, APanelTallerThanThePanelAreaScrollsThereAndTheBottomRowStaysInTheDialog)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    const wxSize dialogSize = dialog->GetBestSize();
+    dialog->SetClientSize(dialogSize);
+    dialog->Show();
+    auto* area = dynamic_cast<wxScrolledWindow*>(
+        TlFindWindowByNameAndClass("MAIN_PNL_CLIENT4OTHERS", dialog, wxCLASSINFO(wxScrolledWindow)));
+    ASSERT_NE(area, nullptr);
+
+    MainDialogPanelData& cover = Row("CoverPanel");
+    const int tall = 1400;
+    cover.panel->SetMinSize(wxSize(-1, tall));
+    ASSERT_TRUE(dialog->ActivatePanel(cover));
+    EXPECT_TRUE(SettlesTo([&] { return cover.panel->GetSize().GetHeight() >= tall; }))
+        << cover.panel->GetSize().GetHeight();
+    EXPECT_EQ(dialog->GetClientSize(), dialogSize);
+    EXPECT_GE(area->GetVirtualSize().GetHeight(), tall);
+    EXPECT_EQ(area->GetViewStart(), wxPoint(0, 0));
+
+    const wxRect inside(dialog->GetClientAreaOrigin() + dialog->GetScreenPosition(), dialog->GetClientSize());
+    const wxRect areaShows(area->GetScreenPosition(), area->GetClientSize());
+    EXPECT_TRUE(inside.Contains(areaShows));
+    const struct {
+        const char* what;
+        wxWindow* window;
+    } bottomRow[] = {{"Load", TlFindWindowByNameAndClass("MAIN_BTN_LOAD", dialog, nullptr)},
+                     {"Save", TlFindWindowByNameAndClass("MAIN_BTN_SAVE", dialog, nullptr)},
+                     {"Cancel", dialog->FindWindow(wxID_CANCEL)},
+                     {"OK", dialog->FindWindow(wxID_OK)}};
+    for (const auto& button : bottomRow) {
+        ASSERT_NE(button.window, nullptr) << button.what;
+        const wxRect rect = button.window->GetScreenRect();
+        EXPECT_TRUE(button.window->IsShownOnScreen()) << button.what;
+        EXPECT_TRUE(inside.Contains(rect)) << button.what;
+        EXPECT_FALSE(areaShows.Intersects(rect)) << button.what;
+    }
+
+    // Scrolled to its end, the area shows the panel's last pixels.
+    area->Scroll(0, tall);
+    EXPECT_TRUE(SettlesTo([&] {
+        const int bottom = cover.panel->GetScreenRect().GetBottom();
+        return bottom <= areaShows.GetBottom() && bottom > areaShows.GetTop();
+    })) << cover.panel->GetScreenRect().GetBottom() << " in " << areaShows.GetBottom();
+
+    // The next panel starts at its top, and a panel that fits does not scroll.
+    MainDialogPanelData& fold = Row("FoldPanel");
+    fold.panel->SetMinSize(wxSize(-1, tall));
+    ASSERT_TRUE(dialog->ActivatePanel(fold));
+    EXPECT_EQ(area->GetViewStart(), wxPoint(0, 0));
+    EXPECT_TRUE(SettlesTo([&] { return fold.panel->GetScreenPosition().y == areaShows.GetTop(); }))
+        << fold.panel->GetScreenPosition().y << " at " << areaShows.GetTop();
+    MainDialogPanelData& layout = Row("LayoutPanel");
+    layout.panel->SetMinSize(wxSize(-1, 100));
+    ASSERT_TRUE(dialog->ActivatePanel(layout));
+    EXPECT_EQ(area->GetViewStart(), wxPoint(0, 0));
+    EXPECT_TRUE(SettlesTo([&] { return layout.panel->GetSize() == area->GetClientSize(); }))
+        << layout.panel->GetSize().GetHeight();
+    EXPECT_EQ(area->GetVirtualSize().GetHeight(), area->GetClientSize().GetHeight());
+}
+
+// The configure panel's device page scrolls in its notebook with its bar beside its rows, and its
+// last choice, below the visible part, comes into view when it takes the keyboard focus.
+TEST_F(MainDialogTest, TheDevicePageShowsItsBarAndBringsAFocusedChoiceIntoView)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetClientSize(dialog->GetBestSize());
+    dialog->Show();
+    MainDialogPanelData& options = Row("OptionsPanel");
+    ASSERT_TRUE(dialog->ActivatePanel(options));
+    auto* page = dynamic_cast<wxScrolledWindow*>(
+        TlFindWindowByNameAndClass("OPTIONS_PNL_DEVICE", options.panel, wxCLASSINFO(wxScrolledWindow)));
+    auto* last = dynamic_cast<wxChoice*>(TlFindWindowByNameAndClass("OPTIONS_CH_PAPERSOURCES", options.panel, nullptr));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(last, nullptr);
+    // The stub panel binds nothing: the choice gets the items a bound one has.
+    last->Append("Standard");
+    last->Append("All");
+    ASSERT_TRUE(SettlesTo([&] { return page->GetVirtualSize().GetHeight() > page->GetClientSize().GetHeight(); }));
+    EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(page->GetHandle())));
+    EXPECT_LT(page->GetClientSize().GetWidth(), page->GetSize().GetWidth());
+
+    const auto lastTop = [&] {
+        int x = 0, y = 0;
+        gtk_widget_translate_coordinates(static_cast<GtkWidget*>(last->GetHandle()),
+                                         static_cast<GtkWidget*>(page->GetHandle()), 0, 0, &x, &y);
+        return y;
+    };
+    ASSERT_TRUE(SettlesTo([&] { return lastTop() > page->GetClientSize().GetHeight(); }))
+        << lastTop() << " below " << page->GetClientSize().GetHeight();
+    last->SetFocus();
+    EXPECT_TRUE(SettlesTo([&] {
+        const int y = lastTop();
+        return y >= 0 && y + last->GetSize().GetHeight() <= page->GetClientSize().GetHeight();
+    })) << lastTop() << " in " << page->GetClientSize().GetHeight();
 }
 
 TEST_F(MainDialogTest, AButtonShowsOnlyWhenBothTheUserAndTheConstraintsAllowIt)

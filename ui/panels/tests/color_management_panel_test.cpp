@@ -177,7 +177,11 @@ protected:
         panel->Show();
         if (initialize)
             panel->Activate(true);
-        m_frame->SetClientSize(panel->GetBestSize());
+        // The room of the main dialog's panel area at least: the pages scroll, and their best
+        // height shows none of their rows.
+        wxSize size = panel->GetBestSize();
+        size.IncTo(wxSize(746, 516));
+        m_frame->SetClientSize(size);
         m_frame->Layout();
         // The toolkit places the windows once the loop runs: before, a pointer would miss them.
         YieldFor(100);

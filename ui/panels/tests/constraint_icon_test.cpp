@@ -586,6 +586,14 @@ TEST_F(ConstraintIconTest, TheWalkChoosesTheIconsParent)
     PdCcConstraintIcon* pageIcon = Icon(Control({20, 30}, {100, 30}, "onPage", pageBox), {});
     ASSERT_NE(pageIcon, nullptr);
     EXPECT_EQ(pageIcon->GetIconParent(), page);
+    // A page that scrolls, its control in a group box directly on it, holds the icon as well.
+    auto* scrollingPage = new wxScrolledWindow(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    notebook->AddPage(scrollingPage, "Scrolling");
+    auto* scrollingBox = new wxStaticBox(scrollingPage, wxID_ANY, "Box", wxPoint(5, 5), wxSize(200, 80));
+    PdCcConstraintIcon* scrollingPageIcon = Icon(Control({20, 30}, {100, 30}, "onScrollingPage", scrollingBox), {});
+    ASSERT_NE(scrollingPageIcon, nullptr);
+    EXPECT_EQ(scrollingPageIcon->GetIconParent(), scrollingPage);
+    EXPECT_EQ(scrollingPageIcon->GetParent(), scrollingPage);
 
     auto* scrolled = new wxScrolledWindow(m_panel, wxID_ANY, wxPoint(320, 10), wxSize(200, 200));
     auto* area = new wxPanel(scrolled, wxID_ANY, wxPoint(0, 0), wxSize(180, 300));

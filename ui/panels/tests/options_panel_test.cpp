@@ -10,12 +10,14 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/scrolwin.h>
 
 #include "app_model/member_access.h"
 #include "app_model/stored/app_setting_store.h"
 #include "app_model/tests/app_seam_recorder.h"
 #include "core/options/check_and_set_io.h"
 #include "platform/keychain.h"
+#include "tests/support/gui/x_test_input.h"
 #include "tests/support/option_setters.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_device/device_routing.h"
@@ -420,6 +422,60 @@ TEST_F(OptionsPanelTest, TheCustomisationDialogsAreShownAndTheGeneralPanelsReact
     EXPECT_EQ(Find(*panel, "OPTIONS_BTN_CUSTOMIZEPANELORDER")->GetLabel(), m_app->Localize(1836));
     Click(Find(*panel, "OPTIONS_BTN_CUSTOMIZEPANELORDER"));
     EXPECT_EQ(m_host.customizeDialogs, std::vector<wxString>{"CustomizePanelOrderDialog"});
+}
+
+// The device page lists more options than the dialog's panel area shows: the page scrolls to its
+// last rows, each at its whole height, by the wheel, and a control below the visible part that
+// takes the keyboard focus is scrolled into view.
+TEST_F(OptionsPanelTest, TheDevicePageScrollsToItsLastOptionsByTheWheelAndTheKeyboardFocus)
+{
+    OptionsPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    // The room the main dialog's panel area gives a panel.
+    m_frame->SetClientSize(746, 516);
+    ShowPage(*panel, OptionsPanel::Page_Device);
+    auto* page = Find<wxScrolledWindow>(*panel, "OPTIONS_PNL_DEVICE");
+    ASSERT_NE(page, nullptr);
+    auto* last = Find(*panel, "OPTIONS_CH_PAPERSOURCES");
+    ASSERT_NE(last, nullptr);
+    const auto shows = [page] { return wxRect(page->GetScreenPosition(), page->GetClientSize()); };
+    const auto inView = [&](wxWindow* control) { return shows().Contains(control->GetScreenRect()); };
+    ASSERT_TRUE(YieldUntil([&] { return page->GetVirtualSize().GetHeight() > page->GetClientSize().GetHeight(); }))
+        << page->GetVirtualSize().GetHeight() << " in " << page->GetClientSize().GetHeight();
+    EXPECT_FALSE(inView(last));
+    EXPECT_GE(last->GetSize().GetHeight(), last->GetBestSize().GetHeight());
+    EXPECT_TRUE(page->HasScrollbar(wxVERTICAL));
+
+    // A wheel notch towards the user over a label of the page scrolls it down.
+    PdXTestInput input;
+    ASSERT_TRUE(input.IsOpen());
+    const wxWindow* label = Find(*panel, "OPTIONS_LBL_MULTIFOLDER");
+    ASSERT_NE(label, nullptr);
+    const wxPoint over = label->GetScreenRect().GetPosition() + wxPoint(5, label->GetSize().GetHeight() / 2);
+    for (int notch = 0; notch < 20 && !inView(last); ++notch) {
+        const int before = page->GetViewStart().y;
+        input.Wheel(over.x, over.y, false);
+        YieldUntil([&] { return page->GetViewStart().y != before || inView(last); });
+    }
+    EXPECT_GT(page->GetViewStart().y, 0);
+    EXPECT_TRUE(inView(last)) << "the wheel left the page at " << page->GetViewStart().y;
+
+    // Back at the top, a check box of the last rows that takes the keyboard focus is scrolled into
+    // view, and the keyboard's Tab from it brings the next one into view.
+    page->Scroll(0, 0);
+    auto* binder = Find(*panel, "OPTIONS_CHK_BINDER");
+    auto* envelope = Find(*panel, "OPTIONS_CHK_ENVELOPEFUSINGUNIT");
+    ASSERT_NE(binder, nullptr);
+    ASSERT_NE(envelope, nullptr);
+    ASSERT_TRUE(YieldUntil([&] { return !inView(binder) && !inView(envelope); }));
+    ASSERT_TRUE(input.FocusTopLevelAt(m_frame->GetScreenPosition().x + 10, m_frame->GetScreenPosition().y + 10));
+    binder->SetFocus();
+    EXPECT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == binder && inView(binder); }));
+    page->Scroll(0, 0);
+    ASSERT_TRUE(YieldUntil([&] { return !inView(envelope); }));
+    ASSERT_TRUE(input.Key("Tab"));
+    EXPECT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == envelope && inView(envelope); }))
+        << "the focus is on " << (wxWindow::FindFocus() != nullptr ? wxWindow::FindFocus()->GetName() : "nothing");
 }
 
 // ---- Pictures ----
