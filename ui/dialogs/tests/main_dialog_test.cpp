@@ -85,6 +85,11 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
     EXPECT_TRUE(Heard(CoreDataFullRefresh));
 
     ASSERT_EQ(dialog->GetPanels().size(), 22u);
+    // One width for every strip button: the layout's 62 pixels and 10 more, or more where a label
+    // drawn on one line needs it in bold (the selected button's look).
+    ASSERT_NE(dialog->GetPanels().front().button, nullptr);
+    const int buttonWidth = dialog->GetPanels().front().button->GetSize().GetWidth();
+    EXPECT_GE(buttonWidth, 72);
     for (std::size_t i = 0; i < 22; ++i) {
         const MainDialogPanelData& row = dialog->GetPanels()[i];
         EXPECT_EQ(wxString(row.className), wxString(arrPanels[i].className));
@@ -94,7 +99,7 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
         EXPECT_FALSE(row.panel->IsShown());
         ASSERT_NE(row.button, nullptr) << row.className;
         EXPECT_EQ(row.button->GetName(), row.buttonName);
-        EXPECT_EQ(row.button->GetSize(), wxSize(72, 80)) << row.className;
+        EXPECT_EQ(row.button->GetSize(), wxSize(buttonWidth, 80)) << row.className;
         EXPECT_EQ(row.button->GetLabel(), m_app->Localize(row.titleId));
         EXPECT_TRUE(row.button->IsShown());
         // In the button's smaller font an unselected label stands on one line below the picture.
@@ -102,6 +107,8 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
         dc.SetFont(row.button->GetFont());
         const wxSize label = dc.GetTextExtent(row.button->GetLabelText());
         EXPECT_LE(label.GetWidth(), row.button->GetSize().GetWidth()) << row.className;
+        dc.SetFont(row.button->GetDrawLabelFont(TlCcBitmapButton::DrawLabelFont_Bold));
+        EXPECT_LE(dc.GetTextExtent(row.button->GetLabelText()).GetWidth(), buttonWidth) << row.className;
         EXPECT_LE(label.GetHeight() + row.button->GetBitmap().GetHeight(), row.button->GetSize().GetHeight())
             << row.className;
     }
@@ -131,7 +138,7 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
     ASSERT_NE(strip, nullptr);
     int unitX = 0, unitY = 0;
     static_cast<PdCcToolsScroller*>(strip)->GetScrollPixelsPerUnit(&unitX, &unitY);
-    EXPECT_EQ(unitX, 72);
+    EXPECT_EQ(unitX, buttonWidth);
     EXPECT_EQ(unitY, 0);
 }
 
