@@ -2,6 +2,8 @@
 
 #include "core/definitions/page_size_table.h"
 #include "core/paper/page_size_text.h"
+#include "core/record/definition_records.h"
+#include "core/record/feature_traits.h"
 
 #include <cstring>
 #include <string>
@@ -51,6 +53,14 @@ void PdCcPageSizeStaticText::UpdateText(PdUiContext* app)
         const std::string size =
             FormatPageSize(&paper, model.GetCurrentLanguage().Enum(), model.GetCurrentMeasureUnit().Val());
         SetLabel(app->Localize(sc_textCustom) + " (" + wxString::FromUTF8(size.c_str()) + ")");
+    } else if (name.empty() && paper.pageSize < sc_customPageSize) {
+        // A page setup that names no paper still has its standard size: the row shows that size's
+        // name rather than nothing.
+        const PdEnumFeature& definition = DtPageSize::GetFeatureData();
+        const unsigned int choices =
+            definition.optionCount < PdEnumFeature::sc_maxOptions ? definition.optionCount : PdEnumFeature::sc_maxOptions;
+        const auto choice = static_cast<unsigned int>(paper.pageSize);
+        SetLabel(choice < choices ? app->Localize(definition.options[choice].textId) : wxString());
     } else {
         SetLabel(wxString::FromUTF8(name.c_str()));
     }

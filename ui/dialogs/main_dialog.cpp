@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/eventfilter.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -270,6 +272,7 @@ bool MainDialog::Create(wxWindow* parent)
         if (!row.IsForPdl(targetPdl))
             row.button->Hide();
     }
+    WidenStripButtonsForBoldLabels();
 
     for (PdCcBitmapButton* arrow : {m_prevButton, m_nextButton})
         arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
@@ -722,6 +725,52 @@ void MainDialog::AboutToOpen()
     ManualUpdateScrollButtons();
     if (m_prevButton == nullptr || !m_prevButton->IsShown())
         ScrollToolsToX(0);
+}
+
+void MainDialog::WidenStripButtonsForBoldLabels()
+{
+    // A label drawn on one line in the button's own font is drawn in bold while its button is
+    // selected (the paint decides by the plain width): the width must hold the bold text. A wider
+    // width can bring a wrapped label onto one line, so the widths are settled in rounds.
+    struct Measure {
+        PdCcBitmapButton* button;
+        int plain;
+        int bold;
+    };
+    std::vector<Measure> measures;
+    int width = 0;
+    for (const MainDialogPanelData& row : m_panels) {
+        if (row.button == nullptr)
+            continue;
+        width = std::max(width, row.button->GetSize().GetWidth());
+        const wxString label = row.button->GetLabelText();
+        if (label.empty())
+            continue;
+        wxClientDC dc(row.button);
+        dc.SetFont(row.button->GetFont());
+        const int plain = dc.GetMultiLineTextExtent(label).GetWidth();
+        dc.SetFont(row.button->GetDrawLabelFont(TlCcBitmapButton::DrawLabelFont_Bold));
+        measures.push_back({row.button, plain, dc.GetMultiLineTextExtent(label).GetWidth()});
+    }
+    for (bool widened = true; widened;) {
+        widened = false;
+        for (const Measure& measure : measures) {
+            if (measure.plain <= width && measure.bold > width) {
+                width = measure.bold + 2;
+                widened = true;
+            }
+        }
+    }
+    if (width <= 0)
+        return;
+    for (const MainDialogPanelData& row : m_panels) {
+        if (row.button == nullptr || row.button->GetSize().GetWidth() == width)
+            continue;
+        const wxSize size(width, row.button->GetSize().GetHeight());
+        row.button->SetMinSize(size);
+        row.button->SetSize(size);
+    }
+    m_scrollUnit = static_cast<std::uint32_t>(width);
 }
 
 int MainDialog::ShowModal()

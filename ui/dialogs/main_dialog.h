@@ -114,6 +114,11 @@ public:
     void EnsureFullButtonCoverage();
     bool ShouldHaveWheelPriority(const wxWindow* window) const;
 
+    // Every strip button as wide as the widest label drawn on one line in bold (the selected
+    // button's look), so that no label is cut when its button is selected; one width for all, the
+    // strip's scroll unit.
+    void WidenStripButtonsForBoldLabels();
+
     // ---- Opening and closing ----
     int ShowModal() override;
     bool Show(bool show = true) override;

@@ -7,6 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcBitmapButton, wxControl);
@@ -387,6 +388,12 @@ void TlCcBitmapButton::Paint(wxDC& dc, const wxSize& size)
     dc.SetTextForeground(enabled ? *wxBLACK : wxColour(128, 128, 128));
 
     if (t.GetWidth() <= size.GetWidth()) {
+        // Centred as drawn: a selected button's bold label is wider than the plain one measured.
+        const wxFont drawn = GetDrawLabelFont(DrawLabelFont_BoldWhenSelected);
+        if (drawn != dc.GetFont() && alignment != wxBU_LEFT && alignment != wxBU_RIGHT) {
+            dc.SetFont(drawn);
+            textX = std::max(0, Half(size.GetWidth() - dc.GetTextExtent(label).GetWidth()));
+        }
         DrawLabel(&dc, 0, textX, textY);
         return;
     }

@@ -100,6 +100,24 @@ TEST_F(PageSizeStaticTextTest, ANamedPageSetupShowsItsNameAloneAndFollowsThePage
     EXPECT_EQ(m_text->GetLabel(), "A4") << "without an application the text stays";
 }
 
+// A page setup that gives a standard size without its paper's name shows that size's name, never
+// an empty row; the last standard size is the one before the custom size.
+TEST_F(PageSizeStaticTextTest, AnUnnamedStandardPageSetupShowsTheSizesName)
+{
+    Bind();
+    for (const int pageSize : {0, 1, 25}) {
+        SCOPED_TRACE(pageSize);
+        SetPageSetup(pageSize, "", 0, 0);
+        m_text->UpdateText(m_app);
+        const wxString expected = m_app->Localize(gc_dfPageSize.options[pageSize].textId);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(m_text->GetLabel(), expected);
+    }
+    SetPageSetup(1, "Letter (my paper)", 0, 0);
+    m_text->UpdateText(m_app);
+    EXPECT_EQ(m_text->GetLabel(), "Letter (my paper)") << "a name the page setup gives still wins";
+}
+
 TEST_F(PageSizeStaticTextTest, ALanguageChangeRenewsTheWordCustom)
 {
     const ScopedMarkedCustom marked;

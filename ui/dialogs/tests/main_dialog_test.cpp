@@ -100,6 +100,11 @@ TEST_F(MainDialogListening, CreateMakesNoPanelAndPutsTheStandardButtonsOnTheLoad
     ASSERT_EQ(dialog->GetPanels().size(), 22u);
     EXPECT_FALSE(dialog->HasPanelsToMake());
     std::vector<std::string> preInitialized;
+    // One width for every strip button: the layout's 62 pixels and 10 more, or more where a label
+    // drawn on one line needs it in bold (the selected button's look).
+    ASSERT_NE(dialog->GetPanels().front().button, nullptr);
+    const int buttonWidth = dialog->GetPanels().front().button->GetSize().GetWidth();
+    EXPECT_GE(buttonWidth, 72);
     for (std::size_t i = 0; i < 22; ++i) {
         const MainDialogPanelData& row = dialog->GetPanels()[i];
         EXPECT_EQ(wxString(row.className), wxString(arrPanels[i].className));
@@ -112,7 +117,7 @@ TEST_F(MainDialogListening, CreateMakesNoPanelAndPutsTheStandardButtonsOnTheLoad
             preInitialized.push_back(wxString(row.className).utf8_string() + ":PreInitialize");
         ASSERT_NE(row.button, nullptr) << row.className;
         EXPECT_EQ(row.button->GetName(), row.buttonName);
-        EXPECT_EQ(row.button->GetSize(), wxSize(72, 80)) << row.className;
+        EXPECT_EQ(row.button->GetSize(), wxSize(buttonWidth, 80)) << row.className;
         EXPECT_EQ(row.button->GetLabel(), m_app->Localize(row.titleId));
         EXPECT_TRUE(row.button->IsShown());
         // In the button's smaller font an unselected label stands on one line below the picture.
@@ -120,6 +125,8 @@ TEST_F(MainDialogListening, CreateMakesNoPanelAndPutsTheStandardButtonsOnTheLoad
         dc.SetFont(row.button->GetFont());
         const wxSize label = dc.GetTextExtent(row.button->GetLabelText());
         EXPECT_LE(label.GetWidth(), row.button->GetSize().GetWidth()) << row.className;
+        dc.SetFont(row.button->GetDrawLabelFont(TlCcBitmapButton::DrawLabelFont_Bold));
+        EXPECT_LE(dc.GetTextExtent(row.button->GetLabelText()).GetWidth(), buttonWidth) << row.className;
         EXPECT_LE(label.GetHeight() + row.button->GetBitmap().GetHeight(), row.button->GetSize().GetHeight())
             << row.className;
     }
@@ -147,7 +154,7 @@ TEST_F(MainDialogListening, CreateMakesNoPanelAndPutsTheStandardButtonsOnTheLoad
     ASSERT_NE(strip, nullptr);
     int unitX = 0, unitY = 0;
     static_cast<PdCcToolsScroller*>(strip)->GetScrollPixelsPerUnit(&unitX, &unitY);
-    EXPECT_EQ(unitX, 72);
+    EXPECT_EQ(unitX, buttonWidth);
     EXPECT_EQ(unitY, 0);
 }
 

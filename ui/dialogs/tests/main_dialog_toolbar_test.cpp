@@ -25,6 +25,8 @@ protected:
         ASSERT_NE(m_prev, nullptr);
         ASSERT_NE(m_next, nullptr);
     }
+    // The strip buttons' one width: as wide as their widest label in bold.
+    int ButtonWidth() const { return m_dialog->GetPanels().front().button->GetSize().GetWidth(); }
     void Settle()
     {
         for (int i = 0; i < 5; ++i)
@@ -56,19 +58,19 @@ protected:
 
 TEST_F(MainDialogToolbar, TheEndButtonsStepByTheFittingButtonsLessOne)
 {
-    // Every toolbar button is 72 pixels wide; the strip's width decides how many fit.
+    // Every toolbar button has one width; the strip's width decides how many fit.
     const struct {
         int fitting;
         int step;
     } cases[] = {{0, 22}, {1, 1}, {2, 1}, {3, 2}, {9, 8}, {21, 20}, {22, 21}};
     for (const auto& c : cases) {
-        m_strip->SetSize(c.fitting * 72 + 5, m_strip->GetSize().GetHeight());
+        m_strip->SetSize(c.fitting * ButtonWidth() + 5, m_strip->GetSize().GetHeight());
         ASSERT_EQ(static_cast<int>(m_strip->GetVisibleButtonCount()), c.fitting);
         EXPECT_EQ(m_dialog->GetScrollStep(), c.step) << c.fitting;
     }
 
     // The next button moves the strip by the step.
-    m_strip->SetSize(4 * 72 + 5, m_strip->GetSize().GetHeight());
+    m_strip->SetSize(4 * ButtonWidth() + 5, m_strip->GetSize().GetHeight());
     m_dialog->ScrollToolsToX(0);
     wxCommandEvent click(wxEVT_BUTTON, m_next->GetId());
     click.SetEventObject(m_next);
@@ -82,7 +84,7 @@ TEST_F(MainDialogToolbar, TheEndButtonsStepByTheFittingButtonsLessOne)
 
 TEST_F(MainDialogToolbar, ScrollingStaysBetweenTheFirstAndTheLastButton)
 {
-    m_strip->SetSize(72, m_strip->GetSize().GetHeight());
+    m_strip->SetSize(ButtonWidth(), m_strip->GetSize().GetHeight());
     m_dialog->ScrollToolsToX(0);
     const struct {
         int delta;
@@ -105,7 +107,7 @@ TEST_F(MainDialogToolbar, AStripNoWiderThanTheDialogHidesBothEndButtons)
     m_dialog->ScrollToolsToX(3);
     EXPECT_TRUE(m_prev->IsEnabled());
 
-    m_dialog->SetClientSize(22 * 72 + 100, 650);
+    m_dialog->SetClientSize(22 * ButtonWidth() + 100, 650);
     m_dialog->Layout();
     m_dialog->ManualUpdateScrollButtons();
     EXPECT_LE(m_strip->GetVirtualSize().GetWidth(), m_dialog->GetClientSize().GetWidth());
@@ -150,7 +152,7 @@ TEST_F(MainDialogToolbar, APlainWindowInTheStripIsPassedOverByEveryWalk)
     ASSERT_EQ(sizer->GetItemCount(), 22u);
     auto* const plain = new wxPanel(m_strip, wxID_ANY, wxDefaultPosition, wxSize(30, 30));
     sizer->Add(plain);
-    m_strip->SetSize(4 * 72 + 5, m_strip->GetSize().GetHeight());
+    m_strip->SetSize(4 * ButtonWidth() + 5, m_strip->GetSize().GetHeight());
     m_strip->Layout();
     EXPECT_EQ(m_strip->GetVisibleButtonCount(), 4u);
     m_dialog->ScrollToolsToX(3);

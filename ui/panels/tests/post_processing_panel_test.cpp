@@ -2,8 +2,10 @@
 
 #include "ui/panels/post_processing_panel.h"
 
+#include <algorithm>
 #include <string>
 
+#include <wx/arrstr.h>
 #include <wx/statbox.h>
 
 #include "tests/support/gui/screenshot.h"
@@ -250,4 +252,43 @@ TEST_F(PostProcessingPanelTest, ScreenshotOfThePageAndOfItsGeneralPanelRows)
     m_frame->Layout();
     YieldFor(300);
     EXPECT_FALSE(PdSaveScreenshot(m_grid, "post_processing_general_panel_rows").empty());
+}
+
+// At the size the settings dialog gives a panel, the three columns fit side by side: every row's
+// label has the width of its longest word and lies before its control, and every row, down to the
+// copy protection's last, has its height inside the panel.
+TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryRowHasItsLabelBesideItsControl)
+{
+    ASSERT_NE(LoadAndActivate(), nullptr);
+    const wxSize dialogPanel(736, 506);
+    m_frame->SetClientSize(dialogPanel);
+    // Twice: a wrapped label lays its window out again after the size event that wrapped it.
+    for (int round = 0; round < 2; ++round) {
+        m_panel->SetSize(dialogPanel);
+        m_panel->Layout();
+        YieldFor(100);
+    }
+    ASSERT_EQ(m_panel->GetSize(), dialogPanel);
+    const wxRect panel = m_panel->GetScreenRect();
+    for (const auto& row : sc_pageRows) {
+        SCOPED_TRACE(row.stem);
+        wxWindow* control = TlFindWindowByNameAndClass(ControlName(row.kind, row.stem), m_panel, nullptr);
+        ASSERT_NE(control, nullptr);
+        const wxRect rect = control->GetScreenRect();
+        EXPECT_GT(rect.GetWidth(), 0);
+        EXPECT_GT(rect.GetHeight(), 0);
+        EXPECT_TRUE(panel.Contains(rect)) << "at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        if (std::string(row.kind) == "CHK")
+            continue;
+        auto* label = dynamic_cast<PdCcStaticText*>(
+            TlFindWindowByNameAndClass(ControlName("LBL", row.stem), m_panel, nullptr));
+        ASSERT_NE(label, nullptr);
+        const wxRect text = label->GetScreenRect();
+        int widestWord = 0;
+        for (const wxString& word : wxSplit(label->GetLabel(), ' '))
+            widestWord = std::max(widestWord, label->CalcMinSizeSingleLine(word).GetWidth());
+        EXPECT_GE(text.GetWidth(), widestWord);
+        EXPECT_LE(text.GetRight(), rect.GetLeft());
+        EXPECT_TRUE(text.GetTop() < rect.GetBottom() && rect.GetTop() < text.GetBottom());
+    }
 }

@@ -12,6 +12,7 @@
 #include "app_model/device_data/app_model_seams.h"
 #include "core/definitions/definition_enums.h"
 #include "tests/support/gui/screenshot.h"
+#include "ui/controls/bound_static_text.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/tests/screen_panel_test_support.h"
 
@@ -350,4 +351,52 @@ TEST_F(ScreenPanelPageTest, ScreenshotOfThePageInCustomScreenModeWithNamedScreen
     YieldFor(200);
     EXPECT_EQ(Find<PdCcChoice>("SCREEN_CH_SCREENTYPEIMAGE")->GetStringSelection(), "Screen 1 (Dot190)");
     EXPECT_FALSE(PdSaveScreenshot(m_panel, "screen_panel_custom_screen").empty());
+}
+
+// At the size the settings dialog gives a panel, the custom screen's rows keep their labels on one
+// line beside the colours' choices, and the rows below them keep their height.
+TEST_F(ScreenPanelPageTest, AtTheDialogsPanelSizeEveryCustomScreenRowHasItsLabelBesideItsChoices)
+{
+    ASSERT_NE(LoadAndActivate(), nullptr);
+    m_model->Set<DtScreeningMode>(PdScreeningMode_Custom);
+    const wxSize dialogPanel(736, 506);
+    m_frame->SetClientSize(dialogPanel);
+    // Twice: a wrapped label lays its window out again after the size event that wrapped it.
+    for (int round = 0; round < 2; ++round) {
+        m_panel->SetSize(dialogPanel);
+        m_panel->Layout();
+        YieldFor(100);
+    }
+    ASSERT_EQ(m_panel->GetSize(), dialogPanel);
+
+    const struct {
+        const char* label;
+        const char* firstChoice;
+        const char* lastChoice;
+    } rows[] = {{"SCREEN_LBL_SCREENDOT", "SCREEN_CH_SCREENDOTCYAN", "SCREEN_CH_SCREENDOTBLACK"},
+                {"SCREEN_LBL_SCREENFREQ", "SCREEN_CH_SCREENFREQCYAN", "SCREEN_CH_SCREENFREQBLACK"},
+                {"SCREEN_LBL_SCREENANGLE", "SCREEN_CH_SCREENANGLECYAN", "SCREEN_CH_SCREENANGLEBLACK"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        auto* label = Find<PdCcStaticText>(row.label);
+        wxWindow* first = Find(row.firstChoice);
+        wxWindow* last = Find(row.lastChoice);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(last, nullptr);
+        const wxRect text = label->GetScreenRect();
+        const wxRect choice = first->GetScreenRect();
+        EXPECT_GE(text.GetWidth(), label->CalcMinSizeSingleLine(label->GetLabel()).GetWidth());
+        EXPECT_LE(text.GetRight(), choice.GetLeft());
+        EXPECT_TRUE(text.GetTop() < choice.GetBottom() && choice.GetTop() < text.GetBottom());
+        EXPECT_LE(last->GetScreenRect().GetRight(), m_panel->GetScreenRect().GetRight());
+    }
+    for (const char* name : {"SCREEN_GRP_OUTLINE", "SCREEN_CHK_AUTOTRAPPING", "SCREEN_CHK_USECIECOLOR"}) {
+        SCOPED_TRACE(name);
+        wxWindow* window = Find(name);
+        ASSERT_NE(window, nullptr);
+        const wxRect rect = window->GetScreenRect();
+        EXPECT_GT(rect.GetHeight(), 0);
+        EXPECT_LE(rect.GetBottom(), m_panel->GetScreenRect().GetBottom());
+    }
 }
