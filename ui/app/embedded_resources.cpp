@@ -6,7 +6,7 @@
 
 #include <memory>
 
-void PdRegisterResourceSet(const PdMemoryFile* files, std::size_t count)
+void PdRegisterResourceFiles(const PdMemoryFile* files, std::size_t count)
 {
     if (count == 0)
         return;
@@ -20,6 +20,13 @@ void PdRegisterResourceSet(const PdMemoryFile* files, std::size_t count)
 
     for (std::size_t i = 0; i < count; ++i)
         wxMemoryFSHandler::AddFileWithMimeType(files[i].name, files[i].bytes, files[i].size, files[i].mimeType);
+}
+
+void PdRegisterResourceSet(const PdMemoryFile* files, std::size_t count)
+{
+    if (count == 0)
+        return;
+    PdRegisterResourceFiles(files, count);
     wxXmlResource::Get()->Load(wxString("memory:") + files[count - 1].name);
 }
 

@@ -9,6 +9,8 @@
 // only when none is yet), then loads the last file as the set's layout document. Nothing is
 // checked: a document that does not load leaves its objects missing.
 void PdRegisterResourceSet(const PdMemoryFile* files, std::size_t count);
+// The files alone, in order, with the same care for the memory file handler; no document loaded.
+void PdRegisterResourceFiles(const PdMemoryFile* files, std::size_t count);
 
 void InitDialogResources();
 void InitExtraResources();

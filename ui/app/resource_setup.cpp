@@ -116,8 +116,23 @@ struct ResourceEntry {
     void (*init)();
 };
 
+// The dialog's set as the program needs it: its files in the memory file system, its layout
+// document parsed one top-level object at a time when a dialog or panel is first made (the start
+// parses the main dialog and its first panel only), or whole when it cannot be split.
+void InitDialogResourcesByPart()
+{
+    const PdResourceSet& set = gc_dialogResourceSet;
+    if (set.count == 0)
+        return;
+    const PdMemoryFile& document = set.files[set.count - 1];
+    PdRegisterResourceFiles(set.files, set.count);
+    const wxString url = wxString("memory:") + document.name;
+    if (!TlXmlResourceDeferParts(url, reinterpret_cast<const char*>(document.bytes), document.size))
+        wxXmlResource::Get()->Load(url);
+}
+
 const ResourceEntry sc_embeddedResources[] = {
-    {"InitDialogResources", InitDialogResources},
+    {"InitDialogResources", InitDialogResourcesByPart},
     {"InitExtraResources", InitExtraResources},
     {"InitAboutResources", InitAboutResources},
 };

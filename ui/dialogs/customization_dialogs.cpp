@@ -21,6 +21,7 @@ bool PdCreateCustomizationDialog(wxDialog& dialog, wxWindow* parent, const char*
     bool loaded = false;
     {
         TlXmlResourceLocker resources = TlXmlResourceGet();
+        resources.Prepare(layout);
         loaded = resources->LoadPanel(content, &dialog, layout);
     }
     if (!loaded) {

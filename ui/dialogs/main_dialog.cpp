@@ -234,6 +234,7 @@ bool MainDialog::Create(wxWindow* parent)
     m_current = nullptr;
     {
         TlXmlResourceLocker resources = TlXmlResourceGet();
+        resources.Prepare("MainDialogAsDialog");
         if (!resources->LoadDialog(this, parent, "MainDialogAsDialog"))
             return false;
     }
@@ -373,6 +374,7 @@ Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
     bool loaded = false;
     {
         TlXmlResourceLocker resources = TlXmlResourceGet();
+        resources.Prepare(row.className);
         loaded = resources->LoadPanel(panel, m_client, row.className);
     }
     if (!loaded)

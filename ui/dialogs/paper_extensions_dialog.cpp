@@ -518,6 +518,7 @@ bool PaperExtensionsDialog::Create(wxWindow* parent, PdDialogHost* app, ShowCust
     bool loaded = false;
     {
         TlXmlResourceLocker resources = TlXmlResourceGet();
+        resources.Prepare("PaperExtensionsDialog");
         loaded = resources->LoadPanel(content, this, "PaperExtensionsDialog");
     }
     if (!loaded) {

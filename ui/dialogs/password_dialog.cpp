@@ -70,6 +70,7 @@ bool PasswordDialog::Build(wxWindow* parent, const wxString& userId, const wxStr
     bool loaded = false;
     {
         TlXmlResourceLocker resources = TlXmlResourceGet();
+        resources.Prepare("PasswordDialog");
         loaded = resources->LoadPanel(content, this, "PasswordDialog");
     }
     if (!loaded) {

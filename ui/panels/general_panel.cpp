@@ -361,6 +361,11 @@ bool GenericPanel::FindMatchingQuickPrintPreset(PdQuickPrintPreset_e& found) con
 
 void GenericPanel::OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags)
 {
+    RedrawQuickPrintButtons(flags, nullptr);
+}
+
+void GenericPanel::RedrawQuickPrintButtons(CoreDataUpdateFlags_t flags, const wxWindow* only)
+{
     PdUiContext* app = GetUiContext();
     if (app == nullptr || !flags.IsSet(CoreDataValueChanged))
         return;
@@ -368,7 +373,7 @@ void GenericPanel::OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags)
     const TlSharedPointer<VexaPrinterData> printerData = model.MakeConstraintData();
     for (std::size_t i = 0; i < sc_quickPrintPresetCount; ++i) {
         PdCcBitmapButton* button = m_quickPrintButtons[i];
-        if (!IsUsable(button))
+        if (!IsUsable(button) || (only != nullptr && button != only))
             continue;
         // The whole record (27.7 kB) on the heap, not on the stack of a notification pass.
         const auto copy = std::make_unique<PdCoreData>(app->GetCoreData());
@@ -411,7 +416,9 @@ void GenericPanel::OnUpdateButtonSize(wxSizeEvent& event)
     if (event.GetSize() == last)
         return;
     m_buttonSizes[button] = event.GetSize();
-    OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t(CoreDataValueChanged));
+    // A button's picture depends on its own size alone: the others keep theirs. The layout sizes
+    // the three buttons one after the other, several times before the first paint.
+    RedrawQuickPrintButtons(CoreDataUpdateFlags_t(CoreDataValueChanged), button);
 }
 
 void GenericPanel::SetFocusToQuickButton()

@@ -112,8 +112,11 @@ public:
     // its description that copy's page size (none in PLIX mode). Then the button of the first
     // preset the working record is (booklet, 2-sided, 1-sided) is selected, the others are not.
     void OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags);
-    // A button's size event: only a size other than the last it had (at first (0, 0)) redraws.
+    // A button's size event: only a size other than the last it had (at first (0, 0)) redraws, that
+    // button alone.
     void OnUpdateButtonSize(wxSizeEvent& event);
+    // The redraw of a value change, of every button or of the one given only.
+    void RedrawQuickPrintButtons(CoreDataUpdateFlags_t flags, const wxWindow* only);
     // The button of the first preset the working record is takes the focus; none that matches
     // leaves it where it is.
     void SetFocusToQuickButton();

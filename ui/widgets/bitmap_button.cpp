@@ -142,9 +142,10 @@ void TlCcBitmapButton::DoSetBitmap(const wxBitmapBundle& bitmap, State state)
 {
     m_handedIn[state] = bitmap;
     if (state == wxAnyButton::State_Normal) {
-        const wxBitmap normal = bitmap.GetBitmapFor(this);
-        m_generatedDisabled =
-            normal.IsOk() ? wxBitmap(normal.ConvertToImage().ConvertToGreyscale().ConvertToDisabled(225)) : wxBitmap();
+        // Made when first asked for: most buttons are never shown disabled, and converting every
+        // toolbar and panel picture up front cost the dialog's start a noticeable part of its time.
+        m_generatedDisabled = wxBitmap();
+        m_generatedDisabledStale = true;
         InvalidateBestSize();
     }
     m_shown[state] = bitmap;
@@ -154,8 +155,16 @@ void TlCcBitmapButton::DoSetBitmap(const wxBitmapBundle& bitmap, State state)
 wxBitmap TlCcBitmapButton::DoGetBitmap(State state) const
 {
     const wxBitmap shown = m_shown[state].GetBitmapFor(this);
-    if (state == wxAnyButton::State_Disabled && !shown.IsOk())
+    if (state == wxAnyButton::State_Disabled && !shown.IsOk()) {
+        if (m_generatedDisabledStale) {
+            const wxBitmap normal = m_shown[wxAnyButton::State_Normal].GetBitmapFor(this);
+            m_generatedDisabled = normal.IsOk()
+                                      ? wxBitmap(normal.ConvertToImage().ConvertToGreyscale().ConvertToDisabled(225))
+                                      : wxBitmap();
+            m_generatedDisabledStale = false;
+        }
         return m_generatedDisabled;
+    }
     return shown;
 }
 

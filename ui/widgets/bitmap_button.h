@@ -112,7 +112,9 @@ private:
     bool m_selectedLookEnforced = false;
     bool m_selected = false;
     wxBitmapBundle m_savedNormal, m_savedPressed, m_savedFocus, m_savedCurrent;
-    wxBitmap m_generatedDisabled;
+    // The normal picture greyed, made from it when a disabled state first asks (stale until then).
+    mutable wxBitmap m_generatedDisabled;
+    mutable bool m_generatedDisabledStale = false;
     int m_descriptionAlignment = 0;
     wxString m_descriptionText;
     mutable std::map<State, wxBitmapBundle> m_handedIn;

@@ -4,10 +4,110 @@
 
 #include <wx/filesys.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 TL_STATIC_CRITICAL_SECTION(TlXmlResource);
+
+struct DeferredPart {
+    std::string name;
+    std::string_view text;  // the object's element with its line end
+    bool parsed = false;
+};
+
+struct DeferredDocument {
+    wxString url;
+    std::string_view whole;
+    std::string_view header;  // up to and with the line of the root element
+    std::vector<DeferredPart> parts;
+};
+
+// Guarded by the resource lock.
+std::vector<DeferredDocument>& Deferred()
+{
+    static std::vector<DeferredDocument> s_documents;
+    return s_documents;
+}
+
+constexpr std::string_view sc_partStart = "\n  <object ";
+constexpr std::string_view sc_documentEnd = "\n</resource>";
+
+// The value of the name attribute in an element's opening tag, empty when it has none.
+std::string NameInTag(std::string_view tag)
+{
+    const std::size_t close = tag.find('>');
+    const std::string_view opening = tag.substr(0, close);
+    const std::size_t at = opening.find(" name=\"");
+    if (at == std::string_view::npos)
+        return std::string();
+    const std::size_t begin = at + 7;
+    const std::size_t end = opening.find('"', begin);
+    return end == std::string_view::npos ? std::string() : std::string(opening.substr(begin, end - begin));
+}
+
+// Parses text as one document and adds it to the global resource object under the name given.
+bool LoadText(const std::string& text, const wxString& name)
+{
+    wxMemoryInputStream stream(text.data(), text.size());
+    auto document = std::make_unique<wxXmlDocument>();
+    if (!document->Load(stream) || document->GetRoot() == nullptr)
+        return false;
+    return wxXmlResource::Get()->LoadDocument(document.release(), name);  // the resources own it
+}
 }  // namespace
+
+bool TlXmlResourceDeferParts(const wxString& url, const char* bytes, std::size_t size)
+{
+    if (bytes == nullptr || size == 0)
+        return false;
+    const std::string_view whole(bytes, size);
+    const std::size_t end = whole.rfind(sc_documentEnd);
+    std::size_t at = whole.find(sc_partStart);
+    if (end == std::string_view::npos || at == std::string_view::npos || at > end)
+        return false;
+    DeferredDocument document{url, whole, whole.substr(0, at + 1), {}};
+    while (at < end) {
+        const std::size_t next = std::min(whole.find(sc_partStart, at + 1), end);
+        const std::string_view text = whole.substr(at + 1, next - at);
+        std::string name = NameInTag(text);
+        if (name.empty())
+            return false;
+        document.parts.push_back({std::move(name), text, false});
+        at = next;
+    }
+    const TlXmlResourceLocker lock;
+    Deferred().push_back(std::move(document));
+    return true;
+}
+
+void TlXmlResourceLocker::Prepare(const wxString& name) const
+{
+    const std::string wanted = name.utf8_string();
+    for (DeferredDocument& document : Deferred()) {
+        for (DeferredPart& part : document.parts) {
+            if (part.parsed || part.name != wanted)
+                continue;
+            part.parsed = true;
+            std::string text(document.header);
+            text.append(part.text).append("</resource>\n");
+            // The record's name keeps the document's folder, where the part's pictures are found.
+            if (LoadText(text, document.url + "#" + name))
+                continue;
+            // A part that does not parse alone: the whole document, once, in its place.
+            wxLogDebug("the layout part %s does not parse alone", name);
+            for (DeferredPart& other : document.parts)
+                other.parsed = true;
+            LoadText(std::string(document.whole), document.url);
+            return;
+        }
+    }
+}
 
 class TlXmlResourcePriv {
 public:

@@ -22,6 +22,9 @@ public:
 
     // The global resource object (wxXmlResource::Get()).
     wxXmlResource* operator->() const;
+    // Parses the part of a document handed to TlXmlResourceDeferParts that holds the top-level
+    // object of that name, once, before a load asks for it by name; nothing for other names.
+    void Prepare(const wxString& name) const;
 
 private:
     std::unique_ptr<TlXmlResourcePriv> m_priv;
@@ -29,6 +32,15 @@ private:
 
 // A locker over the global resource object; keep it for the duration of one load.
 TlXmlResourceLocker TlXmlResourceGet();
+
+// Hands a layout document (bytes that live as long as the program) to the global resource object
+// to be parsed one top-level object at a time, when a load first asks for that object through
+// TlXmlResourceLocker::Prepare: parsing the whole of a large document and keeping its tree is a
+// good part of a dialog's start and memory. Relative file names in a part resolve beside url, as
+// they would in the whole document. False, with nothing handed over, when the document does not
+// have the form of one object per top-level element, each opened on a line "  <object ...
+// name=...>" of its own: the caller loads it whole then.
+bool TlXmlResourceDeferParts(const wxString& url, const char* bytes, std::size_t size);
 
 // Creates "wxImage" objects: the object node's text names an image file, which is read through the
 // loader's current file system, so a bare name resolves beside its XRC document (also in the memory

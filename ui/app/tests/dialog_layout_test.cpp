@@ -23,6 +23,7 @@
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/min_size_panels.h"
 #include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -260,6 +261,7 @@ protected:
     {
         LoggedProblems problems;
         std::unique_ptr<wxWindow> window;
+        TlXmlResourceGet().Prepare(top.object);
         if (std::strcmp(top.xrcClass, "wxDialog") == 0)
             window.reset(wxXmlResource::Get()->LoadDialog(m_frame.get(), top.object));
         else

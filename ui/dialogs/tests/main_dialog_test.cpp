@@ -260,7 +260,21 @@ public:
         document.Replace(from, "name=\"" + name + "_GONE\"");
         auto xml = std::make_unique<wxXmlDocument>();
         wxStringInputStream input(document);
-        if (!xml->Load(input) || !wxXmlResource::Get()->Unload(sc_document))
+        if (!xml->Load(input))
+            return;
+        // The start parses the document one top-level object at a time, each under the document's
+        // name and the object's; a test program that loaded it whole has it under its own name.
+        bool unloaded = wxXmlResource::Get()->Unload(sc_document);
+        for (std::size_t at = document.find("\n  <object "); at != wxString::npos;
+             at = document.find("\n  <object ", at + 1)) {
+            const std::size_t begin = document.find(" name=\"", at);
+            const std::size_t end = begin == wxString::npos ? wxString::npos : document.find('"', begin + 7);
+            if (end != wxString::npos)
+                unloaded = wxXmlResource::Get()->Unload(wxString(sc_document) + "#" +
+                                                        document.substr(begin + 7, end - begin - 7)) ||
+                           unloaded;
+        }
+        if (!unloaded)
             return;
         m_ready = wxXmlResource::Get()->LoadDocument(xml.release(), sc_renamed);
     }
