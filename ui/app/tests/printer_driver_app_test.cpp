@@ -24,6 +24,7 @@
 #include "util/text/os_languages.h"
 
 #include <gtest/gtest.h>
+#include <wx/bookctrl.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -36,6 +37,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstring>
 #include <memory>
@@ -389,6 +391,88 @@ TEST_F(PrinterDriverAppTest, APlugInRunAnswersZeroOnceItsDialogWasDestroyed)
     EXPECT_EQ(m_app->OnRun(), 0);
     EXPECT_TRUE(modal);
     EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+}
+
+// The keyboard as a user works the dialog: Escape cancels whatever panel is shown, as the dialog's
+// own Cancel does; the colour management panel too, which opens on its first page, also once the
+// user's choice of the printer's colour management has shown its optional settings.
+TEST_F(PrinterDriverAppTest, EscapeCancelsTheDialogOnTheColourManagementPanelAndOnTheLayoutPanel)
+{
+    ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
+    const struct {
+        const char* className;
+        bool printersColourManagementChosen;
+    } cases[] = {{"ColorManagementPanel", false}, {"ColorManagementPanel", true}, {"LayoutPanel", false}};
+    for (const auto& c : cases) {
+        const char* className = c.className;
+        SCOPED_TRACE(std::string(className) + (c.printersColourManagementChosen ? ", the printer's colour management chosen" : ""));
+        m_peer.connected = true;
+        m_peer.coreData = PdGetCoreDefaults();
+        m_app->SetRunningAsPlugIn(true);
+        ASSERT_TRUE(m_app->OnInit());
+        bool activated = false;
+        int firstPage = -1;
+        bool ended = false;
+        WhenRunning([&] {
+            MainDialog* const dialog = m_app->GetMainDialog();
+            ASSERT_NE(dialog, nullptr);
+            MainDialogPanelData* row = dialog->FindPanel(className);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->button, nullptr);
+            // Opened with a click of its button, as a user opens it.
+            wxCommandEvent click(wxEVT_BUTTON, row->button->GetId());
+            click.SetEventObject(row->button);
+            row->button->ProcessWindowEvent(click);
+            activated = dialog->GetCurrentActive() == row->panel;
+            if (auto* notebook = dynamic_cast<wxBookCtrlBase*>(
+                    TlFindWindowByNameAndClass("COLORMANAGEMENT_NTB_COLORMANAGEMENT", row->panel, nullptr)))
+                firstPage = notebook->GetSelection();
+            dialog->Raise();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!row->button->HasFocus() && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            EXPECT_TRUE(row->button->HasFocus()) << "its button takes the keyboard";
+            if (c.printersColourManagementChosen) {
+                // Clicked with the X server's pointer: manual first, then the printer's own.
+                wxUIActionSimulator pointer;
+                for (const char* name : {"COLORMANAGEMENT_RB_COLORMANAGEMENT_MANUAL",
+                                         "COLORMANAGEMENT_RB_COLORMANAGEMENT_USEPRINTERDEFAULT"}) {
+                    wxWindow* radio = TlFindWindowByNameAndClass(name, row->panel, nullptr);
+                    ASSERT_NE(radio, nullptr) << name;
+                    pointer.MouseMove(radio->GetScreenPosition() + radio->GetSize() / 2);
+                    pointer.MouseClick();
+                    while (!radio->HasFocus() && std::chrono::steady_clock::now() < deadline) {
+                        wxMilliSleep(10);
+                        wxYield();
+                    }
+                }
+                auto* notebook = dynamic_cast<wxBookCtrlBase*>(
+                    TlFindWindowByNameAndClass("COLORMANAGEMENT_NTB_COLORMANAGEMENT", row->panel, nullptr));
+                ASSERT_NE(notebook, nullptr);
+                EXPECT_EQ(notebook->GetSelection(), 3) << "the optional settings show";
+            }
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            while (dialog->IsModal() && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            ended = !dialog->IsModal();
+            if (!ended)
+                dialog->EndModal(wxID_OK);
+        });
+        EXPECT_EQ(m_app->OnRun(), 0);
+        EXPECT_TRUE(activated);
+        EXPECT_TRUE(ended) << "Escape left the dialog open";
+        if (std::string(className) == "ColorManagementPanel")
+            EXPECT_EQ(firstPage, 0) << "the panel opens on its first page";
+        m_peer.sentRecords.clear();
+        // Cancelled: nothing went back to the peer.
+        EXPECT_TRUE(m_peer.sentRecords.empty()) << "the settings were handed back";
+        PdeCleanup();
+        Reset();
+    }
 }
 
 // The dialog starts only from a record the peer gave: started from the defaults, OK would hand them
