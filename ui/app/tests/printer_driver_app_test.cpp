@@ -37,6 +37,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstring>
@@ -473,6 +474,62 @@ TEST_F(PrinterDriverAppTest, EscapeCancelsTheDialogOnTheColourManagementPanelAnd
         PdeCleanup();
         Reset();
     }
+}
+
+// Escape on every panel the dialog shows, its strip button holding the keyboard as after a click on
+// it, comes to the dialog's Cancel; this test takes the cancel before the dialog does, so that one
+// run visits every panel. The panel shown first comes last: its button, pressed from another
+// panel, takes the keyboard as the others do.
+TEST_F(PrinterDriverAppTest, EscapeReachesCancelOnEveryPanel)
+{
+    ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
+    m_peer.connected = true;
+    m_peer.coreData = PdGetCoreDefaults();
+    m_app->SetRunningAsPlugIn(true);
+    ASSERT_TRUE(m_app->OnInit());
+    std::vector<std::string> ignored;
+    int visited = 0;
+    WhenRunning([&] {
+        MainDialog* const dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr);
+        int cancels = 0;
+        const auto takeCancel = [&cancels](wxCommandEvent&) { ++cancels; };
+        dialog->Bind(wxEVT_BUTTON, takeCancel, wxID_CANCEL);
+        dialog->Raise();
+        std::vector<const MainDialogPanelData*> rows;
+        for (const MainDialogPanelData& row : dialog->GetPanels())
+            if (row.button != nullptr && row.button->IsShown())
+                rows.push_back(&row);
+        ASSERT_FALSE(rows.empty());
+        std::rotate(rows.begin(), rows.begin() + 1, rows.end());
+        for (const MainDialogPanelData* row : rows) {
+            ++visited;
+            wxCommandEvent click(wxEVT_BUTTON, row->button->GetId());
+            click.SetEventObject(row->button);
+            row->button->ProcessWindowEvent(click);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!row->button->HasFocus() && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            const int before = cancels;
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            while (cancels == before && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            if (cancels == before)
+                ignored.push_back(wxString(row->className).utf8_string());
+        }
+        dialog->Unbind(wxEVT_BUTTON, takeCancel, wxID_CANCEL);
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(m_app->OnRun(), 0);
+    EXPECT_GE(visited, 10);
+    std::string names;
+    for (const std::string& name : ignored)
+        names += " " + name;
+    EXPECT_TRUE(ignored.empty()) << "Escape ignored on" << names;
 }
 
 // The dialog starts only from a record the peer gave: started from the defaults, OK would hand them
