@@ -24,7 +24,9 @@
 #include "util/text/os_languages.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/bookctrl.h>
+#include <wx/control.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -40,7 +42,9 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -530,6 +534,87 @@ TEST_F(PrinterDriverAppTest, EscapeReachesCancelOnEveryPanel)
     for (const std::string& name : ignored)
         names += " " + name;
     EXPECT_TRUE(ignored.empty()) << "Escape ignored on" << names;
+}
+
+// The window of `root`'s tree that holds the native keyboard focus: the toolkit's own focus is
+// that of a native part inside a control (the toggle of a choice), which wxWidgets does not name.
+wxWindow* HoldingTheFocus(wxWindow* root, GtkWidget* focus)
+{
+    if (focus == nullptr)
+        return nullptr;
+    for (wxWindow* child : root->GetChildren())
+        if (wxWindow* deeper = HoldingTheFocus(child, focus))
+            return deeper;
+    GtkWidget* own = static_cast<GtkWidget*>(root->GetHandle());
+    return own != nullptr && (own == focus || gtk_widget_is_ancestor(focus, own)) ? root : nullptr;
+}
+
+// Tab from the strip's last button through the general panel: every stop on the panel is a control
+// that shows it has the keyboard (no bare row panel), in reading order, top to bottom and left to
+// right along a row, and the panel ends with its quick-print buttons before the bottom row.
+TEST_F(PrinterDriverAppTest, TabRunsThroughTheGeneralPanelInReadingOrder)
+{
+    ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
+    m_peer.connected = true;
+    m_peer.coreData = PdGetCoreDefaults();
+    m_app->SetRunningAsPlugIn(true);
+    ASSERT_TRUE(m_app->OnInit());
+    std::vector<std::string> stops;
+    std::vector<std::string> faults;
+    WhenRunning([&] {
+        MainDialog* const dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr);
+        MainDialogPanelData* general = dialog->FindPanel("GenericPanel");
+        ASSERT_NE(general, nullptr);
+        ASSERT_EQ(dialog->GetCurrentActive(), general->panel);
+        dialog->Raise();
+        const auto focused = [dialog] {
+            return HoldingTheFocus(dialog, gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle())));
+        };
+        const auto waitFor = [](const std::function<bool()>& condition) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!condition() && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            return condition();
+        };
+        wxWindow* start = nullptr;
+        for (const MainDialogPanelData& row : dialog->GetPanels())
+            if (row.button != nullptr && row.button->IsShown())
+                start = row.button;
+        ASSERT_NE(start, nullptr);
+        start->SetFocus();
+        ASSERT_TRUE(waitFor([&] { return focused() == start; }));
+        wxPoint last(-1, -1);
+        for (int tab = 0; tab < 20; ++tab) {
+            wxWindow* before = focused();
+            wxUIActionSimulator().Char(WXK_TAB);
+            if (!waitFor([&] { return focused() != before; }))
+                break;
+            wxWindow* now = focused();
+            if (now == nullptr || !TlIsChild(general->panel, now))
+                break;  // the bottom row
+            const std::string name = now->GetName().utf8_string();
+            stops.push_back(name);
+            if (dynamic_cast<wxControl*>(now) == nullptr)
+                faults.push_back(name + " takes the keyboard and is no control");
+            const wxPoint at = now->GetScreenPosition();
+            constexpr int sc_rowSlack = 8;
+            if (at.y + sc_rowSlack < last.y || (std::abs(at.y - last.y) <= sc_rowSlack && at.x < last.x))
+                faults.push_back(name + " comes after a stop below it or right of it");
+            last = at;
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(m_app->OnRun(), 0);
+    std::string text;
+    for (const std::string& stop : stops)
+        text += "\n  " + stop;
+    ASSERT_GE(stops.size(), 3u) << text;
+    EXPECT_EQ(stops.back(), "GENERIC_BTN_BOOKLET") << text;
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault << text;
 }
 
 // The dialog starts only from a record the peer gave: started from the defaults, OK would hand them
