@@ -166,6 +166,7 @@ bool PrinterDriverApp::OnInit()
     PdRegisterXmlHandlers();
     PdRegisterEmbeddedResources();
     Bind(wxEVT_CHAR_HOOK, &PrinterDriverApp::OnCharHookEvent, this);
+    m_dialogPlacement = std::make_unique<PdSecondaryDialogPlacement>();
     // A PLIX process outlives its dialogs: the host decides when it ends.
     SetExitOnFrameDelete(GetStartMode() != 1);
     return true;
@@ -264,6 +265,7 @@ void PrinterDriverApp::CleanUp()
 {
     if (!IsRunningAsPlugIn())
         PdeCleanup();
+    m_dialogPlacement.reset();
     PrinterDriverBase::CleanUp();
     TlCleanUpExtendedValidators();
     TlSocket::Uninitialize();

@@ -9,6 +9,7 @@
 #include "core/record/core_data.h"
 #include "ui/controls/ui_context.h"
 #include "ui/dialogs/dialog_host.h"
+#include "ui/dialogs/secondary_dialog_placement.h"
 
 #include <wx/app.h>
 #include <wx/apptrait.h>
@@ -16,6 +17,7 @@
 #include <wx/event.h>
 
 #include <cstdint>
+#include <memory>
 
 class MainDialog;
 
@@ -129,6 +131,8 @@ private:
 
     MainDialog* m_mainDialog = nullptr;  // wxWidgets owns the window
     bool m_runningAsPlugIn = false;
+    // From OnInit on, every secondary dialog opens over the main dialog, on the screen.
+    std::unique_ptr<PdSecondaryDialogPlacement> m_dialogPlacement;
 
     wxDECLARE_CLASS(PrinterDriverApp);
 };

@@ -3,7 +3,6 @@
 #include <wx/defs.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/window.h>
 
@@ -62,17 +61,4 @@ int PdShowOnce(PdDialogOpenFlag& flag, const std::function<int()>& show)
         }
     } clear{flag};
     return show();
-}
-
-void PdPlaceBesidePanel(wxWindow& dialog, const wxWindow& panel)
-{
-    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-    const wxPoint at = panel.GetScreenPosition();
-    const int width = dialog.GetSize().GetWidth();
-    wxPoint position(at.x - width, at.y);
-    const bool otherScreen = screenWidth >= 2 && (at.x - width) / screenWidth != at.x / screenWidth;
-    const bool otherSide = (at.x - width < 0) != (at.x < 0);
-    if (otherScreen || otherSide)
-        position.x = at.x + panel.GetClientSize().GetWidth() + 2;
-    dialog.Move(position);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the two customisation dialogs of the main dialog share: the window made from its layout
-// with its labels kept localised, one open instance at a time, and their place beside the panel
-// they customise.
+// with its labels kept localised, and one open instance at a time. Where they open is the
+// placement hook's (secondary_dialog_placement.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +43,3 @@ struct PdDialogOpenFlag {
 // Runs `show` unless the dialog is open already, with the flag set for the run and cleared however
 // the run ends; 5101 (cancel) without running when open.
 int PdShowOnce(PdDialogOpenFlag& flag, const std::function<int()>& show);
-
-// Left of the panel, level with its top; right of it, 2 pixels off, when the left place would lie
-// on another screen width or the other side of 0.
-void PdPlaceBesidePanel(wxWindow& dialog, const wxWindow& panel);

@@ -146,7 +146,6 @@ bool CustomizeGeneralPanelDialog::Create(wxWindow* parent)
     InvalidateBestSize();
     SetInitialSize(GetEffectiveMinSize());
     Layout();
-    PdPlaceBesidePanel(*this, *m_generalPanel);
     UpdateGenericPanel(eUpdateInitial);
     m_valid = true;
     return true;

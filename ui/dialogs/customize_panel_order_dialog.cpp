@@ -306,8 +306,6 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent)
     InvalidateBestSize();
     SetInitialSize(GetEffectiveMinSize());
     Layout();
-
-    PdPlaceBesidePanel(*this, *active);
     m_listCtrl->OptimizeColumnWidths();
     m_valid = true;
     return true;

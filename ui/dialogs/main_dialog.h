@@ -111,6 +111,8 @@ public:
     // The step of the previous and next buttons, in scroll units.
     int GetScrollStep() const;
     void ManualUpdateScrollButtons();
+    // Updates the end buttons and narrows the strip to the whole buttons that fit from where it
+    // stands, so that none shows cut at its right edge.
     void EnsureFullButtonCoverage();
     bool ShouldHaveWheelPriority(const wxWindow* window) const;
 
@@ -178,6 +180,7 @@ private:
     void AboutToOpen();
     PdCcBitmapButton* GetCurrentButton() const;
     void RefreshStripButtons();
+    void FitStripToWholeButtons();
 
     void OnCommand(wxCommandEvent& event);
     void OnMainBtnPrevClick(wxCommandEvent& event);

@@ -1,11 +1,13 @@
 // The main dialog's tool strip: the previous and next buttons scroll it by nearly a strip's width
-// and show only when the strip is wider than the dialog; the wheel over the strip or its end
-// buttons scrolls the strip wherever the event first arrives.
+// and show only when the strip is wider than the dialog; the strip shows whole buttons only, so
+// that none is cut at its right edge; the wheel over the strip or its end buttons scrolls the strip
+// wherever the event first arrives.
 
 #include "ui/dialogs/main_dialog.h"
 
 #include <algorithm>
 
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "ui/controls/named_controls.h"
@@ -83,9 +85,10 @@ void MainDialog::OnMainBtnNextUpdate(wxUpdateUIEvent& /*event*/)
         int unitX = 0, unitY = 0;
         m_toolsScroller->GetScrollPixelsPerUnit(&unitX, &unitY);
         const int unit = std::max(unitX, 1);
-        const int prevWidth = m_prevButton != nullptr ? m_prevButton->GetSize().GetWidth() : 0;
-        const int offset = m_toolsScroller->GetViewStart().x * unit - prevWidth;
-        enable = m_nextButton->GetSize().GetWidth() + virtualWidth - offset > clientWidth;
+        // The strip's own width, not the dialog's less the end buttons: the row's borders and a
+        // strip cut to whole buttons leave it narrower, and the last button must stay in reach.
+        const int shownUpTo = m_toolsScroller->GetViewStart().x * unit + m_toolsScroller->GetClientSize().GetWidth();
+        enable = shownUpTo < virtualWidth;
     }
     TlVerifiedEnable(m_nextButton, enable);
     TlVerifiedShow(m_nextButton, virtualWidth > clientWidth);
@@ -99,15 +102,60 @@ void MainDialog::ManualUpdateScrollButtons()
     OnMainBtnNextUpdate(next);
 }
 
+void MainDialog::FitStripToWholeButtons()
+{
+    if (m_toolsScroller == nullptr)
+        return;
+    wxSizer* row = m_toolsScroller->GetContainingSizer();
+    if (row == nullptr)
+        return;
+    // The room the row gives the strip, free of the last fit's limit.
+    m_toolsScroller->SetMaxSize(wxDefaultSize);
+    row->Layout();
+    const int room = m_toolsScroller->GetClientSize().GetWidth();
+    int unitX = 0, unitY = 0;
+    m_toolsScroller->GetScrollPixelsPerUnit(&unitX, &unitY);
+    const int start = m_toolsScroller->GetViewStart().x * std::max(unitX, 0);
+    // Up to the right edge of the last button that fits whole from where the strip stands.
+    int whole = 0;
+    if (const wxSizer* buttons = m_toolsScroller->GetSizer()) {
+        for (const wxSizerItem* item : buttons->GetChildren()) {
+            const auto* button = dynamic_cast<TlCcBitmapButton*>(item->GetWindow());
+            if (button == nullptr || !button->IsShown())
+                continue;
+            const int left = m_toolsScroller->CalcUnscrolledPosition(button->GetPosition()).x;
+            const int right = left + button->GetSize().GetWidth();
+            if (left < start)
+                continue;
+            if (right - start > room)
+                break;
+            whole = right - start;
+        }
+    }
+    // Nothing to cut when every button from there fits, or not even the first does.
+    const bool allFit = m_toolsScroller->GetVirtualSize().GetWidth() - start <= room;
+    if (whole <= 0 || allFit)
+        return;
+    m_toolsScroller->SetMaxSize(wxSize(whole + m_toolsScroller->GetSize().GetWidth() - room, wxDefaultCoord));
+    row->Layout();
+}
+
 void MainDialog::EnsureFullButtonCoverage()
 {
-    if (m_prevButton != nullptr && m_nextButton != nullptr)
-        ManualUpdateScrollButtons();
+    if (m_prevButton == nullptr || m_nextButton == nullptr)
+        return;
+    // The end buttons' shown state decides the room, the strip's fitted width the next button's
+    // enabled state.
+    ManualUpdateScrollButtons();
+    FitStripToWholeButtons();
+    ManualUpdateScrollButtons();
 }
 
 void MainDialog::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    // The strip is fitted to the room the new size gives it.
+    Layout();
     EnsureFullButtonCoverage();
 }
 

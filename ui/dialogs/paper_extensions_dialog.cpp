@@ -658,7 +658,6 @@ bool PaperExtensionsDialog::Create(wxWindow* parent, PdDialogHost* app, ShowCust
     SetInitialSize(wxSize(GetEffectiveMinSize().GetWidth(), -1));
     Layout();
     SetSize(wxSize(GetSize().GetWidth(), GetEffectiveMinSize().GetHeight()));
-    CentreOnParent(wxBOTH);
     m_valid = true;
     return true;
 }

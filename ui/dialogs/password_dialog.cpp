@@ -136,7 +136,6 @@ bool PasswordDialog::Build(wxWindow* parent, const wxString& userId, const wxStr
     size.SetWidth(std::max(size.GetWidth(), sc_leastWidth));
     SetInitialSize(size);
     Layout();
-    CentreOnParent(wxBOTH);
     return true;
 }
 

@@ -340,7 +340,8 @@ void ColorManagementPanel::Initialize()
                             this, &ColorManagementPanel::OnUpdateDefaultsStateText));
     UpdateDefaultsStateText();
     UpdateLinkedProfilesButton();
-    PossiblySwitchNotebook();
+    // The panel opens on its first page whatever the colour management: only a change to the
+    // printer's own shows the optional settings, the one page left to choose on then.
 }
 
 template <class Dt>
@@ -464,7 +465,8 @@ void ColorManagementPanel::SetToOverwrittenByUi(wxEvent& event)
 
 void ColorManagementPanel::OnColorManagementChanges(CoreDataUpdateFlags_t flags)
 {
-    if (flags.IsSet(CoreDataValueChanged) || flags.IsSet(CoreDataExternalRefresh))
+    // A refresh of the device's lists is no change of the user's: the page stays.
+    if (flags.IsSet(CoreDataValueChanged))
         PossiblySwitchNotebook();
 }
 
@@ -593,6 +595,12 @@ void ColorManagementPanel::PossiblySwitchNotebook()
         return;
     if (app->GetCoreData().Member<DtColorManagement>().Val() != PdColorManagement_UsePrinterDefault)
         return;
-    if (m_notebook->GetSelection() != optional)
-        m_notebook->ChangeSelection(static_cast<std::size_t>(optional));
+    if (m_notebook->GetSelection() == optional)
+        return;
+    // GTK's notebook drops the keyboard focus of the window that made the change, and with no
+    // window focused Escape no longer reaches the dialog: the focus stays where the user had it.
+    wxWindow* focused = wxWindow::FindFocus();
+    m_notebook->ChangeSelection(static_cast<std::size_t>(optional));
+    if (focused != nullptr && wxWindow::FindFocus() != focused && focused->IsShownOnScreen())
+        focused->SetFocus();
 }

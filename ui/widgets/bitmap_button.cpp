@@ -20,12 +20,17 @@ wxBEGIN_EVENT_TABLE(TlCcBitmapButton, wxControl)
     EVT_LEFT_UP(TlCcBitmapButton::OnLeftUp)
     EVT_MOTION(TlCcBitmapButton::OnMotion)
     EVT_MOUSE_CAPTURE_LOST(TlCcBitmapButton::OnCaptureLost)
+    EVT_KEY_DOWN(TlCcBitmapButton::OnKeyDown)
     EVT_KEY_UP(TlCcBitmapButton::OnKeyUp)
+    EVT_SET_FOCUS(TlCcBitmapButton::OnFocusChange)
+    EVT_KILL_FOCUS(TlCcBitmapButton::OnFocusChange)
 wxEND_EVENT_TABLE()
 
 namespace {
 
 constexpr long sc_alignmentMask = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
+// The focus frame's distance from the button's edge.
+constexpr int sc_focusInset = 1;
 
 // The layout halves differences that may be negative, truncating toward zero.
 int Half(int value)
@@ -285,6 +290,23 @@ void TlCcBitmapButton::OnLeftUp(wxMouseEvent& event)
         Click();
 }
 
+void TlCcBitmapButton::OnKeyDown(wxKeyEvent& event)
+{
+    // Enter presses a focused button too, as it does the toolkit's; taken here, it does not reach
+    // the dialog's default button.
+    const int key = event.GetKeyCode();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && IsEnabled() && !event.HasAnyModifiers())
+        Click();
+    else
+        event.Skip();
+}
+
+void TlCcBitmapButton::OnFocusChange(wxFocusEvent& event)
+{
+    event.Skip();
+    Refresh();  // the focus frame comes and goes
+}
+
 void TlCcBitmapButton::OnKeyUp(wxKeyEvent& event)
 {
     // A focused button is pressed with the space bar, as the toolkit's buttons are.
@@ -380,6 +402,27 @@ void TlCcBitmapButton::Paint(wxDC& dc, const wxSize& size)
     if (bitmap.IsOk())
         dc.DrawBitmap(bitmap, x, y, true);
 
+    DrawLabelOf(dc, size, alignment, b, enabled);
+    DrawFocusFrame(dc, enabled);
+}
+
+void TlCcBitmapButton::DrawFocusFrame(wxDC& dc, bool enabled)
+{
+    if (!HasFocus())
+        return;
+    // Where the keyboard is: a dotted frame just inside the button, as the toolkit's own buttons
+    // show it, drawn over picture and label alike.
+    wxPen frame(enabled ? *wxBLACK : wxColour(128, 128, 128), 1, wxPENSTYLE_DOT);
+    dc.SetPen(frame);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const wxSize client = GetClientSize();
+    if (client.GetWidth() > 2 * sc_focusInset && client.GetHeight() > 2 * sc_focusInset)
+        dc.DrawRectangle(sc_focusInset, sc_focusInset, client.GetWidth() - 2 * sc_focusInset,
+                         client.GetHeight() - 2 * sc_focusInset);
+}
+
+void TlCcBitmapButton::DrawLabelOf(wxDC& dc, const wxSize& size, long alignment, const wxSize& b, bool enabled)
+{
     if (!m_hasLabel)
         return;
     const wxString label = GetLabelText();

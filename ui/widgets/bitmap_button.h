@@ -1,9 +1,10 @@
 #pragma once
 // The dialog's bitmap button. It paints itself into a memory bitmap (background by border style and
 // pressed state, the bitmap of the state, an optional label placed by the alignment style, wrapped
-// over several lines with the picture faded behind each line) and makes its clicks from its own
-// mouse events. It can toggle a selected state, can be made to look selected for good, keeps every
-// bitmap as it was handed in, and shows its tooltip once the mouse enters it.
+// over several lines with the picture faded behind each line, and a dotted frame while it has the
+// keyboard focus) and makes its clicks from its own mouse events and from Space and Enter. It can
+// toggle a selected state, can be made to look selected for good, keeps every bitmap as it was
+// handed in, and shows its tooltip once the mouse enters it.
 
 #include <wx/anybutton.h>
 #include <wx/button.h>
@@ -103,8 +104,13 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
     void Paint(wxDC& dc, const wxSize& size);
+    void DrawLabelOf(wxDC& dc, const wxSize& size, long alignment, const wxSize& bitmap, bool enabled);
+    // While the button has the keyboard focus.
+    void DrawFocusFrame(wxDC& dc, bool enabled);
     bool IsPressedLook(const wxSize& size) const;
 
     bool m_toggleAllowed = false;

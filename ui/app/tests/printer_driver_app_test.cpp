@@ -25,6 +25,9 @@
 #include "util/text/os_languages.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/bookctrl.h>
+#include <wx/control.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -37,8 +40,10 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -393,6 +398,225 @@ TEST_F(PrinterDriverAppTest, APlugInRunAnswersZeroOnceItsDialogWasDestroyed)
     EXPECT_EQ(m_app->OnRun(), 0);
     EXPECT_TRUE(modal);
     EXPECT_EQ(m_app->GetMainDialog(), nullptr);
+}
+
+// The keyboard as a user works the dialog: Escape cancels whatever panel is shown, as the dialog's
+// own Cancel does; the colour management panel too, which opens on its first page, also once the
+// user's choice of the printer's colour management has shown its optional settings.
+TEST_F(PrinterDriverAppTest, EscapeCancelsTheDialogOnTheColourManagementPanelAndOnTheLayoutPanel)
+{
+    ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
+    const struct {
+        const char* className;
+        bool printersColourManagementChosen;
+    } cases[] = {{"ColorManagementPanel", false}, {"ColorManagementPanel", true}, {"LayoutPanel", false}};
+    for (const auto& c : cases) {
+        const char* className = c.className;
+        SCOPED_TRACE(std::string(className) + (c.printersColourManagementChosen ? ", the printer's colour management chosen" : ""));
+        m_peer.connected = true;
+        m_peer.coreData = PdGetCoreDefaults();
+        m_app->SetRunningAsPlugIn(true);
+        ASSERT_TRUE(m_app->OnInit());
+        bool activated = false;
+        int firstPage = -1;
+        bool ended = false;
+        WhenRunning([&] {
+            MainDialog* const dialog = m_app->GetMainDialog();
+            ASSERT_NE(dialog, nullptr);
+            MainDialogPanelData* row = dialog->FindPanel(className);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->button, nullptr);
+            // Opened with a click of its button, as a user opens it.
+            wxCommandEvent click(wxEVT_BUTTON, row->button->GetId());
+            click.SetEventObject(row->button);
+            row->button->ProcessWindowEvent(click);
+            activated = dialog->GetCurrentActive() == row->panel;
+            if (auto* notebook = dynamic_cast<wxBookCtrlBase*>(
+                    TlFindWindowByNameAndClass("COLORMANAGEMENT_NTB_COLORMANAGEMENT", row->panel, nullptr)))
+                firstPage = notebook->GetSelection();
+            dialog->Raise();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!row->button->HasFocus() && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            EXPECT_TRUE(row->button->HasFocus()) << "its button takes the keyboard";
+            if (c.printersColourManagementChosen) {
+                // Clicked with the X server's pointer: manual first, then the printer's own.
+                wxUIActionSimulator pointer;
+                for (const char* name : {"COLORMANAGEMENT_RB_COLORMANAGEMENT_MANUAL",
+                                         "COLORMANAGEMENT_RB_COLORMANAGEMENT_USEPRINTERDEFAULT"}) {
+                    wxWindow* radio = TlFindWindowByNameAndClass(name, row->panel, nullptr);
+                    ASSERT_NE(radio, nullptr) << name;
+                    pointer.MouseMove(radio->GetScreenPosition() + radio->GetSize() / 2);
+                    pointer.MouseClick();
+                    while (!radio->HasFocus() && std::chrono::steady_clock::now() < deadline) {
+                        wxMilliSleep(10);
+                        wxYield();
+                    }
+                }
+                auto* notebook = dynamic_cast<wxBookCtrlBase*>(
+                    TlFindWindowByNameAndClass("COLORMANAGEMENT_NTB_COLORMANAGEMENT", row->panel, nullptr));
+                ASSERT_NE(notebook, nullptr);
+                EXPECT_EQ(notebook->GetSelection(), 3) << "the optional settings show";
+            }
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            while (dialog->IsModal() && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            ended = !dialog->IsModal();
+            if (!ended)
+                dialog->EndModal(wxID_OK);
+        });
+        EXPECT_EQ(m_app->OnRun(), 0);
+        EXPECT_TRUE(activated);
+        EXPECT_TRUE(ended) << "Escape left the dialog open";
+        if (std::string(className) == "ColorManagementPanel")
+            EXPECT_EQ(firstPage, 0) << "the panel opens on its first page";
+        m_peer.sentRecords.clear();
+        // Cancelled: nothing went back to the peer.
+        EXPECT_TRUE(m_peer.sentRecords.empty()) << "the settings were handed back";
+        PdeCleanup();
+        Reset();
+    }
+}
+
+// Escape on every panel the dialog shows, its strip button holding the keyboard as after a click on
+// it, comes to the dialog's Cancel; this test takes the cancel before the dialog does, so that one
+// run visits every panel. The panel shown first comes last: its button, pressed from another
+// panel, takes the keyboard as the others do.
+TEST_F(PrinterDriverAppTest, EscapeReachesCancelOnEveryPanel)
+{
+    ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
+    m_peer.connected = true;
+    m_peer.coreData = PdGetCoreDefaults();
+    m_app->SetRunningAsPlugIn(true);
+    ASSERT_TRUE(m_app->OnInit());
+    std::vector<std::string> ignored;
+    int visited = 0;
+    WhenRunning([&] {
+        MainDialog* const dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr);
+        int cancels = 0;
+        const auto takeCancel = [&cancels](wxCommandEvent&) { ++cancels; };
+        dialog->Bind(wxEVT_BUTTON, takeCancel, wxID_CANCEL);
+        dialog->Raise();
+        std::vector<const MainDialogPanelData*> rows;
+        for (const MainDialogPanelData& row : dialog->GetPanels())
+            if (row.button != nullptr && row.button->IsShown())
+                rows.push_back(&row);
+        ASSERT_FALSE(rows.empty());
+        std::rotate(rows.begin(), rows.begin() + 1, rows.end());
+        for (const MainDialogPanelData* row : rows) {
+            ++visited;
+            wxCommandEvent click(wxEVT_BUTTON, row->button->GetId());
+            click.SetEventObject(row->button);
+            row->button->ProcessWindowEvent(click);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!row->button->HasFocus() && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            const int before = cancels;
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            while (cancels == before && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            if (cancels == before)
+                ignored.push_back(wxString(row->className).utf8_string());
+        }
+        dialog->Unbind(wxEVT_BUTTON, takeCancel, wxID_CANCEL);
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(m_app->OnRun(), 0);
+    EXPECT_GE(visited, 10);
+    std::string names;
+    for (const std::string& name : ignored)
+        names += " " + name;
+    EXPECT_TRUE(ignored.empty()) << "Escape ignored on" << names;
+}
+
+// The window of `root`'s tree that holds the native keyboard focus: the toolkit's own focus is
+// that of a native part inside a control (the toggle of a choice), which wxWidgets does not name.
+wxWindow* HoldingTheFocus(wxWindow* root, GtkWidget* focus)
+{
+    if (focus == nullptr)
+        return nullptr;
+    for (wxWindow* child : root->GetChildren())
+        if (wxWindow* deeper = HoldingTheFocus(child, focus))
+            return deeper;
+    GtkWidget* own = static_cast<GtkWidget*>(root->GetHandle());
+    return own != nullptr && (own == focus || gtk_widget_is_ancestor(focus, own)) ? root : nullptr;
+}
+
+// Tab from the strip's last button through the general panel: every stop on the panel is a control
+// that shows it has the keyboard (no bare row panel), in reading order, top to bottom and left to
+// right along a row, and the panel ends with its quick-print buttons before the bottom row.
+TEST_F(PrinterDriverAppTest, TabRunsThroughTheGeneralPanelInReadingOrder)
+{
+    ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
+    m_peer.connected = true;
+    m_peer.coreData = PdGetCoreDefaults();
+    m_app->SetRunningAsPlugIn(true);
+    ASSERT_TRUE(m_app->OnInit());
+    std::vector<std::string> stops;
+    std::vector<std::string> faults;
+    WhenRunning([&] {
+        MainDialog* const dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr);
+        MainDialogPanelData* general = dialog->FindPanel("GenericPanel");
+        ASSERT_NE(general, nullptr);
+        ASSERT_EQ(dialog->GetCurrentActive(), general->panel);
+        dialog->Raise();
+        const auto focused = [dialog] {
+            return HoldingTheFocus(dialog, gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle())));
+        };
+        const auto waitFor = [](const std::function<bool()>& condition) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!condition() && std::chrono::steady_clock::now() < deadline) {
+                wxMilliSleep(10);
+                wxYield();
+            }
+            return condition();
+        };
+        wxWindow* start = nullptr;
+        for (const MainDialogPanelData& row : dialog->GetPanels())
+            if (row.button != nullptr && row.button->IsShown())
+                start = row.button;
+        ASSERT_NE(start, nullptr);
+        start->SetFocus();
+        ASSERT_TRUE(waitFor([&] { return focused() == start; }));
+        wxPoint last(-1, -1);
+        for (int tab = 0; tab < 20; ++tab) {
+            wxWindow* before = focused();
+            wxUIActionSimulator().Char(WXK_TAB);
+            if (!waitFor([&] { return focused() != before; }))
+                break;
+            wxWindow* now = focused();
+            if (now == nullptr || !TlIsChild(general->panel, now))
+                break;  // the bottom row
+            const std::string name = now->GetName().utf8_string();
+            stops.push_back(name);
+            if (dynamic_cast<wxControl*>(now) == nullptr)
+                faults.push_back(name + " takes the keyboard and is no control");
+            const wxPoint at = now->GetScreenPosition();
+            constexpr int sc_rowSlack = 8;
+            if (at.y + sc_rowSlack < last.y || (std::abs(at.y - last.y) <= sc_rowSlack && at.x < last.x))
+                faults.push_back(name + " comes after a stop below it or right of it");
+            last = at;
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(m_app->OnRun(), 0);
+    std::string text;
+    for (const std::string& stop : stops)
+        text += "\n  " + stop;
+    ASSERT_GE(stops.size(), 3u) << text;
+    EXPECT_EQ(stops.back(), "GENERIC_BTN_BOOKLET") << text;
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault << text;
 }
 
 // The dialog starts only from a record the peer gave: started from the defaults, OK would hand them

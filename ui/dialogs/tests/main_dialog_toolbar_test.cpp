@@ -3,8 +3,15 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "ui/widgets/window_helpers.h"
 
@@ -45,6 +52,40 @@ protected:
         wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
         target->GetEventHandler()->ProcessEvent(wheel);
         return wheel.GetSkipped();
+    }
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            wxMilliSleep(10);
+            wxYield();
+        }
+        return true;
+    }
+    // The strip's client area on the screen.
+    wxRect StripShows() const { return wxRect(m_strip->ClientToScreen(wxPoint(0, 0)), m_strip->GetClientSize()); }
+    // The shown toolbar buttons that lie whole inside what the strip shows, left to right.
+    std::vector<MainDialogPanelData*> WholeButtons()
+    {
+        std::vector<MainDialogPanelData*> whole;
+        for (const MainDialogPanelData& row : m_dialog->GetPanels())
+            if (row.button != nullptr && row.button->IsShown() && StripShows().Contains(row.button->GetScreenRect()))
+                whole.push_back(&Row(wxString(row.className).utf8_string().c_str()));
+        std::sort(whole.begin(), whole.end(), [](const MainDialogPanelData* a, const MainDialogPanelData* b) {
+            return a->button->GetScreenPosition().x < b->button->GetScreenPosition().x;
+        });
+        return whole;
+    }
+    // The dialog at the size it opens with, drawn.
+    void AtItsOpeningSize()
+    {
+        m_dialog->SetClientSize(756, 650);
+        WaitFor([&] { return m_dialog->GetClientSize() == wxSize(756, 650); });
+        Settle();
+        m_dialog->ScrollToolsToX(0);
+        Settle();
     }
     static wxPoint Inside(const wxWindow* window)
     {
@@ -179,6 +220,89 @@ TEST_F(MainDialogToolbar, APlainWindowInTheStripIsPassedOverByEveryWalk)
     sizer->Detach(plain);
     plain->Destroy();
     sizer->Add(last);
+}
+
+// At the width the dialog opens with, wherever the end buttons move the strip, every button shows
+// whole or not at all, and the last one comes into view.
+TEST_F(MainDialogToolbar, TheStripShowsWholeButtonsOnlyWhereverItStands)
+{
+    AtItsOpeningSize();
+    const MainDialogPanelData* last = nullptr;
+    for (const MainDialogPanelData& row : m_dialog->GetPanels())
+        if (row.button != nullptr && row.button->IsShown())
+            last = &row;
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(m_next->IsShown()) << "the buttons are wider than the dialog";
+    for (int step = 0; step < 30; ++step) {
+        const wxRect shows = StripShows();
+        for (const MainDialogPanelData& row : m_dialog->GetPanels()) {
+            if (row.button == nullptr || !row.button->IsShown())
+                continue;
+            const wxRect button = row.button->GetScreenRect();
+            EXPECT_TRUE(shows.Contains(button) || !shows.Intersects(button))
+                << wxString(row.buttonName) << " at x " << button.x << ".." << button.GetRight() << " is cut by the strip's "
+                << shows.x << ".." << shows.GetRight() << " at scroll position " << m_strip->GetViewStart().x;
+        }
+        EXPECT_GE(WholeButtons().size(), 2u);
+        if (!m_next->IsEnabled())
+            break;
+        wxCommandEvent click(wxEVT_BUTTON, m_next->GetId());
+        click.SetEventObject(m_next);
+        m_next->ProcessWindowEvent(click);
+        Settle();
+    }
+    EXPECT_FALSE(m_next->IsEnabled());
+    EXPECT_TRUE(StripShows().Contains(last->button->GetScreenRect())) << "the last button is out of reach";
+}
+
+// A click, with the X server's pointer, on the last button the strip shows whole opens its panel
+// and leaves the strip where it stands; at the strip's start and scrolled along.
+TEST_F(MainDialogToolbar, AClickOnTheLastWholeButtonOpensItsPanel)
+{
+    AtItsOpeningSize();
+    m_dialog->Raise();
+    for (const int position : {0, 3}) {
+        m_dialog->ScrollToolsToX(position);
+        Settle();
+        const std::vector<MainDialogPanelData*> whole = WholeButtons();
+        ASSERT_GE(whole.size(), 2u);
+        MainDialogPanelData& last = *whole.back();
+        ASSERT_NE(m_dialog->GetCurrentActive(), last.panel);
+        const int standing = m_strip->GetViewStart().x;
+        wxUIActionSimulator pointer;
+        pointer.MouseMove(Inside(last.button));
+        pointer.MouseClick();
+        EXPECT_TRUE(WaitFor([&] { return m_dialog->GetCurrentActive() == last.panel; }))
+            << wxString(last.className) << " did not open at scroll position " << position;
+        EXPECT_EQ(m_strip->GetViewStart().x, standing);
+    }
+}
+
+// The keyboard on a strip button: Enter and Space open its panel, and Enter does not end the
+// dialog through its default button.
+TEST_F(MainDialogToolbar, EnterAndSpaceOnAFocusedStripButtonOpenItsPanel)
+{
+    AtItsOpeningSize();
+    m_dialog->Raise();
+    const struct {
+        int key;
+        const char* name;
+    } keys[] = {{WXK_RETURN, "Enter"}, {WXK_SPACE, "Space"}};
+    for (const auto& key : keys) {
+        const std::vector<MainDialogPanelData*> whole = WholeButtons();
+        MainDialogPanelData* target = nullptr;
+        for (MainDialogPanelData* row : whole)
+            if (m_dialog->GetCurrentActive() != row->panel)
+                target = row;
+        ASSERT_NE(target, nullptr);
+        target->button->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return target->button->HasFocus(); })) << key.name;
+        wxUIActionSimulator().Char(key.key);
+        EXPECT_TRUE(WaitFor([&] { return m_dialog->GetCurrentActive() == target->panel; }))
+            << key.name << " did not open " << wxString(target->className);
+        EXPECT_TRUE(m_dialog->IsShown()) << key.name;
+        EXPECT_TRUE(m_host.Applied().empty()) << key.name << " pressed OK";
+    }
 }
 
 }  // namespace
