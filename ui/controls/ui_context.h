@@ -68,7 +68,8 @@ public:
     // The one functor per context that rebuilds the paper lists after a language change; each
     // panel that shows paper names binds it, and it stays while the context lives.
     TlSharedPointer<LocalizationListener> MakeLocalizationChangeFunctorForPaperNames();
-    // In PLIX mode 2 (no printer) the paper lists are rebuilt in the new language; else nothing.
+    // In PLIX mode 2 (no printer), and wherever the lists hold the built-in papers, the paper lists
+    // are rebuilt in the new language; else nothing.
     void ReLocalizePaperNames(PdUiContext* context, std::uint64_t textId);
 
     // ---- Measure units (localization_listeners.cpp) ----
@@ -94,6 +95,8 @@ private:
     bool AddLanguageListenerItem(const LanguageListener& entry);
     void UpdateLanguageListenerWindow(const LanguageListener& entry);
     void OnLanguageListenerItemDying(wxWindowDestroyEvent& event);
+    // Lays out the relabelled windows, the sizers that hold them and those sizers' windows, each once.
+    void LayOutRelabelled(const std::vector<wxWeakRef<wxWindow>>& windows);
     void OnMeasureItemDying(wxWindowDestroyEvent& event);
     // The windows' part of a language or unit change (the model's setting-change hook).
     void OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step);

@@ -696,7 +696,7 @@ TEST_F(LanguageChangeTest, WithoutALocaleForTheLanguageTheTextsSwitchAndTheLocal
     EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), before);
 }
 
-TEST_F(LanguageChangeTest, ThePaperNameFunctorIsOneEntryAndRebuildsThePapersOnlyInPlixModeTwo)
+TEST_F(LanguageChangeTest, ThePaperNameFunctorIsOneEntryAndRebuildsTheBuiltInPapersOrThoseOfPlixModeTwo)
 {
     const TlSharedPointer<LocalizationListener> functor = m_app->MakeLocalizationChangeFunctorForPaperNames();
     ASSERT_TRUE(functor);
@@ -715,18 +715,27 @@ TEST_F(LanguageChangeTest, ThePaperNameFunctorIsOneEntryAndRebuildsThePapersOnly
     m_model->InitializePrinterDriverApp(PdAppModel::InitializePrinterDriverAppParameters());
     ASSERT_TRUE(m_model->GetRealPrinterName().empty());
 
+    // A list the print system gave keeps its names; the built-in papers, named in the language
+    // they were read in, are read again.
     const struct {
         PdAppModel::UiModeFlags_t modes;
+        bool builtIn;
         bool rebuilt;
     } cases[] = {
-        {PdAppModel::UiModeFlags_t(), false},
-        {PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix), true},  // no printer name: mode 2
+        {PdAppModel::UiModeFlags_t(), false, false},
+        {PdAppModel::UiModeFlags_t(), true, true},
+        {PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix), false, true},  // no printer name: mode 2
     };
     for (const auto& c : cases) {
         m_model->SetUiModeFlags(c.modes);
-        m_model->GetNormalPaperList().assign(1, PdPageSizeData());
+        m_model->UpdatePapers();
+        if (c.builtIn)
+            ASSERT_FALSE(m_model->GetPapers().empty()) << "a start without a printer reads the built-in papers";
+        else
+            m_model->GetNormalPaperList().assign(1, PdPageSizeData());
+        EXPECT_EQ(m_model->ArePapersBuiltIn(), c.builtIn);
         (*functor)(m_app, 1);
-        EXPECT_EQ(m_model->GetNormalPaperList().empty(), c.rebuilt) << m_app->GetPlixMode();
+        EXPECT_EQ(m_model->GetNormalPaperList().empty(), c.rebuilt) << m_app->GetPlixMode() << " " << c.builtIn;
     }
     m_app->ReLocalizePaperNames(nullptr, 1);
 }
