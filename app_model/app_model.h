@@ -230,7 +230,8 @@ public:
     void Unbind(unsigned long id) { m_listeners.Unbind(id); }
     void OnBoundItemDying(const wxWindow* window) { m_listeners.OnBoundItemDying(window); }
     // Recomputes the UI state and tells the listeners (flags 0, 4096 or 8192; a window limits the
-    // value and secondary calls to its own); the second tells one window everything again (8192).
+    // value and secondary calls to its own, and a full refresh limited so keeps the record of the
+    // current change); the second tells one window everything again (8192).
     void UpdateBoundListeners(const std::list<PdDataTraitReference>& changed, unsigned int flags,
                               const wxWindow* window = nullptr);
     void CallUpdateFromExternFunctor(const wxWindow* window);

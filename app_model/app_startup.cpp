@@ -15,6 +15,8 @@
 #include "core/options/record_adjustment.h"
 #include "core/page_setup/platform_data_merge.h"
 #include "core/special_defaults/special_default_settings.h"
+#include "device/device_access.h"
+#include "device/device_deadlines.h"
 #include "util/net/address_checks.h"
 #include "util/printer/printer.h"
 
@@ -47,6 +49,8 @@ bool EndsWith(const wxString& lowerName, const wchar_t* ending)
 void PdAppModel::InitializePrinterDriverApp(const InitializePrinterDriverAppParameters& parameters)
 {
     m_uiModeFlags = parameters.uiModeFlags;
+    // The start-up's device reads are one gather: bounded together, whatever the printer does.
+    const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
     TakeNamesAndPpd(parameters);
     ReadSettings();
     TakeMacAddress(parameters.macAddress);

@@ -19,6 +19,7 @@
 #include "core/definitions/feature_families.h"
 #include "core/definitions/tray_table.h"
 #include "core/ranges/tray_list_bytes.h"
+#include "device/device_access.h"
 
 namespace {
 
@@ -192,8 +193,15 @@ bool PdAppModel::UpdateAuthenticationServerSettings()
 {
     // Start-up's tests follow its steps by the calls reported.
     PdReportAppSeamCall("UpdateAuthenticationServerSettings");
+    // Read into a copy: a printer that was not reached, or stopped answering part-way, has told
+    // nothing, and the description the dialog knew stays as it was, stored and in the record.
+    VantApiUiManager read = m_vantApiUiManager;
+    const PdDeviceAccess access;
     const bool answered = PdGetDeviceDataSource().GetAuthenticationServerSettings(
-        m_hostData, static_cast<int>(m_Language.Val()), m_vantApiUiManager, IsPlixMode() ? 1 : 0);
+        m_hostData, static_cast<int>(m_Language.Val()), read, IsPlixMode() ? 1 : 0);
+    if (!answered && access.Failed())
+        return false;
+    m_vantApiUiManager = read;
     if (answered) {
         SaveUserAuthenticationSettings();
     } else {

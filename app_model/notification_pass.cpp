@@ -65,8 +65,9 @@ void PdAppModel::UpdateBoundListeners(const std::list<PdDataTraitReference>& cha
     notification.isInstallableOption = [this](const PdDataTrait& trait) { return IsInstallableOptions(trait); };
 
     // The record of the current change starts afresh with every full refresh, before anyone hears
-    // of it.
-    if (flags == CoreDataFullRefresh)
+    // of it; a refresh for one window's listeners (a panel made late hearing what it missed) leaves
+    // the record and the change as they are.
+    if (flags == CoreDataFullRefresh && window == nullptr)
         m_set.callState.Clear();
 
     PdAppSeamCall call;

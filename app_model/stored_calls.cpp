@@ -10,7 +10,8 @@
 
 PdAppSettingStores PdAppModel::SettingStores() const
 {
-    return {m_realPrinterName, [this](PdConfigBase::ConfigPath_e kind) { return GetConfig(kind); }};
+    return {m_realPrinterName, [this](PdConfigBase::ConfigPath_e kind) { return GetConfig(kind); },
+            m_KeyChain.Val() == 1};
 }
 
 PdUserDataPlace PdAppModel::UserDataPlace() const
@@ -18,7 +19,8 @@ PdUserDataPlace PdAppModel::UserDataPlace() const
     // Nothing of the persistent user data happens in the plug-in mode.
     if (m_uiModeFlags.IsSet(UiMode_Plix))
         return {};
-    return {m_realPrinterName, GetConfig(PdConfigBase::ConfigPrinter), m_KeepAuthSettings.Val() == 1};
+    return {m_realPrinterName, GetConfig(PdConfigBase::ConfigPrinter), m_KeepAuthSettings.Val() == 1,
+            m_KeyChain.Val() == 1};
 }
 
 void PdAppModel::SaveUserAuthenticationSettings()
@@ -43,11 +45,12 @@ void PdAppModel::PersistentUserData(PdPersistentUserData_e mode, PdAppModel* app
 }
 
 // The community and the SNMPv3 passwords live in the keychain only, never in the configuration
-// file.
+// file; with the keychain off they keep their start-up defaults and nothing is asked.
 void PdAppModel::ReadHostCredentialsFromKeyChain()
 {
     PdReportAppSeamCall("ReadHostCredentialsFromKeyChain");
-    PdReadAppSettingCredentials(m_realPrinterName, m_hostData);
+    if (m_KeyChain.Val() == 1)
+        PdReadAppSettingCredentials(m_realPrinterName, m_hostData);
 }
 
 void PdAppModel::LoadPersistentUserData()

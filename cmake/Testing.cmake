@@ -1,5 +1,5 @@
 # pd_add_test(<name> SOURCES <files...> LIBS <targets...> [MAIN <library>] [PRECOMPILE <headers...>]
-#             [NO_MAIN_RUN] [SHARDS <count>] [PROPERTIES <test property> <value>...]
+#             [NO_MAIN_RUN] [SHUFFLED_ONLY] [SHARDS <count>] [PROPERTIES <test property> <value>...]
 #             [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
 #
 # One GoogleTest executable per library or folder group. Without PD_TEST_PER_CASE it becomes a few
@@ -10,6 +10,9 @@
 #   <name>.<label>    one per RERUN: the cases its filter selects, in a fresh process with the
 #                     environment (ENV) and the wrapper program (WRAPPER) they need: a pinned locale,
 #                     a first use of a once-only value, a private session bus.
+# SHUFFLED_ONLY keeps the shuffled run alone, for a program whose cases each build whole panels or
+# dialogs: the second run of every case would double CI's longest stage, and a case that needs the
+# one before it fails in the shuffled order just the same (not on every seed, but on many).
 # SHARDS splits the first two into that many processes each (<name>.shard<i> and
 # <name>.shard<i>.shuffled, GoogleTest's own sharding), for a GUI program whose cases together take
 # longer than one test may: the shards run side by side and each stays within the time limit.
@@ -55,7 +58,7 @@ function(pd_add_test name)
     list(APPEND reruns "${current}")
   endif()
 
-  cmake_parse_arguments(ARG "NO_MAIN_RUN" "MAIN;SHARDS" "SOURCES;LIBS;PRECOMPILE;PROPERTIES" ${own})
+  cmake_parse_arguments(ARG "NO_MAIN_RUN;SHUFFLED_ONLY" "MAIN;SHARDS" "SOURCES;LIBS;PRECOMPILE;PROPERTIES" ${own})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
@@ -121,16 +124,26 @@ function(pd_add_test name)
     math(EXPR last_shard "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last_shard})
       set(run ${name}.shard${shard})
-      add_test(NAME ${run} COMMAND ${name} --gtest_filter=${main_filter})
+      set(runs)
+      if(NOT ARG_SHUFFLED_ONLY)
+        add_test(NAME ${run} COMMAND ${name} --gtest_filter=${main_filter})
+        list(APPEND runs ${run})
+      endif()
       add_test(NAME ${run}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
-      set_tests_properties(${run} ${run}.shuffled PROPERTIES TIMEOUT 600
+      list(APPEND runs ${run}.shuffled)
+      set_tests_properties(${runs} PROPERTIES TIMEOUT 600
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
         FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${ARG_PROPERTIES})
     endforeach()
   elseif(NOT ARG_NO_MAIN_RUN)
-    add_test(NAME ${name} COMMAND ${name} --gtest_filter=${main_filter})
+    set(runs)
+    if(NOT ARG_SHUFFLED_ONLY)
+      add_test(NAME ${name} COMMAND ${name} --gtest_filter=${main_filter})
+      list(APPEND runs ${name})
+    endif()
     add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_filter=${main_filter} --gtest_shuffle)
-    set_tests_properties(${name} ${name}.shuffled PROPERTIES TIMEOUT 600
+    list(APPEND runs ${name}.shuffled)
+    set_tests_properties(${runs} PROPERTIES TIMEOUT 600
       FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${ARG_PROPERTIES})
   endif()
   foreach(label IN LISTS labels)

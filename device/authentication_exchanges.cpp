@@ -450,13 +450,16 @@ bool PdReadRelayServerSettings(const std::string& answer, PdPluginMode_e mode, P
     if (!HasChildren(list))
         return false;
     std::vector<VantApiControl> controls;
+    std::size_t described = 0;
     bool anyBuilt = false;
-    for (const wxXmlNode* field = list->GetChildren(); field != nullptr && controls.size() < sc_maxRelayControls;
-         field = field->GetNext()) {
+    for (const wxXmlNode* field = list->GetChildren(); field != nullptr; field = field->GetNext()) {
         if (!IsNamed(field, "Control") || !HasChildren(field))
             continue;
         const FieldElements elements(field);
         if (!elements.Complete())
+            continue;
+        ++described;
+        if (controls.size() >= sc_maxRelayControls)
             continue;
         std::uint8_t type = 0;
         if (!ReadsAs(elements.type, type))
@@ -471,6 +474,7 @@ bool PdReadRelayServerSettings(const std::string& answer, PdPluginMode_e mode, P
         return false;
     settings.controlsTaken = true;
     settings.controls = std::move(controls);
+    settings.describedCount = described;
     const std::optional<std::string> screenId = Value(FindNodeByName(LastChild(response, "Screen"), "Id"));
     if (!screenId)
         return false;

@@ -89,6 +89,9 @@ struct PdRelayServerSettings {
     // The first six complete "Control" entries, in order; a field whose kind's description is
     // empty keeps kind 0. A string field "UsrName" without a value holds the printing user's name.
     std::vector<VantApiControl> controls;
+    // How many complete "Control" entries the answer has: those taken and any after the sixth,
+    // which are only counted, so that a description of more fields than the dialog shows is known.
+    std::size_t describedCount = 0;
     // The screen's id, cut at a whole character to 16 bytes; none when the answer names none.
     std::optional<std::string> screenId;
 };

@@ -186,6 +186,7 @@ bool PdReadColorProfiles(const PdSnmpHost& host, PdColorProfiles_t& profiles)
 {
     if (!PdIsEngineAvailable(host))
         return false;
+    const PdDeviceAccess read;
     PdSnmpBindings_t answers;
     for (const PdColorTableColumns& table : sc_pdColorTables) {
         if (!HostManager::GetSNMP(host, PdNumberColumnQuery(table.number, table.rows), answers))
@@ -201,6 +202,8 @@ bool PdReadColorProfiles(const PdSnmpHost& host, PdColorProfiles_t& profiles)
         if (!HostManager::GetSNMP(host, cells.Answers(), answers))
             return false;
     }
+    if (read.Failed())
+        return false;
     profiles = PdColorProfilesFromAnswers(answers);
     return true;
 }

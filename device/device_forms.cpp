@@ -129,13 +129,16 @@ std::string PdFormDeletePath(std::uint32_t id, const std::string& passwordHex)
 bool PdDeleteForm(const std::string& host, std::uint32_t id, const std::string& passwordHex)
 {
     // Only hexadecimal digits keep the query what it is meant to be.
-    if (!IsHexText(passwordHex) || !HostManager::IsHostValid(host))
+    if (!IsHexText(passwordHex) || !HostManager::CanAccess(host))
         return false;
     unsigned short port = 80;
     bool tls = false;
     HostManager::GetVantApiConfiguration(host, port, tls);
     HostManager::HostCheckHttp request(host, PdFormDeletePath(id, passwordHex), tls ? port : sc_httpsPort, true,
                                        HostManager::HostCheckHttp::Credentials_e::Carried);
-    request.SetValidState(request.IsConnectOk());
-    return request.GetStream() != nullptr && request.GetHttpStatusCode() == 200;
+    const bool answered = request.GetStream() != nullptr;
+    request.SetValidState(request.IsConnectOk(), request.GetFailure());
+    if (!answered)
+        PdDeviceAccess::Report(request.GetFailure());
+    return answered && request.GetHttpStatusCode() == 200;
 }

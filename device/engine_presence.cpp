@@ -4,13 +4,21 @@
 
 bool PdIsEngineAvailable(const PdSnmpHost& host)
 {
-    if (host.host.empty())
+    if (host.host.empty()) {
+        PdDeviceAccess::Report(PdDeviceFailure_e::NameNotFound);
         return false;
+    }
+    PdDeviceAccess engine;
     int configuration = 0;
     if (HostManager::GetSNMPInt(host, sc_pdEngineObjectOid, configuration))
         return true;
+    // An agent that answered without the engine's object is not the printer asked for.
+    if (!engine.Failed())
+        PdDeviceAccess::Report(PdDeviceFailure_e::NotProtocol);
     // The query records its own failure; this makes sure a refusal that came back as an answer
-    // without the object counts too.
-    HostManager::SetValidState(host.host, false);
+    // without the object counts too. A query the deadline stopped says nothing of the printer.
+    const PdDeviceFailure_e reason = engine.Failed() ? engine.Failure() : PdDeviceFailure_e::NotProtocol;
+    if (reason != PdDeviceFailure_e::Deadline)
+        HostManager::SetValidState(host.host, false, reason);
     return false;
 }

@@ -10,10 +10,15 @@ namespace {
 std::mutex s_lastInvalidAccessLock;
 HostManager::ClockFunction_t s_clock = nullptr;
 
-// Host text (compared as exact text) → when its last access failed.
-std::map<std::string, HostManager::Clock_t::time_point>& LastInvalidAccess()
+struct InvalidAccess {
+    HostManager::Clock_t::time_point when;
+    PdDeviceFailure_e reason;
+};
+
+// Host text (compared as exact text) → when its last access failed, and why.
+std::map<std::string, InvalidAccess>& LastInvalidAccess()
 {
-    static std::map<std::string, HostManager::Clock_t::time_point> s_lastInvalidAccess;
+    static std::map<std::string, InvalidAccess> s_lastInvalidAccess;
     return s_lastInvalidAccess;
 }
 
@@ -30,10 +35,10 @@ bool HostManager::IsHostValid(const std::string& host)
         return false;
     std::lock_guard<std::mutex> lock(s_lastInvalidAccessLock);
     const auto found = LastInvalidAccess().find(host);
-    return found == LastInvalidAccess().end() || Now() - found->second > sc_failedHostSkip;
+    return found == LastInvalidAccess().end() || Now() - found->second.when > sc_failedHostSkip;
 }
 
-void HostManager::SetValidState(const std::string& host, bool valid)
+void HostManager::SetValidState(const std::string& host, bool valid, PdDeviceFailure_e reason)
 {
     // No entry for no host: every access to it fails before anything is sent.
     if (host.empty())
@@ -42,7 +47,31 @@ void HostManager::SetValidState(const std::string& host, bool valid)
     if (valid)
         LastInvalidAccess().erase(host);
     else
-        LastInvalidAccess()[host] = Now();
+        LastInvalidAccess()[host] = {Now(), reason == PdDeviceFailure_e::None ? PdDeviceFailure_e::NoAnswer : reason};
+}
+
+PdDeviceFailure_e HostManager::GetFailureReason(const std::string& host)
+{
+    std::lock_guard<std::mutex> lock(s_lastInvalidAccessLock);
+    const auto found = LastInvalidAccess().find(host);
+    return found == LastInvalidAccess().end() ? PdDeviceFailure_e::None : found->second.reason;
+}
+
+bool HostManager::CanAccess(const std::string& host)
+{
+    if (host.empty()) {
+        PdDeviceAccess::Report(PdDeviceFailure_e::NameNotFound);
+        return false;
+    }
+    if (PdDeviceAccess::DeadlinePassed()) {
+        PdDeviceAccess::Report(PdDeviceFailure_e::Deadline);
+        return false;
+    }
+    if (!IsHostValid(host)) {
+        PdDeviceAccess::Report(GetFailureReason(host));
+        return false;
+    }
+    return true;
 }
 
 std::string HostManager::ConnectHost(const std::string& host)
@@ -73,12 +102,13 @@ HostManager::HostCheck::HostCheck(std::string host) : m_host(std::move(host))
 
 HostManager::HostCheck::~HostCheck()
 {
-    HostManager::SetValidState(m_host, m_valid);
+    HostManager::SetValidState(m_host, m_valid, m_reason);
 }
 
-bool HostManager::HostCheck::SetValidState(bool valid)
+bool HostManager::HostCheck::SetValidState(bool valid, PdDeviceFailure_e reason)
 {
     m_valid = valid;
+    m_reason = reason;
     return valid;
 }
 

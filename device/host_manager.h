@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "device/device_access.h"
+
 class wxInputStream;
 class wxString;
 struct PdSnmpHost;
@@ -31,8 +33,16 @@ public:
 
     // False for an empty host and for one that failed within the last 15 seconds.
     static bool IsHostValid(const std::string& host);
-    // Valid drops the host's failure, not valid records it now (replacing an older one).
-    static void SetValidState(const std::string& host, bool valid);
+    // Valid drops the host's failure, not valid records it now with its reason (replacing an older
+    // one).
+    static void SetValidState(const std::string& host, bool valid,
+                              PdDeviceFailure_e reason = PdDeviceFailure_e::NoAnswer);
+    // The reason recorded with the host's failure; None without one.
+    static PdDeviceFailure_e GetFailureReason(const std::string& host);
+    // Whether an access to the host may start now: false, with the reason reported to the open
+    // scopes (device_access.h), for an empty host, a passed deadline and a host skipped after a
+    // failure (the reason recorded then, so that a repeated gather tells the same).
+    static bool CanAccess(const std::string& host);
 
     // The host as it is connected to: an IPv6 address loses its brackets ("[::1]" → "::1"); "[]",
     // "[x" and every other text stay as they are.
@@ -72,13 +82,15 @@ public:
         HostCheck(const HostCheck&) = delete;
         HostCheck& operator=(const HostCheck&) = delete;
 
-        // Stores the outcome, recorded when the access ends; returns it.
-        bool SetValidState(bool valid);
+        // Stores the outcome, recorded when the access ends, and the reason of a failure;
+        // returns the outcome.
+        bool SetValidState(bool valid, PdDeviceFailure_e reason = PdDeviceFailure_e::NoAnswer);
         const std::string& Host() const { return m_host; }
 
     private:
         std::string m_host;
         bool m_valid = false;
+        PdDeviceFailure_e m_reason = PdDeviceFailure_e::NoAnswer;
     };
 
     class HostCheckHttp;  // device/host_check_http.h
@@ -86,14 +98,19 @@ public:
 
     // SNMP (device/snmp_requests.h). Each query skips a printer that failed within the last
     // 15 seconds and records its outcome.
-    // One GET or GETNEXT of `oid`: true when an answer came (GETNEXT: under `oid`, arc by arc).
+    // One GET or GETNEXT of `oid`: true when an answer came (GETNEXT: under `oid`, arc by arc). A
+    // request the printer leaves unanswered (or answers with garbage) marks the host failed; one the
+    // deadline cut short does not.
     static bool PrepareSnmpGet(const PdSnmpHost& host, const std::string& oid, std::vector<PdSnmpBinding>& answer,
                                bool getNext);
     // Whether the agent's next object after `oid` lies under it.
     static bool IsSnmpTableAvailable(const PdSnmpHost& host, const std::string& oid);
     static bool GetSNMPInt(const PdSnmpHost& host, const std::string& oid, int& value);
     // Fetches every answer's object in batches; appends the accepted bindings to `results`. True
-    // when every batch was answered (an empty list at once, without traffic).
+    // when every batch was delivered (an empty list at once, without traffic): a batch left
+    // unanswered, or refused and then not answered object by object, fails the query, with its
+    // reason reported, while the objects that came stay in `results`. Only a session that cannot
+    // be opened, or a list with nothing to ask, marks the host failed.
     static bool GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>& answers,
                         std::vector<PdSnmpBinding>& results);
 

@@ -40,32 +40,62 @@ PdDeviceImage::Type_e ImageType(const std::vector<unsigned char>& bytes)
 
 }  // namespace
 
+namespace {
+
+// The outcome of the request's connection and answer head, kept for the host: a failure marks the
+// host, except one the deadline caused, which says nothing of the printer. The failure's reason
+// goes to the open scopes.
+bool RecordOutcome(HostManager::HostCheckHttp& request, bool ok)
+{
+    const PdDeviceFailure_e failure = ok ? PdDeviceFailure_e::None : request.GetFailure();
+    PdDeviceAccess::Report(failure);
+    request.SetValidState(ok || failure == PdDeviceFailure_e::Deadline, failure);
+    return ok;
+}
+
+// A body whose read stopped before its end (a trickle cut at the deadline, a receive that timed
+// out) is no answer: what came of it is not taken.
+bool IsWhole(const HostManager::HostCheckHttp& request)
+{
+    if (!request.IsBodyCut())
+        return true;
+    PdDeviceAccess::Report(request.GetFailure());
+    return false;
+}
+
+}  // namespace
+
 bool HostManager::Get(const std::string& host, const std::string& path)
 {
-    if (!IsHostValid(host))
+    if (!CanAccess(host))
         return false;
     HostCheckHttp request(host, path);
-    return request.SetValidState(request.IsConnectOk());
+    return RecordOutcome(request, request.IsConnectOk());
 }
 
 bool HostManager::GetHtmlDocument(wxString& text, const std::string& host, const std::string& path)
 {
-    if (!IsHostValid(host))
+    if (!CanAccess(host))
         return false;
     HostCheckHttp request(host, path);
     wxInputStream* body = request.GetStream();
-    if (!request.SetValidState(request.IsConnectOk() && body != nullptr))
+    if (!RecordOutcome(request, request.IsConnectOk() && body != nullptr))
         return false;
-    return ReadHtmlStream(text, body, request.GetHeader("Content-Type"), request.GetHeader("charset"));
+    wxString read;
+    if (!ReadHtmlStream(read, body, request.GetHeader("Content-Type"), request.GetHeader("charset")) ||
+        !IsWhole(request))
+        return false;
+    text = read;
+    return true;
 }
 
 bool HostManager::GetImage(PdDeviceImage& image, const std::string& host, const std::string& path)
 {
-    if (!IsHostValid(host))
+    if (!CanAccess(host))
         return false;
     HostCheckHttp request(host, path);
     wxInputStream* body = request.GetStream();
-    if (!request.SetValidState(request.IsConnectOk() && body != nullptr))
+    if (!RecordOutcome(request, request.IsConnectOk() && body != nullptr))
         return false;
     // The printer answered: an unusable length fails the read, not the printer.
     const unsigned long long length = ImageLength(request.GetHeader("Content-Length"));
@@ -80,7 +110,7 @@ bool HostManager::GetImage(PdDeviceImage& image, const std::string& host, const 
             break;
         received += body->LastRead();
     }
-    if (received == 0)
+    if (received == 0 || !IsWhole(request))
         return false;
     bytes.resize(received);
     image.type = ImageType(bytes);

@@ -1,5 +1,6 @@
 #include "device/installable_options_reader.h"
 
+#include <functional>
 #include <iterator>
 #include <type_traits>
 
@@ -392,25 +393,35 @@ bool PdReadInstalledOptionAnswers(const PdSnmpHost& host, PdOptionsRead_e mode, 
     answers = PdInstalledOptionAnswers();
     if (host.host.empty())
         return false;
+    // An object the printer lacks is an answer; a request it left unanswered is not: the read has
+    // then told only part of the hardware, and the units of the words it did not give would all
+    // become "None".
+    const PdDeviceAccess read;
     if (plixMode)
         GetInt(host, sc_pdFaceUpModeOid, answers.faceUpMode);
-    GetInt(host, sc_pdSecurePrintFlagsOid, answers.securePrintFlags);
+    if (!read.Failed())
+        GetInt(host, sc_pdSecurePrintFlagsOid, answers.securePrintFlags);
     if (mode == PdOptionsRead_e::Partial)
-        return true;
+        return !read.Failed();
     // The engine object decides: a printer that does not give it has told nothing.
-    if (!HostManager::GetSNMPInt(host, sc_pdEngineObjectOid, answers.configuration))
+    if (read.Failed() || !HostManager::GetSNMPInt(host, sc_pdEngineObjectOid, answers.configuration))
         return false;
-    RunQuery(host, PdOptionQuery_e::FinishingFunctions, answers);
-    RunQuery(host, PdOptionQuery_e::FinishingNames, answers);
-    GetInt(host, sc_pdExtendedConfigurationOid, answers.extendedConfiguration);
-    GetInt(host, sc_pdPostcardFlagsOid, answers.postcardFlags);
-    GetInt(host, sc_pdAppeStateOid, answers.appeState);
-    GetInt(host, sc_pdConstraintFlagsOid, answers.constraintFlags);
-    RunQuery(host, PdOptionQuery_e::ScreenTypes, answers);
-    // An object the printer lacks is an answer; a printer that stopped answering part-way (the
-    // failure memory now holds it) has told only part of its hardware, and the units of the words
-    // it did not give would all become "None".
-    return HostManager::IsHostValid(host.host);
+    // Once a request has gone unanswered the read has failed: the rest is not asked.
+    const std::function<void()> steps[] = {
+        [&] { RunQuery(host, PdOptionQuery_e::FinishingFunctions, answers); },
+        [&] { RunQuery(host, PdOptionQuery_e::FinishingNames, answers); },
+        [&] { GetInt(host, sc_pdExtendedConfigurationOid, answers.extendedConfiguration); },
+        [&] { GetInt(host, sc_pdPostcardFlagsOid, answers.postcardFlags); },
+        [&] { GetInt(host, sc_pdAppeStateOid, answers.appeState); },
+        [&] { GetInt(host, sc_pdConstraintFlagsOid, answers.constraintFlags); },
+        [&] { RunQuery(host, PdOptionQuery_e::ScreenTypes, answers); },
+    };
+    for (const std::function<void()>& step : steps) {
+        step();
+        if (read.Failed())
+            return false;
+    }
+    return true;
 }
 
 void PdMapInstalledOptionAnswers(PdInstallableOptions& options, const PdInstalledOptionAnswers& answers,

@@ -55,9 +55,10 @@ void PdTakeOptionQueryResults(PdOptionQuery_e query, bool delivered, const PdSnm
 enum class PdOptionsRead_e { Full, Partial };
 
 // Asks the printer: in the plug-in mode first the face-up mode, then the secure-print flags; a
-// full read then the engine object, the three queries and the other words. A full read is false
-// when the engine object does not answer or the printer stops answering part-way; an object the
-// printer does not have stays 0, as does every missing answer of a partial read.
+// full read then the engine object, the three queries and the other words. False when a full
+// read's engine object does not answer, and for either read once a request goes unanswered (the
+// rest is then not asked): a word that did not come would make its units "None". An object the
+// printer does not have stays 0.
 bool PdReadInstalledOptionAnswers(const PdSnmpHost& host, PdOptionsRead_e mode, bool plixMode,
                                   PdInstalledOptionAnswers& answers);
 
@@ -76,7 +77,7 @@ void PdMapInstalledOptionAnswers(PdInstallableOptions& options, const PdInstalle
 void PdMakeInstalledOptionsConsistent(PdInstallableOptions& options);
 
 // The whole read: answers, decoding and, for a full read, the consistency pass. False, the options
-// untouched, for an empty host and when a full read's printer does not answer every request.
+// untouched, for an empty host and when the printer leaves a request unanswered.
 bool PdReadInstalledOptions(const PdSnmpHost& host, PdInstallableOptions& options, PdOptionsRead_e mode,
                             bool plixMode);
 

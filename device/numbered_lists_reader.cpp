@@ -26,8 +26,9 @@ std::vector<int> CountedNumbers(const char* numberColumn, std::uint32_t rows, co
 bool ReadNumberedTable(const PdSnmpHost& host, const char* table, const char* numberColumn, std::uint32_t rows,
                        const std::function<void(PdCellQuery&, int)>& cellsOf, PdSnmpBindings_t& answers)
 {
+    const PdDeviceAccess test;
     if (!HostManager::IsSnmpTableAvailable(host, table))
-        return HostManager::IsHostValid(host.host);
+        return !test.Failed();
     if (!HostManager::GetSNMP(host, PdNumberColumnQuery(numberColumn, rows), answers))
         return false;
     PdCellQuery cells;

@@ -154,6 +154,7 @@ bool PdReadPaperProfiles(const PdSnmpHost& host, PdPaperProfiles_t& profiles)
 {
     if (!PdIsEngineAvailable(host))
         return false;
+    const PdDeviceAccess read;
     PdSnmpBindings_t answers;
     if (!ReadEntries(host, sc_pdFavoritePaperColumns, answers) || !ReadEntries(host, sc_pdSpecialPaperColumns, answers))
         return false;
@@ -166,9 +167,10 @@ bool PdReadPaperProfiles(const PdSnmpHost& host, PdPaperProfiles_t& profiles)
                 cells.Add(FormFullOid(cell.column, row), cell.expectedSize);
         if (!HostManager::GetSNMP(host, cells.Answers(), answers))
             return false;
-    } else if (!HostManager::IsHostValid(host.host)) {
-        return false;  // the table test went unanswered: not the same as a printer without profiles
     }
+    // A table test that went unanswered is not the same as a printer without profiles.
+    if (read.Failed())
+        return false;
     profiles = PdPaperProfilesFromAnswers(answers);
     return true;
 }

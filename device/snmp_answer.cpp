@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "device/device_deadlines.h"
+
 namespace {
 
 constexpr unsigned char sc_asnOctetString = 0x04;
@@ -89,13 +91,16 @@ std::vector<std::vector<GetGetNextOid>> PdFormSnmpBatches(const std::vector<Host
 
 PdSnmpRetryPolicy PdGetSnmpRetryPolicy(std::size_t batches)
 {
-    return batches <= 2 ? PdSnmpRetryPolicy{5, 1200} : PdSnmpRetryPolicy{3, 4000};
+    using namespace PdDeviceDeadlines;
+    return batches <= 2 ? PdSnmpRetryPolicy{sc_snmpSmallQueryRetries, static_cast<long>(sc_snmpSmallQueryTry.count())}
+                        : PdSnmpRetryPolicy{sc_snmpLargeQueryRetries, static_cast<long>(sc_snmpLargeQueryTry.count())};
 }
 
 long PdGetSnmpWaitBudget(std::size_t pending)
 {
-    const std::size_t limit = static_cast<std::size_t>(sc_nMaxTimeOutInMilliSecs / 2000);
-    const long budget = pending > limit ? sc_nMaxTimeOutInMilliSecs : static_cast<long>(pending) * 2000;
+    const long perBatch = static_cast<long>(PdDeviceDeadlines::sc_snmpWaitPerBatch.count());
+    const std::size_t limit = static_cast<std::size_t>(sc_nMaxTimeOutInMilliSecs / perBatch);
+    const long budget = pending > limit ? sc_nMaxTimeOutInMilliSecs : static_cast<long>(pending) * perBatch;
     return std::clamp(budget, sc_nChunkTimeOutInMilliSecs, sc_nMaxTimeOutInMilliSecs);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "device/device_deadlines.h"
 #include "device/host_manager.h"
 
 // One variable binding of an answer, copied out of the protocol engine.
@@ -66,8 +67,8 @@ struct PdSnmpRetryPolicy {
 PdSnmpRetryPolicy PdGetSnmpRetryPolicy(std::size_t batches);
 
 // The wait for asynchronous batches: 2 s for each pending one, within 500 ms and 60 s.
-constexpr long sc_nChunkTimeOutInMilliSecs = 500;
-constexpr long sc_nMaxTimeOutInMilliSecs = 60000;
+constexpr long sc_nChunkTimeOutInMilliSecs = static_cast<long>(PdDeviceDeadlines::sc_snmpWaitChunk.count());
+constexpr long sc_nMaxTimeOutInMilliSecs = static_cast<long>(PdDeviceDeadlines::sc_snmpWaitMax.count());
 long PdGetSnmpWaitBudget(std::size_t pending);
 
 // Appends to `results` each binding that names exactly an object `items` requested (whole arcs),

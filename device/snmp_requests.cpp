@@ -1,76 +1,258 @@
 // The SNMP transport of the device layer on net-snmp: one session per query, version 1 with a
 // community or version 3 with USM (net-snmp discovers the agent's engine), single GET and GETNEXT
 // requests, and the batched query whose batches go out one after the other or, when there are
-// several, all at once, their answers pumped on the calling thread.
+// several, all at once. Every request is handed to the library with a callback and its answer
+// pumped on the calling thread, so that each wait ends at the open scopes' deadline
+// (device_access.h) as well as at the library's own retries.
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
+#include <netdb.h>
 #include <openssl/crypto.h>
 #include <sys/select.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <mutex>
 
+#include "device/device_access.h"
+#include "device/device_deadlines.h"
 #include "device/port_map.h"
 #include "device/snmp_answer.h"
 #include "device/snmp_host.h"
 #include "device/snmp_requests.h"
+#include "util/net/address_info.h"
+#include "util/net/sock_addr.h"
 
 namespace {
 
+using Clock_t = std::chrono::steady_clock;
 constexpr unsigned short sc_snmpPort = 161;
 
 void InitNetSnmp()
 {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
-        // No configuration files, no persistent state and no log: the driver's queries are all
-        // the library does here, and its log could show a community.
+        // No configuration files, no persistent state: the driver's queries are all the library
+        // does here.
         netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
         netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
         netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
         netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
-        snmp_disable_log();
+        // Every object is asked by its number: no MIB folder is looked at, so no module is read
+        // (on the UI thread) and none is missed.
+        netsnmp_set_mib_directory("");
+        // A library without a log handler writes its messages to standard error; this handler
+        // drops them, so nothing it says (a community among it) reaches a log.
+        netsnmp_register_loghandler(NETSNMP_LOGHANDLER_NONE, LOG_DEBUG);
         init_snmp("pd_device");
     });
 }
 
-// An open session, closed with its object.
-class Session {
+// What became of one request handed to the library. It must outlive the session: the library
+// may call back for it until the session is closed.
+struct Request {
+    // The objects of a batch; empty for a single request.
+    std::vector<GetGetNextOid> items;
+    std::size_t* pending = nullptr;
+    bool inFlight = false;
+    bool answered = false;
+    bool timedOut = false;
+    // A report (version 3's refusal of the user or context) or a send that failed.
+    PdDeviceFailure_e failure = PdDeviceFailure_e::None;
+    long errorStatus = SNMP_ERR_NOERROR;
+    PdSnmpBindings_t bindings;
+};
+
+PdSnmpBindings_t CopyBindings(const netsnmp_pdu* pdu)
+{
+    PdSnmpBindings_t bindings;
+    for (const netsnmp_variable_list* variable = pdu != nullptr ? pdu->variables : nullptr; variable != nullptr;
+         variable = variable->next_variable) {
+        PdSnmpBinding binding;
+        for (std::size_t i = 0; i < variable->name_length; ++i)
+            binding.oid += (i == 0 ? "" : ".") + std::to_string(variable->name[i]);
+        binding.type = variable->type;
+        switch (variable->type) {
+        case ASN_OCTET_STR:
+            if (variable->val.string != nullptr)
+                binding.octets.assign(reinterpret_cast<const char*>(variable->val.string), variable->val_len);
+            break;
+        case ASN_INTEGER:
+            if (variable->val.integer != nullptr)
+                binding.number = *variable->val.integer;
+            break;
+        case ASN_COUNTER:
+        case ASN_GAUGE:
+        case ASN_TIMETICKS:
+            if (variable->val.integer != nullptr)
+                binding.number = static_cast<std::uint32_t>(*variable->val.integer);
+            break;
+        default: break;
+        }
+        bindings.push_back(std::move(binding));
+    }
+    return bindings;
+}
+
+int OnSNMPBulk(int operation, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic)
+{
+    auto* request = static_cast<Request*>(magic);
+    if (request == nullptr || !request->inFlight || request->pending == nullptr)
+        return 1;
+    // A retry sent, or a connection made: the request goes on.
+    if (operation != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && operation != NETSNMP_CALLBACK_OP_TIMED_OUT &&
+        operation != NETSNMP_CALLBACK_OP_SEND_FAILED && operation != NETSNMP_CALLBACK_OP_DISCONNECT &&
+        operation != NETSNMP_CALLBACK_OP_SEC_ERROR)
+        return 1;
+    request->inFlight = false;
+    --*request->pending;
+    if (operation == NETSNMP_CALLBACK_OP_SEC_ERROR ||
+        (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu != nullptr && pdu->command == SNMP_MSG_REPORT)) {
+        // A version 3 agent reports instead of answering, or its answer does not pass our keys: it
+        // refused the user, the keys, the security level or the context.
+        request->failure = PdDeviceFailure_e::CredentialsRefused;
+    } else if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE) {
+        request->answered = true;
+        request->errorStatus = pdu != nullptr ? pdu->errstat : SNMP_ERR_NOERROR;
+        request->bindings = CopyBindings(pdu);
+    } else if (operation == NETSNMP_CALLBACK_OP_TIMED_OUT) {
+        request->timedOut = true;
+    } else {
+        request->failure = PdDeviceFailure_e::NoAnswer;
+    }
+    return 1;
+}
+
+// The agent's address as numbers: the host resolved here, so that a name that does not resolve is
+// told apart from a printer that does not answer. Empty when it does not resolve.
+std::string NumericPeer(const std::string& host, unsigned short port)
+{
+    const std::string bare = HostManager::ConnectHost(host);
+    const bool ipv6 = bare.find(':') != std::string::npos;
+    addrinfo hints{};
+    // A name is asked over IPv4, as net-snmp's "udp:" domain does; an IPv6 address as itself.
+    hints.ai_family = ipv6 ? AF_INET6 : AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    const TlSharedPointer<TlAddressInfo> addresses = TlAddressInfo::GetAddrInfo(bare.c_str(), nullptr, &hints);
+    if (!TlAddressInfo::IsValid(addresses) || addresses->get()->ai_addr == nullptr)
+        return std::string();
+    const std::string text =
+        TlSockAddr::ToString(addresses->get()->ai_addr, static_cast<unsigned int>(addresses->get()->ai_addrlen));
+    if (text.empty())
+        return std::string();
+    return (ipv6 ? "udp6:" : "udp:") + PdFormSnmpTarget(text, port);
+}
+
+// The library keeps each version 3 user it made for a session, with its keys, for the process,
+// and takes that one again for the next session of the name: a password the user corrected would
+// never be used. Each session starts from the settings as they are now.
+void ForgetUser(const std::string& name)
+{
+    struct usmUser* user = usm_get_userList();
+    while (user != nullptr) {
+        struct usmUser* next = user->next;
+        if (user->name != nullptr && name == user->name) {
+            usm_remove_user(user);
+            usm_free_user(user);
+        }
+        user = next;
+    }
+}
+
+// The library's count of answers it could not read, which only garbage raises.
+unsigned int UnreadableAnswers()
+{
+    return snmp_get_statistic(STAT_SNMPINASNPARSEERRS) + snmp_get_statistic(STAT_SNMPINBADVERSIONS);
+}
+
+// One query: its session and every request it handed to the library. The requests are declared
+// before the session, so the session is closed first and a callback during its close still finds
+// its request.
+class Query {
 public:
-    Session() = default;
-    ~Session()
+    Query() = default;
+    ~Query()
     {
         if (m_handle != nullptr)
             snmp_sess_close(m_handle);
     }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
 
-    bool Open(const PdSnmpHost& host, std::size_t batches);
-    void* Handle() const { return m_handle; }
+    // Opens the session for a query of `batches` batches; false with the reason otherwise.
+    bool Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e& failure);
     bool IsV1() const { return m_v1; }
 
+    // Hands a request to the library; it is not in flight when that failed (an OID that does not
+    // parse, a send that failed).
+    Request& Send(int command, const std::vector<std::string>& oids, std::vector<GetGetNextOid> items = {});
+    // Lets the library read answers and run its retries until `done` holds, `end` has come or the
+    // deadline has passed.
+    template <class Done>
+    void Wait(Clock_t::time_point end, Done&& done);
+    void WaitFor(const Request& request, Clock_t::time_point end)
+    {
+        Wait(end, [&request] { return !request.inFlight; });
+    }
+    std::size_t Pending() const { return m_pending; }
+    // Why a request that got no answer failed.
+    PdDeviceFailure_e Unanswered(const Request& request) const;
+    // Whether the deadline took tries of the library's away: a request that ran out of them has
+    // then met the deadline, not a silent printer.
+    bool TriesCut() const { return m_triesCut; }
+
 private:
-    void* m_handle = nullptr;
+    // Reads what has come and runs due retries for at most `wait`.
+    void ProcessEvents(std::chrono::microseconds wait);
+
+    std::deque<Request> m_requests;
+    std::size_t m_pending = 0;
+    unsigned int m_unreadableAtStart = 0;
+    // A datagram came that is no SNMP message (which begins with an ASN.1 sequence).
+    bool m_unreadable = false;
+    bool m_triesCut = false;
     bool m_v1 = false;
+    void* m_handle = nullptr;
 };
 
-bool Session::Open(const PdSnmpHost& host, std::size_t batches)
+bool Query::Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e& failure)
 {
     InitNetSnmp();
-    const bool ipv6 = PdIsSnmpTargetIpv6(host.host);
-    std::string peer = (ipv6 ? "udp6:" : "udp:") + PdFormSnmpTarget(host.host, PdMapDevicePort(sc_snmpPort));
+    failure = PdDeviceFailure_e::NoAnswer;
+    m_unreadableAtStart = UnreadableAnswers();
+    std::string peer = NumericPeer(host.host, PdMapDevicePort(sc_snmpPort));
+    if (peer.empty()) {
+        failure = PdDeviceFailure_e::NameNotFound;
+        return false;
+    }
 
     netsnmp_session config;
     snmp_sess_init(&config);
     config.peername = peer.data();
     const PdSnmpRetryPolicy policy = PdGetSnmpRetryPolicy(batches);
+    const long left = static_cast<long>(PdDeviceAccess::Remaining(std::chrono::milliseconds(policy.timeOutInMilliSecs *
+                                                                                             (policy.retries + 1)))
+                                            .count());
+    if (left <= 0) {
+        failure = PdDeviceFailure_e::Deadline;
+        return false;
+    }
     config.retries = policy.retries;
     config.timeout = policy.timeOutInMilliSecs * 1000;
+    // A version 3 session discovers the agent's engine while it opens, with the library's own
+    // tries, which no wait of ours bounds: they are fitted into what is left before the deadline.
+    // A request's wait ends at the deadline anyway.
+    if (host.version == static_cast<int>(PdSnmpHost::Version_e::V3)) {
+        const long tryTime = std::min(policy.timeOutInMilliSecs, left);
+        config.retries = static_cast<int>(std::clamp<long>(left / tryTime - 1, 0, policy.retries));
+        config.timeout = tryTime * 1000;
+        m_triesCut = config.retries < policy.retries || tryTime < policy.timeOutInMilliSecs;
+    }
 
     std::string community = host.community;
     std::string user = host.v3User;
@@ -104,8 +286,10 @@ bool Session::Open(const PdSnmpHost& host, std::size_t batches)
             if (host.authPassword.empty() ||
                 generate_Ku(config.securityAuthProto, static_cast<u_int>(config.securityAuthProtoLen),
                             reinterpret_cast<const u_char*>(host.authPassword.data()), host.authPassword.size(),
-                            config.securityAuthKey, &config.securityAuthKeyLen) != SNMPERR_SUCCESS)
+                            config.securityAuthKey, &config.securityAuthKeyLen) != SNMPERR_SUCCESS) {
+                failure = PdDeviceFailure_e::CredentialsRefused;
                 return false;
+            }
         }
         if (config.securityLevel == SNMP_SEC_LEVEL_AUTHPRIV) {
             config.securityPrivKeyLen = USM_PRIV_KU_LEN;
@@ -114,15 +298,23 @@ bool Session::Open(const PdSnmpHost& host, std::size_t batches)
                             reinterpret_cast<const u_char*>(host.privPassword.data()), host.privPassword.size(),
                             config.securityPrivKey, &config.securityPrivKeyLen) != SNMPERR_SUCCESS) {
                 OPENSSL_cleanse(config.securityAuthKey, sizeof config.securityAuthKey);
+                failure = PdDeviceFailure_e::CredentialsRefused;
                 return false;
             }
         }
     } else {
+        failure = PdDeviceFailure_e::CredentialsRefused;
         return false;
     }
+    if (config.version == SNMP_VERSION_3)
+        ForgetUser(user);
     m_handle = snmp_sess_open(&config);
     OPENSSL_cleanse(config.securityAuthKey, sizeof config.securityAuthKey);
     OPENSSL_cleanse(config.securityPrivKey, sizeof config.securityPrivKey);
+    if (m_handle == nullptr && (m_triesCut || PdDeviceAccess::DeadlinePassed()))
+        failure = PdDeviceFailure_e::Deadline;
+    else if (m_handle == nullptr && UnreadableAnswers() != m_unreadableAtStart)
+        failure = PdDeviceFailure_e::NotProtocol;
     return m_handle != nullptr;
 }
 
@@ -142,59 +334,81 @@ netsnmp_pdu* NewPdu(int command, const std::vector<std::string>& oids)
     return pdu;
 }
 
-PdSnmpBindings_t CopyBindings(const netsnmp_pdu* pdu)
+Request& Query::Send(int command, const std::vector<std::string>& oids, std::vector<GetGetNextOid> items)
 {
-    PdSnmpBindings_t bindings;
-    for (const netsnmp_variable_list* variable = pdu != nullptr ? pdu->variables : nullptr; variable != nullptr;
-         variable = variable->next_variable) {
-        PdSnmpBinding binding;
-        for (std::size_t i = 0; i < variable->name_length; ++i)
-            binding.oid += (i == 0 ? "" : ".") + std::to_string(variable->name[i]);
-        binding.type = variable->type;
-        switch (variable->type) {
-        case ASN_OCTET_STR:
-            if (variable->val.string != nullptr)
-                binding.octets.assign(reinterpret_cast<const char*>(variable->val.string), variable->val_len);
-            break;
-        case ASN_INTEGER:
-            if (variable->val.integer != nullptr)
-                binding.number = *variable->val.integer;
-            break;
-        case ASN_COUNTER:
-        case ASN_GAUGE:
-        case ASN_TIMETICKS:
-            if (variable->val.integer != nullptr)
-                binding.number = static_cast<std::uint32_t>(*variable->val.integer);
-            break;
-        default: break;
-        }
-        bindings.push_back(std::move(binding));
+    Request& request = m_requests.emplace_back();
+    request.items = std::move(items);
+    request.pending = &m_pending;
+    netsnmp_pdu* pdu = m_handle != nullptr ? NewPdu(command, oids) : nullptr;
+    if (pdu == nullptr)
+        return request;
+    request.inFlight = true;
+    ++m_pending;
+    // The PDU belongs to the library once it is sent.
+    if (snmp_sess_async_send(m_handle, pdu, OnSNMPBulk, &request) == 0) {
+        snmp_free_pdu(pdu);
+        request.inFlight = false;
+        --m_pending;
+        request.failure = PdDeviceFailure_e::NoAnswer;
     }
-    return bindings;
+    return request;
 }
 
-// A blocking request; the answer's bindings, the library's status (STAT_*) and its error status.
-struct SyncAnswer {
-    int status = STAT_ERROR;
-    long errorStatus = 0;
-    PdSnmpBindings_t bindings;
-};
-SyncAnswer Send(void* session, int command, const std::vector<std::string>& oids)
+void Query::ProcessEvents(std::chrono::microseconds wait)
 {
-    SyncAnswer answer;
-    netsnmp_pdu* request = NewPdu(command, oids);
-    if (request == nullptr)
-        return answer;
-    netsnmp_pdu* response = nullptr;
-    // The request belongs to the library from here on.
-    answer.status = snmp_sess_synch_response(session, request, &response);
-    if (answer.status == STAT_SUCCESS && response != nullptr) {
-        answer.errorStatus = response->errstat;
-        answer.bindings = CopyBindings(response);
+    int descriptors = 0;
+    int block = 1;
+    fd_set readable;
+    FD_ZERO(&readable);
+    timeval ours{static_cast<time_t>(wait.count() / 1000000), static_cast<suseconds_t>(wait.count() % 1000000)};
+    timeval libraries = ours;
+    snmp_sess_select_info(m_handle, &descriptors, &readable, &libraries, &block);
+    // The library's next retry may come before our time is up.
+    if (!block && (libraries.tv_sec < ours.tv_sec || (libraries.tv_sec == ours.tv_sec && libraries.tv_usec < ours.tv_usec)))
+        ours = libraries;
+    const int ready = select(descriptors, &readable, nullptr, nullptr, &ours);
+    if (ready > 0) {
+        // A look at the first byte before the library reads: it drops what it cannot parse
+        // without a word, and garbage would then look like silence.
+        for (int descriptor = 0; descriptor < descriptors; ++descriptor) {
+            unsigned char first = 0;
+            if (FD_ISSET(descriptor, &readable) &&
+                recv(descriptor, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 1 && first != 0x30)
+                m_unreadable = true;
+        }
+        snmp_sess_read(m_handle, &readable);
     }
-    if (response != nullptr)
-        snmp_free_pdu(response);
-    return answer;
+    else if (ready == 0)
+        snmp_sess_timeout(m_handle);
+}
+
+template <class Done>
+void Query::Wait(Clock_t::time_point end, Done&& done)
+{
+    if (m_handle == nullptr)
+        return;
+    const std::optional<Clock_t::time_point> deadline = PdDeviceAccess::Deadline();
+    if (deadline && *deadline < end)
+        end = *deadline;
+    // At least one look at what has come, even when the time is up.
+    do {
+        const auto left = std::max(std::chrono::duration_cast<std::chrono::microseconds>(end - Clock_t::now()),
+                                   std::chrono::microseconds(0));
+        ProcessEvents(std::min(left, std::chrono::microseconds(
+                                         std::chrono::milliseconds(PdDeviceDeadlines::sc_snmpWaitChunk))));
+    } while (!done() && Clock_t::now() < end);
+}
+
+PdDeviceFailure_e Query::Unanswered(const Request& request) const
+{
+    if (request.failure == PdDeviceFailure_e::CredentialsRefused)
+        return request.failure;
+    if ((request.inFlight && PdDeviceAccess::DeadlinePassed()) || (request.timedOut && m_triesCut))
+        return PdDeviceFailure_e::Deadline;
+    // Garbage said more than the silence, or the library's giving up, that followed it.
+    if (m_unreadable || UnreadableAnswers() != m_unreadableAtStart)
+        return PdDeviceFailure_e::NotProtocol;
+    return request.failure != PdDeviceFailure_e::None ? request.failure : PdDeviceFailure_e::NoAnswer;
 }
 
 std::vector<std::string> PreviousOids(const std::vector<GetGetNextOid>& items)
@@ -205,73 +419,10 @@ std::vector<std::string> PreviousOids(const std::vector<GetGetNextOid>& items)
     return oids;
 }
 
-// One batch of a batched query.
-struct Batch {
-    std::vector<GetGetNextOid> items;
-    PdSnmpBindings_t* results = nullptr;
-    std::size_t* pending = nullptr;
-    bool sent = false;
-    bool answered = false;
-    // A version 1 agent refused the batch for a binding past its end.
-    bool refusedPastEnd = false;
-};
-
-void TakeAnswer(Batch& batch, bool v1, long errorStatus, const PdSnmpBindings_t& bindings)
+// A version 1 agent refuses a whole request for one object past its end.
+bool IsRefusedPastEnd(const Query& query, const Request& request)
 {
-    batch.answered = true;
-    if (v1 && errorStatus == SNMP_ERR_NOSUCHNAME)
-        batch.refusedPastEnd = true;
-    else
-        ValidateAndAddToResult(bindings, *batch.results, batch.items);
-}
-
-struct AsyncContext {
-    Batch* batch;
-    bool v1;
-};
-
-int OnSNMPBulk(int operation, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic)
-{
-    auto* context = static_cast<AsyncContext*>(magic);
-    if (context == nullptr || context->batch == nullptr || context->batch->pending == nullptr)
-        return 1;
-    Batch& batch = *context->batch;
-    if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE) {
-        TakeAnswer(batch, context->v1, pdu != nullptr ? pdu->errstat : 0, CopyBindings(pdu));
-        --*batch.pending;
-    } else if (operation == NETSNMP_CALLBACK_OP_TIMED_OUT || operation == NETSNMP_CALLBACK_OP_SEND_FAILED) {
-        --*batch.pending;
-    }
-    return 1;
-}
-
-// Lets the session read answers and run its retries for about `milliSecs`; at least one look at
-// what has come, even for 0.
-void ProcessEvents(void* session, std::chrono::milliseconds milliSecs, const std::size_t& pending)
-{
-    const auto end = std::chrono::steady_clock::now() + milliSecs;
-    do {
-        const auto left = std::max(std::chrono::duration_cast<std::chrono::microseconds>(
-                                       end - std::chrono::steady_clock::now()),
-                                   std::chrono::microseconds(0));
-        int descriptors = 0;
-        int block = 1;
-        fd_set readable;
-        FD_ZERO(&readable);
-        timeval wait{static_cast<time_t>(left.count() / 1000000), static_cast<suseconds_t>(left.count() % 1000000)};
-        timeval libraryWait = wait;
-        snmp_sess_select_info(session, &descriptors, &readable, &libraryWait, &block);
-        if (!block && (libraryWait.tv_sec < wait.tv_sec ||
-                       (libraryWait.tv_sec == wait.tv_sec && libraryWait.tv_usec < wait.tv_usec)))
-            wait = libraryWait;
-        const int ready = select(descriptors, &readable, nullptr, nullptr, &wait);
-        if (ready > 0)
-            snmp_sess_read(session, &readable);
-        else if (ready == 0)
-            snmp_sess_timeout(session);
-        else if (errno != EINTR)
-            return;
-    } while (pending != 0 && std::chrono::steady_clock::now() < end);
+    return query.IsV1() && request.answered && request.errorStatus == SNMP_ERR_NOSUCHNAME;
 }
 
 }  // namespace
@@ -291,16 +442,33 @@ std::string PdFormSnmpTarget(const std::string& host, unsigned short port)
 bool HostManager::PrepareSnmpGet(const PdSnmpHost& host, const std::string& oid, PdSnmpBindings_t& answer,
                                  bool getNext)
 {
-    if (!IsHostValid(host.host))
+    if (!CanAccess(host.host))
         return false;
     HostCheck check(host.host);
-    Session session;
-    if (!check.SetValidState(session.Open(host, 1)))
+    Query query;
+    PdDeviceFailure_e failure = PdDeviceFailure_e::None;
+    if (!query.Open(host, 1, failure)) {
+        PdDeviceAccess::Report(failure);
+        // A deadline that came before the printer could answer says nothing of the printer.
+        check.SetValidState(failure == PdDeviceFailure_e::Deadline, failure);
         return false;
-    SyncAnswer sent = Send(session.Handle(), getNext ? SNMP_MSG_GETNEXT : SNMP_MSG_GET, {oid});
-    if (!check.SetValidState(sent.status != STAT_TIMEOUT))
+    }
+    Request& sent = query.Send(getNext ? SNMP_MSG_GETNEXT : SNMP_MSG_GET, {oid});
+    query.WaitFor(sent, Clock_t::time_point::max());
+    if (!sent.answered) {
+        failure = query.Unanswered(sent);
+        // What the request could not be made of is no failure of the printer's.
+        if (sent.items.empty() && !sent.inFlight && !sent.timedOut && sent.failure == PdDeviceFailure_e::None) {
+            check.SetValidState(true);
+            return false;
+        }
+        PdDeviceAccess::Report(failure);
+        // Only silence (or garbage in its place) marks the printer: it is then skipped for 15 s.
+        check.SetValidState(!sent.timedOut || failure == PdDeviceFailure_e::Deadline, failure);
         return false;
-    if (sent.status != STAT_SUCCESS || sent.bindings.empty())
+    }
+    check.SetValidState(true);
+    if (sent.bindings.empty())
         return false;
     // A refusal names the requested OID again: only a real next object counts.
     const bool accepted = !getNext || (sent.errorStatus == SNMP_ERR_NOERROR && sent.bindings.front().type < 0x80 &&
@@ -323,65 +491,87 @@ bool HostManager::GetSNMPInt(const PdSnmpHost& host, const std::string& oid, int
 
 bool HostManager::GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>& answers, PdSnmpBindings_t& results)
 {
-    if (!IsHostValid(host.host))
+    if (!CanAccess(host.host))
         return false;
     if (answers.empty())
         return true;
     HostCheck check(host.host);
-    std::vector<Batch> batches;
-    std::size_t pending = 0;
-    for (std::vector<GetGetNextOid>& items : PdFormSnmpBatches(answers))
-        batches.push_back({std::move(items), &results, &pending});
-    // Nothing could be asked: the caller's list was of no use.
-    if (batches.empty())
-        return check.SetValidState(false);
-    Session session;
-    if (!check.SetValidState(session.Open(host, batches.size())))
+    const std::vector<std::vector<GetGetNextOid>> batches = PdFormSnmpBatches(answers);
+    // Nothing could be asked: the objects the printer's answers named are of no use.
+    if (batches.empty()) {
+        PdDeviceAccess::Report(PdDeviceFailure_e::NotProtocol);
+        return check.SetValidState(false, PdDeviceFailure_e::NotProtocol);
+    }
+    Query query;
+    PdDeviceFailure_e failure = PdDeviceFailure_e::None;
+    if (!query.Open(host, batches.size(), failure)) {
+        PdDeviceAccess::Report(failure);
+        check.SetValidState(failure == PdDeviceFailure_e::Deadline, failure);
         return false;
+    }
+    // Past the open, what the printer does to the batches tells only this query: the engine test
+    // and the single requests mark a printer that does not answer.
+    check.SetValidState(true);
+    failure = PdDeviceFailure_e::None;
 
+    std::vector<Request*> sent;
     if (batches.size() > 1) {
-        std::vector<AsyncContext> contexts;
-        contexts.reserve(batches.size());
-        for (Batch& batch : batches) {
-            contexts.push_back({&batch, session.IsV1()});
-            netsnmp_pdu* pdu = NewPdu(SNMP_MSG_GETNEXT, PreviousOids(batch.items));
-            if (pdu == nullptr)
-                continue;
-            if (snmp_sess_async_send(session.Handle(), pdu, OnSNMPBulk, &contexts.back()) == 0) {
-                snmp_free_pdu(pdu);
-                continue;
-            }
-            batch.sent = true;
-            ++pending;
-            ProcessEvents(session.Handle(), std::chrono::milliseconds(0), pending);
+        for (const std::vector<GetGetNextOid>& items : batches) {
+            sent.push_back(&query.Send(SNMP_MSG_GETNEXT, PreviousOids(items), items));
+            // A look at what has come, so that early answers do not wait for the last send.
+            query.Wait(Clock_t::now(), [] { return true; });
         }
-        const auto start = std::chrono::steady_clock::now();
-        const std::chrono::milliseconds budget(PdGetSnmpWaitBudget(pending));
-        while (pending != 0 && std::chrono::steady_clock::now() - start < budget)
-            ProcessEvents(session.Handle(), std::chrono::milliseconds(sc_nChunkTimeOutInMilliSecs), pending);
+        const auto budget = std::chrono::milliseconds(PdGetSnmpWaitBudget(query.Pending()));
+        query.Wait(Clock_t::now() + budget, [&query] { return query.Pending() == 0; });
     } else {
-        Batch& batch = batches.front();
-        const SyncAnswer sent = Send(session.Handle(), SNMP_MSG_GETNEXT, PreviousOids(batch.items));
-        batch.sent = sent.status != STAT_ERROR;
-        if (sent.status == STAT_SUCCESS)
-            TakeAnswer(batch, session.IsV1(), sent.errorStatus, sent.bindings);
+        sent.push_back(&query.Send(SNMP_MSG_GETNEXT, PreviousOids(batches.front()), batches.front()));
+        query.WaitFor(*sent.front(), Clock_t::time_point::max());
     }
 
-    // A version 1 agent refuses a whole request for one binding past its end: such a batch is
-    // asked again binding by binding, and what answers counts.
-    for (Batch& batch : batches) {
-        if (!batch.refusedPastEnd)
-            continue;
-        for (const GetGetNextOid& item : batch.items) {
-            const SyncAnswer single = Send(session.Handle(), SNMP_MSG_GETNEXT, {item.previous});
-            if (single.status == STAT_SUCCESS && single.errorStatus == SNMP_ERR_NOERROR)
-                ValidateAndAddToResult(single.bindings, results, {item});
+    bool complete = true;
+    for (const Request* batch : sent) {
+        if (!batch->answered) {
+            failure = failure != PdDeviceFailure_e::None ? failure : query.Unanswered(*batch);
+            complete = false;
+        } else if (batch->errorStatus == SNMP_ERR_NOERROR) {
+            ValidateAndAddToResult(batch->bindings, results, batch->items);
+        } else if (!IsRefusedPastEnd(query, *batch)) {
+            // An error for the whole request (too big, a general error) delivered none of its objects.
+            failure = failure != PdDeviceFailure_e::None ? failure : PdDeviceFailure_e::NotProtocol;
+            complete = false;
         }
     }
 
-    // Callers keep their cached lists unless every batch was answered.
-    const bool complete = std::all_of(batches.begin(), batches.end(), [](const Batch& batch) {
-        return batch.sent && batch.answered;
-    });
-    return check.SetValidState(complete);
+    // A refused batch is asked again object by object, and what answers counts; an object past
+    // the end is then simply missing. Bounded in count and time, and ended by the first request the
+    // agent leaves unanswered: the batch is then not delivered.
+    const auto singlesEnd = Clock_t::now() + PdDeviceDeadlines::sc_snmpPastEndTime;
+    int singles = 0;
+    for (const Request* batch : sent) {
+        if (!IsRefusedPastEnd(query, *batch))
+            continue;
+        for (const GetGetNextOid& item : batch->items) {
+            if (!complete || singles >= PdDeviceDeadlines::sc_snmpPastEndSingles || Clock_t::now() >= singlesEnd ||
+                PdDeviceAccess::DeadlinePassed()) {
+                complete = false;
+                break;
+            }
+            ++singles;
+            Request& single = query.Send(SNMP_MSG_GETNEXT, {item.previous}, {item});
+            query.WaitFor(single, singlesEnd);
+            if (!single.answered) {
+                failure = failure != PdDeviceFailure_e::None ? failure : query.Unanswered(single);
+                complete = false;
+            } else if (single.errorStatus == SNMP_ERR_NOERROR) {
+                ValidateAndAddToResult(single.bindings, results, single.items);
+            }
+        }
+    }
+    if (!complete) {
+        if (failure == PdDeviceFailure_e::None)
+            failure = PdDeviceAccess::DeadlinePassed() ? PdDeviceFailure_e::Deadline : PdDeviceFailure_e::NoAnswer;
+        PdDeviceAccess::Report(failure);
+    }
+    // Callers keep their cached lists unless every batch was delivered.
+    return complete;
 }

@@ -279,10 +279,16 @@ bool PdReadTrayMedia(const PdSnmpHost& host, const PdInstallableOptions& options
     if (!PdIsEngineAvailable(host))
         return false;
     const std::vector<PdChosenTray> trays = PdChooseTrays(options);
-    // Each query's own result is not needed: every value counts that came, and only those.
+    // Every value counts that came, and only those: a tray's object the printer lacks is simply
+    // not reported. A query the printer left unanswered, or only partly, reports nothing at all:
+    // the trays it left out would look empty.
+    const PdDeviceAccess read;
     PdSnmpBindings_t media;
     HostManager::GetSNMP(host, PdGetTrayQueryRequests(PdTrayQuery_e::Media, trays), media);
     PdSnmpBindings_t profiles;
-    HostManager::GetSNMP(host, PdGetTrayQueryRequests(PdTrayQuery_e::Profiles, trays), profiles);
+    if (!read.Failed())
+        HostManager::GetSNMP(host, PdGetTrayQueryRequests(PdTrayQuery_e::Profiles, trays), profiles);
+    if (read.Failed())
+        return false;
     return PdTakeTrayMediaResults(trays, media, profiles, trayData);
 }

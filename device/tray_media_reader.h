@@ -51,5 +51,6 @@ bool PdTakeTrayMediaResults(const std::vector<PdChosenTray>& trays, const PdSnmp
 void PdTakeTraySides(int unit, int feedSize, int crossFeedSize, PdAdditionalTrayData::TrayData& tray);
 
 // The whole read: the engine test, then the two queries. False, the tray data untouched, when the
-// engine does not answer; false too when no value at all came.
+// engine does not answer or a query goes unanswered, even in part (the trays it left out would
+// look empty); false too when no value at all came.
 bool PdReadTrayMedia(const PdSnmpHost& host, const PdInstallableOptions& options, PdAdditionalTrayData& trayData);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/definitions/definition_enums.h"
+#include "device/device_deadlines.h"
 #include "device/host_check_http.h"
 
 namespace {
@@ -21,7 +22,8 @@ constexpr unsigned int sc_apiMajor = 5;
 constexpr unsigned int sc_apiMinor = 2;
 constexpr unsigned short sc_httpPort = 80;
 constexpr unsigned short sc_httpsPort = 443;
-constexpr unsigned int sc_loginTimeOutInMilliSecs = 20000;
+constexpr unsigned int sc_loginTimeOutInMilliSecs =
+    static_cast<unsigned int>(PdDeviceDeadlines::sc_soapLoginReceive.count());
 const char sc_descriptionPath[] = "Vantapi/DeviceDescription/";
 const char sc_servicePath[] = "Vantapi";
 const char sc_soapEnvelopeNamespace[] = "http://schemas.xmlsoap.org/soap/envelope/";
@@ -278,8 +280,10 @@ bool HostManager::GetVantApiConfiguration(const std::string& host, unsigned shor
         return false;
     HostCheckHttp request(host, sc_descriptionPath, sc_httpPort, false);
     std::string body;
-    const bool read = ReadBody(request.GetStream(), body);
-    request.SetValidState(request.IsConnectOk());
+    // A description cut short is none: the request goes where no description sends it.
+    const bool read = ReadBody(request.GetStream(), body) && !request.IsBodyCut();
+    request.SetValidState(request.IsConnectOk() || request.GetFailure() == PdDeviceFailure_e::Deadline,
+                          request.GetFailure());
     wxXmlDocument document;
     if (!read || !LoadDocument(body, document))
         return false;
@@ -320,12 +324,19 @@ bool HostManager::GetVantApiDocument(std::string& answer, const std::string& hos
                        sendReceiveTimeOut, HostCheckHttp::sc_defaultTimeOut,
                        credentials ? HostCheckHttp::Credentials_e::Carried : HostCheckHttp::Credentials_e::None);
     wxInputStream* body = post.GetStream();
-    if (!post.SetValidState(post.IsConnectOk()) || body == nullptr)
+    const PdDeviceFailure_e failure = body == nullptr ? post.GetFailure() : PdDeviceFailure_e::None;
+    post.SetValidState(post.IsConnectOk() || failure == PdDeviceFailure_e::Deadline, failure);
+    if (!post.IsConnectOk() || body == nullptr) {
+        PdDeviceAccess::Report(failure);
         return false;
-    // The bytes first, so that an endless answer ends at the cap, then decoded as any page.
+    }
+    // The bytes first, so that an endless answer ends at the cap, then decoded as any page; an
+    // answer whose read stopped before its end is none.
     std::string bytes;
-    if (!ReadBody(body, bytes))
+    if (!ReadBody(body, bytes) || post.IsBodyCut()) {
+        PdDeviceAccess::Report(post.IsBodyCut() ? post.GetFailure() : PdDeviceFailure_e::NotProtocol);
         return false;
+    }
     wxMemoryInputStream received(bytes.data(), bytes.size());
     wxString text;
     if (!ReadHtmlStream(text, &received, post.GetHeader("Content-Type"), post.GetHeader("charset")))

@@ -9,6 +9,14 @@
 #include <fstream>
 #include <string>
 
+// The printing library loads the TLS stack, whose start calls glibc's newlocale; that drops the
+// search list it builds from LOCPATH (the tests run the program under their own locales), in a
+// sanitized build a leak at exit that nothing of ours holds.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:argz_add_sep\n";
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {

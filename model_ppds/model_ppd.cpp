@@ -7,33 +7,145 @@
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_feature_codes.h"
 #include "core/ppd/ppd_option_codes.h"
+#include "core/ppd/print_system_options.h"
 #include "core/record/feature_list.h"
 #include "core/text_table/text_table.h"
+
+#include <cups/cups.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <vector>
 
+// The Japanese file keeps the US English texts until the driver's texts are translated.
 const PdModelPpdFile sc_modelPpdFiles[sc_modelPpdFileCount] = {
-    {"QAVX7700_.ppd", static_cast<PdLanguage_e>(0), "QAVX7700.PPD"},
-    {"QAVX7700J.ppd", static_cast<PdLanguage_e>(8), "QAVX770J.PPD"},
+    {"QAVX7700_.ppd", static_cast<PdLanguage_e>(0), "QAVX7700.PPD", static_cast<PdLanguage_e>(0)},
+    {"QAVX7700J.ppd", static_cast<PdLanguage_e>(8), "QAVX770J.PPD", static_cast<PdLanguage_e>(0)},
 };
+
+// The finishings the printer can do, each as the driver's choices; the staples, punches and
+// bindings along an edge set that edge as the binding position. The same as the filter reads the
+// finishings attribute (filter/job_option_mapping.cpp), which the model's tests hold them to.
+const PdIppFinishing sc_ippFinishings[] = {
+    {4, "staple", "*QXStaple 1Staple(Left)"},
+    {5, "punch", "*QXPunch 2holes"},
+    {7, "bind", "*QXLayout AdhBinding"},
+    {8, "saddle-stitch", "*QXLayout Booklet *QXFoldStitch 2Positions"},
+    {9, "edge-stitch", "*QXStaple 2StapleNormal"},
+    {10, "fold", "*QXFoldMode CenterFold"},
+    {11, "trim", "*QXFoldTrim True"},
+    {13, "booklet-maker", "*QXLayout Booklet *QXFoldStitch 2Positions"},
+    {14, "jog-offset", "*QXOffset True"},
+    {20, "staple-top-left", "*QXStaple 1Staple(Left)"},
+    {22, "staple-top-right", "*QXStaple 1Staple(Right)"},
+    {24, "edge-stitch-left", "*QXBinding LeftBinding *QXStaple 2StapleNormal"},
+    {25, "edge-stitch-top", "*QXBinding TopBinding *QXStaple 2StapleNormal"},
+    {26, "edge-stitch-right", "*QXBinding RightBinding *QXStaple 2StapleNormal"},
+    {28, "staple-dual-left", "*QXBinding LeftBinding *QXStaple 2StapleNormal"},
+    {29, "staple-dual-top", "*QXBinding TopBinding *QXStaple 2StapleNormal"},
+    {30, "staple-dual-right", "*QXBinding RightBinding *QXStaple 2StapleNormal"},
+    {50, "bind-left", "*QXBinding LeftBinding *QXLayout AdhBinding"},
+    {51, "bind-top", "*QXBinding TopBinding *QXLayout AdhBinding"},
+    {52, "bind-right", "*QXBinding RightBinding *QXLayout AdhBinding"},
+    {74, "punch-dual-left", "*QXBinding LeftBinding *QXPunch 2holes"},
+    {75, "punch-dual-top", "*QXBinding TopBinding *QXPunch 2holes"},
+    {76, "punch-dual-right", "*QXBinding RightBinding *QXPunch 2holes"},
+    {78, "punch-triple-left", "*QXBinding LeftBinding *QXPunch 3holes"},
+    {79, "punch-triple-top", "*QXBinding TopBinding *QXPunch 3holes"},
+    {80, "punch-triple-right", "*QXBinding RightBinding *QXPunch 3holes"},
+    {82, "punch-quad-left", "*QXBinding LeftBinding *QXPunch 4holes"},
+    {83, "punch-quad-top", "*QXBinding TopBinding *QXPunch 4holes"},
+    {84, "punch-quad-right", "*QXBinding RightBinding *QXPunch 4holes"},
+    {86, "punch-multiple-left", "*QXBinding LeftBinding *QXPunch GBCStreampunch"},
+    {87, "punch-multiple-top", "*QXBinding TopBinding *QXPunch GBCStreampunch"},
+    {88, "punch-multiple-right", "*QXBinding RightBinding *QXPunch GBCStreampunch"},
+    {90, "fold-accordion", "*QXFoldMode ZigZag"},
+    {92, "fold-gate", "*QXFoldMode GateFold"},
+    {93, "fold-half", "*QXFoldMode CenterFold"},
+    {96, "fold-letter", "*QXFoldMode LetterFold"},
+    {97, "fold-parallel", "*QXFoldMode DoubleParallel"},
+    {100, "fold-z", "*QXFoldMode ZFold"},
+};
+const std::size_t sc_ippFinishingCount = std::size(sc_ippFinishings);
 
 namespace {
 
 constexpr PdPdlLanguages::PdlLanguage_e sc_ppd = PdPdlLanguages::PdlLanguage_Ppd;
-constexpr PdLanguage_e sc_usEnglish = static_cast<PdLanguage_e>(0);
 // The PPD's longest option keyword, choice name and translation string (in UTF-8, as the printing
 // library keeps it).
 constexpr std::size_t sc_maxNameLength = 40;
 constexpr std::size_t sc_maxTextBytes = 80;
-constexpr const char* sc_unknownDefault = "Unknown";
 // The printable area keeps this margin on every side, as the sample PPD does; printing to the
 // sheet's edges is the driver's own full-bleed option.
 constexpr double sc_unprintableMarginPoints = 12;
+
+// A text of the built-in table by its row's key; `part` picks one of the texts a row joins with a
+// slash ("Printer Name/Model Name"), -1 the whole.
+struct TableText {
+    const char* key = nullptr;
+    int part = -1;
+};
+
+// Labels the definitions leave without a text, or share with another option: the label, and the
+// group's or feature's own text it is qualified with, "(Qualifier) Label" as the table writes the
+// texts it shows out of their panels.
+struct LabelRow {
+    const char* keyword;
+    TableText qualifier;
+    TableText label;
+};
+const LabelRow sc_labelRows[] = {
+    {"QXOpDefaultDuplex", {"L10N_OPTIONS_GRP_DEVICE"}, {"L10N_LBL_DUPLEX"}},
+    {"QXMediaType", {"L10N_PAPER_GRP_PAPER"}, {"L10N_PAPER_LBL_MEDIATYPE"}},
+    {"QXMediaWeight", {"L10N_PAPER_GRP_PAPER"}, {"L10N_PAPER_LBL_MEDIAWEIGHT"}},
+    {"QXMediaColor", {"L10N_PAPER_GRP_PAPER"}, {"L10N_PAPER_LBL_MEDIACOLOR"}},
+    {"QXMediaPrepunched", {"L10N_PAPER_GRP_PAPER"}, {"L10N_PAPER_LBL_MEDIAPREPUNCHED"}},
+    {"QXFrontCoverPrinted", {"L10N_LBL_FRONTCOVERTRAY"}, {"L10N_LBL_FRONTCOVERPRINTED"}},
+    {"QXBackCoverPrinted", {"L10N_LBL_BACKCOVERTRAY"}, {"L10N_LBL_BACKCOVERPRINTED"}},
+    {"QXCbSwPrinterName", {"L10N_COLOR_GRP_PRINTEDITEMS"}, {"L10N_LBL_PIPRINTERNAME", 0}},
+    {"QXCbSwModelName", {"L10N_COLOR_GRP_PRINTEDITEMS"}, {"L10N_LBL_PIPRINTERNAME", 1}},
+    {"QXDateStamp", {"L10N_POSTPROCESSING_GRP_POSTPROCESSING"}, {"L10N_LBL_DATESTAMP"}},
+    // The print system's names for the driver's own duplex and media type, as the general settings
+    // the desktop print dialogs show on their first page.
+    {"Duplex", {"L10N_GENERIC_GRP_GENERIC"}, {"L10N_LBL_DUPLEX"}},
+    {"MediaType", {"L10N_GENERIC_GRP_GENERIC"}, {"L10N_PAPER_LBL_MEDIATYPE"}},
+};
+
+// Choice texts the definitions leave out or give twice in one option.
+struct ChoiceRow {
+    const char* keyword;
+    const char* choice;
+    TableText text;
+};
+const ChoiceRow sc_choiceRows[] = {
+    {"OutputBin", "ThirdPartyFinisher", {"L10N_OPT_THIRDPARTYFINISHER_TERMINAL"}},
+    {"QXThirdPartyFinisherMode", "None", {"L10N_OPT_THIRDPARTYFINISHER_NONE"}},
+    {"QXThirdPartyFinisherMode", "Middle", {"L10N_OPT_THIRDPARTYFINISHER_MIDDLE"}},
+    {"QXThirdPartyFinisherMode", "Terminal", {"L10N_OPT_THIRDPARTYFINISHER_TERMINAL"}},
+    {"InputSlot", "Auto", {"L10N_OPT_INPUTSLOT_AUTO"}},
+    {"Duplex", "None", {"L10N_OPT_STAPLE_NONE"}},
+    {"Duplex", "DuplexNoTumble", {"L10N_OPT_FEEDDIR_LONGEDGE"}},
+    {"Duplex", "DuplexTumble", {"L10N_OPT_FEEDDIR_SHORTEDGE"}},
+};
+// A two-state choice without a text of its own reads as off or on.
+const TableText sc_offText{"L10N_OPT_PPSFINISHSTAPLING_OFF"};
+const TableText sc_onText{"L10N_OPT_PPSFINISHSTAPLING_ON"};
+
+const char sc_duplex[] = "QXDuplex";
+const char sc_binding[] = "QXBinding";
+const char* const sc_sidesOption = sc_sidesPpdOption;
+const char sc_mediaType[] = "QXMediaType";
+const char* const sc_mediaTypeOption = sc_mediaTypePpdOption;
+const char sc_inputSlot[] = "InputSlot";
+// The tray the printer chooses itself: the driver writes no PPD choice for it.
+const char sc_automaticInputSlot[] = "Auto";
 
 // The texts of one PPD keyword: its label and the definition whose choices carry the choice texts.
 struct KeywordTexts {
@@ -71,20 +183,23 @@ KeywordTexts_t CollectKeywordTexts()
     AddTexts(texts, gc_dfOffset.languages.GetPdlCode(sc_ppd), gc_dfOffset.labelTextId, &gc_dfOffset);
     AddTexts(texts, gc_dfDefaultDuplex.languages.GetPdlCode(sc_ppd), gc_dfDefaultDuplex.labelTextId,
              &gc_dfDefaultDuplex);
+    // The media type under the print system's name takes the driver's texts; its label is a row.
+    texts.emplace(sc_mediaTypeOption, KeywordTexts{sc_noTextId, &DtMediaTypeAuto::GetFeatureData()});
     return texts;
 }
 
-PdTextId_t ChoiceTextId(const KeywordTexts& texts, const std::string& choice)
+// The definition's choice behind a PPD choice; null when none has that code.
+const PdEnumChoice* DefinedChoice(const KeywordTexts& texts, const std::string& choice)
 {
     if (texts.choices == nullptr)
-        return sc_noTextId;
+        return nullptr;
     const unsigned int count = std::min(texts.choices->optionCount, PdEnumFeature::sc_maxOptions);
     for (unsigned int index = 0; index < count; ++index) {
         const char* code = texts.choices->options[index].languages.GetPdlCode(sc_ppd);
         if (code != nullptr && choice == code)
-            return texts.choices->options[index].textId;
+            return &texts.choices->options[index];
     }
-    return sc_noTextId;
+    return nullptr;
 }
 
 std::size_t Utf8Length(wchar_t c)
@@ -120,17 +235,9 @@ std::string TranslationOf(const std::wstring& text)
     return translation;
 }
 
-std::string TextOf(PdTextId_t id)
+std::wstring Widened(const char* text)
 {
-    if (id == sc_noTextId)
-        return std::string();
-    return TranslationOf(PdTextTable::LocalizeFeature(sc_usEnglish, static_cast<unsigned long>(id)));
-}
-
-// "name/translation", or the name alone without a text.
-std::string Translated(const std::string& name, const std::string& text)
-{
-    return text.empty() || text == name ? name : name + "/" + text;
+    return text == nullptr ? std::wstring() : std::wstring(text, text + std::strlen(text));
 }
 
 // An option keyword or choice name: printable ASCII without blanks, colons and slashes.
@@ -185,6 +292,40 @@ const PDLPageSize2Size* PageSizeRowOf(const std::string& name)
     return nullptr;
 }
 
+// The width and height the PPD gives a size. The print system names a size by its dimensions in
+// hundredths of a millimetre: whole points name a standard size where there is one (9x11 in, A4);
+// a size that is no standard one is given in whole millimetres, so that the print system's name
+// for it ("custom_270x390mm_270x390mm") is a valid one. (The size's own code keeps the points.)
+struct PaperExtent {
+    double width = 0;
+    double height = 0;
+};
+
+int HundredthsOfMillimetres(double points)
+{
+    return PWG_FROM_POINTS(static_cast<float>(points));
+}
+
+PaperExtent ExtentOf(const PDLPageSize2Size& row)
+{
+    const pwg_media_t* standard =
+        pwgMediaForSize(HundredthsOfMillimetres(row.widthPoints), HundredthsOfMillimetres(row.heightPoints));
+    if (standard != nullptr && standard->pwg != nullptr && std::strncmp(standard->pwg, "custom_", 7) != 0)
+        return {row.widthPoints, row.heightPoints};
+    // The points, cut to hundredths, that the print system reads back as the whole millimetres.
+    const auto points = [](std::uint32_t micrometres) {
+        const long millimetres = std::lround(micrometres / 1000.0);
+        for (double candidate = std::floor(millimetres * 7200.0 / 25.4) / 100.0;; candidate += 0.01) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", candidate);
+            const double written = std::strtod(text, nullptr);
+            if (HundredthsOfMillimetres(written) == millimetres * 100)
+                return written;
+        }
+    };
+    return {points(row.widthMicrometres), points(row.heightMicrometres)};
+}
+
 class ModelPpdWriter {
 public:
     ModelPpdWriter(const PdModelPpdFile& file, const PdCoreData& defaults, std::string& error)
@@ -197,17 +338,23 @@ public:
 private:
     bool Collect();
     bool CollectDefaults();
+    bool CollectTexts();
+    bool CheckFinishings();
     void Header();
     // `code` gives a choice's invocation code.
     template <class Code>
-    void Option(const PpdOption& option, const std::string& textsOf, int order, Code&& code);
+    void Option(const PpdOption& option, int order, Code&& code);
     void PageSizes();
     // A main keyword without choices of its own: one value per page size.
     template <class Value>
     void SizeTable(const char* keyword, const PpdOption& pageSize, Value&& value);
     std::string DefaultOf(const std::string& keyword) const;
+    std::string Text(const TableText& text) const;
+    std::string Text(PdTextId_t id) const;
     std::string LabelOf(const std::string& keyword) const;
     std::string ChoiceTextOf(const std::string& keyword, const std::string& choice) const;
+    const PpdOption* Find(const std::string& keyword) const;
+    std::vector<const PpdOption*> AllOptions() const;
     bool Fail(const std::string& reason)
     {
         m_error = std::string(m_file.fileName) + ": " + reason;
@@ -220,7 +367,11 @@ private:
     std::string& m_error;
     std::vector<PpdOption> m_options;  // the known options in record order, then the offset
     PpdOption m_defaultDuplex;
+    PpdOption m_sides;
+    PpdOption m_mediaType;
     std::map<std::string, std::string> m_defaultChoices;
+    std::map<std::string, std::string> m_labels;
+    std::map<std::pair<std::string, std::string>, std::string> m_choiceTexts;
     std::string m_out;
 };
 
@@ -231,32 +382,78 @@ constexpr int sc_optionOrder = 30;
 const char sc_pageSize[] = "PageSize";
 const char sc_pageRegion[] = "PageRegion";
 
+std::string ModelPpdWriter::Text(PdTextId_t id) const
+{
+    if (id == sc_noTextId)
+        return std::string();
+    const unsigned long shown = PdTextTable::GetFeatureInfoLocId(static_cast<unsigned long>(id));
+    return TranslationOf(PdTextTable::LocalizeFeature(m_file.textLanguage, shown));
+}
+
+std::string ModelPpdWriter::Text(const TableText& text) const
+{
+    const unsigned long id = PdTextTable::FindI18nIdForKey(Widened(text.key).c_str());
+    if (id == sc_noTextId)
+        return std::string();
+    std::wstring whole = PdTextTable::LocalizeFeature(m_file.textLanguage, id);
+    if (text.part >= 0) {
+        std::wstring::size_type from = 0;
+        for (int part = 0; part < text.part && from != std::wstring::npos; ++part) {
+            from = whole.find(L'/', from);
+            from = from == std::wstring::npos ? from : from + 1;
+        }
+        if (from == std::wstring::npos)
+            return std::string();
+        whole = whole.substr(from, whole.find(L'/', from) - from);
+    }
+    return TranslationOf(whole);
+}
+
 std::string ModelPpdWriter::LabelOf(const std::string& keyword) const
 {
-    const auto found = m_texts.find(keyword);
-    return found == m_texts.end() ? std::string() : TextOf(found->second.label);
+    const auto found = m_labels.find(keyword == sc_pageRegion ? sc_pageSize : keyword);
+    return found == m_labels.end() ? std::string() : found->second;
 }
 
 std::string ModelPpdWriter::ChoiceTextOf(const std::string& keyword, const std::string& choice) const
 {
-    const auto found = m_texts.find(keyword);
-    return found == m_texts.end() ? std::string() : TextOf(ChoiceTextId(found->second, choice));
+    const auto found = m_choiceTexts.find({keyword == sc_pageRegion ? sc_pageSize : keyword, choice});
+    return found == m_choiceTexts.end() ? std::string() : found->second;
 }
 
 std::string ModelPpdWriter::DefaultOf(const std::string& keyword) const
 {
     const auto found = m_defaultChoices.find(keyword == sc_pageRegion ? sc_pageSize : keyword);
-    return found == m_defaultChoices.end() ? sc_unknownDefault : found->second;
+    return found == m_defaultChoices.end() ? std::string() : found->second;
+}
+
+const PpdOption* ModelPpdWriter::Find(const std::string& keyword) const
+{
+    for (const PpdOption* option : AllOptions()) {
+        if (option->keyword == keyword)
+            return option;
+    }
+    return nullptr;
+}
+
+std::vector<const PpdOption*> ModelPpdWriter::AllOptions() const
+{
+    std::vector<const PpdOption*> all{&m_defaultDuplex, &m_sides, &m_mediaType};
+    for (const PpdOption& option : m_options)
+        all.push_back(&option);
+    return all;
 }
 
 // The options, each keyword and choice a valid PPD name and none twice; the page sizes only where
-// their dimensions are known.
+// their dimensions are known; the trays with the printer's own choice first.
 bool ModelPpdWriter::Collect()
 {
     PdKnownPpdOptions_t known;
     PdGetAllKnownPpdOptions(known);
     for (const PdKnownPpdOption_t& entry : known) {
         PpdOption option{entry.first, {}};
+        if (entry.first == sc_inputSlot)
+            option.choices.push_back(sc_automaticInputSlot);
         for (const auto& pair : entry.second) {
             if (entry.first != sc_pageSize || PageSizeRowOf(pair.second) != nullptr)
                 option.choices.push_back(pair.second);
@@ -265,14 +462,17 @@ bool ModelPpdWriter::Collect()
     }
     m_options.push_back(OptionOf(gc_dfOffset));
     m_defaultDuplex = OptionOf(gc_dfDefaultDuplex);
+    m_sides.keyword = sc_sidesOption;
+    for (const PdSidesPpdChoice& choice : sc_sidesPpdChoices)
+        m_sides.choices.push_back(choice.choice);
+    m_mediaType = OptionOf(DtMediaTypeAuto::GetFeatureData());
+    m_mediaType.keyword = sc_mediaTypeOption;
 
-    if (std::none_of(m_options.begin(), m_options.end(), [](const PpdOption& o) { return o.keyword == sc_pageSize; }))
-        return Fail("the driver writes no page size");
+    if (Find(sc_pageSize) == nullptr || Find(sc_duplex) == nullptr || Find(sc_binding) == nullptr ||
+        Find(sc_mediaType) == nullptr || Find(sc_inputSlot) == nullptr)
+        return Fail("the driver writes no page size, duplex, binding, media type or tray");
     std::set<std::string> keywords{sc_pageRegion};
-    std::vector<const PpdOption*> all{&m_defaultDuplex};
-    for (const PpdOption& option : m_options)
-        all.push_back(&option);
-    for (const PpdOption* option : all) {
+    for (const PpdOption* option : AllOptions()) {
         if (!IsPpdName(option->keyword) || !keywords.insert(option->keyword).second || option->choices.empty())
             return Fail("the option \"" + option->keyword + "\" is no PPD name, comes twice or has no choice");
         std::set<std::string> choices;
@@ -284,7 +484,8 @@ bool ModelPpdWriter::Collect()
     return true;
 }
 
-// The default record's choices: its PPD pairs, and the page setup the print system marks itself.
+// The default record's choices: its PPD pairs, and the page setup the print system marks itself;
+// the print system's duplex and media type follow the driver's.
 bool ModelPpdWriter::CollectDefaults()
 {
     PdPpdCodes_t pairs;
@@ -300,15 +501,87 @@ bool ModelPpdWriter::CollectDefaults()
     add(gc_dfDefaultDuplex, PdDefaultDuplex_On);
     for (const PdPpdCode_t& pair : pairs)
         m_defaultChoices.emplace(pair.first, pair.second);
+    m_defaultChoices.emplace(sc_inputSlot, sc_automaticInputSlot);
+    m_defaultChoices.emplace(
+        sc_sidesOption, PdSidesPpdChoiceOf(DefaultOf(sc_duplex).c_str(), DefaultOf(sc_binding).c_str()).choice);
+    m_defaultChoices.emplace(sc_mediaTypeOption, DefaultOf(sc_mediaType));
 
-    std::vector<const PpdOption*> all{&m_defaultDuplex};
-    for (const PpdOption& option : m_options)
-        all.push_back(&option);
-    for (const PpdOption* option : all) {
+    for (const PpdOption* option : AllOptions()) {
         const std::string choice = DefaultOf(option->keyword);
-        if (choice != sc_unknownDefault &&
-            std::find(option->choices.begin(), option->choices.end(), choice) == option->choices.end())
+        if (std::find(option->choices.begin(), option->choices.end(), choice) == option->choices.end())
             return Fail("the default \"" + choice + "\" of " + option->keyword + " is none of its choices");
+    }
+    return true;
+}
+
+// Every option's label and every choice's text, from the rows above or the definitions; an
+// option whose label another shares, or two choices of one text in an option, make no PPD.
+bool ModelPpdWriter::CollectTexts()
+{
+    for (const PpdOption* option : AllOptions()) {
+        const auto texts = m_texts.find(option->keyword);
+        std::string label = texts == m_texts.end() ? std::string() : Text(texts->second.label);
+        for (const LabelRow& row : sc_labelRows) {
+            if (option->keyword == row.keyword)
+                label = "(" + Text(row.qualifier) + ") " + Text(row.label);
+        }
+        m_labels[option->keyword] = label;
+        for (const std::string& choice : option->choices) {
+            std::string text;
+            if (texts != m_texts.end()) {
+                if (const PdEnumChoice* defined = DefinedChoice(texts->second, choice)) {
+                    text = Text(defined->textId);
+                    const std::string name = defined->name != nullptr ? defined->name : "";
+                    if (text.empty() && (name == "False" || name == "Off" || name == "None"))
+                        text = Text(sc_offText);
+                    else if (text.empty() && (name == "True" || name == "On"))
+                        text = Text(sc_onText);
+                } else if (texts->second.choices == nullptr) {
+                    // A number of a range feature is its own text.
+                    text = choice;
+                }
+            }
+            for (const ChoiceRow& row : sc_choiceRows) {
+                if (option->keyword == row.keyword && choice == row.choice)
+                    text = Text(row.text);
+            }
+            m_choiceTexts[{option->keyword, choice}] = text;
+        }
+    }
+
+    std::map<std::string, std::string> byLabel;
+    for (const PpdOption* option : AllOptions()) {
+        const std::string& label = m_labels[option->keyword];
+        if (label.empty() || label.find("()") != std::string::npos)
+            return Fail("the option " + option->keyword + " has no label");
+        if (!byLabel.emplace(label, option->keyword).second)
+            return Fail("the options " + byLabel[label] + " and " + option->keyword + " read \"" + label + "\"");
+        std::set<std::string> texts;
+        for (const std::string& choice : option->choices) {
+            const std::string& text = m_choiceTexts[{option->keyword, choice}];
+            if (text.empty())
+                return Fail("the choice " + choice + " of " + option->keyword + " has no text");
+            if (!texts.insert(text).second)
+                return Fail("two choices of " + option->keyword + " read \"" + text + "\"");
+        }
+    }
+    return true;
+}
+
+// Each finishing's choices are choices of the file.
+bool ModelPpdWriter::CheckFinishings()
+{
+    for (const PdIppFinishing& finishing : sc_ippFinishings) {
+        std::istringstream words(finishing.choices);
+        std::string keyword;
+        std::string choice;
+        while (words >> keyword >> choice) {
+            const PpdOption* option = keyword.size() > 1 && keyword[0] == '*' ? Find(keyword.substr(1)) : nullptr;
+            if (option == nullptr ||
+                std::find(option->choices.begin(), option->choices.end(), choice) == option->choices.end())
+                return Fail(std::string("the finishing ") + finishing.name + " names " + keyword + " " + choice +
+                            ", which the file does not offer");
+        }
     }
     return true;
 }
@@ -343,17 +616,23 @@ void ModelPpdWriter::Header()
              // The print system prepares PostScript and PDF jobs into this type, with the marked
              // choices' code in the setup; the filter then writes the ticket and the driver's own code.
              "*cupsFilter2: \"application/vnd.cups-postscript application/vnd.cups-postscript 0 ps_filter\"\n";
+    // What the print system offers IPP clients as finishings, and the choices it gives the filter
+    // for each.
+    m_out += "\n";
+    for (const PdIppFinishing& finishing : sc_ippFinishings)
+        m_out += "*cupsIPPFinishings " + std::to_string(finishing.value) + "/" + finishing.name + ": \"" +
+                 finishing.choices + "\"\n";
 }
 
 template <class Code>
-void ModelPpdWriter::Option(const PpdOption& option, const std::string& textsOf, int order, Code&& code)
+void ModelPpdWriter::Option(const PpdOption& option, int order, Code&& code)
 {
     const std::string& keyword = option.keyword;
-    m_out += "\n*OpenUI *" + Translated(keyword, LabelOf(textsOf)) + ": PickOne\n";
+    m_out += "\n*OpenUI *" + keyword + "/" + LabelOf(keyword) + ": PickOne\n";
     m_out += "*OrderDependency: " + std::to_string(order) + " AnySetup *" + keyword + "\n";
     m_out += "*Default" + keyword + ": " + DefaultOf(keyword) + "\n";
     for (const std::string& choice : option.choices)
-        m_out += "*" + keyword + " " + Translated(choice, ChoiceTextOf(textsOf, choice)) + ": \"" + code(choice) + "\"\n";
+        m_out += "*" + keyword + " " + choice + "/" + ChoiceTextOf(keyword, choice) + ": \"" + code(choice) + "\"\n";
     m_out += "*CloseUI: *" + keyword + "\n";
 }
 
@@ -361,22 +640,23 @@ void ModelPpdWriter::Option(const PpdOption& option, const std::string& textsOf,
 // dimensions.
 void ModelPpdWriter::PageSizes()
 {
-    const PpdOption& pageSize =
-        *std::find_if(m_options.begin(), m_options.end(), [](const PpdOption& o) { return o.keyword == sc_pageSize; });
-    const auto extent = [](const PDLPageSize2Size& row) {
-        return Points(row.widthPoints) + " " + Points(row.heightPoints);
+    const PpdOption& pageSize = *Find(sc_pageSize);
+    const auto setPageDevice = [](const std::string& choice) {
+        const PDLPageSize2Size& row = *PageSizeRowOf(choice);
+        return "<</PageSize [" + Points(row.widthPoints) + " " + Points(row.heightPoints) + "]>> setpagedevice";
     };
-    const auto setPageDevice = [&extent](const std::string& choice) {
-        return "<</PageSize [" + extent(*PageSizeRowOf(choice)) + "]>> setpagedevice";
-    };
-    Option(pageSize, sc_pageSize, sc_pageSizeOrder, setPageDevice);
-    Option(PpdOption{sc_pageRegion, pageSize.choices}, sc_pageSize, sc_pageSizeOrder, setPageDevice);
+    Option(pageSize, sc_pageSizeOrder, setPageDevice);
+    Option(PpdOption{sc_pageRegion, pageSize.choices}, sc_pageSizeOrder, setPageDevice);
     SizeTable("ImageableArea", pageSize, [](const PDLPageSize2Size& row) {
         const double margin = sc_unprintableMarginPoints;
-        return Points(margin) + " " + Points(margin) + " " + Points(row.widthPoints - margin) + " " +
-               Points(row.heightPoints - margin);
+        const PaperExtent extent = ExtentOf(row);
+        return Points(margin) + " " + Points(margin) + " " + Points(extent.width - margin) + " " +
+               Points(extent.height - margin);
     });
-    SizeTable("PaperDimension", pageSize, extent);
+    SizeTable("PaperDimension", pageSize, [](const PDLPageSize2Size& row) {
+        const PaperExtent extent = ExtentOf(row);
+        return Points(extent.width) + " " + Points(extent.height);
+    });
 }
 
 template <class Value>
@@ -384,27 +664,35 @@ void ModelPpdWriter::SizeTable(const char* keyword, const PpdOption& pageSize, V
 {
     m_out += std::string("\n*Default") + keyword + ": " + DefaultOf(sc_pageSize) + "\n";
     for (const std::string& choice : pageSize.choices) {
-        m_out += std::string("*") + keyword + " " + Translated(choice, ChoiceTextOf(sc_pageSize, choice)) + ": \"" +
+        m_out += std::string("*") + keyword + " " + choice + "/" + ChoiceTextOf(sc_pageSize, choice) + ": \"" +
                  value(*PageSizeRowOf(choice)) + "\"\n";
     }
 }
 
 std::string ModelPpdWriter::Write()
 {
-    if (!Collect() || !CollectDefaults())
+    if (!Collect() || !CollectDefaults() || !CollectTexts() || !CheckFinishings())
         return std::string();
     Header();
-    m_out += "\n*OpenGroup: InstallableOptions/Installable Options\n";
-    Option(m_defaultDuplex, m_defaultDuplex.keyword, sc_installableOrder, [](const std::string&) { return ""; });
+    m_out += "\n*OpenGroup: InstallableOptions/" + Text(TableText{"L10N_OPTIONS_GRP_DEVICE"}) + "\n";
+    Option(m_defaultDuplex, sc_installableOrder, [](const std::string&) { return ""; });
     m_out += "*CloseGroup: InstallableOptions\n";
+    // No code of its own: the job ticket and the driver's setup code carry the setting.
+    const auto comment = [](const PpdOption& option) {
+        return [&option](const std::string& choice) { return "% " + option.keyword + " " + choice; };
+    };
     for (const PpdOption& option : m_options) {
         if (option.keyword == sc_pageSize) {
             PageSizes();
             continue;
         }
-        // No code of its own: the job ticket and the driver's setup code carry the setting.
-        Option(option, option.keyword, sc_optionOrder,
-               [&option](const std::string& choice) { return "% " + option.keyword + " " + choice; });
+        Option(option, sc_optionOrder, comment(option));
+        // The print system's names follow the driver's own options (the sides after the duplex and
+        // the binding), so that where a job carries both, the one the print system maps to wins.
+        if (option.keyword == sc_binding)
+            Option(m_sides, sc_optionOrder, comment(m_sides));
+        else if (option.keyword == sc_mediaType)
+            Option(m_mediaType, sc_optionOrder, comment(m_mediaType));
     }
     m_out += std::string("\n*% End of ") + m_file.fileName + "\n";
     return m_out;

@@ -7,20 +7,39 @@
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_data.h"
 
+#include <cstddef>
 #include <string>
 
-// One PPD file of the supported-model table with the language its LanguageVersion names.
+// One PPD file of the supported-model table with the language its LanguageVersion names, and the
+// language of the texts it is written with (US English in both files for now: the texts come from
+// the built-in text table's column of that language).
 struct PdModelPpdFile {
     const char* fileName;
     PdLanguage_e language;
     const char* pcFileName;  // 8.3, for systems that need short names
+    PdLanguage_e textLanguage;
 };
 
 constexpr unsigned int sc_modelPpdFileCount = 2;
 extern const PdModelPpdFile sc_modelPpdFiles[sc_modelPpdFileCount];
 
 // The whole text of the file, lines ended by a line feed, with the choices of `defaults` as the
-// options' defaults. Empty when the definitions cannot make a valid PPD (a keyword twice, a choice
-// name the PPD syntax does not allow, a default that is none of the choices), with the reason in
-// `error`.
+// options' defaults. Besides the driver's own options it holds what the print system maps its
+// standard job attributes through: the finishings as `*cupsIPPFinishings` lines over the driver's
+// choices, and the two options under the names the print system looks for (`Duplex` for the sides
+// and `MediaType` for the media types), whose choices stand for the driver's QXDuplex with its
+// binding and QXMediaType. Every option and choice is written with its text, options that would
+// read alike qualified by their group. Empty when the definitions cannot make a valid PPD (a keyword
+// twice, a choice name the PPD syntax does not allow, a default that is none of the choices, a
+// label or choice text missing or twice), with the reason in `error`.
 std::string PdWriteModelPpd(const PdModelPpdFile& file, const PdCoreData& defaults, std::string& error);
+
+// One `*cupsIPPFinishings` line: the IPP finishings value and the driver's choices it stands for,
+// applied in this order ("*QXStaple 1Staple(Left)"; a keyword and choice per pair).
+struct PdIppFinishing {
+    int value;
+    const char* name;  // the IPP keyword, the line's translation
+    const char* choices;
+};
+extern const PdIppFinishing sc_ippFinishings[];
+extern const std::size_t sc_ippFinishingCount;

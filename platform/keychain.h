@@ -1,6 +1,8 @@
 #pragma once
 // Generic passwords of one keychain service, kept in the desktop's Secret Service (items found by
 // service and account name). Results are keychain status codes; no password ever reaches a log.
+// The user is never asked: a locked keyring, or no default keyring to store into, fails the call at
+// once rather than have the service prompt for a password and the call wait for the answer.
 // The wxString forms are templates so that builds without wxWidgets (the print-dialog extension)
 // use this header as it is.
 
@@ -49,9 +51,9 @@ public:
     }
     const std::string& GetServiceNameUtf8() const { return m_serviceName; }
 
-    // -25300 without asking the service for an empty service or account name. The password is
-    // replaced only on success, by exactly the stored bytes. A non-null `item` receives the found
-    // item on success.
+    // -25300 without asking the service for an empty service or account name; -25308 for an item
+    // in a locked keyring. The password is replaced only on success, by exactly the stored bytes. A
+    // non-null `item` receives the found item on success.
     OSStatus GetPassword(const std::string& account, std::string& password, SecKeychainItemRef* item = nullptr) const;
     // As above, but the output is always assigned: empty after a failure or for bytes that are
     // not UTF-8.
@@ -65,7 +67,8 @@ public:
     }
 
     // Adds the item, or replaces the password of the existing one; an existing password is never
-    // replaced by an empty one. False for an empty account or a null pointer.
+    // replaced by an empty one. False for an empty account or a null pointer, and while the keyring
+    // is locked or missing.
     bool SetPassword(const std::string& account, const std::string& password) const;
     bool SetPassword(const char* account, const char* password) const;
     template <class S, IfWxString_t<S> = 0>
@@ -76,11 +79,13 @@ public:
 
     // Replaces the password of a found item; false for a null item or an empty password.
     bool ChangePasswordKeyChain(SecKeychainItemRef* item, const std::string& password) const;
-    // Adds an item; false for an empty service or account name. An empty password is stored.
+    // Adds an item to the default keyring; false for an empty service or account name, and when
+    // there is no default keyring or it is locked. An empty password is stored.
     bool StorePasswordKeyChain(const std::string& account, const std::string& password) const;
 
     // Removes the account's item: errSecSuccess when one was removed, errSecItemNotFound when there
-    // was none (also for an empty service or account name), else the service's failure.
+    // was none (also for an empty service or account name), errSecInteractionNotAllowed while its
+    // keyring is locked, else the service's failure.
     OSStatus RemovePassword(const std::string& account) const;
     template <class S, IfWxString_t<S> = 0>
     OSStatus RemovePassword(const S& account) const

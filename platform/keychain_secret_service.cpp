@@ -1,4 +1,7 @@
 // The keychain on libsecret: one item per service and account name in the default collection.
+// Nothing here asks the Secret Service for a prompt: a locked keyring, or none to store into, is a
+// failure the caller reports, so that no call waits for a user who is not asked on our window
+// (each call is bounded by the bus's own timeout).
 
 #include <libsecret/secret.h>
 
@@ -51,8 +54,13 @@ struct HashTableDeleter {
 struct SecretValueDeleter {
     void operator()(SecretValue* value) const { secret_value_unref(value); }
 };
+struct ItemListDeleter {
+    void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
+};
 using ErrorPtr = std::unique_ptr<GError, GErrorDeleter>;
 using ServicePtr = std::unique_ptr<SecretService, GObjectDeleter>;
+using CollectionPtr = std::unique_ptr<SecretCollection, GObjectDeleter>;
+using ItemListPtr = std::unique_ptr<GList, ItemListDeleter>;
 using AttributesPtr = std::unique_ptr<GHashTable, HashTableDeleter>;
 using ValuePtr = std::unique_ptr<SecretValue, SecretValueDeleter>;
 
@@ -107,6 +115,26 @@ OSStatus OpenItemQuery(const std::string& serviceName, const std::string& accoun
     return errSecSuccess;
 }
 
+// The account's items, locked ones too, without unlocking anything; `secrets` loads the secrets of
+// the unlocked ones.
+OSStatus SearchItems(const ItemQuery& query, bool secrets, ItemListPtr& items)
+{
+    GError* error = nullptr;
+    const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (secrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
+    items.reset(secret_service_search_sync(query.service.get(), PasswordSchema(), query.attributes.get(), flags,
+                                           nullptr, &error));
+    const ErrorPtr owned(error);
+    return StatusOf(owned.get());
+}
+
+bool AnyLocked(const GList* items)
+{
+    for (const GList* entry = items; entry != nullptr; entry = entry->next)
+        if (secret_item_get_locked(SECRET_ITEM(entry->data)))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 OSStatus TlMacKeyChain::GetPassword(const std::string& account, std::string& password, SecKeychainItemRef* item) const
@@ -115,17 +143,16 @@ OSStatus TlMacKeyChain::GetPassword(const std::string& account, std::string& pas
     const OSStatus opened = OpenItemQuery(m_serviceName, account, query);
     if (opened != errSecSuccess)
         return opened;
-    GError* error = nullptr;
-    GList* found = secret_service_search_sync(query.service.get(), PasswordSchema(), query.attributes.get(),
-                                              static_cast<SecretSearchFlags>(SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS),
-                                              nullptr, &error);
-    const ErrorPtr ownedError(error);
-    const std::unique_ptr<GList, void (*)(GList*)> items(found, [](GList* list) { g_list_free_full(list, g_object_unref); });
-    if (ownedError)
-        return StatusOf(ownedError.get());
-    if (found == nullptr)
+    ItemListPtr items;
+    const OSStatus searched = SearchItems(query, true, items);
+    if (searched != errSecSuccess)
+        return searched;
+    if (!items)
         return errSecItemNotFound;
-    SecretItem* first = SECRET_ITEM(found->data);
+    SecretItem* first = SECRET_ITEM(items->data);
+    // Its keyring would have to be unlocked by the user first.
+    if (secret_item_get_locked(first))
+        return errSecInteractionNotAllowed;
     if (item != nullptr) {
         auto reference = std::make_unique<OpaqueSecKeychainItemRef>();
         reference->item = SECRET_ITEM(g_object_ref(first));
@@ -148,9 +175,10 @@ bool TlMacKeyChain::SetPassword(const std::string& account, const std::string& p
     SecKeychainItemRef item = nullptr;
     const OSStatus status = GetPassword(account, scratch, &item);
     const std::unique_ptr<OpaqueSecKeychainItemRef> owned(item);
-    if (status != errSecSuccess)
+    if (status == errSecItemNotFound)
         return StorePasswordKeyChain(account, password);
-    return ChangePasswordKeyChain(&item, password);
+    // A locked or unreachable keyring takes no password either.
+    return status == errSecSuccess && ChangePasswordKeyChain(&item, password);
 }
 
 bool TlMacKeyChain::SetPassword(const char* account, const char* password) const
@@ -162,7 +190,8 @@ bool TlMacKeyChain::SetPassword(const char* account, const char* password) const
 
 bool TlMacKeyChain::ChangePasswordKeyChain(SecKeychainItemRef* item, const std::string& password) const
 {
-    if (item == nullptr || *item == nullptr || (*item)->item == nullptr || password.empty())
+    if (item == nullptr || *item == nullptr || (*item)->item == nullptr || password.empty() ||
+        secret_item_get_locked((*item)->item))
         return false;
     const ValuePtr value = ValueOf(password);
     GError* error = nullptr;
@@ -176,11 +205,20 @@ bool TlMacKeyChain::StorePasswordKeyChain(const std::string& account, const std:
     ItemQuery query;
     if (OpenItemQuery(m_serviceName, account, query) != errSecSuccess)
         return false;
-    const ValuePtr value = ValueOf(password);
+    // The default keyring must exist and be open: storing into the default alias would have the
+    // service ask the user for a new keyring's password, or to unlock it.
     GError* error = nullptr;
-    const gboolean stored = secret_service_store_sync(query.service.get(), PasswordSchema(), query.attributes.get(),
-                                                      SECRET_COLLECTION_DEFAULT, m_serviceName.c_str(), value.get(),
-                                                      nullptr, &error);
+    const CollectionPtr collection(secret_collection_for_alias_sync(query.service.get(), SECRET_COLLECTION_DEFAULT,
+                                                                    SECRET_COLLECTION_NONE, nullptr, &error));
+    const ErrorPtr lookupError(error);
+    if (lookupError || !collection || secret_collection_get_locked(collection.get()))
+        return false;
+    const ValuePtr value = ValueOf(password);
+    error = nullptr;
+    const gboolean stored = secret_service_store_sync(
+        query.service.get(), PasswordSchema(), query.attributes.get(),
+        g_dbus_proxy_get_object_path(G_DBUS_PROXY(collection.get())), m_serviceName.c_str(), value.get(), nullptr,
+        &error);
     const ErrorPtr owned(error);
     return stored && !owned;
 }
@@ -191,6 +229,15 @@ OSStatus TlMacKeyChain::RemovePassword(const std::string& account) const
     const OSStatus opened = OpenItemQuery(m_serviceName, account, query);
     if (opened != errSecSuccess)
         return opened;
+    // A locked item could only go after the user unlocked its keyring.
+    ItemListPtr items;
+    const OSStatus searched = SearchItems(query, false, items);
+    if (searched != errSecSuccess)
+        return searched;
+    if (!items)
+        return errSecItemNotFound;
+    if (AnyLocked(items.get()))
+        return errSecInteractionNotAllowed;
     GError* error = nullptr;
     const gboolean removed =
         secret_service_clear_sync(query.service.get(), PasswordSchema(), query.attributes.get(), nullptr, &error);

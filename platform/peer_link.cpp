@@ -101,6 +101,11 @@ struct PdPeerLinkWatch {
     {
         return static_cast<PdPeerLink*>(self)->OnWatch() ? TRUE : FALSE;
     }
+    static gboolean OnIdle(gpointer self)
+    {
+        static_cast<PdPeerLink*>(self)->OnBufferedLeft();
+        return FALSE;
+    }
 };
 
 std::unique_ptr<PdPeerLink> PdPeerLink::Connect(const std::string& name, pid_t expectedPid, std::string& error)
@@ -131,6 +136,8 @@ PdPeerLink::PdPeerLink(int socket) : m_socket(socket)
 
 PdPeerLink::~PdPeerLink()
 {
+    if (m_bufferedLeft != 0)
+        g_source_remove(m_bufferedLeft);
     if (m_watch != 0)
         g_source_remove(m_watch);
     if (m_socket >= 0)
@@ -192,7 +199,18 @@ bool PdPeerLink::Call(PdPeerMethod_e method, std::vector<PdPeerField> fields, Pd
         }
     }
     --m_openCalls;
+    // A request that came right behind the reply was read with it: the socket's watch would not
+    // see it until the peer sent more, and a peer that waits for its answer sends nothing.
+    if (m_openCalls == 0 && m_watch != 0 && m_bufferedLeft == 0 && !m_in.empty())
+        m_bufferedLeft = g_idle_add(&PdPeerLinkWatch::OnIdle, this);
     return answered;
+}
+
+void PdPeerLink::OnBufferedLeft()
+{
+    m_bufferedLeft = 0;
+    if (m_socket >= 0 && m_openCalls == 0)
+        HandleBuffered(nullptr);
 }
 
 bool PdPeerLink::Serve(std::chrono::milliseconds timeout)
@@ -324,6 +342,10 @@ void PdPeerLink::Die()
     if (m_watch != 0) {
         g_source_remove(m_watch);
         m_watch = 0;
+    }
+    if (m_bufferedLeft != 0) {
+        g_source_remove(m_bufferedLeft);
+        m_bufferedLeft = 0;
     }
     ::close(m_socket);
     m_socket = -1;

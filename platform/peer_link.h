@@ -71,12 +71,15 @@ private:
     void Die();
     // The main-context watch: false removes it.
     bool OnWatch();
+    // What a call left in the buffer behind its reply, handled from the main context.
+    void OnBufferedLeft();
     friend struct PdPeerLinkWatch;
 
     int m_socket = -1;
     std::string m_in;
     int m_openCalls = 0;
     unsigned int m_watch = 0;
+    unsigned int m_bufferedLeft = 0;  // the idle source of OnBufferedLeft, while one is due
     RequestHandler_t m_requestHandler;
     DeathHandler_t m_deathHandler;
 };

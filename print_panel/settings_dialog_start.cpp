@@ -110,9 +110,9 @@ PdInProcessRun_e PdRunSettingsUiInProcess(const std::string& libraryPath,
     if (ui == nullptr)
         return PdInProcessRun_NoEntry;
     PdPanelPeerServer server(panel);
-    static_cast<void>(run(ui, &server));
+    const bool ran = run(ui, &server);
     release(ui);
-    return PdInProcessRun_Ran;
+    return ran ? PdInProcessRun_Ran : PdInProcessRun_Failed;
 }
 
 void com_talmo_ovrx_qav770_129_settings_panel::ClickedSettings()
@@ -137,6 +137,8 @@ PdSettingsStartFailure_e PdSettingsStartFailureOf(PdInProcessRun_e run)
     case PdInProcessRun_NoEntry:
     case PdInProcessRun_OtherVersion:
         return PdSettingsStartFailure_OtherLibrary;
+    case PdInProcessRun_Failed:
+        return PdSettingsStartFailure_Failed;
     }
     return PdSettingsStartFailure_None;
 }

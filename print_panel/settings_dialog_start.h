@@ -55,6 +55,7 @@ enum PdInProcessRun_e {
     PdInProcessRun_NoLibrary,
     PdInProcessRun_NoEntry,
     PdInProcessRun_OtherVersion,
+    PdInProcessRun_Failed,  // the run itself reported a failure: the dialog did not start or ended badly
 };
 // Nothing is shown when the library, an entry or the version is missing.
 PdInProcessRun_e PdRunSettingsUiInProcess(const std::string& libraryPath,
@@ -88,6 +89,6 @@ PdSettingsHelperRun PdRunSettingsHelper(com_talmo_ovrx_qav770_129_settings_panel
                                         const PdSettingsHelperSeam& seam = PdSettingsHelperSeam());
 
 // What the settings button tells the user after each kind of start. A helper that ended by a
-// signal or with another status than 0 failed.
+// signal or with another status than 0 failed, and so did an in-process run that answered false.
 PdSettingsStartFailure_e PdSettingsStartFailureOf(PdInProcessRun_e run);
 PdSettingsStartFailure_e PdSettingsStartFailureOf(const PdSettingsHelperRun& run);

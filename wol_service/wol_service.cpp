@@ -1,5 +1,6 @@
 #include "wol_service/wol_service.h"
 
+#include "util/net/address_checks.h"
 #include "util/net/address_text.h"
 
 #include <poll.h>
@@ -167,9 +168,10 @@ PdWolRequest_e PdWolService::ServeConnection(int connection)
 
     unsigned char mac[6];
     PdParseWolRequest(request, size, mac);
-    static const unsigned char sc_noAddress[6] = {};
+    // The broadcast address names no printer: refused like a text that is no address, before
+    // anything is sent or remembered.
     PdWolRequest_e result = PdWolRequest_NoAddress;
-    if (std::memcmp(mac, sc_noAddress, sizeof mac) != 0) {
+    if (TlIsValidMac(mac)) {
         const std::string key(reinterpret_cast<const char*>(mac), sizeof mac);
         const auto now = Now();
         const auto last = m_lastSent.find(key);

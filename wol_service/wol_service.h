@@ -36,7 +36,7 @@ struct PdWolServiceSeam {
 // What one connection came to.
 enum PdWolRequest_e {
     PdWolRequest_Sent,       // at least one packet went out
-    PdWolRequest_NoAddress,  // the request held no address
+    PdWolRequest_NoAddress,  // the request held no address, or the broadcast address, which names no printer
     PdWolRequest_NotSent,    // not one send went out (no IPv4 network, or every send failed)
     PdWolRequest_TooSoon,    // the same address less than a second ago
     PdWolRequest_Refused,    // a peer not on the list, or a request too long or too slow

@@ -51,7 +51,7 @@ bool GetRelayServerSettings(const PdSnmpHost& host, int language, VantApiUiManag
     if (!settings.controlsTaken)
         return false;
     // The fields are taken even when the screen id is missing, though the query has failed.
-    manager.SetControlList(settings.controls);
+    manager.SetControlList(settings.controls, settings.describedCount);
     if (settings.screenId)
         manager.SetScreenId(*settings.screenId);
     return complete;

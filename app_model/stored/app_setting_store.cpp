@@ -95,6 +95,8 @@ void PdStoreAppSetting(const Dt& setting, const PdAppSettingStores& stores)
 
     if constexpr (Row::sc_store == Store_KeyChain) {
         static_assert(Dt::sc_storageKind == PdStorageKind_e::Text, "the keychain holds texts");
+        if (!stores.keyChain)
+            return;
         if (remove)
             PdRemoveQueueKeyChainItem(sc_snmpKeyChainService, stores.queue, Row::sc_key);
         else

@@ -62,11 +62,14 @@ bool PdIsValidAppLanguage(long language);
 struct PdAppSettingStores {
     wxString queue;
     std::function<TlSharedPointer<TlConfig>(PdConfigBase::ConfigPath_e kind)> config;
+    // Whether the keychain may be asked ("KeyChain" on): without it a credential is kept in memory
+    // only, and nothing asks the Secret Service.
+    bool keyChain = false;
 };
 
 // Writes the setting's value where its row says (a choice as an integer, a text as Base64 of its
-// UTF-8 bytes, a credential into the keychain), or removes the key or item when the value equals
-// the removal value. Without a store nothing is written.
+// UTF-8 bytes, a credential into the keychain while the stores allow it), or removes the key or
+// item when the value equals the removal value. Without a store nothing is written.
 template <class Dt>
 void PdStoreAppSetting(const Dt& setting, const PdAppSettingStores& stores);
 

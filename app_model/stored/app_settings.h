@@ -1,6 +1,7 @@
 #pragma once
 // The one-byte application settings as the model holds them, consecutive in the order of
-// app_settings.def and each at its definition's default, with the getters the dialog reads them by.
+// app_settings.def and each at its definition's default (the measuring unit at the locale's), with
+// the getters the dialog reads them by.
 // A base of the model; the host data holds the others.
 
 #include <type_traits>
@@ -8,6 +9,7 @@
 #include "app_model/set/set_state.h"
 #include "app_model/stored/app_setting_traits.h"
 #include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 
 // What the model's Set takes for an application setting: its byte or text.
 template <class Dt>
@@ -22,6 +24,9 @@ public:
 #define PD_APP_SETTING(Name, Kind, N) PdResetFeatureToDefault(m_##Name);
 #include "app_model/stored/app_settings.def"
 #undef PD_APP_SETTING
+        // The unit follows the locale from the start, as the default paper of the record does: a
+        // dialog started without a peer reads no settings, and shows the locale's unit.
+        m_MeasureUnit.Set(PdGetDefaultMeasuringUnit());
     }
 
     const DtLanguage& GetCurrentLanguage() const { return m_Language; }

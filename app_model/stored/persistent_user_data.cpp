@@ -34,6 +34,7 @@ struct Context {
     PdCoreData* target;
     const wxString& queue;
     const TlConfig& config;
+    bool keyChain;
 };
 
 bool HasArguments(PdPersistentUserData_e mode, const PdCoreData* source, const PdSetOperation* app,
@@ -95,6 +96,9 @@ void PersistentUserDataHandler(const Context& c, const wxString& key, Store_e st
 {
     if (!HasArguments(c.mode, c.source, c.app, c.target))
         return;
+    const bool stored = c.mode == PersistentUserData_Load || c.mode == PersistentUserData_Save;
+    if (stored && store == Store_KeyChain && !c.keyChain)
+        return;
     switch (c.mode) {
     case PersistentUserData_Load: {
         std::string text;
@@ -130,7 +134,7 @@ void PdPersistentUserData(PdPersistentUserData_e mode, const PdCoreData* source,
 {
     if (!place.config || !HasArguments(mode, source, app, target))
         return;
-    const Context context{mode, source, app, target, place.queue, *place.config};
+    const Context context{mode, source, app, target, place.queue, *place.config, place.keyChain};
     const bool keepAuth = place.keepAuthSettings;
 #define PD_USER_DATA_ROW(Number, Name, When, Store)                                               \
     if (PD_USER_DATA_WHEN_##When)                                                                 \

@@ -32,6 +32,9 @@ struct PdUserDataPlace {
     wxString queue;
     TlSharedPointer<TlConfig> config;
     bool keepAuthSettings = false;
+    // Whether the keychain may be asked ("KeyChain" on): without it the values kept there are
+    // neither read nor written, and nothing asks the Secret Service.
+    bool keyChain = false;
 };
 
 // The application is the Set operation of the model whose values are set; a mode whose arguments

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -218,29 +219,36 @@ void VantApiUi::SetScreenId(const std::string& screenId)
 
 std::size_t VantApiUi::GetControlCount() const
 {
-    return m_controlCount <= sc_maxControls ? static_cast<std::size_t>(m_controlCount) : 0;
+    return static_cast<std::size_t>(
+        std::min<std::uint64_t>(m_controlCount, std::numeric_limits<std::size_t>::max()));
+}
+
+std::size_t VantApiUi::HeldControlCount() const
+{
+    return std::min(GetControlCount(), sc_maxControls);
 }
 
 std::vector<VantApiControl> VantApiUi::GetControls() const
 {
-    const auto count = static_cast<std::ptrdiff_t>(GetControlCount());
+    const auto count = static_cast<std::ptrdiff_t>(HeldControlCount());
     return std::vector<VantApiControl>(m_controls.begin(), m_controls.begin() + count);
 }
 
 std::vector<VantApiControl*> VantApiUi::GetControlRefs()
 {
     std::vector<VantApiControl*> refs;
-    for (std::size_t i = 0; i < GetControlCount(); ++i)
+    for (std::size_t i = 0; i < HeldControlCount(); ++i)
         refs.push_back(&m_controls[i]);
     return refs;
 }
 
-// Slots past the count are emptied: nothing of an earlier server's controls stays behind.
-void VantApiUi::SetControls(const std::vector<VantApiControl>& controls)
+// Slots past the held ones are emptied: nothing of an earlier server's controls stays behind.
+void VantApiUi::SetControls(const std::vector<VantApiControl>& controls, std::size_t describedCount)
 {
-    m_controlCount = std::min(controls.size(), sc_maxControls);
+    m_controlCount = std::max(controls.size(), describedCount);
+    const std::size_t held = std::min(controls.size(), sc_maxControls);
     for (std::size_t slot = 0; slot < sc_maxControls; ++slot)
-        m_controls[slot] = slot < m_controlCount ? AsStored(controls[slot]) : VantApiControl();
+        m_controls[slot] = slot < held ? AsStored(controls[slot]) : VantApiControl();
 }
 
 std::size_t VantApiUi::GetServerCount() const

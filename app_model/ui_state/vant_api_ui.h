@@ -46,13 +46,16 @@ public:
     const std::string& GetScreenId() const { return m_screenId; }
     void SetScreenId(const std::string& screenId);
 
-    // The held controls, in order; none when the stored count is above six.
+    // How many controls the device described: also more than the six held, which the panel, with
+    // room for six, shows none of.
     std::size_t GetControlCount() const;
+    // The held controls, in order: the first six at most.
     std::vector<VantApiControl> GetControls() const;
     // The held controls themselves, for editing in place; valid until the controls are set again.
     std::vector<VantApiControl*> GetControlRefs();
-    // Holds the first six, each cut to what the image keeps of its kind.
-    void SetControls(const std::vector<VantApiControl>& controls);
+    // Holds the first six, each cut to what the image keeps of its kind; the count is that of the
+    // list, or `describedCount` when the device described more than the list brings.
+    void SetControls(const std::vector<VantApiControl>& controls, std::size_t describedCount = 0);
 
     // The held servers, in order; none when the stored count is above twenty.
     std::size_t GetServerCount() const;
@@ -72,6 +75,9 @@ public:
 
 private:
     friend class VantApiImageCodec;
+
+    // The controls the slots hold: the count, at most six.
+    std::size_t HeldControlCount() const;
 
     std::uint64_t m_formatWord = sc_formatWord;
     // Kept as stored, so that the image round-trips; the getters judge them.
@@ -117,7 +123,10 @@ public:
     void SetServerList(const std::vector<VantApiServer>& servers) { m_ui.SetServers(servers); }
     std::vector<VantApiServer> GetServers() const { return m_ui.GetServers(); }
     std::size_t GetServerCount() const { return m_ui.GetServerCount(); }
-    void SetControlList(const std::vector<VantApiControl>& controls) { m_ui.SetControls(controls); }
+    void SetControlList(const std::vector<VantApiControl>& controls, std::size_t describedCount = 0)
+    {
+        m_ui.SetControls(controls, describedCount);
+    }
     std::vector<VantApiControl> GetControls() const { return m_ui.GetControls(); }
     std::size_t GetControlCount() const { return m_ui.GetControlCount(); }
     std::vector<VantApiControl*> GetControlRefs() { return m_ui.GetControlRefs(); }

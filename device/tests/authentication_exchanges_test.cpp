@@ -247,6 +247,13 @@ TEST(RelayServerAnswer, TakesSixCompleteFieldsAndSkipsIncompleteOnes)
     for (const VantApiControl& control : settings.controls)
         ids.push_back(control.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"f0", "f2", "f3", "f4", "f5", "f6"}));
+    EXPECT_EQ(settings.describedCount, 7u) << "the complete fields past the sixth are counted";
+
+    // A field past the sixth is only counted: its type is not read.
+    const std::string eighth = Field("f8", "not a number", StringKind("v"));
+    ASSERT_TRUE(PdReadRelayServerSettings(RelaySettings(fields + eighth), PdPluginModePlix, settings));
+    EXPECT_EQ(settings.controls.size(), 6u);
+    EXPECT_EQ(settings.describedCount, 8u);
 }
 
 TEST(RelayServerAnswer, TheDevicesTypeChoosesTheKind)

@@ -308,7 +308,9 @@ TEST_F(ColorDataReader, ReadThatTimesOutPartWayKeepsTheList)
     EXPECT_FALSE(ReadWithPrinterFallingSilentAfter(4, [&] { return PdReadColorProfiles(Host(), profiles); }));
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_STREQ(profiles.front().name, "Earlier");
-    EXPECT_FALSE(HostManager::IsHostValid("127.0.0.1"));
+    // A batched query left unanswered fails itself, not the printer: only the engine test and the
+    // single requests mark a printer that does not answer.
+    EXPECT_TRUE(HostManager::IsHostValid("127.0.0.1"));
 }
 
 // Neither read touches what the caller has when the engine does not answer: no lone empty entry,

@@ -2,15 +2,16 @@
 // The device tests' printer: the loopback test device, reached through the port map, its test
 // authority trusted, the failure memory clear for its addresses.
 
-#include <atomic>
-#include <chrono>
 #include <cstddef>
-#include <thread>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "device/host_manager.h"
 #include "tests/support/test_device/device_routing.h"
+#include "tests/support/test_device/fault_server.h"
 
 class DeviceTest : public ::testing::Test {
 protected:
@@ -26,29 +27,27 @@ protected:
         PdUnrouteTestDevice();
     }
 
-    // Runs `read` against an agent that falls silent once `answered` more requests have reached it:
-    // a printer that stops answering part-way through a read. The agent then runs again and logs
-    // what it received while silent before this returns, so that the next test counts only its own
-    // requests. What `read` gave.
+    // Runs `read` against an agent that falls silent once `answered` requests have reached it: a
+    // printer that stops answering part-way through a read. A fault server in front of the agent
+    // passes the first requests and drops the rest, whatever the load on the machine. What `read`
+    // gave.
     template <class Read>
     bool ReadWithPrinterFallingSilentAfter(std::size_t answered, Read&& read)
     {
-        const std::size_t before = m_device->SnmpRequestsLogged();
-        std::atomic<bool> silenced{false};
-        std::thread silencer([&] {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (m_device->SnmpRequestsLogged() < before + answered && std::chrono::steady_clock::now() < end)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            silenced = m_device->SetSnmpSilent(true);
-        });
+        PdFaultServer silent;
+        PdFaultServer::Setup setup;
+        setup.kind = PdFaultServer::Kind::AnswerThenSilent;
+        setup.target = m_device->SnmpPort();
+        setup.requests = static_cast<int>(answered);
+        std::string error;
+        EXPECT_TRUE(silent.Start(setup, error)) << error;
+        std::vector<std::pair<unsigned short, unsigned short>> ports;
+        for (const PdTestDevicePortMapEntry& entry : m_device->PortMap())
+            ports.emplace_back(entry.devicePort, entry.devicePort == 161 ? silent.Port() : entry.loopbackPort);
+        PdSetDeviceTestPorts(ports);
         const bool result = read();
-        silencer.join();
-        EXPECT_TRUE(m_device->SetSnmpSilent(false));
-        for (std::size_t logged = 0; logged != m_device->SnmpRequestsLogged();) {
-            logged = m_device->SnmpRequestsLogged();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-        EXPECT_TRUE(silenced) << "the agent was never silenced";
+        PdRouteToTestDevice(*m_device);
+        EXPECT_GT(silent.Requests(), answered) << "the printer never fell silent";
         return result;
     }
 

@@ -132,6 +132,23 @@ TEST_F(DeviceForms, ListIsReadAndAFailedReadKeepsTheOldOne)
     EXPECT_EQ(forms.size(), 3u);
 }
 
+// A list page that ends before its announced length (the server closes the connection part-way)
+// is no list: the old one stays, not the forms that came before the cut.
+TEST_F(DeviceForms, AListCutShortKeepsTheOldOne)
+{
+    std::string list;
+    for (int id = 1; id <= 40; ++id)
+        list += std::to_string(id) + "\tForm " + std::to_string(id) + "\t1\n";
+    PdHttpScenario scenario = m_device->DefaultHttpScenario();
+    // Announced longer than it is: the server sends what it has and closes.
+    scenario.documents["/wcd/cgi-bin/get_archive_jobs.cgi"] = {
+        200, "OK", {{"Content-Length", std::to_string(list.size() + 100)}}, list, false};
+    m_device->SetHttpScenario(scenario);
+    std::vector<PdDeviceForm> forms(3);
+    EXPECT_FALSE(PdReadFormsList(sc_host, forms));
+    EXPECT_EQ(forms.size(), 3u);
+}
+
 TEST_F(DeviceForms, ThumbnailAsksThePageInItsSize)
 {
     PdDeviceImage image;

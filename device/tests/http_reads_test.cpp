@@ -4,10 +4,15 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+#include <chrono>
 #include <clocale>
+#include <iostream>
 #include <memory>
 
+#include "device/device_deadlines.h"
 #include "device/tests/device_fixture.h"
+#include "device/vant_api_client.h"
+#include "tests/support/test_device/fault_routing.h"
 
 namespace {
 
@@ -376,3 +381,136 @@ TEST_F(HtmlText, ABodyBeyondTheCapIsNotRead)
     }
 }
 
+
+// ---- Under faults: the printer's web server behind fault servers ----
+
+namespace {
+
+using Clock_t = std::chrono::steady_clock;
+
+template <class Call>
+std::chrono::milliseconds Timed(Call&& call)
+{
+    const auto start = Clock_t::now();
+    call();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock_t::now() - start);
+}
+
+class HttpWebFaults : public HttpReads {};
+
+const char* ReasonName(PdDeviceFailure_e reason)
+{
+    switch (reason) {
+    case PdDeviceFailure_e::None: return "-";
+    case PdDeviceFailure_e::NoAnswer: return "no answer";
+    case PdDeviceFailure_e::Refused: return "refused";
+    case PdDeviceFailure_e::NameNotFound: return "name not found";
+    case PdDeviceFailure_e::CredentialsRefused: return "credentials refused";
+    case PdDeviceFailure_e::UntrustedCertificate: return "certificate not trusted";
+    case PdDeviceFailure_e::NotProtocol: return "not its protocol";
+    case PdDeviceFailure_e::Deadline: return "stopped at the deadline";
+    }
+    return "?";
+}
+
+// A page read under each fault a printer's web server can show ends by its deadline, tells why it
+// failed, and leaves the caller's text as it was; late answers within the receive time-out are
+// read. The 443-then-80 form shows the plain fall-back at work: a certificate nobody trusts is
+// told only by a read that needs TLS (below).
+TEST_F(HttpWebFaults, APageReadEndsByItsDeadlineAndTellsWhy)
+{
+    Serve("/page", {200, "OK", {{"Content-Type", "text/plain; charset=utf-8"}}, "page body", true});
+    const auto bound = PdDeviceDeadlines::sc_httpRequest + std::chrono::seconds(1);
+    const struct {
+        PdDeviceFault fault;
+        bool read;
+        PdDeviceFailure_e reason;
+    } cases[] = {
+        {PdDeviceFault::RefusedPort, false, PdDeviceFailure_e::Refused},
+        {PdDeviceFault::SilentHost, false, PdDeviceFailure_e::NoAnswer},
+        {PdDeviceFault::LateAnswer1s, true, PdDeviceFailure_e::None},
+        {PdDeviceFault::LateAnswer3s, false, PdDeviceFailure_e::NoAnswer},
+        {PdDeviceFault::Trickle, false, PdDeviceFailure_e::Deadline},
+        {PdDeviceFault::Garbage, false, PdDeviceFailure_e::NotProtocol},
+        {PdDeviceFault::RefuseThenSilent, false, PdDeviceFailure_e::NoAnswer},
+        {PdDeviceFault::UntrustedCertificate, true, PdDeviceFailure_e::None},
+        {PdDeviceFault::UnresolvableName, false, PdDeviceFailure_e::NameNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PdDeviceFaultName(c.fault));
+        PdFaultyDevice faulty(*m_device, c.fault);
+        std::string error;
+        ASSERT_TRUE(faulty.Start(error)) << error;
+        wxString text = "kept";
+        bool read = !c.read;
+        const PdDeviceAccess access;
+        const std::chrono::milliseconds took =
+            Timed([&] { read = HostManager::GetHtmlDocument(text, faulty.Host(), "page"); });
+        // A line of the measured table, for the record of a run.
+        std::cout << "page read under fault: " << PdDeviceFaultName(c.fault) << " | " << took.count() << " ms | "
+                  << (read ? "read" : "failed") << " | " << ReasonName(access.Failure()) << std::endl;
+        EXPECT_LE(took, bound);
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(access.Failure(), c.reason);
+        EXPECT_EQ(text, c.read ? "page body" : "kept");
+    }
+}
+
+// A read that must go over TLS does not fall back: it fails for the certificate; and a request's
+// deadline gives way to a gather's earlier one.
+TEST_F(HttpWebFaults, TlsReadsTellTheUntrustedCertificateAndAGathersDeadlineHolds)
+{
+    {
+        PdFaultyDevice faulty(*m_device, PdDeviceFault::UntrustedCertificate);
+        std::string error;
+        ASSERT_TRUE(faulty.Start(error)) << error;
+        HostManager::HostCheckHttp request(sc_host, "page", 443, true);
+        EXPECT_FALSE(request.IsConnectOk());
+        EXPECT_EQ(request.GetFailure(), PdDeviceFailure_e::UntrustedCertificate);
+    }
+    PdFaultyDevice faulty(*m_device, PdDeviceFault::Trickle);
+    std::string error;
+    ASSERT_TRUE(faulty.Start(error)) << error;
+    const PdDeviceAccess gather(std::chrono::milliseconds(2500));
+    wxString text = "kept";
+    const std::chrono::milliseconds took =
+        Timed([&] { EXPECT_FALSE(HostManager::GetHtmlDocument(text, sc_host, "page")); });
+    EXPECT_GE(took, std::chrono::milliseconds(2400));
+    EXPECT_LE(took, std::chrono::milliseconds(3500));
+    EXPECT_EQ(gather.Failure(), PdDeviceFailure_e::Deadline);
+    EXPECT_EQ(text, "kept");
+    // The deadline is no failure of the printer's: it stays valid.
+    EXPECT_TRUE(HostManager::IsHostValid(sc_host));
+}
+
+// A web-service answer that trickles is cut at the request's deadline and not taken.
+TEST_F(HttpWebFaults, ATricklingServiceAnswerIsCutAtItsDeadline)
+{
+    PdHttpScenario scenario = m_device->DefaultHttpScenario();
+    scenario.descriptionTls = false;
+    m_device->SetHttpScenario(scenario);
+    PdFaultServer trickle;
+    PdFaultServer::Setup setup;
+    setup.protocol = PdFaultServer::Protocol::Connections;
+    setup.kind = PdFaultServer::Kind::Trickle;
+    setup.target = m_device->HttpPort();
+    std::string error;
+    ASSERT_TRUE(trickle.Start(setup, error)) << error;
+    // The description answers at once; the service's announced port trickles.
+    PdSetDeviceTestPorts({{80, m_device->HttpPort()}, {PdHttpScenario::kAnnouncedPlainPort, trickle.Port()}});
+    PdVantApiRequest request;
+    request.action = SoapAction_GetAuthCapability;
+    std::string answer = "kept";
+    bool read = true;
+    const PdDeviceAccess access;
+    const std::chrono::milliseconds took =
+        Timed([&] { read = HostManager::GetVantApiDocument(answer, sc_host, request); });
+    EXPECT_FALSE(read);
+    EXPECT_LE(took, PdDeviceDeadlines::sc_soapRequest + std::chrono::seconds(1));
+    EXPECT_GE(took, PdDeviceDeadlines::sc_soapRequest - std::chrono::seconds(1));
+    EXPECT_EQ(access.Failure(), PdDeviceFailure_e::Deadline);
+    EXPECT_EQ(answer, "kept");
+    EXPECT_EQ(trickle.Requests(), 1u);
+}
+
+}  // namespace

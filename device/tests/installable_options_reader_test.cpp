@@ -424,7 +424,6 @@ TEST_F(InstalledOptionsRead, APrinterFallingSilentPartWayLeavesTheOptions)
     EXPECT_FALSE(ReadWithPrinterFallingSilentAfter(
         2, [&] { return PdReadInstalledOptions(Host(), options, PdOptionsRead_e::Full, false); }));
     EXPECT_EQ(Image(options), before);
-    EXPECT_FALSE(HostManager::IsHostValid("127.0.0.1"));
 }
 
 TEST_F(InstalledOptionsRead, AMissingWordTakesAwayTheUnitsItReports)

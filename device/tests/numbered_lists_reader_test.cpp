@@ -171,4 +171,19 @@ TEST_F(NumberedListsReader, PrinterWithoutEngineKeepsBothLists)
     EXPECT_STREQ(settings.front().name, "Earlier");
 }
 
+// The agent falls silent once the engine test and the table test have been answered: neither
+// list is replaced by an empty or half-read one.
+TEST_F(NumberedListsReader, AReadThatTimesOutPartWayKeepsEachList)
+{
+    std::list<PdTrimmingProfile> profiles = EarlierProfiles();
+    EXPECT_FALSE(ReadWithPrinterFallingSilentAfter(2, [&] { return PdReadTrimmingProfiles(Host(), profiles); }));
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_STREQ(profiles.front().name, "Earlier");
+    HostManager::SetValidState("127.0.0.1", true);
+    std::list<PdTargetSettings> settings = EarlierSettings();
+    EXPECT_FALSE(ReadWithPrinterFallingSilentAfter(2, [&] { return PdReadTargetSettings(Host(), settings); }));
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_STREQ(settings.front().name, "Earlier");
+}
+
 }  // namespace

@@ -281,7 +281,8 @@ TEST_F(PaperProfileReader, ReadThatTimesOutPartWayKeepsTheList)
     EXPECT_FALSE(ReadWithPrinterFallingSilentAfter(2, [&] { return PdReadPaperProfiles(Host(), profiles); }));
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_STREQ(profiles[0].name, "Earlier");
-    EXPECT_FALSE(HostManager::IsHostValid("127.0.0.1"));
+    // A batched query left unanswered fails the read, not the printer.
+    EXPECT_TRUE(HostManager::IsHostValid("127.0.0.1"));
 }
 
 }  // namespace

@@ -1,8 +1,17 @@
 #include "device/snmp_requests.h"
 
+#include "device/device_access.h"
+#include "device/device_deadlines.h"
 #include "device/tests/device_fixture.h"
+#include "tests/support/test_device/fault_server.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -193,6 +202,23 @@ TEST_F(SnmpRequests, VersionOneBatchPastTheAgentsEndIsAskedAgainOneByOne)
     EXPECT_EQ(results.size(), 3u);
 }
 
+// Many objects past the agent's end, in batches that are each refused and then asked again one by
+// one: the single requests of a query stop at their bound, and the query is not taken as done.
+TEST_F(SnmpRequests, TheSinglesAfterARefusalAreBoundedInCount)
+{
+    ServeColumn(0, false);
+    const std::size_t before = m_device->SnmpRequestsLogged();
+    PdSnmpBindings_t results;
+    const PdDeviceAccess read;
+    EXPECT_FALSE(HostManager::GetSNMP(V1Host(), ColumnAnswers(150), results));
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(read.Failure(), PdDeviceFailure_e::NoAnswer);
+    // Three batches, then the singles up to their bound.
+    EXPECT_LE(m_device->SnmpRequestsLogged() - before,
+              3u + static_cast<std::size_t>(PdDeviceDeadlines::sc_snmpPastEndSingles));
+    EXPECT_TRUE(HostManager::IsHostValid(sc_host));
+}
+
 TEST_F(SnmpRequests, EmptyListIsDoneWithoutTraffic)
 {
     const std::size_t before = m_device->SnmpRequestsLogged();
@@ -200,6 +226,234 @@ TEST_F(SnmpRequests, EmptyListIsDoneWithoutTraffic)
     EXPECT_TRUE(HostManager::GetSNMP(V1Host(), {}, results));
     EXPECT_FALSE(HostManager::GetSNMP(V1Host(""), ColumnAnswers(1), results));
     EXPECT_EQ(m_device->SnmpRequestsLogged(), before);
+}
+
+// ---- Under faults: the agent behind a fault server ----
+
+using Clock_t = std::chrono::steady_clock;
+
+template <class Call>
+std::chrono::milliseconds Timed(Call&& call)
+{
+    const auto start = Clock_t::now();
+    call();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock_t::now() - start);
+}
+
+class SnmpFaults : public SnmpRequests {
+protected:
+    // The agent's port behind a fault server of the kind.
+    void Put(PdFaultServer::Kind kind, int milliSecs = 0, int requests = 1)
+    {
+        PdFaultServer::Setup setup;
+        setup.protocol = PdFaultServer::Protocol::Datagrams;
+        setup.kind = kind;
+        setup.target = m_device->SnmpPort();
+        setup.milliSecs = milliSecs;
+        setup.requests = requests;
+        std::string error;
+        ASSERT_TRUE(m_fault.Start(setup, error)) << error;
+        PdSetDeviceTestPorts({{161, m_fault.Port()}});
+    }
+    // The longest a single request of one batch waits: every try of the small policy.
+    static std::chrono::milliseconds SingleRequestTime()
+    {
+        using namespace PdDeviceDeadlines;
+        return sc_snmpSmallQueryTry * (sc_snmpSmallQueryRetries + 1);
+    }
+
+    PdFaultServer m_fault;
+};
+
+// An agent that answers the first batch of a query and then falls silent, or answers garbage: the
+// batches still in flight are handed back by the library when the session closes, and each finds
+// its own request (the sanitizer build sees any that does not). The query fails within its wait
+// budget, with what came, and the host stays valid: only the session and the engine test mark it.
+TEST_F(SnmpFaults, BatchesLeftInFlightFailTheQueryWithinItsBudget)
+{
+    ServeColumn(120);
+    const std::chrono::milliseconds budget(PdGetSnmpWaitBudget(3));
+    Put(PdFaultServer::Kind::AnswerThenSilent, 0, 1);
+    PdSnmpBindings_t results;
+    bool delivered = true;
+    PdDeviceAccess silent;
+    EXPECT_LE(Timed([&] { delivered = HostManager::GetSNMP(V1Host(), ColumnAnswers(120), results); }),
+              budget + std::chrono::seconds(1));
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(silent.Failure(), PdDeviceFailure_e::NoAnswer);
+    EXPECT_EQ(results.size(), 50u) << "the answered batch";
+    EXPECT_TRUE(HostManager::IsHostValid(sc_host));
+
+    m_fault.Stop();
+    Put(PdFaultServer::Kind::Garbage);
+    results.clear();
+    PdDeviceAccess garbage;
+    EXPECT_LE(Timed([&] { delivered = HostManager::GetSNMP(V1Host(), ColumnAnswers(120), results); }),
+              budget + std::chrono::seconds(1));
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(garbage.Failure(), PdDeviceFailure_e::NotProtocol);
+    EXPECT_TRUE(results.empty());
+}
+
+// A version 1 agent refuses the first batch (its objects lie past its end) and leaves the others
+// unanswered: the refused batch is not asked again object by object on a session whose other
+// requests the library still holds, and the query fails.
+TEST_F(SnmpFaults, ARefusedBatchBesideUnansweredOnesFails)
+{
+    ServeColumn(0, false);
+    Put(PdFaultServer::Kind::AnswerThenSilent, 0, 1);
+    PdSnmpBindings_t results;
+    bool delivered = true;
+    EXPECT_LE(Timed([&] { delivered = HostManager::GetSNMP(V1Host(), ColumnAnswers(120), results); }),
+              std::chrono::milliseconds(PdGetSnmpWaitBudget(3)) + std::chrono::seconds(1));
+    EXPECT_FALSE(delivered);
+    EXPECT_TRUE(results.empty());
+}
+
+// Ten objects past the agent's end: the agent refuses the batch and then falls silent. The batch
+// counts as failed, not as answered without values, and the query ends at the first single
+// request left unanswered.
+TEST_F(SnmpFaults, ARefusedBatchWhoseAgentFallsSilentFails)
+{
+    ServeColumn(0, false);
+    Put(PdFaultServer::Kind::RefuseThenSilent);
+    PdSnmpBindings_t results;
+    bool delivered = true;
+    const PdDeviceAccess read;
+    EXPECT_LE(Timed([&] { delivered = HostManager::GetSNMP(V1Host(), ColumnAnswers(10), results); }),
+              std::min(SingleRequestTime(), PdDeviceDeadlines::sc_snmpPastEndTime) + SingleRequestTime() +
+                  std::chrono::seconds(1));
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(read.Failure(), PdDeviceFailure_e::NoAnswer);
+    EXPECT_TRUE(results.empty());
+}
+
+// Each failure says why: the name, silence, garbage, a version 3 user's wrong key. A session that
+// cannot be opened, silence and garbage mark the host; a refusal of the credentials is an answer
+// and does not.
+TEST_F(SnmpFaults, AFailedRequestTellsItsReason)
+{
+    const PdSnmpV3User* user = m_device->V3User("shaaes");
+    ASSERT_NE(user, nullptr);
+    PdSnmpHost wrongKey = V3Host(*user);
+    wrongKey.authPassword += "x";
+    const PdSnmpHost unresolvable = V1Host(std::string(64, 'x') + ".invalid");
+    const struct {
+        const char* name;
+        PdFaultServer::Kind kind;
+        PdSnmpHost host;
+        PdDeviceFailure_e reason;
+        bool hostMarked;
+        std::chrono::milliseconds bound;
+    } cases[] = {
+        {"name", PdFaultServer::Kind::Late, unresolvable, PdDeviceFailure_e::NameNotFound, true,
+         std::chrono::milliseconds(1000)},
+        {"silence", PdFaultServer::Kind::Silent, V1Host(), PdDeviceFailure_e::NoAnswer, true,
+         SingleRequestTime() + std::chrono::seconds(1)},
+        {"garbage", PdFaultServer::Kind::Garbage, V1Host(), PdDeviceFailure_e::NotProtocol, true,
+         SingleRequestTime() + std::chrono::seconds(1)},
+        {"version 3 key", PdFaultServer::Kind::Late, wrongKey, PdDeviceFailure_e::CredentialsRefused, false,
+         SingleRequestTime() + std::chrono::seconds(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_fault.Stop();
+        Put(c.kind);
+        HostManager::SetValidState(c.host.host, true);
+        const PdDeviceAccess read;
+        int value = 0;
+        bool answered = true;
+        EXPECT_LE(Timed([&] { answered = HostManager::GetSNMPInt(c.host, sc_ifNumber, value); }), c.bound);
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(read.Failure(), c.reason);
+        EXPECT_EQ(HostManager::IsHostValid(c.host.host), !c.hostMarked);
+        if (c.hostMarked) {
+            // The next request is skipped and tells the same reason, without traffic.
+            const std::size_t before = m_fault.Requests();
+            const PdDeviceAccess again;
+            EXPECT_FALSE(HostManager::GetSNMPInt(c.host, sc_ifNumber, value));
+            EXPECT_EQ(again.Failure(), c.reason);
+            EXPECT_EQ(m_fault.Requests(), before);
+        }
+        HostManager::SetValidState(c.host.host, true);
+    }
+    // The user's corrected password counts from the next query on, and a wrong one again after it:
+    // each session takes the keys of the settings as they are.
+    m_fault.Stop();
+    PdSetDeviceTestPorts({{161, m_device->SnmpPort()}});
+    int interfaces = 0;
+    EXPECT_TRUE(HostManager::GetSNMPInt(V3Host(*user), sc_ifNumber, interfaces));
+    EXPECT_FALSE(HostManager::GetSNMPInt(wrongKey, sc_ifNumber, interfaces));
+}
+
+// A deadline cuts a request short; it says nothing of the printer, which is not marked, and every
+// request after it fails at once.
+TEST_F(SnmpFaults, TheDeadlineCutsARequestShortAndStopsTheNext)
+{
+    Put(PdFaultServer::Kind::Silent);
+    const PdDeviceAccess gather(std::chrono::milliseconds(1500));
+    int value = 0;
+    const std::chrono::milliseconds took = Timed([&] { EXPECT_FALSE(HostManager::GetSNMPInt(V1Host(), sc_ifNumber, value)); });
+    EXPECT_GE(took, std::chrono::milliseconds(1400));
+    EXPECT_LE(took, std::chrono::milliseconds(2500));
+    EXPECT_EQ(gather.Failure(), PdDeviceFailure_e::Deadline);
+    EXPECT_TRUE(HostManager::IsHostValid(sc_host));
+    const std::size_t before = m_fault.Requests();
+    PdSnmpBindings_t results;
+    EXPECT_LE(Timed([&] { EXPECT_FALSE(HostManager::GetSNMP(V1Host(), ColumnAnswers(120), results)); }),
+              std::chrono::milliseconds(200));
+    EXPECT_EQ(m_fault.Requests(), before);
+}
+
+// Answers that come a second late, or three, are still answers: each request waits for its first
+// try's answer through the library's retries.
+TEST_F(SnmpFaults, LateAnswersAreTaken)
+{
+    for (const int late : {1000, 3000}) {
+        SCOPED_TRACE(late);
+        m_fault.Stop();
+        Put(PdFaultServer::Kind::Late, late);
+        int interfaces = 0;
+        const std::chrono::milliseconds took =
+            Timed([&] { EXPECT_TRUE(HostManager::GetSNMPInt(V1Host(), sc_ifNumber, interfaces)); });
+        EXPECT_EQ(interfaces, 3);
+        EXPECT_LE(took, std::chrono::milliseconds(late + 1000));
+    }
+}
+
+// The first query of a process starts net-snmp: it reads no MIB and writes nothing to standard
+// error (where a library without a log handler writes every "Cannot find module" of its default
+// modules). Runs in a process of its own, so that this query is the first.
+TEST(SnmpFirstUse, TheLibraryStartsWithoutMibsAndSilently)
+{
+    PdTestDevice* device = PdTestDevice::Get();
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->Reset());
+    PdRouteToTestDevice(*device);
+    char path[] = "/tmp/pd-snmp-first-use-XXXXXX";
+    const int captured = mkstemp(path);
+    ASSERT_GE(captured, 0);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(dup2(captured, STDERR_FILENO), 0);
+    PdSnmpHost host;
+    host.host = sc_host;
+    host.community = device->Community();
+    int interfaces = 0;
+    const bool read = HostManager::GetSNMPInt(host, sc_ifNumber, interfaces);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(captured);
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::remove(path);
+    PdUnrouteTestDevice();
+    EXPECT_TRUE(read);
+    EXPECT_EQ(interfaces, 3);
+    EXPECT_EQ(text.str(), "");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "device/tray_media_reader.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "device/engine_presence.h"
 #include "device/tests/device_fixture.h"
+#include "tests/support/test_device/fault_server.h"
 
 namespace {
 
@@ -350,6 +352,34 @@ TEST_F(TrayMediaRead, WithoutTheEngineNothingIsAskedAndTheTraysStay)
     // The printer is left alone for a while: the next read costs nothing.
     EXPECT_FALSE(PdReadTrayMedia(Host(), Options(PdPaperSources_ZV_219_ZV_211), data));
     EXPECT_EQ(m_device->SnmpRequestsLogged() - before, 1u);
+}
+
+// The engine answers, then the agent falls silent: the media query's three batches (126 objects for
+// every tray) go unanswered, and no tray is reported, not twelve empty ones. Each batch the library
+// hands back when the session closes finds its own request.
+TEST_F(TrayMediaRead, AReadThatStopsAfterTheEngineReportsNoTray)
+{
+    PdFaultServer silent;
+    PdFaultServer::Setup setup;
+    setup.kind = PdFaultServer::Kind::AnswerThenSilent;
+    setup.target = m_device->SnmpPort();
+    setup.requests = 1;
+    std::string error;
+    ASSERT_TRUE(silent.Start(setup, error)) << error;
+    PdSetDeviceTestPorts({{161, silent.Port()}});
+    PdAdditionalTrayData data;
+    data.trays[0].mediaType = {true, PdMediaTypeAuto_Fine};
+    const PdInstallableOptions options = Options(PdPaperSources_ZV_218_217_217_ZV_211, PdPostInserter_ZV_220);
+    ASSERT_EQ(Batches(PdGetTrayQueryRequests(PdTrayQuery_e::Media, PdChooseTrays(options))), 3u);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(PdReadTrayMedia(Host(), options, data));
+    EXPECT_LE(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(PdGetSnmpWaitBudget(3)) + std::chrono::seconds(1));
+    EXPECT_EQ(data.trays[0].mediaType, std::make_pair(true, std::uint32_t{PdMediaTypeAuto_Fine}));
+    for (const PdAdditionalTrayData::TrayData& tray : data.trays) {
+        EXPECT_FALSE(tray.targetPaperSize.first);
+        EXPECT_FALSE(tray.paperProfileIndex.first);
+    }
 }
 
 }  // namespace

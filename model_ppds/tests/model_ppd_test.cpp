@@ -10,18 +10,23 @@
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_option_codes.h"
 #include "core/text_table/text_table.h"
+#include "filter/job_option_mapping.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_locales.h"
 #include "util/text/utf8_converter.h"
 
+#include <cups/cups.h>
 #include <cups/ppd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +142,11 @@ TEST(ModelPpd, TheOptionsFollowTheDriversKeywords)
         expected.push_back(entry.first);
         if (entry.first == "PageSize")
             expected.push_back("PageRegion");
+        // The print system's names for the sides and the media type follow the driver's options.
+        if (entry.first == "QXBinding")
+            expected.push_back("Duplex");
+        if (entry.first == "QXMediaType")
+            expected.push_back("MediaType");
     }
     expected.push_back("QXOffset");
 
@@ -153,7 +163,7 @@ TEST(ModelPpd, TheOptionsFollowTheDriversKeywords)
         }
     }
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(expected.size(), 83u + 2u);
+    EXPECT_EQ(expected.size(), 83u + 4u);
     const ppd_option_t* defaultDuplex = ppdFindOption(ppd.get(), "QXOpDefaultDuplex");
     ASSERT_NE(defaultDuplex, nullptr);
     ASSERT_EQ(defaultDuplex->num_choices, 2);
@@ -161,7 +171,8 @@ TEST(ModelPpd, TheOptionsFollowTheDriversKeywords)
     EXPECT_STREQ(defaultDuplex->choices[1].choice, "Off");
 }
 
-// The default record's choices, metric on every machine; "Unknown" where its choice has no code.
+// The default record's choices, metric on every machine; the printer's own tray choice, which the
+// driver writes no code for, as "Auto"; the print system's duplex and media type as the driver's.
 TEST(ModelPpd, TheDefaultsAreTheDefaultRecordsChoices)
 {
     PdPpdCodes_t pairs;
@@ -170,8 +181,11 @@ TEST(ModelPpd, TheDefaultsAreTheDefaultRecordsChoices)
     EXPECT_EQ(pairs.back().first, "QXOffset");
     pairs.emplace_back("PageSize", "A4");
     pairs.emplace_back("PageRegion", "A4");
-    pairs.emplace_back("InputSlot", "Unknown");
+    pairs.emplace_back("InputSlot", "Auto");
     pairs.emplace_back("QXOpDefaultDuplex", "On");
+    // 2-sided, bound left by default: the long edge.
+    pairs.emplace_back("Duplex", "DuplexNoTumble");
+    pairs.emplace_back("MediaType", "NoSet");
     for (const PdModelPpdFile& file : sc_modelPpdFiles) {
         const Ppd_t ppd = OpenBuilt(file);
         ASSERT_NE(ppd, nullptr);
@@ -186,7 +200,27 @@ TEST(ModelPpd, TheDefaultsAreTheDefaultRecordsChoices)
     }
 }
 
-// Every size with dimensions and a 12-point margin; the code sets the page device to it.
+namespace {
+
+// The name the print system gives a size of the PPD (as its PPD cache does): the standard size
+// its dimensions are, else one of its own from the dimensions.
+std::string PrintSystemNameOf(const ppd_size_t& size)
+{
+    const int width = PWG_FROM_POINTS(size.width);
+    const int length = PWG_FROM_POINTS(size.length);
+    const pwg_media_t* standard = pwgMediaForSize(width, length);
+    if (standard != nullptr && std::strncmp(standard->pwg, "custom_", 7) != 0)
+        return standard->pwg;
+    char name[128];
+    pwgFormatSizeName(name, sizeof name, "custom", nullptr, width, length, nullptr);
+    return name;
+}
+
+}  // namespace
+
+// Every size with dimensions and a 12-point margin; the code sets the page device to the size's
+// points. The print system's name for each is a valid one, as IPP clients check it: a standard
+// size's, or for the others dimensions in whole millimetres within half a millimetre of the size.
 TEST(ModelPpd, EveryPageSizeHasItsDimensionsAndCode)
 {
     const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[0]);
@@ -195,16 +229,30 @@ TEST(ModelPpd, EveryPageSizeHasItsDimensionsAndCode)
     ASSERT_NE(pageSize, nullptr);
     EXPECT_EQ(pageSize->num_choices, static_cast<int>(sc_pageSizeTableRows));
     EXPECT_EQ(ppd->num_sizes, static_cast<int>(sc_pageSizeTableRows));
+    // The names' pattern of IPP's media sizes (ipp-2.0.test's MEDIA_REGEX, one size).
+    const std::regex pwgName("^((custom|na|asme|roc|oe|roll)_[a-z0-9][-a-z0-9]*_([1-9][0-9]*(\\.[0-9]*[1-9])?|0\\.[0-9]*"
+                             "[1-9])x([1-9][0-9]*(\\.[0-9]*[1-9])?|0\\.[0-9]*[1-9])in|(custom|iso|jis|jpn|prc|om|roll)_"
+                             "[a-z0-9][-a-z0-9]*_([1-9][0-9]*(\\.[0-9]*[1-9])?|0\\.[0-9]*[1-9])x([1-9][0-9]*(\\.[0-9]*"
+                             "[1-9])?|0\\.[0-9]*[1-9])mm)$");
+    std::set<std::string> inMillimetres;
     for (const PDLPageSize2Size& row : pageSize2SizeMap) {
         const char* name = DtPageSize::GetFeatureData().options[row.pageSize].languages.ppdCode;
         const ppd_size_t* size = ppdPageSize(ppd.get(), name);
         ASSERT_NE(size, nullptr) << name;
-        EXPECT_EQ(size->width, static_cast<float>(row.widthPoints)) << name;
-        EXPECT_EQ(size->length, static_cast<float>(row.heightPoints)) << name;
+        const std::string pwg = PrintSystemNameOf(*size);
+        EXPECT_TRUE(std::regex_match(pwg, pwgName)) << name << ": " << pwg;
+        if (size->width != static_cast<float>(row.widthPoints) || size->length != static_cast<float>(row.heightPoints)) {
+            inMillimetres.insert(name);
+            EXPECT_EQ(pwg.rfind("custom_", 0), 0u) << name << ": " << pwg;
+            EXPECT_EQ(PWG_FROM_POINTS(size->width) % 100, 0) << name;
+            EXPECT_EQ(PWG_FROM_POINTS(size->length) % 100, 0) << name;
+            EXPECT_NEAR(PWG_FROM_POINTS(size->width) * 10.0, row.widthMicrometres, 500.0) << name;
+            EXPECT_NEAR(PWG_FROM_POINTS(size->length) * 10.0, row.heightMicrometres, 500.0) << name;
+        }
         EXPECT_EQ(size->left, 12.0f);
         EXPECT_EQ(size->bottom, 12.0f);
-        EXPECT_EQ(size->right, size->width - 12.0f) << name;
-        EXPECT_EQ(size->top, size->length - 12.0f) << name;
+        EXPECT_NEAR(size->right, size->width - 12.0f, 0.005f) << name;
+        EXPECT_NEAR(size->top, size->length - 12.0f, 0.005f) << name;
         char code[96];
         std::snprintf(code, sizeof code, "<</PageSize [%.0f %.0f]>> setpagedevice", row.widthPoints, row.heightPoints);
         for (const char* keyword : {"PageSize", "PageRegion"}) {
@@ -213,45 +261,218 @@ TEST(ModelPpd, EveryPageSizeHasItsDimensionsAndCode)
             EXPECT_STREQ(choice->code, code) << keyword << " " << name;
         }
     }
+    // Whole points give these no valid name: 8K and 16K are no standard size, A4 with its 12.7 mm
+    // tab none either.
+    EXPECT_EQ(inMillimetres, (std::set<std::string>{"8K", "16K", "OVA4Tab1"}));
+    const ppd_size_t* eightK = ppdPageSize(ppd.get(), "8K");
+    ASSERT_NE(eightK, nullptr);
+    EXPECT_EQ(PrintSystemNameOf(*eightK), "custom_270x390mm_270x390mm");
     const ppd_choice_t* staple = ppdFindChoice(ppdFindOption(ppd.get(), "QXStaple"), "None");
     ASSERT_NE(staple, nullptr);
     EXPECT_STREQ(staple->code, "% QXStaple None");
 }
 
-// Labels and choice names in the text table's US English; a choice without a text keeps its name.
+// Labels and choice names in the text table's US English, as a label shows out of its panel; a
+// two-state choice without a text of its own reads as off or on.
 TEST(ModelPpd, TheTextsAreTheTablesUsEnglish)
 {
     const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[1]);
     ASSERT_NE(ppd, nullptr);
+    const auto shown = [](PdTextId_t id) { return UsEnglish(PdTextTable::GetFeatureInfoLocId(id)); };
     const struct {
         const char* keyword;
-        PdTextId_t label;
+        std::string label;
     } labels[] = {
-        {"PageSize", DtPageSize::GetFeatureData().labelTextId},
-        {"PageRegion", DtPageSize::GetFeatureData().labelTextId},
-        {"QXDuplex", DtDuplex::GetFeatureData().labelTextId},
-        {"QXCollate", DtCollate::GetFeatureData().labelTextId},
-        {"QXOffset", gc_dfOffset.labelTextId},
-        {"QXCbJobInfoLines", DtNumLines::GetFeatureData().labelTextId},
-        {"QXRotate180", DtRotate180::GetFeatureData().labelTextId},  // beyond ASCII
+        {"PageSize", shown(DtPageSize::GetFeatureData().labelTextId)},
+        {"PageRegion", shown(DtPageSize::GetFeatureData().labelTextId)},
+        {"QXDuplex", shown(DtDuplex::GetFeatureData().labelTextId)},
+        {"QXCollate", shown(DtCollate::GetFeatureData().labelTextId)},
+        {"QXOffset", shown(gc_dfOffset.labelTextId)},
+        {"QXCbJobInfoLines", shown(DtNumLines::GetFeatureData().labelTextId)},
+        {"QXRotate180", shown(DtRotate180::GetFeatureData().labelTextId)},  // beyond ASCII
+        // The texts the table shows out of the panel: qualified by their group.
+        {"QXCbSwRipDate", "(Printed Items) Date/Time"},
+        {"QXDateColor", "(Date/Time) Color"},
+        // Qualified here: what the definitions leave without a label or give two options.
+        {"QXMediaType", "(Paper) Type"},
+        {"QXMediaColor", "(Paper) Color"},
+        {"QXOpDefaultDuplex", "(Device Options) 2-Sided"},
+        {"QXFrontCoverPrinted", "(Front Cover Tray) Print"},
+        {"QXBackCoverPrinted", "(Back Cover Tray) Print"},
+        {"QXCbSwPrinterName", "(Printed Items) Printer Name"},
+        {"QXCbSwModelName", "(Printed Items) Model Name"},
+        {"QXDateStamp", "(Stamp) Date/Time"},
+        {"Duplex", "(General) 2-Sided"},
+        {"MediaType", "(General) Type"},
+        {"Resolution", "Resolution"},
     };
     for (const auto& label : labels) {
         const ppd_option_t* option = ppdFindOption(ppd.get(), label.keyword);
         ASSERT_NE(option, nullptr) << label.keyword;
-        ASSERT_FALSE(UsEnglish(label.label).empty()) << label.keyword;
-        EXPECT_EQ(option->text, UsEnglish(label.label)) << label.keyword;
+        ASSERT_FALSE(label.label.empty()) << label.keyword;
+        EXPECT_EQ(option->text, label.label) << label.keyword;
     }
-    const ppd_choice_t* tabloid = ppdFindChoice(ppdFindOption(ppd.get(), "PageSize"), "OVTabloid");
-    ASSERT_NE(tabloid, nullptr);
-    EXPECT_EQ(tabloid->text, UsEnglish(DtPageSize::GetFeatureData().options[PdPageSize_Tabloid].textId));
-    // A colon would end the translation in the file: it is written in hexadecimal.
-    const ppd_choice_t* twelveHours = ppdFindChoice(ppdFindOption(ppd.get(), "QXTimeStyle"), "12H");
-    ASSERT_NE(twelveHours, nullptr);
+    const struct {
+        const char* keyword;
+        const char* choice;
+        std::string text;
+    } choices[] = {
+        {"PageSize", "OVTabloid", UsEnglish(DtPageSize::GetFeatureData().options[PdPageSize_Tabloid].textId)},
+        // A colon would end the translation in the file: it is written in hexadecimal.
+        {"QXTimeStyle", "12H", UsEnglish(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId)},
+        {"QXCollate", "Sort", UsEnglish(DtCollate::GetFeatureData().options[PdCollate_Sort].textId)},
+        {"QXOffset", "True", "On"},
+        {"QXDuplex", "False", "Off"},
+        {"QXOutputOrder", "FaceUp", "On"},
+        {"QXOpDefaultDuplex", "Off", "Off"},
+        {"InputSlot", "Auto", "Auto"},
+        {"OutputBin", "ThirdPartyFinisherMiddle", "External Finisher"},
+        {"OutputBin", "ThirdPartyFinisher", "External Finisher (End of Configuration)"},
+        {"QXThirdPartyFinisherMode", "Terminal", "External Finisher (End of Configuration)"},
+        {"Duplex", "None", "Off"},
+        {"Duplex", "DuplexNoTumble", "Long Edge"},
+        {"Duplex", "DuplexTumble", "Short Edge"},
+        {"MediaType", "CoatedG", "Coated G"},
+        // The printing library keeps the name "Custom" for custom options: it reads the choice as
+        // "_Custom", the text stays.
+        {"QXMediaColor", "_Custom", "User Color"},
+    };
+    for (const auto& choice : choices) {
+        const ppd_choice_t* found = ppdFindChoice(ppdFindOption(ppd.get(), choice.keyword), choice.choice);
+        ASSERT_NE(found, nullptr) << choice.keyword << " " << choice.choice;
+        EXPECT_EQ(found->text, choice.text) << choice.keyword << " " << choice.choice;
+    }
     ASSERT_NE(UsEnglish(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId).find(':'), std::string::npos);
-    EXPECT_EQ(twelveHours->text, UsEnglish(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId));
-    const ppd_choice_t* sort = ppdFindChoice(ppdFindOption(ppd.get(), "QXCollate"), "Sort");
-    ASSERT_NE(sort, nullptr);
-    EXPECT_EQ(sort->text, UsEnglish(DtCollate::GetFeatureData().options[PdCollate_Sort].textId));
     EXPECT_EQ(gc_dfOffset.options[1].textId, sc_noTextId);
-    EXPECT_NE(ReadFile(sc_built + "/QAVX7700J.ppd").find("\n*QXOffset True: \"% QXOffset True\"\n"), std::string::npos);
+    EXPECT_NE(ReadFile(sc_built + "/QAVX7700J.ppd").find("\n*QXOffset True/On: \"% QXOffset True\"\n"), std::string::npos);
+}
+
+// What a user sees in lpoptions -l and the desktop print dialogs tells every option and choice
+// apart, in both files: each option and choice written with a text (the file's lines, as the
+// printing library puts the name where a text is missing), no two options of one label but the
+// page region, which repeats the page size as PPDs do and dialogs do not show, no two choices of
+// one text in an option, no bare "False" or "True", and every default one of its choices.
+TEST(ModelPpd, TheTextsTellEveryOptionAndChoiceApart)
+{
+    for (const PdModelPpdFile& file : sc_modelPpdFiles) {
+        const std::string text = ReadFile(sc_built + "/" + file.fileName);
+        std::istringstream lines(text);
+        std::string open;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("*OpenUI *", 0) == 0) {
+                open = line.substr(9, line.find_first_of("/:") - 9);
+                EXPECT_NE(line.find('/'), std::string::npos) << file.fileName << ": " << line;
+                EXPECT_EQ(line.find("/:"), std::string::npos) << file.fileName << ": " << line;
+            } else if (line.rfind("*CloseUI", 0) == 0) {
+                open.clear();
+            } else if (!open.empty() && line.rfind("*" + open + " ", 0) == 0) {
+                const std::string::size_type slash = line.find('/');
+                EXPECT_TRUE(slash != std::string::npos && slash < line.find(':') && line[slash + 1] != ':')
+                    << file.fileName << ": " << line;
+            }
+        }
+
+        const Ppd_t ppd = OpenBuilt(file);
+        ASSERT_NE(ppd, nullptr) << file.fileName;
+        std::map<std::string, std::string> byLabel;
+        int options = 0;
+        for (int g = 0; g < ppd->num_groups; ++g) {
+            for (int o = 0; o < ppd->groups[g].num_options; ++o) {
+                const ppd_option_t& option = ppd->groups[g].options[o];
+                ++options;
+                EXPECT_STRNE(option.text, "") << file.fileName << ": " << option.keyword;
+                if (std::strcmp(option.keyword, "PageRegion") == 0)
+                    EXPECT_STREQ(option.text, ppdFindOption(ppd.get(), "PageSize")->text);
+                else
+                    EXPECT_TRUE(byLabel.emplace(option.text, option.keyword).second)
+                        << file.fileName << ": " << option.keyword << " and " << byLabel[option.text] << " read "
+                        << option.text;
+                std::set<std::string> texts;
+                bool defaultFound = false;
+                for (int c = 0; c < option.num_choices; ++c) {
+                    const ppd_choice_t& choice = option.choices[c];
+                    EXPECT_TRUE(texts.insert(choice.text).second)
+                        << file.fileName << ": " << option.keyword << " has two choices " << choice.text;
+                    EXPECT_STRNE(choice.text, "False") << option.keyword;
+                    EXPECT_STRNE(choice.text, "True") << option.keyword;
+                    defaultFound = defaultFound || std::strcmp(choice.choice, option.defchoice) == 0;
+                }
+                EXPECT_TRUE(defaultFound) << file.fileName << ": " << option.keyword << " defaults to "
+                                          << option.defchoice;
+            }
+        }
+        EXPECT_EQ(options, 83 + 4 + 1) << file.fileName;
+    }
+}
+
+// The print system's mapping of IPP's job attributes: every finishing line names choices the file
+// offers; the sides' option has the print system's three choices, the media types' the driver's.
+TEST(ModelPpd, TheFilesMapIppsAttributesToTheDriversChoices)
+{
+    const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[0]);
+    ASSERT_NE(ppd, nullptr);
+    std::set<int> values;
+    for (const ppd_attr_t* line = ppdFindAttr(ppd.get(), "cupsIPPFinishings", nullptr); line != nullptr;
+         line = ppdFindNextAttr(ppd.get(), "cupsIPPFinishings", nullptr)) {
+        values.insert(std::atoi(line->spec));
+        std::istringstream words(line->value);
+        std::string keyword;
+        std::string choice;
+        int pairs = 0;
+        while (words >> keyword >> choice) {
+            ++pairs;
+            ASSERT_EQ(keyword.front(), '*') << line->spec;
+            EXPECT_NE(ppdFindChoice(ppdFindOption(ppd.get(), keyword.c_str() + 1), choice.c_str()), nullptr)
+                << line->spec << ": " << keyword << " " << choice;
+        }
+        EXPECT_GE(pairs, 1) << line->spec;
+    }
+    EXPECT_EQ(values.size(), sc_ippFinishingCount);
+    // Staple, punch, bind, saddle stitch, fold, trim and the corners and edges.
+    for (const int value : {4, 5, 7, 8, 10, 11, 20, 22, 28, 74, 93})
+        EXPECT_TRUE(values.count(value)) << value;
+    const ppd_attr_t* staple = ppdFindAttr(ppd.get(), "cupsIPPFinishings", "4");
+    ASSERT_NE(staple, nullptr);
+    EXPECT_STREQ(staple->text, "staple");
+    EXPECT_STREQ(staple->value, "*QXStaple 1Staple(Left)");
+
+    const ppd_option_t* sides = ppdFindOption(ppd.get(), "Duplex");
+    ASSERT_NE(sides, nullptr);
+    ASSERT_EQ(sides->num_choices, 3);
+    EXPECT_STREQ(sides->choices[0].choice, "None");
+    EXPECT_STREQ(sides->choices[1].choice, "DuplexNoTumble");
+    EXPECT_STREQ(sides->choices[2].choice, "DuplexTumble");
+    const ppd_option_t* mediaType = ppdFindOption(ppd.get(), "MediaType");
+    const ppd_option_t* driversMediaType = ppdFindOption(ppd.get(), "QXMediaType");
+    ASSERT_NE(mediaType, nullptr);
+    ASSERT_NE(driversMediaType, nullptr);
+    ASSERT_EQ(mediaType->num_choices, driversMediaType->num_choices);
+    for (int c = 0; c < mediaType->num_choices; ++c) {
+        EXPECT_STREQ(mediaType->choices[c].choice, driversMediaType->choices[c].choice);
+        EXPECT_STREQ(mediaType->choices[c].text, driversMediaType->choices[c].text);
+    }
+    EXPECT_STREQ(ppdFindOption(ppd.get(), "InputSlot")->choices[0].choice, "Auto");
+}
+
+// What the print system hands the filter for an IPP finishing (the line's choices) is what the
+// filter reads the finishings attribute as, which it does as well: the lines are the filter's
+// finishings with choices, each under its IPP value.
+TEST(ModelPpd, TheFinishingsAreTheOnesTheFilterReads)
+{
+    std::map<std::string, std::string> filters;
+    for (const PdIppAttributeRow& row : PdIppAttributeRows()) {
+        if (std::string(row.attribute) != "finishings" || row.choices.empty())
+            continue;
+        std::string choices;
+        for (const PdPpdCode_t& choice : row.choices)
+            choices += (choices.empty() ? "*" : " *") + choice.first + " " + choice.second;
+        filters[row.value] = choices;
+    }
+    std::map<std::string, std::string> lines;
+    for (std::size_t index = 0; index < sc_ippFinishingCount; ++index) {
+        const PdIppFinishing& finishing = sc_ippFinishings[index];
+        lines[finishing.name] = finishing.choices;
+        EXPECT_EQ(ippEnumValue("finishings", finishing.name), finishing.value) << finishing.name;
+    }
+    EXPECT_EQ(lines, filters);
 }

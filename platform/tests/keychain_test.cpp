@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scoped_environment_variable.h"
+#include "tests/support/test_keyring.h"
+
+#include <chrono>
 
 // Runs inside a private session bus with an unlocked test keyring (run_with_test_keyring.sh).
 namespace {
@@ -157,6 +160,76 @@ TEST_F(KeyChainUnavailableTest, EveryCallFailsAsNotAvailable)
     EXPECT_FALSE(keyChain.SetPassword(std::string("alice"), std::string("secret")));
     EXPECT_FALSE(keyChain.StorePasswordKeyChain("alice", "secret"));
     EXPECT_EQ(keyChain.RemovePassword(std::string("alice")), errSecNotAvailable);
+}
+
+}  // namespace
+
+namespace {
+
+// What a call may take without a prompt: the bus answers at once.
+constexpr std::chrono::seconds sc_noPrompt{10};
+
+template <class Call>
+bool AnswersAtOnce(Call call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::steady_clock::now() - start < sc_noPrompt;
+}
+
+// A desktop whose Secret Service has no default keyring (run_with_test_keyring.sh with
+// PD_TEST_KEYRING=missing): nothing is found, nothing is stored, and no call waits for a prompt to
+// make the keyring.
+TEST(KeyChainMissingTest, WithoutADefaultKeyringNothingIsStoredAndNothingWaits)
+{
+    const TlMacKeyChain keyChain("ORVANTI_X7700_Test");
+    std::string password = "kept";
+    EXPECT_TRUE(AnswersAtOnce([&] {
+        EXPECT_FALSE(keyChain.SetPassword(std::string("alice"), std::string("secret")));
+        EXPECT_FALSE(keyChain.StorePasswordKeyChain("alice", "secret"));
+        EXPECT_EQ(keyChain.GetPassword(std::string("alice"), password), errSecItemNotFound);
+        EXPECT_EQ(keyChain.RemovePassword(std::string("alice")), errSecItemNotFound);
+    }));
+    EXPECT_EQ(password, "kept");
+}
+
+// The default keyring locked after an item was stored (a run of its own: it stays locked): the
+// item is reported as locked, no password comes back or goes in, nothing is removed, and no call
+// waits for the prompt that would unlock it.
+class KeyChainLockedTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const TlMacKeyChain keyChain("ORVANTI_X7700_Test");
+        if (!keyChain.SetPassword(std::string("alice"), std::string("first")))
+            s_failure = "the item could not be stored before the keyring was locked";
+        else
+            s_failure = PdLockTestKeyring();
+    }
+    void SetUp() override { ASSERT_EQ(s_failure, ""); }
+
+    static std::string s_failure;
+};
+std::string KeyChainLockedTest::s_failure;
+
+TEST_F(KeyChainLockedTest, ALockedKeyringIsReportedAndNeverWaitedFor)
+{
+    const TlMacKeyChain keyChain("ORVANTI_X7700_Test");
+    std::string password = "kept";
+    SecKeychainItemRef item = nullptr;
+    EXPECT_TRUE(AnswersAtOnce([&] {
+        EXPECT_EQ(keyChain.GetPassword(std::string("alice"), password, &item), errSecInteractionNotAllowed);
+        EXPECT_FALSE(keyChain.SetPassword(std::string("alice"), std::string("second")));
+        EXPECT_FALSE(keyChain.SetPassword(std::string("bob"), std::string("new")));
+        EXPECT_FALSE(keyChain.StorePasswordKeyChain("bob", "new"));
+        EXPECT_EQ(keyChain.RemovePassword(std::string("alice")), errSecInteractionNotAllowed);
+        EXPECT_EQ(keyChain.GetPassword(std::string("bob"), password), errSecItemNotFound);
+    }));
+    EXPECT_EQ(password, "kept");
+    EXPECT_EQ(item, nullptr);
+    wxString text = L"kept";
+    EXPECT_EQ(keyChain.GetPassword(wxString(L"alice"), text), errSecInteractionNotAllowed);
+    EXPECT_TRUE(text.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,6 +251,50 @@ TEST(PeerLink, RequestsBetweenCallsAreHandledFromTheMainContext)
     while (deaths == 0 && std::chrono::steady_clock::now() < second)
         g_main_context_iteration(nullptr, FALSE);
     EXPECT_EQ(deaths, 1);
+}
+
+// A peer may answer a call and ask something of its own at once: the request, read together with
+// the reply, is handled from the main context although nothing more arrives on the socket.
+TEST(PeerLink, ARequestThatCameBehindACallsReplyIsHandledFromTheMainContext)
+{
+    int sockets[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
+    PdPeerLink dialog(sockets[0]);
+    int raised = 0;
+    dialog.SetRequestHandler([&raised](const PdPeerMessage& request) {
+        raised += request.method == PdPeerMethod_e::RaiseUI ? 1 : 0;
+        return std::vector<PdPeerField>{PdPeerField::Nil()};
+    });
+    dialog.WatchOnMainContext();
+    // The peer reads the call, then sends its reply and its own request in one piece.
+    std::thread peer([socket = sockets[1]] {
+        char buffer[256];
+        pollfd entry{socket, POLLIN, 0};
+        if (::poll(&entry, 1, 5000) <= 0 || ::recv(socket, buffer, sizeof buffer, 0) <= 0)
+            return;
+        PdPeerMessage reply;
+        reply.method = PdPeerMethod_e::Reply;
+        reply.fields.push_back(PdPeerField::Text("q"));
+        PdPeerMessage raise;
+        raise.method = PdPeerMethod_e::RaiseUI;
+        raise.fields.push_back(PdPeerField::Integer(0));
+        const std::string both = PdEncodePeerMessage(reply) + PdEncodePeerMessage(raise);
+        ::send(socket, both.data(), both.size(), MSG_NOSIGNAL);
+    });
+    PdPeerMessage reply;
+    const bool answered = dialog.Call(PdPeerMethod_e::GetPrinterId, {}, reply, 5s);
+    peer.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(raised, 0) << "not inside the call";
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (raised == 0 && std::chrono::steady_clock::now() < deadline)
+        g_main_context_iteration(nullptr, FALSE);
+    EXPECT_EQ(raised, 1);
+    // Its answer went back.
+    pollfd entry{sockets[1], POLLIN, 0};
+    EXPECT_GT(::poll(&entry, 1, 5000), 0);
+    EXPECT_TRUE(dialog.IsAlive());
+    ::close(sockets[1]);
 }
 
 class PeerFolderTest : public ::testing::Test {

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs a test program inside a private D-Bus session whose Secret Service is a keyring daemon
 # unlocked with a test password in a temporary home; the daemon, the bus and the home are gone
-# when the program has ended. Bounded in time as a whole.
+# when the program has ended. Bounded in time as a whole. With PD_TEST_KEYRING=missing the daemon
+# starts without any keyring of its own, as on a desktop where none was ever made: nothing has the
+# default alias.
 set -u
 if [ "${PD_IN_TEST_KEYRING:-}" != 1 ]; then
   PD_IN_TEST_KEYRING=1 exec timeout -k 5 100 dbus-run-session -- "$0" "$@"
@@ -12,7 +14,11 @@ export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
   XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-printf '%s' 'pd-test-keyring' | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+if [ "${PD_TEST_KEYRING:-}" = missing ]; then
+  gnome-keyring-daemon --foreground --components=secrets </dev/null >/dev/null 2>&1 &
+else
+  printf '%s' 'pd-test-keyring' | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+fi
 daemon=$!
 tries=0
 until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \

@@ -4,17 +4,21 @@
 // button could not show the dialog, and the options a job would be given, every text value of the
 // print settings as one CUPS job option. In its queue form it works for a print queue as a print
 // dialog does: the queue's PPD comes from the print scheduler as a temporary copy, and the job is
-// printed: a small PostScript page sent to the queue with those options.
+// printed with those options: the named files as the job's documents (whatever the queue accepts:
+// PostScript, PDF, text, images), or without a file a small PostScript page of its own.
 //
 // Usage: print_panel_host [-l panel library] [-p paper,ppd paper name,width,height] [-c] [-r]
 //                         [-n copies] ppd [key=value ...]
 //        print_panel_host -q queue [-h server[:port]] [-t title] [other options as above] [key=value ...]
+//                         [--] [file ...]
+//   In the queue form the print settings (key=value) come first; the first argument that is none,
+//   or every argument after "--", is a file to print.
 //   -p  the page format's paper (points); the PPD's default page size without it
 //   -c  the paper is a custom paper; -r  reverse landscape
 //   -q  the queue; -h  its print scheduler (the printing library's default without it);
 //   -t  the job's title
-// Exit codes: 0 done, 1 bad arguments or PPD, 2 no panel library, 3 no panel for this queue,
-// 4 the job could not be printed.
+// Exit codes: 0 done, 1 bad arguments, PPD or a file that cannot be read, 2 no panel library, 3 no
+// panel for this queue, 4 the job could not be printed.
 
 #include "core/ppd/queue_ppd.h"
 #include "platform/helper_start.h"
@@ -26,7 +30,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -91,7 +99,7 @@ int Usage()
     std::fprintf(stderr, "usage: print_panel_host [-l library] [-p name,ppd name,width,height] [-c] [-r] "
                          "[-n copies] ppd [key=value ...]\n"
                          "       print_panel_host -q queue [-h server] [-t title] [options as above] "
-                         "[key=value ...]\n");
+                         "[key=value ...] [--] [file ...]\n");
     return 1;
 }
 
@@ -110,23 +118,70 @@ constexpr char sc_testPage[] = "%!PS-Adobe-3.0\n"
                                "%%Trailer\n"
                                "%%EOF\n";
 
-// Prints the page on the queue with the options; the job's id, 0 when it was not printed.
-int PrintTestPage(const std::string& queue, const std::string& title, int count, cups_option_t* options)
+// One document of the job: its name, its type for the scheduler and its bytes.
+struct Document {
+    std::string name;
+    const char* format;
+    std::string bytes;
+};
+
+// The file's bytes; false with the reason when it cannot be read whole.
+bool ReadDocument(const std::string& path, Document& document, std::string& error)
 {
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), count, options);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    document.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        error = "read error";
+        return false;
+    }
+    const std::string::size_type slash = path.rfind('/');
+    document.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // The scheduler tells the file's type from its content, as it does for lp.
+    document.format = CUPS_FORMAT_AUTO;
+    return true;
+}
+
+// Prints the documents on the queue as one job with the options, as many copies as asked for (the
+// print system's own number, as a print dialog hands the copy count to the job); the job's id, 0
+// when it was not printed (a job begun is cancelled).
+int PrintDocuments(const std::string& queue, const std::string& title, const std::vector<Document>& documents,
+                   int count, cups_option_t* options, long long copies)
+{
+    struct JobOptions {
+        int count = 0;
+        cups_option_t* options = nullptr;
+        ~JobOptions() { cupsFreeOptions(count, options); }
+    } jobOptions;
+    for (int index = 0; index < count; ++index)
+        jobOptions.count = cupsAddOption(options[index].name, options[index].value, jobOptions.count,
+                                         &jobOptions.options);
+    if (copies >= 1)
+        jobOptions.count = cupsAddOption("copies", std::to_string(copies).c_str(), jobOptions.count,
+                                         &jobOptions.options);
+    const int job =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), jobOptions.count, jobOptions.options);
     if (job <= 0)
         return 0;
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_POSTSCRIPT, 1)
-        != HTTP_STATUS_CONTINUE) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
-        return 0;
-    }
-    const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, sc_testPage, sizeof sc_testPage - 1)
-                         == HTTP_STATUS_CONTINUE;
-    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) == IPP_STATUS_OK;
-    if (!written || !finished) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
-        return 0;
+    for (std::size_t index = 0; index < documents.size(); ++index) {
+        const Document& document = documents[index];
+        const int last = index + 1 == documents.size() ? 1 : 0;
+        if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, document.name.c_str(), document.format, last)
+            != HTTP_STATUS_CONTINUE) {
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+            return 0;
+        }
+        const bool written = document.bytes.empty() ||
+                             cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.bytes.data(), document.bytes.size())
+                                 == HTTP_STATUS_CONTINUE;
+        const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) == IPP_STATUS_OK;
+        if (!written || !finished) {
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+            return 0;
+        }
     }
     return job;
 }
@@ -186,13 +241,32 @@ int main(int argc, char** argv)
     }
 
     PmPrintSettings settings;
+    std::vector<Document> documents;
+    bool filesBegun = false;
     for (int index = optind; index < argc; ++index) {
-        const std::string pair = argv[index];
-        const std::string::size_type equals = pair.find('=');
+        const std::string argument = argv[index];
+        const std::string::size_type equals = argument.find('=');
+        if (queueForm && !filesBegun && argument == "--") {
+            filesBegun = true;
+            continue;
+        }
+        filesBegun = filesBegun || (queueForm && (equals == std::string::npos || equals == 0));
+        if (filesBegun) {
+            Document document;
+            std::string error;
+            if (!ReadDocument(argument, document, error)) {
+                std::fprintf(stderr, "print_panel_host: cannot read %s: %s\n", argument.c_str(), error.c_str());
+                return 1;
+            }
+            documents.push_back(std::move(document));
+            continue;
+        }
         if (equals == std::string::npos || equals == 0)
             return Usage();
-        settings.SetString(pair.substr(0, equals), pair.substr(equals + 1));
+        settings.SetString(argument.substr(0, equals), argument.substr(equals + 1));
     }
+    if (queueForm && documents.empty())
+        documents.push_back(Document{title, CUPS_FORMAT_POSTSCRIPT, std::string(sc_testPage, sizeof sc_testPage - 1)});
     if (copies >= 0) {
         const PmValue_t count(copies);
         settings.SetValue(sc_pmCopiesKey, &count);
@@ -265,7 +339,7 @@ int main(int argc, char** argv)
         std::printf("option: %s=%s\n", options[index].name, options[index].value);
     int status = 0;
     if (queueForm) {
-        const int job = PrintTestPage(queue, title, count, options);
+        const int job = PrintDocuments(queue, title, documents, count, options, copies);
         if (job > 0) {
             std::printf("job: %d\n", job);
         } else {

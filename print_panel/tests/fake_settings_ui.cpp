@@ -1,7 +1,8 @@
 // A stand-in for settings_ui in the panel's tests, built in three forms: the interface version
 // PD_FAKE_VERSION, with or without the run entry (PD_FAKE_WITH_RUN). Its dialog "applies" a record
 // that is too short, which the panel refuses, and then the panel's own record named "applied in
-// process".
+// process"; for a record named "fail the run" it applies nothing and its run fails, as a dialog
+// that cannot start does.
 #include "core/record/core_data.h"
 #include "platform/peer_server.h"
 
@@ -37,6 +38,9 @@ PD_FAKE_EXPORT bool com_talmo_ovrx_qav770_129_ui_runUI(com_talmo_ovrx_qav770_129
     ++ui->runs;
     std::optional<std::string> record;
     if (!server->SetDelegate() || !server->GetCoreData(record) || !record || record->size() != sizeof(PdCoreData))
+        return false;
+    static const char sc_failing[] = "fail the run";
+    if (std::memcmp(&(*record)[PdCoreDataMemberOf<DtFileName>::offset], sc_failing, sizeof sc_failing) == 0)
         return false;
     if (!server->SetCoreData(std::string(100, '\0')))
         return false;

@@ -290,6 +290,14 @@ TEST_F(SettingsHelperRun, TheButtonStartsWhatTheInstallationSays)
     ASSERT_EQ(symlink(PD_FAKE_SETTINGS_UI, PdGetSettingsUiLibrary(bundle.Path()).c_str()), 0);
     EXPECT_EQ(click(""), "applied in process");
     EXPECT_EQ(dialog.panel->PanelView()->settingsStatus, "");
+    // A run in process that fails (the dialog could not start) says so, and the record stays.
+    named.Member<DtFileName>().SetVal("fail the run");
+    EXPECT_EQ(click(""), "fail the run");
+    EXPECT_EQ(dialog.panel->PanelView()->settingsStatus,
+              PdPanelSettingsStartFailureText(usEnglish, PdSettingsStartFailure_Failed));
+    named.Member<DtFileName>().SetVal("kept");
+    EXPECT_EQ(click(""), "applied in process");
+    EXPECT_EQ(dialog.panel->PanelView()->settingsStatus, "") << "the line says nothing once a start worked";
 }
 
 // The button says why the dialog did not come: no helper where the installation names one, or a
@@ -331,6 +339,7 @@ TEST_F(SettingsHelperRun, TheButtonSaysWhyTheDialogCouldNotStart)
     EXPECT_EQ(PdSettingsStartFailureOf(PdInProcessRun_OtherVersion), PdSettingsStartFailure_OtherLibrary);
     EXPECT_EQ(PdSettingsStartFailureOf(PdInProcessRun_NoEntry), PdSettingsStartFailure_OtherLibrary);
     EXPECT_EQ(PdSettingsStartFailureOf(PdInProcessRun_Ran), PdSettingsStartFailure_None);
+    EXPECT_EQ(PdSettingsStartFailureOf(PdInProcessRun_Failed), PdSettingsStartFailure_Failed);
 }
 
 // A record from the other end of the pipe is stored only when whole, of this version, and

@@ -1,10 +1,11 @@
 // What the settings dialog costs a user, measured side by side in one run under the GUI tests' X
-// server, fonts and theme (tests/support/gui/):
-//   - its start as a program of its own up to the first painted main dialog with every panel made,
-//     against a minimal wxWidgets program that shows one frame (both started alternately, each
-//     reporting the monotonic clock of its first paint);
-//   - in this process, under the settings application: each panel's activation through its toolbar
-//     button, first (with the panel's set-up) and again (a switch), painted;
+// server, fonts and theme (tests/support/gui/), each figure printed against its target:
+//   - its start as a program of its own up to the first painted main dialog and to its main loop's
+//     first idle time after that paint, with the peak resident memory then, against a minimal
+//     wxWidgets program that shows one dialog of the same size with a label and OK and Cancel (both
+//     started alternately); then how long the idle steps that make the other panels block input;
+//   - in this process, under the settings application: each panel's first activation through its
+//     toolbar button (with the panel's set-up) and later switches, painted;
 //   - a whole-record intake with every panel bound;
 //   - the process's memory after 1000 changes through Set, each recorded by the automatic undo.
 // Not a test: run by scripts/run_benchmarks.sh, never by CTest.
@@ -37,18 +38,19 @@
 #include <cstring>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#ifndef PD_MINIMAL_WX_FRAME_PATH
-#define PD_MINIMAL_WX_FRAME_PATH "pd_minimal_wx_frame"
+#ifndef PD_MINIMAL_WX_DIALOG_PATH
+#define PD_MINIMAL_WX_DIALOG_PATH "pd_minimal_wx_dialog"
 #endif
 
 namespace {
 
 const char sc_dialogStartArgument[] = "--dialog-start";
 
-int s_starts = 5;     // of each program
+int s_starts = 9;     // of each program
 int s_intakes = 21;   // whole records taken in
 constexpr int sc_changes = 1000;
 
@@ -67,6 +69,11 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double Largest(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 long ResidentBytes()
 {
     long pages = 0;
@@ -79,37 +86,80 @@ long ResidentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+// The process's peak resident memory so far (VmHWM), in kB; 0 when unknown.
+long PeakResidentKilobytes()
+{
+    long peak = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::strncmp(line, "VmHWM:", 6) == 0 && std::sscanf(line + 6, "%ld", &peak) != 1)
+                peak = 0;
+        std::fclose(status);
+    }
+    return peak;
+}
+
 // ---- The settings dialog's start, in a process of its own ----
 
-// The application as settings_ui runs it alone (no peer, start mode 0), which reports its main
-// dialog's first paint and ends there.
+// The application as settings_ui runs it alone (no peer, start mode 0). It reports its main
+// dialog's first paint with the panels made by then, its main loop's first idle time after that
+// with the peak memory and the undo history then, and the idle steps until every panel is made;
+// it ends there.
 class FirstPaintApp : public PrinterDriverApp {
 public:
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() == wxEVT_PAINT && GetMainDialog() != nullptr) {
+        const long long now = MonotonicNanoseconds();
+        MainDialog* dialog = GetMainDialog();
+        if (m_stepStarted != 0 && event.GetEventType() == wxEVT_IDLE) {
+            // The dialog's idle handler is through once the next window hears of idle time (its
+            // children, after it); what the handler itself makes and lays out comes before.
+            m_longestStep = std::max(m_longestStep, now - m_stepStarted);
+            m_stepStarted = 0;
+            ++m_steps;
+        }
+        if (dialog != nullptr && event.GetEventType() == wxEVT_PAINT && m_painted == 0) {
             auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
-            if (window != nullptr && wxGetTopLevelParent(window) == GetMainDialog())
-                Report();
+            if (window != nullptr && wxGetTopLevelParent(window) == dialog) {
+                m_painted = now;
+                for (const MainDialogPanelData& row : dialog->GetPanelRows()) {
+                    m_creatable += wxClassInfo::FindClass(row.className) != nullptr ? 1 : 0;
+                    m_madeAtPaint += row.panel != nullptr ? 1 : 0;
+                }
+            }
+        } else if (dialog != nullptr && event.GetEventType() == wxEVT_IDLE && m_painted != 0) {
+            if (m_idle == 0) {
+                m_idle = now;
+                m_peakAtIdle = PeakResidentKilobytes();
+                m_undoAtIdle = static_cast<long>(GetModel().GetUndoHistory().size() * sizeof(PdAppModel::UpdateData));
+            }
+            if (event.GetEventObject() == dialog)
+                m_stepStarted = now;
+            else if (!dialog->HasPanelsToMake())
+                Report(now);
         }
         return PrinterDriverApp::FilterEvent(event);
     }
 
 private:
-    void Report()
+    void Report(long long now)
     {
-        const long long painted = MonotonicNanoseconds();
-        // Every panel the dialog can make was made before it was shown.
-        int made = 0;
-        int creatable = 0;
-        for (const MainDialogPanelData& row : GetMainDialog()->GetPanels()) {
-            creatable += wxClassInfo::FindClass(row.className) != nullptr ? 1 : 0;
-            made += row.panel != nullptr ? 1 : 0;
-        }
-        std::printf("painted %lld panels %d of %d\n", painted, made, creatable);
+        std::printf("painted %lld idle %lld hwm %ld undo %ld made %d of %d steps %d longest %lld all %lld\n", m_painted,
+                    m_idle, m_peakAtIdle, m_undoAtIdle, m_madeAtPaint, m_creatable, m_steps, m_longestStep, now);
         std::fflush(stdout);
-        _exit(made == creatable ? 0 : 1);  // the start is measured, not the end
+        _exit(0);  // the start is measured, not the end
     }
+
+    long long m_painted = 0;
+    long long m_idle = 0;
+    long m_peakAtIdle = 0;
+    long m_undoAtIdle = 0;
+    int m_madeAtPaint = 0;
+    int m_creatable = 0;
+    long long m_stepStarted = 0;
+    long long m_longestStep = 0;
+    int m_steps = 0;
 };
 
 int RunDialogStart()
@@ -126,13 +176,26 @@ int RunDialogStart()
     return wxEntry(argc, argv);
 }
 
-// Starts the program and waits for its report: the seconds from the start to its first paint,
-// negative when it reported nothing within a minute.
-double TimeToFirstPaint(const std::vector<std::string>& arguments)
+// What one start reported, in seconds from the program's start and kB.
+struct Start {
+    double painted = 0;
+    double idle = 0;
+    double peakKilobytes = 0;
+    double undoBytes = 0;
+    int madeAtPaint = 0;
+    int creatable = 0;
+    int steps = 0;
+    double longestStep = 0;
+    double allMade = 0;
+};
+
+// Starts the program and waits for its report; none when it reported nothing within five minutes
+// (a start before the panels were made lazily took seconds, on a loaded machine minutes).
+std::optional<Start> StartProgram(const std::vector<std::string>& arguments)
 {
     int fds[2];
     if (pipe(fds) != 0)
-        return -1;
+        return std::nullopt;
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -148,12 +211,12 @@ double TimeToFirstPaint(const std::vector<std::string>& arguments)
     }
     close(fds[1]);
     std::string report;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (report.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
         pollfd ready{fds[0], POLLIN, 0};
         if (poll(&ready, 1, 100) <= 0)
             continue;
-        char chunk[128];
+        char chunk[256];
         const ssize_t count = read(fds[0], chunk, sizeof chunk);
         if (count <= 0)
             break;
@@ -166,19 +229,28 @@ double TimeToFirstPaint(const std::vector<std::string>& arguments)
         waitpid(child, &status, 0);
     }
     long long painted = 0;
-    if (std::sscanf(report.c_str(), "painted %lld", &painted) != 1 || painted < started) {
-        std::fprintf(stderr, "%s reported no paint: '%s'\n", arguments[0].c_str(), report.c_str());
-        return -1;
+    long long idle = 0;
+    long peak = 0;
+    if (std::sscanf(report.c_str(), "painted %lld idle %lld hwm %ld", &painted, &idle, &peak) != 3 || painted < started ||
+        idle < painted) {
+        std::fprintf(stderr, "%s reported no paint and idle time: '%s'\n", arguments[0].c_str(), report.c_str());
+        return std::nullopt;
     }
-    if (report.find("panels") != std::string::npos) {
-        int made = 0;
-        int creatable = 0;
-        if (std::sscanf(report.c_str(), "painted %*lld panels %d of %d", &made, &creatable) != 2 || made != creatable) {
-            std::fprintf(stderr, "the dialog showed before every panel was made: '%s'\n", report.c_str());
-            return -1;
-        }
+    Start start;
+    start.painted = static_cast<double>(painted - started) / 1e9;
+    start.idle = static_cast<double>(idle - started) / 1e9;
+    start.peakKilobytes = static_cast<double>(peak);
+    long undo = 0;
+    long long longest = 0;
+    long long all = 0;
+    if (report.find(" undo ") != std::string::npos &&
+        std::sscanf(report.c_str(), "painted %*lld idle %*lld hwm %*ld undo %ld made %d of %d steps %d longest %lld all %lld",
+                    &undo, &start.madeAtPaint, &start.creatable, &start.steps, &longest, &all) == 6) {
+        start.undoBytes = static_cast<double>(undo);
+        start.longestStep = static_cast<double>(longest) / 1e9;
+        start.allMade = static_cast<double>(all - started) / 1e9;
     }
-    return static_cast<double>(painted - started) / 1e9;
+    return start;
 }
 
 // ---- In this process, under the settings application ----
@@ -199,7 +271,7 @@ void Click(wxWindow& button)
 struct Figure {
     std::string what;
     double value;
-    std::string unit;  // "ms", "bytes", "count" or "" (a ratio)
+    std::string unit;  // "ms", "kB", "bytes", "count" or "" (a ratio)
     std::string target;
     bool met;
 };
@@ -209,8 +281,8 @@ void Print(const std::vector<Figure>& figures)
     std::printf("\n| settings dialog benchmark | figure | target | met |\n|---|---|---|---|\n");
     for (const Figure& f : figures) {
         char value[64];
-        if (f.unit == "ms")
-            std::snprintf(value, sizeof value, "%.1f ms", f.value);
+        if (f.unit == "ms" || f.unit == "kB")
+            std::snprintf(value, sizeof value, "%.1f %s", f.value, f.unit.c_str());
         else if (f.unit == "bytes")
             std::snprintf(value, sizeof value, "%.0f bytes", f.value);
         else if (f.unit == "count")
@@ -229,20 +301,50 @@ TEST(SettingsDialogBenchmark, Figures)
     std::vector<Figure> figures;
 
     // The two starts alternately, so that both carry the same load.
-    std::vector<double> dialogStarts;
-    std::vector<double> frameStarts;
+    std::vector<Start> dialogStarts;
+    std::vector<Start> minimalStarts;
     for (int i = 0; i < s_starts; ++i) {
-        dialogStarts.push_back(TimeToFirstPaint({"/proc/self/exe", sc_dialogStartArgument}));
-        frameStarts.push_back(TimeToFirstPaint({PD_MINIMAL_WX_FRAME_PATH}));
+        const std::optional<Start> dialog = StartProgram({"/proc/self/exe", sc_dialogStartArgument});
+        const std::optional<Start> minimal = StartProgram({PD_MINIMAL_WX_DIALOG_PATH});
+        ASSERT_TRUE(dialog && minimal);
+        dialogStarts.push_back(*dialog);
+        minimalStarts.push_back(*minimal);
     }
-    ASSERT_TRUE(std::none_of(dialogStarts.begin(), dialogStarts.end(), [](double s) { return s < 0; }));
-    ASSERT_TRUE(std::none_of(frameStarts.begin(), frameStarts.end(), [](double s) { return s < 0; }));
-    const double dialogStart = Median(dialogStarts);
-    const double frameStart = Median(frameStarts);
-    figures.push_back({"start to the first painted main dialog (median of " + std::to_string(s_starts) + ")", dialogStart * 1000, "ms", "", true});
-    figures.push_back({"start to the first painted frame (minimal program)", frameStart * 1000, "ms", "", true});
-    figures.push_back({"start, dialog / minimal program", dialogStart / frameStart, "", "at most 3",
-                       dialogStart <= 3 * frameStart});
+    const auto each = [](const std::vector<Start>& starts, double Start::*figure) {
+        std::vector<double> values;
+        for (const Start& start : starts)
+            values.push_back(start.*figure);
+        return values;
+    };
+    const double dialogPaint = Median(each(dialogStarts, &Start::painted));
+    const double minimalPaint = Median(each(minimalStarts, &Start::painted));
+    std::vector<double> idleAfterPaint;
+    for (const Start& start : dialogStarts)
+        idleAfterPaint.push_back(start.idle - start.painted);
+    const double dialogPeak = Median(each(dialogStarts, &Start::peakKilobytes));
+    const double minimalPeak = Median(each(minimalStarts, &Start::peakKilobytes));
+    const double undo = Median(each(dialogStarts, &Start::undoBytes)) / 1024;
+    const std::string starts = " (median of " + std::to_string(s_starts) + ")";
+    figures.push_back({"start to the first painted main dialog" + starts, dialogPaint * 1000, "ms", "", true});
+    figures.push_back({"start to the first painted dialog (minimal program)", minimalPaint * 1000, "ms", "", true});
+    figures.push_back({"start, dialog / minimal program", dialogPaint / minimalPaint, "", "at most 2.5",
+                       dialogPaint <= 2.5 * minimalPaint});
+    figures.push_back({"panels made at the first paint (of " + std::to_string(dialogStarts.front().creatable) + ")",
+                       static_cast<double>(dialogStarts.front().madeAtPaint), "count", "", true});
+    figures.push_back({"first paint to the main loop's first idle time" + starts, Median(idleAfterPaint) * 1000, "ms",
+                       "at most 200 ms", Median(idleAfterPaint) <= 0.2});
+    const double longestStep = Largest(each(dialogStarts, &Start::longestStep));
+    figures.push_back({"the longest idle step making a panel (of " + std::to_string(s_starts) + " starts)",
+                       longestStep * 1000, "ms", "at most 50 ms", longestStep <= 0.05});
+    std::vector<double> allMade;
+    for (const Start& start : dialogStarts)
+        allMade.push_back(start.allMade - start.painted);
+    figures.push_back({"first paint to every panel made in idle time" + starts, Median(allMade) * 1000, "ms", "", true});
+    figures.push_back({"peak memory at the first idle time, dialog", dialogPeak, "kB", "", true});
+    figures.push_back({"peak memory at the first idle time, minimal program", minimalPeak, "kB", "", true});
+    figures.push_back({"the undo history then", undo, "kB", "", true});
+    figures.push_back({"peak memory, dialog / (1.5 x minimal program + undo history)",
+                       dialogPeak / (1.5 * minimalPeak + undo), "", "at most 1", dialogPeak <= 1.5 * minimalPeak + undo});
 
     auto* app = wxDynamicCast(wxTheApp, PrinterDriverApp);
     ASSERT_NE(app, nullptr);
@@ -261,39 +363,55 @@ TEST(SettingsDialogBenchmark, Figures)
     ASSERT_NE(dialog, nullptr);
     dialog->Show(true);
     dialog->SetSize(dialog->GetBestSize());
-    wxTheApp->Yield(true);
+    // The panels made in idle time, as a user who clicks a second after the start meets them.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (dialog->HasPanelsToMake() && std::chrono::steady_clock::now() < deadline)
+        RunUntilIdle(std::chrono::seconds(1));
+    ASSERT_FALSE(dialog->HasPanelsToMake());
+    if (!RunUntilIdle(std::chrono::seconds(60)))
+        std::printf("the dialog was not idle a minute after its panels were made\n");
 
     // Each panel in turn through its button, painted: the first time with its set-up, then as a
     // switch between panels already shown once.
     std::vector<double> first;
     std::vector<double> switches;
+    std::string slowestFirst;
     std::string slowest;
+    double slowestFirstActivation = 0;
     double slowestSwitch = 0;
     for (int round = 0; round < 3; ++round) {
-        for (const MainDialogPanelData& row : dialog->GetPanels()) {
-            if (row.panel == nullptr || row.button == nullptr)
+        for (const MainDialogPanelData& row : dialog->GetPanelRows()) {
+            if (row.panel == nullptr || row.button == nullptr || !row.button->IsShown())
                 continue;
             const auto start = std::chrono::steady_clock::now();
             Click(*row.button);
             dialog->Update();
             wxTheApp->ProcessPendingEvents();
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const std::string name = wxString(row.className).utf8_string();
             if (round == 0) {
                 first.push_back(seconds);
+                if (seconds > slowestFirstActivation) {
+                    slowestFirstActivation = seconds;
+                    slowestFirst = name;
+                }
                 continue;
             }
             switches.push_back(seconds);
             if (seconds > slowestSwitch) {
                 slowestSwitch = seconds;
-                slowest = wxString(row.className).utf8_string();
+                slowest = name;
             }
         }
     }
-    figures.push_back({"a panel's first activation (" + std::to_string(first.size()) + " panels)",
-                       Median(first) * 1000, "ms", "", true});
-    figures.push_back({"a panel switch", Median(switches) * 1000, "ms", "under 50 ms", Median(switches) < 0.05});
-    figures.push_back({"the slowest panel switch (" + slowest + ")", slowestSwitch * 1000, "ms", "under 50 ms",
-                       slowestSwitch < 0.05});
+    figures.push_back({"a panel's first activation (median of " + std::to_string(first.size()) + " panels)",
+                       Median(first) * 1000, "ms", "at most 150 ms", Median(first) <= 0.15});
+    figures.push_back({"the slowest first activation (" + slowestFirst + ")", slowestFirstActivation * 1000, "ms",
+                       "at most 300 ms", slowestFirstActivation <= 0.3});
+    figures.push_back({"a panel switch (median of " + std::to_string(switches.size()) + ")", Median(switches) * 1000,
+                       "ms", "at most 30 ms", Median(switches) <= 0.03});
+    figures.push_back({"the slowest panel switch (" + slowest + ")", slowestSwitch * 1000, "ms", "at most 50 ms",
+                       slowestSwitch <= 0.05});
 
     // Whole records with every panel bound: two that differ, taken in alternately.
     PdCoreData records[2] = {PdGetCoreDefaults(), PdGetCoreDefaults()};
@@ -306,7 +424,8 @@ TEST(SettingsDialogBenchmark, Figures)
         model.SetPlatformDataAndCoreData(nullptr, &records[i % 2], PdAppModel::SetPlatCoreDataFlags_t());
         intakes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    figures.push_back({"a whole-record intake (median of " + std::to_string(s_intakes) + ")", Median(intakes) * 1000, "ms", "under 50 ms", Median(intakes) < 0.05});
+    figures.push_back({"a whole-record intake with every panel bound (median of " + std::to_string(s_intakes) + ")",
+                       Median(intakes) * 1000, "ms", "under 50 ms", Median(intakes) < 0.05});
 
     // Changes of two features in turn: each one a new entry of the undo history.
     const std::size_t entriesBefore = model.GetUndoHistory().size();

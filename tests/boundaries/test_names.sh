@@ -14,6 +14,10 @@ cd "$root" || exit 2
 allowed=(
   # The installation run from a temporary root: every installed program and file together.
   tests/install/install_test.cpp
+  # The installed driver as IPP clients and desktop print dialogs meet it through a real print
+  # scheduler: the print system's conformance tests, and GTK's print operation.
+  tests/install/ipp_conformance_test.cpp
+  tests/install/desktop_client_test.cpp
   # The first use of the process-wide record values raced by threads, in the ThreadSanitizer tree:
   # the default record, the version checksum and the locale defaults at once.
   tests/tsan/first_use_race_test.cpp
@@ -32,8 +36,9 @@ allowed=(
   # The model's listener hub driven by real windows of the running application: a window
   # destroyed during a notification pass and a refill that calls Set from inside one.
   ui/app/tests/bound_listener_gui_test.cpp
-  # The whole settings dialog pictured under the application in each test locale: every panel of
-  # the main dialog's table and the secondary dialogs, not one of their units.
+  # The installed settings dialog pictured and checked as a user starts and drives it, in each test
+  # locale and set of installed options: every panel, notebook page and secondary dialog, not one of
+  # their units.
   ui/app/tests/settings_dialog_screenshots_test.cpp
   # The whole settings dialog switched through the nine languages under the application: every
   # text every panel shows, not one of their units.

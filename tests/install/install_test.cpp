@@ -72,8 +72,8 @@ TEST_F(InstalledTree, EveryDeliverableLiesInItsPlaceAndNothingElseIsInstalled)
         Normal(panel + "/libsettings_ui.so"),
         Normal(panel + "/settings_ui_helper"),
         Normal(std::string(PD_INSTALLED_LIBEXEC_FOLDER) + "/wol_service"),
-        Normal(std::string(PD_INSTALLED_UNIT_FOLDER) + "/wol_service.socket"),
-        Normal(std::string(PD_INSTALLED_UNIT_FOLDER) + "/wol_service.service"),
+        Normal(std::string(PD_INSTALLED_UNIT_FOLDER) + "/orvanti-x7700-wol.socket"),
+        Normal(std::string(PD_INSTALLED_UNIT_FOLDER) + "/orvanti-x7700-wol.service"),
         Normal(filters + "/ps_filter"),
         Normal(filters + "/ps_filter_helper"),
         Normal(ppds + "/QAVX7700_.ppd"),
@@ -91,7 +91,7 @@ TEST_F(InstalledTree, EveryDeliverableLiesInItsPlaceAndNothingElseIsInstalled)
         struct stat status {};
         ASSERT_EQ(stat(Installed(path).c_str(), &status), 0) << path;
         EXPECT_EQ(status.st_mode & (S_IWGRP | S_IWOTH), 0u) << path;
-        const bool program = path.find(".ppd") == std::string::npos && path.find("wol_service.") == std::string::npos &&
+        const bool program = path.find(".ppd") == std::string::npos && path.find("orvanti-x7700-wol.") == std::string::npos &&
                              path.find(".so") == std::string::npos;
         if (program)
             EXPECT_EQ(status.st_mode & 0555, 0555u) << path;
@@ -101,7 +101,7 @@ TEST_F(InstalledTree, EveryDeliverableLiesInItsPlaceAndNothingElseIsInstalled)
                     ReadWholeFile(std::string(PD_BUILT_MODEL_PPD_FOLDER) + "/" + name))
             << name;
     // The service unit starts the service where it was installed.
-    EXPECT_NE(ReadWholeFile(Installed(std::string(PD_INSTALLED_UNIT_FOLDER) + "/wol_service.service"))
+    EXPECT_NE(ReadWholeFile(Installed(std::string(PD_INSTALLED_UNIT_FOLDER) + "/orvanti-x7700-wol.service"))
                   .find(Normal(std::string(PD_INSTALLED_LIBEXEC_FOLDER) + "/wol_service")),
               std::string::npos);
 }
@@ -138,8 +138,14 @@ TEST_F(InstalledTree, TheInstalledPanelHostRunsTheInstalledPanel)
 // As CUPS runs a filter: the queue's PPD in the environment, the job file as the last argument.
 TEST_F(InstalledTree, TheInstalledFilterWritesTheSameJobAsTheBuiltOne)
 {
+    // The printing library (2.4) never frees the sides' names of the PPD cache it makes for a PPD
+    // with a duplex option once a job's options name a standard attribute ("media", "sides"): its
+    // own memory, which the sanitized filter's leak check would report.
+    const TempFolder folder;
+    const std::string suppressions = folder.Path() + "/lsan_suppressions";
+    WriteWholeFile(suppressions, "leak:_ppdCacheCreateWithPPD\n");
     const std::vector<std::string> environment{"PATH=/usr/bin:/bin", "PPD=" + InstalledPpd("QAVX7700_.ppd"),
-                                               "PRINTER=installed"};
+                                               "PRINTER=installed", "LSAN_OPTIONS=suppressions=" + suppressions};
     for (const char* options : {"media=A4", "media=Letter sides=two-sided-long-edge QXStaple=1Staple(Left)"}) {
         const std::vector<std::string> arguments{"7", "alice", "Sample job", "1", options, PD_SAMPLE_JOB};
         std::vector<std::string> installed{Installed(std::string(PD_CUPS_FILTER_FOLDER) + "/ps_filter")};

@@ -24,6 +24,9 @@
 #ifndef PD_CUPSD_PATH
 #define PD_CUPSD_PATH "/usr/sbin/cupsd"
 #endif
+#ifndef PD_CUPS_SERVER_BIN
+#define PD_CUPS_SERVER_BIN "/usr/lib/cups"
+#endif
 
 namespace {
 
@@ -183,9 +186,20 @@ bool PdPrivateCupsd::Start(const Setup& setup, std::string& error)
     std::vector<std::pair<std::string, std::string>> filters = setup.renamedFilters;
     for (const std::string& filter : setup.filters)
         filters.emplace_back(filter, std::filesystem::path(filter).filename().string());
+    for (const std::string& filter : setup.systemFilters)
+        filters.emplace_back(std::string(PD_CUPS_SERVER_BIN "/filter/") + filter, filter);
     for (const auto& [filter, name] : filters) {
-        if (!WriteFile(m_root + "/bin/filter/" + name, ReadFile(filter), 0755)) {
+        const std::string program = ReadFile(filter);
+        if (program.empty() || !WriteFile(m_root + "/bin/filter/" + name, program, 0755)) {
             error = "cannot copy the filter " + filter;
+            return false;
+        }
+    }
+    for (const std::string& backend : setup.systemBackends) {
+        const std::string installed = std::string(PD_CUPS_SERVER_BIN "/backend/") + backend;
+        const std::string text = ReadFile(installed);
+        if (text.empty() || !WriteFile(m_root + "/bin/backend/" + backend, text, 0755)) {
+            error = "cannot copy the backend " + installed + " (Debian ships the network backends in cups)";
             return false;
         }
     }

@@ -42,6 +42,10 @@ public:
         // The same under another name: (program, name in the filter folder).
         std::vector<std::pair<std::string, std::string>> renamedFilters;
         std::vector<Backend> backends;
+        // The print system's own filters and backends by name ("pdftops", "socket"), copied from
+        // its installed folders (/usr/lib/cups/filter, /usr/lib/cups/backend) into the server's.
+        std::vector<std::string> systemFilters;
+        std::vector<std::string> systemBackends;
     };
 
     // A backend that keeps what the scheduler sends to the printer: job n's bytes in out/n.prn and

@@ -7,7 +7,9 @@
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/window_levels.h"
 
+#include <wx/cmdline.h>
 #include <wx/init.h>
+#include <wx/msgout.h>
 
 #include <cstdio>
 #include <exception>
@@ -78,6 +80,39 @@ void InstallHooks(PdPeerClient* client)
 void PdInstallSettingsUiPeerHooks()
 {
     InstallHooks(&s_connectedUi);
+}
+
+void PdDescribeSettingsUiCommandLine(wxCmdLineParser& parser)
+{
+    // Neither options nor parameters but the help, and none of wxWidgets' own.
+    static const wxCmdLineEntryDesc sc_help[] = {
+        {wxCMD_LINE_SWITCH, "h", "help", "show this help and end", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
+        wxCMD_LINE_DESC_END,
+    };
+    parser.SetDesc(sc_help);
+    parser.AddUsageText(
+        "The settings dialog of the ORVANTI Dravopress X7700/X7500. It takes no arguments: the print\n"
+        "dialog's settings helper starts it with the name of its connection in TALMOPDECONNECTION, a\n"
+        "PLIX host in TALMOPLIXCONNECTION; without either it shows the dialog on its own.");
+}
+
+int PdCheckSettingsUiArguments(int argc, char** argv, std::FILE* out, std::FILE* errors)
+{
+    if (argc <= 1)
+        return -1;
+    wxCmdLineParser parser(argc, argv);
+    PdDescribeSettingsUiCommandLine(parser);
+    // wxWidgets is not started yet: the parser's messages go straight to the stream.
+    wxMessageOutputStderr errorOutput(errors);
+    wxMessageOutput* const previous = wxMessageOutput::Set(&errorOutput);
+    const int parsed = parser.Parse(false);
+    const wxString usage = parser.GetUsageString();
+    wxMessageOutput::Set(previous);
+    if (parsed == 0)
+        return -1;
+    std::fputs(usage.utf8_str(), parsed < 0 ? out : errors);
+    std::fflush(parsed < 0 ? out : errors);
+    return parsed < 0 ? 0 : 1;
 }
 
 unsigned int com_talmo_ovrx_qav770_129_ui_interfaceVersion()

@@ -9,6 +9,9 @@
 #include "platform/plix_values.h"
 
 #include <cstdint>
+#include <cstdio>
+
+class wxCmdLineParser;
 
 #define PD_SETTINGS_UI_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -49,3 +52,11 @@ PD_SETTINGS_UI_EXPORT void com_talmo_ovrx_qav770_129_ui_release(com_talmo_ovrx_q
 // Makes the dialog's side of the peer link answer raiseUI and PLIX calls and end the application
 // when the link dies; the application calls it before it connects.
 void PdInstallSettingsUiPeerHooks();
+
+// The settings program's command line takes nothing but -h or --help: its own parser and the
+// application's share the description and the usage text.
+void PdDescribeSettingsUiCommandLine(wxCmdLineParser& parser);
+// Reads the program's arguments before wxWidgets starts, so that it needs no display: the exit code
+// of a run that ends here, -1 when the program goes on. No arguments go on; -h or --help prints the
+// usage on `out` (0); anything else prints what is wrong and the usage on `errors` (1).
+int PdCheckSettingsUiArguments(int argc, char** argv, std::FILE* out, std::FILE* errors);

@@ -4,7 +4,6 @@
 #include "core/page_setup/platform_data_merge.h"
 #include "core/text_table/driver_languages.h"
 #include "core/text_table/text_table_source.h"
-#include "ui/controls/control_library_stand_ins.h"
 #include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"
@@ -117,14 +116,8 @@ void PrinterDriverApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
     if (IsRunningAsPlugIn())
         return;
-    // Neither options nor parameters, not even wxWidgets' own. Any argument ends the start with the
-    // usage and a failure.
-    static const wxCmdLineEntryDesc sc_nothing[] = {wxCMD_LINE_DESC_END};
-    parser.SetDesc(sc_nothing);
-    parser.AddUsageText(
-        "The settings dialog of the ORVANTI Dravopress X7700/X7500. It takes no arguments: the print\n"
-        "dialog's settings helper starts it with the name of its connection in TALMOPDECONNECTION, a\n"
-        "PLIX host in TALMOPLIXCONNECTION; without either it shows the dialog on its own.");
+    // Any argument but the help ends the start with the usage and a failure.
+    PdDescribeSettingsUiCommandLine(parser);
 }
 
 bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/)

@@ -148,7 +148,17 @@ int PdCcColorChoice::FillWithFeatureLoop(const PdEnumFeature& definition, PdUiCo
     return PdCcChoice::FillWithFeatureLoop(definition, app, value);
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcTrimmingProfileChoice, PdCcChoice);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcDeviceListChoice, PdCcChoice);
+
+void PdCcDeviceListChoice::BindToPrinterDriverAndConnectAllEvents(
+    PdUiContext* app, const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& coreDataListener,
+    const TlSharedPointer<EventListener>& eventListener)
+{
+    if (app != nullptr)
+        PdCcChoice::BindToPrinterDriverAndConnectAllEvents(app, trait, coreDataListener, eventListener);
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcTrimmingProfileChoice, PdCcDeviceListChoice);
 
 wxString PdCcTrimmingProfileChoice::GetTrimmingProfileToolTipText(const PdTrimmingProfile& profile,
                                                                   PdUiContext* app)

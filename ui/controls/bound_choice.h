@@ -123,12 +123,26 @@ public:
     wxDECLARE_DYNAMIC_CLASS(PdCcColorChoice);
 };
 
+// A choice that lists one of the printer's lists after the feature's own options (the trimming
+// profiles, the target settings): without an application it binds nothing, since what it lists
+// comes from the application's model.
+class PdCcDeviceListChoice : public PdCcChoice {
+public:
+    PdCcDeviceListChoice() = default;
+
+    void BindToPrinterDriverAndConnectAllEvents(PdUiContext* app, const PdDataTrait& trait,
+                                                const TlSharedPointer<CoreDataListener>& coreDataListener,
+                                                const TlSharedPointer<EventListener>& eventListener) override;
+
+    wxDECLARE_DYNAMIC_CLASS(PdCcDeviceListChoice);
+};
+
 // The trim-unit profile of the body (DtTrimUnitProfileId) or of the cover (DtTrimUnitCoverProfileId):
 // "Off", then the model's profiles in the device's order, for the cover only those whose mode the
 // cover may use; each item's value is the profile's number and its tooltip the profile's. The
 // items follow the model's list whenever the feature is told of a value or a list change. The
 // templates exist for those two features only (trimming_profile_choice.cpp).
-class PdCcTrimmingProfileChoice : public PdCcChoice {
+class PdCcTrimmingProfileChoice : public PdCcDeviceListChoice {
 public:
     PdCcTrimmingProfileChoice() = default;
 
@@ -136,10 +150,6 @@ public:
     // without an application.
     static wxString GetTrimmingProfileToolTipText(const PdTrimmingProfile& profile, PdUiContext* app);
 
-    // Binds nothing without an application.
-    void BindToPrinterDriverAndConnectAllEvents(PdUiContext* app, const PdDataTrait& trait,
-                                                const TlSharedPointer<CoreDataListener>& coreDataListener,
-                                                const TlSharedPointer<EventListener>& eventListener) override;
     template <class Dt>
     void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
     // "Off" and the profiles; the last item carrying `value` is selected, and with none "Off" is

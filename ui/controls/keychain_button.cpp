@@ -121,8 +121,9 @@ void PdCcKeyChainButton::SetStatus(KeyChainStatus_e status)
     if (status == KeyChainCanStore && HasControls()) {
         wxString stored;
         const OSStatus found = ReadKeyChain(stored);
-        // Refused, failed or unreachable: the keychain cannot take the password either.
-        if (found == errSecUserCanceled || found == errSecAuthFailed || found == errSecNotAvailable)
+        // Refused, failed, locked or unreachable: the keychain cannot take the password either.
+        if (found == errSecUserCanceled || found == errSecAuthFailed || found == errSecNotAvailable ||
+            found == errSecInteractionNotAllowed)
             m_status = KeyChainNotFound;
         else
             differs = stored != m_password->GetValue();

@@ -262,7 +262,7 @@ bool TlCcListCtrl::IsHidden(unsigned long item) const
 
 unsigned long TlCcListCtrl::AddItem(void* data)
 {
-    return InsertItem(m_items.size(), wxString(), data);
+    return InsertItemWithoutCells(m_items.size(), data);
 }
 
 unsigned long TlCcListCtrl::AddItem(const wxString& text, void* data)
@@ -275,7 +275,7 @@ unsigned long TlCcListCtrl::AddItem(const wxString& text, void* data)
     return item;
 }
 
-unsigned long TlCcListCtrl::InsertItem(unsigned long index, const wxString& text, void* data)
+unsigned long TlCcListCtrl::InsertItemWithoutCells(unsigned long index, void* data)
 {
     if (index > m_items.size())
         return sc_none;
@@ -286,12 +286,17 @@ unsigned long TlCcListCtrl::InsertItem(unsigned long index, const wxString& text
     for (std::vector<unsigned long>* list : {&m_hiddenItems, &m_selectedItems, &m_editTargets})
         MakeRoomForIndex(*list, index);
     ItemCountChanged();
-    if (!text.empty()) {
-        const auto normal = std::find_if(m_columns.begin(), m_columns.end(),
-                                         [](const ColumnData& column) { return column.kind == eColumnNormal; });
-        if (normal != m_columns.end())
-            SetItemText(index, static_cast<unsigned long>(normal - m_columns.begin()), text);
-    }
+    return index;
+}
+
+unsigned long TlCcListCtrl::InsertItem(unsigned long index, const wxString& text, void* data)
+{
+    if (InsertItemWithoutCells(index, data) == sc_none)
+        return sc_none;
+    const auto normal = std::find_if(m_columns.begin(), m_columns.end(),
+                                     [](const ColumnData& column) { return column.kind == eColumnNormal; });
+    if (normal != m_columns.end())
+        SetItemText(index, static_cast<unsigned long>(normal - m_columns.begin()), text);
     return index;
 }
 

@@ -311,10 +311,13 @@ public:
     unsigned long ReSort(unsigned long item);
 
     // ---- Items ----
+    // An item without cells.
     virtual unsigned long AddItem(void* data);
     // Puts the text into the first column of kind 0, when there is one.
     virtual unsigned long AddItem(const wxString& text, void* data);
-    // In front of the index (at the end for the item count); sc_none beyond the count.
+    // In front of the index (at the end for the item count); sc_none beyond the count. The text,
+    // an empty one too, goes into the first column of kind 0, which makes its cell a text cell
+    // when the column's cells have no type of their own.
     virtual unsigned long InsertItem(unsigned long index, const wxString& text, void* data);
     virtual void DeleteItem(unsigned long index);
     virtual void DeleteAllItems();
@@ -561,6 +564,9 @@ protected:
     const ItemData::ElementData* Cell(unsigned long item, unsigned long column) const;
     // The cell of a normal column of an item, made on demand; null out of range.
     ItemData::ElementData* MakeCell(unsigned long item, unsigned long column);
+    // An item without cells in front of the index, the index lists following; sc_none beyond the
+    // count.
+    unsigned long InsertItemWithoutCells(unsigned long index, void* data);
     bool IsHidden(unsigned long item) const;
     bool HasTrailer() const { return m_trailerKind != eNoTrailer; }
     int GetFontPixelHeight() const;

@@ -54,6 +54,18 @@ bool TlCcListCtrl::AllowInPlaceEdit(unsigned long item, unsigned long column) co
 
 // ---- Opening an editor ----
 
+namespace {
+
+// The editor at its best height, but never taller than the row it edits, so that it covers no
+// neighbouring row; centred in the row when it is lower.
+void FitEditorIntoRow(wxWindow& editor, const wxRect& place)
+{
+    const int height = std::min(editor.GetBestSize().GetHeight(), place.height);
+    editor.SetSize(place.x, place.y + (place.height - height) / 2, place.width, height);
+}
+
+}  // namespace
+
 bool TlCcListCtrl::PlaceEditor(unsigned long item, unsigned long column, unsigned long& editorColumn, wxRect& place)
 {
     if (item >= GetItemCount(eAllItemsAndTrailer) || (column != sc_none && column >= m_columns.size()) ||
@@ -124,7 +136,7 @@ void TlCcListCtrl::CreateTextCtrl(unsigned long item, unsigned long column)
     else
         editor->ChangeValue(initial);
     editor->Hide();
-    editor->SetSize(place.x, place.y, place.width, editor->GetBestSize().GetHeight());
+    FitEditorIntoRow(*editor, place);
     editor->SelectAll();
 
     TlCcListCtrlEvent preshow(TlCc_LISTCTRL_TEXT_PRESHOW, item, column, nullptr, editor);
@@ -160,7 +172,7 @@ void TlCcListCtrl::CreateChoice(unsigned long item, unsigned long column)
     if (editor->GetHandle() == nullptr)
         editor->Create(this, wxID_ANY, place.GetPosition(), place.GetSize(), 0, nullptr, 0, wxDefaultValidator,
                        "choice");
-    editor->SetSize(place.x, place.y, place.width, editor->GetBestSize().GetHeight());
+    FitEditorIntoRow(*editor, place);
 
     TlCcListCtrlEvent preshow(TlCc_LISTCTRL_CHOICE_PRESHOW, item, column, editor);
     preshow.SetEventObject(this);

@@ -2,13 +2,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcNotebook, TlCcNotebook);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcParentDrawnPanel, TlCcParentDrawnPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcToolsScroller, TlCcToolsScroller);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcBitmapButton, TlCcBitmapButton);
 
-// Empty: the bases' tables handle every event.
-wxBEGIN_EVENT_TABLE(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel)
-wxEND_EVENT_TABLE()
-
+// Empty: the base's table handles every event.
 wxBEGIN_EVENT_TABLE(PdCcToolsScroller, TlCcToolsScroller)
 wxEND_EVENT_TABLE()

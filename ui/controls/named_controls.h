@@ -1,7 +1,9 @@
 #pragma once
 // The driver's names for custom controls of the library: the dialog layouts create these classes
-// by name, and code finds the windows by them. They add no behaviour to their bases.
+// by name, and code finds the windows by them. They add no behaviour to their bases; the
+// success/failure indicator, which tells the reason of a failure, has a header of its own.
 
+#include "ui/controls/success_failure_panel.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/drawn_panels.h"
 #include "ui/widgets/tools_scroller.h"
@@ -21,15 +23,6 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(PdCcParentDrawnPanel);
-};
-
-class PdCcSuccessFailurePanel : public TlCcSuccessFailurePanel {
-public:
-    using TlCcSuccessFailurePanel::TlCcSuccessFailurePanel;
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(PdCcSuccessFailurePanel);
-    wxDECLARE_EVENT_TABLE();
 };
 
 class PdCcToolsScroller : public TlCcToolsScroller {

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetSettingsChoice, PdCcChoice);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetSettingsChoice, PdCcDeviceListChoice);
 
 namespace {
 
@@ -21,14 +21,6 @@ wxString NameOf(const PdTargetSettings& setting)
 }
 
 }  // namespace
-
-void PdCcTargetSettingsChoice::BindToPrinterDriverAndConnectAllEvents(
-    PdUiContext* app, const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& coreDataListener,
-    const TlSharedPointer<EventListener>& eventListener)
-{
-    if (app != nullptr)
-        PdCcChoice::BindToPrinterDriverAndConnectAllEvents(app, trait, coreDataListener, eventListener);
-}
 
 template <class Dt>
 void PdCcTargetSettingsChoice::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label)

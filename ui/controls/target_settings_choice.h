@@ -9,14 +9,10 @@
 
 #include <list>
 
-class PdCcTargetSettingsChoice : public PdCcChoice {
+class PdCcTargetSettingsChoice : public PdCcDeviceListChoice {
 public:
     PdCcTargetSettingsChoice() = default;
 
-    // Binds nothing without an application.
-    void BindToPrinterDriverAndConnectAllEvents(PdUiContext* app, const PdDataTrait& trait,
-                                                const TlSharedPointer<CoreDataListener>& coreDataListener,
-                                                const TlSharedPointer<EventListener>& eventListener) override;
     template <class Dt>
     void BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label);
     // "Off" and the printer's settings. The last item whose number is `value` is selected, so a

@@ -35,14 +35,6 @@ std::vector<const PdTrimmingProfile*> ListedProfiles(PdUiContext& app)
 
 }  // namespace
 
-void PdCcTrimmingProfileChoice::BindToPrinterDriverAndConnectAllEvents(
-    PdUiContext* app, const PdDataTrait& trait, const TlSharedPointer<CoreDataListener>& coreDataListener,
-    const TlSharedPointer<EventListener>& eventListener)
-{
-    if (app != nullptr)
-        PdCcChoice::BindToPrinterDriverAndConnectAllEvents(app, trait, coreDataListener, eventListener);
-}
-
 template <class Dt>
 void PdCcTrimmingProfileChoice::BindCoreDataListener(const Dt& trait, PdUiContext* app, wxStaticText* label)
 {

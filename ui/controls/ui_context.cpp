@@ -1,5 +1,7 @@
 #include "ui/controls/ui_context.h"
 
+#include "ui/widgets/label_measures.h"
+
 #include <wx/app.h>
 
 PdUiContext::PdUiContext(PdAppModel& model) : m_model(model)
@@ -7,12 +9,32 @@ PdUiContext::PdUiContext(PdAppModel& model) : m_model(model)
     m_model.SetSettingChangeHook([this](const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step) {
         OnSettingChange(setting, step);
     });
+    m_previousFieldProblemTexts = TlSetFieldProblemTexts(
+        [this](TlFieldProblem_e problem, std::uint64_t limit) { return FieldProblemText(problem, limit); });
 }
 
 PdUiContext::~PdUiContext()
 {
     // The model outlives the context.
     m_model.SetSettingChangeHook(nullptr);
+    TlSetFieldProblemTexts(m_previousFieldProblemTexts);
+}
+
+wxString PdUiContext::FieldProblemText(TlFieldProblem_e problem, std::uint64_t limit) const
+{
+    switch (problem) {
+    case TlFieldProblem_Empty:
+        return Localize(sc_fieldEmptyTextId);
+    case TlFieldProblem_TooShort:
+        return Localize(sc_fieldTooShortTextId) + wxString::Format(" %llu", static_cast<unsigned long long>(limit));
+    case TlFieldProblem_TooLong:
+        return Localize(sc_fieldTooLongTextId) + wxString::Format(" %llu", static_cast<unsigned long long>(limit));
+    case TlFieldProblem_RepeatMismatch:
+        return Localize(sc_passwordMismatchTextId);
+    case TlFieldProblem_None:
+        break;
+    }
+    return wxString();
 }
 
 void PdUiContext::OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step)
@@ -25,6 +47,8 @@ void PdUiContext::OnSettingChange(const PdDataTrait& setting, PdAppModel::Settin
     if (&setting != &m_model.GetCurrentLanguage())
         return;
     if (step == PdAppModel::SettingStored) {
+        // Every label gets a text of the new language: what was measured for the old ones goes.
+        TlClearLabelMeasures();
         if (wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr) {
             BeforeRelabelling(top);
             // One repaint for the whole relabelling.

@@ -9,6 +9,7 @@
 #include "core/record/core_data.h"
 #include "ui/controls/localization_listeners.h"
 #include "ui/controls/measure_unit_listeners.h"
+#include "ui/widgets/text_ctrl.h"
 
 #include <wx/event.h>
 #include <wx/string.h>
@@ -23,8 +24,16 @@ class PdCcSpinCtrl;
 
 class PdUiContext {
 public:
+    // The texts that say why a field is shown red: empty, too short or too long (followed by the
+    // length), a repetition that differs from its password.
+    static constexpr std::uint64_t sc_fieldEmptyTextId = 2008;
+    static constexpr std::uint64_t sc_fieldTooShortTextId = 2009;
+    static constexpr std::uint64_t sc_fieldTooLongTextId = 2010;
+    static constexpr std::uint64_t sc_passwordMismatchTextId = 2011;
+
     // The model outlives the context. The context takes the model's setting-change hook while it
-    // lives: a change of the language or the measure unit reaches the windows through it.
+    // lives: a change of the language or the measure unit reaches the windows through it; and it
+    // gives the fields shown red the words of their tooltips in the current language.
     explicit PdUiContext(PdAppModel& model);
     virtual ~PdUiContext();
     PdUiContext(const PdUiContext&) = delete;
@@ -100,6 +109,8 @@ private:
     void OnMeasureItemDying(wxWindowDestroyEvent& event);
     // The windows' part of a language or unit change (the model's setting-change hook).
     void OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step);
+    // Why a field is red, in the current language.
+    wxString FieldProblemText(TlFieldProblem_e problem, std::uint64_t limit) const;
 
     PdAppModel& m_model;
     std::list<LanguageListener> m_languageListeners;
@@ -110,4 +121,6 @@ private:
     // The top window frozen while a language change relabels it.
     wxWeakRef<wxWindow> m_frozenForLanguage;
     TlSharedPointer<LocalizationListener> m_paperNamesFunctor;
+    // The fields' words before this context gave its own, given back when it goes.
+    TlFieldProblemTexts_t m_previousFieldProblemTexts;
 };

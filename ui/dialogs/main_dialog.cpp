@@ -1,11 +1,13 @@
 #include "ui/dialogs/main_dialog.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include <wx/button.h>
+#include <wx/eventfilter.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -19,7 +21,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/engine/value_set_catalogue.h"
 #include "core/settings_text/settings_text_writer.h"
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/dialogs/customize_general_panel_dialog.h"
 #include "ui/dialogs/customize_panel_order_dialog.h"
@@ -43,6 +45,7 @@
 #include "ui/panels/layout_panel.h"
 #include "ui/panels/marks_panel.h"
 #include "ui/panels/options_panel.h"
+#include "ui/panels/panel_button_rules.h"
 #include "ui/panels/paper_panel.h"
 #include "ui/panels/perfect_binding_panel.h"
 #include "ui/panels/post_processing_panel.h"
@@ -179,6 +182,28 @@ wxSizer* FindSizerForSizer(wxSizer* in, wxSizer* wanted)
     return nullptr;
 }
 
+// Tells the dialog of the first paint of any of its windows; installed from Create until then.
+class MainDialog::FirstPaintFilter final : public wxEventFilter {
+public:
+    explicit FirstPaintFilter(MainDialog& dialog) : m_dialog(dialog) { wxEvtHandler::AddFilter(this); }
+    ~FirstPaintFilter() override { wxEvtHandler::RemoveFilter(this); }
+    FirstPaintFilter(const FirstPaintFilter&) = delete;
+    FirstPaintFilter& operator=(const FirstPaintFilter&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT) {
+            auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+            if (window != nullptr && wxGetTopLevelParent(window) == &m_dialog)
+                m_dialog.OnFirstPaint();
+        }
+        return Event_Skip;
+    }
+
+private:
+    MainDialog& m_dialog;
+};
+
 MainDialog::MainDialog(PdDialogHost* app) : m_app(app), m_context(app != nullptr ? app->GetUiContext() : nullptr) {}
 
 MainDialog::~MainDialog() = default;
@@ -235,7 +260,9 @@ bool MainDialog::Create(wxWindow* parent)
     m_nextButton->Bind(wxEVT_UPDATE_UI, &MainDialog::OnMainBtnNextUpdate, this);
 
     LoadPanelOrderAndVisibility();
-    CreateAllSubPanels();
+    for (const wxClassInfo* panelClass : sc_panelClasses)
+        wxASSERT_MSG(wxClassInfo::FindClass(panelClass->GetClassName()) == panelClass, "a panel class is not registered");
+    StartButtonStandIns();
 
     m_favorites = dynamic_cast<PdCcFavoritesComboBox*>(
         TlFindWindowByNameAndClass("MAIN_CB_DEVMODELIST", this, wxCLASSINFO(PdCcFavoritesComboBox)));
@@ -269,10 +296,12 @@ bool MainDialog::Create(wxWindow* parent)
     EnsureFullButtonCoverage();
     m_toolsScroller->SetScrollRate(static_cast<int>(m_scrollUnit), 0);
     Bind(wxEVT_SIZE, &MainDialog::OnSize, this);
+    Bind(wxEVT_IDLE, &MainDialog::OnIdle, this);
     Layout();
 
     if (m_app != nullptr)
         m_context->GetModel().UpdateBoundListeners({}, CoreDataFullRefresh);
+    m_firstPaintFilter = std::make_unique<FirstPaintFilter>(*this);
     m_initializationFinished = true;
     return true;
 }
@@ -300,45 +329,69 @@ void MainDialog::MoveStandardButtonsToRow()
     rowSizer->Add(bottomRow, 1, 0, 0);
 }
 
-void MainDialog::CreateAllSubPanels()
+Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
 {
-    for (const wxClassInfo* panelClass : sc_panelClasses)
-        wxASSERT_MSG(wxClassInfo::FindClass(panelClass->GetClassName()) == panelClass, "a panel class is not registered");
-    if (m_client == nullptr || m_panels.empty())
-        return;
-    for (MainDialogPanelData& row : m_panels) {
-        if (row.panel != nullptr)
-            continue;
-        wxSizer* clientSizer = m_client->GetSizer();
-        if (clientSizer == nullptr)
-            break;
-        std::unique_ptr<wxObject> made(wxCreateDynamicObject(row.className));
-        auto* panel = dynamic_cast<Base4Panels*>(made.get());
-        if (panel == nullptr)
-            continue;
-        panel->SetMainDialog(this);
-        bool loaded = false;
-        {
-            TlXmlResourceLocker resources = TlXmlResourceGet();
-            loaded = resources->LoadPanel(panel, m_client, row.className);
-        }
-        if (!loaded)
-            continue;
-        made.release();  // the client area owns the window now
-        row.panel = panel;
-        if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr)
-            continue;
-        clientSizer->Add(panel, 0, 0, 0);
-        if (wxSizerItem* item = clientSizer->GetItem(panel)) {
-            item->SetProportion(1);
-            item->SetFlag(item->GetFlag() | wxEXPAND);
-            panel->Hide();
-            panel->PreInitialize();
-        }
+    if (row.panel != nullptr || row.isCreationTried)
+        return row.panel;
+    // A dialog whose Create failed has no panels, and one that is going makes none.
+    if (!m_initializationFinished || m_client == nullptr || IsBeingDeleted())
+        return nullptr;
+    // A client area without sizer never holds a panel.
+    row.isCreationTried = true;
+    wxSizer* clientSizer = m_client->GetSizer();
+    if (clientSizer == nullptr)
+        return nullptr;
+    std::unique_ptr<wxObject> made(wxCreateDynamicObject(row.className));
+    auto* panel = dynamic_cast<Base4Panels*>(made.get());
+    if (panel == nullptr)
+        return nullptr;
+    panel->SetMainDialog(this);
+    // Made hidden, as it stays until its activation: its windows are not mapped one by one.
+    panel->Hide();
+    bool loaded = false;
+    {
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        loaded = resources->LoadPanel(panel, m_client, row.className);
     }
+    if (!loaded)
+        return nullptr;
+    made.release();  // the client area owns the window now
+    // From here on the panel decides its button itself.
+    EndButtonStandIns(row);
+    row.panel = panel;
+    if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr)
+        return panel;
+    clientSizer->Add(panel, 0, 0, 0);
+    wxSizerItem* item = clientSizer->GetItem(panel);
+    if (item == nullptr)
+        return panel;
+    item->SetProportion(1);
+    item->SetFlag(item->GetFlag() | wxEXPAND);
+    panel->Hide();
+    panel->PreInitialize();
+    // What the panel's own listeners would have heard in the start's full refresh, had the panel
+    // been there: the state as it is now, for them alone.
+    if (m_app != nullptr)
+        m_context->GetModel().UpdateBoundListeners({}, CoreDataFullRefresh, panel);
+    return panel;
 }
 
-MainDialogPanelData* MainDialog::FindPanel(const wxString& className)
+const std::vector<MainDialogPanelData>& MainDialog::GetPanels() const
+{
+    // Making a panel changes what a row points to, never the rows themselves.
+    auto& self = const_cast<MainDialog&>(*this);
+    for (MainDialogPanelData& row : self.m_panels)
+        self.MakePanel(row);
+    return m_panels;
+}
+
+bool MainDialog::HasPanelsToMake() const
+{
+    return std::any_of(m_panels.begin(), m_panels.end(),
+                       [](const MainDialogPanelData& row) { return row.panel == nullptr && !row.isCreationTried; });
+}
+
+MainDialogPanelData* MainDialog::FindRow(const wxString& className)
 {
     if (className.empty())
         return nullptr;
@@ -347,6 +400,112 @@ MainDialogPanelData* MainDialog::FindPanel(const wxString& className)
             return &row;
     }
     return nullptr;
+}
+
+MainDialogPanelData* MainDialog::FindPanel(const wxString& className)
+{
+    MainDialogPanelData* row = FindRow(className);
+    if (row != nullptr)
+        MakePanel(*row);
+    return row;
+}
+
+void MainDialog::StartButtonStandIns()
+{
+    if (m_app == nullptr)
+        return;
+    PdAppModel& model = m_context->GetModel();
+    for (MainDialogPanelData& row : m_panels) {
+        const PdPanelButtonRules* rules = PdFindPanelButtonRules(row.className);
+        if (row.panel != nullptr || rules == nullptr)
+            continue;
+        for (std::size_t i = 0; i < rules->rules.size(); ++i) {
+            const PdPanelButtonRule& rule = rules->rules[i];
+            ApplyButtonDecision(row, *rules, rule.decide(model, nullptr));
+            if (rule.features == nullptr)
+                continue;
+            m_standInBindings[row.className].push_back(model.BindSecondary(
+                rule.features(model), PdNewMemberListener<SecondaryCoreDataListener>(
+                                          this, &MainDialog::OnButtonStandInNotified, ButtonStandIn{row.className, i})));
+        }
+    }
+}
+
+void MainDialog::EndButtonStandIns(const MainDialogPanelData& row)
+{
+    const auto found = m_standInBindings.find(row.className);
+    if (found == m_standInBindings.end())
+        return;
+    if (m_app != nullptr)
+        for (const unsigned long id : found->second)
+            m_context->GetModel().Unbind(id);
+    m_standInBindings.erase(found);
+}
+
+void MainDialog::OnButtonStandInNotified(CoreDataUpdateFlags_t flags, ButtonStandIn& standIn)
+{
+    MainDialogPanelData* row = FindRow(standIn.className);
+    const PdPanelButtonRules* rules = PdFindPanelButtonRules(standIn.className);
+    if (row == nullptr || row->panel != nullptr || rules == nullptr || standIn.rule >= rules->rules.size() ||
+        m_app == nullptr)
+        return;
+    const PdPanelButtonDecision decision = rules->rules[standIn.rule].decide(m_context->GetModel(), &flags);
+    // Once the dialog has been seen, a change of the button is the panel's own business: it is made
+    // now and decides from the state it finds.
+    if (m_painted && WouldChangeButton(*row, decision)) {
+        MakePanel(*row);
+        if (row->panel != nullptr)
+            return;
+    }
+    ApplyButtonDecision(*row, *rules, decision);
+}
+
+bool MainDialog::WouldChangeButton(const MainDialogPanelData& row, const PdPanelButtonDecision& decision) const
+{
+    if (decision.shown && *decision.shown == row.isHiddenByConstraint)
+        return true;
+    if (!decision.pictures)
+        return false;
+    const auto put = m_standInPictures.find(row.className);
+    return put == m_standInPictures.end() || put->second != *decision.pictures;
+}
+
+void MainDialog::ApplyButtonDecision(MainDialogPanelData& row, const PdPanelButtonRules& rules,
+                                     const PdPanelButtonDecision& decision)
+{
+    if (decision.shown)
+        ShowPanel(row.className, *decision.shown, eConstraint);
+    if (!decision.pictures || rules.putPictures == nullptr || row.button == nullptr)
+        return;
+    const auto put = m_standInPictures.find(row.className);
+    // The first set goes on whatever the layout put there; later ones only when they differ.
+    if (put != m_standInPictures.end() && put->second == *decision.pictures)
+        return;
+    rules.putPictures(*row.button, *decision.pictures);
+    m_standInPictures[row.className] = *decision.pictures;
+}
+
+void MainDialog::OnFirstPaint()
+{
+    m_painted = true;
+}
+
+void MainDialog::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_firstPaintFilter != nullptr && m_painted)
+        m_firstPaintFilter.reset();
+    if (!m_painted || m_closing || IsBeingDeleted())
+        return;
+    // One panel per step, so that input waits at most for one panel.
+    for (MainDialogPanelData& row : m_panels) {
+        if (row.panel != nullptr || row.isCreationTried)
+            continue;
+        MakePanel(row);
+        break;
+    }
+    if (HasPanelsToMake())
+        event.RequestMore();
 }
 
 Base4Panels* MainDialog::GetCurrentActive() const
@@ -363,8 +522,13 @@ void MainDialog::ShowCustomSizeDialog(int kind)
 
 bool MainDialog::IsGenericPanelShown() const
 {
+    // A row without panel yet is asked by the class its panel will have.
+    const wxClassInfo* general = wxCLASSINFO(GenericPanel);
     for (const MainDialogPanelData& row : m_panels) {
-        if (row.panel == nullptr || !row.panel->IsKindOf(wxClassInfo::FindClass("GenericPanel")))
+        const wxClassInfo* rowClass =
+            row.panel != nullptr ? row.panel->GetClassInfo()
+                                 : (row.isCreationTried ? nullptr : wxClassInfo::FindClass(row.className));
+        if (rowClass == nullptr || !rowClass->IsKindOf(general))
             continue;
         return row.button != nullptr && row.button->IsShown();
     }
@@ -380,7 +544,7 @@ bool MainDialog::ActivatePanel(MainDialogPanelData& row)
 {
     if (&row == m_current)
         return true;
-    if (row.panel == nullptr)
+    if (MakePanel(row) == nullptr)
         return false;
     if (m_current != nullptr && m_toolsScroller != nullptr && m_current->button != nullptr) {
         m_current->button->UnEnforceSelectedState();
@@ -474,7 +638,7 @@ bool MainDialog::ShowPanel(const wxString& className, bool show, ConstrainPanel_
 {
     if (className.empty() || m_panels.empty())
         return false;
-    MainDialogPanelData* row = FindPanel(className);
+    MainDialogPanelData* row = FindRow(className);
     if (row == nullptr)
         return false;
     if (who == eUser)
@@ -597,6 +761,8 @@ bool MainDialog::AboutToClose(eCloseButtonInfo button, bool uninitialize)
 
 void MainDialog::AskForClose(bool cancelled)
 {
+    // A closing dialog makes no more panels in idle time.
+    m_closing = true;
     if (!cancelled && m_app != nullptr)
         m_app->ApplySettings();
     if (m_app == nullptr || m_app->IsRunningAsPlugIn()) {

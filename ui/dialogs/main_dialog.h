@@ -6,9 +6,18 @@
 // process of its own, or handing the settings text to a PLIX host. The panels exist only as
 // classes the class runtime knows by the names in the panel table; the user's order and
 // visibility of their buttons are kept per printer (main_dialog_panel_order.cpp).
+//
+// A panel costs its native controls, so the dialog makes only the panel it shows first before it
+// is shown. Every other panel is made (and pre-initialised) the first time something needs it: its
+// toolbar button, FindPanel, GetPanels, a constraint change after the first paint that would show
+// or hide its button; otherwise in idle time after the first paint, one panel per idle step. Until
+// then its button is decided by the rules the panel registered (ui/panels/panel_button_rules.h),
+// from the installed options and the UI state, as the panel itself would decide it.
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -16,6 +25,7 @@
 
 #include "core/definitions/definition_enums.h"
 #include "core/paper/platform_data.h"
+#include "app_model/listeners/bound_listeners.h"
 #include "core/record/core_data.h"
 #include "ui/panels/panel_host.h"
 
@@ -24,9 +34,12 @@ class PdCcFavoritesComboBox;
 class PdCcToolsScroller;
 class PdDialogHost;
 class PdUiContext;
+class wxIdleEvent;
 class wxMouseEvent;
 class wxPanel;
 class wxSizer;
+struct PdPanelButtonDecision;
+struct PdPanelButtonRules;
 
 // The panel table: 22 rows in their default order, every panel for both languages.
 extern const PdDriverTypes_t sc_nFlagPsAndPcl;
@@ -47,16 +60,25 @@ public:
     MainDialog(const MainDialog&) = delete;
     MainDialog& operator=(const MainDialog&) = delete;
 
-    // Builds the window from the layout document, creates the panels in the stored order and
-    // binds every handler; false, with nothing bound and no panel made, when one of the tool strip,
-    // the client area or the previous and next buttons is missing.
+    // Builds the window from the layout document, puts the rows in the stored order, decides their
+    // buttons and binds every handler; it makes no panel. False, with nothing bound, when one of the
+    // tool strip, the client area or the previous and next buttons is missing.
     bool Create(wxWindow* parent);
     PdUiContext* GetUiContext() const override { return m_context; }
-    const std::vector<MainDialogPanelData>& GetPanels() const override { return m_panels; }
+    // Every row with its panel made: whoever walks the rows may ask any row's panel.
+    const std::vector<MainDialogPanelData>& GetPanels() const override;
+    // The rows as they stand, a row possibly without panel yet.
+    const std::vector<MainDialogPanelData>& GetPanelRows() const { return m_panels; }
     bool IsInitializationFinished() const { return m_initializationFinished; }
 
     // ---- Panels ----
+    // The row of the class with its panel made; null for an empty name or none.
     MainDialogPanelData* FindPanel(const wxString& className) override;
+    // The row's panel, made from the layout document and pre-initialised when the row has none
+    // yet; null when it cannot be made (or the dialog is going).
+    Base4Panels* MakePanel(MainDialogPanelData& row);
+    // True while rows without panel yet remain to be made in idle time.
+    bool HasPanelsToMake() const;
     // The current row's panel while it is shown, else null.
     Base4Panels* GetCurrentActive() const override;
     // The custom sizes dialog of the kind (ShowCustomSizeDialogKind_e) over this dialog; nothing
@@ -126,7 +148,26 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
-    void CreateAllSubPanels();
+    // The listener that decides a row's button by one of its panel's rules while the row has no
+    // panel yet: the row's class name and the rule's place among its rules.
+    struct ButtonStandIn {
+        const wchar_t* className;
+        std::size_t rule;
+    };
+    class FirstPaintFilter;
+
+    // The row of the class as it stands; null for an empty name or none.
+    MainDialogPanelData* FindRow(const wxString& className);
+    // Decides the buttons of the rows without panel from their panels' rules, as the panels would
+    // on their start, and binds the rules that follow notifications.
+    void StartButtonStandIns();
+    void EndButtonStandIns(const MainDialogPanelData& row);
+    void OnButtonStandInNotified(CoreDataUpdateFlags_t flags, ButtonStandIn& standIn);
+    bool WouldChangeButton(const MainDialogPanelData& row, const PdPanelButtonDecision& decision) const;
+    void ApplyButtonDecision(MainDialogPanelData& row, const PdPanelButtonRules& rules,
+                             const PdPanelButtonDecision& decision);
+    void OnFirstPaint();
+    void OnIdle(wxIdleEvent& event);
     // OK and Cancel join the load and save row.
     void MoveStandardButtonsToRow();
     void AboutToOpen();
@@ -155,6 +196,12 @@ private:
     PdCcFavoritesComboBox* m_favorites = nullptr;
     bool m_initializationFinished = false;
     std::vector<MainDialogPanelData> m_panels;
+    bool m_painted = false;
+    bool m_closing = false;
+    std::unique_ptr<FirstPaintFilter> m_firstPaintFilter;  // installed until the first paint
+    // The bindings of the stand-ins by the rows' class names, and the picture set each put last.
+    std::map<const wchar_t*, std::vector<unsigned long>> m_standInBindings;
+    std::map<const wchar_t*, int> m_standInPictures;
 
     wxDECLARE_DYNAMIC_CLASS(MainDialog);
 };

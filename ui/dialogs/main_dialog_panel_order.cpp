@@ -14,7 +14,7 @@
 
 #include <wx/sizer.h>
 
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/widgets/window_helpers.h"
 #include "util/config/config.h"

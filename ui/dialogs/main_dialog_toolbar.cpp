@@ -8,7 +8,7 @@
 
 #include <wx/utils.h>
 
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/named_controls.h"
 #include "ui/widgets/window_helpers.h"
 
 namespace {

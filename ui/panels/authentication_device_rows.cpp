@@ -82,10 +82,11 @@ bool AuthenticationPanel::CreateRelayServerSettings()
     if (app == nullptr || container == nullptr)
         return false;
     RemoveDeviceRows();
-    const std::vector<VantApiControl*> controls = app->GetModel().GetVantApiUiManager().GetControlRefs();
+    VantApiUiManager& manager = app->GetModel().GetVantApiUiManager();
     // The page has room for six: a description with more shows none of them.
-    if (controls.size() > VantApiUi::sc_maxControls)
+    if (manager.GetControlCount() > VantApiUi::sc_maxControls)
         return false;
+    const std::vector<VantApiControl*> controls = manager.GetControlRefs();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i] == nullptr)
             return false;

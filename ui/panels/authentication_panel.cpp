@@ -10,6 +10,7 @@
 
 #include "app_model/device_data/vant_api_record_transfer.h"
 #include "app_model/set/set_operation.h"
+#include "device/device_deadlines.h"
 #include "platform/user_name.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
@@ -326,12 +327,12 @@ void AuthenticationPanel::OnGather(wxEvent& /*event*/)
     if (app == nullptr || app->GetModel().IsReadOnlyMode())
         return;
     const wxBusyCursor busy;
+    const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
     if (m_gatherButton != nullptr)
         m_gatherButton->Disable();
     const bool gathered = UpdateAuthenticationServerSettings(true);
     if (m_gatherResult != nullptr)
-        m_gatherResult->SetState(gathered ? TlCcSuccessFailurePanel::State_Success
-                                          : TlCcSuccessFailurePanel::State_Failure);
+        m_gatherResult->SetResult(app, gathered, gather.Failure());
     if (m_gatherButton != nullptr)
         m_gatherButton->Enable();
 }
@@ -345,10 +346,16 @@ void AuthenticationPanel::OnVerify(wxEvent& event)
     // A field being edited delivers its text first.
     PrepareForMajorDataChange();
     unsigned long message = 0;
-    const bool verified = app->GetModel().VerifyAuthenticationSettings(message);
+    bool verified = false;
+    PdDeviceFailure_e reason = PdDeviceFailure_e::None;
+    {
+        const PdDeviceAccess check(PdDeviceDeadlines::sc_credentialCheck);
+        verified = app->GetModel().VerifyAuthenticationSettings(message);
+        reason = check.Failure();
+    }
+    // A printer that answered and refused the credentials is told by the message below.
     if (m_verifyResult != nullptr)
-        m_verifyResult->SetState(verified ? TlCcSuccessFailurePanel::State_Success
-                                          : TlCcSuccessFailurePanel::State_Failure);
+        m_verifyResult->SetResult(app, verified, reason, PdDeviceFailure_e::None);
     wxMessageDialog box(this, app->Localize(message), app->Localize(sc_messageCaptionTextId),
                         wxOK | wxCENTRE | (verified ? wxICON_INFORMATION : wxICON_ERROR));
     box.ShowModal();
@@ -375,6 +382,7 @@ void AuthenticationPanel::LocalizeAuthenticationSettings(PdUiContext* app, std::
         // renewal value says.
         VantApiUiManager& manager = model.GetVantApiUiManager();
         manager.SetRelayServerRenewalFlag(manager.GetUi().GetRenewalValue(), true);
+        const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
         UpdateAuthenticationServerSettings(true);
     } else {
         UpdateExternalServerSettings();

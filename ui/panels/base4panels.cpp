@@ -6,8 +6,8 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "device/device_deadlines.h"
 #include "ui/controls/bound_static_text.h"
-#include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/panel_list_ctrl.h"
 #include "ui/controls/ui_context.h"
 #include "ui/widgets/window_helpers.h"
@@ -236,6 +236,7 @@ void Base4Panels::RefreshDeviceList(wxEvent& event, bool (PdAppModel::*update)()
     if (app == nullptr || app->GetModel().IsReadOnlyMode())
         return;
     const wxBusyCursor busy;
+    const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
     // A notification of the new list may rebuild the rows, the button's among them.
     wxWeakRef<wxWindow> sender(dynamic_cast<wxWindow*>(event.GetEventObject()));
     if (sender)

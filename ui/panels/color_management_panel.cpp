@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "app_model/set/set_operation.h"
+#include "device/device_deadlines.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/mismatch_panel.h"
@@ -499,15 +500,15 @@ void ColorManagementPanel::OnGatherClicked(wxCommandEvent& /*event*/)
         return;
     PdAppModel& model = app->GetModel();
     const wxBusyCursor busy;
+    const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
     ++m_updating;
     if (m_gatherButton != nullptr)
         m_gatherButton->Disable();
-    // Without the defaults the job cannot be told whether it matches them: that is no success.
-    bool defaultsAnswered = false;
-    const bool ok = model.UpdateColorProfiles(&defaultsAnswered) && defaultsAnswered;
+    // The profiles decide: the defaults' own answer shows in the text that says whether the job
+    // matches them.
+    const bool ok = model.UpdateColorProfiles();
     if (m_resultIndicator != nullptr)
-        m_resultIndicator->SetState(ok ? TlCcSuccessFailurePanel::State_Success
-                                       : TlCcSuccessFailurePanel::State_Failure);
+        m_resultIndicator->SetResult(app, ok, gather.Failure());
     if (m_gatherButton != nullptr)
         m_gatherButton->Enable();
     --m_updating;

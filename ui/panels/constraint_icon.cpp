@@ -9,9 +9,10 @@
 #include <wx/statbox.h>
 
 #include "core/record/feature_list.h"
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
+#include "ui/panels/general_panel_features.h"
 #include "ui/toolkit/move_events.h"
 #include "ui/toolkit/tool_tips.h"
 #include "ui/widgets/slider.h"
@@ -176,6 +177,48 @@ bool IsOverwritingImportantWindow(const wxPoint& position, const wxWindow* icon,
             return true;
     }
     return false;
+}
+
+// The general-panel id of a member of the record (5 and up in record order); 0 for any other trait.
+std::uint32_t RecordFeatureId(const PdCoreData& record, const PdDataTraitReference& trait)
+{
+    std::uint32_t id = 0;
+    std::uint32_t index = 0;
+    PdForEachFeature(record, [&](const auto& member) {
+        if (id == 0 && trait.Get() == &member)
+            id = sc_firstGeneralPanelRecordFeature + index;
+        ++index;
+    });
+    return id;
+}
+
+// Appends the record feature once; other traits are not named.
+void AppendRecordFeature(std::list<PdDataTraitReference>& features, const PdAppModel& model,
+                         const PdDataTraitReference& trait)
+{
+    if (trait.Valid() && model.IsCoreData(*trait.Get()) && !PdIsTraitInTraits(features, *trait.Get()))
+        features.push_back(trait);
+}
+
+// "<label> name, name, …" in the model's language; empty when no feature has a name.
+wxString NamedFeaturesLine(const PdUiContext& app, std::uint64_t labelTextId,
+                           const std::list<PdDataTraitReference>& features, std::size_t maxNames)
+{
+    wxString names;
+    std::size_t count = 0;
+    for (const PdDataTraitReference& feature : features) {
+        const wxString name =
+            PdGetGeneralPanelFeatureName(app.GetModel(), RecordFeatureId(app.GetCoreData(), feature));
+        if (name.empty())
+            continue;
+        if (count == maxNames) {
+            names += wxString::FromUTF8(", \xE2\x80\xA6");
+            break;
+        }
+        names += (count == 0 ? "" : ", ") + name;
+        ++count;
+    }
+    return names.empty() ? wxString() : app.Localize(labelTextId) + " " + names;
 }
 
 }  // namespace
@@ -464,15 +507,62 @@ void PdCcConstraintIcon::OnExternalChangeOfAllTraits(CoreDataUpdateFlags_t flags
         m_toolTipKey = functor->GetKey(m_toolTipKey, combined, m_otherTraitUpdate);
         show = functor->PreShow(show, flags, m_traitFlags, m_otherTraitUpdate);
     }
+    if (show)
+        NoteFeaturesOfChange(app->GetModel());
     if (show != IsShown())
         Show(show);
+}
+
+void PdCcConstraintIcon::NoteFeaturesOfChange(const PdAppModel& model)
+{
+    m_changedByRule.clear();
+    m_alsoChanged.clear();
+    m_causes.clear();
+    for (const auto& [trait, traitFlags] : m_traitFlags) {
+        if (traitFlags.IsSet(PdAppModel::TraitChanged) && !traitFlags.IsSet(PdAppModel::TraitRequested) &&
+            !traitFlags.IsSet(PdAppModel::TraitFollowUp))
+            AppendRecordFeature(m_changedByRule, model, trait);
+    }
+    if (const auto requested = model.GetTraitsOfCurrentCallToSet(PdAppModel::RequestedTraits))
+        for (const PdDataTraitReference& trait : *requested)
+            AppendRecordFeature(m_causes, model, trait);
+    if (const auto changed = model.GetTraitsOfCurrentCallToSet(PdAppModel::ChangedTraits)) {
+        for (const PdDataTraitReference& trait : *changed) {
+            if (!trait.Valid() || PdIsTraitInTraits(m_boundTraits, *trait.Get()))
+                continue;
+            // Made to follow by a rule: neither asked for nor set by a listener's own change; and
+            // one the user can see.
+            const TraitToBeSet_t traitFlags = model.IsTraitToBeSet(*trait.Get());
+            if (!traitFlags.IsSet(PdAppModel::TraitRequested) && !traitFlags.IsSet(PdAppModel::TraitFollowUp) &&
+                model.GetTargetUiStates().IsShown(*trait.Get()))
+                AppendRecordFeature(m_alsoChanged, model, trait);
+        }
+    }
+}
+
+wxString PdCcConstraintIcon::MakeToolTipText() const
+{
+    if (m_app == nullptr)
+        return wxString();
+    wxString text = m_app->Localize(m_toolTipKey);
+    const auto addLine = [&text](const wxString& line) {
+        if (!line.empty())
+            text += (text.empty() ? "" : "\n") + line;
+    };
+    if (m_toolTipKey == sc_changedByOtherFeatureTextId || m_toolTipKey == sc_panelIconTextId) {
+        addLine(NamedFeaturesLine(*m_app, sc_changedFeaturesTextId, m_changedByRule, sc_maxNamedFeatures));
+        addLine(NamedFeaturesLine(*m_app, sc_causingFeaturesTextId, m_causes, sc_maxNamedFeatures));
+    } else if (m_toolTipKey == sc_changedOtherFeatureTextId) {
+        addLine(NamedFeaturesLine(*m_app, sc_alsoChangedFeaturesTextId, m_alsoChanged, sc_maxNamedFeatures));
+    }
+    return text;
 }
 
 void PdCcConstraintIcon::CreateToolTip()
 {
     if (m_app == nullptr)
         return;
-    CocoaSetToolTip(this, m_app->Localize(m_toolTipKey));
+    CocoaSetToolTip(this, MakeToolTipText());
 }
 
 bool PdCcConstraintIcon::Show(bool show)

@@ -3,10 +3,12 @@
 // it decides whether the change touched its features in a way the user should notice: a constraint
 // changed one of them although the user did not ask for it ("This value got automatically changed
 // by another feature."), or the user's change of one of them made another feature change
-// ("Changing this value also changed another feature."). The decision reads only the model's
-// record of the current change and UI state; the window follows its control as it moves and avoids
-// covering other controls. A creator's pre-show hook may replace the tooltip and overrule the
-// decision.
+// ("Changing this value also changed another feature."). Its tooltip then names, in the user's
+// language, the features concerned: those a rule changed with the features whose change made it
+// ("Changed:", "Caused by the change of:"), or the features the user's change changed as well
+// ("Also changed:"). The decision reads only the model's record of the current change and UI
+// state; the window follows its control as it moves and avoids covering other controls. A
+// creator's pre-show hook may replace the tooltip and overrule the decision.
 //
 // Calling order: construct, Create, BindToPrinterDriver, optionally SetPreShowFunctor. The icon is
 // a child window like any other and goes with its parent; its bindings end when it goes.
@@ -37,6 +39,12 @@ public:
     static constexpr std::uint64_t sc_changedByOtherFeatureTextId = 1831;
     static constexpr std::uint64_t sc_changedOtherFeatureTextId = 1833;
     static constexpr std::uint64_t sc_noTextId = ~std::uint64_t{0};
+    // The lines after the tooltip's sentence, each followed by the features' names.
+    static constexpr std::uint64_t sc_changedFeaturesTextId = 2005;
+    static constexpr std::uint64_t sc_alsoChangedFeaturesTextId = 2006;
+    static constexpr std::uint64_t sc_causingFeaturesTextId = 2007;
+    // At most this many names on a line; more end it with an ellipsis.
+    static constexpr std::size_t sc_maxNamedFeatures = 5;
     // The value index that stands for the whole feature.
     static constexpr unsigned char sc_wholeFeature = 255;
     // The picture's name among the embedded images.
@@ -115,8 +123,11 @@ public:
                                    const TlSharedPointer<DataWithBoundTraitsEx>& featureData);
     void OnExternalChangeOfSomeTrait(CoreDataUpdateFlags_t flags, const TlSharedPointer<DataWithBoundTraits>& data);
     void OnExternalChangeOfAllTraits(CoreDataUpdateFlags_t flags, const TlSharedPointer<DataWithBoundTraits>& data);
-    // The tooltip becomes the text of the current key in the current language (empty for none).
+    // The tooltip becomes the text of the current key in the current language (empty for none),
+    // with the features the latest decision found named below it.
     void CreateToolTip();
+    // The tooltip's text as CreateToolTip sets it.
+    wxString MakeToolTipText() const;
 
     // Showing is refused while the control, or a window between it and the icon's parent, is
     // hidden (not in the general panel); a move missed while hidden is caught up first.
@@ -136,6 +147,11 @@ public:
     const PdChangedTraitFlags_t& GetTraitFlags() const { return m_traitFlags; }
     OtherTraitUpdate_t GetOtherTraitUpdate() const { return m_otherTraitUpdate; }
     const std::list<PdDataTraitReference>& GetBoundTraits() const { return m_boundTraits; }
+    // What the latest decision to show found: the bound features a rule changed, the other
+    // features the user's change changed, and the features the user changed (record features).
+    const std::list<PdDataTraitReference>& GetChangedByRule() const { return m_changedByRule; }
+    const std::list<PdDataTraitReference>& GetAlsoChanged() const { return m_alsoChanged; }
+    const std::list<PdDataTraitReference>& GetCauses() const { return m_causes; }
 
 protected:
     bool InternalCreate(wxWindow* control, IconAlignment_t alignment, const wxPoint& offset);
@@ -155,6 +171,8 @@ private:
     void ConnectControlEvents(bool connect);
     // The pointer at the event's place lies on the icon or on its button.
     bool IsOnIconOrButton(const wxMouseEvent& event) const;
+    // Takes from the model's record of the current change what the tooltip names.
+    void NoteFeaturesOfChange(const PdAppModel& model);
 
     TlSharedPointer<PreShowFunctor> m_preShowFunctor;
     // The walk's result: the icon's parent, the root of the overlap search and the end of the
@@ -174,6 +192,9 @@ private:
     PdChangedTraitFlags_t m_traitFlags;
     OtherTraitUpdate_t m_otherTraitUpdate;
     std::list<PdDataTraitReference> m_boundTraits;
+    std::list<PdDataTraitReference> m_changedByRule;
+    std::list<PdDataTraitReference> m_alsoChanged;
+    std::list<PdDataTraitReference> m_causes;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcConstraintIcon);
 };

@@ -1,5 +1,7 @@
 #include "ui/panels/finishing_panel.h"
 
+#include <optional>
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
@@ -8,6 +10,7 @@
 #include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
+#include "ui/panels/panel_button_rules.h"
 #include "ui/panels/panel_previews.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/widgets/image_helpers.h"
@@ -70,6 +73,45 @@ const ButtonImages& ButtonImagesOf(FinishingPanel::ButtonType_e type)
                                           TlLoadImage(L"TOOLBAR_IMG_FINISHING_SELECT")};
     return type == FinishingPanel::eFoldAndFinishingImages ? s_foldAndFinishing : s_finishing;
 }
+
+void PutButtonImages(PdCcBitmapButton& button, int type)
+{
+    const ButtonImages& images = ButtonImagesOf(static_cast<FinishingPanel::ButtonType_e>(type));
+    button.SetBitmapLabel(wxBitmap(images.label));
+    button.SetBitmapFocus(wxBitmap(images.focus));
+    button.SetBitmapPressed(wxBitmap(images.selected));
+}
+
+// The button hides by constraint once all the panel's features are hidden and shows again with
+// the first shown; a value change alone decides nothing.
+PdPanelButtonDecision DecideButton(const PdAppModel& /*model*/, const CoreDataUpdateFlags_t* flags)
+{
+    if (flags == nullptr || flags->Get() == CoreDataValueChanged)
+        return {};
+    return {!flags->IsSet(CoreDataHidden) || flags->IsSet(CoreDataShown) || flags->IsSet(CoreDataValuesShown),
+            std::nullopt};
+}
+
+// The button starts with the fold-and-finishing pictures. A show update of the fold panel's own
+// features hides the fold group (the finishing pictures); a hide update shows it again while fold
+// is shown at all.
+PdPanelButtonDecision DecidePictures(const PdAppModel& model, const CoreDataUpdateFlags_t* flags)
+{
+    if (flags == nullptr)
+        return {std::nullopt, FinishingPanel::eFoldAndFinishingImages};
+    if (!flags->IsSet(CoreDataShown) && !flags->IsSet(CoreDataHidden))
+        return {};
+    bool hidden = true;
+    if (!flags->IsSet(CoreDataShown) && !flags->IsSet(CoreDataValuesShown))
+        hidden = !model.GetTargetUiStates().IsShown(model.GetCoreData().Member<DtFold>());
+    return {std::nullopt, hidden ? FinishingPanel::eFinishingImages : FinishingPanel::eFoldAndFinishingImages};
+}
+
+const PdPanelButtonRulesRegistration s_buttonRules(
+    "FinishingPanel",
+    {{{[](const PdAppModel& model) { return VisibilityFeatures(model.GetCoreData()); }, &DecideButton},
+      {[](const PdAppModel& model) { return FoldPanelFeatures(model.GetCoreData()); }, &DecidePictures}},
+     &PutButtonImages});
 
 }  // namespace
 
@@ -135,7 +177,8 @@ void FinishingPanel::PreInitialize()
         icon->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(
             new PanelIconPreShowFunctor(this, features, FoldFeatures(record))));
     }
-    SwitchToolBarButtonImages(eFoldAndFinishingImages, true);
+    if (const std::optional<int> pictures = DecidePictures(app->GetModel(), nullptr).pictures)
+        SwitchToolBarButtonImages(static_cast<ButtonType_e>(*pictures), true);
 
     PdAppModel& model = app->GetModel();
     model.BindSecondary(VisibilityFeatures(record),
@@ -189,23 +232,19 @@ void FinishingPanel::SwitchToolBarButtonImages(ButtonType_e type, bool force)
     MainDialogPanelData* row = GetMainDialog()->FindPanel(GetClassInfo()->GetClassName());
     if (row == nullptr || row->button == nullptr)
         return;
-    const ButtonImages& images = ButtonImagesOf(type);
-    row->button->SetBitmapLabel(wxBitmap(images.label));
-    row->button->SetBitmapFocus(wxBitmap(images.focus));
-    row->button->SetBitmapPressed(wxBitmap(images.selected));
+    PutButtonImages(*row->button, type);
     m_buttonType = type;
 }
 
 void FinishingPanel::OnFoldMembersUpdated(CoreDataUpdateFlags_t flags)
 {
-    if (!flags.IsSet(CoreDataShown) && !flags.IsSet(CoreDataHidden))
+    const PdUiContext* app = GetUiContext();
+    if (app == nullptr)
         return;
-    bool hidden = true;
-    if (!flags.IsSet(CoreDataShown) && !flags.IsSet(CoreDataValuesShown)) {
-        // The fold panel's features went: the group comes back where fold exists at all.
-        const PdUiContext* app = GetUiContext();
-        hidden = app != nullptr && !app->GetModel().GetTargetUiStates().IsShown(app->GetCoreData().Member<DtFold>());
-    }
+    const std::optional<int> pictures = DecidePictures(app->GetModel(), &flags).pictures;
+    if (!pictures)
+        return;
+    const bool hidden = *pictures == eFinishingImages;
     m_foldGroupHidden = hidden;
     wxWindow* group = FindInPanel<wxWindow>("FINISHING_PNL_FOLDING");
     if (TlVerifiedShow(group, !hidden))
@@ -215,11 +254,12 @@ void FinishingPanel::OnFoldMembersUpdated(CoreDataUpdateFlags_t flags)
 
 void FinishingPanel::OnAnyMemberUpdated(CoreDataUpdateFlags_t flags)
 {
-    if (flags.Get() == CoreDataValueChanged)
+    PdPanelHost* host = GetMainDialog();
+    const PdUiContext* app = GetUiContext();
+    if (host == nullptr || app == nullptr)
         return;
-    const bool show = !flags.IsSet(CoreDataHidden) || flags.IsSet(CoreDataShown) || flags.IsSet(CoreDataValuesShown);
-    if (PdPanelHost* host = GetMainDialog())
-        host->ShowPanel(GetClassInfo()->GetClassName(), show, PdPanelHost::eConstraint);
+    if (const std::optional<bool> show = DecideButton(app->GetModel(), &flags).shown)
+        host->ShowPanel(GetClassInfo()->GetClassName(), *show, PdPanelHost::eConstraint);
 }
 
 void FinishingPanel::OnUpdateProfiles(wxEvent& event)

@@ -1,13 +1,16 @@
 #include "ui/panels/fold_panel.h"
 
+#include <optional>
 #include <utility>
 
 #include <wx/statbox.h>
 
+#include "app_model/app_model.h"
 #include "ui/controls/mismatch_panel.h"
 #include "ui/controls/named_controls.h"
 #include "ui/panels/feature_rows.h"
 #include "ui/panels/page_specific_icon_functors.h"
+#include "ui/panels/panel_button_rules.h"
 #include "ui/panels/panel_previews.h"
 #include "ui/previews/preview_manager.h"
 
@@ -47,6 +50,21 @@ std::list<PdDataTraitReference> VisibilityFeatures(const PdCoreData& r)
 {
     return {r.Member<DtSquareFold>(), r.Member<DtSquareFoldStrength>(), r.Member<DtSlit>(), r.Member<DtCrease>()};
 }
+
+// A hide of one of the panel's own features hides its button; any other change of their state
+// shows it again exactly when fold is shown. A value change alone decides nothing.
+PdPanelButtonDecision DecideButton(const PdAppModel& model, const CoreDataUpdateFlags_t* flags)
+{
+    if (flags == nullptr || flags->Get() == CoreDataValueChanged)
+        return {};
+    bool show = false;
+    if (!flags->IsSet(CoreDataHidden) || flags->IsSet(CoreDataShown) || flags->IsSet(CoreDataValuesShown))
+        show = model.GetTargetUiStates().IsShown(model.GetCoreData().Member<DtFold>());
+    return {show, std::nullopt};
+}
+
+const PdPanelButtonRulesRegistration s_buttonRules(
+    "FoldPanel", {{{[](const PdAppModel& model) { return VisibilityFeatures(model.GetCoreData()); }, &DecideButton}}});
 
 // Creasing or slitting a multi tri-fold cancels the multi fold.
 bool IsMultiFoldCancelled(const PdCoreData& r)
@@ -122,16 +140,12 @@ void FoldPanel::Initialize()
 
 void FoldPanel::OnAnyMemberUpdated(CoreDataUpdateFlags_t flags)
 {
-    if (flags.Get() == CoreDataValueChanged)
-        return;
     PdUiContext* app = GetUiContext();
     PdPanelHost* host = GetMainDialog();
     if (app == nullptr || host == nullptr)
         return;
-    bool show = false;
-    if (!flags.IsSet(CoreDataHidden) || flags.IsSet(CoreDataShown) || flags.IsSet(CoreDataValuesShown))
-        show = app->GetModel().GetTargetUiStates().IsShown(app->GetCoreData().Member<DtFold>());
-    host->ShowPanel(GetClassInfo()->GetClassName(), show, PdPanelHost::eConstraint);
+    if (const std::optional<bool> show = DecideButton(app->GetModel(), &flags).shown)
+        host->ShowPanel(GetClassInfo()->GetClassName(), *show, PdPanelHost::eConstraint);
 }
 
 void FoldPanel::OnIconFeaturesUpdated(CoreDataUpdateFlags_t flags)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/button.h>
@@ -22,6 +23,7 @@
 
 #include "app_model/device_data/device_forms_queries.h"
 #include "core/pjl/pjl_password_cipher.h"
+#include "device/device_deadlines.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/bound_slider.h"
@@ -34,6 +36,7 @@
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/general_panel_offers.h"
+#include "ui/panels/panel_button_rules.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/text_input.h"
@@ -86,6 +89,16 @@ public:
 private:
     unsigned int& m_counter;
 };
+
+// A PLIX host's dialog has no forms page: the button is hidden by constraint from the start.
+PdPanelButtonDecision DecideButton(const PdAppModel& model, const CoreDataUpdateFlags_t* flags)
+{
+    if (flags != nullptr || !model.IsPlixMode())
+        return {};
+    return {false, std::nullopt};
+}
+
+const PdPanelButtonRulesRegistration s_buttonRules("FormsPanel", {{{nullptr, &DecideButton}}});
 
 }  // namespace
 
@@ -278,8 +291,9 @@ void FormsPanel::PreInitialize()
     if (app == nullptr)
         return;
     if (app->GetModel().IsPlixMode()) {
-        if (PdPanelHost* host = GetMainDialog())
-            host->ShowPanel(GetClassInfo()->GetClassName(), false, PdPanelHost::eConstraint);
+        PdPanelHost* host = GetMainDialog();
+        if (const std::optional<bool> show = DecideButton(app->GetModel(), nullptr).shown; show && host != nullptr)
+            host->ShowPanel(GetClassInfo()->GetClassName(), *show, PdPanelHost::eConstraint);
         return;
     }
     const PdCoreData& record = app->GetCoreData();
@@ -421,10 +435,10 @@ void FormsPanel::UpdateForms(UpdateForms_e kind)
         if (kind == UpdateForms_QueryDevice) {
             if (m_list != nullptr)
                 m_list->FinishControl(TlCcListCtrl::eFinishByKind);
+            const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
             const bool read = app != nullptr && Communication::GetFormsList(app->GetModel().GetHostData(), &m_forms);
             if (m_resultPanel != nullptr)
-                m_resultPanel->SetState(read ? TlCcSuccessFailurePanel::State_Success
-                                             : TlCcSuccessFailurePanel::State_Failure);
+                m_resultPanel->SetResult(app, read, gather.Failure());
         }
         if (app != nullptr) {
             const PdCoreData& record = app->GetCoreData();

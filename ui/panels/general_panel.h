@@ -56,9 +56,6 @@ void RecursivelyHandleFlags(wxSizer* sizer, int add, int remove);
 
 class GenericPanel : public Base4Panels {
 public:
-    // The quick print group counts with at most this height when two columns still do not fit.
-    static constexpr int sc_nMinQuickPrintButtonsHeight = 150;
-
     GenericPanel();
     ~GenericPanel() override;
 
@@ -94,6 +91,8 @@ public:
     void UndoCustomizedFeatureList();
     // Every offer of every panel whose toolbar button is shown, in the dialog's panel order.
     CustomGeneralPanelControlDatas_t GetAllShownFeatures() const;
+    // ... of the one panel of that class, made if it was not; empty while its button is hidden.
+    CustomGeneralPanelControlDatas_t GetShownFeaturesOf(const wxString& panelName) const;
 
     // The row listener: an update that hides every row feature brings the defaults back.
     void ApplyCoreDataUpdateToUi(CoreDataUpdateFlags_t flags);
@@ -134,6 +133,9 @@ public:
     // The height the rows may take: the general box's inside without the quick print group (at
     // most `quickPrintAtMost` of it) and the notice, where they are shown. Only after Initialize.
     int GetAvailableRowHeight(bool quickPrintShown, bool noticeShown, int quickPrintAtMost = INT_MAX) const;
+    // The least height the quick print group takes: its buttons and its box's borders as measured,
+    // which is what it counts with when two columns still do not fit. Only after Initialize.
+    int GetQuickPrintGroupLeastHeight() const;
 
 private:
     void OnSize(wxSizeEvent& event);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <wx/gbsizer.h>
@@ -39,20 +40,30 @@ const CustomGeneralPanelControlData* EntryOf(const wxSizerItem* item)
 
 // Each entry as the visible panels offer it now: equal to an offer, or taking the first offer of
 // its id (that panel's name, the shown state now), or gone. A later entry of an id kept already
-// goes too, so that no two rows show one feature.
-void ReconcileWithOffers(CustomGeneralPanelControlDatas_t& work, const CustomGeneralPanelControlDatas_t& offers)
+// goes too, so that no two rows show one feature. An entry is first looked for among the offers of
+// the panel it names (`offersOf`), which is the panel that builds its row anyway; the offers of
+// every visible panel (`allOffers`, asked once) only for an entry not found there, so that rows
+// that stand as they were need no other panel made.
+template <class OffersOf, class AllOffers>
+void ReconcileWithOffers(CustomGeneralPanelControlDatas_t& work, OffersOf&& offersOf, AllOffers&& allOffers)
 {
+    std::optional<CustomGeneralPanelControlDatas_t> all;
     for (auto entry = work.begin(); entry != work.end();) {
         const auto sameId = [id = entry->GetFeature()](const CustomGeneralPanelControlData& other) {
             return other.GetFeature() == id;
         };
-        if (std::find(offers.begin(), offers.end(), *entry) == offers.end()) {
-            const auto offer = std::find_if(offers.begin(), offers.end(), sameId);
-            if (offer == offers.end()) {
-                entry = work.erase(entry);
-                continue;
+        const CustomGeneralPanelControlDatas_t own = offersOf(entry->GetPanelName());
+        if (std::find(own.begin(), own.end(), *entry) == own.end()) {
+            if (!all)
+                all = allOffers();
+            if (std::find(all->begin(), all->end(), *entry) == all->end()) {
+                const auto offer = std::find_if(all->begin(), all->end(), sameId);
+                if (offer == all->end()) {
+                    entry = work.erase(entry);
+                    continue;
+                }
+                *entry = *offer;
             }
-            *entry = *offer;
         }
         if (std::any_of(work.begin(), entry, sameId)) {
             entry = work.erase(entry);
@@ -193,6 +204,16 @@ void RecursivelyHandleFlags(wxSizer* sizer, int add, int remove)
 
 // ---- The panel's rows ----
 
+CustomGeneralPanelControlDatas_t GenericPanel::GetShownFeaturesOf(const wxString& panelName) const
+{
+    CustomGeneralPanelControlDatas_t offers;
+    PdPanelHost* host = GetMainDialog();
+    const MainDialogPanelData* row = host != nullptr ? host->FindPanel(panelName) : nullptr;
+    if (row != nullptr && row->panel != nullptr && row->button != nullptr && row->button->IsShown())
+        row->panel->GetShownFeatures(offers, PrepareFeatureFlag_GeneralPanel);
+    return offers;
+}
+
 CustomGeneralPanelControlDatas_t GenericPanel::GetAllShownFeatures() const
 {
     CustomGeneralPanelControlDatas_t offers;
@@ -242,6 +263,13 @@ int GenericPanel::GetAvailableRowHeight(bool quickPrintShown, bool noticeShown, 
     return available;
 }
 
+int GenericPanel::GetQuickPrintGroupLeastHeight() const
+{
+    // The box's sizer holds the buttons; its least size counts the box's label and borders too.
+    wxSizer* const group = m_quickPrintBox->GetContainingSizer();
+    return group != nullptr ? group->GetMinSize().GetHeight() : m_quickPrintBox->GetBestSize().GetHeight();
+}
+
 void GenericPanel::SetCustomizedFeatureList(const CustomGeneralPanelControlDatas_t& list, bool preview,
                                             CustomGeneralPanelControlDatas_t* dropped)
 {
@@ -259,7 +287,8 @@ void GenericPanel::SetCustomizedFeatureList(const CustomGeneralPanelControlDatas
         SaveUserdefinedControls();
     }
     CustomGeneralPanelControlDatas_t work = preview ? list : m_customizedList;
-    ReconcileWithOffers(work, GetAllShownFeatures());
+    ReconcileWithOffers(work, [this](const wxString& panelName) { return GetShownFeaturesOf(panelName); },
+                        [this] { return GetAllShownFeatures(); });
 
     RowMap_t reused = TakeReusableRows(*grid, work);
     for (wxSizerItem* item : grid->GetChildren())
@@ -357,7 +386,7 @@ void GenericPanel::SetCustomizedFeatureList(const CustomGeneralPanelControlDatas
         SetGrowableColumns(*grid, 1, 1);
         SplitIntoTwoColumns(*grid, rows);
         if (!Fits(*grid, available))
-            available = GetAvailableRowHeight(quickPrintWanted, noticeWanted, sc_nMinQuickPrintButtonsHeight);
+            available = GetAvailableRowHeight(quickPrintWanted, noticeWanted, GetQuickPrintGroupLeastHeight());
         if (!Fits(*grid, available) && grid->GetItemCount() >= 3) {
             if (preview)
                 TlRingBell();

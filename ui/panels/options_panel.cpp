@@ -9,6 +9,7 @@
 
 #include "app_model/device_data/installed_options_gather.h"
 #include "app_model/member_access.h"
+#include "device/device_deadlines.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/language_choice.h"
@@ -258,6 +259,7 @@ void OptionsPanel::ProcessGatherOptions()
         return;
     PdAppModel& model = app->GetModel();
     const wxBusyCursor busy;
+    const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
     if (m_gatherButton != nullptr)
         m_gatherButton->Disable();
     // The options come back through the Set operation, so the device page follows by notification;
@@ -265,7 +267,7 @@ void OptionsPanel::ProcessGatherOptions()
     const bool gathered =
         Communication::GetInstallableOptions(model.GetHostData(), model.IsPlixMode(), model.GetSetOperation());
     if (m_result != nullptr)
-        m_result->SetState(gathered ? TlCcSuccessFailurePanel::State_Success : TlCcSuccessFailurePanel::State_Failure);
+        m_result->SetResult(app, gathered, gather.Failure());
     if (m_gatherButton != nullptr)
         m_gatherButton->Enable();
 }

@@ -32,6 +32,10 @@ struct MainDialogPanelData {
     std::uint64_t titleId = 0;        // the toolbar button's label
     Base4Panels* panel = nullptr;     // the client area owns the window
     PdCcBitmapButton* button = nullptr;  // may be missing
+    // The dialog has made the panel, or tried to: a row without panel is then without one for good
+    // (a class the class runtime does not know, a panel that does not load); until then it is a
+    // row without panel yet, whose panel is made the first time something needs it.
+    bool isCreationTried = false;
     bool isInitialized = false;
     bool wasActivated = false;
     bool isHiddenByConstraint = false;
@@ -55,9 +59,10 @@ public:
     virtual ~PdPanelHost() = default;
 
     virtual PdUiContext* GetUiContext() const = 0;
-    // The row whose class name equals `className`; null for an empty name or none.
+    // The row whose class name equals `className`, its panel made if it had none yet; null for an
+    // empty name or none.
     virtual MainDialogPanelData* FindPanel(const wxString& className) = 0;
-    // Every row, in the dialog's current panel order.
+    // Every row, in the dialog's current panel order, with every panel made.
     virtual const std::vector<MainDialogPanelData>& GetPanels() const = 0;
     // The active panel while it is shown, else null.
     virtual Base4Panels* GetCurrentActive() const = 0;

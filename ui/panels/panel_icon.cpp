@@ -2,7 +2,7 @@
 
 #include <wx/window.h>
 
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/named_controls.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/constraint_icon.h"
 

@@ -16,6 +16,7 @@
 #include "core/definitions/page_size_table.h"
 #include "core/paper/added_custom_papers.h"
 #include "core/record/feature_list.h"
+#include "device/device_deadlines.h"
 #include "ui/controls/bound_choice.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/paper_profile_choice.h"
@@ -385,8 +386,8 @@ void PaperPanel::GatherMediaInformationAndPaperProfiles(const GatherDataFlags_t&
         return;
     PdAppModel& model = app->GetModel();
     const wxBusyCursor busy;
-    // The button is given back as it was: in read-only mode it stays disabled.
-    const bool buttonWasEnabled = m_gatherButton != nullptr && m_gatherButton->IsEnabled();
+    // One gather, however the printer answers: what came in time is taken, the rest fails.
+    const PdDeviceAccess gather(PdDeviceDeadlines::sc_gather);
     if (m_gatherButton != nullptr)
         m_gatherButton->Disable();
     ++m_gatherDepth;
@@ -401,10 +402,10 @@ void PaperPanel::GatherMediaInformationAndPaperProfiles(const GatherDataFlags_t&
     if (mediaGathered)
         m_mediaGathered = true;
     if ((mediaAsked || profilesAsked) && m_result != nullptr)
-        m_result->SetState(profilesGathered || mediaGathered ? TlCcSuccessFailurePanel::State_Success
-                                                             : TlCcSuccessFailurePanel::State_Failure);
+        m_result->SetResult(app, profilesGathered || mediaGathered, gather.Failure());
+    // Enabled again after every gather; read-only mode keeps it disabled for good.
     if (m_gatherButton != nullptr)
-        m_gatherButton->Enable(buttonWasEnabled);
+        m_gatherButton->Enable(!model.IsReadOnlyMode());
     --m_gatherDepth;
     if (profilesGathered)
         UpdatePaperProfilesList();

@@ -1,5 +1,7 @@
 #include "ui/panels/perfect_binding_panel.h"
 
+#include <list>
+#include <optional>
 #include <utility>
 
 #include <wx/statbox.h>
@@ -10,6 +12,7 @@
 #include "ui/controls/paper_profile_choice.h"
 #include "ui/panels/feature_rows.h"
 #include "ui/panels/page_specific_icon_functors.h"
+#include "ui/panels/panel_button_rules.h"
 #include "ui/panels/panel_previews.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/widgets/image_helpers.h"
@@ -48,6 +51,22 @@ constexpr const char* sc_unboundCheckBox = "PERFECTBINDING_CHK_PERFECTBINDGLOSSY
 // The cover size at the preview's bottom right, in a strip of its own.
 constexpr int sc_previewCaptionMode = TlDrawCentered_ReserveStrip | TlDrawCentered_BottomRight;
 static_assert(sc_previewCaptionMode == 0x600);
+
+// Shown exactly while the perfect binder is installed: decided at the start and after each change
+// of the installed binder.
+PdPanelButtonDecision DecideButton(const PdAppModel& model, const CoreDataUpdateFlags_t* flags)
+{
+    if (flags != nullptr && !flags->IsSet(CoreDataValueChanged))
+        return {};
+    return {!PerfectBindingPanel::ShouldPanelBeHidden(model.GetInstallableOptions()), std::nullopt};
+}
+
+const PdPanelButtonRulesRegistration s_buttonRules(
+    "PerfectBindingPanel",
+    {{{[](const PdAppModel& model) {
+           return std::list<PdDataTraitReference>{model.GetInstallableOptions().Member<DtBinder>()};
+       },
+       &DecideButton}}});
 
 }  // namespace
 
@@ -89,7 +108,7 @@ void PerfectBindingPanel::PreInitialize()
     PdUiContext* app = GetUiContext();
     if (app == nullptr)
         return;
-    ShowByInstalledOptions();
+    ShowByInstalledOptions(nullptr);
     app->GetModel().BindSecondary(
         app->GetModel().GetInstallableOptions().Member<DtBinder>(),
         PdNewMemberListener<SecondaryCoreDataListener>(this, &PerfectBindingPanel::OnAnyMemberUpdated));
@@ -120,19 +139,19 @@ void PerfectBindingPanel::Initialize()
         TlUpdateContainingSizer(checkBox);
 }
 
-void PerfectBindingPanel::ShowByInstalledOptions()
+void PerfectBindingPanel::ShowByInstalledOptions(const CoreDataUpdateFlags_t* flags)
 {
     PdPanelHost* host = GetMainDialog();
     const PdUiContext* app = GetUiContext();
-    if (host != nullptr && app != nullptr)
-        host->ShowPanel(GetClassInfo()->GetClassName(), !ShouldPanelBeHidden(app->GetInstallableOptions()),
-                        PdPanelHost::eConstraint);
+    if (host == nullptr || app == nullptr)
+        return;
+    if (const std::optional<bool> show = DecideButton(app->GetModel(), flags).shown)
+        host->ShowPanel(GetClassInfo()->GetClassName(), *show, PdPanelHost::eConstraint);
 }
 
 void PerfectBindingPanel::OnAnyMemberUpdated(CoreDataUpdateFlags_t flags)
 {
-    if (flags.IsSet(CoreDataValueChanged))
-        ShowByInstalledOptions();
+    ShowByInstalledOptions(&flags);
 }
 
 void PerfectBindingPanel::OnCustomPageSizeButton(wxCommandEvent& event)

@@ -41,8 +41,9 @@ public:
     static bool ShouldPanelBeHidden(const PdInstallableOptions& options);
 
 private:
-    // Tells the main dialog whether the installed options let the panel be shown.
-    void ShowByInstalledOptions();
+    // Tells the main dialog whether the installed options let the panel be shown: at the start
+    // (no flags) and after a notification of the binder.
+    void ShowByInstalledOptions(const CoreDataUpdateFlags_t* flags);
 
     wxDECLARE_DYNAMIC_CLASS(PerfectBindingPanel);
 };

@@ -1,11 +1,14 @@
 #include "ui/panels/zekt_panel.h"
 
+#include <list>
+#include <optional>
 #include <utility>
 
 #include <wx/statbox.h>
 
 #include "ui/controls/target_settings_choice.h"
 #include "ui/panels/feature_rows.h"
+#include "ui/panels/panel_button_rules.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ZektPanel, Base4Panels);
 
@@ -27,6 +30,22 @@ constexpr std::pair<const char*, PdTextId_t> sc_groupTexts[] = {
 constexpr PdRelayUnit_e sc_firstWithUnit = PdRelayUnit_ZV_208_ZV_222_223;
 constexpr PdRelayUnit_e sc_lastWithUnit = PdRelayUnit_ZV_208_ZV_230_ZV_223_223_234;
 static_assert(sc_firstWithUnit == 7 && sc_lastWithUnit == 14);
+
+// Shown exactly while a relay unit with the colour-care unit is installed: decided at the start
+// and after each change of the installed relay unit.
+PdPanelButtonDecision DecideButton(const PdAppModel& model, const CoreDataUpdateFlags_t* flags)
+{
+    if (flags != nullptr && !flags->IsSet(CoreDataValueChanged))
+        return {};
+    return {!ZektPanel::ShouldPanelBeHidden(model.GetInstallableOptions()), std::nullopt};
+}
+
+const PdPanelButtonRulesRegistration s_buttonRules(
+    "ZektPanel",
+    {{{[](const PdAppModel& model) {
+           return std::list<PdDataTraitReference>{model.GetInstallableOptions().Member<DtRelayUnit>()};
+       },
+       &DecideButton}}});
 
 }  // namespace
 
@@ -73,7 +92,7 @@ void ZektPanel::PreInitialize()
     PdUiContext* app = GetUiContext();
     if (app == nullptr)
         return;
-    ShowByRelayUnit();
+    ShowByRelayUnit(nullptr);
     PdAppModel& model = app->GetModel();
     model.BindSecondary(model.GetInstallableOptions().Member<DtRelayUnit>(),
                         PdNewMemberListener<SecondaryCoreDataListener>(this, &ZektPanel::OnAnyMemberUpdated));
@@ -86,15 +105,15 @@ void ZektPanel::OnUpdateProfiles(wxEvent& event)
 
 void ZektPanel::OnAnyMemberUpdated(CoreDataUpdateFlags_t flags)
 {
-    if (flags.IsSet(CoreDataValueChanged))
-        ShowByRelayUnit();
+    ShowByRelayUnit(&flags);
 }
 
-void ZektPanel::ShowByRelayUnit()
+void ZektPanel::ShowByRelayUnit(const CoreDataUpdateFlags_t* flags)
 {
     PdPanelHost* host = GetMainDialog();
     PdUiContext* app = GetUiContext();
-    if (host != nullptr && app != nullptr)
-        host->ShowPanel(GetClassInfo()->GetClassName(), !ShouldPanelBeHidden(app->GetInstallableOptions()),
-                        PdPanelHost::eConstraint);
+    if (host == nullptr || app == nullptr)
+        return;
+    if (const std::optional<bool> show = DecideButton(app->GetModel(), flags).shown)
+        host->ShowPanel(GetClassInfo()->GetClassName(), *show, PdPanelHost::eConstraint);
 }

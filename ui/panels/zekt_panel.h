@@ -38,7 +38,8 @@ public:
     void OnAnyMemberUpdated(CoreDataUpdateFlags_t flags);
 
 private:
-    void ShowByRelayUnit();
+    // At the start (no flags) and after a notification of the relay unit.
+    void ShowByRelayUnit(const CoreDataUpdateFlags_t* flags);
 
     wxDECLARE_DYNAMIC_CLASS(ZektPanel);
 };

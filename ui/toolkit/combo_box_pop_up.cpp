@@ -77,3 +77,39 @@ void TlDisconnectComboBoxPopUpShown(TlNativeView view, unsigned long connection)
     if (comboBox != nullptr && connection != 0 && g_signal_handler_is_connected(comboBox, connection))
         g_signal_handler_disconnect(comboBox, connection);
 }
+
+std::vector<wxRect> TlGetComboBoxPopUpEntries(TlNativeView view)
+{
+    std::vector<wxRect> entries;
+    GtkComboBox* comboBox = ComboBoxOf(view);
+    if (comboBox == nullptr)
+        return entries;
+    gboolean shown = FALSE;
+    g_object_get(comboBox, "popup-shown", &shown, nullptr);
+    if (shown == FALSE)
+        return entries;
+    // The combo box attaches its pop-up menu to itself, one menu item per entry.
+    GtkWidget* menu = nullptr;
+    for (GList* attached = gtk_menu_get_for_attach_widget(GTK_WIDGET(comboBox)); attached != nullptr;
+         attached = attached->next)
+        if (gtk_widget_get_mapped(GTK_WIDGET(attached->data)))
+            menu = GTK_WIDGET(attached->data);
+    if (menu == nullptr)
+        return entries;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* at = items; at != nullptr; at = at->next) {
+        GtkWidget* item = GTK_WIDGET(at->data);
+        GdkWindow* window = gtk_widget_get_window(item);
+        if (!gtk_widget_get_mapped(item) || window == nullptr) {
+            entries.emplace_back();
+            continue;
+        }
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(item, &allocation);
+        int x = 0, y = 0;
+        gdk_window_get_origin(window, &x, &y);
+        entries.emplace_back(x + allocation.x, y + allocation.y, allocation.width, allocation.height);
+    }
+    g_list_free(items);
+    return entries;
+}

@@ -5,6 +5,10 @@
 
 #include "ui/toolkit/native_view.h"
 
+#include <wx/gdicmn.h>
+
+#include <vector>
+
 // Called with the owner given at connection, whether the pop-up is now shown.
 using TlComboBoxPopUpShown_t = void (*)(void* owner, bool shown);
 
@@ -20,3 +24,8 @@ bool TlWasComboBoxPopUpEntryChosen(TlNativeView view);
 unsigned long TlConnectComboBoxPopUpShown(TlNativeView view, TlComboBoxPopUpShown_t shown, void* owner);
 // A null view or the connection 0 does nothing.
 void TlDisconnectComboBoxPopUpShown(TlNativeView view, unsigned long connection);
+
+// Where the entries of the combo box's shown pop-up lie on the screen, in the order of its entries
+// (an entry the pop-up does not show has an empty rectangle); empty while the pop-up is closed, and
+// for a null view or one that is no combo box.
+std::vector<wxRect> TlGetComboBoxPopUpEntries(TlNativeView view);

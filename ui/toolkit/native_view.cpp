@@ -1,5 +1,6 @@
 #include "ui/toolkit/native_view.h"
 
+#include <gtk/gtk.h>
 #include <wx/control.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -38,4 +39,15 @@ wxWindow* TlFindWindowOfView(TlNativeView view)
         if (wxWindow* found = FindIn(topLevel, view))
             return found;
     return nullptr;
+}
+
+wxPoint TlGetScreenOrigin(const wxWindow* window)
+{
+    if (window == nullptr)
+        return wxPoint(0, 0);
+    GtkWidget* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (window->IsTopLevel() || window->GetParent() == nullptr ||
+        (widget != nullptr && gtk_widget_get_has_window(widget)))
+        return window->ClientToScreen(wxPoint(0, 0));
+    return window->GetParent()->ClientToScreen(window->GetPosition());
 }

@@ -8,15 +8,13 @@
 
 namespace {
 
-// The logical extent of the text in the control's font on its widget's screen; `wrapWidth` < 0
-// lays it out unwrapped.
-wxSize MeasureInWidget(const wxStaticText& control, const wxString& text, int wrapWidth)
+// The logical extent of the text in the font on the widget's screen; `wrapWidth` < 0 lays it out
+// unwrapped.
+wxSize MeasureInWidget(GtkWidget* widget, const wxFont& font, const wxString& text, int wrapWidth)
 {
-    PangoLayout* layout = gtk_widget_create_pango_layout(control.GetHandle(), text.utf8_str().data());
+    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text.utf8_str().data());
     if (layout == nullptr)
         return wxSize(0, 0);
-    // The font the control was given may not have reached the widget's style yet.
-    const wxFont font = control.GetFont();
     const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
     if (info != nullptr && info->description != nullptr)
         pango_layout_set_font_description(layout, info->description);
@@ -32,7 +30,14 @@ wxSize MeasureInWidget(const wxStaticText& control, const wxString& text, int wr
     return wxSize(up(logical.width), up(logical.height));
 }
 
-bool HasView(const wxStaticText* control)
+// The font the control was given may not have reached the widget's style yet: it is set on the
+// layout itself.
+wxSize MeasureInWidget(const wxStaticText& control, const wxString& text, int wrapWidth)
+{
+    return MeasureInWidget(control.GetHandle(), control.GetFont(), text, wrapWidth);
+}
+
+bool HasView(const wxWindow* control)
 {
     return control != nullptr && control->GetHandle() != nullptr;
 }
@@ -44,15 +49,50 @@ wxSize CocoaGetCellSizeForText(const wxStaticText* control, const wxString& text
     return HasView(control) ? MeasureInWidget(*control, text, -1) : wxSize(0, 0);
 }
 
+wxSize CocoaGetTextSize(const wxWindow* window, const wxFont& font, const wxString& text)
+{
+    if (!HasView(window) || !font.IsOk())
+        return wxSize(0, 0);
+    return MeasureInWidget(window->GetHandle(), font, text, -1);
+}
+
 wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type)
+{
+    return HasView(control) ? CocoaGetCellSize(control, type, control->GetFont()) : wxSize(0, 0);
+}
+
+wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type, const wxFont& font)
 {
     if (!HasView(control))
         return wxSize(0, 0);
     const wxSize frame = control->GetSize();
     const bool openWidth = type == PdCellSize_Width || type == PdCellSize_Both;
     const bool openHeight = type == PdCellSize_Height || type == PdCellSize_Both;
-    wxSize size = MeasureInWidget(*control, control->GetLabelText(), openWidth ? -1 : std::max(frame.x, 0));
+    wxSize size = MeasureInWidget(control->GetHandle(), font, control->GetLabelText(),
+                                  openWidth ? -1 : std::max(frame.x, 0));
     if (!openHeight)
         size.y = std::min(size.y, std::max(frame.y, 0));
     return size;
+}
+
+wxSize TlGetDrawnLabelSize(const wxStaticText* control)
+{
+    if (!HasView(control) || !GTK_IS_LABEL(control->GetHandle()))
+        return wxSize(0, 0);
+    GtkLabel* label = GTK_LABEL(control->GetHandle());
+    PangoLayout* shown = gtk_label_get_layout(label);
+    if (shown == nullptr)
+        return wxSize(0, 0);
+    // The label's own layout keeps the width of whatever size GTK last measured it at: a copy, with
+    // its text, font and attributes, laid out at the control's width as the label draws there.
+    PangoLayout* layout = pango_layout_copy(shown);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    const bool wraps = gtk_label_get_line_wrap(label) && gtk_label_get_ellipsize(label) == PANGO_ELLIPSIZE_NONE;
+    pango_layout_set_width(layout, wraps ? std::max(control->GetSize().x, 0) * PANGO_SCALE : -1);
+    if (wraps)
+        pango_layout_set_wrap(layout, gtk_label_get_line_wrap_mode(label));
+    PangoRectangle logical{};
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    return wxSize(logical.width, logical.height);
 }

@@ -4,7 +4,9 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxFont;
 class wxStaticText;
+class wxWindow;
 
 // Which bounds of the static text's own frame are opened up when it is measured.
 enum PdCellSizeType_e { PdCellSize_Width = 0, PdCellSize_Height = 1, PdCellSize_Both = 2, PdCellSize_Neither = 3 };
@@ -13,7 +15,21 @@ enum PdCellSizeType_e { PdCellSize_Width = 0, PdCellSize_Height = 1, PdCellSize_
 // 0 x 0 without a native view.
 wxSize CocoaGetCellSizeForText(const wxStaticText* control, const wxString& text);
 
+// The size the text takes on one line in the font, as a label of the window's native view lays it
+// out, rounded up to whole pixels; 0 x 0 without a native view or a valid font. Line feeds are not
+// breaks here: the text is measured as it stands.
+wxSize CocoaGetTextSize(const wxWindow* window, const wxFont& font, const wxString& text);
+
 // The size of the static text's own label laid out in its frame with the given bounds opened up:
 // an open width lays it out unwrapped, a bounded one wraps it at the frame's width, and a bounded
 // height cuts it at the frame's height. 0 x 0 without a native view.
 wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type);
+// The same in the font given, which the caller knows to be the control's (asking the control for a
+// font it was never given costs a style lookup).
+wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type, const wxFont& font);
+
+// The size the static text's label takes as GTK lays it out to draw it at the control's present
+// width: the widest of its lines and their height. Where GTK wraps the label, a word wider than
+// the control stays whole, so the width can exceed the control's; a label GTK ellipsizes counts
+// whole, unwrapped. 0 x 0 without a native view.
+wxSize TlGetDrawnLabelSize(const wxStaticText* control);

@@ -62,6 +62,30 @@ wxSize TlCcPasswordSubCtrl::GetMinSize() const
     return CappedMinSize(TlCcTextCtrl::GetMinSize(), sc_fieldMinWidth);
 }
 
+TlFieldProblem_e TlCcPasswordSubCtrl::GetFieldProblem(std::uint64_t& limit) const
+{
+    limit = 0;
+    if (m_owner == nullptr || !IsEnabled())
+        return TlFieldProblem_None;
+    const TlCcPasswordCtrl::PasswordUiFlags_t state = m_owner->GetUiState();
+    if (state == TlCcPasswordCtrl::PasswordUiIncomplete)
+        return TlCcTextCtrl::GetFieldProblem(limit);
+    if (m_type == TlCcPasswordCtrl::PasswordSubCtrlRepeat) {
+        const TlCcPasswordCtrl::PasswordUiFlags_t asked =
+            TlCcPasswordCtrl::PasswordUiRepeatMismatch | TlCcPasswordCtrl::PasswordUiShowRepeat;
+        return (state & asked) == asked ? TlFieldProblem_RepeatMismatch : TlFieldProblem_None;
+    }
+    if ((state & TlCcPasswordCtrl::PasswordUiInvalidLength) == 0)
+        return TlFieldProblem_None;
+    const std::uint64_t count = GetCharCount(GetValue());
+    if (count != sc_noCount && count < m_owner->GetMinLength()) {
+        limit = m_owner->GetMinLength();
+        return count == 0 ? TlFieldProblem_Empty : TlFieldProblem_TooShort;
+    }
+    limit = m_owner->GetMaxLength();
+    return TlFieldProblem_TooLong;
+}
+
 void TlCcPasswordSubCtrl::OnPasswordRepeatChange(wxCommandEvent& event)
 {
     if (m_owner == nullptr || m_owner->IsBeingDeleted() || event.GetEventObject() != this) {
@@ -119,10 +143,11 @@ void TlCcPasswordSubCtrl::OnKillFocus(wxEvent& event)
 
 // ---- The control ----
 
-bool TlCcPasswordCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+bool TlCcPasswordCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                               const wxString& name)
 {
-    if (!wxPanel::Create(parent, id, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER, name))
+    const long border = (style & wxBORDER_MASK) != 0 ? (style & wxBORDER_MASK) : wxNO_BORDER;
+    if (!wxPanel::Create(parent, id, pos, size, wxTAB_TRAVERSAL | border, name))
         return false;
     m_password = new TlCcPasswordSubCtrl(this, wxEmptyString, PasswordSubCtrlPassword);
     m_repeatLabel = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
@@ -316,6 +341,8 @@ bool TlCcPasswordCtrl::Show(bool show)
         if (m_repeat->GetBackgroundColour() != repeatColour && m_repeat->SetBackgroundColour(repeatColour))
             m_repeat->Refresh();
     }
+    m_password->UpdateProblemToolTip();
+    m_repeat->UpdateProblemToolTip();
     if (relayout) {
         Layout();
         TlUpdateContainingSizer(this);
@@ -351,6 +378,11 @@ void TlCcPasswordCtrl::SendOwnEvent(wxEventType type)
 
 // ---- The layout handler ----
 
+TlCcPasswordCtrlXmlHandler::TlCcPasswordCtrlXmlHandler()
+{
+    AddWindowStyles();
+}
+
 bool TlCcPasswordCtrlXmlHandler::CanHandle(wxXmlNode* node)
 {
     return IsOfClass(node, "TlCcPasswordCtrl");
@@ -359,7 +391,7 @@ bool TlCcPasswordCtrlXmlHandler::CanHandle(wxXmlNode* node)
 wxObject* TlCcPasswordCtrlXmlHandler::DoCreateResource()
 {
     XRC_MAKE_INSTANCE(control, TlCcPasswordCtrl)
-    control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetName());
+    control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style", wxNO_BORDER), GetName());
     SetupWindow(control);
     return control;
 }

@@ -29,6 +29,9 @@ public:
 
     int GetType() const { return m_type; }
     wxSize GetMinSize() const override;
+    // The password field: a length outside the owner's limits; the repetition: a text that differs
+    // from the password while it is asked for.
+    TlFieldProblem_e GetFieldProblem(std::uint64_t& limit) const override;
 
 private:
     void OnPasswordRepeatChange(wxCommandEvent& event);
@@ -52,8 +55,10 @@ public:
     using PasswordUiFlags_t = std::uint32_t;
 
     TlCcPasswordCtrl() = default;
+    // The border style of `style` (the layouts give wxSIMPLE_BORDER) is the panel's; the rest is
+    // the control's own.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, const wxString& name = wxPanelNameStr);
+                const wxSize& size = wxDefaultSize, long style = wxNO_BORDER, const wxString& name = wxPanelNameStr);
 
     // The password field's text while both fields hold the same valid text, else the confirmed
     // password.
@@ -110,6 +115,8 @@ private:
 // Makes "TlCcPasswordCtrl" objects of the layouts, as the object's subclass when it names one.
 class TlCcPasswordCtrlXmlHandler : public wxXmlResourceHandler {
 public:
+    // Knows the window styles, so that the layout's border reaches the control.
+    TlCcPasswordCtrlXmlHandler();
     bool CanHandle(wxXmlNode* node) override;
     wxObject* DoCreateResource() override;
 

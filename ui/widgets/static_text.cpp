@@ -1,6 +1,7 @@
 #include "ui/widgets/static_text.h"
 
 #include "ui/toolkit/text_cells.h"
+#include "ui/widgets/label_measures.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcStaticText, wxStaticText);
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcGenericStaticText, wxGenericStaticText);
@@ -9,6 +10,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(TlCcGenericStaticTextXmlHandler, wxXmlResourceHandler)
 TlCcStaticText::TlCcStaticText()
 {
     Bind(wxEVT_SIZE, &TlCcStaticText::OnSize, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &TlCcStaticText::OnThemeChanged, this);
 }
 
 TlCcStaticText::TlCcStaticText(wxWindow* parent, wxWindowID id, const wxString& label) : TlCcStaticText()
@@ -19,9 +21,11 @@ TlCcStaticText::TlCcStaticText(wxWindow* parent, wxWindowID id, const wxString& 
 
 void TlCcStaticText::SetLabel(const wxString& text)
 {
-    m_labelAsSet = text;
     wxString escaped = text;
     escaped.Replace("&", "&&");
+    if (text == m_labelAsSet && wxStaticText::GetLabel() == escaped)
+        return;
+    m_labelAsSet = text;
     wxStaticText::SetLabel(escaped);
 }
 
@@ -64,8 +68,20 @@ void TlCcStaticText::OnSize(wxSizeEvent& event)
     if (m_sizing)
         return;
     m_sizing = true;
-    SetMinSize(wxSize(GetMinSize().GetWidth(), CocoaGetCellSize(this, PdCellSize_Height).GetHeight()));
+    const int width = GetSize().GetWidth();
+    const wxString label = wxStaticText::GetLabel();
+    // What GetFont answers, without asking the toolkit's style for a font never given each time.
+    const wxFont font = m_font.IsOk() ? m_font : TlDefaultFontOfKind(this);
+    if (!m_cell.valid || m_cell.width != width || m_cell.label != label || m_cell.font != font)
+        m_cell = {true, width, label, font, CocoaGetCellSize(this, PdCellSize_Height, font).GetHeight()};
+    SetMinSize(wxSize(GetMinSize().GetWidth(), m_cell.height));
     m_sizing = false;
+}
+
+void TlCcStaticText::OnThemeChanged(wxSysColourChangedEvent& event)
+{
+    event.Skip();
+    m_cell.valid = false;
 }
 
 TlCcGenericStaticText::TlCcGenericStaticText(wxWindow* parent, wxWindowID id, const wxString& label)

@@ -3,6 +3,7 @@
 // wrapped at the current width, and another static text can follow its enabled and shown state.
 // Its drawn sibling is a window of its own, so that it can be painted over and clicked.
 
+#include <wx/font.h>
 #include <wx/stattext.h>
 // After the toolkit's static text, which it builds on.
 #include <wx/generic/stattextg.h>
@@ -15,7 +16,8 @@ public:
 
     using wxStaticText::SetLabel;
 
-    // Shown literally: the toolkit gets every ampersand doubled.
+    // Shown literally: the toolkit gets every ampersand doubled. The text shown already changes
+    // nothing (a relabel costs the toolkit a restyle).
     void SetLabel(const wxString& text) override;
     // The label as set; while a size event is handled, the toolkit's.
     wxString GetLabel() const override;
@@ -28,11 +30,23 @@ public:
     wxSize CalcMinSizeSingleLine(const wxString& text) const;
 
 private:
+    // The height the text needs at a width, as last measured: measured again only when the
+    // toolkit's label, the font or the width changed (or the theme did).
+    struct Cell {
+        bool valid = false;
+        int width = 0;
+        wxString label;
+        wxFont font;
+        int height = 0;
+    };
+
     void OnSize(wxSizeEvent& event);
+    void OnThemeChanged(wxSysColourChangedEvent& event);
 
     wxStaticText* m_labelWindow = nullptr;
     wxString m_labelAsSet;
     bool m_sizing = false;
+    Cell m_cell;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(TlCcStaticText);
 };

@@ -4,8 +4,10 @@
 #include "ui/widgets/text_input.h"
 
 #include <wx/settings.h>
+#include <wx/tooltip.h>
 
 #include <algorithm>
+#include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcTextCtrl, wxTextCtrl);
 
@@ -13,7 +15,30 @@ wxBEGIN_EVENT_TABLE(TlCcTextCtrl, wxTextCtrl)
     EVT_TEXT_PASTE(wxID_ANY, TlCcTextCtrl::OnPaste)
     EVT_TEXT(wxID_ANY, TlCcTextCtrl::OnUpdate)
     EVT_CHAR(TlCcTextCtrl::OnChar)
+    EVT_ENTER_WINDOW(TlCcTextCtrl::OnMouseEnter)
 wxEND_EVENT_TABLE()
+
+namespace {
+
+TlFieldProblemTexts_t& ProblemTexts()
+{
+    static TlFieldProblemTexts_t s_texts;
+    return s_texts;
+}
+
+}  // namespace
+
+wxString TlGetFieldProblemText(TlFieldProblem_e problem, std::uint64_t limit)
+{
+    if (problem == TlFieldProblem_None || !ProblemTexts())
+        return wxString();
+    return ProblemTexts()(problem, limit);
+}
+
+TlFieldProblemTexts_t TlSetFieldProblemTexts(TlFieldProblemTexts_t texts)
+{
+    return std::exchange(ProblemTexts(), std::move(texts));
+}
 
 TlCcTextCtrl::TlCcTextCtrl()
 {
@@ -101,8 +126,66 @@ wxColour TlCcTextCtrl::GetCorrectedBackgroundColor(const wxColour& base, bool en
     return base;
 }
 
+TlFieldProblem_e TlCcTextCtrl::GetFieldProblem(std::uint64_t& limit) const
+{
+    limit = 0;
+    if (!IsEnabled())
+        return TlFieldProblem_None;
+    const std::uint64_t count = GetCharCount(GetValue());
+    if (count == sc_noCount || count >= m_minLength)
+        return TlFieldProblem_None;
+    limit = m_minLength;
+    return count == 0 ? TlFieldProblem_Empty : TlFieldProblem_TooShort;
+}
+
+void TlCcTextCtrl::UpdateProblemToolTip()
+{
+    std::uint64_t limit = 0;
+    const TlFieldProblem_e problem = GetFieldProblem(limit);
+    const wxString problemText = TlGetFieldProblemText(problem, limit);
+    const wxString& wanted = problemText.empty() ? m_ownToolTip : problemText;
+    const wxToolTip* shown = GetToolTip();
+    if (shown != nullptr ? shown->GetTip() == wanted : wanted.empty())
+        return;
+    m_applyingToolTip = true;
+    if (wanted.empty())
+        wxTextCtrl::DoSetToolTip(nullptr);
+    else
+        wxTextCtrl::DoSetToolTipText(wanted);
+    m_applyingToolTip = false;
+}
+
+void TlCcTextCtrl::DoSetToolTipText(const wxString& tip)
+{
+    if (m_applyingToolTip) {
+        wxTextCtrl::DoSetToolTipText(tip);
+        return;
+    }
+    m_ownToolTip = tip;
+    UpdateProblemToolTip();
+}
+
+void TlCcTextCtrl::DoSetToolTip(wxToolTip* tip)
+{
+    if (m_applyingToolTip) {
+        wxTextCtrl::DoSetToolTip(tip);
+        return;
+    }
+    m_ownToolTip = tip != nullptr ? tip->GetTip() : wxString();
+    delete tip;
+    UpdateProblemToolTip();
+}
+
+void TlCcTextCtrl::OnMouseEnter(wxMouseEvent& event)
+{
+    event.Skip();
+    // The language may have changed since the tooltip was set.
+    UpdateProblemToolTip();
+}
+
 void TlCcTextCtrl::UpdateBackground(bool enabled)
 {
+    UpdateProblemToolTip();
     const wxColour wanted = GetCorrectedBackgroundColor(m_normalBackground, enabled);
     if (wanted == GetBackgroundColour())
         return;
@@ -123,6 +206,8 @@ bool TlCcTextCtrl::Enable(bool enable)
         m_label->Enable(enable);
     UpdateBackground(enable);
     const bool result = wxTextCtrl::Enable(enable);
+    // Whether something is wrong depends on the state just taken.
+    UpdateProblemToolTip();
     if (hadFocus && !IsEnabled()) {
         wxFocusEvent lost(wxEVT_KILL_FOCUS, GetId());
         lost.SetEventObject(this);

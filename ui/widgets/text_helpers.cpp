@@ -1,5 +1,6 @@
 #include "ui/widgets/text_helpers.h"
 
+#include "ui/widgets/label_measures.h"
 #include "util/threading/critical_section.h"
 
 #include <wx/checkbox.h>
@@ -54,13 +55,6 @@ Indicator* NewIndicator(wxWindow* parent, const wxString& label)
         return new Indicator(parent, wxID_ANY, label);
 }
 
-int BestWidth(wxWindow* window, const wxString& label)
-{
-    window->SetLabel(label);
-    window->InvalidateBestSize();
-    return window->GetBestSize().GetWidth();
-}
-
 template <class Indicator>
 int MeasureIndicator(wxWindow* parent)
 {
@@ -83,58 +77,46 @@ int CachedIndicatorWidth(wxWindow* parent, bool checkBox)
     return width;
 }
 
-// Measures texts as one line: in a DC's font, or as the label of the window's kind and font.
+bool IsLabelKind(const wxWindow* window)
+{
+    return dynamic_cast<const wxCheckBox*>(window) != nullptr ||
+           dynamic_cast<const wxRadioButton*>(window) != nullptr || dynamic_cast<const wxStaticText*>(window) != nullptr;
+}
+
+// Measures texts as one line: in a DC's font, or as the label of the window's kind in a font (kept
+// per font, so that a label wrapped again, or another label in that font, measures nothing anew).
 class TextMeasure {
 public:
-    TextMeasure(wxDC* dc, wxWindow* window) : m_dc(dc)
+    TextMeasure(wxDC* dc, wxWindow* window, const wxFont& font) : m_dc(dc), m_window(window), m_font(font)
     {
         if (window == nullptr)
             return;
-        const bool checkBox = dynamic_cast<wxCheckBox*>(window) != nullptr;
-        const bool radioButton = dynamic_cast<wxRadioButton*>(window) != nullptr;
-        if (!checkBox && !radioButton && dynamic_cast<wxStaticText*>(window) == nullptr) {
+        if (!IsLabelKind(window)) {
             // No label of another kind is wrapped; its text is measured in its font.
             m_clientDc = std::make_unique<wxClientDC>(window);
-            m_clientDc->SetFont(window->GetFont());
+            m_clientDc->SetFont(font);
             m_dc = m_clientDc.get();
             return;
         }
-        wxWindow* const parent = MeasuringParentOf(window);
-        m_text.reset(new wxStaticText(parent, wxID_ANY, wxString()));
-        m_text->SetFont(window->GetFont());
-        m_text->Hide();
-        if (checkBox)
-            m_indicator.reset(NewIndicator<wxCheckBox>(parent, wxString()));
-        else if (radioButton)
-            m_indicator.reset(NewIndicator<wxRadioButton>(parent, wxString()));
-        if (m_indicator) {
-            m_indicator->SetFont(window->GetFont());
-            m_indicator->Hide();
-        }
+        m_indicator = TlLabelIndicatorWidth(window, font);
     }
 
     // The text's width, and the indicator's beside it.
     int Width(const wxString& text, int* indicatorWidth = nullptr) const
     {
-        int indicator = 0;
-        int width = 0;
-        if (m_dc != nullptr) {
-            width = m_dc->GetTextExtent(text).GetWidth();
-        } else {
-            width = BestWidth(m_text.get(), text);
-            if (m_indicator)
-                indicator = BestWidth(m_indicator.get(), text) - width;
-        }
+        const int width =
+            m_dc != nullptr ? m_dc->GetTextExtent(text).GetWidth() : TlLabelTextWidth(m_window, m_font, text);
         if (indicatorWidth != nullptr)
-            *indicatorWidth = indicator;
+            *indicatorWidth = m_dc != nullptr ? 0 : m_indicator;
         return width;
     }
 
 private:
     wxDC* m_dc;
+    wxWindow* m_window;
+    wxFont m_font;
     std::unique_ptr<wxClientDC> m_clientDc;
-    Measuring_t<wxStaticText> m_text;
-    Measuring_t<wxWindow> m_indicator;
+    int m_indicator = 0;
 };
 
 class Wrapper {
@@ -243,7 +225,8 @@ private:
     wxString m_result;
 };
 
-wxString WrapEx(wxDC* dc, wxWindow* window, const wxString& text, unsigned long maxWidth, TlWrapFlags_t flags)
+wxString WrapEx(wxDC* dc, wxWindow* window, const wxFont& font, const wxString& text, unsigned long maxWidth,
+                TlWrapFlags_t flags)
 {
     if ((dc == nullptr) == (window == nullptr))
         return text;
@@ -252,7 +235,7 @@ wxString WrapEx(wxDC* dc, wxWindow* window, const wxString& text, unsigned long 
     wxString copy = text;
     copy.Replace("\r\n", "\n");
     copy.Replace("\r", "\n");
-    const TextMeasure measure(dc, window);
+    const TextMeasure measure(dc, window, font);
     Wrapper wrapper(measure, maxWidth, flags);
     wxStringTokenizer words(copy, " \t\n", wxTOKEN_DEFAULT);
     while (words.HasMoreTokens()) {
@@ -268,14 +251,21 @@ wxString WrapEx(wxDC* dc, wxWindow* window, const wxString& text, unsigned long 
 
 wxString TlWrap(wxDC* dc, const wxString& text, unsigned long maxWidth, TlWrapFlags_t flags)
 {
-    return WrapEx(dc, nullptr, text, maxWidth, flags);
+    return WrapEx(dc, nullptr, wxFont(), text, maxWidth, flags);
 }
 
 wxString TlWrap(wxWindow* window, const wxString& text, unsigned long maxWidth, TlWrapFlags_t flags)
 {
-    if (window == nullptr)
+    return window != nullptr ? TlWrap(window, window->GetFont(), text, maxWidth, flags) : text;
+}
+
+wxString TlWrap(wxWindow* window, const wxFont& font, const wxString& text, unsigned long maxWidth,
+                TlWrapFlags_t flags)
+{
+    // A label not made yet has no text layout to measure with.
+    if (window == nullptr || (IsLabelKind(window) && window->GetHandle() == nullptr))
         return text;
-    return WrapEx(nullptr, window, text, maxWidth, flags);
+    return WrapEx(nullptr, window, font, text, maxWidth, flags);
 }
 
 int TlGetControlWidth(wxWindow* window)

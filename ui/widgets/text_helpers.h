@@ -5,6 +5,7 @@
 #include "util/base/flag_set.h"
 
 #include <wx/dc.h>
+#include <wx/font.h>
 #include <wx/string.h>
 #include <wx/window.h>
 
@@ -21,8 +22,13 @@ using TlWrapFlags_t = TlFlagSet<TlWrapFlag_e, 0>;
 // a hyphen.
 wxString TlWrap(wxDC* dc, const wxString& text, unsigned long maxWidth, TlWrapFlags_t flags);
 // The text wrapped as it will show as the label of the window (a static text, check box or radio
-// button, measured with real controls of its kind and font); a null window leaves it unchanged.
+// button, in its font; the measures are kept per font, label_measures.h); a null window, or a label
+// without its native view yet, leaves it unchanged.
 wxString TlWrap(wxWindow* window, const wxString& text, unsigned long maxWidth, TlWrapFlags_t flags);
+// The same in the font given, which the caller knows to be the window's (asking a window for a font
+// it was never given costs a style lookup).
+wxString TlWrap(wxWindow* window, const wxFont& font, const wxString& text, unsigned long maxWidth,
+                TlWrapFlags_t flags);
 
 // The width a check box or radio button needs beside its label text (indicator and gap), measured
 // once per process with real windows; 0 for other windows and null.

@@ -2,7 +2,62 @@
 
 #include "ui/toolkit/key_views.h"
 
+#include <wx/app.h>
 #include <wx/statbox.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The windows waiting for their containing sizers' layout, in the order they asked.
+std::vector<wxWeakRef<wxWindow>>& WaitingForLayout()
+{
+    static std::vector<wxWeakRef<wxWindow>> s_windows;
+    return s_windows;
+}
+// The application whose queue holds the call that lays them out; none while no call waits (a call
+// goes with its application, so a later one queues its own).
+wxWeakRef<wxEvtHandler>& LayoutScheduledOn()
+{
+    static wxWeakRef<wxEvtHandler> s_application;
+    return s_application;
+}
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item)
+{
+    if (item != nullptr && std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
+// Laying a sizer's window out lays the sizer out again, and two windows never lay out each other's
+// children: each window and sizer laid out once gives what laying them out per asking window gives.
+void LayOutWaiting()
+{
+    LayoutScheduledOn() = nullptr;
+    std::vector<wxWeakRef<wxWindow>> asked;
+    asked.swap(WaitingForLayout());
+    std::vector<wxWindow*> windows;
+    for (const wxWeakRef<wxWindow>& window : asked)
+        if (window && !window->IsBeingDeleted())
+            AddOnce(windows, window.get());
+    std::vector<wxSizer*> sizers;
+    std::vector<wxWindow*> holders;
+    for (wxWindow* window : windows) {
+        window->Layout();
+        AddOnce(sizers, window->GetContainingSizer());
+    }
+    for (wxSizer* sizer : sizers) {
+        sizer->Layout();
+        AddOnce(holders, sizer->GetContainingWindow());
+    }
+    for (wxWindow* holder : holders)
+        holder->Layout();
+}
+
+}  // namespace
 
 wxWindow* TlFindWindowByNameAndClass(const wxString& name, const wxWindow* root, wxClassInfo* classInfo)
 {
@@ -87,6 +142,21 @@ bool TlUpdateContainingSizer(wxWindow* window)
     if (wxWindow* holder = sizer->GetContainingWindow())
         holder->Layout();
     return true;
+}
+
+void TlUpdateContainingSizerLater(wxWindow* window)
+{
+    if (window == nullptr)
+        return;
+    if (wxTheApp == nullptr) {
+        TlUpdateContainingSizer(window);
+        return;
+    }
+    WaitingForLayout().emplace_back(window);
+    if (LayoutScheduledOn().get() != wxTheApp) {
+        LayoutScheduledOn() = wxTheApp;
+        wxTheApp->CallAfter([] { LayOutWaiting(); });
+    }
 }
 
 bool TlVerifiedSetLabel(wxWindow* window, const wxString& label)

@@ -33,6 +33,12 @@ void TlRemoveKeyboardFocus(wxControl* control);
 // Lays out the window and the sizer holding it and that sizer's window; false for null or a window
 // no sizer holds.
 bool TlUpdateContainingSizer(wxWindow* window);
+// The same once the event being handled is done (a window may not be laid out from inside its own
+// size event): every window asked for until then is laid out once, then each sizer holding one of
+// them once, then each of those sizers' windows once, so that many labels of one panel changing in
+// one round of size events lay the panel out once. A window destroyed meanwhile is left out; null
+// does nothing. Without an application the layout is done at once.
+void TlUpdateContainingSizerLater(wxWindow* window);
 
 // Each changes the window only when the wanted state differs, and then answers true; null or an
 // unchanged state answers false.

@@ -18,15 +18,28 @@ wxString ReplaceMagicMarker(wxString text, unsigned long index)
 bool TlIsStorableConfigPath(const wxString& path)
 {
     std::size_t nameLength = 0;
+    wxString name;
+    // "." and ".." are steps of the path to wxFileConfig, not names: such a group would be the
+    // group it stands in or the one above, and share their values.
+    const auto isStep = [&name] { return name == L"." || name == L".."; };
     for (const wxUniChar character : path) {
         const wxUint32 value = character.GetValue();
         if (value < 0x20 || (value >= 0x7F && value <= 0x9F))
             return false;
-        nameLength = character == *TlConfig::sc_pDivider ? 0 : nameLength + 1;
+        if (character == *TlConfig::sc_pDivider) {
+            if (isStep())
+                return false;
+            nameLength = 0;
+            name.clear();
+            continue;
+        }
+        ++nameLength;
         if (nameLength > sc_tlConfigMaxNameLength)
             return false;
+        if (nameLength <= 3)  // enough to tell a step from a longer name
+            name += character;
     }
-    return true;
+    return !isStep();
 }
 
 wxString TlJoinConfigPath(const wxString& base, const wxString& piece)

@@ -134,9 +134,11 @@ private:
 constexpr std::size_t sc_tlConfigMaxNameLength = 255;
 
 // True when the file can hold `path` as it stands: no control character (a line break would end
-// the group's line in the file and let the rest of the name pass for entries) and no name longer
-// than the bound. Brackets need nothing: the file escapes them. A handle whose root path fails
-// this works on no configuration: reads give their defaults and writes do nothing.
+// the group's line in the file and let the rest of the name pass for entries), no name longer
+// than the bound, and no name "." or ".." (the file takes them as steps to the group itself or
+// the one above, whose values it would share). Brackets need nothing: the file escapes them. A
+// handle whose root path fails this works on no configuration: reads give their defaults and
+// writes do nothing.
 bool TlIsStorableConfigPath(const wxString& path);
 
 // Every "%%%" of the text replaced by the decimal index.

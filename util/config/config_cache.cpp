@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 
 #include "util/config/config.h"
+#include "util/config/config_text.h"
 #include "util/config/ini_file.h"
 #include "util/config/preference_folders.h"
 #include "util/threading/critical_section.h"
@@ -252,6 +253,8 @@ TlSharedPointer<wxConfigBase> TlConfig::MakeGlobalOrLocalConfig(const wxString& 
         file = FileOfStyle(appName, style & ~sc_styleSubFolder);
     // The last file is used untested; its folder is made so that its changes can be written.
     MakeFolders(FolderOf(file.utf8_string()));
+    // A hand-edited file is put right before it is read, so that its values survive the saves.
+    TlRepairConfigFile(file.utf8_string());
 
     TlSharedPointer<wxConfigBase> config(new TlFileConfig(appName, vendorName, file));
     CurrentConfigs()[key] = config;

@@ -61,9 +61,11 @@ bool TlIsLinkLocal(const sockaddr_in* address)
 
 bool TlIsValidMac(const unsigned char (&mac)[6])
 {
+    bool allZero = true;
+    bool allOnes = true;
     for (unsigned char byte : mac) {
-        if (byte != 0)
-            return true;
+        allZero = allZero && byte == 0x00;
+        allOnes = allOnes && byte == 0xFF;
     }
-    return false;
+    return !allZero && !allOnes;
 }

@@ -19,5 +19,6 @@ bool TlIsLocalHost(const sockaddr_in* address);
 bool TlIsLinkLocal4(unsigned int address);
 bool TlIsLinkLocal(const sockaddr_in* address);
 
-// All six bytes zero means no address.
+// All six bytes zero means no address; all six 0xFF is the broadcast address, which names no
+// device either.
 bool TlIsValidMac(const unsigned char (&mac)[6]);

@@ -63,6 +63,9 @@ public:
     bool plainFallback = false;
     bool requestCarriesCredentials = false;
     Error_e lastError = Error_None;
+    std::optional<TlSocket::Clock_t::time_point> deadline;
+    TlSocket::Failure_e connectFailure = TlSocket::Failure_None;
+    TlSocket::Failure_e tlsConnectFailure = TlSocket::Failure_None;
 
     const TlHttpHeaderTable_t& VisibleHeaders() const { return haveResponseHead ? responseHeaders : requestHeaders; }
 };
@@ -86,17 +89,43 @@ bool TlHttp::Connect(const std::string& host, unsigned short port, bool ssl, uns
     impl.haveResponseHead = false;
     impl.tls = false;
     impl.plainFallback = false;
+    impl.connectFailure = TlSocket::Failure_None;
+    if (ssl)
+        impl.tlsConnectFailure = TlSocket::Failure_None;
     if (HasLineBreak(host)) {
         impl.lastError = Error_LineBreakInText;
         return false;
+    }
+    if (impl.deadline) {
+        const long long left =
+            std::chrono::ceil<std::chrono::milliseconds>(*impl.deadline - TlSocket::Clock_t::now()).count();
+        if (left <= 0) {
+            impl.connectFailure = TlSocket::Failure_Deadline;
+            if (ssl)
+                impl.tlsConnectFailure = impl.connectFailure;
+            impl.lastError = Error_ConnectFailed;
+            return false;
+        }
+        if (static_cast<unsigned long long>(left) < connectTimeOutInMilliSecs)
+            connectTimeOutInMilliSecs = static_cast<unsigned long>(left);
     }
 
     TlSharedPointer<TlSocket> socket = TlSocket::CreateTcpSocket(host.c_str(), port, ssl, connectTimeOutInMilliSecs,
                                                                  sendReceiveTimeOutInMilliSecs);
     if (!socket || (socket->GetAddressSize() != 16 && socket->GetAddressSize() != 28)) {
+        impl.connectFailure = socket ? TlSocket::Failure_Closed : TlSocket::GetLastConnectFailure();
+        if (impl.connectFailure == TlSocket::Failure_None)
+            impl.connectFailure = TlSocket::Failure_Closed;
+        // A connect cut short by the deadline is the deadline's doing.
+        if (impl.connectFailure == TlSocket::Failure_TimedOut && impl.deadline &&
+            TlSocket::Clock_t::now() >= *impl.deadline)
+            impl.connectFailure = TlSocket::Failure_Deadline;
+        if (ssl)
+            impl.tlsConnectFailure = impl.connectFailure;
         impl.lastError = Error_ConnectFailed;
         return false;
     }
+    socket->SetDeadline(impl.deadline);
     impl.socket = socket;
     std::string sslVersion;
     impl.tls = socket->GetSslVersion(&sslVersion);
@@ -282,6 +311,28 @@ TlHttpInputStream* TlHttp::GetInputStream()
                                                                  : TlHttpInputStream::sc_unknownLength;
     m_impl->bodyStream.reset(new TlHttpInputStream(&m_impl->socket, declared));
     return m_impl->bodyStream.get();
+}
+
+void TlHttp::SetDeadline(const std::optional<TlSocket::Clock_t::time_point>& deadline)
+{
+    m_impl->deadline = deadline;
+    if (m_impl->socket)
+        m_impl->socket->SetDeadline(deadline);
+}
+
+TlSocket::Failure_e TlHttp::GetConnectFailure() const
+{
+    return m_impl->connectFailure;
+}
+
+TlSocket::Failure_e TlHttp::GetTlsConnectFailure() const
+{
+    return m_impl->tlsConnectFailure;
+}
+
+TlSocket::Failure_e TlHttp::GetTransferFailure() const
+{
+    return m_impl->socket ? m_impl->socket->GetLastTransferFailure() : TlSocket::Failure_None;
 }
 
 bool TlHttp::IsTls() const

@@ -3,10 +3,13 @@
 // table whose names ignore case; the response head is parsed and the body handed out as text,
 // through raw reads or as a stream. The device queries derive from it.
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "util/base/shared_pointer.h"
 #include "util/net/http_input_stream.h"
+#include "util/net/socket.h"
 
 class TlHttp {
 public:
@@ -57,6 +60,17 @@ public:
     // A new stream over the current response's body; it belongs to the client and stays valid
     // until the next call or the client's end.
     TlHttpInputStream* GetInputStream();
+
+    // A time by which the whole request must be done: each connect's time-out is cut to what is
+    // left, and the connection's sends and receives (the body's among them) end then. Applies to
+    // the current connection and the following ones; none lifts it.
+    void SetDeadline(const std::optional<TlSocket::Clock_t::time_point>& deadline);
+    // Why the last Connect failed (with the 443-then-80 form: the plain attempt's reason), and why
+    // its TLS attempt failed; None when it connected, or for no TLS attempt.
+    TlSocket::Failure_e GetConnectFailure() const;
+    TlSocket::Failure_e GetTlsConnectFailure() const;
+    // Why the connection's last send or receive failed; None after one that went through.
+    TlSocket::Failure_e GetTransferFailure() const;
 
     bool IsTls() const;
     // The current connection is the plain one that Connect chose after TLS failed.

@@ -74,6 +74,7 @@ long TlSocket::GetUserCount()
 TlSocket::TlSocket(int descriptor, ConnectionType_e connectionType)
     : m_descriptor(descriptor), m_connectionType(connectionType)
 {
+    m_transfer.descriptor = descriptor;
     Initialize();
 }
 

@@ -9,8 +9,10 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <chrono>
 #include <deque>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "util/base/flag_set.h"
@@ -41,6 +43,35 @@ public:
         Error_TimedOut = 3,
         Error_WouldBlock = 4,
         Error_InProgress = 5
+    };
+
+    // Why a connection could not be made (GetLastConnectFailure) or a transfer stopped
+    // (GetLastTransferFailure).
+    enum Failure_e {
+        Failure_None = 0,
+        Failure_NameNotFound,           // the host name does not resolve
+        Failure_Refused,                // the peer refused the connection
+        Failure_TimedOut,               // nothing came within the time-out
+        Failure_TlsHandshake,           // the TLS handshake failed
+        Failure_CertificateNotTrusted,  // the peer's certificate or host name did not verify
+        Failure_Deadline,               // the socket's deadline passed
+        Failure_Closed                  // the peer reset the connection, or another error
+    };
+    using Clock_t = std::chrono::steady_clock;
+
+    // When a socket's transfers must end. Internal to the socket layer: the TLS state waits for it
+    // inside the TLS library's own reads and writes.
+    struct TransferDeadline {
+        int descriptor = -1;
+        std::optional<Clock_t::time_point> when;
+        // The socket's own receive and send time-outs, read when the deadline is set.
+        long receiveTimeOutInMilliSecs = 0;
+        long sendTimeOutInMilliSecs = 0;
+        mutable Failure_e lastFailure = Failure_None;
+        // Before a read (POLLIN) or a write (POLLOUT): true at once without a deadline; else waits
+        // until the descriptor is ready, false (with lastFailure set) when the deadline passes or
+        // the time-out ends first.
+        bool WaitFor(short events) const;
     };
 
     class SslDataImpl;
@@ -166,6 +197,15 @@ public:
     bool ReadEx(void* buffer, unsigned long length, bool peek, unsigned long* counter) const;
     bool Read(void* buffer, unsigned long length, unsigned long* counter) const override;
 
+    // Why the calling thread's last CreateTcpSocket gave no socket; None after one that connected.
+    static Failure_e GetLastConnectFailure();
+    // A time after which the socket's transfers fail at once; a transfer under way, through TLS
+    // too, stops then. Each wait is the shorter of the socket's time-out and what is left. None
+    // lifts it.
+    void SetDeadline(const std::optional<Clock_t::time_point>& deadline);
+    // Why the socket's last transfer failed; None after one that went through.
+    Failure_e GetLastTransferFailure() const { return m_transfer.lastFailure; }
+
     // Waits until a socket of the list meets a condition; on Ready the list holds only the ready
     // sockets, on TimeOut and Failed it is empty. A null list gives Failed.
     static SelectResult_e Select(TlFlagSet<Select_e> conditions, SocketList_t* sockets, const timeval& timeOut);
@@ -187,10 +227,13 @@ protected:
 private:
     bool HasSsl() const;
     bool CanTransfer(const void* data, unsigned long length) const;
+    static void SetLastConnectFailure(Failure_e failure);
 
     int m_descriptor;
     ConnectionType_e m_connectionType;
     CloseSocket_e m_closeSocket = CloseSocket_Close;
+    // Before the TLS state: its end may still write through the deadline's wait.
+    TransferDeadline m_transfer;
     TlSharedPointer<SslDataImpl> m_ssl;
 };
 

@@ -2,6 +2,7 @@
 // blocking; the first connection, in dialling order, that completes without an error is kept and
 // the others are closed.
 
+#include <cerrno>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 namespace {
 constexpr std::size_t sc_maxPendingConnects = 1000;
 
+thread_local TlSocket::Failure_e s_lastConnectFailure = TlSocket::Failure_None;
+
 bool HasUsableFirstEntry(const TlSharedPointer<TlAddressInfo>& addresses)
 {
     if (!TlAddressInfo::IsValid(addresses))
@@ -23,11 +26,14 @@ bool HasUsableFirstEntry(const TlSharedPointer<TlAddressInfo>& addresses)
     return first->ai_addr != nullptr && first->ai_addrlen != 0;
 }
 
-bool HasNoPendingError(const TlSocket& socket)
+bool HasNoPendingError(const TlSocket& socket, bool& refused)
 {
     int error = 0;
     socklen_t size = sizeof error;
-    return getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    const bool read = getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_ERROR, &error, &size) == 0;
+    if (read && error == ECONNREFUSED)
+        refused = true;
+    return read && error == 0;
 }
 
 bool IsIn(const TlSocket::SocketList_t& list, const TlSharedPointer<TlSocket>& socket)
@@ -47,7 +53,7 @@ TlSharedPointer<TlSocket> Finish(TlSharedPointer<TlSocket> socket, bool ssl, uns
 // The stream socket for one entry, with its options set and its connect started; `immediate`
 // tells whether the connect completed at once. Empty when the entry cannot be dialled.
 TlSharedPointer<TlSocket> StartConnect(const addrinfo& entry, const TlSockAddr& address,
-                                       const TlSocket::TcpSocketParams& params, bool& immediate)
+                                       const TlSocket::TcpSocketParams& params, bool& immediate, bool& refused)
 {
     immediate = false;
     const unsigned short port = params.GetRemotePort(address);
@@ -69,6 +75,8 @@ TlSharedPointer<TlSocket> StartConnect(const addrinfo& entry, const TlSockAddr& 
         immediate = true;
         return socket;
     }
+    if (errno == ECONNREFUSED)
+        refused = true;
     const TlSocket::Error_e error = TlSocket::GetLastError();
     if (error == TlSocket::Error_WouldBlock || error == TlSocket::Error_InProgress)
         return socket;
@@ -78,8 +86,12 @@ TlSharedPointer<TlSocket> StartConnect(const addrinfo& entry, const TlSockAddr& 
 TlSharedPointer<TlSocket> ConnectTcp(const TlSharedPointer<TlAddressInfo>& addresses,
                                      const TlSocket::TcpSocketParams& params, const char* verifyHost)
 {
-    if (!HasUsableFirstEntry(addresses))
+    if (!HasUsableFirstEntry(addresses)) {
+        s_lastConnectFailure = TlSocket::Failure_NameNotFound;
         return TlSharedPointer<TlSocket>();
+    }
+    bool refused = false;
+    s_lastConnectFailure = TlSocket::Failure_Closed;
 
     TlSocket::SocketList_t pending;
     std::vector<std::string> dialled;  // an address is listed once per socket type
@@ -95,12 +107,13 @@ TlSharedPointer<TlSocket> ConnectTcp(const TlSharedPointer<TlAddressInfo>& addre
             !params.AllowCreateSocket(address))
             continue;
         bool immediate = false;
-        TlSharedPointer<TlSocket> socket = StartConnect(*entry, address, params, immediate);
+        TlSharedPointer<TlSocket> socket = StartConnect(*entry, address, params, immediate, refused);
         if (!socket)
             continue;
         largestConnectTimeOut = std::max(largestConnectTimeOut, params.GetConnectTimeOutInMilliSecs(address));
         if (immediate) {
             socket->SetSocketBlockingMode(TlSocket::SocketBlockingMode_Blocking);
+            s_lastConnectFailure = TlSocket::Failure_None;
             return Finish(socket, params.GetSsl(address), params.GetConnectTimeOutInMilliSecs(address), verifyHost);
         }
         pending.push_back(socket);
@@ -118,28 +131,47 @@ TlSharedPointer<TlSocket> ConnectTcp(const TlSharedPointer<TlAddressInfo>& addre
                 ? 0
                 : largestConnectTimeOut - static_cast<unsigned long>(elapsed);
         TlSocket::SocketList_t ready = pending;
-        if (TlSocket::Select(TlSocket::Select_Writable, &ready, TlSocket::GetTimeVal(remaining)) !=
-            TlSocket::SelectResult_Ready)
+        const TlSocket::SelectResult_e waited =
+            TlSocket::Select(TlSocket::Select_Writable, &ready, TlSocket::GetTimeVal(remaining));
+        if (waited == TlSocket::SelectResult_TimeOut)
+            s_lastConnectFailure = TlSocket::Failure_TimedOut;
+        if (waited != TlSocket::SelectResult_Ready)
             break;
         for (TlSocket::SocketList_t::iterator socket = pending.begin(); socket != pending.end();) {
             if (!IsIn(ready, *socket)) {
                 ++socket;
                 continue;
             }
-            if (HasNoPendingError(**socket)) {
+            if (HasNoPendingError(**socket, refused)) {
                 TlSharedPointer<TlSocket> chosen = *socket;
                 const TlSockAddr stored(chosen->GetAddress(), chosen->GetAddressSize());
                 chosen->SetSocketBlockingMode(TlSocket::SocketBlockingMode_Blocking);
+                s_lastConnectFailure = TlSocket::Failure_None;
                 return Finish(chosen, params.GetSsl(stored), params.GetConnectTimeOutInMilliSecs(stored), verifyHost);
             }
             socket = pending.erase(socket);
         }
-        if (remaining == 0)
+        if (remaining == 0) {
+            s_lastConnectFailure = TlSocket::Failure_TimedOut;
             break;
+        }
     }
+    // A refusal says more than the silence of the host's other addresses.
+    if (refused)
+        s_lastConnectFailure = TlSocket::Failure_Refused;
     return TlSharedPointer<TlSocket>();
 }
 }  // namespace
+
+TlSocket::Failure_e TlSocket::GetLastConnectFailure()
+{
+    return s_lastConnectFailure;
+}
+
+void TlSocket::SetLastConnectFailure(Failure_e failure)
+{
+    s_lastConnectFailure = failure;
+}
 
 TlSharedPointer<TlSocket> TlSocket::CreateTcpSocket(const char* host, unsigned short port, bool ssl,
                                                     unsigned long connectTimeOutInMilliSecs,

@@ -120,9 +120,22 @@ private:
     SSL* m_connection;
 };
 
+// Before each read and write of the TLS library on the socket: the wait for the socket's deadline,
+// which a read that the library makes of many small pieces would otherwise never see.
+long WaitForTransferDeadline(BIO* bio, int operation, const char*, size_t, int, long, int result, size_t*)
+{
+    if (operation != BIO_CB_READ && operation != BIO_CB_WRITE)
+        return result;
+    const auto* deadline = reinterpret_cast<const TlSocket::TransferDeadline*>(BIO_get_callback_arg(bio));
+    if (deadline == nullptr)
+        return result;
+    return deadline->WaitFor(operation == BIO_CB_READ ? POLLIN : POLLOUT) ? result : -1;
+}
+
 // The context and connection for one descriptor (`connection` names the latter), or an empty
 // pointer.
-TlSharedPointer<TlSocket::SslDataImpl> CreateTlsState(int descriptor, const std::string& host, SSL*& connection)
+TlSharedPointer<TlSocket::SslDataImpl> CreateTlsState(int descriptor, const std::string& host, SSL*& connection,
+                                                      const TlSocket::TransferDeadline* deadline)
 {
     SSL_CTX* context = SSL_CTX_new(TLS_method());
     if (context == nullptr)
@@ -141,6 +154,8 @@ TlSharedPointer<TlSocket::SslDataImpl> CreateTlsState(int descriptor, const std:
     BIO* bio = BIO_new_socket(descriptor, BIO_NOCLOSE);
     if (bio == nullptr)
         return TlSharedPointer<TlSocket::SslDataImpl>();
+    BIO_set_callback_ex(bio, &WaitForTransferDeadline);
+    BIO_set_callback_arg(bio, reinterpret_cast<char*>(const_cast<TlSocket::TransferDeadline*>(deadline)));
     SSL_set_bio(connection, bio, bio);
     return state;
 }
@@ -157,8 +172,9 @@ int RemainingMilliSecs(unsigned long timeOut, const TlMeasurer& measurer)
 
 // Drives the handshake without blocking, waiting for the descriptor between steps, so that the
 // whole handshake ends within the time-out whatever the socket's receive time-out is.
-bool RunHandshake(SSL* connection, int descriptor, unsigned long timeOut)
+bool RunHandshake(SSL* connection, int descriptor, unsigned long timeOut, bool& timedOut)
 {
+    timedOut = false;
     TlMeasurer measurer(TlMeasurer::StartMode_Started);
     for (;;) {
         ERR_clear_error();
@@ -173,8 +189,10 @@ bool RunHandshake(SSL* connection, int descriptor, unsigned long timeOut)
         if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
             return false;
         const int remaining = RemainingMilliSecs(timeOut, measurer);
-        if (remaining == 0)
+        if (remaining == 0) {
+            timedOut = true;
             return false;
+        }
         pollfd waitFor{descriptor, static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), 0};
         if (poll(&waitFor, 1, remaining) < 0 && errno != EINTR)
             return false;
@@ -207,21 +225,31 @@ bool TlSocket::PrepareOpenSsl(TlSharedPointer<TlSocket>& socket, unsigned long t
     const std::string host = verifyHost != nullptr
                                  ? std::string(verifyHost)
                                  : TlSockAddr::ToString(socket->GetAddress(), socket->GetAddressSize());
+    SetLastConnectFailure(Failure_TlsHandshake);
     if (host.empty())
         return false;  // nothing to check the certificate against
     SSL* connection = nullptr;
-    TlSharedPointer<SslDataImpl> state = CreateTlsState(socket->m_descriptor, host, connection);
+    TlSharedPointer<SslDataImpl> state = CreateTlsState(socket->m_descriptor, host, connection, &socket->m_transfer);
     if (!state) {
         ERR_clear_error();
         return false;
     }
     socket->m_ssl = state;
     socket->SetSocketBlockingMode(SocketBlockingMode_NonBlocking);
-    const bool connected = RunHandshake(connection, socket->m_descriptor, timeOutInMilliSecs);
+    bool timedOut = false;
+    const bool connected = RunHandshake(connection, socket->m_descriptor, timeOutInMilliSecs, timedOut);
     socket->SetSocketBlockingMode(SocketBlockingMode_Blocking);
     if (!connected) {
+        // A certificate that was looked at and refused, as against a peer that spoke no TLS or
+        // fell silent.
+        if (SSL_get_verify_result(connection) != X509_V_OK)
+            SetLastConnectFailure(Failure_CertificateNotTrusted);
+        else if (timedOut)
+            SetLastConnectFailure(Failure_TimedOut);
         socket->m_ssl.reset();
         ERR_clear_error();
+    } else {
+        SetLastConnectFailure(Failure_None);
     }
     return connected;
 }

@@ -228,6 +228,8 @@ TEST(WolService, AddressTextsWakeTheirAddressAndOnlyASendIsAnsweredOk)
         {"00:11:22:AA:BB:CC:", false},
         {"00:11:22:AA:BB:CG", false},
         {"00:00:00:00:00:00", false},
+        {"ff:ff:ff:ff:ff:ff", false},
+        {"FFFFFFFFFFFF", false},
         {"hello", false},
         {"\n", false},
         {"", false},

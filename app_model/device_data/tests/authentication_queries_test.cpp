@@ -7,6 +7,7 @@
 
 #include "app_model/device_data/tests/device_model_fixture.h"
 #include "core/text_table/text_table.h"
+#include "device/device_access.h"
 #include "device/device_trust.h"
 #include "device/engine_presence.h"
 #include "device/vant_api_client.h"
@@ -187,8 +188,9 @@ TEST_F(AuthenticationQueriesTest, ARelayServersFieldsAreFetchedWhenTheRenewalVal
     EXPECT_EQ(manager.GetUi().GetRenewalValue(), 0u);
 }
 
-// The model takes the relay server's description through its gather: six of eight fields, the
-// printing user in the user-name field, the screen id; a failed fetch resets the description.
+// The model takes the relay server's description through its gather: six of eight fields, counting
+// all eight, the printing user in the user-name field, the screen id; a failed fetch resets the
+// description.
 TEST_F(AuthenticationQueriesTest, TheModelTakesARelayServersDescription)
 {
     std::string fields = Field("UsrName", "");
@@ -200,6 +202,7 @@ TEST_F(AuthenticationQueriesTest, TheModelTakesARelayServersDescription)
     ASSERT_TRUE(m_model->UpdateAuthenticationServerSettings());
     const std::vector<VantApiControl> controls = Manager().GetControls();
     ASSERT_EQ(controls.size(), 6u);
+    EXPECT_EQ(Manager().GetControlCount(), 8u);
     EXPECT_EQ(controls[0].text, PdGetUserName(PdPluginModePrintDialog));
     EXPECT_FALSE(controls[0].text.empty());
     EXPECT_EQ(controls[5].id, "f5");
@@ -219,6 +222,28 @@ TEST_F(AuthenticationQueriesTest, TheModelTakesARelayServersDescription)
     EXPECT_EQ(Manager().GetControlCount(), 0u);
     EXPECT_EQ(Manager().GetUi().GetAuthType(), SoapAuthType_Unknown);
     EXPECT_FALSE(Manager().GetAuthGatherStatus());
+}
+
+// A gather the printer does not complete (its service answers too late) has told nothing: the
+// description the dialog had stays in the manager, in the stored settings and in the record.
+TEST_F(AuthenticationQueriesTest, AGatherThePrinterDoesNotCompleteKeepsTheDescription)
+{
+    Answer("GetAuthCapability", PdSoapAnswer::Ack(Capability("MiddleServer", "Password", "false", Renewal(1))));
+    Answer("GetMiddleServerSetting", PdSoapAnswer::Ack("<ControlList>" + Field("a", "x") +
+                                                       "</ControlList><Screen><Id>Relay7</Id></Screen>"));
+    ASSERT_TRUE(m_model->UpdateAuthenticationServerSettings());
+    ASSERT_EQ(Manager().GetControlCount(), 1u);
+
+    m_device->Web().SetConnections(true, PdHttpResponder::Connections::AnswerLate);
+    const PdDeviceAccess gather;
+    EXPECT_FALSE(m_model->UpdateAuthenticationServerSettings());
+    EXPECT_EQ(gather.Failure(), PdDeviceFailure_e::NoAnswer);
+    EXPECT_EQ(Manager().GetControlCount(), 1u);
+    EXPECT_EQ(Manager().GetScreenId(), "Relay7");
+    EXPECT_EQ(Manager().GetUi().GetAuthType(), SoapAuthType_MiddleServer);
+    EXPECT_TRUE(m_model->LoadUserAuthenticationSettings());
+    EXPECT_STREQ(R().Member<DtRelayServerScreenId>().Val(), "Relay7");
+    EXPECT_EQ(R().Member<DtUserAuthentication>().Val(), PdUserAuthentication_RelayServer);
 }
 
 // A fetch without a screen id keeps the fields it read but fails; a capability answer that lacks

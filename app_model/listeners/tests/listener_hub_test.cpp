@@ -450,6 +450,8 @@ TEST_F(ListenerHubTest, APassEndsByRefreshingTheFavourites)
     EXPECT_EQ(m_seams.Calls().back().value, 0);
 }
 
+// A full refresh limited to one window's listeners (a panel made late hearing the state it missed)
+// is no new record: the current change stays, for the icons made after it.
 TEST_F(ListenerHubTest, AFullRefreshClearsTheRecordOfTheCurrentChange)
 {
     m_model.Set<DtGutter>(20);
@@ -458,6 +460,14 @@ TEST_F(ListenerHubTest, AFullRefreshClearsTheRecordOfTheCurrentChange)
         m_model.UpdateBoundListeners({}, flags);
         EXPECT_TRUE(m_model.GetTraitsOfCurrentCallToSet(PdAppModel::RequestedTraits)->size() == 1) << flags;
     }
+    wxWindow* late = FakeWindow(0);
+    m_model.SetUiModeFlags(PdAppModel::UiMode_ReadOnly);  // every bound feature is in a state list
+    m_model.Bind(Member<DtGutter>(), NewPrimary("latePrimary", {late}));
+    m_model.BindSecondary(Member<DtGutter>(), NewSecondary("late", {late}));
+    m_model.UpdateBoundListeners({}, 4096, late);
+    EXPECT_TRUE(m_model.GetTraitsOfCurrentCallToSet(PdAppModel::RequestedTraits)->size() == 1);
+    ASSERT_FALSE(EventsOf("late").empty());
+    EXPECT_NE(EventsOf("late").back().flags & CoreDataFullRefresh, 0u);
     m_model.UpdateBoundListeners({}, 4096);
     EXPECT_TRUE(m_model.GetTraitsOfCurrentCallToSet(PdAppModel::RequestedTraits)->empty());
 }

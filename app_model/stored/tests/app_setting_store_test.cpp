@@ -214,6 +214,7 @@ class AppSettingKeyChainTest : public AppSettingStoreTest {};
 
 TEST_F(AppSettingKeyChainTest, CredentialsLiveInTheKeychainAndTheDefaultRemovesThem)
 {
+    m_model->SetKeyChain(1);
     const TlMacKeyChain keyChain(sc_snmpKeyChainService);
     DtSnmpV3ReadUserAuthPw defaultPassword;
     PdResetAppSettingToStartupDefault(defaultPassword);
@@ -244,6 +245,32 @@ TEST_F(AppSettingKeyChainTest, CredentialsLiveInTheKeychainAndTheDefaultRemovesT
     EXPECT_STREQ(third.GetHostData().Member<DtSnmpV12ReadCommunityName>().Val(), "public");
     EXPECT_STREQ(third.GetHostData().Member<DtSnmpV3ReadUserAuthPw>().Val(), defaultPassword.Val());
     EXPECT_STREQ(third.GetHostData().Member<DtSnmpV3ReadUserPrivPw>().Val(), "privacy");
+}
+
+// With the keychain off a credential lives in memory only: the keychain is neither written, nor
+// read at the next start, nor emptied when the default comes back, and the file holds none.
+TEST_F(AppSettingKeyChainTest, WithTheKeychainOffCredentialsStayInMemory)
+{
+    const TlMacKeyChain keyChain(sc_snmpKeyChainService);
+    // The keyring of the run holds what earlier cases stored.
+    keyChain.RemovePassword(std::string("Office/SnmpPrivPw"));
+    ASSERT_TRUE(keyChain.SetPassword(std::string("Office/SnmpCommunity"), std::string("earlier")));
+    ASSERT_EQ(m_model->GetKeyChain().Val(), 0u);
+    m_model->SetSnmpV12ReadCommunityName("private");
+    m_model->SetSnmpV3ReadUserPrivPw("privacy");
+    EXPECT_STREQ(m_model->GetHostData().Member<DtSnmpV12ReadCommunityName>().Val(), "private");
+    std::string stored;
+    ASSERT_EQ(keyChain.GetPassword(std::string("Office/SnmpCommunity"), stored), errSecSuccess);
+    EXPECT_EQ(stored, "earlier");
+    EXPECT_EQ(keyChain.GetPassword(std::string("Office/SnmpPrivPw"), stored), errSecItemNotFound);
+    EXPECT_EQ(ReadWholeFile(DriverFile()).find("Snmp"), std::string::npos);
+
+    PdAppModel next;
+    next.InitializePrinterDriverApp(OfficeStart());
+    EXPECT_STREQ(next.GetHostData().Member<DtSnmpV12ReadCommunityName>().Val(), "public");
+    next.SetSnmpV12ReadCommunityName("public");
+    EXPECT_EQ(keyChain.GetPassword(std::string("Office/SnmpCommunity"), stored), errSecSuccess);
+    EXPECT_EQ(keyChain.RemovePassword(std::string("Office/SnmpCommunity")), errSecSuccess);
 }
 
 }  // namespace

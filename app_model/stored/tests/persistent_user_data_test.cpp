@@ -155,6 +155,7 @@ class PersistentUserDataKeyChainTest : public PersistentUserDataTest {};
 
 TEST_F(PersistentUserDataKeyChainTest, PasswordsAndRelayControlsAreKeychainItems)
 {
+    m_model->SetKeyChain(1);
     m_model->SetKeepAuthSettings(1);
     FillUserData(m_model->GetCoreData());
     m_model->PersistentUserData(PersistentUserData_Save, m_model.get(), nullptr);
@@ -179,6 +180,39 @@ TEST_F(PersistentUserDataKeyChainTest, PasswordsAndRelayControlsAreKeychainItems
     m_model->GetCoreData().Member<DtAccountTrackPassword>().SetVal("");
     m_model->PersistentUserData(PersistentUserData_Save, m_model.get(), nullptr);
     EXPECT_EQ(keyChain.GetPassword(std::string("Office/GLOBAL3"), stored), errSecItemNotFound);
+}
+
+// With the keychain off the values kept there are neither written nor read (nor removed), and they
+// go nowhere else: the configuration file keeps only its own values.
+TEST_F(PersistentUserDataKeyChainTest, WithTheKeychainOffNoValueGoesThereOrComesFromThere)
+{
+    const TlMacKeyChain keyChain(sc_userDataKeyChainService);
+    // The keyring of the run holds what earlier cases stored.
+    for (const char* account : {"Office/GLOBAL3", "Office/GLOBAL11"})
+        keyChain.RemovePassword(std::string(account));
+    ASSERT_TRUE(keyChain.SetPassword(std::string("Office/GLOBAL5"), std::string("kept")));
+    ASSERT_EQ(m_model->GetKeyChain().Val(), 0u);
+    m_model->SetKeepAuthSettings(1);
+    FillUserData(m_model->GetCoreData());
+    m_model->PersistentUserData(PersistentUserData_Save, m_model.get(), nullptr);
+    std::string stored;
+    ASSERT_EQ(keyChain.GetPassword(std::string("Office/GLOBAL5"), stored), errSecSuccess);
+    EXPECT_EQ(stored, "kept");
+    for (const char* account : {"Office/GLOBAL3", "Office/GLOBAL11"})
+        EXPECT_EQ(keyChain.GetPassword(std::string(account), stored), errSecItemNotFound) << account;
+    const std::string file = ReadWholeFile(DriverFile());
+    for (const char* absent : {"GLOBAL3", "GLOBAL5", "GLOBAL11", "acpw", "uapw"})
+        EXPECT_EQ(file.find(absent), std::string::npos) << absent;
+    EXPECT_TRUE(OfficeConfig()->Exists(L"GLOBAL4"));
+
+    PdCoreData target(PdGetCoreDefaults());
+    m_model->PersistentUserData(PersistentUserData_Load, nullptr, &target);
+    EXPECT_STREQ(target.Member<DtUserAuthenticationPassword>().Val(), "");
+    EXPECT_STREQ(target.Member<DtUserAuthenticationUserName>().Val(), "user");
+    m_model->GetCoreData().Member<DtUserAuthenticationPassword>().SetVal("");
+    m_model->PersistentUserData(PersistentUserData_Save, m_model.get(), nullptr);
+    EXPECT_EQ(keyChain.GetPassword(std::string("Office/GLOBAL5"), stored), errSecSuccess);
+    EXPECT_EQ(keyChain.RemovePassword(std::string("Office/GLOBAL5")), errSecSuccess);
 }
 
 }  // namespace

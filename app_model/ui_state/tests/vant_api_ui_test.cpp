@@ -281,6 +281,8 @@ TEST(VantApiUi, FieldsLieAtTheirOffsetsAndRoundTrip)
     EXPECT_EQ(controls[2].trueLabel, "Yes");
 }
 
+// The lists and texts are cut to what the image holds; the count of the device's controls is kept
+// whole, so that a description of more than six is known as one.
 TEST(VantApiUiManager, ListsAndScreenIdAreCutToWhatTheImageHolds)
 {
     VantApiUiManager manager;
@@ -289,9 +291,20 @@ TEST(VantApiUiManager, ListsAndScreenIdAreCutToWhatTheImageHolds)
         seven.push_back(Control(SoapControlType_Label, ("c" + std::to_string(i)).c_str()));
     seven[0].id = "an-id-longer-than-sixteen-bytes";
     manager.SetControlList(seven);
-    ASSERT_EQ(manager.GetControlCount(), 6u);
+    EXPECT_EQ(manager.GetControlCount(), 7u);
+    ASSERT_EQ(manager.GetControls().size(), 6u);
+    EXPECT_EQ(manager.GetControlRefs().size(), 6u);
     EXPECT_EQ(manager.GetControls().back().id, "c5");
     EXPECT_EQ(manager.GetControls().front().id, "an-id-longer-tha");
+    VantApiUi back;
+    back.SetImage(manager.GetUi().GetImage());
+    EXPECT_EQ(back.GetControlCount(), 7u);
+    // Six taken of nine described.
+    manager.SetControlList(std::vector<VantApiControl>(seven.begin(), seven.begin() + 6), 9);
+    EXPECT_EQ(manager.GetControlCount(), 9u);
+    EXPECT_EQ(manager.GetControls().size(), 6u);
+    manager.SetControlList(std::vector<VantApiControl>(seven.begin(), seven.begin() + 2), 0);
+    EXPECT_EQ(manager.GetControlCount(), 2u);
 
     std::vector<VantApiServer> servers;
     for (std::uint16_t i = 0; i < 21; ++i)
@@ -313,7 +326,9 @@ TEST(VantApiUiManager, ListsAndScreenIdAreCutToWhatTheImageHolds)
     EXPECT_EQ(TextAt(image, ControlAt(5) + 46), "");
 }
 
-// Counts beyond the slots read as no list at all; texts that fill their field are ended inside it.
+// A control count beyond the six slots is the count of a description the dialog shows none of: it
+// reads as stored, with the six slots held; a server count beyond the twenty slots reads as no list
+// at all; texts that fill their field are ended inside it.
 TEST(VantApiUi, ATakenOverImageIsReadWithinItsFields)
 {
     Image_t image = VantApiUi().GetImage();
@@ -331,9 +346,9 @@ TEST(VantApiUi, ATakenOverImageIsReadWithinItsFields)
     VantApiUi ui;
     ui.SetImage(image);
     manager.SetUi(ui);
-    EXPECT_EQ(manager.GetControlCount(), 0u);
-    EXPECT_TRUE(manager.GetControls().empty());
-    EXPECT_TRUE(manager.GetControlRefs().empty());
+    EXPECT_EQ(manager.GetControlCount(), 7u);
+    EXPECT_EQ(manager.GetControls().size(), 6u);
+    EXPECT_EQ(manager.GetControlRefs().size(), 6u);
     EXPECT_EQ(manager.GetServerCount(), 0u);
     EXPECT_TRUE(manager.GetServers().empty());
     EXPECT_EQ(manager.GetScreenId(), std::string(16, 'i'));

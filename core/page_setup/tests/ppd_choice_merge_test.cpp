@@ -3,6 +3,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/ppd/known_ppd_options.h"
+#include "core/ppd/print_system_options.h"
 #include "core/verification/record_verification.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,44 @@ TEST(PpdChoiceMergeTest, InstalledOptionsForbidWhatTheUnitsCannotDo)
     EXPECT_TRUE(PdIsInstalledOptionPpdKeyword("QXOpPunchUnit"));
     EXPECT_FALSE(PdIsInstalledOptionPpdKeyword("QXOpDefaultDuplex"));
     EXPECT_FALSE(PdIsInstalledOptionPpdKeyword("QXPunch"));
+}
+
+
+// The print system's duplex and media type options, as desktop print dialogs hand them over: the
+// sides as the driver's duplex with the binding on that edge of the original, the media type as
+// the driver's; the record reads back as the choice.
+TEST(PpdChoiceMergeTest, ThePrintSystemsDuplexAndMediaTypeSetTheDriversOwn)
+{
+    EXPECT_STREQ(PdFindRecordPpdOption("duplex"), sc_sidesPpdOption);
+    EXPECT_STREQ(PdFindRecordPpdOption("MediaType"), sc_mediaTypePpdOption);
+    const struct {
+        PdOrientation_e orientation;
+        const char* sides;
+        PdDuplex_e duplex;
+        PdBinding_e binding;
+    } cases[] = {
+        {PdOrientation_Port, "None", PdDuplex_False, PdBinding_Left},
+        {PdOrientation_Port, "DuplexNoTumble", PdDuplex_True, PdBinding_Left},
+        {PdOrientation_Port, "DuplexTumble", PdDuplex_True, PdBinding_Top},
+        {PdOrientation_Land, "DuplexNoTumble", PdDuplex_True, PdBinding_Top},
+        {PdOrientation_Land, "DuplexTumble", PdDuplex_True, PdBinding_Left},
+    };
+    for (const auto& test : cases) {
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtOrientation>().SetVal(test.orientation);
+        // From the other side first, so that the choice has to move both.
+        record.Member<DtBinding>().SetVal(test.binding == PdBinding_Top ? PdBinding_Left : PdBinding_Top);
+        EXPECT_EQ(PdMergePpdChoice(record, "Duplex", test.sides, nullptr, nullptr), Result_e::Taken) << test.sides;
+        EXPECT_EQ(record.Member<DtDuplex>().Val(), test.duplex) << test.sides;
+        if (test.duplex == PdDuplex_True)
+            EXPECT_EQ(record.Member<DtBinding>().Val(), test.binding) << test.sides;
+        EXPECT_EQ(PdGetRecordPpdChoice(record, "Duplex"), test.sides);
+    }
+    PdCoreData record = PdGetCoreDefaults();
+    EXPECT_EQ(PdMergePpdChoice(record, "MediaType", "Envelope", nullptr, nullptr), Result_e::Taken);
+    EXPECT_EQ(record.Member<DtMediaTypeAuto>().Val(), PdMediaTypeAuto_Envelope);
+    EXPECT_EQ(PdGetRecordPpdChoice(record, "MediaType"), "Envelope");
+    EXPECT_EQ(PdMergePpdChoice(record, "Duplex", "Sideways", nullptr, nullptr), Result_e::UnknownChoice);
 }
 
 }  // namespace

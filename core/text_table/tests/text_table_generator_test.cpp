@@ -1,6 +1,7 @@
 // The build tool that turns the data file into the table: a damaged file must fail the build with
 // its line, and write nothing.
 
+#include "core/text_table/text_table.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@
 
 namespace {
 
-constexpr int sc_rows = 2005;
+// The text rows the table holds; the generator adds the end row after them.
+constexpr int sc_rows = static_cast<int>(PdTextTable::sc_textTableEndRow);
 
 struct GeneratorRun {
     int status = -1;
@@ -103,8 +105,9 @@ TEST(TextTableGenerator, RefusesADamagedRowNamingItsLine)
          ":2: bad status: the French column is marked the same but differs from US English"},
         {"empty in some languages", header + "L10N_LBL_BAD\t\t\t\t\tX\t\t\t\t\t-\n",
          ":2: empty in some languages only"},
-        {"too few rows", header + Rows(0, 2), ":3: 2 rows, expected 2005"},
-        {"too many rows", header + Rows(0, sc_rows + 1), ":2007: more than 2005 rows"},
+        {"too few rows", header + Rows(0, 2), ":3: 2 rows, expected " + std::to_string(sc_rows)},
+        {"too many rows", header + Rows(0, sc_rows + 1),
+         ":" + std::to_string(sc_rows + 2) + ": more than " + std::to_string(sc_rows) + " rows"},
     };
     TempFolder folder;
     ASSERT_FALSE(folder.Path().empty());
@@ -132,7 +135,7 @@ TEST(TextTableGenerator, WritesEveryTextAsAnAsciiWideLiteral)
     EXPECT_NE(run.source.find("{L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"\", L\"L10N_LBL_EMPTY\"}"),
               std::string::npos);
     EXPECT_NE(run.source.find("{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "
-                              "nullptr},  // 2005\n"),
+                              "nullptr},  // " + std::to_string(sc_rows) + "\n"),
               std::string::npos);
     for (const char c : run.source)
         ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "not ASCII: " << static_cast<int>(c);

@@ -1,7 +1,9 @@
 #include "core/text_table/text_table_source.h"
+#include "core/text_table/text_table.h"
 
 #include "core/definitions/definition_enums.h"
 #include "core/localization/localization.h"
+#include "core/text_table/text_table.h"
 
 #include "util/text/os_languages.h"
 
@@ -24,7 +26,7 @@ TEST(TextTableSource, AnswersTheTablesTextsInUtf8)
     EXPECT_EQ(source.LocalizeFeature(Language(8), 2), "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E");  // 日本語
     EXPECT_EQ(source.LocalizeFeature(Language(0), 1029), "g/m\xC2\xB2");
     EXPECT_EQ(source.LocalizeFeature(Language(9), 4), "Fran\xC3\xA7" "ais");
-    for (const unsigned long id : {662ul, 2005ul, 2006ul, ~0ul})
+    for (const unsigned long id : {662ul, PdTextTable::sc_textTableEndRow, PdTextTable::sc_textTableEndRow + 1, ~0ul})
         EXPECT_EQ(source.LocalizeFeature(Language(0), id), "") << id;
 }
 

@@ -2,8 +2,10 @@
 // the installed filter gets a queue made by lpadmin from the installed PPD; the installed panel
 // host, in its queue form, loads the installed panel for that queue, the settings dialog changes a
 // setting (in the host's process, then through the installed helper), the host saves and prints,
-// and the job reaches the installed filter with exactly what the panel stored. The dialog is driven
-// by the small script runner of test builds; everything runs under this program's X server.
+// and the job reaches the installed filter with exactly what the panel stored. A second queue of
+// the same PPD prints through the print system's socket backend to a printer on a loopback port:
+// the host prints a user's own files there, a PDF and a PostScript file. The dialog is driven by
+// the small script runner of test builds; everything runs under this program's X server.
 #include "core/definitions/definition_enums.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/ppd/ppd_option_codes.h"
@@ -13,6 +15,7 @@
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/job_settings_comment.h"
+#include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
@@ -26,7 +29,9 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -44,6 +49,7 @@ namespace {
 using Clock_t = std::chrono::steady_clock;
 
 const char sc_queue[] = "X7700";
+const char sc_socketQueue[] = "X7700Socket";
 const char sc_title[] = "Print path check";
 // What the scripts wait for once the dialog shows, so that its picture is taken first.
 const char sc_goOn[] = "pd-ui-test-go-on";
@@ -181,27 +187,38 @@ class InstalledPrintPath : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        if (!s_printer.Start(s_problem))
+            return;
         s_scheduler = std::make_unique<PdPrivateCupsd>();
         PdPrivateCupsd::Setup setup;
         setup.filters = {Installed(PD_CUPS_FILTER_FOLDER "/ps_filter"), PD_PSTOPS};
         // The filter's helper would wake the printer: the recording stand-in takes its place.
         setup.renamedFilters = {{PD_WOL_TEST_HELPER, "ps_filter_helper"}};
         setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
+        // A user's PDF becomes PostScript for the filter through the print system's own filters.
+        setup.systemFilters = {"pdftopdf", "pdftops"};
+        setup.systemBackends = {"socket"};
         if (!s_scheduler->Start(setup, s_problem)) {
             s_problem = "the print scheduler did not start: " + s_problem;
             return;
         }
-        const ProgramRun lpadmin =
-            RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", sc_queue, "-v", "pdcapture:/capture", "-P",
-                        Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
-                       {"PATH=/usr/bin:/bin", "LANG=C"});
-        if (lpadmin.exitCode != 0)
-            s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+        for (const auto& [queue, device] : {std::pair<std::string, std::string>{sc_queue, "pdcapture:/capture"},
+                                            {sc_socketQueue, s_printer.DeviceUri()}}) {
+            const ProgramRun lpadmin =
+                RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", queue, "-v", device, "-P",
+                            Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
+                           {"PATH=/usr/bin:/bin", "LANG=C"});
+            if (lpadmin.exitCode != 0) {
+                s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+                return;
+            }
+        }
     }
     static void TearDownTestSuite()
     {
         s_run1.reset();
         s_scheduler.reset();
+        s_printer.Stop();
     }
 
     void SetUp() override
@@ -219,7 +236,7 @@ protected:
     // The host for the queue, with a home of its own holding the dialog's script (the picture is
     // taken when the dialog shows), the print settings `arguments` and this program's display.
     static HostRun RunHost(std::vector<std::string> script, const std::vector<std::string>& arguments, bool helper,
-                           const std::string& pictureName)
+                           const std::string& pictureName, const std::string& queue = sc_queue)
     {
         HostRun run;
         const TempFolder home;
@@ -240,7 +257,7 @@ protected:
                 return run;
         }
 
-        std::vector<std::string> command{Installed(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", sc_queue,
+        std::vector<std::string> command{Installed(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", queue,
                                          "-h", s_scheduler->Server(), "-t", sc_title};
         command.insert(command.end(), arguments.begin(), arguments.end());
         // A variable of no desktop session, which the helper must not get; the leak check stays off
@@ -251,16 +268,23 @@ protected:
                                         "PD_NOT_FOR_THE_HELPER=1"});
         const std::string helperProgram = Installed(PD_INSTALLED_PANEL_FOLDER "/settings_ui_helper");
         const std::string log = preferences + "/pd-ui-test-script.log";
-        const auto deadline = Clock_t::now() + std::chrono::seconds(60);
+        // Each step of the run has a minute: the dialog's start, each scripted step, the end after
+        // the last. A loaded machine slows the run down without failing it.
+        auto deadline = Clock_t::now() + std::chrono::seconds(60);
+        std::string::size_type logged = 0;
         while (host.Pid() != 0 && !Ended(host.Pid()) && Clock_t::now() < deadline) {
             if (helper && run.helperEnvironment.empty()) {
                 if (const pid_t child = ChildRunning(host.Pid(), helperProgram))
                     run.helperEnvironment = EnvironmentOf(child);
             }
-            if (run.screenshot.empty() && ReadWholeFile(log).find(lastChange) != std::string::npos) {
-                // The picture is of the whole screen, the dialog being another process's window;
-                // the change's repaint comes first.
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const std::string steps = ReadWholeFile(log);
+            if (steps.size() > logged) {
+                logged = steps.size();
+                deadline = Clock_t::now() + std::chrono::seconds(60);
+            }
+            // The picture is of the whole screen, the dialog being another process's window; the
+            // script logs a step once the dialog has drawn what it changed.
+            if (run.screenshot.empty() && steps.find(lastChange) != std::string::npos) {
                 run.screenshot = PdSaveScreenshot(nullptr, pictureName);
                 WriteWholeFile(preferences + "/" + sc_goOn, "");
             }
@@ -268,7 +292,8 @@ protected:
         }
         // A host that hangs fails its case instead of the whole program.
         if (host.Pid() != 0 && !Ended(host.Pid())) {
-            ADD_FAILURE() << "the host did not end within a minute";
+            ADD_FAILURE() << "the host did not end within a minute of its last step; the script logged:\n"
+                          << ReadWholeFile(log);
             kill(host.Pid(), SIGKILL);
         }
         run.program = host.Wait();
@@ -376,11 +401,13 @@ protected:
         EXPECT_NE(ticket.find(std::string("@PJL SET JOBNAME=\"") + sc_title + "\"\r\n"), std::string::npos) << ticket;
     }
 
+    static PdLoopbackPrinter s_printer;
     static std::unique_ptr<PdPrivateCupsd> s_scheduler;
     static std::string s_problem;
     static std::unique_ptr<HostRun> s_run1;
 };
 
+PdLoopbackPrinter InstalledPrintPath::s_printer;
 std::unique_ptr<PdPrivateCupsd> InstalledPrintPath::s_scheduler;
 std::string InstalledPrintPath::s_problem;
 std::unique_ptr<HostRun> InstalledPrintPath::s_run1;
@@ -533,6 +560,35 @@ TEST_F(InstalledPrintPath, AnotherUserDoesNotGetTheJobsRecordPieces)
     EXPECT_EQ(piecesSeenBy("pd-another-user"), 0);
 }
 
+// The copies the host is asked for (-n, a print dialog's copy count) are the job's: the print
+// system gets them with the job, the record the panel stores carries them, and the job ticket asks
+// the printer for as many, of the one page that goes to it (before, the job had one copy, and the
+// filter's ticket asked for one).
+TEST_F(InstalledPrintPath, TheHostPrintsTheCopiesItIsAskedFor)
+{
+    const HostRun run = RunHost({"page LayoutPanel", "ok"}, {"-n", "3"}, false, "three_copies");
+    ASSERT_EQ(run.program.exitCode, 0) << run.program.output << run.program.errors;
+    PdCoreData record;
+    ASSERT_TRUE(StoredRecord(run.settings, record));
+    EXPECT_EQ(record.Member<DtNumCopies>().Val(), 3u);
+    ASSERT_GT(run.job, 0) << run.program.errors;
+    PdPrivateCupsd::Capture capture;
+    ASSERT_TRUE(s_scheduler->WaitForCapture(run.job, std::chrono::seconds(60), capture)) << s_scheduler->Log();
+    // The print system hands the copies to its filters as their own argument, which the filter's
+    // ticket shows.
+    const std::string& job = capture.data;
+    const std::string::size_type enter = job.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+    ASSERT_NE(enter, std::string::npos);
+    const std::string ticket = job.substr(0, enter);
+    EXPECT_TRUE(ticket.find("@PJL SET QTY=3\r\n") != std::string::npos ||
+                ticket.find("@PJL SET COPIES=3\r\n") != std::string::npos)
+        << ticket;
+    std::size_t pages = 0;
+    for (auto at = job.find("\n%%Page: "); at != std::string::npos; at = job.find("\n%%Page: ", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 1u) << "the printer makes the copies";
+}
+
 // A queue the scheduler does not have: no panel, no job, and the reason.
 TEST_F(InstalledPrintPath, AQueueTheSchedulerDoesNotHaveIsReportedAndNothingPrints)
 {
@@ -542,4 +598,97 @@ TEST_F(InstalledPrintPath, AQueueTheSchedulerDoesNotHaveIsReportedAndNothingPrin
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors.rfind("print_panel_host: no PPD for the queue NoSuchQueue: ", 0), 0u) << run.errors;
+}
+
+namespace {
+
+// A one-page PDF of the test's own: a line of text on A4, with its cross-reference table.
+std::string SmallPdf()
+{
+    const std::string content = "BT /F1 24 Tf 72 720 Td (A user's PDF) Tj ET\n";
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const std::size_t table = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        pdf += entry;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// A user's own files printed with the dialog's settings: the host prints a PDF and a PostScript file
+// as one job on the queue whose printer is behind the socket backend; what the printer gets of
+// each document carries the record the dialog left, with its change in the ticket.
+TEST_F(InstalledPrintPath, TheHostPrintsTheUsersFilesWithTheDialogsSettings)
+{
+    const TempFolder files;
+    const std::string pdf = files.Path() + "/letter.pdf";
+    WriteWholeFile(pdf, SmallPdf());
+    const HostRun run = RunHost({"page LayoutPanel", "set LAYOUT_CH_NUPCOUNT 1", "ok"}, {"--", pdf, PD_SAMPLE_JOB},
+                                false, "printing_files", sc_socketQueue);
+    ASSERT_EQ(run.program.exitCode, 0) << run.program.output << run.program.errors;
+    ASSERT_GT(run.job, 0);
+    PdCoreData record;
+    ASSERT_TRUE(StoredRecord(run.settings, record));
+    EXPECT_EQ(record.Member<DtNUpCount>().Val(), PdNUpCount_2);
+
+    // Both documents reach the printer, each with the ticket and the record's settings comment.
+    std::string printed;
+    const auto deadline = Clock_t::now() + std::chrono::seconds(90);
+    for (std::size_t index = 0; Count(printed, "@PJL ENTER LANGUAGE = POSTSCRIPT\n") < 2 && Clock_t::now() < deadline;
+         ++index) {
+        std::string job;
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - Clock_t::now());
+        if (!s_printer.WaitForJob(index, std::max(left, std::chrono::seconds(1)), job))
+            break;
+        printed += job;
+    }
+    ASSERT_EQ(Count(printed, "@PJL ENTER LANGUAGE = POSTSCRIPT\n"), 2u) << s_scheduler->Log();
+    EXPECT_EQ(Count(printed, "@PJL SET INFONIN1=N2\r\n"), 2u);
+    EXPECT_EQ(Count(printed, std::string("@PJL SET JOBNAME=\"") + sc_title + "\"\r\n"), 2u);
+    // The PostScript file as it was written, the PDF as the print system made PostScript of it.
+    EXPECT_NE(printed.find("72 720 moveto (Page one) show"), std::string::npos);
+    for (std::string::size_type at = printed.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n"); at != std::string::npos;
+         at = printed.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n", at + 1)) {
+        PdCoreData decoded;
+        ASSERT_TRUE(DecodeJobSettings(printed.substr(at), decoded));
+        EXPECT_TRUE(Same(decoded, record)) << "features that differ:" << DifferingFeatures(decoded, record);
+    }
+}
+
+// A file the host cannot read: the reason, and nothing printed.
+TEST_F(InstalledPrintPath, AFileTheHostCannotReadIsReportedAndNothingPrints)
+{
+    const ProgramRun run = RunProgram({Installed(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", sc_socketQueue,
+                                       "-h", s_scheduler->Server(), "/nonexistent/report.pdf"},
+                                      {"PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "print_panel_host: cannot read /nonexistent/report.pdf: No such file or directory\n");
 }

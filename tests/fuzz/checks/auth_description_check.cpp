@@ -91,8 +91,9 @@ void CheckTakenOver(const VantApiUi& ui, const Image_t& source)
 {
     const std::uint64_t controls = LittleEndian(source, sc_controlCount, 8);
     const std::uint64_t servers = LittleEndian(source, sc_serverCount, 8);
-    PD_FUZZ_REQUIRE(ui.GetControlCount() == (controls <= VantApiUi::sc_maxControls ? controls : 0));
-    PD_FUZZ_REQUIRE(ui.GetControls().size() == ui.GetControlCount());
+    // The count as stored, however many of the six slots it names; the slots it names are held.
+    PD_FUZZ_REQUIRE(ui.GetControlCount() == controls);
+    PD_FUZZ_REQUIRE(ui.GetControls().size() == std::min<std::uint64_t>(controls, VantApiUi::sc_maxControls));
     PD_FUZZ_REQUIRE(ui.GetServerCount() == (servers <= VantApiUi::sc_maxServers ? servers : 0));
     PD_FUZZ_REQUIRE(ui.GetServers().size() == ui.GetServerCount());
     PD_FUZZ_REQUIRE(Fits(ui.GetScreenId(), VantApiUi::sc_maxScreenIdBytes));
@@ -144,14 +145,14 @@ void CheckAuthDescription(const std::uint8_t* data, std::size_t size)
     // What the manager gives back, it takes back unchanged.
     VantApiUiManager manager;
     manager.SetUi(ui);
-    PD_FUZZ_REQUIRE(manager.GetControlRefs().size() == ui.GetControlCount());
-    manager.SetControlList(manager.GetControls());
+    PD_FUZZ_REQUIRE(manager.GetControlRefs().size() == ui.GetControls().size());
+    manager.SetControlList(manager.GetControls(), manager.GetControlCount());
     manager.SetServerList(manager.GetServers());
     manager.SetScreenId(manager.GetScreenId());
     PD_FUZZ_REQUIRE(manager.GetUi().GetControlCount() == ui.GetControlCount());
     PD_FUZZ_REQUIRE(manager.GetServers() == ui.GetServers());
     PD_FUZZ_REQUIRE(manager.GetScreenId() == ui.GetScreenId());
-    for (std::size_t i = 0; i < ui.GetControlCount(); ++i)
+    for (std::size_t i = 0; i < ui.GetControls().size(); ++i)
         PD_FUZZ_REQUIRE(manager.GetControls()[i].GetValue() == ui.GetControls()[i].GetValue());
 
     ui.BlankMaskedControls();

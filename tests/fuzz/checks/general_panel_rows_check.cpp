@@ -1,15 +1,19 @@
-// The general panel's stored rows as the panel reads them from a preferences file of any content:
-// at most one row per id, each with an id of 1 to 517 and a known panel, shown; what is read is
-// written back, over the damaged rows as over an empty file, and reads back the same.
+// The general panel's stored rows as the panel reads them from a preferences file of any content,
+// put right as the store puts its files right before it reads them: at most one row per id, each
+// with an id of 1 to 517 and a known panel, shown; what is read is written back, over the damaged
+// rows as over an empty file, reads back the same and leaves a file that needs no repair.
 #include "tests/fuzz/fuzz_check.h"
 #include "ui/panels/general_panel_store.h"
 #include "util/config/config.h"
+#include "util/config/config_text.h"
 
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 
 #include <wx/fileconf.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 namespace {
@@ -33,11 +37,24 @@ bool ReadsBack(const TlConfig& store, const CustomGeneralPanelControlDatas_t& ro
     return PdReadGeneralPanelRows(store, &IsKnownPanel) == rows;
 }
 
+// The file as it would be saved needs no repair: one header per group, one line per key.
+bool SavesWellFormed(wxFileConfig& file)
+{
+    wxMemoryOutputStream out;  // the bytes as a file gets them
+    file.Save(out);
+    std::string saved(out.GetLength(), '\0');
+    out.CopyTo(saved.data(), saved.size());
+    return !TlRepairConfigText(saved);
+}
+
 }  // namespace
 
 void CheckGeneralPanelRows(const std::uint8_t* data, std::size_t size)
 {
-    wxMemoryInputStream stream(data, size);
+    std::string text(reinterpret_cast<const char*>(data), size);
+    TlRepairConfigText(text);
+    const wxLogNull quiet;  // what the file says of lines it skips
+    wxMemoryInputStream stream(text.data(), text.size());
     wxFileConfig file(stream, wxConvAuto());  // as the store opens its files
     const TlConfig printer(&file, L"/Office");
     const CustomGeneralPanelControlDatas_t rows = PdReadGeneralPanelRows(printer, &IsKnownPanel);
@@ -49,6 +66,7 @@ void CheckGeneralPanelRows(const std::uint8_t* data, std::size_t size)
         PD_FUZZ_REQUIRE(ids.insert(row.GetFeature()).second);
     }
     PD_FUZZ_REQUIRE(ReadsBack(printer, rows));
+    PD_FUZZ_REQUIRE(SavesWellFormed(file));
 
     wxMemoryInputStream nothing(nullptr, 0);
     wxFileConfig empty(nothing, wxConvUTF8);  // no file behind it: the check leaves nothing in $HOME

@@ -1,6 +1,6 @@
 // A relay server's settings answer as the device layer reads it (the first byte chooses the
-// plug-in mode): at most six fields, only once they were taken, each within the kinds and sizes the
-// description keeps, and a screen id only beside them.
+// plug-in mode): at most six fields and the count of every field described, only once they were
+// taken, each within the kinds and sizes the description keeps, and a screen id only beside them.
 #include <string>
 
 #include "device/authentication_exchanges.h"
@@ -50,6 +50,11 @@ void CheckRelayServerSettings(const std::uint8_t* data, std::size_t size)
     PD_FUZZ_REQUIRE(settings.controlsTaken || (settings.controls.empty() && !settings.screenId));
     PD_FUZZ_REQUIRE(!settings.controlsTaken || !settings.controls.empty());
     PD_FUZZ_REQUIRE(settings.controls.size() <= sc_maxRelayControls);
+    // Every field taken is counted, and the count goes past six only when six were taken.
+    PD_FUZZ_REQUIRE(settings.controlsTaken ? settings.describedCount >= settings.controls.size()
+                                           : settings.describedCount == 0);
+    PD_FUZZ_REQUIRE(settings.describedCount <= sc_maxRelayControls ||
+                    settings.controls.size() == sc_maxRelayControls);
     PD_FUZZ_REQUIRE(!settings.screenId || settings.screenId->size() <= VantApiControl::sc_maxIdBytes);
     for (const VantApiControl& control : settings.controls)
         PD_FUZZ_REQUIRE(FieldFits(control));

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <gdk/gdk.h>
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/gdicmn.h>
@@ -334,6 +335,25 @@ void ParkPointer()
     gdk_display_flush(gdk);
     for (int waited = 0; waited < 500 && wxGetMousePosition() != corner; waited += 5)
         wxMilliSleep(5);
+}
+
+bool RunUntilIdle(std::chrono::milliseconds limit)
+{
+    if (wxTheApp == nullptr)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    GdkDisplay* display = gdk_display_get_default();
+    while (std::chrono::steady_clock::now() < deadline) {
+        // What the X server owes us first (a shown window's first expose comes from there), then the
+        // native events and those wxWidgets keeps with one round of idle time; then idle time
+        // again, which tells whether anyone wants more of it.
+        if (display != nullptr)
+            gdk_display_sync(display);
+        wxTheApp->Yield(true);
+        if (!wxTheApp->ProcessIdle() && !wxTheApp->HasPendingEvents() && !gtk_events_pending())
+            return true;
+    }
+    return false;
 }
 
 std::unique_ptr<wxFrame> MakeTestFrame()

@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include <chrono>
 #include <memory>
 
 // The application a program's GUI tests run under: a plain wxApp, unless the program names its own
@@ -26,6 +27,11 @@ bool StartGui();
 // previous test clicked would otherwise hover over whatever the next test shows there, and a
 // hover can end an in-place edit or open a tooltip in the middle of a test.
 void ParkPointer();
+
+// Handles every event due and lets idle time pass until nothing asks for more of it (the main loop
+// would wait for input then), or until `limit` has passed; true in the first case. Windows that work
+// in idle time, such as the main dialog making its panels after the first paint, are through then.
+bool RunUntilIdle(std::chrono::milliseconds limit);
 
 // A shown top-level frame for one test, deleted at the end of it (the pointer parked first); null
 // when the GUI did not start.

@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -47,20 +48,14 @@ std::string PdScreenshotPath(const std::string& name)
     return PdScreenshotFolder() + "/" + program_invocation_short_name + "_" + name + ".png";
 }
 
-std::string PdSaveScreenshot(wxWindow* window, const std::string& name)
+namespace {
+
+std::string SaveArea(wxRect area, const std::string& name)
 {
-    if (window != nullptr && !window->IsShownOnScreen()) {
-        ADD_FAILURE() << "no shown window for the screenshot " << name;
-        return std::string();
-    }
-    SettleWindows(window);
     GdkWindow* screen = gdk_get_default_root_window();
-    const wxPoint origin = window != nullptr ? window->ClientToScreen(wxPoint(0, 0)) : wxPoint(0, 0);
-    const wxSize size = window != nullptr ? window->GetClientSize()
-                                          : wxSize(gdk_window_get_width(screen), gdk_window_get_height(screen));
-    GdkPixbuf* picture = size.GetWidth() > 0 && size.GetHeight() > 0
-                             ? gdk_pixbuf_get_from_window(screen, origin.x, origin.y, size.GetWidth(),
-                                                          size.GetHeight())
+    area.Intersect(wxRect(0, 0, gdk_window_get_width(screen), gdk_window_get_height(screen)));
+    GdkPixbuf* picture = !area.IsEmpty()
+                             ? gdk_pixbuf_get_from_window(screen, area.x, area.y, area.width, area.height)
                              : nullptr;
     if (picture == nullptr) {
         ADD_FAILURE() << "the screen does not give the picture of " << name;
@@ -79,4 +74,23 @@ std::string PdSaveScreenshot(wxWindow* window, const std::string& name)
         return std::string();
     }
     return path;
+}
+
+}  // namespace
+
+std::string PdSaveScreenshot(wxWindow* window, const std::string& name)
+{
+    if (window != nullptr && !window->IsShownOnScreen()) {
+        ADD_FAILURE() << "no shown window for the screenshot " << name;
+        return std::string();
+    }
+    SettleWindows(window);
+    if (window == nullptr)
+        return SaveArea(wxRect(0, 0, INT_MAX / 2, INT_MAX / 2), name);
+    return SaveArea(wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()), name);
+}
+
+std::string PdSaveScreenArea(int x, int y, int width, int height, const std::string& name)
+{
+    return SaveArea(wxRect(x, y, width, height), name);
 }

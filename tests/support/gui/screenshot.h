@@ -14,6 +14,10 @@ class wxWindow;
 // made when the picture is written.
 std::string PdSaveScreenshot(wxWindow* window, const std::string& name);
 
+// The rectangle of the screen, cut to the screen, as PdSaveScreenshot writes its pictures: for a
+// window of another process. Nothing is settled first: that process has painted it already.
+std::string PdSaveScreenArea(int x, int y, int width, int height, const std::string& name);
+
 // Where PdSaveScreenshot puts the picture of that name.
 std::string PdScreenshotPath(const std::string& name);
 

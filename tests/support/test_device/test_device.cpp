@@ -2,8 +2,12 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,9 @@
 
 #ifndef PD_TEST_DEVICE_SNMP_PASS_PATH
 #define PD_TEST_DEVICE_SNMP_PASS_PATH "pd_test_device_snmp_pass"
+#endif
+#ifndef PD_TEST_DEVICE_RUNS_FOLDER
+#define PD_TEST_DEVICE_RUNS_FOLDER ""
 #endif
 
 namespace {
@@ -32,6 +39,41 @@ std::string RandomHex(std::size_t bytes)
         text += sc_digits[byte & 15];
     }
     return text;
+}
+
+constexpr char sc_runPrefix[] = "run-";
+
+// Where the runs' folders go: the build tree's folder, or one of the user's in the temporary folder
+// for a program built without it. Only the user may look into it: the runs' credentials lie there.
+std::string RunsFolder()
+{
+    std::string folder = PD_TEST_DEVICE_RUNS_FOLDER;
+    if (folder.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        folder = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/pd-test-device-runs-" +
+                 std::to_string(getuid());
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    chmod(folder.c_str(), 0700);
+    return folder;
+}
+
+// The run folders of programs that have ended without removing theirs (CTest ends a program at
+// its time-out together with everything it started, the folder's watcher among it).
+void RemoveEndedRuns(const std::string& runs)
+{
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(runs, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, sizeof sc_runPrefix - 1, sc_runPrefix) != 0)
+            continue;
+        const long pid = std::strtol(name.c_str() + sizeof sc_runPrefix - 1, nullptr, 10);
+        if (pid <= 0 || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
 }
 
 bool HasIpv6Loopback()
@@ -131,8 +173,10 @@ bool PdTestDevice::StartFolderWatcher()
 
 bool PdTestDevice::Start(std::string& error)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/pd-test-device-XXXXXX";
+    const std::string runs = RunsFolder();
+    RemoveEndedRuns(runs);
+    std::string pattern = runs + "/" + sc_runPrefix + std::to_string(getpid()) + "-XXXXXX";
+    // mkdtemp makes it for the user alone.
     if (mkdtemp(pattern.data()) == nullptr) {
         error = "no temporary folder";
         return false;

@@ -3,7 +3,10 @@
 // with a certificate authority made at start, serving a scenario the tests switch at run time.
 // It starts once per test program, on first use, from the thread the tests run on, and stops
 // after the program's last test; when the program dies, the kernel ends the agent with it and a
-// small watcher removes the device's folder. Two test programs can run it side by side.
+// small watcher removes the device's folder. The folder, which holds the run's credentials, is
+// the user's alone and lies in the build tree (test_device_runs/): when the watcher was ended too
+// (CTest ends a program at its time-out with everything it started), the next start of a device
+// removes the folders of programs that have ended. Two test programs can run it side by side.
 //
 // The device layer reaches the printer's fixed ports (161, 80, 443 and the web service's announced
 // port) through its test-only port map; `PortMap()` gives that map's entries.

@@ -11,7 +11,6 @@
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_static_text.h"
 #include "ui/controls/bound_text_ctrl.h"
-#include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/crease_spin_ctrl.h"
 #include "ui/controls/creep_spin_ctrl.h"
 #include "ui/controls/keychain_button.h"

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -149,21 +151,105 @@ TEST_F(EntryTest, ThePlugInStartTakesOnlyAWholeRecordAndVerifiesIt)
     EXPECT_EQ(random["returnedVerified"], "yes");
 }
 
-// settings_ui takes no arguments: any argument gives the usage and a failure.
-TEST_F(EntryTest, SettingsUiRefusesArgumentsWithItsUsage)
+// settings_ui takes no arguments but the help: -h or --help print the usage and end well, any other
+// argument gives what is wrong, the usage and a failure; with a display and without one, where the
+// usage comes before the display is asked for and a start without arguments fails for the display.
+TEST_F(EntryTest, SettingsUiPrintsItsUsageForTheHelpAndRefusesOtherArguments)
 {
-    for (const char* argument : {"job.ps", "--verbose", "--help"}) {
-        const std::string command = std::string(SETTINGS_UI_PROGRAM) + " '" + argument + "' 2>&1";
-        FILE* const output = ::popen(command.c_str(), "r");
-        ASSERT_NE(output, nullptr);
-        std::string text;
+    const struct {
+        const char* arguments;
+        int status;
+        bool usageOnOutput;  // else on the error stream, after the problem
+        const char* problem;
+    } cases[] = {
+        {"--help", 0, true, ""},
+        {"-h", 0, true, ""},
+        {"--help job.ps", 0, true, ""},
+        {"job.ps", 1, false, "Unexpected parameter 'job.ps'"},
+        {"--verbose", 1, false, "Unknown long option 'verbose'"},
+        {"-x", 1, false, "Unknown option 'x'"},
+    };
+    const std::string errors = m_runtime.Path() + "/errors.txt";
+    // The sanitized program's own report of the suppressions it used stays off the error stream.
+    const std::string quietLeakCheck = std::string("LSAN_OPTIONS='") + std::getenv("LSAN_OPTIONS") +
+                                       ":print_suppressions=0' ";
+    const auto run = [&](const std::string& environment, const std::string& arguments, std::string& output) {
+        const std::string command = "env " + environment + quietLeakCheck + std::string(SETTINGS_UI_PROGRAM) +
+                                    (arguments.empty() ? "" : " " + arguments) + " 2>" + errors;
+        FILE* const pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return -1;
         char buffer[512];
-        while (std::fgets(buffer, sizeof(buffer), output) != nullptr)
-            text += buffer;
-        const int status = ::pclose(output);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << argument << ": " << status;
-        EXPECT_NE(text.find("Usage"), std::string::npos) << argument << ": " << text;
-        EXPECT_NE(text.find("TALMOPDECONNECTION"), std::string::npos) << argument << ": " << text;
+        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
+            output += buffer;
+        const int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    for (const char* environment : {"", "-u DISPLAY -u WAYLAND_DISPLAY "}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(environment) + c.arguments);
+            std::string output;
+            EXPECT_EQ(run(environment, c.arguments, output), c.status);
+            const std::string problems = ReadWholeFile(errors);
+            const std::string& usage = c.usageOnOutput ? output : problems;
+            EXPECT_NE(usage.find("Usage: settings_ui [-h]"), std::string::npos) << usage;
+            EXPECT_NE(usage.find("-h, --help"), std::string::npos) << usage;
+            EXPECT_NE(usage.find("TALMOPDECONNECTION"), std::string::npos) << usage;
+            if (c.usageOnOutput) {
+                EXPECT_EQ(problems, "");
+            } else {
+                EXPECT_EQ(output, "");
+                EXPECT_EQ(problems.rfind(c.problem, 0), 0u) << problems;
+                EXPECT_LT(problems.find(c.problem), problems.find("Usage")) << problems;
+            }
+        }
+    }
+    // Without arguments and without a display the start fails for the display, with no usage.
+    std::string output;
+    EXPECT_EQ(run("-u DISPLAY -u WAYLAND_DISPLAY ", "", output), 1);
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(ReadWholeFile(errors).find("Usage"), std::string::npos) << ReadWholeFile(errors);
+}
+
+// settings_ui started alone, as a user starts it, with no preferences file: the locale's unit
+// everywhere it shows (the shifting page's unit texts, the paper profiles' size columns, the
+// driver options' unit), inches in a U.S. locale and millimetres in a British one. The dialog is
+// driven by the script runner of test builds and cancelled.
+TEST_F(EntryTest, TheProgramStartedAloneShowsTheLocalesUnit)
+{
+    const struct {
+        const char* lang;
+        const char* shift;
+        const char* sizes;
+        const char* unit;
+    } cases[] = {
+        {"en_US.UTF-8", "inch [-9.84\u20269.84]", "|W (in)|H (in)|", "U.S."},
+        {"en_GB.UTF-8", "mm [-250.0\u2026250.0]", "|W (mm)|H (mm)|", "Metric"},
+    };
+    const std::string preferences = m_home.Path() + "/config";
+    const std::string log = preferences + "/pd-ui-test-script.log";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        std::filesystem::remove_all(preferences);
+        std::filesystem::create_directories(preferences);
+        WriteWholeFile(preferences + "/pd-ui-test-script",
+                       "page ShiftingPanel\ntext SHIFTING_LBL_HORIZONTALSHIFTUNIT\npage PaperPanel\n"
+                       "text PAPER_LIST_PAPERPROFILES\npage OptionsPanel\ntext OPTIONS_PNL_MEASUREUNIT\ncancel\n");
+        const std::string command = std::string("env LANG=") + c.lang + " LC_ALL= LC_MEASUREMENT= " +
+                                    SETTINGS_UI_PROGRAM + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string steps = ReadWholeFile(log);
+        EXPECT_NE(steps.find(std::string("text SHIFTING_LBL_HORIZONTALSHIFTUNIT: shows \"") + c.shift + "\"\n"),
+                  std::string::npos)
+            << steps;
+        const std::string::size_type sizes = steps.find("text PAPER_LIST_PAPERPROFILES: shows \"");
+        ASSERT_NE(sizes, std::string::npos) << steps;
+        EXPECT_NE(steps.substr(sizes, steps.find('\n', sizes) - sizes).find(c.sizes), std::string::npos) << steps;
+        EXPECT_NE(steps.find(std::string("text OPTIONS_PNL_MEASUREUNIT: shows \"") + c.unit + "\"\n"),
+                  std::string::npos)
+            << steps;
+        EXPECT_NE(steps.find("cancel: done\n"), std::string::npos) << steps;
     }
 }
 

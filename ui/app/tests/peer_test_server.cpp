@@ -214,10 +214,9 @@ int Serve(const char* program, const char* variable)
         link->Serve(50ms);
     Report("delegate", std::to_string(server.delegates));
     Report("coreData", std::to_string(server.coreDataRequests));
-    // Let the dialog reach its loop, answering what it asks meanwhile.
-    for (int i = 0; i < 20 && link->IsAlive(); ++i)
-        link->Serve(50ms);
 
+    // Each call waits for its answer (what the dialog asks meanwhile is answered), which comes once
+    // the dialog serves its link: no wait of its own for the dialog's loop.
     PdPeerClientProxy dialog(*link);
     dialog.RaiseUi(5);
     Report("raise", link->IsAlive() ? "answered" : "dead");
@@ -265,8 +264,15 @@ int ServeRecord(const char* program, const std::string& kind)
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (link->IsAlive() && std::chrono::steady_clock::now() < deadline && server.coreDataRequests == 0)
         link->Serve(50ms);
-    for (int i = 0; i < 40 && link->IsAlive(); ++i)
-        link->Serve(50ms);
+    // A dialog that started answers a call once it serves its link; one that did not has ended, and
+    // the link with it.
+    if (link->IsAlive()) {
+        PdPeerClientProxy dialog(*link);
+        PlixDictionary out;
+        const unsigned int revision = 1;
+        const PlixDictionary in = {{1, PlixMakeData(&revision, sizeof(revision))}};
+        dialog.PlixCallFunctionEx("GetInterfaceRevisionCrc", &in, &out, nullptr);
+    }
     Report("coreData", std::to_string(server.coreDataRequests));
     Report("alive", link->IsAlive() ? "yes" : "no");
     link.reset();
@@ -297,8 +303,6 @@ int PlixHost(const char* program)
     link->SetRequestHandler([&server](const PdPeerMessage& request) { return PdAnswerServerRequest(server, request); });
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (link->IsAlive() && std::chrono::steady_clock::now() < deadline && server.delegates == 0)
-        link->Serve(50ms);
-    for (int i = 0; i < 20 && link->IsAlive(); ++i)
         link->Serve(50ms);
 
     PdPeerClientProxy dialog(*link);

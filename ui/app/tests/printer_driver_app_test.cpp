@@ -4,6 +4,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/localization/localization.h"
 #include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/option_setters.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/scoped_language_settings.h"
@@ -36,8 +37,11 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstring>
+#include <functional>
+#include <ostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -580,6 +584,150 @@ TEST_F(PrinterDriverAppTest, AControlFindsAPanelOfTheMainDialogsTableByItsClassN
     for (int i = 0; i < 100 && m_app->GetMainDialog() != nullptr; ++i)
         m_app->ProcessIdle();
     EXPECT_EQ(m_app->FindPanelWindow("FormsPanel"), nullptr);
+}
+
+// What the tool strip shows of each row: its button shown, hidden by constraint, and a digest of
+// its picture.
+struct ToolbarRow {
+    std::string className;
+    bool shown = false;
+    bool hiddenByConstraint = false;
+    std::size_t picture = 0;
+    bool operator==(const ToolbarRow& other) const
+    {
+        return className == other.className && shown == other.shown &&
+               hiddenByConstraint == other.hiddenByConstraint && picture == other.picture;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const ToolbarRow& row)
+{
+    return out << row.className << (row.shown ? " shown" : " hidden") << (row.hiddenByConstraint ? " by constraint" : "")
+               << " picture " << row.picture;
+}
+
+std::vector<ToolbarRow> Toolbar(const MainDialog& dialog)
+{
+    std::vector<ToolbarRow> rows;
+    for (const MainDialogPanelData& row : dialog.GetPanelRows()) {
+        ToolbarRow shown{wxString(row.className).utf8_string(), false, row.isHiddenByConstraint, 0};
+        if (row.button != nullptr) {
+            shown.shown = row.button->IsShown();
+            for (const wxAnyButton::State state :
+                 {wxAnyButton::State_Normal, wxAnyButton::State_Focused, wxAnyButton::State_Pressed}) {
+                const wxBitmap bitmap = row.button->GetBitmap(state);
+                const wxImage picture = bitmap.IsOk() ? bitmap.ConvertToImage() : wxImage();
+                if (picture.IsOk())
+                    shown.picture = shown.picture * 31 +
+                                    std::hash<std::string>()(std::string(
+                                        reinterpret_cast<const char*>(picture.GetData()),
+                                        static_cast<std::size_t>(picture.GetWidth()) *
+                                            static_cast<std::size_t>(picture.GetHeight()) * 3));
+            }
+        }
+        rows.push_back(shown);
+    }
+    return rows;
+}
+
+// Before any panel is made the dialog decides the tool strip from the installed options and the
+// UI state as the panels themselves decide it: making every panel then changes none of it, for a
+// printer with nothing installed, with every unit, with no fold units, and in a PLIX host's dialog.
+TEST_F(PrinterDriverAppTest, TheToolStripIsDecidedBeforeThePanelsExistAsThePanelsDecideIt)
+{
+    using namespace pd_option_test;
+    ASSERT_TRUE(m_app->OnInit());
+    PdAppModel& model = m_app->GetModel();
+    const struct {
+        const char* name;
+        PdInstallableOptions options;
+        bool plix;
+        std::vector<std::string> hidden;  // by constraint
+    } cases[] = {
+        {"nothing installed", Options(), false, {"FoldPanel", "PerfectBindingPanel", "ZektPanel"}},
+        {"every unit", FullyEquipped(), false, {}},
+        {"no fold units",
+         FullyEquipped({Set<DtMultiFolder>(0), Set<DtSquareFoldUnit>(0), Set<DtCreasingUnit>(0),
+                        Set<DtSaddleStitcher>(0), Set<DtTrimUnit>(0)}),
+         false,
+         {"FoldPanel"}},
+        {"a PLIX host's dialog", FullyEquipped(), true, {"FormsPanel"}},
+    };
+    for (const auto& c : cases) {
+        model.GetInstallableOptions() = c.options;
+        std::list<PdDataTraitReference> changed;
+        model.UpdateBasedDueToInstallableOptions(changed);
+        const PdAppModel::UiModeFlags_t modes = model.GetUiModeFlags();
+        if (c.plix)
+            model.SetUiModeFlags(PdAppModel::UiModeFlags_t(modes) | PdAppModel::UiMode_Plix);
+        m_app->PrepareMainDialog();
+        MainDialog* dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        for (const MainDialogPanelData& row : dialog->GetPanelRows())
+            EXPECT_EQ(row.panel, nullptr) << c.name << ": " << row.className;
+        const std::vector<ToolbarRow> before = Toolbar(*dialog);
+        std::vector<std::string> hidden;
+        for (const ToolbarRow& row : before)
+            if (row.hiddenByConstraint)
+                hidden.push_back(row.className);
+        EXPECT_EQ(hidden, c.hidden) << c.name;
+
+        dialog->GetPanels();
+        for (const MainDialogPanelData& row : dialog->GetPanelRows())
+            EXPECT_NE(row.panel, nullptr) << c.name << ": " << row.className;
+        EXPECT_EQ(Toolbar(*dialog), before) << c.name;
+        dialog->Destroy();
+        for (int i = 0; i < 100 && m_app->GetMainDialog() != nullptr; ++i)
+            m_app->ProcessIdle();
+        model.SetUiModeFlags(modes);
+    }
+}
+
+// A change of the installed options decides the button of a panel not made yet: before the first
+// paint from the panel's rules alone; after it, the panel is made then and decides itself.
+TEST_F(PrinterDriverAppTest, AConstraintChangeAfterTheFirstPaintMakesThePanelWhoseButtonItChanges)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    PdAppModel& model = m_app->GetModel();
+    model.GetInstallableOptions() = pd_option_test::FullyEquipped();
+    std::list<PdDataTraitReference> changed;
+    model.UpdateBasedDueToInstallableOptions(changed);
+    m_app->PrepareMainDialog();
+    MainDialog* dialog = m_app->GetMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    const auto row = [dialog](const char* className) -> const MainDialogPanelData& {
+        for (const MainDialogPanelData& each : dialog->GetPanelRows())
+            if (wxString(each.className) == className)
+                return each;
+        static const MainDialogPanelData s_none;
+        ADD_FAILURE() << className;
+        return s_none;
+    };
+    ASSERT_NE(row("PerfectBindingPanel").button, nullptr);
+    ASSERT_NE(row("ZektPanel").button, nullptr);
+    EXPECT_TRUE(row("PerfectBindingPanel").button->IsShown());
+    EXPECT_TRUE(row("ZektPanel").button->IsShown());
+
+    model.Set<DtBinder>(PdBinder_None);
+    EXPECT_FALSE(row("PerfectBindingPanel").button->IsShown());
+    EXPECT_TRUE(row("PerfectBindingPanel").isHiddenByConstraint);
+    EXPECT_EQ(row("PerfectBindingPanel").panel, nullptr) << "not seen yet: the rules decide";
+
+    dialog->Show(true);
+    // The first panel made in idle time tells that the dialog has been painted.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (row("LayoutPanel").panel == nullptr && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->Yield(true);
+    ASSERT_NE(row("LayoutPanel").panel, nullptr);
+    ASSERT_EQ(row("ZektPanel").panel, nullptr) << "made in the rows' order, one per idle step";
+    model.Set<DtRelayUnit>(PdRelayUnit_None);
+    EXPECT_NE(row("ZektPanel").panel, nullptr) << "made for the change";
+    EXPECT_FALSE(row("ZektPanel").button->IsShown());
+    EXPECT_TRUE(row("ZektPanel").isHiddenByConstraint);
+
+    dialog->Destroy();
+    for (int i = 0; i < 100 && m_app->GetMainDialog() != nullptr; ++i)
+        m_app->ProcessIdle();
 }
 
 // A language change takes the main dialog's tool strip back to its start before the dialog is

@@ -1,430 +1,945 @@
-// The whole settings dialog as a user sees it, in the locale of the run (one CTest run for en_GB,
-// one for en_US): every row of the main dialog's panel table activated through its toolbar button,
-// and the secondary dialogs opened modally and cancelled, each kept as a picture with an index of
-// the pictures beside them. People read the pictures; the cases assert only what a machine can
-// check: no logged error and no wxWidgets assertion, the locale's unit and default paper, every
-// named control inside its panel and the dialog, and windows of a positive size. Font or theme
-// differences never fail a run: nothing is compared pixel by pixel.
+// The settings dialog as a user starts it and sees it: the installed settings_ui in a process of
+// its own, as the print dialog's helper starts it for a queue (this program plays the helper's part
+// over the peer link: the queue, a new job's record and page setup), with nothing of the tests in
+// it but the small script runner of test trees, driven with the X server's own pointer and keyboard
+// events; one run per locale (its LANG alone decides the unit and the default paper) and per set of
+// installed options, none or every unit, as the dialog keeps them for the queue between runs. (A
+// start without a peer runs on its constructor's defaults, metric whatever the locale, and has no
+// queue to keep options for.) Each run presses every toolbar button
+// and opens every notebook page, opens each secondary dialog through its own button and cancels it,
+// keeps a picture of each with an index beside them, and checks what a machine can
+// (tests/support/gui/dialog_checks.h). The runner only tells where the windows are: every action is
+// a click or key press.
 //
-// The walk follows the panel table as the dialog holds it, so a panel class the dialog learns to
-// make later is shown here without a change; a row whose panel does not exist yet is still
-// clicked and pictured, showing what its button shows today.
+// The faults known today are listed in settings_dialog_known_faults.txt beside this file: a fault
+// found there is reported without failing, one found nowhere fails, and an entry that no longer
+// breaks in a run that showed its panel fails too, so the list stays true until it is empty.
+//
+// PD_SCREENSHOT_OPTIONS ("none" or "all") and LANG choose the run; PD_SCREENSHOT_ONLY, a list of
+// panel class names and secondary dialog names separated by commas, limits it to those;
+// PD_SCREENSHOT_REPORTS keeps the window report of each picture beside it.
 
-#include "ui/app/printer_driver_app.h"
-
-#include "app_model/app_model.h"
-#include "app_model/set/set_operation.h"
-#include "core/defaults/locale_defaults.h"
+#include "app_model/stored/driver_config.h"
+#include "core/defaults/core_defaults.h"
+#include "core/paper/platform_data.h"
+#include "core/record/installable_options.h"
+#include "platform/peer_link.h"
+#include "platform/peer_protocol.h"
+#include "platform/peer_server.h"
+#include "tests/support/gui/dialog_checks.h"
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/gui/window_report.h"
+#include "tests/support/gui/x_test_input.h"
 #include "tests/support/option_setters.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_device/device_routing.h"
-#include "tests/support/test_device/test_device.h"
-#include "tests/support/test_locales.h"
-#include "ui/dialogs/customize_general_panel_dialog.h"
-#include "ui/dialogs/customize_panel_order_dialog.h"
-#include "ui/dialogs/main_dialog.h"
-#include "ui/dialogs/paper_extensions_dialog.h"
-#include "ui/panels/base4panels.h"
-#include "ui/widgets/bitmap_button.h"
 #include "util/config/preference_folders.h"
 
 #include <gtest/gtest.h>
-#include <wx/button.h>
-#include <wx/dialog.h>
-#include <wx/gdicmn.h>
-#include <wx/modalhook.h>
-#include <wx/stattext.h>
-#include <wx/testing.h>
+
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <list>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+// This program's list of what the GTK stack keeps for the life of a process; the started program
+// gets the same list.
+extern "C" const char* __lsan_default_suppressions();
 
 namespace {
 
-// The program's cases run under the settings dialog's own application.
-std::unique_ptr<wxApp> MakePrinterDriverApp()
-{
-    return std::make_unique<PrinterDriverApp>();
-}
-const GuiAppRegistration s_app(MakePrinterDriverApp);
-// An XRC object that does not load, a bitmap that cannot be read: any error logged fails the run.
-const WxLoggedErrorsFailTests s_loggedErrorsFail;
+using Clock_t = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-// Panels whose named controls stand outside the panel's client area or the dialog. Their check
-// still runs and reports what stands outside, without failing, until the layout is mended; a
-// panel listed here that passes fails the run, so the list stays true.
-// At the dialog's best size under the test fonts: the layout and finishing panels' preview
-// columns get no width (LAYOUT_GRP_PREVIEW, FINISHING_GRP_PREVIEW and what they hold), the
-// colour-management panel's optional settings page runs below the panel
-// (COLORMANAGEMENT_PNL_GENERALPANEL), and the screen panel's last rows get no height
-// (SCREEN_CHK_THINNING to SCREEN_RB_OUTLINEMODE_ALL); the colour page's printed items run past its
-// right edge (COLOR_CHK_PIPRINTERANDDEVICENAME) and the tab settings page's notebook page below its
-// bottom (TABSETTINGS_PNL_TAB1PANEL).
-const std::set<std::string> sc_panelsKnownToOverflow = {"ColorManagementPanel", "ColorPanel", "FinishingPanel",
-                                                        "LayoutPanel", "ScreenPanel", "TabSettingsPanel"};
+// Every wait counts from the step it guards. The sanitized program takes seconds to start and to
+// build a panel on its first activation; a loaded machine takes several times that.
+constexpr auto sc_startDeadline = 180s;  // from the start to the shown dialog
+constexpr auto sc_stepDeadline = 90s;    // from a step sent to the runner to its answer
+constexpr auto sc_endDeadline = 60s;     // from Cancel to the program's end
+constexpr auto sc_pollPause = 20ms;
+// How many answers in a row show no change after an action before it counts as done without
+// effect: the runner answers from its timer, and a second answer comes only after the toolkit has
+// read the events that were waiting before the first.
+constexpr int sc_unchangedAnswers = 4;
 
-// What each locale of a run decides once per process, before anything reads it.
-struct LocaleRun {
-    const char* lang;
-    const char* folder;  // of the pictures
-    PdMeasureUnit_e unit;
-    PdPageSize_e pageSize;
-    const wchar_t* shiftUnit;  // the shifting page's unit texts
-};
-const LocaleRun sc_runs[] = {
-    {"en_GB.UTF-8", "en_GB", PdMeasureUnit_Metric, PdPageSize_A4, L"mm [-250.0\u2026250.0]"},
-    {"en_US.UTF-8", "en_US", PdMeasureUnit_Imperial, PdPageSize_Letter, L"inch [-9.84\u20269.84]"},
+const char sc_queue[] = "X7700";
+constexpr int sc_okId = 5100;
+constexpr int sc_cancelId = 5101;
+
+// ---- The run ----
+
+struct RunKind {
+    std::string locale;   // "en_GB", "en_US"
+    std::string lang;     // "en_GB.UTF-8"
+    std::string options;  // "none", "all"
+    PdLengthUnit_t unit;  // "mm", "inch"
+    std::string folder;   // of the pictures: "en_GB_all"
+    std::set<std::string> only;
+    std::string problem;  // empty when the run can go
 };
 
-// The secondary dialogs in the order they are opened, each under its picture's name.
-const struct {
-    const char* picture;
-    ShowCustomSizeDialogKind_e customSizeKind;  // 0: not a custom sizes dialog
-} sc_secondaryDialogs[] = {
-    {"custom_sizes_add_custom_paper", ShowCustomSizeDialog_AddCustomPaper},
-    {"custom_sizes_perfect_bind_cover", ShowCustomSizeDialog_PerfectBindCover},
-    {"custom_sizes_trim_line", ShowCustomSizeDialog_TrimLine},
-    {"panel_order", ShowCustomSizeDialogKind_e(0)},
-    {"general_panel_customisation", ShowCustomSizeDialogKind_e(0)},
-    {"secure_print_password", ShowCustomSizeDialogKind_e(0)},
-};
-
-// The layout document's names: upper-case words joined by underscores. Windows a control makes
-// for itself, and the toolkit's, keep wxWidgets' default names.
-bool IsLayoutName(const wxString& name)
+RunKind ReadRunKind()
 {
-    if (name.find('_') == wxString::npos)
-        return false;
-    for (const wxUniChar c : name)
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
-            return false;
-    return true;
-}
-
-std::string Text(const wxRect& r)
-{
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + "x" +
-           std::to_string(r.height);
-}
-
-wxRect ClientOnScreen(const wxWindow& window)
-{
-    return wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
-}
-
-// Every shown window with a layout name under `window` that does not lie inside both areas.
-void CollectOutside(const wxWindow& window, const wxRect& panel, const wxRect& dialog, std::vector<std::string>& out)
-{
-    for (const wxWindow* child : window.GetChildren()) {
-        if (!child->IsShown() || child->IsTopLevel())
-            continue;
-        if (IsLayoutName(child->GetName())) {
-            // A static box's own screen position is that of its inside, below its label.
-            const wxRect rect(window.ClientToScreen(child->GetPosition()), child->GetSize());
-            if (!panel.Contains(rect))
-                out.push_back(child->GetName().utf8_string() + " at " + Text(rect) + " outside the panel's " +
-                              Text(panel));
-            else if (!dialog.Contains(rect))
-                out.push_back(child->GetName().utf8_string() + " at " + Text(rect) + " outside the dialog's " +
-                              Text(dialog));
-        }
-        CollectOutside(*child, panel, dialog, out);
+    RunKind run;
+    const char* lang = std::getenv("LANG");
+    const char* options = std::getenv("PD_SCREENSHOT_OPTIONS");
+    run.lang = lang != nullptr ? lang : "";
+    run.options = options != nullptr ? options : "";
+    if (run.lang == "en_GB.UTF-8") {
+        run.locale = "en_GB";
+        run.unit = "mm";
+    } else if (run.lang == "en_US.UTF-8") {
+        run.locale = "en_US";
+        run.unit = "inch";
+    } else {
+        run.problem = "LANG is '" + run.lang + "', not one of the runs' locales en_GB.UTF-8 and en_US.UTF-8";
     }
+    if (run.options != "none" && run.options != "all")
+        run.problem = "PD_SCREENSHOT_OPTIONS is '" + run.options + "', not none or all";
+    for (const char* overriding : {"LC_ALL", "LC_MEASUREMENT", "LC_PAPER"})
+        if (const char* value = std::getenv(overriding); value != nullptr && value[0] != '\0')
+            run.problem = std::string(overriding) + "=" + value + " would decide in place of LANG";
+    run.folder = run.locale + "_" + run.options;
+    if (const char* only = std::getenv("PD_SCREENSHOT_ONLY")) {
+        std::stringstream names(only);
+        for (std::string name; std::getline(names, name, ',');)
+            if (!name.empty())
+                run.only.insert(name);
+    }
+    return run;
 }
 
-// A click as the user's: the button's own command event.
-void Click(wxWindow& button)
+bool Ended(pid_t pid)
 {
-    wxCommandEvent click(wxEVT_BUTTON, button.GetId());
-    click.SetEventObject(&button);
-    button.ProcessWindowEvent(click);
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const std::string::size_type close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() || text[close + 2] == 'Z';
 }
 
-// What the modal hook saw of one dialog.
-struct ModalCapture {
-    bool opened = false;
-    wxSize size;
-    std::string picture;
-};
+std::string LoginName()
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_name != nullptr ? entry->pw_name : "user";
+}
 
-// Any modal dialog: shown for its picture in place of the modal run, then cancelled with its
-// Cancel button as a user cancels it.
-class CaptureAndCancel : public wxExpectModalBase<wxDialog, CaptureAndCancel> {
+// The print dialog's helper as the dialog sees it: the queue, a new job's record and page setup.
+class HelperStandIn : public PdPeerServer {
 public:
-    CaptureAndCancel(std::string name, ModalCapture& capture) : m_name(std::move(name)), m_capture(capture) {}
+    bool closed = false;
 
-protected:
-    int OnInvoked(wxDialog* dialog) const override
+    bool SetDelegate() override { return true; }
+    bool GetPrinterId(std::optional<std::string>& id) override
     {
-        m_capture.opened = true;
-        dialog->Show();
-        // The screen gives no picture of what lies beyond it: a dialog placed beside its panel
-        // partly off the screen is pictured moved onto it.
-        const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
-        if (const wxRect placed = dialog->GetScreenRect(); !screen.Contains(placed)) {
-            std::printf("%s: placed at %s, off the screen %s; pictured moved onto it\n", m_name.c_str(),
-                        Text(placed).c_str(), Text(screen).c_str());
-            dialog->Move(std::max(0, std::min(placed.x, screen.width - placed.width)),
-                         std::max(0, std::min(placed.y, screen.height - placed.height)));
-        }
-        m_capture.size = dialog->GetSize();
-        m_capture.picture = PdSaveScreenshot(dialog, m_name);
-        if (wxWindow* cancel = dialog->FindWindow(wxID_CANCEL); cancel != nullptr && cancel->IsEnabled())
-            Click(*cancel);
-        dialog->Hide();
-        return wxID_CANCEL;
+        id = std::string(sc_queue);
+        return true;
     }
+    bool GetUserName(std::optional<std::string>& name) override
+    {
+        name = LoginName();
+        return true;
+    }
+    // The defaults of this process's locale, the run's.
+    bool GetCoreData(std::optional<std::string>& record) override
+    {
+        const PdCoreData defaults = PdGetCoreDefaults();
+        record = std::string(reinterpret_cast<const char*>(defaults.GetImage()), sizeof(PdCoreData));
+        return true;
+    }
+    bool SetCoreData(const std::string& /*record*/) override { return true; }
+    bool GetPlatformData(std::optional<std::string>& data) override
+    {
+        PdPlatformData platform;
+        platform.m_inputSlot.SetVal(PdPlatformData::sc_keepInputSlot);
+        data = std::string(reinterpret_cast<const char*>(platform.GetImage()), sizeof(PdPlatformData));
+        return true;
+    }
+    bool UiClosed() override
+    {
+        closed = true;
+        return true;
+    }
+    bool GetPdeWindowLevel(std::int64_t& level) override
+    {
+        level = 0;
+        return true;
+    }
+};
+
+// The installed settings_ui running, with the folders of its own user and the script it follows.
+class DialogSession {
+public:
+    ~DialogSession()
+    {
+        if (m_program != nullptr && m_program->Pid() != 0 && !Ended(m_program->Pid()))
+            ::kill(m_program->Pid(), SIGKILL);
+    }
+
+    // Empty once the dialog shows, else why it does not.
+    std::string Start(const RunKind& run)
+    {
+        if (m_home.Path().empty() || m_runtime.Path().empty())
+            return "no temporary folders";
+        m_config = m_home.Path() + "/config";
+        std::error_code error;
+        std::filesystem::create_directories(m_config + "/gtk-3.0", error);
+        // No fades and no blinking caret: a picture shows the state, not a moment of a change.
+        WriteWholeFile(m_config + "/gtk-3.0/settings.ini",
+                       "[Settings]\ngtk-enable-animations=false\ngtk-cursor-blink=false\n");
+        WriteWholeFile(Script(), "follow\n");
+        const std::string suppressions = m_runtime.Path() + "/lsan_suppressions.txt";
+        WriteWholeFile(suppressions, __lsan_default_suppressions());
+
+        std::vector<std::string> environment = {
+            "PATH=/usr/bin:/bin",
+            "HOME=" + m_home.Path(),
+            "LANG=" + run.lang,
+            "XDG_CONFIG_HOME=" + m_config,
+            "XDG_RUNTIME_DIR=" + m_runtime.Path(),
+            "LSAN_OPTIONS=suppressions=" + suppressions,
+            // No print scheduler: the printer lookups fail at once.
+            "CUPS_SERVER=" + m_runtime.Path() + "/no-cupsd",
+            // No session bus, so no keychain: the desktop's own must never be met, and looking for a
+            // bus to start stalls the dialog for minutes.
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/pd-test-bus",
+        };
+        // The X server, fonts, theme and locales of the GUI tests, which decide sizes and texts.
+        for (const char* inherited : {"DISPLAY", "FONTCONFIG_FILE", "GTK_THEME", "LOCPATH", "XDG_CONFIG_DIRS",
+                                      "XDG_DATA_HOME", "NO_AT_BRIDGE", "GTK_A11Y", "GSETTINGS_BACKEND", "GDK_BACKEND"})
+            if (const char* value = std::getenv(inherited))
+                environment.push_back(std::string(inherited) + "=" + value);
+
+        if (!StoreInstalledOptions(run.options == "all"))
+            return "cannot store the installed options for the queue";
+        const std::string name = "pd-screenshots-" + std::to_string(::getpid());
+        {
+            std::string problem;
+            const ScopedEnvironmentVariable runtime("XDG_RUNTIME_DIR", m_runtime.Path().c_str());
+            m_listener = PdPeerListener::Listen(name, problem);
+            if (!m_listener)
+                return "the peer link does not listen: " + problem;
+        }
+        environment.push_back("TALMOPDECONNECTION=" + name);
+        m_program = std::make_unique<PdStartedProgram>(
+            std::vector<std::string>{std::string(PD_INSTALLED_ROOT) + PD_INSTALLED_BIN_FOLDER + "/settings_ui"},
+            environment);
+        if (m_program->Pid() == 0)
+            return "settings_ui did not start";
+        {
+            std::string problem;
+            m_link = m_listener->Accept(m_program->Pid(), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                               sc_startDeadline),
+                                        problem);
+            if (!m_link)
+                return "settings_ui did not connect: " + problem;
+            m_link->SetRequestHandler(
+                [this](const PdPeerMessage& request) { return PdAnswerServerRequest(m_helper, request); });
+        }
+        const auto deadline = Clock_t::now() + sc_startDeadline;
+        while (Log().find("shown\n") == std::string::npos) {
+            if (!IsRunning())
+                return "settings_ui ended before its dialog showed:\n" + End().errors;
+            if (Clock_t::now() >= deadline)
+                return "no dialog within " + std::to_string(sc_startDeadline.count()) + " s";
+            Pump();
+        }
+        return std::string();
+    }
+
+    bool IsRunning() const { return m_program != nullptr && m_program->Pid() != 0 && !Ended(m_program->Pid()); }
+
+    // What the runner answered to the step: "done" or why not; empty when no answer came in time
+    // or the program ended.
+    std::string Step(const std::string& step)
+    {
+        std::ofstream(Script(), std::ios::app) << step << '\n' << std::flush;
+        const std::string answer = step + ": ";
+        const auto deadline = Clock_t::now() + sc_stepDeadline;
+        while (Clock_t::now() < deadline && IsRunning()) {
+            const std::string log = Log();
+            const std::string::size_type at = log.find("\n" + answer);
+            if (at != std::string::npos) {
+                const std::string::size_type start = at + 1 + answer.size();
+                return log.substr(start, log.find('\n', start) - start);
+            }
+            Pump();
+        }
+        return std::string();
+    }
+
+    // The windows as the runner reports them; false with why not.
+    bool Report(PdWindowReport& report, bool whole, std::string& problem)
+    {
+        const std::string name = "pd-report-" + std::to_string(++m_reports);
+        const std::string answer = Step((whole ? "report " : "state ") + name);
+        if (answer != "done") {
+            problem = answer.empty() ? (IsRunning() ? "the dialog did not answer within " +
+                                                          std::to_string(sc_stepDeadline.count()) + " s"
+                                                    : "settings_ui has ended: " + EndedWith())
+                                     : "the dialog answered: " + answer;
+            return false;
+        }
+        const std::string path = m_config + "/" + name;
+        m_lastReport = ReadWholeFile(path);
+        std::remove(path.c_str());
+        const std::string& text = m_lastReport;
+        if (!PdReadWindowReport(text, report, problem)) {
+            problem = "the report does not read: " + problem;
+            return false;
+        }
+        return true;
+    }
+
+    // The program's end, waited for until the deadline and forced after it.
+    ProgramRun End()
+    {
+        const auto deadline = Clock_t::now() + sc_endDeadline;
+        while (IsRunning() && Clock_t::now() < deadline)
+            Pump();
+        if (IsRunning()) {
+            m_timedOut = true;
+            ::kill(m_program->Pid(), SIGKILL);
+        }
+        ProgramRun run = m_program != nullptr ? m_program->Wait() : ProgramRun{};
+        m_program.reset();
+        return run;
+    }
+
+    bool TimedOut() const { return m_timedOut; }
+    // The text of the last report read.
+    const std::string& LastReport() const { return m_lastReport; }
+
+    // How a program that ended by itself ended, told once: its exit and the end of its errors.
+    std::string EndedWith()
+    {
+        if (m_program == nullptr)
+            return "(told before)";
+        const ProgramRun run = End();
+        const std::string::size_type keep = 4000;
+        return "exit code " + std::to_string(run.exitCode) + ", errors:\n" +
+               (run.errors.size() > keep ? "..." + run.errors.substr(run.errors.size() - keep) : run.errors);
+    }
+    bool HelperWasToldTheDialogClosed() const { return m_helper.closed; }
+    std::string Log() const { return "\n" + ReadWholeFile(m_config + "/pd-ui-test-script.log"); }
 
 private:
-    std::string m_name;
-    ModalCapture& m_capture;
+    std::string Script() const { return m_config + "/pd-ui-test-script"; }
+
+    // The peer's requests are answered while this program waits.
+    void Pump()
+    {
+        if (m_link && m_link->IsAlive())
+            m_link->Serve(sc_pollPause);
+        else
+            std::this_thread::sleep_for(sc_pollPause);
+    }
+
+    // No option, or every unit a panel asks for, as the dialog keeps them for the queue between
+    // runs: stored as learned, so that the start asks no printer for them.
+    bool StoreInstalledOptions(bool everyUnit) const
+    {
+        PdInstallableOptions options = everyUnit ? pd_option_test::FullyEquipped() : PdInstallableOptions();
+        options.Member<DtInstallableOptionsConfigured>().SetVal(1);
+        TlSetUserPreferencesFolder(m_config);
+        Config::SaveInstallableOptions(options, sc_queue, L"", L"", L"", PlixData::ConfigPathUserFolder);
+        PdInstallableOptions stored;
+        Config::ReadLastInstallableOptions(stored, sc_queue, L"", L"", L"", PlixData::ConfigPathUserFolder);
+        TlSetUserPreferencesFolder("");
+        return std::memcmp(stored.GetImage(), options.GetImage(), sizeof(PdInstallableOptions)) == 0;
+    }
+
+    TempFolder m_home;
+    TempFolder m_runtime;
+    std::string m_config;
+    HelperStandIn m_helper;
+    std::unique_ptr<PdPeerListener> m_listener;
+    std::unique_ptr<PdPeerLink> m_link;
+    std::unique_ptr<PdStartedProgram> m_program;
+    int m_reports = 0;
+    std::string m_lastReport;
+    bool m_timedOut = false;
 };
 
-// The dialog as the settings application shows it when started alone (start mode 0, not PLIX):
-// its own configuration roots, the loopback test device as the printer with every unit
-// installed, once per process.
-class SettingsDialogScreenshots : public ::testing::Test {
+// The secondary dialogs, each opened through its button on its panel (on that notebook page),
+// after what the panel needs first: a value chosen in a choice.
+const struct SecondaryDialog {
+    const char* name;
+    const char* panel;
+    const char* page;           // the notebook page's window name, or null
+    const char* choice;         // chosen first, or null
+    const char* choiceItem;     // the item chosen there, by its start (en texts)
+    const char* opener;         // the button that opens it
+} sc_secondaryDialogs[] = {
+    {"custom_sizes_add_custom_paper", "LayoutPanel", nullptr, nullptr, nullptr, "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE"},
+    {"custom_sizes_perfect_bind_cover", "PerfectBindingPanel", nullptr, "PERFECTBINDING_CH_PERFECTBINDMODE", "Cover Blank",
+     "PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE"},
+    {"custom_sizes_trim_line", "MarksPanel", nullptr, "MARKS_CH_TRIMLINE", "Solid Line", "MARKS_BTN_TRIMLINECUSTOMSIZE"},
+    {"panel_order", "OptionsPanel", "OPTIONS_PNL_DRIVER", nullptr, nullptr, "OPTIONS_BTN_CUSTOMIZEPANELORDER"},
+    {"general_panel_customisation", "OptionsPanel", "OPTIONS_PNL_DRIVER", nullptr, nullptr,
+     "OPTIONS_BTN_CUSTOMIZEGENERALPANEL"},
+    // OK on a job whose output needs a secure-print password it has not got asks for one.
+    {"secure_print_password", "WorkflowPanel", nullptr, "WORKFLOW_CH_OUTPUTMETHOD", "Secure Print", "wxID_OK"},
+};
+
+PdReportRect Centre(const PdReportRect& r)
+{
+    return PdReportRect{r.x + r.w / 2, r.y + r.h / 2, 0, 0};
+}
+
+std::string Place(const PdFaultPlace& place)
+{
+    return place.panel + " " + place.page + " (" + place.locale + ", options " + place.options + ")";
+}
+
+class SettingsDialogAsAUserSeesIt : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_failure = Start();
-        if (!s_failure.empty())
+        s_run = ReadRunKind();
+        if (!s_run.problem.empty())
             return;
-        std::filesystem::path index = PdScreenshotPath(std::string(s_run->folder) + "/index");
-        s_index = std::make_unique<std::ofstream>(index.replace_extension(".txt"), std::ios::trunc);
-        *s_index << "window\tlocale\tsize\tpicture\n";
+        if (!StartGui()) {
+            s_run.problem = "the GUI did not start";
+            return;
+        }
+        s_input = std::make_unique<PdXTestInput>();
+        if (!s_input->IsOpen()) {
+            s_run.problem = "the X server has no test extension";
+            return;
+        }
+        std::string problem;
+        if (!PdReadKnownFaults(ReadWholeFile(PD_KNOWN_FAULTS_FILE), s_known, problem)) {
+            s_run.problem = std::string(PD_KNOWN_FAULTS_FILE) + ": " + problem;
+            return;
+        }
+        s_knownSeen.assign(s_known.size(), false);
+        // A run's pictures replace the last run's whole.
+        const std::filesystem::path folder = std::filesystem::path(PdScreenshotPath(s_run.folder + "/index")).parent_path();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+        std::filesystem::create_directories(folder, error);
+        s_index = std::make_unique<std::ofstream>(folder / "index.txt", std::ios::trunc);
+        *s_index << "window\tlocale\toptions\tsize\tpicture\n";
+        s_faults = std::make_unique<std::ofstream>(folder / "faults.txt", std::ios::trunc);
+        *s_faults << "known\tpanel\tpage\tlocale\toptions\tkind\tcontrol\twhat\n";
+
+        const auto started = Clock_t::now();
+        s_session = std::make_unique<DialogSession>();
+        s_run.problem = s_session->Start(s_run);
+        std::printf("settings_ui (%s, options %s) showed its dialog after %.1f s\n", s_run.locale.c_str(),
+                    s_run.options.c_str(), std::chrono::duration<double>(Clock_t::now() - started).count());
     }
+
     static void TearDownTestSuite()
     {
+        s_session.reset();
+        s_input.reset();
         s_index.reset();
-        if (s_app != nullptr && s_app->GetMainDialog() != nullptr) {
-            s_app->GetMainDialog()->Destroy();
-            for (int i = 0; i < 100 && s_app->GetMainDialog() != nullptr; ++i)
-                s_app->ProcessIdle();
-        }
-        PdUnrouteTestDevice();
-        TlSetUserPreferencesFolder("");
-        TlSetSystemPreferencesFolder("");
-        s_preferences.reset();
+        s_faults.reset();
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_failure.empty()) << s_failure;
-        ASSERT_NE(Dialog(), nullptr);
+        ASSERT_TRUE(s_run.problem.empty()) << s_run.problem;
+        ASSERT_TRUE(s_session != nullptr && s_session->IsRunning()) << "settings_ui has ended";
     }
 
-    static MainDialog* Dialog() { return s_app != nullptr ? s_app->GetMainDialog() : nullptr; }
+    static bool Wanted(const std::string& name) { return s_run.only.empty() || s_run.only.count(name) != 0; }
 
-    // The picture of a window under the run's folder, listed in the index.
-    static void Capture(wxWindow& window, const std::string& what, const std::string& name)
+    // The report, or a failure of the running case.
+    static bool Take(PdWindowReport& report, bool whole = true)
     {
-        const std::string path = PdSaveScreenshot(&window, std::string(s_run->folder) + "/" + name);
-        EXPECT_FALSE(path.empty()) << name;
-        Index(what, window.GetSize(), path);
+        std::string problem;
+        if (s_session->Report(report, whole, problem))
+            return true;
+        ADD_FAILURE() << problem;
+        return false;
     }
-    static void Index(const std::string& what, const wxSize& size, const std::string& path)
+
+    static void Click(const PdReportRect& where)
     {
-        if (s_index != nullptr && !path.empty())
-            *s_index << what << '\t' << s_run->lang << '\t' << size.GetWidth() << 'x' << size.GetHeight() << '\t'
-                     << std::filesystem::path(path).filename().string() << '\n'
+        const PdReportRect centre = Centre(where);
+        s_input->Click(centre.x, centre.y);
+        // Away before the picture: no hover look, no tooltip.
+        s_input->ParkPointer();
+    }
+
+    // Takes reports until `reached` holds, or the dialog has answered unchanged often enough to
+    // have handled the action: false then.
+    template <class Reached, class Key>
+    static bool AwaitState(PdWindowReport& report, bool whole, Reached reached, Key key)
+    {
+        std::string last;
+        for (int unchanged = 0; unchanged < sc_unchangedAnswers;) {
+            if (!Take(report, whole))
+                return false;
+            if (reached(report))
+                return true;
+            const std::string now = key(report);
+            unchanged = now == last ? unchanged + 1 : 0;
+            last = now;
+        }
+        return false;
+    }
+
+    // A picture of the area, listed in the index as `what`; with PD_SCREENSHOT_REPORTS set, the
+    // report it was checked by beside it.
+    static void Picture(const std::string& what, const std::string& file, const PdReportRect& area)
+    {
+        const std::string path = PdSaveScreenArea(area.x, area.y, area.w, area.h, s_run.folder + "/" + file);
+        if (!path.empty() && std::getenv("PD_SCREENSHOT_REPORTS") != nullptr)
+            WriteWholeFile(std::filesystem::path(path).replace_extension(".report.txt").string(), s_session->LastReport());
+        if (!path.empty() && s_index != nullptr)
+            *s_index << what << '\t' << s_run.locale << '\t' << s_run.options << '\t' << area.w << 'x' << area.h
+                     << '\t' << std::filesystem::path(path).filename().string() << '\n'
                      << std::flush;
     }
 
-    // Opens a secondary dialog through `open`, pictured from the modal hook and cancelled.
-    template <class Open>
-    static void CaptureModal(const std::string& what, const std::string& name, Open open)
+    // Each fault: reported, and a failure unless the list knows it.
+    static void Judge(const PdFaultPlace& place, const std::vector<PdDialogFault>& faults)
     {
-        ModalCapture capture;
-        wxTEST_DIALOG(open(), CaptureAndCancel(std::string(s_run->folder) + "/" + name, capture));
-        EXPECT_TRUE(capture.opened) << what;
-        EXPECT_GT(capture.size.GetWidth(), 0) << what;
-        EXPECT_GT(capture.size.GetHeight(), 0) << what;
-        EXPECT_FALSE(capture.picture.empty()) << what;
-        Index(what, capture.size, capture.picture);
+        for (const PdDialogFault& fault : faults) {
+            const int known = PdFindKnownFault(s_known, place, fault);
+            if (s_faults != nullptr)
+                *s_faults << (known >= 0 ? "line " + std::to_string(s_known[static_cast<std::size_t>(known)].line)
+                                         : std::string("NEW"))
+                          << '\t' << place.panel << '\t' << place.page << '\t' << place.locale << '\t'
+                          << place.options << '\t' << fault.kind << '\t' << fault.control << '\t' << fault.detail
+                          << '\n'
+                          << std::flush;
+            if (known >= 0) {
+                s_knownSeen[static_cast<std::size_t>(known)] = true;
+                std::printf("known fault (list line %d), %s: %s %s: %s\n", s_known[static_cast<std::size_t>(known)].line,
+                            Place(place).c_str(), fault.kind.c_str(), fault.control.c_str(), fault.detail.c_str());
+            } else {
+                ADD_FAILURE() << "new fault, " << Place(place) << ": " << fault.kind << " " << fault.control << ": "
+                              << fault.detail;
+            }
+        }
     }
 
-    static PrinterDriverApp* s_app;
-    static const LocaleRun* s_run;
-    static std::string s_failure;
-    static std::unique_ptr<TempFolder> s_preferences;
+    static PdFaultPlace PlaceOf(const std::string& panel, const std::string& page)
+    {
+        return PdFaultPlace{panel, page, s_run.locale, s_run.options};
+    }
+
+    // The page shown of the panel's first notebook, "-" for a panel without one.
+    static std::string PageOf(const PdWindowReport& report)
+    {
+        const PdReportedWindow* panel = report.CurrentPanel();
+        if (panel == nullptr)
+            return "-";
+        for (const PdReportedWindow* window : report.Subtree(*panel))
+            if (!window->tabs.empty())
+                return !window->children.empty() ? report.Window(window->children.front())->name : "-";
+        return "-";
+    }
+
+    // The toolbar button of the row pressed, the strip first scrolled with its arrows until the
+    // button shows whole; false with the reason when its panel does not open. A click that does not
+    // open the panel is a fault of the strip; the next click is tried.
+    static bool OpenPanel(const PdReportedRow row, PdWindowReport& report, std::vector<PdDialogFault>& faults,
+                          std::string& problem)
+    {
+        // A strip of 22 buttons scrolls at most 22 steps either way.
+        for (int attempt = 0; attempt < 2 * 22 + 3; ++attempt) {
+            if (!Take(report)) {
+                problem = "no report";
+                return false;
+            }
+            if (report.currentPanel == row.className)
+                return true;
+            const PdReportedWindow* main = report.MainDialog();
+            const PdReportedWindow* strip = main != nullptr ? report.Find("MAIN_PNL_TOOLSSCROLLER", main) : nullptr;
+            const PdReportedWindow* button = strip != nullptr ? report.Find(row.button, strip) : nullptr;
+            if (button == nullptr) {
+                problem = row.button + " is not shown";
+                return false;
+            }
+            const PdReportRect shows = button->rect.Intersection(strip->client);
+            if (shows.w != button->rect.w || shows.h != button->rect.h) {
+                const char* arrow = button->rect.x < strip->client.x ? "MAIN_BTN_PREV" : "MAIN_BTN_NEXT";
+                const PdReportedWindow* scroll = report.Find(arrow, main);
+                if (scroll == nullptr || !scroll->enabled) {
+                    problem = row.button + " at " + button->rect.Text() + " lies beyond the strip's " +
+                              strip->client.Text() + " and " + arrow + " cannot scroll to it";
+                    return false;
+                }
+                Click(scroll->rect);
+                continue;
+            }
+            Click(button->rect);
+            const auto opened = [&](const PdWindowReport& now) { return now.currentPanel == row.className; };
+            const auto state = [](const PdWindowReport& now) { return now.currentPanel; };
+            if (AwaitState(report, false, opened, state))
+                continue;  // the whole report at the top of the loop
+            faults.push_back(PdDialogFault{"toolbar", row.button,
+                                           "a click on " + row.button + " at " + button->rect.Text() +
+                                               " did not open its panel " + row.className});
+        }
+        problem = "its panel does not open";
+        return false;
+    }
+
+    // The notebook's page shown through a click on its tab.
+    static bool ShowPage(const std::string& notebook, std::size_t page, PdWindowReport& report, std::string& problem)
+    {
+        const PdReportedWindow* book = report.Find(notebook, report.CurrentPanel());
+        if (book == nullptr || page >= book->tabs.size() || book->tabs[page].IsEmpty()) {
+            problem = "no tab " + std::to_string(page) + " of " + notebook;
+            return false;
+        }
+        Click(book->tabs[page]);
+        const auto shown = [&](const PdWindowReport& now) {
+            const PdReportedWindow* at = now.Find(notebook, now.CurrentPanel());
+            return at != nullptr && at->value == static_cast<int>(page);
+        };
+        const auto state = [&](const PdWindowReport& now) {
+            const PdReportedWindow* at = now.Find(notebook, now.CurrentPanel());
+            return at != nullptr ? std::to_string(at->value) : std::string("none");
+        };
+        if (AwaitState(report, true, shown, state))
+            return true;
+        problem = "a click on the tab at " + book->tabs[page].Text() + " did not show page " + std::to_string(page) +
+                  " of " + notebook;
+        return false;
+    }
+
+    // Every window's place, size and text, in one text.
+    static std::string Geometry(const PdWindowReport& report)
+    {
+        std::string text;
+        for (const PdReportedWindow& window : report.windows)
+            text += window.name + " " + window.rect.Text() + " " + window.label + " " +
+                    std::to_string(window.needsWidth) + "x" + std::to_string(window.needsHeight) + "\n";
+        return text;
+    }
+
+    // Reports until two in a row show the same windows in the same places: a page just shown, or a
+    // dialog just mapped, is laid out and drawn over a few turns of the dialog's loop. False (the last
+    // report kept) when it does not come to rest within a few answers.
+    static bool Steady(PdWindowReport& report)
+    {
+        std::string last = Geometry(report);
+        for (int answers = 0; answers < 2 * sc_unchangedAnswers; ++answers) {
+            if (!Take(report))
+                return false;
+            std::string now = Geometry(report);
+            if (now == last)
+                return true;
+            last = std::move(now);
+        }
+        std::printf("the dialog did not come to rest within %d answers\n", 2 * sc_unchangedAnswers);
+        return false;
+    }
+
+    // The main dialog's shown page once it has come to rest: pictured, checked.
+    static void ShowState(std::size_t index, const std::string& className, PdWindowReport& report)
+    {
+        Steady(report);
+        const std::string page = PageOf(report);
+        char number[8];
+        std::snprintf(number, sizeof number, "%02zu", index);
+        const PdReportedWindow* main = report.MainDialog();
+        if (main != nullptr)
+            Picture(page == "-" ? className : className + " " + page,
+                    std::string(number) + "-" + className + (page == "-" ? "" : "-" + page), main->rect);
+        Judge(PlaceOf(className, page), PdCheckMainDialog(report, s_run.unit));
+        if (const PdReportedWindow* panel = report.CurrentPanel())
+            for (const std::string& text : PdLengthUnitTexts(report, *panel))
+                s_unitTexts.insert(text);
+    }
+
+    // The entry of the choice whose text starts with `item`, chosen in its pop-up with a click.
+    static bool Choose(const std::string& name, const std::string& item, PdWindowReport& report, std::string& problem)
+    {
+        const PdReportedWindow* choice = report.Find(name, report.CurrentPanel());
+        if (choice == nullptr || !choice->enabled) {
+            problem = name + (choice == nullptr ? " is not shown" : " is disabled");
+            return false;
+        }
+        int entry = -1;
+        for (std::size_t i = 0; i < choice->items.size() && entry < 0; ++i)
+            if (choice->items[i].rfind(item, 0) == 0)
+                entry = static_cast<int>(i);
+        if (entry < 0) {
+            problem = name + " offers no \"" + item + "\"";
+            return false;
+        }
+        if (choice->value == entry)
+            return true;
+        const PdReportRect where = choice->rect;
+        s_input->Click(Centre(where).x, Centre(where).y);
+        const auto open = [&](const PdWindowReport& now) {
+            const PdReportedWindow* at = now.Find(name, now.CurrentPanel());
+            return at != nullptr && static_cast<std::size_t>(entry) < at->popUp.size() &&
+                   !at->popUp[static_cast<std::size_t>(entry)].IsEmpty();
+        };
+        const auto popUp = [&](const PdWindowReport& now) {
+            const PdReportedWindow* at = now.Find(name, now.CurrentPanel());
+            return at != nullptr ? std::to_string(at->popUp.size()) : std::string("none");
+        };
+        if (!AwaitState(report, true, open, popUp)) {
+            problem = "a click on " + name + " at " + where.Text() + " opened no pop-up with its entry \"" + item + "\"";
+            return false;
+        }
+        Click(report.Find(name, report.CurrentPanel())->popUp[static_cast<std::size_t>(entry)]);
+        const auto chosen = [&](const PdWindowReport& now) {
+            const PdReportedWindow* at = now.Find(name, now.CurrentPanel());
+            return at != nullptr && at->value == entry && at->popUp.empty();
+        };
+        const auto value = [&](const PdWindowReport& now) {
+            const PdReportedWindow* at = now.Find(name, now.CurrentPanel());
+            return at != nullptr ? std::to_string(at->value) : std::string("none");
+        };
+        if (AwaitState(report, true, chosen, value))
+            return true;
+        problem = "a click on \"" + item + "\" in " + name + "'s pop-up did not choose it";
+        return false;
+    }
+
+    // The secondary dialog opened as a user opens it, pictured, checked and cancelled with its own
+    // Cancel button.
+    static void OpenAndCancel(const SecondaryDialog& secondary)
+    {
+        PdWindowReport report;
+        ASSERT_TRUE(Take(report, false));
+        const PdReportedRow* row = report.Row(secondary.panel);
+        ASSERT_NE(row, nullptr) << secondary.panel;
+        if (!row->shown) {
+            EXPECT_EQ(s_run.options, "none") << secondary.panel << "'s button is hidden with every unit installed";
+            std::printf("%s: %s is hidden without the units it needs\n", secondary.name, secondary.panel);
+            return;
+        }
+        std::vector<PdDialogFault> strip;
+        std::string problem;
+        const bool opened = OpenPanel(*row, report, strip, problem);
+        Judge(PlaceOf(secondary.panel, opened ? PageOf(report) : "-"), strip);
+        ASSERT_TRUE(opened) << secondary.panel << ": " << problem;
+        if (secondary.page != nullptr && PageOf(report) != secondary.page) {
+            std::string notebook;
+            std::size_t pages = 0;
+            for (const PdReportedWindow* window : report.Subtree(*report.CurrentPanel()))
+                if (!window->tabs.empty() && notebook.empty()) {
+                    notebook = window->name;
+                    pages = window->tabs.size();
+                }
+            for (std::size_t page = 0; page < pages && PageOf(report) != secondary.page; ++page)
+                ASSERT_TRUE(ShowPage(notebook, page, report, problem)) << problem;
+            ASSERT_EQ(PageOf(report), secondary.page) << secondary.panel << " has no such page";
+        }
+        if (secondary.choice != nullptr)
+            ASSERT_TRUE(Choose(secondary.choice, secondary.choiceItem, report, problem)) << problem;
+        const PdReportedWindow* main = report.MainDialog();
+        ASSERT_NE(main, nullptr);
+        const PdReportedWindow* opener = std::strcmp(secondary.opener, "wxID_OK") == 0
+                                             ? report.FindById(sc_okId, main)
+                                             : report.Find(secondary.opener, report.CurrentPanel());
+        ASSERT_NE(opener, nullptr) << secondary.opener << " is not shown";
+        ASSERT_TRUE(opener->enabled) << secondary.opener << " is disabled";
+        // A button out of a user's reach: the dialog cannot be opened, a fault of the dialog's own
+        // (the panel's check names the button too).
+        const PdReportRect reachable = main->client.Intersection(report.workArea);
+        if (opener->rect.IsEmpty() || !reachable.Contains(opener->rect)) {
+            s_shown.insert(secondary.name);
+            Judge(PlaceOf(secondary.name, "-"),
+                  {PdDialogFault{"outside", opener->name,
+                                 "its button " + opener->name + " at " + opener->rect.Text() +
+                                     " lies outside what the dialog shows, " + reachable.Text() +
+                                     ": a user cannot open it"}});
+            return;
+        }
+        Click(opener->rect);
+        const auto dialogShown = [](const PdWindowReport& now) { return !now.SecondaryDialogs().empty(); };
+        const auto tops = [](const PdWindowReport& now) { return std::to_string(now.TopLevels().size()); };
+        ASSERT_TRUE(AwaitState(report, true, dialogShown, tops))
+            << "a click on " << secondary.opener << " opened no dialog";
+        // Drawn where it stays: a window just mapped is painted once the X server has exposed it.
+        Steady(report);
+        ASSERT_FALSE(report.SecondaryDialogs().empty()) << secondary.name << " closed by itself";
+        s_shown.insert(secondary.name);
+        const PdReportedWindow& dialog = *report.SecondaryDialogs().front();
+        Picture(secondary.name, secondary.name, dialog.rect);
+        Judge(PlaceOf(secondary.name, "-"), PdCheckSecondaryDialog(report, dialog, s_run.unit));
+        for (const std::string& text : PdLengthUnitTexts(report, dialog))
+            s_unitTexts.insert(text);
+
+        const PdReportedWindow* cancel = report.FindById(sc_cancelId, &dialog);
+        ASSERT_NE(cancel, nullptr) << secondary.name << " has no Cancel button";
+        // Where the screen shows the button: a user clicks what is left of it.
+        const PdReportRect shows = cancel->rect.Intersection(report.workArea);
+        if (!shows.IsEmpty()) {
+            Click(shows);
+        } else {
+            // Wholly off the screen (a fault found above): Escape, the keyboard given to the
+            // dialog as a window manager gives it to the window clicked on.
+            const PdReportRect visible = Centre(dialog.rect.Intersection(report.workArea));
+            ASSERT_TRUE(s_input->FocusTopLevelAt(visible.x, visible.y)) << "no window at " << visible.Text();
+            ASSERT_TRUE(s_input->Key("Escape"));
+        }
+        const auto closed = [](const PdWindowReport& now) { return now.SecondaryDialogs().empty(); };
+        ASSERT_TRUE(AwaitState(report, false, closed, tops)) << "Cancel did not close " << secondary.name;
+        ASSERT_NE(report.MainDialog(), nullptr) << "the main dialog closed with " << secondary.name;
+    }
+
+    static RunKind s_run;
+    static std::unique_ptr<DialogSession> s_session;
+    static std::unique_ptr<PdXTestInput> s_input;
+    static std::vector<PdKnownFault> s_known;
+    static std::vector<bool> s_knownSeen;
+    static std::set<std::string> s_shown;  // the panels and dialogs the run showed
+    static std::set<std::string> s_unitTexts;
     static std::unique_ptr<std::ofstream> s_index;
-
-private:
-    // Empty when the dialog is shown; else why not.
-    static std::string Start()
-    {
-        // The locale first, before anything reads it: the measuring unit and default paper are
-        // decided once per process, and "Metric" would stand for a locale that cannot be read.
-        const char* lang = std::getenv("LANG");
-        for (const LocaleRun& run : sc_runs)
-            if (lang != nullptr && std::strcmp(lang, run.lang) == 0)
-                s_run = &run;
-        if (s_run == nullptr)
-            return std::string("LANG is ") + (lang != nullptr ? lang : "not set") +
-                   ", not one of the runs' locales en_GB.UTF-8 and en_US.UTF-8";
-        for (const char* overriding : {"LC_ALL", "LC_MEASUREMENT"})
-            if (const char* value = std::getenv(overriding); value != nullptr && value[0] != '\0')
-                return std::string(overriding) + "=" + value + " would decide the unit in place of LANG";
-        const TestLocaleFolder& locales = GetTestLocaleFolder();
-        std::error_code error;
-        if (locales.path.empty() ||
-            !std::filesystem::exists(locales.path + "/" + s_run->lang + "/LC_MEASUREMENT", error))
-            return std::string("the test locale ") + s_run->lang + " is missing from '" + locales.path + "' " +
-                   locales.failure;
-
-        // No peer: neither variable of a print dialog or PLIX host that would have started it.
-        ::unsetenv("TALMOPDECONNECTION");
-        ::unsetenv("TALMOPLIXCONNECTION");
-        // A start reads and writes the configuration: only in folders of the run's own.
-        s_preferences = std::make_unique<TempFolder>();
-        if (s_preferences->Path().empty())
-            return "no temporary folder for the configuration";
-        TlSetUserPreferencesFolder(s_preferences->Path() + "/user");
-        TlSetSystemPreferencesFolder(s_preferences->Path() + "/system");
-        if (!StartGui())
-            return "the GUI did not start";
-        s_app = wxDynamicCast(wxTheApp, PrinterDriverApp);
-        if (s_app == nullptr)
-            return "the application is not the settings dialog's";
-
-        PdTestDevice* device = PdTestDevice::Get();
-        if (device == nullptr || !device->Reset())
-            return "the loopback test device did not start";
-        PdRouteToTestDevice(*device);
-        PdAppModel& model = s_app->GetModel();
-        model.GetHostData().Member<DtSnmpVersion>().SetVal(PdSnmpVersion_V12);
-        model.GetHostData().Member<DtSnmpV12ReadCommunityName>().Set(device->Community().c_str());
-        model.SetStartMode(PdAppModel::StartMode_None);
-        s_app->SetRunningAsPlugIn(false);
-        PdAppModel::InitializePrinterDriverAppParameters printer;
-        printer.realPrinterName = L"X7700_queue";
-        printer.uiPrinterName = L"ORVANTI Dravopress X7700";
-        printer.hostName = L"127.0.0.1";
-        model.InitializePrinterDriverApp(printer);
-        // Every unit a panel asks for: the verification module's relay units for the quality
-        // page, the binder for perfect binding.
-        model.GetInstallableOptions() = pd_option_test::FullyEquipped();
-        std::list<PdDataTraitReference> changed;
-        model.UpdateBasedDueToInstallableOptions(changed);
-        if (!s_app->OnInit())
-            return "the application did not start";
-        s_app->PrepareMainDialog();
-        MainDialog* dialog = s_app->GetMainDialog();
-        if (dialog == nullptr)
-            return "no main dialog";
-        dialog->Show(true);
-        dialog->SetSize(dialog->GetBestSize());
-        return std::string();
-    }
-
+    static std::unique_ptr<std::ofstream> s_faults;
 };
 
-PrinterDriverApp* SettingsDialogScreenshots::s_app = nullptr;
-const LocaleRun* SettingsDialogScreenshots::s_run = nullptr;
-std::string SettingsDialogScreenshots::s_failure;
-std::unique_ptr<TempFolder> SettingsDialogScreenshots::s_preferences;
-std::unique_ptr<std::ofstream> SettingsDialogScreenshots::s_index;
+RunKind SettingsDialogAsAUserSeesIt::s_run;
+std::unique_ptr<DialogSession> SettingsDialogAsAUserSeesIt::s_session;
+std::unique_ptr<PdXTestInput> SettingsDialogAsAUserSeesIt::s_input;
+std::vector<PdKnownFault> SettingsDialogAsAUserSeesIt::s_known;
+std::vector<bool> SettingsDialogAsAUserSeesIt::s_knownSeen;
+std::set<std::string> SettingsDialogAsAUserSeesIt::s_shown;
+std::set<std::string> SettingsDialogAsAUserSeesIt::s_unitTexts;
+std::unique_ptr<std::ofstream> SettingsDialogAsAUserSeesIt::s_index;
+std::unique_ptr<std::ofstream> SettingsDialogAsAUserSeesIt::s_faults;
 
-// The locale decides the unit and the default paper; the shifting page shows the unit's texts.
-TEST_F(SettingsDialogScreenshots, TheLocaleDecidesTheUnitAndTheDefaultPaper)
+// Every toolbar button pressed, in the strip's order, and every page of each notebook opened with a
+// click on its tab: each state pictured and checked.
+TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelAndEveryNotebookPageShowsWhole)
 {
-    EXPECT_EQ(PdGetDefaultMeasuringUnit(), s_run->unit);
-    EXPECT_EQ(s_app->GetCurrentMeasureUnit().Val(), s_run->unit);
-    EXPECT_EQ(PdGetDefaultPageSize(), s_run->pageSize);
-    EXPECT_EQ(s_app->GetCoreData().Member<DtPageSize>().Val(), s_run->pageSize);
-
-    MainDialogPanelData* row = Dialog()->FindPanel("ShiftingPanel");
-    ASSERT_NE(row, nullptr);
-    ASSERT_NE(row->panel, nullptr);
-    ASSERT_TRUE(Dialog()->ActivatePanel(*row));
-    for (const char* unit : {"SHIFTING_LBL_HORIZONTALSHIFTUNIT", "SHIFTING_LBL_VERTICALSHIFTUNIT",
-                             "SHIFTING_LBL_HORIZONTALSHIFTBACKUNIT", "SHIFTING_LBL_VERTICALSHIFTBACKUNIT"}) {
-        auto* text = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName(unit, row->panel));
-        ASSERT_NE(text, nullptr) << unit;
-        EXPECT_EQ(text->GetLabel(), s_run->shiftUnit) << unit;
-    }
-}
-
-// Each row of the table, activated through its toolbar button, at the dialog's best size: a
-// picture, and its named controls inside the panel and the dialog.
-TEST_F(SettingsDialogScreenshots, EveryPanelOfTheTableShowsInsideTheDialog)
-{
-    MainDialog& dialog = *Dialog();
-    EXPECT_GT(dialog.GetSize().GetWidth(), 0);
-    EXPECT_GT(dialog.GetSize().GetHeight(), 0);
-    const wxSize best = dialog.GetBestSize();
-    const std::vector<MainDialogPanelData>& rows = dialog.GetPanels();
-    std::set<std::string> overflowing;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const MainDialogPanelData& row = rows[i];
-        const std::string className = wxString(row.className).utf8_string();
-        ASSERT_NE(row.button, nullptr) << className;
-        EXPECT_TRUE(row.button->IsShown()) << className << ": every unit is installed";
-        Click(*row.button);
-        wxTheApp->ProcessPendingEvents();
-        EXPECT_EQ(dialog.GetBestSize(), best) << className;
-
-        char number[8];
-        std::snprintf(number, sizeof number, "%02zu", i);
-        Capture(dialog, row.panel != nullptr ? className : className + " (not built: the previous panel stays)",
-                std::string(number) + "-" + className);
-        if (row.panel == nullptr)
+    const auto started = Clock_t::now();
+    PdWindowReport report;
+    ASSERT_TRUE(Take(report, false));
+    ASSERT_EQ(report.rows.size(), 22u);
+    const std::vector<PdReportedRow> rows = report.rows;
+    for (const PdReportedRow& row : rows) {
+        if (!Wanted(row.className))
             continue;
-        EXPECT_EQ(dialog.GetCurrentActive(), row.panel) << className;
-        std::vector<std::string> outside;
-        CollectOutside(*row.panel, ClientOnScreen(*row.panel), ClientOnScreen(dialog), outside);
-        const bool known = sc_panelsKnownToOverflow.count(className) != 0;
-        for (const std::string& control : outside) {
-            if (known)
-                std::printf("known failure, %s: %s\n", className.c_str(), control.c_str());
+        if (!row.shown) {
+            if (s_run.options == "all")
+                ADD_FAILURE() << row.className << "'s button is hidden with every unit installed";
             else
-                ADD_FAILURE() << className << ": " << control;
+                std::printf("%s: its button is hidden without the units it needs\n", row.className.c_str());
+            continue;
         }
-        if (!outside.empty())
-            overflowing.insert(className);
+        const auto panelStarted = Clock_t::now();
+        std::vector<PdDialogFault> strip;
+        std::string problem;
+        const bool opened = OpenPanel(row, report, strip, problem);
+        Judge(PlaceOf(row.className, opened ? PageOf(report) : "-"), strip);
+        if (!opened) {
+            ADD_FAILURE() << row.className << ": " << problem;
+            continue;
+        }
+        s_shown.insert(row.className);
+        ShowState(static_cast<std::size_t>(row.index), row.className, report);
+        // Every notebook of the panel, each page but the one it opened on.
+        std::vector<std::pair<std::string, std::size_t>> pages;
+        for (const PdReportedWindow* window : report.Subtree(*report.CurrentPanel()))
+            for (std::size_t page = 0; page < window->tabs.size(); ++page)
+                if (static_cast<int>(page) != window->value)
+                    pages.emplace_back(window->name, page);
+        for (const auto& [notebook, page] : pages) {
+            if (!ShowPage(notebook, page, report, problem)) {
+                ADD_FAILURE() << row.className << ": " << problem;
+                continue;
+            }
+            ShowState(static_cast<std::size_t>(row.index), row.className, report);
+        }
+        std::printf("%s: %zu page(s) in %.1f s\n", row.className.c_str(), pages.size() + 1,
+                    std::chrono::duration<double>(Clock_t::now() - panelStarted).count());
     }
-    for (const std::string& known : sc_panelsKnownToOverflow)
-        EXPECT_EQ(overflowing.count(known), 1u) << known << " stays inside now: take it off the known failures";
+    std::printf("the panels took %.1f s\n", std::chrono::duration<double>(Clock_t::now() - started).count());
 }
 
-// The secondary dialogs open modally at a positive size, each pictured and cancelled.
-TEST_F(SettingsDialogScreenshots, TheSecondaryDialogsOpenAtAPositiveSize)
+// Each secondary dialog opened through its button as a user opens it, pictured, checked and
+// cancelled with its own Cancel button.
+TEST_F(SettingsDialogAsAUserSeesIt, EverySecondaryDialogOpensOnTheScreen)
 {
-    MainDialog& dialog = *Dialog();
-    MainDialogPanelData* layout = dialog.FindPanel("LayoutPanel");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_TRUE(dialog.ActivatePanel(*layout));
-    for (const auto& secondary : sc_secondaryDialogs) {
-        const std::string name = secondary.picture;
-        if (secondary.customSizeKind != 0) {
-            CaptureModal(name, name, [&] { static_cast<PdPanelHost&>(dialog).ShowCustomSizeDialog(secondary.customSizeKind); });
-        } else if (name == "panel_order") {
-            CaptureModal(name, name, [] { ShowCustomizePanelOrderDialog(s_app); });
-        } else if (name == "general_panel_customisation") {
-            CaptureModal(name, name, [] { ShowCustomizeGeneralPanelDialog(s_app); });
-        } else {
-            // OK on a secure job without a password asks for one.
-            PdAppModel& model = s_app->GetModel();
-            const auto method = s_app->GetCoreData().Member<DtOutputMethod>().Val();
-            model.Set<DtOutputMethod>(PdOutputMethod_Secure);
-            ASSERT_EQ(s_app->GetCoreData().Member<DtOutputMethod>().Val(), PdOutputMethod_Secure);
-            bool confirmed = true;
-            CaptureModal(name, name, [&] { confirmed = dialog.HandleShowPasswordDialog(); });
-            EXPECT_FALSE(confirmed) << "cancelled";
-            model.Set<DtOutputMethod>(method);
-        }
+    const auto started = Clock_t::now();
+    for (const SecondaryDialog& secondary : sc_secondaryDialogs) {
+        if (!Wanted(secondary.name))
+            continue;
+        SCOPED_TRACE(secondary.name);
+        OpenAndCancel(secondary);
+        ASSERT_TRUE(s_session->IsRunning()) << "settings_ui has ended";
+    }
+    std::printf("the secondary dialogs took %.1f s\n", std::chrono::duration<double>(Clock_t::now() - started).count());
+}
+
+// The locale decides the unit: the image position page shows its shift distances in it, and every
+// length unit text the run met names it (a text that named another unit is a fault of its page).
+TEST_F(SettingsDialogAsAUserSeesIt, TheUnitTextsAreTheLocales)
+{
+    if (!Wanted("ShiftingPanel"))
+        GTEST_SKIP() << "the run leaves out ShiftingPanel";
+    PdWindowReport report;
+    ASSERT_TRUE(Take(report, false));
+    const PdReportedRow* row = report.Row("ShiftingPanel");
+    ASSERT_NE(row, nullptr);
+    std::vector<PdDialogFault> strip;
+    std::string problem;
+    const bool opened = OpenPanel(*row, report, strip, problem);
+    Judge(PlaceOf("ShiftingPanel", "-"), strip);
+    ASSERT_TRUE(opened) << problem;
+    for (const char* name : {"SHIFTING_LBL_HORIZONTALSHIFTUNIT", "SHIFTING_LBL_VERTICALSHIFTUNIT",
+                             "SHIFTING_LBL_HORIZONTALSHIFTBACKUNIT", "SHIFTING_LBL_VERTICALSHIFTBACKUNIT"}) {
+        const PdReportedWindow* unit = report.Find(name, report.CurrentPanel());
+        ASSERT_NE(unit, nullptr) << name;
+        EXPECT_EQ(unit->label.rfind(s_run.unit + " [", 0), 0u) << name << " shows \"" << unit->label << "\"";
+    }
+    std::string texts;
+    for (const std::string& text : s_unitTexts)
+        texts += "\n  " + text;
+    std::printf("the unit texts of the run:%s\n", texts.c_str());
+}
+
+// Cancel, clicked, ends the program cleanly; the faults the list knows for what the run showed are
+// all still there.
+TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStillThere)
+{
+    PdWindowReport report;
+    ASSERT_TRUE(Take(report));
+    const PdReportedWindow* main = report.MainDialog();
+    ASSERT_NE(main, nullptr);
+    const PdReportedWindow* cancel = report.FindById(sc_cancelId, main);
+    if (cancel != nullptr && main->client.Contains(cancel->rect)) {
+        Click(cancel->rect);
+    } else {
+        // Reported with the panel that hides it; the program still has to end.
+        EXPECT_EQ(s_session->Step("cancel"), "done");
+    }
+    const ProgramRun end = s_session->End();
+    EXPECT_FALSE(s_session->TimedOut()) << "settings_ui did not end within " << sc_endDeadline.count() << " s";
+    EXPECT_EQ(end.exitCode, 0) << end.errors;
+    for (const char* sanitizer : {"runtime error:", "Sanitizer"})
+        EXPECT_EQ(end.errors.find(sanitizer), std::string::npos) << end.errors;
+    EXPECT_TRUE(s_session->HelperWasToldTheDialogClosed());
+
+    for (std::size_t i = 0; i < s_known.size(); ++i) {
+        const PdKnownFault& entry = s_known[i];
+        const bool shown = std::any_of(s_shown.begin(), s_shown.end(), [&](const std::string& name) {
+            return PdKnownFaultApplies(entry, name, s_run.locale, s_run.options);
+        });
+        EXPECT_TRUE(!shown || s_knownSeen[i])
+            << "list line " << entry.line << " (" << entry.panel << " " << entry.page << " " << entry.kind << " "
+            << entry.control << ": " << entry.what << ") no longer breaks in this run: take it off the list";
     }
 }
 

@@ -334,8 +334,9 @@ TEST_F(BoundChoiceTest, LayoutsCreateTheChoicesByClassName)
         {"TlCcChoice", "wxChoice"},
         {"PdCcChoice", "TlCcChoice"},
         {"PdCcColorChoice", "PdCcChoice"},
-        {"PdCcTrimmingProfileChoice", "PdCcChoice"},
-        {"PdCcTargetSettingsChoice", "PdCcChoice"},
+        {"PdCcDeviceListChoice", "PdCcChoice"},
+        {"PdCcTrimmingProfileChoice", "PdCcDeviceListChoice"},
+        {"PdCcTargetSettingsChoice", "PdCcDeviceListChoice"},
     };
     for (const auto& c : classes) {
         auto* choice = dynamic_cast<TlCcChoice*>(wxCreateDynamicObject(c.name));

@@ -147,11 +147,28 @@ TEST_F(BoundTextCtrlTest, WithMinimumOneClearingKeepsTheRecordAndMarksTheField)
     EXPECT_EQ(Writes(), writes);
     EXPECT_EQ(field->GetBackgroundColour(), wxColour(255, 0, 0));
     EXPECT_FALSE(field->IsValid());
+    // The red field says why, in the user's language.
+    EXPECT_EQ(field->GetToolTipText(), "This field must not be empty.");
+    const PdLanguage_e language = m_model->GetCurrentLanguage().Enum();
+    m_model->SetLanguage(PdLanguage_German);
+    wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+    enter.SetEventObject(field);
+    field->ProcessWindowEvent(enter);
+    EXPECT_EQ(field->GetToolTipText(), "Dieses Feld darf nicht leer sein.");
+    m_model->SetLanguage(language);
 
+    // The language's changes are entries of their own.
+    const std::size_t writesBeforeTyping = Writes();
     EXPECT_TRUE(TypeChar(field, 'z'));
     EXPECT_EQ(Stored<DtAccountTrackDepartmentName>(), "z");
-    EXPECT_EQ(Writes(), writes + 1);
+    EXPECT_EQ(Writes(), writesBeforeTyping + 1);
     EXPECT_NE(field->GetBackgroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(field->GetToolTip(), nullptr);
+
+    // A field that needs more than one character names its minimum.
+    PdCcTextCtrl* longer = Bound<DtAccountTrackDepartmentName>(3, 8, TlExtValAlphaNumeric);
+    longer->ChangeValue("ab");
+    EXPECT_EQ(longer->GetToolTipText(), "The entry is too short. Minimum length: 3");
 }
 
 TEST_F(BoundTextCtrlTest, RefusedPastedCharactersVanishWithABellAndTheCaretFollows)

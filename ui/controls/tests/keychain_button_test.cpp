@@ -6,6 +6,7 @@
 
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/scoped_environment_variable.h"
+#include "tests/support/test_keyring.h"
 #include "ui/controls/tests/bound_control_test.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tests/controls_test_support.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -68,7 +70,8 @@ protected:
         m_account = new PdCcTextCtrl(m_panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(100, -1), 0,
                                      wxDefaultValidator, m_row.account);
         m_password = new PdCcPasswordCtrl();
-        ASSERT_TRUE(m_password->Create(m_panel, wxID_ANY, wxDefaultPosition, wxSize(300, -1), m_row.password));
+        ASSERT_TRUE(m_password->Create(m_panel, wxID_ANY, wxDefaultPosition, wxSize(300, -1), wxNO_BORDER,
+                                       m_row.password));
         m_button = new CountingKeyChainButton();
         ASSERT_TRUE(m_button->Create(m_panel, wxID_ANY, wxBitmapBundle(), wxDefaultPosition, wxSize(64, 40), 0,
                                      wxDefaultValidator, m_row.button));
@@ -292,6 +295,58 @@ TEST_F(KeyChainButtonUnavailableTest, AnUnreachableKeychainShowsAsNotFoundAndDis
     EXPECT_EQ(m_button->GetStatus(), PdCcKeyChainButton::KeyChainNotFound);
     EXPECT_TRUE(Shows(L"KEYCHAIN_IMG_NOTFOUND"));
     EXPECT_FALSE(m_button->IsEnabled());
+}
+
+// With the keychain on, a keyring that cannot take the password is the button's failure, shown at
+// once: a desktop without a default keyring (PD_TEST_KEYRING=missing) and, in a run of its own,
+// the test keyring locked. Neither the lookup nor the click waits for a prompt.
+class KeyChainButtonKeyringTest : public KeyChainButtonTestBase {
+protected:
+    void ClickToStoreFails()
+    {
+        UseKeyChain(true);
+        BindButton();
+        TypeAccount("grace");
+        TypePassword("gracepw1", "gracepw1");
+        if (m_button->GetStatus() == PdCcKeyChainButton::KeyChainCanStore) {
+            const auto start = std::chrono::steady_clock::now();
+            Click();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+            EXPECT_EQ(m_button->GetStatus(), PdCcKeyChainButton::KeyChainStoreFailed);
+        } else {
+            EXPECT_EQ(m_button->GetStatus(), PdCcKeyChainButton::KeyChainNotFound);
+        }
+        EXPECT_TRUE(Shows(L"KEYCHAIN_IMG_NOTFOUND"));
+        EXPECT_FALSE(m_button->IsEnabled());
+    }
+};
+
+class KeyChainButtonMissingKeyringTest : public KeyChainButtonKeyringTest {};
+
+TEST_F(KeyChainButtonMissingKeyringTest, StoringWithoutADefaultKeyringFailsAtOnce)
+{
+    ClickToStoreFails();
+}
+
+class KeyChainButtonLockedKeyringTest : public KeyChainButtonKeyringTest {
+protected:
+    static void SetUpTestSuite() { s_locked = PdLockTestKeyring(); }
+    static std::string s_locked;
+};
+std::string KeyChainButtonLockedKeyringTest::s_locked;
+
+TEST_F(KeyChainButtonLockedKeyringTest, ALockedKeyringIsTheButtonsFailureAndNoPromptIsAwaited)
+{
+    ASSERT_EQ(s_locked, "");
+    UseKeyChain(true);
+    BindButton();
+    TypeAccount("heidi");
+    ASSERT_EQ(m_button->GetStatus(), PdCcKeyChainButton::KeyChainCanQuery);
+    const auto start = std::chrono::steady_clock::now();
+    Click();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(m_button->GetStatus(), PdCcKeyChainButton::KeyChainNotFound);
+    ClickToStoreFails();
 }
 
 }  // namespace

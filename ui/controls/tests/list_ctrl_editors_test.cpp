@@ -16,6 +16,7 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -229,8 +230,37 @@ TEST_F(ListCtrlEditorsTest, ANarrowCellAtTheRightEdgeGetsAHundredPixelEditorEndi
         EXPECT_EQ(placed.width, c.width) << c.column;
         wxRect cell;
         ASSERT_TRUE(m_list->GetItemRect(1, c.column, cell));
-        EXPECT_EQ(placed.y, cell.y) << c.column;
+        EXPECT_GE(placed.y, cell.y) << c.column;
+        EXPECT_LE(placed.GetBottom(), cell.GetBottom()) << c.column;
         m_list->FinishControl(List::eFinishCancel);
+    }
+}
+
+// A text field and a choice are taller than a row at their best height under GTK: an editor lies
+// within its row, covering no neighbour, at its best height when the row has room for it.
+TEST_F(ListCtrlEditorsTest, AnEditorFitsTheRowItEdits)
+{
+    AddColumns({List::eItemEditText, List::eItemChoice}, 110);
+    AddItems(4);
+    FillChoices(m_list);
+    m_list->SetSelectionMode(List::eSelectNone);
+    for (unsigned long column : {0ul, 1ul}) {
+        SCOPED_TRACE(column);
+        if (column == 0)
+            m_list->CreateTextCtrl(1, column);
+        else
+            m_list->CreateChoice(1, column);
+        wxWindow* const editor = m_list->GetEditor();
+        ASSERT_NE(editor, nullptr);
+        wxRect row;
+        ASSERT_TRUE(m_list->GetItemRect(1, column, row));
+        const wxRect placed = editor->GetRect();
+        EXPECT_EQ(placed.x, row.x);
+        EXPECT_GE(placed.y, row.y);
+        EXPECT_LE(placed.GetBottom(), row.GetBottom());
+        EXPECT_EQ(placed.height, std::min(editor->GetBestSize().GetHeight(), row.height));
+        m_list->FinishControl(List::eFinishCancel);
+        Flush();
     }
 }
 

@@ -222,6 +222,29 @@ TEST_F(ListCtrlTest, SetItemTextMakesTheMissingCellsOfTheColumnsDefaultTypes)
     EXPECT_EQ(m_list->GetItemType(1, 2), List::eItemChoice) << "a tree node is no default";
 }
 
+// Inserting puts the text, an empty one too, into the first column of kind 0: a column whose cells
+// have no type of their own gets a text cell; appending an item without a text makes no cell.
+TEST_F(ListCtrlTest, InsertingMakesTheFirstNormalColumnsCellEvenForAnEmptyText)
+{
+    m_list->AddSeparatorColumn(20);
+    AddColumns({List::eItemNone, List::eItemNone});
+    for (const wxString& text : {wxString(), wxString("named")}) {
+        SCOPED_TRACE(text.utf8_string());
+        const unsigned long item = m_list->InsertItem(0, text, nullptr);
+        ASSERT_EQ(item, 0u);
+        EXPECT_EQ(m_list->GetItemType(item, 1), List::eItemText);
+        EXPECT_EQ(m_list->GetItemText(item, 1), text);
+        EXPECT_EQ(m_list->GetItemType(item, 2), List::eItemNone);
+    }
+    const unsigned long bare = m_list->AddItem(nullptr);
+    EXPECT_EQ(m_list->GetItemType(bare, 1), List::eItemNone);
+    m_list->SetDefaultItemType(1, List::eItemChoice);
+    EXPECT_EQ(m_list->GetItemType(bare, 1), List::eItemChoice) << "no cell was made: its column's default";
+    // A column whose cells have a type keeps it; the text goes into the cell.
+    const unsigned long choice = m_list->InsertItem(m_list->GetItemCount(), wxString(), nullptr);
+    EXPECT_EQ(m_list->GetItemType(choice, 1), List::eItemChoice);
+}
+
 TEST_F(ListCtrlTest, ATreeNodeIsUniquePerItem)
 {
     AddColumns({List::eItemText, List::eItemText, List::eItemText});

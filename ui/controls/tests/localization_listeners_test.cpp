@@ -9,6 +9,7 @@
 #include "tests/support/scoped_language_settings.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/tests/bound_control_test.h"
+#include "ui/widgets/label_measures.h"
 
 #include <gtest/gtest.h>
 #include <wx/panel.h>
@@ -309,8 +310,11 @@ TEST_F(LocalizationListenersTest, ALanguageSwitchRelabelsTheOpenWindowsTwiceWhil
     const auto functor = PdNewMemberListener<LocalizationListener>(&counter, &RelabelCounter::OnLanguage);
     m_app->BindLocalizationListener(functor, false, sc_languageLabel);
     m_frame->Layout();
+    ASSERT_GT(TlLabelTextWidth(label, label->GetFont(), label->GetLabel()), 0);
+    ASSERT_GT(TlLabelMeasuresCount(), 0u);
 
     m_model->SetLanguage(PdLanguage_German);
+    EXPECT_EQ(TlLabelMeasuresCount(), 0u) << "what was measured for the former texts goes";
 
     EXPECT_EQ(m_model->GetCurrentLanguage().Val(), PdLanguage_German);
     EXPECT_EQ(label->GetLabel(), "Deutsch");

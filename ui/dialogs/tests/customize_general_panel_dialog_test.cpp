@@ -1,6 +1,7 @@
 #include "ui/dialogs/customize_general_panel_dialog.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -54,12 +55,9 @@ protected:
         StubPanel::Offers()["PaperPanel"] = {Entry("PaperPanel", 8, false)};
         ASSERT_NE(MakeDialogAsTheApplication(), nullptr);
         m_dialog->Show(true);
-        // The general panel's first sizes arrive late under GTK, each rebuilding the committed rows:
-        // through before a dialog previews anything.
-        for (int i = 0; i < 5; ++i) {
-            wxMilliSleep(20);
-            wxYield();
-        }
+        // The general panel's first sizes arrive late under GTK, each rebuilding the committed rows,
+        // and the other panels are made in idle time: through before a dialog previews anything.
+        ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
         m_previousBell = TlSetRingBell([this] { ++m_bells; });
     }
     void TearDown() override

@@ -6,7 +6,7 @@
 #include <wx/testing.h>
 
 #include "tests/support/gui/screenshot.h"
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/panel_list_ctrl.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"

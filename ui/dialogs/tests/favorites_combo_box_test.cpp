@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 
+#include "app_model/set/set_operation.h"
 #include "app_model/stored/saved_settings_file.h"
 #include "tests/support/temp_folder.h"
 #include "ui/widgets/system_bell.h"

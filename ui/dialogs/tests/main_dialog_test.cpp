@@ -1,5 +1,6 @@
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 
+#include <chrono>
 #include <cstring>
 #include <list>
 #include <string>
@@ -75,7 +76,7 @@ TEST_F(MainDialogTest, ThePanelTableHoldsTheTwentyTwoRowsInTheirDefaultOrder)
     }
 }
 
-TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheLoadAndSaveRow)
+TEST_F(MainDialogListening, CreateMakesNoPanelAndPutsTheStandardButtonsOnTheLoadAndSaveRow)
 {
     MainDialog* dialog = MakeDialog();
     ASSERT_NE(dialog, nullptr);
@@ -83,15 +84,27 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
     EXPECT_EQ(dialog->GetUiContext(), m_app);
     EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
     EXPECT_TRUE(Heard(CoreDataFullRefresh));
+    // Every row stands without panel yet; none was pre-initialised.
+    ASSERT_EQ(dialog->GetPanelRows().size(), 22u);
+    for (const MainDialogPanelData& row : dialog->GetPanelRows())
+        EXPECT_TRUE(row.panel == nullptr && !row.isCreationTried) << row.className;
+    EXPECT_TRUE(StubPanel::Calls().empty());
+    EXPECT_TRUE(dialog->HasPanelsToMake());
 
+    // Whoever walks the rows gets every panel made, each pre-initialised once in the rows' order.
     ASSERT_EQ(dialog->GetPanels().size(), 22u);
+    EXPECT_FALSE(dialog->HasPanelsToMake());
+    std::vector<std::string> preInitialized;
     for (std::size_t i = 0; i < 22; ++i) {
         const MainDialogPanelData& row = dialog->GetPanels()[i];
         EXPECT_EQ(wxString(row.className), wxString(arrPanels[i].className));
         ASSERT_NE(row.panel, nullptr) << row.className;
+        EXPECT_TRUE(row.isCreationTried);
         EXPECT_STREQ(row.panel->GetClassInfo()->GetClassName(), row.className);
         EXPECT_EQ(row.panel->GetMainDialog(), dialog);
         EXPECT_FALSE(row.panel->IsShown());
+        if (wxString(row.className) != "GenericPanel" && wxString(row.className) != "FinishingPanel")
+            preInitialized.push_back(wxString(row.className).utf8_string() + ":PreInitialize");
         ASSERT_NE(row.button, nullptr) << row.className;
         EXPECT_EQ(row.button->GetName(), row.buttonName);
         EXPECT_EQ(row.button->GetSize(), wxSize(72, 80)) << row.className;
@@ -105,10 +118,8 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
         EXPECT_LE(label.GetHeight() + row.button->GetBitmap().GetHeight(), row.button->GetSize().GetHeight())
             << row.className;
     }
-    // Every panel was pre-initialised once (the stubs say so, all but the real general and
-    // finishing panels); none initialised.
-    EXPECT_EQ(CallsWith(":PreInitialize").size(), 20u);
-    EXPECT_EQ(CallsWith(":PreInitialize").size(), StubPanel::Calls().size());
+    // The stubs say so, all but the real general and finishing panels; none was initialised.
+    EXPECT_EQ(StubPanel::Calls(), preInitialized);
     EXPECT_EQ(dialog->FindPanel(""), nullptr);
     EXPECT_EQ(dialog->FindPanel("Paperpanel"), nullptr);
     EXPECT_EQ(dialog->FindPanel("PaperPanel"), &dialog->GetPanels()[4]);
@@ -133,6 +144,74 @@ TEST_F(MainDialogListening, CreateMakesEveryPanelAndPutsTheStandardButtonsOnTheL
     static_cast<PdCcToolsScroller*>(strip)->GetScrollPixelsPerUnit(&unitX, &unitY);
     EXPECT_EQ(unitX, 72);
     EXPECT_EQ(unitY, 0);
+}
+
+// A panel is made the first time something needs it: asked for by its class, its toolbar button,
+// its activation. Each is made once, and its own listeners hear the state it missed.
+TEST_F(MainDialogListening, APanelIsMadeAndPreInitialisedTheFirstTimeItIsNeeded)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    SeamCalls().clear();
+    MainDialogPanelData* paper = dialog->FindPanel("PaperPanel");
+    ASSERT_NE(paper, nullptr);
+    ASSERT_NE(paper->panel, nullptr);
+    EXPECT_EQ(StubPanel::Calls(), std::vector<std::string>{"PaperPanel:PreInitialize"});
+    EXPECT_TRUE(Heard(CoreDataFullRefresh)) << "the panel's listeners hear the state it missed";
+    int made = 0;
+    for (const MainDialogPanelData& row : dialog->GetPanelRows())
+        made += row.panel != nullptr ? 1 : 0;
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(dialog->FindPanel("PaperPanel"), paper);
+    EXPECT_EQ(StubPanel::Calls().size(), 1u) << "made once";
+
+    // A click on a toolbar button makes the panel, then initialises and activates it.
+    StubPanel::Calls().clear();
+    const MainDialogPanelData& cover = dialog->GetPanelRows()[GetPanelIndexByPanelName(dialog->GetPanelRows(), "CoverPanel")];
+    ASSERT_EQ(cover.panel, nullptr);
+    ASSERT_NE(cover.button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, cover.button->GetId());
+    click.SetEventObject(cover.button);
+    cover.button->ProcessWindowEvent(click);
+    EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"CoverPanel:PreInitialize", "CoverPanel:Initialize",
+                                                            "CoverPanel:Activate(true)"}));
+    EXPECT_EQ(dialog->GetCurrentActive(), cover.panel);
+}
+
+// Shown, the dialog makes the panel it opens on; the others follow in idle time once it has been
+// painted, one panel per idle step, in the rows' order.
+TEST_F(MainDialogTest, AfterTheFirstPaintIdleTimeMakesOnePanelPerStep)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ShowPanel("GenericPanel", false, MainDialog::eUser);
+    const auto made = [dialog] {
+        std::vector<std::string> classes;
+        for (const MainDialogPanelData& row : dialog->GetPanelRows())
+            if (row.panel != nullptr)
+                classes.push_back(wxString(row.className).utf8_string());
+        return classes;
+    };
+    dialog->Show(true);
+    EXPECT_EQ(made(), std::vector<std::string>{"LayoutPanel"}) << "only the panel it opens on";
+    EXPECT_EQ(dialog->GetCurrentActive(), Row("LayoutPanel").panel);
+
+    // The first panel made in idle time tells that the dialog has been painted.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (made().size() < 2 && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->Yield(true);
+    ASSERT_GE(made().size(), 2u);
+    EXPECT_EQ(made()[0], "GenericPanel") << "the first row without panel";
+    for (std::size_t step = 0; step < 3; ++step) {
+        const std::size_t before = made().size();
+        EXPECT_TRUE(wxTheApp->ProcessIdle()) << "more panels to make";
+        EXPECT_EQ(made().size(), before + 1);
+    }
+    ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
+    EXPECT_EQ(made().size(), 22u);
+    EXPECT_FALSE(dialog->HasPanelsToMake());
+    EXPECT_EQ(CallsWith(":PreInitialize").size(), 20u);
+    EXPECT_EQ(CallsWith(":Initialize").size(), 1u) << "only the shown panel is initialised";
 }
 
 TEST_F(MainDialogTest, FindSizerForSizerNamesTheSizerThatHoldsTheWantedOne)
@@ -263,8 +342,11 @@ TEST_F(MainDialogTest, CreateNeedsTheStripTheClientAreaAndBothEndButtons)
         EXPECT_FALSE(created) << name;
         EXPECT_FALSE(dialog->IsInitializationFinished()) << name;
         EXPECT_TRUE(StubPanel::Calls().empty()) << name;
+        // Nor does asking for the rows make a panel.
         for (const MainDialogPanelData& row : dialog->GetPanels())
             EXPECT_EQ(row.panel, nullptr) << name;
+        EXPECT_EQ(dialog->FindPanel("LayoutPanel")->panel, nullptr) << name;
+        EXPECT_TRUE(StubPanel::Calls().empty()) << name;
         // It stopped before the standard buttons were set up.
         wxWindow* ok = dialog->FindWindow(wxID_OK);
         ASSERT_NE(ok, nullptr);
@@ -287,6 +369,7 @@ TEST_F(MainDialogListening, AFirstActivationInitialisesOnceAndLaterOnesOnlyActiv
 
     // A click on the toolbar button activates its panel.
     MainDialogPanelData& layout = Row("LayoutPanel");
+    StubPanel::Calls().clear();
     wxCommandEvent click(wxEVT_BUTTON, layout.button->GetId());
     click.SetEventObject(layout.button);
     layout.button->ProcessWindowEvent(click);
@@ -297,9 +380,9 @@ TEST_F(MainDialogListening, AFirstActivationInitialisesOnceAndLaterOnesOnlyActiv
     EXPECT_TRUE(layout.panel->IsShown());
     EXPECT_TRUE(layout.button->IsSelected() && layout.button->IsSelectedStateEnforced());
 
+    MainDialogPanelData& fold = Row("FoldPanel");
     StubPanel::Calls().clear();
     SeamCalls().clear();
-    MainDialogPanelData& fold = Row("FoldPanel");
     ASSERT_TRUE(dialog->ActivatePanel(fold));
     EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"LayoutPanel:Deactivate", "FoldPanel:Initialize",
                                                             "FoldPanel:Activate(true)"}));

@@ -24,7 +24,6 @@
 #include "core/defaults/core_defaults.h"
 #include "tests/support/gui/test_ui_context.h"
 #include "tests/support/temp_folder.h"
-#include "ui/controls/control_library_stand_ins.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/dialogs/paper_extensions_dialog.h"

@@ -178,6 +178,8 @@ TEST_F(AuthenticationDeviceRowsTest, WithoutItsAnchorInASizerThePageBuildsNoRow)
     group->Add(panel->GetAnchorPanel());
 }
 
+// A description of seven or more controls, stored or as the device describes it, builds none,
+// removes the rows of the one before and makes the build fail.
 TEST_F(AuthenticationDeviceRowsTest, SevenControlsBuildNoneAndTheOldRowsGo)
 {
     AuthenticationPanel* panel = MakePanelWith(SixControls());
@@ -188,12 +190,20 @@ TEST_F(AuthenticationDeviceRowsTest, SevenControlsBuildNoneAndTheOldRowsGo)
     VantApiUi seven;
     seven.SetImage(image);
     Manager().SetUi(seven);
-    panel->CreateRelayServerSettings();
+    EXPECT_FALSE(panel->CreateRelayServerSettings());
     EXPECT_TRUE(panel->GetDeviceRows().empty());
     for (unsigned long i = 0; i < 7; ++i) {
         EXPECT_EQ(Row(panel, i), nullptr) << i;
         EXPECT_EQ(Row(panel, i, true), nullptr) << i;
     }
+    EXPECT_FALSE(panel->UpdateAuthenticationServerSettings(false));
+
+    Manager().SetControlList(SixControls(), 9);
+    EXPECT_FALSE(panel->CreateRelayServerSettings());
+    EXPECT_TRUE(panel->GetDeviceRows().empty());
+    Manager().SetControlList(SixControls());
+    EXPECT_TRUE(panel->CreateRelayServerSettings());
+    EXPECT_EQ(panel->GetDeviceRows().size(), 6u);
 }
 
 TEST_F(AuthenticationDeviceRowsTest, ADateAndTimeGetsNoRowButKeepsItsIndex)

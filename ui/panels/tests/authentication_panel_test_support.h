@@ -141,9 +141,9 @@ public:
     int ShowCustomizePanelOrderDialog() override { return m_host.ShowCustomizePanelOrderDialog(); }
     void PrepareForToolbarWheelHandling(wxWindow* window) override { wheelWindows.push_back(window); }
 
-    void Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton)
+    void Add(Base4Panels* panel, PdCcBitmapButton* toolbarButton, const wchar_t* className = nullptr)
     {
-        m_host.Add(panel, toolbarButton);
+        m_host.Add(panel, toolbarButton, className);
         panel->SetMainDialog(this);
     }
     void SetActive(Base4Panels* panel) { m_host.SetActive(panel); }

@@ -359,9 +359,10 @@ TEST_F(ColorManagementPanelTest, AGatherThatAnswersShowsSuccessAndAppliesTheDefa
     EXPECT_EQ(IndicatorState(), TlCcSuccessFailurePanel::State_None);
 }
 
-// A printer that does not answer, or answers the profiles but not the defaults, leaves the job and
-// the defaults as they were: the indicator's failure is the only sign.
-TEST_F(ColorManagementPanelTest, AnUnreachablePrinterOrUnansweredDefaultsOnlyShowFailure)
+// A printer that does not answer leaves the job and the defaults as they were: the indicator's
+// failure is the only sign. The profiles decide the indicator: a printer that answers them but not
+// the defaults shows success, its defaults stay those it supplied before, and the job takes them.
+TEST_F(ColorManagementPanelTest, AnUnreachablePrinterShowsFailureAndTheProfilesDecideTheIndicator)
 {
     const struct {
         const char* what;
@@ -379,8 +380,10 @@ TEST_F(ColorManagementPanelTest, AnUnreachablePrinterOrUnansweredDefaultsOnlySho
         PrinterAnswers(c.profilesAnswer ? std::optional<PdColorProfiles_t>(PrinterProfiles()) : std::nullopt,
                        std::nullopt);
         ClickGather();
-        EXPECT_EQ(IndicatorState(), TlCcSuccessFailurePanel::State_Failure);
-        EXPECT_EQ(m_model->GetCoreData().Member<DtPureBlack>().Val(), PdPureBlack_Off) << "not set to the defaults";
+        EXPECT_EQ(IndicatorState(), c.profilesAnswer ? TlCcSuccessFailurePanel::State_Success
+                                                     : TlCcSuccessFailurePanel::State_Failure);
+        EXPECT_EQ(m_model->GetCoreData().Member<DtPureBlack>().Val(),
+                  c.profilesAnswer ? PdPureBlack_Text : PdPureBlack_Off);
         EXPECT_EQ(m_model->GetColorManagementDefaults().PureBlack.value.Val(), before.PureBlack.value.Val());
         EXPECT_TRUE(HasFlag<DtPureBlack>(*m_model, Flags::FromDevice));
         EXPECT_TRUE(m_panel->GetGatherButton()->IsEnabled());

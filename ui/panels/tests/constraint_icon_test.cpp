@@ -1,4 +1,5 @@
 #include "ui/panels/constraint_icon.h"
+#include "ui/panels/general_panel_features.h"
 
 #include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
@@ -290,12 +291,13 @@ TEST_F(ConstraintIconTest, UserChangeShowsTheIconsOfTheChangedAndTheChangingFeat
         if (record.Member<DtCreep>().Val() == 5)
             record.Member<DtZoom>().SetVal(static_cast<std::uint16_t>(record.Member<DtZoom>().Val() + 1));
     };
+    // The creep's row has no label of its own: the tooltips name only the features that have one.
     Change<DtCreep>(5);
     EXPECT_FALSE(gutter->IsShown());
     EXPECT_TRUE(creep->IsShown());
     EXPECT_TRUE(zoom->IsShown());
-    EXPECT_EQ(ToolTipOnEnter(creep), sc_changedAnother);
-    EXPECT_EQ(ToolTipOnEnter(zoom), sc_changedByOther);
+    EXPECT_EQ(ToolTipOnEnter(creep), wxString(sc_changedAnother) + "\nAlso changed: Zoom");
+    EXPECT_EQ(ToolTipOnEnter(zoom), wxString(sc_changedByOther) + "\nChanged: Zoom");
 
     Change<DtGutter>(7);
     EXPECT_TRUE(gutter->IsShown());
@@ -303,10 +305,67 @@ TEST_F(ConstraintIconTest, UserChangeShowsTheIconsOfTheChangedAndTheChangingFeat
     EXPECT_EQ(ToolTipOnEnter(gutter), sc_changedAnother);
     EXPECT_TRUE(creep->IsShown());
     EXPECT_EQ(creep->GetToolTipKey(), 1831u);
-    EXPECT_EQ(ToolTipOnEnter(creep), sc_changedByOther);
+    EXPECT_EQ(ToolTipOnEnter(creep), wxString(sc_changedByOther) + "\nCaused by the change of: Page Interval");
     EXPECT_FALSE(zoom->IsShown()) << "a feature the change left alone";
     EXPECT_TRUE(zoom->GetTraitFlags().empty() ||
                 zoom->GetTraitFlags().begin()->second == ToBeSet());
+}
+
+// The tooltips name what a rule changed and whose change made it, in the user's language: on the
+// changed feature's icon and on an icon bound to several features, which names only its own.
+TEST_F(ConstraintIconTest, ToolTipsNameTheChangedFeaturesAndTheirCauseInTheLanguage)
+{
+    PdCcConstraintIcon* gutter = Icon(Control({100, 20}, {120, 30}, "gutter"), {Feature<DtGutter>()});
+    PdCcConstraintIcon* zoom = Icon(Control({100, 70}, {120, 30}, "zoom"), {Feature<DtZoom>()});
+    PdCcConstraintIcon* both =
+        Icon(Control({100, 120}, {120, 30}, "both"), {Feature<DtZoom>(), Feature<DtNumCopies>()});
+    ASSERT_TRUE(gutter && zoom && both);
+    // A panel button's icon names the same with its own sentence.
+    PdCcConstraintIcon* button =
+        Icon(Control({100, 170}, {120, 30}, "button"), {Feature<DtZoom>(), Feature<DtNumCopies>()});
+    ASSERT_NE(button, nullptr);
+    struct PanelSentence : PdConstraintIconPreShowFunctor {
+        std::uint64_t GetKey(std::uint64_t, ToBeSet, Other) override { return sc_panelIconTextId; }
+        bool PreShow(bool wouldShow, CoreDataUpdateFlags_t, const PdChangedTraitFlags_t&, Other) override
+        {
+            return wouldShow;
+        }
+    };
+    button->SetPreShowFunctor(TlSharedPointer<PdConstraintIconPreShowFunctor>(new PanelSentence));
+    m_rules = [](PdCoreData& record) {
+        if (record.Member<DtGutter>().Val() == 9) {
+            record.Member<DtZoom>().SetVal(static_cast<std::uint16_t>(record.Member<DtZoom>().Val() + 1));
+            record.Member<DtNumCopies>().SetVal(record.Member<DtNumCopies>().Val() + 1);
+            record.Member<DtHorizontalOverlap>().SetVal(
+                static_cast<DtHorizontalOverlap::CoreData_t>(record.Member<DtHorizontalOverlap>().Val() + 1));
+        }
+    };
+    Change<DtGutter>(9);
+    ASSERT_TRUE(gutter->IsShown() && zoom->IsShown());
+    EXPECT_EQ(ToolTipOnEnter(zoom),
+              wxString(sc_changedByOther) + "\nChanged: Zoom\nCaused by the change of: Page Interval");
+    // Named in record order; the overlap, hidden in the UI state, is not named.
+    ASSERT_FALSE(m_model->GetTargetUiStates().IsShown(Feature<DtHorizontalOverlap>()));
+    const wxString copies = PdGetGeneralPanelFeatureName(*m_model, GeneralPanelFeature_NumCopies);
+    ASSERT_FALSE(copies.empty());
+    const wxString names = GeneralPanelFeature_Zoom < GeneralPanelFeature_NumCopies ? "Zoom, " + copies
+                                                                                     : copies + ", Zoom";
+    EXPECT_EQ(ToolTipOnEnter(gutter).utf8_string(), (wxString(sc_changedAnother) + "\nAlso changed: " + names).utf8_string());
+    EXPECT_EQ(ToolTipOnEnter(both).utf8_string(),
+              (wxString(sc_changedByOther) + "\nChanged: " + names + "\nCaused by the change of: Page Interval")
+                  .utf8_string());
+    EXPECT_EQ(ToolTipOnEnter(button).utf8_string(),
+              ("Some values got automatically changed by another feature.\nChanged: " + names +
+               "\nCaused by the change of: Page Interval")
+                  .utf8_string());
+
+    // A language chosen later: the next pointing shows its words.
+    const PdLanguage_e before = m_model->GetCurrentLanguage().Enum();
+    m_model->SetLanguage(PdLanguage_German);
+    const wxString german = ToolTipOnEnter(zoom);
+    m_model->SetLanguage(before);
+    EXPECT_NE(german.Find(wxString::FromUTF8("Verursacht durch die \xC3\x84nderung von: ")), wxNOT_FOUND) << german;
+    EXPECT_NE(german.Find("Zoom"), wxNOT_FOUND) << german;
 }
 
 TEST_F(ConstraintIconTest, ChangeOfTheFeatureAloneShowsNothing)

@@ -84,13 +84,6 @@ protected:
     // as the main dialog makes it; with a toolbar button in a scrolled strip unless told not to.
     FinishingPanel* Load(bool withButton = true)
     {
-        auto* panel = wxDynamicCast(wxCreateDynamicObject("FinishingPanel"), FinishingPanel);
-        if (panel == nullptr)
-            return nullptr;
-        if (!wxXmlResource::Get()->LoadPanel(panel, m_frame.get(), "FinishingPanel")) {
-            delete panel;
-            return nullptr;
-        }
         auto* column = new wxBoxSizer(wxVERTICAL);
         if (withButton) {
             auto* strip = new TlCcToolsScroller(m_frame.get(), wxID_ANY, wxDefaultPosition, wxSize(-1, 64));
@@ -100,13 +93,13 @@ protected:
             m_button->bitmapsSet = 0;  // the one of its creation
             column->Add(strip, wxSizerFlags(0).Expand());
         }
-        column->Add(panel, wxSizerFlags(1).Expand());
         m_frame->SetSizer(column);
-        m_host->Add(panel, m_button);
-        panel->Hide();
-        panel->PreInitialize();
-        m_panel = panel;
-        return panel;
+        PanelPlacement placement;
+        placement.button = m_button;
+        placement.column = column;
+        placement.hidden = true;
+        m_panel = MakeLayoutPanel<FinishingPanel>(*m_host, "FinishingPanel", false, placement);
+        return m_panel;
     }
     // The first activation as the main dialog makes it, and the notification pass that follows.
     void Activate()

@@ -153,22 +153,11 @@ protected:
     // the main dialog makes it, and the panel the form choices find by name.
     FormsPanel* Load()
     {
-        auto* panel = wxDynamicCast(wxCreateDynamicObject("FormsPanel"), FormsPanel);
-        if (panel == nullptr)
-            return nullptr;
-        if (!wxXmlResource::Get()->LoadPanel(panel, m_frame.get(), "FormsPanel")) {
-            delete panel;
-            return nullptr;
-        }
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(panel, wxSizerFlags(1).Expand());
-        m_frame->SetSizer(column);
-        m_host->Add(panel, nullptr);
-        PdGetTestUiApp()->SetPanelWindow("FormsPanel", panel);
-        panel->Hide();
-        panel->PreInitialize();
-        m_panel = panel;
-        return panel;
+        PanelPlacement placement;
+        placement.hidden = true;
+        placement.placed = [](Base4Panels* panel) { PdGetTestUiApp()->SetPanelWindow("FormsPanel", panel); };
+        m_panel = MakeLayoutPanel<FormsPanel>(*m_host, "FormsPanel", false, placement);
+        return m_panel;
     }
     // The first activation as the main dialog makes it.
     void Activate()

@@ -268,3 +268,35 @@ TEST_F(GeneralPanelRowsTest, AChoiceIsNoWiderThanItsMaximumAndTheScreenshotShows
             EXPECT_LE(window->GetRect().GetRight(), rows.GetWidth()) << id;
     EXPECT_FALSE(PdSaveScreenshot(m_general, "general_panel_two_columns").empty());
 }
+
+// When two columns still do not fit beside the quick print group, the group counts with its least
+// height as measured (its buttons, label and borders), not a constant below it: rows are dropped
+// until the grid fits in the row area, and no row reaches into the group.
+TEST_F(GeneralPanelRowsTest, RowsBesideTheQuickPrintGroupFitWhatTheGroupLeaves)
+{
+    CustomGeneralPanelControlDatas_t list = FinishingRows(sc_eightRows);
+    list.push_back(General(1));
+    // What the group takes of the row height, measured with the group shown.
+    m_general->SetCustomizedFeatureList({General(1)}, true, nullptr);
+    const int group = m_general->GetAvailableRowHeight(false, false) - m_general->GetAvailableRowHeight(true, false);
+    ASSERT_GE(group, m_general->GetQuickPrintGroupLeastHeight());
+    for (const int missing : {1, 10, 40}) {
+        SCOPED_TRACE(missing);
+        // Two columns of four rows are that much too high; they would fit if the group counted
+        // with 150 pixels where it takes about 175.
+        SetAvailableHeight(4 * m_rowHeight - missing + group);
+        m_general->SetCustomizedFeatureList(list, false, nullptr);
+        EXPECT_LT(Placed().size(), 8u);
+        const int available = m_general->GetAvailableRowHeight(true, false);
+        EXPECT_EQ(available, 4 * m_rowHeight - missing);
+        EXPECT_LE(Grid()->GetMinSize().GetHeight(), available);
+        const int quickPrintTop = m_general->GetQuickPrintBox()->GetScreenRect().GetTop();
+        for (const PlacedRow& row : Placed())
+            for (wxWindow* window : RowWindows(row.id))
+                EXPECT_LE(window->GetScreenRect().GetBottom(), quickPrintTop) << row.id;
+    }
+    // With the room two columns need, every row stays.
+    SetAvailableHeight(4 * m_rowHeight + group);
+    m_general->SetCustomizedFeatureList(list, false, nullptr);
+    EXPECT_EQ(Placed().size(), 8u);
+}

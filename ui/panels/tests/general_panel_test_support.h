@@ -35,8 +35,9 @@ protected:
         FinishingPanelTest::TearDown();
     }
 
-    // Both panels made by class name, loaded, hidden and pre-initialised, the general panel's
-    // button first as in the dialog's order; the finishing panel's button hidden when asked.
+    // Both panels made by class name, loaded, hidden and pre-initialised one after the other as
+    // the main dialog makes them, the general panel's button first as in the dialog's order; the
+    // finishing panel's button hidden when asked.
     GenericPanel* LoadPanels(bool finishingButtonShown = true)
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
@@ -44,20 +45,17 @@ protected:
         column->Add(strip, wxSizerFlags(0).Expand());
         m_generalButton = MakeButton(strip, "MAIN_BTN_GENERIC");
         m_finishingButton = MakeButton(strip, "MAIN_BTN_FINISHING");
-        m_general = LoadPanel<GenericPanel>("GenericPanel");
-        m_finishing = LoadPanel<FinishingPanel>("FinishingPanel");
+        m_frame->SetSizer(column);
+        PanelPlacement placement;
+        placement.column = column;
+        placement.hidden = true;
+        placement.button = m_generalButton;
+        m_general = MakeLayoutPanel<GenericPanel>(*m_host, "GenericPanel", false, placement);
+        placement.button = m_finishingButton;
+        m_finishing = MakeLayoutPanel<FinishingPanel>(*m_host, "FinishingPanel", false, placement);
         if (m_general == nullptr || m_finishing == nullptr)
             return nullptr;
         m_panel = m_finishing;
-        column->Add(m_general, wxSizerFlags(1).Expand());
-        column->Add(m_finishing, wxSizerFlags(1).Expand());
-        m_frame->SetSizer(column);
-        m_host->Add(m_general, m_generalButton);
-        m_host->Add(m_finishing, m_finishingButton);
-        for (Base4Panels* panel : {static_cast<Base4Panels*>(m_general), static_cast<Base4Panels*>(m_finishing)}) {
-            panel->Hide();
-            panel->PreInitialize();
-        }
         if (!finishingButtonShown)
             m_finishingButton->Hide();
         return m_general;
@@ -193,18 +191,6 @@ private:
         button->Create(strip, wxID_ANY, wxBitmapBundle(), wxDefaultPosition, wxSize(58, 58), 0, wxDefaultValidator,
                        name);
         return button;
-    }
-    template <class Panel>
-    Panel* LoadPanel(const char* className)
-    {
-        auto* panel = wxDynamicCast(wxCreateDynamicObject(className), Panel);
-        if (panel == nullptr)
-            return nullptr;
-        if (!wxXmlResource::Get()->LoadPanel(panel, m_frame.get(), className)) {
-            delete panel;
-            return nullptr;
-        }
-        return panel;
     }
 
     std::function<void()> m_previousBell;

@@ -501,6 +501,8 @@ protected:
 
 TEST_F(OptionsPanelKeyChainTest, TheSnmpSecretsGoToTheKeychainAndComeBackAtTheNextStart)
 {
+    // Only with the keychain in use: without it the secrets stay in memory.
+    Model().SetKeyChain(1);
     Model().Set<DtSnmpVersion>(PdSnmpVersion_V12);
     Model().Set<DtSnmpV3SecurityLevel>(PdSnmpV3SecurityLevel_AuthPriv);
     OptionsPanel* panel = Panel();

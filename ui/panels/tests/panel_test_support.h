@@ -2,6 +2,7 @@
 // What the panel tests share: the settings application as the program's wxApp, a main dialog
 // that answers a panel's questions from a table of records, and a frame to put panels in.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "tests/support/gui/test_ui_context.h"
 #include "tests/support/temp_folder.h"
 #include "ui/app/resource_setup.h"
-#include "ui/controls/control_library_stand_ins.h"
+#include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/base4panels.h"
 #include "ui/panels/constraint_icon.h"
@@ -196,6 +197,19 @@ inline ::testing::AssertionResult HasRowIcon(wxWindow* panel, wxWindow* control,
     return ::testing::AssertionSuccess();
 }
 
+// Where PanelGuiTest::MakeLayoutPanel puts a panel: its toolbar button (none by default), the
+// column of the frame it joins (by default a column of its own that becomes the frame's sizer),
+// the name of its record in the host (its class name by default), whether it is hidden before its
+// pre-initialisation, as the main dialog keeps a panel until it is first shown, and what the test
+// does with the panel once it is placed, before its pre-initialisation.
+struct PanelPlacement {
+    PdCcBitmapButton* button = nullptr;
+    wxSizer* column = nullptr;
+    const wchar_t* recordName = nullptr;
+    bool hidden = false;
+    std::function<void(Base4Panels* panel)> placed;
+};
+
 // Starts the GUI and gives every test a fresh frame and the application's model at its defaults.
 // A test that changes the working record keeps it (KeepWorkingRecord) to have it put back; every
 // test ends with the main dialog's initialisation unfinished again.
@@ -240,7 +254,7 @@ protected:
     // the frame, handed to `host`, pre-initialised; with `initialize` also initialised and
     // activated the first time. Null, with a test failure, when it cannot be made.
     template <class Panel, class Host>
-    Panel* MakeLayoutPanel(Host& host, const char* className, bool initialize)
+    Panel* MakeLayoutPanel(Host& host, const char* className, bool initialize, const PanelPlacement& placement = {})
     {
         std::unique_ptr<wxObject> made(wxCreateDynamicObject(className));
         auto* panel = wxDynamicCast(made.get(), Panel);
@@ -256,10 +270,18 @@ protected:
         if (!loaded)
             return nullptr;
         made.release();  // the frame owns it now
-        host.Add(panel, nullptr);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(panel, 1, wxEXPAND);
-        m_frame->SetSizer(sizer);
+        host.Add(panel, placement.button, placement.recordName);
+        if (placement.column != nullptr) {
+            placement.column->Add(panel, 1, wxEXPAND);
+        } else {
+            auto* sizer = new wxBoxSizer(wxVERTICAL);
+            sizer->Add(panel, 1, wxEXPAND);
+            m_frame->SetSizer(sizer);
+        }
+        if (placement.hidden)
+            panel->Hide();
+        if (placement.placed)
+            placement.placed(panel);
         panel->PreInitialize();
         if (initialize) {
             panel->Initialize();

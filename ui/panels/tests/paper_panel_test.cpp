@@ -16,9 +16,11 @@
 #include "tests/support/option_setters.h"
 #include "tests/support/test_papers.h"
 #include "tests/support/test_device/device_routing.h"
+#include "tests/support/test_device/fault_routing.h"
 #include "ui/controls/bound_static_text.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/tests/paper_panel_test_support.h"
+#include "ui/toolkit/accessible_texts.h"
 #include "ui/widgets/window_helpers.h"
 
 namespace {
@@ -427,6 +429,9 @@ TEST_F(PaperPanelGatherTest, ProfilesAnsweredBesideFailingMediaShowSuccessAndRef
     EXPECT_EQ(Indicator(panel), TlCcSuccessFailurePanel::State_Failure);
     EXPECT_EQ(CountOf("PaperPanel::UpdatePaperProfilesList"), 0u);
     EXPECT_EQ(CountOf("PaperPanel::UpdateTraySettings"), 0u);
+    // No access to the printer failed: the source answered, but with nothing usable.
+    EXPECT_EQ(panel->FindInPanel<PdCcSuccessFailurePanel>("PAPER_PNL_RESULT")->GetFailureReason(),
+              PdDeviceFailure_e::NotProtocol);
 }
 
 TEST_F(PaperPanelGatherTest, OptionsAloneKeepTheIndicatorAndRebuildTheTrayListOnceWhenTheyCame)
@@ -535,6 +540,45 @@ TEST_F(PaperPanelGatherTest, TheGatherButtonAsksTheLoopbackPrinterForOptionsProf
     const auto at = [&names](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
     EXPECT_LT(at("Communication::GetInstallableOptions"), at("UpdatePaperProfiles"));
     EXPECT_LT(at("UpdatePaperProfiles"), at("UpdateMediaInformation"));
+}
+
+// A gather from a printer whose name does not resolve shows the failure with its reason, as the
+// tooltip and the accessible description; a press again while the printer is skipped says the same
+// at once; the button is enabled again after each.
+TEST_F(PaperPanelGatherTest, AFailedGatherSaysWhyAndGivesTheButtonBack)
+{
+    PdTestDevice* device = PdTestDevice::Get();
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->Reset());
+    PdFaultyDevice faulty(*device, PdDeviceFault::UnresolvableName);
+    std::string error;
+    ASSERT_TRUE(faulty.Start(error)) << error;
+    const wxString host = Model().GetHostData().GetHostName();
+    Model().GetHostData().SetHostName(wxString::FromUTF8(faulty.Host()));
+    m_device.reset();
+    m_seams.LetDeviceAnswer();
+    PaperPanel* panel = MakePanel();
+    ASSERT_NE(panel, nullptr);
+    auto* gather = panel->FindInPanel<wxButton>("PAPER_BTN_GATHER");
+    auto* result = panel->FindInPanel<PdCcSuccessFailurePanel>("PAPER_PNL_RESULT");
+    ASSERT_NE(gather, nullptr);
+    ASSERT_NE(result, nullptr);
+    const wxString reason = m_app->Localize(
+        PdCcSuccessFailurePanel::GetReasonTextId(PdDeviceFailure_e::NameNotFound));
+    EXPECT_EQ(reason, "The host name was not found.");
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        result->SetState(TlCcSuccessFailurePanel::State_None);
+        wxCommandEvent click(wxEVT_BUTTON, gather->GetId());
+        click.SetEventObject(gather);
+        gather->ProcessWindowEvent(click);
+        EXPECT_EQ(Indicator(panel), TlCcSuccessFailurePanel::State_Failure);
+        EXPECT_EQ(result->GetFailureReason(), PdDeviceFailure_e::NameNotFound);
+        EXPECT_EQ(result->GetToolTipText(), reason);
+        EXPECT_EQ(TlGetAccessibleDescription(result), reason);
+        EXPECT_TRUE(gather->IsEnabled());
+    }
+    Model().GetHostData().SetHostName(host);
 }
 
 // ---- Registering custom papers ----

@@ -54,21 +54,10 @@ protected:
     // as the main dialog makes it.
     ScreenPanel* Load()
     {
-        auto* panel = wxDynamicCast(wxCreateDynamicObject("ScreenPanel"), ScreenPanel);
-        if (panel == nullptr)
-            return nullptr;
-        if (!wxXmlResource::Get()->LoadPanel(panel, m_frame.get(), "ScreenPanel")) {
-            delete panel;
-            return nullptr;
-        }
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(panel, wxSizerFlags(1).Expand());
-        m_frame->SetSizer(column);
-        m_host->Add(panel, nullptr);
-        panel->Hide();
-        panel->PreInitialize();
-        m_panel = panel;
-        return panel;
+        PanelPlacement placement;
+        placement.hidden = true;
+        m_panel = MakeLayoutPanel<ScreenPanel>(*m_host, "ScreenPanel", false, placement);
+        return m_panel;
     }
     // The first activation as the main dialog makes it, and the notification pass that follows.
     ScreenPanel* LoadAndActivate()

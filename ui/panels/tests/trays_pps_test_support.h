@@ -118,17 +118,16 @@ protected:
                          "MAIN_BTN_TRAYSPPS");
         strip->SetMinSize(wxSize(-1, 60));
         sizer->Add(strip, 0, wxEXPAND);
-        m_panel = wxDynamicCast(wxCreateDynamicObject("TraysPpsPanel"), TraysPpsPanel);
-        if (m_panel == nullptr)
-            return nullptr;
-        m_host->Add(m_panel, m_button, L"TraysPpsPanel");
-        if (!wxXmlResource::Get()->LoadPanel(m_panel, m_frame.get(), "TraysPpsPanel"))
-            return nullptr;
-        sizer->Add(m_panel, 1, wxEXPAND);
         m_frame->SetSizer(sizer);
         m_frame->SetSize(1100, 460);
-        m_panel->Hide();
-        m_panel->PreInitialize();
+        PanelPlacement placement;
+        placement.button = m_button;
+        placement.column = sizer;
+        placement.recordName = L"TraysPpsPanel";
+        placement.hidden = true;
+        m_panel = MakeLayoutPanel<TraysPpsPanel>(*m_host, "TraysPpsPanel", false, placement);
+        if (m_panel == nullptr)
+            return nullptr;
         m_list = m_panel->GetList();
         m_frame->Show();
         if (activate)

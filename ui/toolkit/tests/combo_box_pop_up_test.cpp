@@ -7,6 +7,9 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/utils.h>
+
+#include <chrono>
 
 #include <vector>
 
@@ -77,6 +80,36 @@ TEST(ComboBoxPopUpTest, AnEntryChosenInThePopUpIsToldFromAPopUpClosedWithoutOne)
     EXPECT_FALSE(PdChooseInOpenPopUp(choice, 0)) << "no pop-up is open";
 }
 
+// Where the open pop-up shows each entry, for a pointer to click on: one place per entry, top to
+// bottom, none while it is closed.
+TEST(ComboBoxPopUpTest, TheOpenPopUpTellsWhereItsEntriesLie)
+{
+    ASSERT_TRUE(StartGui());
+    auto frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    const wxString entries[] = {"one", "two", "three"};
+    auto* choice = new wxChoice(frame.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 3, entries);
+    choice->SetSelection(0);
+    EXPECT_TRUE(TlGetComboBoxPopUpEntries(choice->GetHandle()).empty());
+    ASSERT_TRUE(TlOpenComboBoxPopUp(choice->GetHandle()));
+    std::vector<wxRect> places;
+    // The menu is placed once GTK has mapped it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((places = TlGetComboBoxPopUpEntries(choice->GetHandle())).empty() &&
+           std::chrono::steady_clock::now() < deadline) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    ASSERT_EQ(places.size(), 3u);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_FALSE(places[i].IsEmpty()) << i;
+        if (i > 0)
+            EXPECT_GE(places[i].y, places[i - 1].GetBottom()) << i;
+    }
+    TlCloseComboBoxPopUp(choice->GetHandle());
+    EXPECT_TRUE(TlGetComboBoxPopUpEntries(choice->GetHandle()).empty());
+}
+
 TEST(ComboBoxPopUpTest, ANullViewOrOneThatIsNoComboBoxIsRefused)
 {
     ASSERT_TRUE(StartGui());
@@ -89,6 +122,7 @@ TEST(ComboBoxPopUpTest, ANullViewOrOneThatIsNoComboBoxIsRefused)
         TlCloseComboBoxPopUp(view);
         EXPECT_EQ(TlConnectComboBoxPopUpShown(view, RecordShown, &heard), 0u);
         EXPECT_FALSE(TlWasComboBoxPopUpEntryChosen(view));
+        EXPECT_TRUE(TlGetComboBoxPopUpEntries(view).empty());
         TlDisconnectComboBoxPopUpShown(view, 7);
     }
     EXPECT_TRUE(heard.empty());

@@ -3,6 +3,7 @@
 #include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
+#include <wx/font.h>
 #include <wx/stattext.h>
 
 TEST(TextCells, TextSizeGrowsWithTheText)
@@ -48,11 +49,64 @@ TEST(TextCells, CellSizeOpensTheChosenBounds)
     EXPECT_EQ(neither.y, 20);
 }
 
+// Any window's text layout measures a text in the font given as a static text in that font does,
+// and a static text's cell in the font given is its cell in its own font.
+TEST(TextCells, AWindowMeasuresTextInTheFontGiven)
+{
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    auto* label = new wxStaticText(frame.get(), wxID_ANY, "one two three four five", wxPoint(0, 0), wxSize(60, 20));
+    label->SetSize(60, 20);
+    const wxFont font = label->GetFont();
+    const wxFont larger = font.Scaled(2.0f);
+    for (const char* text : {"Paper", "Paper Paper", "Paper\nPaper"}) {
+        EXPECT_EQ(CocoaGetTextSize(frame.get(), font, text), CocoaGetCellSizeForText(label, text)) << text;
+        EXPECT_GT(CocoaGetTextSize(label, larger, text).x, CocoaGetTextSize(label, font, text).x) << text;
+    }
+    for (const PdCellSizeType_e type : {PdCellSize_Width, PdCellSize_Height, PdCellSize_Both, PdCellSize_Neither})
+        EXPECT_EQ(CocoaGetCellSize(label, type, font), CocoaGetCellSize(label, type)) << type;
+    EXPECT_GT(CocoaGetCellSize(label, PdCellSize_Height, larger).y, CocoaGetCellSize(label, PdCellSize_Height).y);
+    EXPECT_EQ(CocoaGetTextSize(label, wxFont(), "Paper"), wxSize(0, 0));
+}
+
 TEST(TextCells, MissingViewGivesZeroSize)
 {
+    // The stock font needs the display.
+    ASSERT_TRUE(StartGui());
     wxStaticText uncreated;
     EXPECT_EQ(CocoaGetCellSize(&uncreated, PdCellSize_Both), wxSize(0, 0));
     EXPECT_EQ(CocoaGetCellSize(nullptr, PdCellSize_Neither), wxSize(0, 0));
     EXPECT_EQ(CocoaGetCellSizeForText(&uncreated, "text"), wxSize(0, 0));
     EXPECT_EQ(CocoaGetCellSizeForText(nullptr, "text"), wxSize(0, 0));
+    EXPECT_EQ(CocoaGetCellSize(&uncreated, PdCellSize_Both, *wxNORMAL_FONT), wxSize(0, 0));
+    EXPECT_EQ(CocoaGetTextSize(&uncreated, *wxNORMAL_FONT, "text"), wxSize(0, 0));
+    EXPECT_EQ(CocoaGetTextSize(nullptr, *wxNORMAL_FONT, "text"), wxSize(0, 0));
+}
+
+// As GTK draws the label at the control's width: wrapped at words where GTK wraps it, a word wider
+// than the control left whole, and an ellipsized label counted whole.
+TEST(TextCells, TheDrawnLabelSizeIsTheLabelAsGtkLaysItOutAtTheControlsWidth)
+{
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    auto* label = new wxStaticText(frame.get(), wxID_ANY, "Paper Size", wxDefaultPosition, wxDefaultSize,
+                                   wxST_NO_AUTORESIZE);
+    const wxSize oneLine = CocoaGetCellSizeForText(label, "Paper Size");
+    label->SetSize(oneLine.x + 10, 40);
+    EXPECT_EQ(TlGetDrawnLabelSize(label), oneLine);
+
+    // Narrower than the text: two lines, each word whole.
+    const wxSize paper = CocoaGetCellSizeForText(label, "Paper");
+    label->SetSize(paper.x + 2, 40);
+    const wxSize wrapped = TlGetDrawnLabelSize(label);
+    EXPECT_EQ(wrapped.x, paper.x);
+    EXPECT_GT(wrapped.y, oneLine.y);
+    // Narrower than a word: the word sticks out.
+    label->SetSize(12, 160);
+    EXPECT_GE(TlGetDrawnLabelSize(label).x, paper.x);
+
+    auto* ellipsized = new wxStaticText(frame.get(), wxID_ANY, "Paper Size", wxDefaultPosition, wxSize(20, 20),
+                                        wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+    EXPECT_EQ(TlGetDrawnLabelSize(ellipsized).x, oneLine.x);
+    EXPECT_EQ(TlGetDrawnLabelSize(nullptr), wxSize(0, 0));
 }

@@ -163,6 +163,36 @@ TEST_F(PasswordCtrlTest, ATooShortPasswordIsRedAlsoWhileTheRepetitionHasTheFocus
     EXPECT_EQ(control->GetValue(), "") << "too short to count";
 }
 
+// Each red field says why: the password's length against the limit it breaks, the repetition that
+// it differs; a field with nothing wrong shows no such tooltip.
+TEST_F(PasswordCtrlTest, RedFieldsSayWhyInTheirToolTips)
+{
+    const TlFieldProblemTexts_t before =
+        TlSetFieldProblemTexts([](TlFieldProblem_e problem, std::uint64_t limit) {
+            return wxString::Format("problem %d limit %llu", static_cast<int>(problem),
+                                    static_cast<unsigned long long>(limit));
+        });
+    TlCcPasswordCtrl* control = NewControl(4, 6);
+    control->Show(true);
+    ASSERT_TRUE(Focus(control->GetPasswordField()));
+    TypeText(control->GetPasswordField(), "ab");
+    Settle();
+    EXPECT_EQ(control->GetPasswordField()->GetToolTipText(), "problem 2 limit 4");
+    EXPECT_EQ(control->GetRepeatField()->GetToolTipText(), "problem 4 limit 0");
+    TypeText(control->GetPasswordField(), "cd");
+    Settle();
+    EXPECT_EQ(control->GetPasswordField()->GetToolTip(), nullptr);
+    ASSERT_TRUE(Focus(control->GetRepeatField()));
+    TypeText(control->GetRepeatField(), "abcd");
+    Settle();
+    EXPECT_EQ(control->GetRepeatField()->GetToolTip(), nullptr);
+    // Longer than the maximum, as only a text put in from outside the typing can be.
+    control->GetPasswordField()->ChangeValue("abcdefgh");
+    control->UpdateFromSubControl(TlCcPasswordCtrl::PasswordSubCtrlPassword, false);
+    EXPECT_EQ(control->GetPasswordField()->GetToolTipText(), "problem 3 limit 6");
+    TlSetFieldProblemTexts(before);
+}
+
 TEST_F(PasswordCtrlTest, RefusedCharactersVanishFromEitherFieldWithTheBell)
 {
     TlCcPasswordCtrl* control = NewControl(0, 32);
@@ -312,6 +342,8 @@ class MadeByLayout : public TlCcPasswordCtrl {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(MadeByLayout, TlCcPasswordCtrl);
 
+// The control keeps the border the layout gives it (the dialog's password controls carry
+// wxSIMPLE_BORDER), and has none without one.
 TEST_F(PasswordCtrlTest, TheLayoutHandlerMakesTheSubclassAndBuildsIt)
 {
     wxXmlResource::Get()->AddHandler(new wxPanelXmlHandler);  // the resources own their handlers
@@ -320,6 +352,10 @@ TEST_F(PasswordCtrlTest, TheLayoutHandlerMakesTheSubclassAndBuildsIt)
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
   <object class="wxPanel" name="password_probe">
     <object class="TlCcPasswordCtrl" name="PROBE_PW_SECRET" subclass="MadeByLayout">
+      <size>300,-1</size>
+      <style>wxSIMPLE_BORDER</style>
+    </object>
+    <object class="TlCcPasswordCtrl" name="PROBE_PW_PLAIN">
       <size>300,-1</size>
     </object>
   </object>
@@ -334,6 +370,12 @@ TEST_F(PasswordCtrlTest, TheLayoutHandlerMakesTheSubclassAndBuildsIt)
     EXPECT_EQ(control->GetUiState(), TlCcPasswordCtrl::PasswordUiShowPassword);
     EXPECT_EQ(control->GetMinSize().GetWidth(), 100) << "the least width is capped";
     EXPECT_EQ(control->GetPasswordField()->GetMinSize().GetWidth(), 30);
+    EXPECT_EQ(control->GetBorder(), wxBORDER_SIMPLE);
+    EXPECT_NE(control->GetWindowStyleFlag() & wxTAB_TRAVERSAL, 0);
+    auto* plain = dynamic_cast<TlCcPasswordCtrl*>(wxWindow::FindWindowByName("PROBE_PW_PLAIN", panel));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetBorder(), wxBORDER_NONE);
+    EXPECT_EQ(NewControl()->GetBorder(), wxBORDER_NONE);
     EXPECT_TRUE(wxXmlResource::Get()->Unload("password_probe"));
 }
 

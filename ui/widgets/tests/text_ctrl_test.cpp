@@ -230,6 +230,41 @@ TEST_F(TextCtrlTest, BoundsClampEachOtherAndVerifiedSetValueChangesOnlyWithinThe
     EXPECT_TRUE(field->IsValid());
 }
 
+// The words the application gives for a problem, made visible: kind and limit.
+wxString ProblemWords(TlFieldProblem_e problem, std::uint64_t limit)
+{
+    return wxString::Format("problem %d limit %llu", static_cast<int>(problem), static_cast<unsigned long long>(limit));
+}
+
+// A red field's tooltip says why, in the application's words, and its own tooltip comes back
+// once the entry is long enough; a disabled field, and one without the application's words, keep
+// their own.
+TEST_F(TextCtrlTest, ARedFieldsToolTipSaysWhyAndItsOwnComesBack)
+{
+    const TlFieldProblemTexts_t before = TlSetFieldProblemTexts(ProblemWords);
+    TlCcTextCtrl* field = NewField(10);
+    field->SetToolTip("own");
+    field->SetMinLength(3);
+    EXPECT_EQ(field->GetToolTipText(), "problem 1 limit 3");
+    TypeText(field, "ab");
+    EXPECT_EQ(field->GetToolTipText(), "problem 2 limit 3");
+    field->SetToolTip("new own");
+    EXPECT_EQ(field->GetToolTipText(), "problem 2 limit 3") << "set while something is wrong";
+    TypeText(field, "c");
+    EXPECT_EQ(field->GetToolTipText(), "new own");
+    field->ChangeValue("");
+    EXPECT_EQ(field->GetToolTipText(), "problem 1 limit 3");
+    field->UnsetToolTip();
+    field->Enable(false);
+    EXPECT_EQ(field->GetToolTip(), nullptr);
+    field->Enable(true);
+    EXPECT_EQ(field->GetToolTipText(), "problem 1 limit 3");
+    TlSetFieldProblemTexts(nullptr);
+    field->UpdateProblemToolTip();
+    EXPECT_EQ(field->GetToolTip(), nullptr);
+    TlSetFieldProblemTexts(before);
+}
+
 TEST_F(TextCtrlTest, ATooShortFieldIsRedWhileEnabledAndTheLabelFollowsTheField)
 {
     auto* label = new wxStaticText(m_frame.get(), wxID_ANY, "Name");

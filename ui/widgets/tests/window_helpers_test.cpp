@@ -3,6 +3,7 @@
 #include "ui/widgets/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -129,6 +130,55 @@ TEST_F(WindowHelpersTest, SizersShowAndEnableTheirItemsAndLayOutWhenTheyChange)
     EXPECT_FALSE(box->GetStaticBox()->IsThisEnabled());
     TlShowAll(nullptr, true, true);
     TlEnableAll(nullptr, true, true);
+}
+
+// A panel that counts its layouts.
+class CountingPanel : public wxPanel {
+public:
+    explicit CountingPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 100)) {}
+    bool Layout() override
+    {
+        ++layouts;
+        return wxPanel::Layout();
+    }
+    int layouts = 0;
+};
+
+// Asked by many windows of one panel, the panel is laid out once, after the event being handled;
+// a window destroyed before then is left out, and so is its sizer's window when nothing else asked.
+TEST_F(WindowHelpersTest, ALaterLayoutLaysEachContainingWindowOutOnce)
+{
+    wxTheApp->ProcessPendingEvents();
+    auto* rows = new CountingPanel(m_root);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    wxStaticText* texts[4] = {};
+    for (wxStaticText*& text : texts) {
+        text = new wxStaticText(rows, wxID_ANY, "Row");
+        sizer->Add(text);
+    }
+    rows->SetSizer(sizer);
+    auto* alone = new CountingPanel(m_root);
+    auto* aloneSizer = new wxBoxSizer(wxVERTICAL);
+    auto* gone = new wxStaticText(alone, wxID_ANY, "Gone");
+    aloneSizer->Add(gone);
+    alone->SetSizer(aloneSizer);
+
+    for (wxStaticText* text : texts)
+        TlUpdateContainingSizerLater(text);
+    TlUpdateContainingSizerLater(texts[0]);
+    TlUpdateContainingSizerLater(gone);
+    TlUpdateContainingSizerLater(nullptr);
+    texts[3]->SetMinSize(wxSize(-1, 40));
+    gone->Destroy();
+    EXPECT_EQ(rows->layouts, 0) << "not while the event is handled";
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(rows->layouts, 1);
+    EXPECT_EQ(alone->layouts, 0);
+    EXPECT_EQ(texts[3]->GetSize().GetHeight(), 40) << "laid out with what changed since it was asked";
+
+    TlUpdateContainingSizerLater(texts[1]);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(rows->layouts, 2) << "a later round lays out again";
 }
 
 TEST_F(WindowHelpersTest, MapsPositionsAndClientRectsBetweenWindows)

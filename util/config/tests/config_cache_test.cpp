@@ -203,6 +203,13 @@ TEST_F(ConfigCacheTest, AGroupNameThatWouldBreakTheFileIsRefused)
         {L"/Queue\x7F", false},
         {L"/Queue\u0085", false},
         {longest + L"q", false},
+        {L"/.", false},
+        {L"/..", false},
+        {L"/Printers/..", false},
+        {L"/Printers/./Queue", false},
+        {L"/...", true},
+        {L"/.Queue", true},
+        {L"/Queue..", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.root.utf8_string());
@@ -223,6 +230,50 @@ TEST_F(ConfigCacheTest, AGroupNameThatWouldBreakTheFileIsRefused)
         EXPECT_EQ(contents.find("Key=9\n[Other"), std::string::npos) << contents;
         EXPECT_EQ(contents.find("[Queue\\\n"), std::string::npos) << contents;
     }
+}
+
+// A queue named "." or ".." would be the top level or the group above to the file: such a group
+// is refused, so that it neither reads nor changes the values of the groups it would stand for.
+TEST_F(ConfigCacheTest, AGroupNamedAsAPathStepSharesNoValues)
+{
+    {
+        const TlSharedPointer<TlConfig> top =
+            TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/");
+        top->Write(1L, L"InstallableOptions");
+        top->Write(2L, L"/Printers/Key");
+    }
+    for (const wchar_t* root : {L"/.", L"/..", L"/Printers/.", L"/Printers/..", L"/Printers/Office/.."}) {
+        SCOPED_TRACE(wxString(root).utf8_string());
+        const TlSharedPointer<TlConfig> config =
+            TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, root);
+        EXPECT_EQ(config->GetConfigPtr(), nullptr);
+        EXPECT_FALSE(config->Exists(L"InstallableOptions"));
+        EXPECT_EQ(config->Read(0L, L"InstallableOptions"), 0);
+        EXPECT_EQ(config->Read(0L, L"Key"), 0);
+        config->Write(9L, L"InstallableOptions");
+        config->Write(9L, L"Key");
+    }
+    const TlSharedPointer<TlConfig> top = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/");
+    EXPECT_EQ(top->Read(0L, L"InstallableOptions"), 1);
+    EXPECT_EQ(top->Read(0L, L"/Printers/Key"), 2);
+}
+
+// A hand-edited file is put right when the store opens it: a repeated group header and a key with
+// the immutable prefix neither keep a removed value nor drop a written one.
+TEST_F(ConfigCacheTest, AHandEditedFileKeepsWhatIsWrittenAndRemoved)
+{
+    const std::string file = m_user + "/App Preferences";
+    ASSERT_EQ(::mkdir(m_user.c_str(), 0777), 0);
+    WriteWholeFile(file, "[Office]\nCount=1\n!Feature0=5\n[Other]\nKey=1\n[Office]\nName0=x\n");
+    {
+        const TlSharedPointer<TlConfig> config =
+            TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/Office");
+        EXPECT_EQ(config->Read(0L, L"Feature0"), 5);
+        EXPECT_EQ(config->Read(wxString(), L"Name0", false), L"x");
+        config->Write(6L, L"Feature0");
+        config->Delete(L"Name0");
+    }
+    EXPECT_EQ(ReadWholeFile(file), "[Office]\nCount=1\nFeature0=6\n[Other]\nKey=1\n");
 }
 
 // A preferences file that is a folder can never be replaced: every write fails, and no temporary

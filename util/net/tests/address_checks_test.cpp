@@ -72,10 +72,14 @@ TEST(AddressChecksTest, ValidIpSixNeedsOneNonZeroWord)
     EXPECT_FALSE(TlIsValidIp4(0));
 }
 
-TEST(AddressChecksTest, ValidMacNeedsOneNonZeroByte)
+TEST(AddressChecksTest, ValidMacIsNeitherAllZeroNorTheBroadcastAddress)
 {
     const unsigned char none[6] = {};
     const unsigned char last[6] = {0, 0, 0, 0, 0, 1};
+    const unsigned char broadcast[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const unsigned char almostBroadcast[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE};
     EXPECT_FALSE(TlIsValidMac(none));
     EXPECT_TRUE(TlIsValidMac(last));
+    EXPECT_FALSE(TlIsValidMac(broadcast));
+    EXPECT_TRUE(TlIsValidMac(almostBroadcast));
 }

@@ -7,6 +7,7 @@
 
 #include "ui/app/resources/embedded_images.h"
 #include "ui/app/resources/generator/pictograms.h"
+#include "ui/app/resources/generator/preview_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +20,9 @@
 
 namespace {
 
+using namespace pd_pictures;
+
 constexpr double sc_pi = 3.14159265358979323846;
-constexpr PdColour sc_clear{0, 0, 0, 0};
-constexpr PdColour sc_white{255, 255, 255, 255};
-constexpr PdColour sc_ink{60, 64, 72, 255};
-constexpr PdColour sc_grey{150, 150, 150, 255};
-constexpr PdColour sc_lightGrey{215, 215, 215, 255};
-constexpr PdColour sc_shadow{0, 0, 0, 60};
 
 // One hue per panel button and per preview group, spread around the colour wheel.
 PdColour Hue(std::size_t index, std::size_t count, double lightness = 0.45)
@@ -45,12 +42,6 @@ PdColour Hue(std::size_t index, std::size_t count, double lightness = 0.45)
     const double m = lightness - c / 2;
     const auto byte = [m](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v + m, 0.0, 1.0) * 255)); };
     return {byte(r), byte(g), byte(b), 255};
-}
-
-PdColour Lighter(PdColour c, double amount)
-{
-    const auto mix = [amount](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v + (255 - v) * amount)); };
-    return {mix(c.r), mix(c.g), mix(c.b), c.a};
 }
 
 // The largest scale (at least 1) at which the text fits the width, 0 when it does not fit at all.
@@ -123,71 +114,6 @@ void Link(PdCanvas& canvas, PdColour colour)
     canvas.FillRing(w * 0.65, h / 2, h * 0.35, h * 0.35 - 1.6, colour);
 }
 
-// A sheet of paper with a shadow, lines of text and the picture's name.
-void Sheet(PdCanvas& canvas, const std::string& name, PdColour accent)
-{
-    const double w = canvas.Width(), h = canvas.Height();
-    canvas.FillRect(3, 3, w, h, sc_shadow);
-    canvas.FillRect(0, 0, w - 3, h - 3, sc_white);
-    canvas.FrameRoundedRect(0, 0, w - 3, h - 3, 0, 1, sc_grey);
-    canvas.FillRect(1, 1, w - 4, std::max(3.0, h * 0.06), accent);
-    const double margin = std::max(4.0, w * 0.1);
-    for (double y = h * 0.18; y < h * 0.6; y += std::max(4.0, h * 0.06))
-        canvas.FillRect(margin, y, w - 3 - margin, y + std::max(1.0, h * 0.015), sc_lightGrey);
-    CentredText(canvas, name, (w - 3) / 2, h * 0.78, static_cast<int>(w - 3 - 4), static_cast<int>(h * 0.3), 3,
-                sc_ink);
-}
-
-// A narrow strip (punch, staple and binding edges): a band with marks along it.
-void Strip(PdCanvas& canvas, PdColour accent)
-{
-    const double w = canvas.Width(), h = canvas.Height();
-    const bool across = w >= h;
-    canvas.FillRoundedRect(0, 0, w, h, std::min(w, h) / 3, Lighter(accent, 0.6));
-    const double length = across ? w : h, thickness = across ? h : w;
-    for (double at = thickness; at + thickness / 2 < length; at += thickness * 2) {
-        if (across)
-            canvas.FillCircle(at, h / 2, thickness / 4, accent);
-        else
-            canvas.FillCircle(w / 2, at, thickness / 4, accent);
-    }
-}
-
-// A small rounded tile with the name, for buttons and states.
-void Tile(PdCanvas& canvas, const std::string& name, PdColour accent)
-{
-    const double w = canvas.Width(), h = canvas.Height();
-    canvas.FillRoundedRect(0.5, 0.5, w - 0.5, h - 0.5, std::min(w, h) / 5, Lighter(accent, 0.75));
-    canvas.FrameRoundedRect(0.5, 0.5, w - 0.5, h - 0.5, std::min(w, h) / 5, 1.2, accent);
-    CentredText(canvas, name, w / 2, h / 2, static_cast<int>(w - 6), static_cast<int>(h - 4), 3, sc_ink);
-}
-
-// A tool-bar panel button: 0 normal, 1 selected, 2 focused.
-void ToolBarButton(PdCanvas& canvas, const std::string& abbreviation, PdColour accent, int look)
-{
-    const double w = canvas.Width(), h = canvas.Height();
-    if (look == 2)
-        canvas.FillRoundedRect(0, 0, w, h, 12, PdColour{70, 130, 230, 110});
-    const PdColour face = look == 1 ? accent : Lighter(accent, 0.35);
-    canvas.FillRoundedRect(4, 4, w - 4, h - 4, 9, face);
-    canvas.FrameRoundedRect(4, 4, w - 4, h - 4, 9, 1.5, look == 1 ? sc_ink : accent);
-    CentredText(canvas, abbreviation, w / 2, h / 2, static_cast<int>(w - 14), static_cast<int>(h - 14), 3, sc_white);
-}
-
-std::string Abbreviate(const std::string& name)
-{
-    std::string letters;
-    for (char c : name)
-        if (c != '_' && letters.size() < 3)
-            letters.push_back(c);
-    return letters;
-}
-
-// The tool bar's panels in button order, as the dialog set holds their pictures.
-const char* const sc_toolBarPanels[sc_dialogToolBarButtonCount] = {
-    "GEN", "LAY", "FIN", "FLD", "PAP", "COV", "PB", "TRY", "TAB", "TST", "COL",
-    "CM",  "ZK",  "SCR", "FRM", "SHF", "MRK", "PP", "WF",  "AUT", "OPT", "ABT"};
-
 PdCanvas DrawDialogImage(std::size_t number)
 {
     const PdEmbeddedImageFile size = PdDialogImageFile(number);
@@ -199,8 +125,8 @@ PdCanvas DrawDialogImage(std::size_t number)
         Chevron(canvas, number < 3, enabled ? blue : sc_grey);
     } else if (number <= 2 + 3 * sc_dialogToolBarButtonCount) {
         const std::size_t panel = (number - 3) / 3;
-        ToolBarButton(canvas, sc_toolBarPanels[panel], Hue(panel, sc_dialogToolBarButtonCount),
-                      static_cast<int>((number - 3) % 3));
+        PdDrawToolBarButton(canvas, static_cast<PdToolBarSymbol_e>(panel), Hue(panel, sc_dialogToolBarButtonCount),
+                            static_cast<int>((number - 3) % 3));
     } else if (number == 71) {
         Refresh(canvas, blue);
     } else if (number == 72) {
@@ -240,38 +166,6 @@ std::string CommonName(const std::vector<std::string>& names)
 constexpr PdColour sc_mark{30, 30, 30, 255};
 constexpr PdColour sc_frontArrow{40, 110, 210, 255};
 constexpr PdColour sc_backArrow{230, 130, 30, 255};
-
-// A blank sheet with a thin frame and a soft shadow.
-void BlankSheet(PdCanvas& canvas, double left, double top, double right, double bottom)
-{
-    canvas.FillRect(left + 3, top + 3, right + 3, bottom + 3, sc_shadow);
-    canvas.FillRect(left, top, right, bottom, sc_white);
-    canvas.FrameRoundedRect(left, top, right, bottom, 0, 1, sc_grey);
-}
-
-// One printed page: a pale block with a heading bar and lines of text.
-void PrintedPage(PdCanvas& canvas, double left, double top, double right, double bottom, PdColour accent)
-{
-    const double w = right - left, h = bottom - top;
-    canvas.FillRect(left, top, right, bottom, Lighter(accent, 0.85));
-    const double margin = std::max(1.0, std::min(w, h) * 0.1);
-    const double line = std::max(1.0, h * 0.05);
-    canvas.FillRect(left + margin, top + margin, right - margin, top + margin + line * 1.6, accent);
-    for (double y = top + margin + line * 3; y + line <= bottom - margin; y += line * 2)
-        canvas.FillRect(left + margin, y, right - margin - (static_cast<int>(y) % 3) * margin, y + line,
-                        Lighter(accent, 0.35));
-}
-
-// A filled arrow from (x0, y0) to its tip (x1, y1).
-void Arrow(PdCanvas& canvas, double x0, double y0, double x1, double y1, double thickness, PdColour colour)
-{
-    const double dx = x1 - x0, dy = y1 - y0, length = std::sqrt(dx * dx + dy * dy);
-    const double ux = dx / length, uy = dy / length, head = thickness * 2.6;
-    const double bx = x1 - ux * head, by = y1 - uy * head;
-    canvas.Line(x0, y0, bx, by, thickness, colour);
-    canvas.FillPolygon({x1, y1, bx - uy * head * 0.7, by + ux * head * 0.7, bx + uy * head * 0.7, by - ux * head * 0.7},
-                       colour);
-}
 
 // "APFT": an arrow of the portrait (P) or landscape (L) sheet, front (F) or back (B), pointing to the
 // top, bottom, left or right. It lies in the margin around the sheet centred on the same canvas;
@@ -387,9 +281,11 @@ void CornerMark(PdCanvas& canvas, const std::string& name)
         canvas.FillRect(0, h - 1, w - 4, h, sc_grey);
         canvas.FillRect(w - 1, 0, w, h - 4, sc_grey);
     } else if (name == "CORNER_OFF") {
-        canvas.FillRect(2, h - 3, w - 5, h - 2, sc_grey);
-        canvas.FillRect(w - 3, 2, w - 2, h - 5, sc_grey);
-        canvas.Line(2, 2, w - 2, h - 2, 1.6, PdColour{200, 40, 40, 255});
+        // No corner marks: where the angle would be, only a faint dotted trace of it.
+        for (double at = 1; at < w - 4; at += 3)
+            canvas.FillRect(at, h - 1, at + 1.5, h, sc_lightGrey);
+        for (double at = 1; at < h - 4; at += 3)
+            canvas.FillRect(w - 1, at, w, at + 1.5, sc_lightGrey);
     } else {  // type 1: an angle short of the corner
         canvas.FillRect(0, h - 1, w - 4, h, sc_mark);
         canvas.FillRect(w - 1, 0, w, h - 4, sc_mark);
@@ -409,6 +305,27 @@ void DrawCutMarkImage(PdCanvas& canvas, const std::string& name, PdColour accent
         CutMarkPages(canvas, name, accent);
     } else {
         CornerMark(canvas, name);
+    }
+}
+
+// The image shift of a perfect-bound cover: the open cover with its spine, the dashed image area,
+// and the spine's content, printed or greyed out where it cannot be shifted.
+void DrawPerfectBindShiftingImage(PdCanvas& canvas, const std::string& name, PdColour accent)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    if (name == "PERFECTBIND") {
+        BlankSheet(canvas, 0, 0, w - 3, h - 3);
+        canvas.FillRect(w / 2 - 16, 1, w / 2 - 15, h - 4, sc_grey);
+        canvas.FillRect(w / 2 + 13, 1, w / 2 + 14, h - 4, sc_grey);
+    } else if (name == "PERFECTBINDLINES") {
+        DashedFrame(canvas, 9, 9, w - 9, h - 9, 4, 1, accent);
+    } else if (name == "CONTENT_SPINE_LINES") {
+        for (double y = 14; y + 8 < h - 10; y += 12)
+            canvas.FillRect(w / 2 - 2.5, y, w / 2 + 2.5, y + 8, Lighter(accent, 0.3));
+    } else {  // CONTENT_SPINE_DISABLED
+        canvas.FillRect(3, 3, w - 3, h - 3, Faded(sc_lightGrey, 0.8));
+        for (double y = 0; y < h + w; y += 7)
+            canvas.Line(3, y, w - 3, y - (w - 6), 1, sc_grey);
     }
 }
 
@@ -451,20 +368,13 @@ PdCanvas DrawPreviewImage(const PdEmbeddedImageObject& object, const std::string
             Star(canvas, PdColour{230, 170, 20, 255});
         else
             Tag(canvas, PdColour{200, 60, 60, 255});
-    } else if (group == "TOOLBAR_IMG_") {
-        const int look = suffix.find("_FOCUS") != std::string::npos ? 2 : suffix.find("_SELECT") != std::string::npos ? 1 : 0;
-        ToolBarButton(canvas, suffix[0] == 'F' && suffix[1] == 'O' ? "FF" : "FIN", accent, look);
+    } else if (group == "PERFECTBINDSHIFTING_IMG_") {
+        DrawPerfectBindShiftingImage(canvas, suffix, accent);
     } else if (group == "PRINTPREVIEW_IMG_" && suffix.size() == 3 && suffix[0] == 'N' && suffix[1] == 'O') {
+        // A page number's digit.
         CentredText(canvas, suffix.substr(2), w / 2.0, h / 2.0, w, h, 5, sc_ink);
-    } else if (std::min(w, h) < 24) {
-        if (std::max(w, h) < 24)
-            Tile(canvas, "", accent);
-        else
-            Strip(canvas, accent);
-    } else if (std::max(w, h) <= 70) {
-        Tile(canvas, Abbreviate(suffix), accent);
     } else {
-        Sheet(canvas, suffix, accent);
+        PdDrawSettingPicture(canvas, group, suffix, accent);
     }
     return canvas;
 }

@@ -65,5 +65,57 @@ void PdCanvas::Fill(double left, double top, double right, double bottom, PdColo
     }
 }
 
+// The drawings the pictures share, in the colours of the set.
+namespace pd_pictures {
+
+constexpr PdColour sc_clear{0, 0, 0, 0};
+constexpr PdColour sc_white{255, 255, 255, 255};
+constexpr PdColour sc_ink{60, 64, 72, 255};
+constexpr PdColour sc_grey{150, 150, 150, 255};
+constexpr PdColour sc_lightGrey{215, 215, 215, 255};
+constexpr PdColour sc_shadow{0, 0, 0, 60};
+constexpr PdColour sc_steel{95, 100, 110, 255};
+constexpr PdColour sc_blue{40, 100, 200, 255};
+constexpr PdColour sc_green{40, 160, 70, 255};
+constexpr PdColour sc_red{200, 40, 40, 255};
+constexpr PdColour sc_amber{240, 180, 20, 255};
+
+// The colour moved `amount` (0 to 1) of the way to white.
+PdColour Lighter(PdColour colour, double amount);
+// The colour with its alpha scaled by `amount`.
+PdColour Faded(PdColour colour, double amount);
+// A blank sheet with a thin frame and a soft shadow.
+void BlankSheet(PdCanvas& canvas, double left, double top, double right, double bottom,
+                PdColour paper = sc_white);
+// One printed page: a pale block with a heading bar and lines of text.
+void PrintedPage(PdCanvas& canvas, double left, double top, double right, double bottom, PdColour accent);
+// Lines of text and a heading bar inside the rectangle, nothing behind them.
+void TextLines(PdCanvas& canvas, double left, double top, double right, double bottom, PdColour colour);
+// A small landscape picture: a sun over two hills, clipped to the rectangle.
+void Landscape(PdCanvas& canvas, double left, double top, double right, double bottom, PdColour accent);
+// A filled arrow from (x0, y0) to its tip (x1, y1).
+void Arrow(PdCanvas& canvas, double x0, double y0, double x1, double y1, double thickness, PdColour colour);
+// Lines through the points, joined round.
+void Polyline(PdCanvas& canvas, const std::vector<double>& xy, double thickness, PdColour colour);
+// A dashed rectangle outline.
+void DashedFrame(PdCanvas& canvas, double left, double top, double right, double bottom, double dash,
+                 double thickness, PdColour colour);
+// A tick, a cross and a plus filling the square of the given size around the centre.
+void Tick(PdCanvas& canvas, double cx, double cy, double size, double thickness, PdColour colour);
+void Cross(PdCanvas& canvas, double cx, double cy, double size, double thickness, PdColour colour);
+void Plus(PdCanvas& canvas, double cx, double cy, double size, double thickness, PdColour colour);
+// A question mark of the given height around the centre.
+void QuestionMark(PdCanvas& canvas, double cx, double cy, double height, double thickness, PdColour colour);
+// A key lying left to right: its bow at the left, its bit at the right.
+void Key(PdCanvas& canvas, double left, double top, double right, double bottom, PdColour colour);
+// A person's head and shoulders.
+void Person(PdCanvas& canvas, double cx, double top, double height, PdColour colour);
+// A printer seen from the front.
+void Printer(PdCanvas& canvas, double left, double top, double right, double bottom, PdColour colour);
+// A gear wheel.
+void Gear(PdCanvas& canvas, double cx, double cy, double radius, PdColour colour, PdColour hole);
+
+}  // namespace pd_pictures
+
 // PNG bytes of the canvas, 8 bits per channel, with or without its alpha channel.
 std::string PdEncodePng(const PdCanvas& canvas, bool withAlpha);

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,26 @@ TEST(EmbeddedImages, TheOutsideZFoldsShareOnePictureAndAnUnknownNameGivesTheNull
     wxLogNull quiet;
     EXPECT_FALSE(TlLoadImage(L"FOLDPREVIEW_IMG_ZBOTTOMOUTSIDE").IsOk());
     EXPECT_FALSE(TlLoadImage(nullptr).IsOk());
+}
+
+// Every picture shows its own setting: no two files of the set draw the same picture (a file drawn
+// from a name it could not tell apart from another's would).
+TEST(EmbeddedImages, EveryPreviewFileDrawsAPictureOfItsOwn)
+{
+    ASSERT_TRUE(StartGui());
+    EnsurePreviewImages();
+    std::vector<wxImage> pictures(sc_previewImageCount);
+    std::vector<std::string> names(sc_previewImageCount);
+    for (const PdEmbeddedImageObject& object : sc_previewImageObjects) {
+        if (pictures[object.file - 1].IsOk())
+            continue;
+        names[object.file - 1] = std::string(sc_previewImageGroups[object.group]) + object.suffix;
+        pictures[object.file - 1] = TlLoadImage(wxString(names[object.file - 1]).wc_str());
+        ASSERT_TRUE(pictures[object.file - 1].IsOk()) << names[object.file - 1];
+    }
+    for (std::size_t a = 0; a < pictures.size(); ++a)
+        for (std::size_t b = a + 1; b < pictures.size(); ++b)
+            EXPECT_FALSE(SamePicture(pictures[a], pictures[b])) << names[a] << " and " << names[b];
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// The least a wxWidgets dialog program does before its window can be used: start the toolkit and
+// show one dialog of the settings dialog's size with a label and OK and Cancel. It reports the
+// monotonic clock of its first paint, of its main loop's first idle time after it and the peak
+// resident memory then, and ends at once; the settings dialog's benchmark compares the settings
+// dialog's start with this one.
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+long long MonotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The process's peak resident memory so far (VmHWM), in kB; 0 when unknown.
+long PeakResidentKilobytes()
+{
+    long peak = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::strncmp(line, "VmHWM:", 6) == 0 && std::sscanf(line + 6, "%ld", &peak) != 1)
+                peak = 0;
+        std::fclose(status);
+    }
+    return peak;
+}
+
+class MinimalDialogApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        auto* dialog = new wxDialog(nullptr, wxID_ANY, "dialog", wxDefaultPosition, wxSize(756, 650));
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxStaticText(dialog, wxID_ANY, "A label"), 1, wxALL, 10);
+        column->Add(dialog->CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+        dialog->SetSizer(column);
+        dialog->Show();
+        return true;
+    }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && m_painted == 0) {
+            m_painted = MonotonicNanoseconds();
+        } else if (event.GetEventType() == wxEVT_IDLE && m_painted != 0) {
+            std::printf("painted %lld idle %lld hwm %ld\n", m_painted, MonotonicNanoseconds(), PeakResidentKilobytes());
+            std::fflush(stdout);
+            _exit(0);  // the start is measured, not the end
+        }
+        return -1;
+    }
+
+private:
+    long long m_painted = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new MinimalDialogApp);  // wxWidgets owns it
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,316 @@
+// The installed driver as IPP clients meet it: a queue of a print scheduler of the test's own made
+// with lpadmin from the installed PPD, printing through the installed filter and the print system's
+// own socket backend to a printer on a loopback port. The print system's IPP conformance tests
+// (the .test files of cups-ipp-utils) run against it with documents of the project's own, and the
+// printer's attributes tell what the driver can do.
+#include "tests/support/loopback_printer.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char sc_queue[] = "X7700";
+// A queue of its own for the jobs whose tickets a case reads, so that no job of the conformance
+// files comes between.
+const char sc_ticketQueue[] = "X7700Tickets";
+
+std::string Installed(const std::string& path)
+{
+    return std::string(PD_INSTALLED_ROOT) + path;
+}
+
+// A one-page PDF of the project's own: a line of text on A4, with its cross-reference table.
+std::string SmallPdf()
+{
+    const std::string content = "BT /F1 24 Tf 72 720 Td (IPP conformance) Tj ET\n";
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const std::size_t table = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        pdf += entry;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+// One test of an ipptool run and how it ended.
+struct IppResult {
+    std::string name;
+    std::string outcome;  // PASS, FAIL or SKIP
+};
+
+// The tests ipptool -t listed, in order.
+std::vector<IppResult> ResultsOf(const std::string& output)
+{
+    static const std::regex line("^    (\\S.*\\S)\\s+\\[(PASS|FAIL|SKIP)\\]\\s*$");
+    std::vector<IppResult> results;
+    std::istringstream lines(output);
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch match;
+        if (std::regex_match(text, match, line))
+            results.push_back({match[1], match[2]});
+    }
+    return results;
+}
+
+class QueueConformance : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!s_printer.Start(s_problem) || !s_ticketPrinter.Start(s_problem))
+            return;
+        s_scheduler = std::make_unique<PdPrivateCupsd>();
+        PdPrivateCupsd::Setup setup;
+        setup.filters = {Installed(PD_CUPS_FILTER_FOLDER "/ps_filter")};
+        // The filter's helper would wake the printer: the recording stand-in takes its place.
+        setup.renamedFilters = {{PD_WOL_TEST_HELPER, "ps_filter_helper"}};
+        // PostScript through pstops, PDF through Ghostscript, text and images to PDF first.
+        setup.systemFilters = {"pstops", "pdftopdf", "pdftops", "texttopdf", "imagetopdf", "gziptoany"};
+        setup.systemBackends = {"socket"};
+        if (!s_scheduler->Start(setup, s_problem)) {
+            s_problem = "the print scheduler did not start: " + s_problem;
+            return;
+        }
+        for (const auto& [queue, printer] : {std::pair<const char*, PdLoopbackPrinter*>{sc_queue, &s_printer},
+                                             {sc_ticketQueue, &s_ticketPrinter}}) {
+            const ProgramRun lpadmin =
+                RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", queue, "-v", printer->DeviceUri(), "-P",
+                            Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
+                           {"PATH=/usr/bin:/bin", "LANG=C"});
+            if (lpadmin.exitCode != 0) {
+                s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+                return;
+            }
+        }
+        s_documents = std::make_unique<TempFolder>();
+        WriteWholeFile(s_documents->Path() + "/page.pdf", SmallPdf());
+    }
+    static void TearDownTestSuite()
+    {
+        s_scheduler.reset();
+        s_printer.Stop();
+        s_ticketPrinter.Stop();
+        s_documents.reset();
+    }
+
+    void SetUp() override { ASSERT_TRUE(s_problem.empty()) << s_problem; }
+
+    static std::string Uri()
+    {
+        return "ipp://127.0.0.1:" + std::to_string(s_scheduler->Port()) + "/printers/" + sc_queue;
+    }
+
+    // ipptool -t with a test file of the print system's and a document.
+    static ProgramRun RunIppTool(const std::string& testFile, const std::string& version, const std::string& document,
+                                 const std::string& format)
+    {
+        return RunProgram({PD_IPPTOOL, "-t", "-I", "-T", "60", "-V", version, "-d", "filetype=" + format, "-f",
+                           document, Uri(), std::string(PD_IPPTOOL_TESTS) + "/" + testFile},
+                          {"PATH=/usr/bin:/bin", "LANG=C", "HOME=" + s_documents->Path()});
+    }
+
+    // The job the ticket queue's printer got for the sample job printed with `options` (IPP job
+    // attributes as lp gives them), whole: ticket and PostScript; empty when none came.
+    static std::string PrintSampleJobWith(const std::string& options)
+    {
+        const PdScopedCupsServer server(s_scheduler->Server());
+        cups_option_t* parsed = nullptr;
+        const int count = cupsParseOptions(options.c_str(), 0, &parsed);
+        const std::size_t index = s_ticketPrinter.JobCount();
+        const int job = cupsPrintFile(sc_ticketQueue, PD_SAMPLE_JOB, "Ticket check", count, parsed);
+        cupsFreeOptions(count, parsed);
+        std::string printed;
+        if (job <= 0 || !s_ticketPrinter.WaitForJob(index, std::chrono::seconds(60), printed))
+            ADD_FAILURE() << options << ": " << cupsLastErrorString() << "\n" << s_scheduler->Log();
+        return printed;
+    }
+
+    static PdLoopbackPrinter s_printer;
+    static PdLoopbackPrinter s_ticketPrinter;
+    static std::unique_ptr<PdPrivateCupsd> s_scheduler;
+    static std::unique_ptr<TempFolder> s_documents;
+    static std::string s_problem;
+};
+
+PdLoopbackPrinter QueueConformance::s_printer;
+PdLoopbackPrinter QueueConformance::s_ticketPrinter;
+std::unique_ptr<PdPrivateCupsd> QueueConformance::s_scheduler;
+std::unique_ptr<TempFolder> QueueConformance::s_documents;
+std::string QueueConformance::s_problem;
+
+// The tests of the print system's files that a queue with a PPD cannot pass, with why (the README
+// lists them): the name of the file, the test's name. None today; a test a file skips (an optional
+// operation the printer does not list) is no failure.
+const std::map<std::pair<std::string, std::string>, std::string> sc_cannotPass = {};
+
+}  // namespace
+
+// Every test of each file passes or is one that a PPD queue cannot pass; each job the files print
+// reaches the printer through the socket backend with the driver's ticket in front.
+TEST_F(QueueConformance, ThePrintSystemsConformanceTestsPass)
+{
+    const std::string postScript = PD_SAMPLE_JOB;
+    const std::string pdf = s_documents->Path() + "/page.pdf";
+    const struct {
+        const char* file;
+        const char* version;
+        std::string document;
+        const char* format;
+    } runs[] = {
+        {"ipp-1.1.test", "1.1", postScript, "application/postscript"},
+        {"ipp-2.0.test", "2.0", pdf, "application/pdf"},
+        {"ipp-2.1.test", "2.1", postScript, "application/postscript"},
+        {"print-job.test", "2.0", pdf, "application/pdf"},
+        {"create-job.test", "2.0", postScript, "application/postscript"},
+        {"validate-job.test", "2.0", pdf, "application/pdf"},
+    };
+    std::set<std::pair<std::string, std::string>> failedAsListed;
+    for (const auto& run : runs) {
+        const ProgramRun ipptool = RunIppTool(run.file, run.version, run.document, run.format);
+        const std::vector<IppResult> results = ResultsOf(ipptool.output);
+        EXPECT_FALSE(results.empty()) << run.file << ":\n" << ipptool.output << ipptool.errors;
+        std::map<std::string, int> outcomes;
+        for (const IppResult& result : results) {
+            ++outcomes[result.outcome];
+            const auto listed = sc_cannotPass.find({run.file, result.name});
+            if (result.outcome == "FAIL" && listed != sc_cannotPass.end())
+                failedAsListed.insert(listed->first);
+            else
+                EXPECT_NE(result.outcome, "FAIL") << run.file << ": " << result.name;
+        }
+        std::printf("ipptool %s: %d passed, %d failed, %d skipped\n", run.file, outcomes["PASS"], outcomes["FAIL"],
+                    outcomes["SKIP"]);
+        if (outcomes["FAIL"] > 0)
+            std::printf("%s\n", ipptool.output.c_str());
+    }
+    // The list stays true: each test on it still fails.
+    for (const auto& [test, why] : sc_cannotPass)
+        EXPECT_TRUE(failedAsListed.count(test)) << test.first << ": " << test.second << " passes now";
+
+    // The files printed jobs; every one reached the printer through the socket backend.
+    std::string job;
+    ASSERT_TRUE(s_printer.WaitForJob(0, std::chrono::seconds(60), job)) << s_scheduler->Log();
+    for (std::size_t index = 0; index < s_printer.JobCount(); ++index) {
+        ASSERT_TRUE(s_printer.WaitForJob(index, std::chrono::seconds(1), job));
+        EXPECT_EQ(job.rfind("\x1b%-12345X@PJL\n", 0), 0u) << index << ": " << job.substr(0, 200);
+        EXPECT_NE(job.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n"), std::string::npos) << index;
+    }
+}
+
+// What the printer's attributes tell IPP clients: both sides, the finishings the driver offers,
+// its media types and trays, and valid names for all its sizes.
+TEST_F(QueueConformance, ThePrintersAttributesTellWhatTheDriverCanDo)
+{
+    http_t* http = httpConnect2("127.0.0.1", s_scheduler->Port(), nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000,
+                                nullptr);
+    ASSERT_NE(http, nullptr);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, Uri().c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    ASSERT_NE(response, nullptr);
+    const auto strings = [response](const char* name) {
+        std::set<std::string> values;
+        if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+            for (int index = 0; index < ippGetCount(attribute); ++index)
+                values.insert(ippGetString(attribute, index, nullptr));
+        }
+        return values;
+    };
+    const auto integers = [response](const char* name) {
+        std::set<int> values;
+        if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+            for (int index = 0; index < ippGetCount(attribute); ++index)
+                values.insert(ippGetInteger(attribute, index));
+        }
+        return values;
+    };
+    EXPECT_EQ(strings("sides-supported"),
+              (std::set<std::string>{"one-sided", "two-sided-long-edge", "two-sided-short-edge"}));
+    // The driver's default: both sides, bound on the long edge.
+    EXPECT_EQ(strings("sides-default"), std::set<std::string>{"two-sided-long-edge"});
+    const std::set<int> finishings = integers("finishings-supported");
+    for (const int value : {IPP_FINISHINGS_NONE, IPP_FINISHINGS_STAPLE, IPP_FINISHINGS_PUNCH, IPP_FINISHINGS_FOLD,
+                            IPP_FINISHINGS_SADDLE_STITCH, IPP_FINISHINGS_TRIM, IPP_FINISHINGS_BIND,
+                            IPP_FINISHINGS_STAPLE_TOP_LEFT, IPP_FINISHINGS_PUNCH_DUAL_LEFT})
+        EXPECT_TRUE(finishings.count(value)) << value;
+    const std::set<std::string> mediaTypes = strings("media-type-supported");
+    for (const char* type : {"stationery", "envelope", "stationery-coated"})
+        EXPECT_TRUE(mediaTypes.count(type)) << type;
+    const std::set<std::string> sources = strings("media-source-supported");
+    for (const char* source : {"auto", "tray-1", "mbt"})
+        EXPECT_TRUE(sources.count(source)) << source;
+    EXPECT_TRUE(strings("output-bin-supported").count("auto"));
+    const std::regex pwgName("^(custom|na|asme|roc|oe|roll|iso|jis|jpn|prc|om)_[a-z0-9][-a-z0-9]*_"
+                             "([1-9][0-9]*(\\.[0-9]*[1-9])?|0\\.[0-9]*[1-9])x([1-9][0-9]*(\\.[0-9]*[1-9])?|"
+                             "0\\.[0-9]*[1-9])(in|mm)$");
+    const std::set<std::string> media = strings("media-supported");
+    EXPECT_GE(media.size(), 24u);
+    for (const std::string& size : media)
+        EXPECT_TRUE(std::regex_match(size, pwgName)) << size;
+    for (const char* size : {"iso_a4_210x297mm", "jis_b5_182x257mm", "na_letter_8.5x11in", "custom_270x390mm_270x390mm"})
+        EXPECT_TRUE(media.count(size)) << size;
+    ippDelete(response);
+    httpClose(http);
+}
+
+// A job without the driver's record takes IPP's standard job attributes as an IPP client or lp
+// gives them, one case each: the attribute in, the ticket's line (or the PostScript's page size)
+// out, through the print system's mapping of the PPD and the filter.
+TEST_F(QueueConformance, IppsJobAttributesReachTheTicket)
+{
+    const struct {
+        const char* options;
+        std::vector<std::string> expected;  // lines of the ticket or the PostScript
+    } cases[] = {
+        {"sides=one-sided", {"@PJL SET DUPLEX=OFF\r\n"}},
+        {"sides=two-sided-long-edge", {"@PJL SET DUPLEX=ON\r\n", "@PJL SET BINDING=LEFT\r\n"}},
+        {"sides=two-sided-short-edge", {"@PJL SET DUPLEX=ON\r\n", "@PJL SET BINDING=TOP\r\n"}},
+        {"finishings=4", {"@PJL SET FINISH=LEFT1POINT\r\n"}},
+        {"finishings=5", {"@PJL SET PUNCH=ON\r\n"}},
+        {"QXStaple=1Staple(Right)", {"@PJL SET FINISH=RIGHT1POINT\r\n"}},
+        {"Duplex=None", {"@PJL SET DUPLEX=OFF\r\n"}},
+        {"media=iso_a5_148x210mm", {"<</PageSize [420 595]>> setpagedevice"}},
+        {"media-type=stationery", {"@PJL SET MEDIATYPE=PAPER\r\n"}},
+        {"copies=2", {"@PJL SET QTY=2\r\n"}},
+    };
+    for (const auto& test : cases) {
+        const std::string printed = PrintSampleJobWith(test.options);
+        const std::string::size_type enter = printed.find("@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+        ASSERT_NE(enter, std::string::npos) << test.options << ": " << printed.substr(0, 200);
+        EXPECT_EQ(printed.rfind("\x1b%-12345X@PJL\n", 0), 0u) << test.options;
+        EXPECT_NE(printed.find("@PJL SET JOBNAME=\"Ticket check\"\r\n"), std::string::npos) << test.options;
+        for (const std::string& line : test.expected)
+            EXPECT_NE(printed.find(line), std::string::npos) << test.options << ": " << line << printed.substr(0, enter);
+    }
+}

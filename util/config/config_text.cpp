@@ -1,0 +1,257 @@
+#include "util/config/config_text.h"
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "util/config/ini_file.h"
+
+namespace {
+
+// What the file reads as white space before a line and after a key.
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The file compares group and key names without regard to the letter case.
+std::string Folded(const std::string& name)
+{
+    std::string folded = name;
+    for (char& c : folded)
+        c = Lower(c);
+    return folded;
+}
+
+// A name as the file reads it: each backslash stands for the character after it.
+std::string Unescaped(const std::string& text)
+{
+    std::string name;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && ++i == text.size())
+            break;
+        name += text[i];
+    }
+    return name;
+}
+
+// The group a header names, as the file resolves its path: names between "/" (empty ones
+// dropped), ".." taking the name before it away; a "." is dropped with the divider after it, so
+// that "a/./b" is the group "a/.b" to the file.
+std::string ResolvedGroup(const std::string& header)
+{
+    const std::string path = "/" + Unescaped(header);
+    std::vector<std::string> names;
+    std::string current;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') {
+            current += path[i];
+            continue;
+        }
+        if (current == ".")
+            continue;
+        if (current == "..") {
+            if (!names.empty())
+                names.pop_back();
+        } else if (!current.empty()) {
+            names.push_back(current);
+        }
+        current.clear();
+    }
+    std::string group;
+    for (const std::string& name : names)
+        group += "/" + Folded(name);
+    return group;
+}
+
+enum LineKind_e { Line_Other, Line_Header, Line_Entry };
+
+struct Line {
+    std::string text;
+    LineKind_e kind = Line_Other;
+    std::string group;  // a header's, resolved and folded
+    std::string key;    // an entry's, folded
+};
+
+// Splits as the file does: "\r\n", "\n" and "\r" each end a line.
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Reads one line as the file does: up to its first zero character, where the file's reading of a
+// line ends. An entry's leading "!" characters are taken off its text (`changed`); an entry left
+// without a name reads as no entry at all and `drop` is set.
+Line ReadLine(const std::string& whole, bool& changed, bool& drop)
+{
+    Line line;
+    line.text = whole;
+    const std::string text = whole.substr(0, whole.find('\0'));
+    std::size_t start = 0;
+    while (start < text.size() && IsSpace(text[start]))
+        ++start;
+    if (start == text.size() || text[start] == ';' || text[start] == '#')
+        return line;
+    if (text[start] == '[') {
+        std::size_t end = start + 1;
+        while (end < text.size() && text[end] != ']') {
+            if (text[end] == '\\')
+                ++end;
+            ++end;
+        }
+        if (end >= text.size())
+            return line;  // no closing bracket: the file skips the line
+        line.kind = Line_Header;
+        line.group = ResolvedGroup(text.substr(start + 1, end - start - 1));
+        return line;
+    }
+    std::size_t equals = start;
+    while (equals < text.size() && text[equals] != '=') {
+        if (text[equals] == '\\')
+            ++equals;
+        ++equals;
+    }
+    if (equals >= text.size())
+        return line;  // no "=": the file skips the line
+    // The immutable prefix, also escaped, is taken off the front of the key.
+    std::size_t keyStart = start;
+    for (;;) {
+        if (keyStart < equals && text[keyStart] == '!')
+            keyStart += 1;
+        else if (keyStart + 1 < equals && text[keyStart] == '\\' && text[keyStart + 1] == '!')
+            keyStart += 2;
+        else
+            break;
+    }
+    if (keyStart != start) {
+        line.text = whole.substr(0, start) + whole.substr(keyStart);
+        changed = true;
+    }
+    std::size_t keyEnd = equals;
+    while (keyEnd > keyStart && IsSpace(text[keyEnd - 1]))
+        --keyEnd;
+    const std::string key = Unescaped(text.substr(keyStart, keyEnd - keyStart));
+    if (key.empty()) {
+        drop = true;
+        return line;
+    }
+    line.kind = Line_Entry;
+    line.key = Folded(key);
+    return line;
+}
+
+struct Section {
+    bool hasHeader = false;
+    std::string header;
+    std::vector<Line> lines;
+};
+
+}  // namespace
+
+bool TlRepairConfigText(std::string& text)
+{
+    // A text in UTF-16 or UTF-32 is not read byte by byte.
+    static const std::string sc_wideMarks[] = {"\xFF\xFE", "\xFE\xFF", std::string("\0\0\xFE\xFF", 4)};
+    for (const std::string& mark : sc_wideMarks)
+        if (text.compare(0, mark.size(), mark) == 0)
+            return false;
+    static const std::string sc_byteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = text.compare(0, sc_byteOrderMark.size(), sc_byteOrderMark) == 0;
+
+    bool changed = false;
+    // The top level (before the first header, and wherever a header names it) is section 0.
+    std::vector<Section> sections(1);
+    std::map<std::string, std::size_t> sectionOfGroup{{std::string(), 0}};
+    std::size_t current = 0;
+    for (const std::string& lineText : SplitLines(marked ? text.substr(sc_byteOrderMark.size()) : text)) {
+        bool drop = false;
+        Line line = ReadLine(lineText, changed, drop);
+        if (drop) {
+            changed = true;
+            continue;
+        }
+        if (line.kind != Line_Header) {
+            sections[current].lines.push_back(std::move(line));
+            continue;
+        }
+        const auto found = sectionOfGroup.find(line.group);
+        if (found != sectionOfGroup.end()) {
+            // A header of a group met before: its lines join that group's.
+            changed = true;
+            current = found->second;
+            continue;
+        }
+        current = sections.size();
+        sectionOfGroup.emplace(line.group, current);
+        Section section;
+        section.hasHeader = true;
+        section.header = std::move(line.text);
+        sections.push_back(std::move(section));
+    }
+
+    // Of a key's lines in one group the last is the value the file reads.
+    for (Section& section : sections) {
+        std::map<std::string, bool> seen;
+        std::vector<Line> kept;
+        for (auto line = section.lines.rbegin(); line != section.lines.rend(); ++line) {
+            if (line->kind == Line_Entry && !seen.emplace(line->key, true).second) {
+                changed = true;
+                continue;
+            }
+            kept.push_back(std::move(*line));
+        }
+        section.lines.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+    }
+    if (!changed)
+        return false;
+
+    std::string repaired = marked ? sc_byteOrderMark : std::string();
+    for (const Section& section : sections) {
+        if (section.hasHeader)
+            repaired.append(section.header).push_back('\n');
+        for (const Line& line : section.lines)
+            repaired.append(line.text).push_back('\n');
+    }
+    text = std::move(repaired);
+    return true;
+}
+
+bool TlRepairConfigFile(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return true;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open())
+        return false;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    if (file.bad())
+        return false;
+    std::string text = contents.str();
+    if (!TlRepairConfigText(text))
+        return true;
+    return TlReplaceFileAtomically(path, text);
+}
