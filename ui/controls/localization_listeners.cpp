@@ -55,10 +55,7 @@ TlSharedPointer<LocalizationListener> PdUiContext::MakeLocalizationChangeFunctor
 
 void PdUiContext::ReLocalizePaperNames(PdUiContext* context, std::uint64_t /*textId*/)
 {
-    // A queue's papers bear the print system's names; the built-in ones, which a start without a
-    // printer and a queue the print system gives no papers of both read, are texts of the language.
-    if (context != nullptr &&
-        (context->GetModel().GetPlixMode() == 2 || context->GetModel().ArePapersBuiltIn()))
+    if (context != nullptr && context->GetModel().GetPlixMode() == 2)
         context->GetModel().UpdatePapers();
 }
 

@@ -98,9 +98,6 @@ public:
         const TlSharedPointer<EventListener> events =
             NewEventListener(this, &PdCcBoundSizeChoice::ApplyUiChangeToCoreData, new Data_t(app, this));
         PdCcSizeChoice::BindToPrinterDriverAndConnectAllEvents(app, trait, own, events);
-        // The papers' names are the built-in texts where the queue gives none: the one functor of
-        // the application reads them again in a new language, and the choices follow the lists.
-        app->BindLocalizationListener(app->MakeLocalizationChangeFunctorForPaperNames(), false, sc_noTextId);
         model.BindSecondary({model.GetCurrentLanguage(), model.GetCurrentMeasureUnit()},
                             PdNewMemberListener<SecondaryCoreDataListener>(this, &PdCcBoundSizeChoice::RedoToolTips,
                                                                            Data_t(app, this)));

@@ -77,8 +77,7 @@ public:
     // The one functor per context that rebuilds the paper lists after a language change; each
     // panel that shows paper names binds it, and it stays while the context lives.
     TlSharedPointer<LocalizationListener> MakeLocalizationChangeFunctorForPaperNames();
-    // In PLIX mode 2 (no printer), and wherever the lists hold the built-in papers, the paper lists
-    // are rebuilt in the new language; else nothing.
+    // In PLIX mode 2 (no printer) the paper lists are rebuilt in the new language; else nothing.
     void ReLocalizePaperNames(PdUiContext* context, std::uint64_t textId);
 
     // ---- Measure units (localization_listeners.cpp) ----

@@ -1,5 +1,6 @@
 #include "ui/app/printer_driver_app.h"
 
+#include "app_model/papers/papers.h"
 #include "app_model/peer_bridge.h"
 #include "core/defaults/core_defaults.h"
 #include "core/localization/localization.h"
@@ -39,11 +40,13 @@
 
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <ostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -844,7 +847,45 @@ TEST_F(LanguageChangeTest, WithoutALocaleForTheLanguageTheTextsSwitchAndTheLocal
     EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), before);
 }
 
-TEST_F(LanguageChangeTest, ThePaperNameFunctorIsOneEntryAndRebuildsTheBuiltInPapersOrThoseOfPlixModeTwo)
+// The built-in papers a start without a printer reads are named in the language: a switch reads
+// them again, in any mode; a list the print system gave keeps its names.
+TEST_F(LanguageChangeTest, TheBuiltInPapersAreReadAgainInTheNewLanguageAndAQueuesPapersStay)
+{
+    // The user's custom papers are read from the fixture's own, empty, preference folders.
+    m_model->InitializePrinterDriverApp(PdAppModel::InitializePrinterDriverAppParameters());
+    ASSERT_TRUE(m_model->GetRealPrinterName().empty());
+    const auto names = [](const std::list<PdPageSizeData>& papers) {
+        std::multiset<std::string> all;
+        for (const PdPageSizeData& paper : papers)
+            all.insert(paper.name);
+        return all;
+    };
+    const auto builtIn = [&names](int language) {
+        std::list<PdPageSizeData> papers;
+        PdGetBuiltInPapers(static_cast<PdLanguage_e>(language), papers);
+        return names(papers);
+    };
+    ASSERT_NE(builtIn(PdLanguage_USEnglish), builtIn(PdLanguage_Japanese));
+
+    m_model->SetLanguage(PdLanguage_USEnglish);
+    m_model->UpdatePapers();
+    EXPECT_EQ(names(m_model->GetPapers()), builtIn(PdLanguage_USEnglish));
+    EXPECT_EQ(names(m_model->GetTrimLinePapers()), builtIn(PdLanguage_USEnglish));
+    ASSERT_TRUE(m_model->ArePapersBuiltIn());
+    m_model->SetLanguage(PdLanguage_Japanese);
+    EXPECT_EQ(names(m_model->GetPapers()), builtIn(PdLanguage_Japanese));
+    EXPECT_EQ(names(m_model->GetTrimLinePapers()), builtIn(PdLanguage_Japanese));
+
+    m_model->UpdatePapers();
+    PdPageSizeData queuePaper;
+    std::snprintf(queuePaper.name, sizeof queuePaper.name, "%s", "Queue paper");
+    m_model->GetNormalPaperList().assign(1, queuePaper);
+    ASSERT_FALSE(m_model->ArePapersBuiltIn());
+    m_model->SetLanguage(PdLanguage_German);
+    EXPECT_EQ(names(m_model->GetNormalPaperList()), std::multiset<std::string>{"Queue paper"});
+}
+
+TEST_F(LanguageChangeTest, ThePaperNameFunctorIsOneEntryAndRebuildsThePapersOnlyInPlixModeTwo)
 {
     const TlSharedPointer<LocalizationListener> functor = m_app->MakeLocalizationChangeFunctorForPaperNames();
     ASSERT_TRUE(functor);
@@ -863,27 +904,18 @@ TEST_F(LanguageChangeTest, ThePaperNameFunctorIsOneEntryAndRebuildsTheBuiltInPap
     m_model->InitializePrinterDriverApp(PdAppModel::InitializePrinterDriverAppParameters());
     ASSERT_TRUE(m_model->GetRealPrinterName().empty());
 
-    // A list the print system gave keeps its names; the built-in papers, named in the language
-    // they were read in, are read again.
     const struct {
         PdAppModel::UiModeFlags_t modes;
-        bool builtIn;
         bool rebuilt;
     } cases[] = {
-        {PdAppModel::UiModeFlags_t(), false, false},
-        {PdAppModel::UiModeFlags_t(), true, true},
-        {PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix), false, true},  // no printer name: mode 2
+        {PdAppModel::UiModeFlags_t(), false},
+        {PdAppModel::UiModeFlags_t(PdAppModel::UiMode_Plix), true},  // no printer name: mode 2
     };
     for (const auto& c : cases) {
         m_model->SetUiModeFlags(c.modes);
-        m_model->UpdatePapers();
-        if (c.builtIn)
-            ASSERT_FALSE(m_model->GetPapers().empty()) << "a start without a printer reads the built-in papers";
-        else
-            m_model->GetNormalPaperList().assign(1, PdPageSizeData());
-        EXPECT_EQ(m_model->ArePapersBuiltIn(), c.builtIn);
+        m_model->GetNormalPaperList().assign(1, PdPageSizeData());
         (*functor)(m_app, 1);
-        EXPECT_EQ(m_model->GetNormalPaperList().empty(), c.rebuilt) << m_app->GetPlixMode() << " " << c.builtIn;
+        EXPECT_EQ(m_model->GetNormalPaperList().empty(), c.rebuilt) << m_app->GetPlixMode();
     }
     m_app->ReLocalizePaperNames(nullptr, 1);
 }
