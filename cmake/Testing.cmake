@@ -11,8 +11,9 @@
 #                     environment (ENV) and the wrapper program (WRAPPER) they need: a pinned locale,
 #                     a first use of a once-only value, a private session bus.
 # SHUFFLED_ONLY keeps the shuffled run alone, for a program whose cases each build whole panels or
-# dialogs: the second run of every case would double CI's longest stage, and a case that needs the
-# one before it fails in the shuffled order just the same (not on every seed, but on many).
+# dialogs, start the settings application or wait out a device's time-outs: the second run of every
+# case would add minutes to CI's longest stage on two cores, and a case that needs the one before
+# it fails in the shuffled order just the same (not on every seed, but on many).
 # SHARDS splits the first two into that many processes each (<name>.shard<i> and
 # <name>.shard<i>.shuffled, GoogleTest's own sharding), for a GUI program whose cases together take
 # longer than one test may: the shards run side by side and each stays within the time limit.

@@ -10,6 +10,7 @@
 #include "core/ppd/print_system_options.h"
 #include "core/record/feature_list.h"
 #include "core/text_table/text_table.h"
+#include "util/text/utf8_converter.h"
 
 #include <cups/cups.h>
 
@@ -24,10 +25,16 @@
 #include <sstream>
 #include <vector>
 
-// The Japanese file keeps the US English texts until the driver's texts are translated.
+// The English file in ISO Latin-1, as PPD files are; the Japanese one in UTF-8, which the printing
+// library keeps as it is for any LanguageVersion, so that a text's bytes in the file are the ones
+// cut to the library's text length. (Shift JIS, which Japanese PPD files used to name, is converted
+// by the library through the system's converters, as JIS X 0213 by this one and as Windows code
+// page 932, which has no "²" for the media weights, by earlier ones.)
 const PdModelPpdFile sc_modelPpdFiles[sc_modelPpdFileCount] = {
-    {"QAVX7700_.ppd", static_cast<PdLanguage_e>(0), "QAVX7700.PPD", static_cast<PdLanguage_e>(0)},
-    {"QAVX7700J.ppd", static_cast<PdLanguage_e>(8), "QAVX770J.PPD", static_cast<PdLanguage_e>(0)},
+    {"QAVX7700_.ppd", PdLanguage_USEnglish, "QAVX7700.PPD", PdLanguage_USEnglish,
+     PdPpdEncoding_e::IsoLatin1},
+    {"QAVX7700J.ppd", PdLanguage_Japanese, "QAVX770J.PPD", PdLanguage_Japanese,
+     PdPpdEncoding_e::Utf8},
 };
 
 // The finishings the printer can do, each as the driver's choices; the staples, punches and
@@ -78,10 +85,11 @@ const std::size_t sc_ippFinishingCount = std::size(sc_ippFinishings);
 namespace {
 
 constexpr PdPdlLanguages::PdlLanguage_e sc_ppd = PdPdlLanguages::PdlLanguage_Ppd;
-// The PPD's longest option keyword, choice name and translation string (in UTF-8, as the printing
-// library keeps it).
+// The PPD's longest option keyword, choice name and translation string, and the longest text of a
+// group (in UTF-8, as the printing library keeps them).
 constexpr std::size_t sc_maxNameLength = 40;
 constexpr std::size_t sc_maxTextBytes = 80;
+constexpr std::size_t sc_maxGroupTextBytes = 39;
 // The printable area keeps this margin on every side, as the sample PPD does; printing to the
 // sheet's edges is the driver's own full-bleed option.
 constexpr double sc_unprintableMarginPoints = 12;
@@ -112,6 +120,8 @@ const LabelRow sc_labelRows[] = {
     {"QXCbSwPrinterName", {"L10N_COLOR_GRP_PRINTEDITEMS"}, {"L10N_LBL_PIPRINTERNAME", 0}},
     {"QXCbSwModelName", {"L10N_COLOR_GRP_PRINTEDITEMS"}, {"L10N_LBL_PIPRINTERNAME", 1}},
     {"QXDateStamp", {"L10N_POSTPROCESSING_GRP_POSTPROCESSING"}, {"L10N_LBL_DATESTAMP"}},
+    // The perfect binding's cover tray beside the covers' own front cover tray.
+    {"QXPerfectBindTray", {"L10N_PERFECTBINDING_GRP_PERFECTBINDING"}, {"L10N_LBL_PERFECTBINDTRAY"}},
     // The print system's names for the driver's own duplex and media type, as the general settings
     // the desktop print dialogs show on their first page.
     {"Duplex", {"L10N_GENERIC_GRP_GENERIC"}, {"L10N_LBL_DUPLEX"}},
@@ -137,6 +147,8 @@ const ChoiceRow sc_choiceRows[] = {
 // A two-state choice without a text of its own reads as off or on.
 const TableText sc_offText{"L10N_OPT_PPSFINISHSTAPLING_OFF"};
 const TableText sc_onText{"L10N_OPT_PPSFINISHSTAPLING_ON"};
+// A row of the table that shows a text out of its panel, qualified.
+const wchar_t sc_qualifiedSampleKey[] = L"L10N_CUSTOMIZED_LBL_WAITMODEPASSWORD";
 
 const char sc_duplex[] = "QXDuplex";
 const char sc_binding[] = "QXBinding";
@@ -202,31 +214,42 @@ const PdEnumChoice* DefinedChoice(const KeywordTexts& texts, const std::string& 
     return nullptr;
 }
 
-std::size_t Utf8Length(wchar_t c)
+// The bytes of a character in UTF-8.
+std::string Utf8Of(wchar_t c)
 {
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    const wchar_t text[2] = {c, L'\0'};
+    char bytes[8];
+    TlUtf8Converter::EncodeToUtf8(bytes, text, sizeof bytes);
+    return bytes;
 }
 
-// A translation string in ISO Latin-1: printable ASCII as it is, the characters that end or open a
-// part of a PPD line and the rest of Latin-1 as hexadecimal substrings, characters beyond Latin-1
-// as a question mark. Cut where the printing library would cut it.
-std::string TranslationOf(const std::wstring& text)
+// A translation string in the file's encoding: printable ASCII as it is, the characters that end or
+// open a part of a PPD line and the other control characters as hexadecimal substrings; in ISO
+// Latin-1 the rest of Latin-1 as hexadecimal substrings too and characters beyond it as a question
+// mark, in UTF-8 every other character as its bytes. Cut where the printing library would cut it,
+// after a whole character: the library cuts bytes, which would leave half a character.
+std::string TranslationOf(const std::wstring& text, PdPpdEncoding_e encoding,
+                          std::size_t maxBytes = sc_maxTextBytes)
 {
     std::string translation;
     std::size_t utf8Bytes = 0;
     for (const wchar_t c : text) {
         if (c == L'\n' || c == L'\r')
             break;
-        const wchar_t kept = c > 0xFF ? L'?' : c;
-        utf8Bytes += Utf8Length(kept);
-        if (utf8Bytes > sc_maxTextBytes)
+        const bool latin1 = encoding == PdPpdEncoding_e::IsoLatin1;
+        const wchar_t kept = latin1 && c > 0xFF ? L'?' : c;
+        const std::string bytes = Utf8Of(kept);
+        utf8Bytes += bytes.size();
+        if (utf8Bytes > maxBytes)
             break;
         if (kept >= 0x20 && kept < 0x7F && kept != L':' && kept != L'<' && kept != L'"') {
             translation += static_cast<char>(kept);
-        } else {
+        } else if (kept < 0x80 || latin1) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "<%02X>", static_cast<unsigned int>(kept));
             translation += hex;
+        } else {
+            translation += bytes;
         }
     }
     // Trailing blanks would be lost to the reader anyway.
@@ -349,8 +372,11 @@ private:
     template <class Value>
     void SizeTable(const char* keyword, const PpdOption& pageSize, Value&& value);
     std::string DefaultOf(const std::string& keyword) const;
+    std::wstring WideText(const TableText& text) const;
+    std::wstring WideText(PdTextId_t id) const;
     std::string Text(const TableText& text) const;
     std::string Text(PdTextId_t id) const;
+    std::string Qualified(const TableText& qualifier, const TableText& label) const;
     std::string LabelOf(const std::string& keyword) const;
     std::string ChoiceTextOf(const std::string& keyword, const std::string& choice) const;
     const PpdOption* Find(const std::string& keyword) const;
@@ -382,19 +408,19 @@ constexpr int sc_optionOrder = 30;
 const char sc_pageSize[] = "PageSize";
 const char sc_pageRegion[] = "PageRegion";
 
-std::string ModelPpdWriter::Text(PdTextId_t id) const
+std::wstring ModelPpdWriter::WideText(PdTextId_t id) const
 {
     if (id == sc_noTextId)
-        return std::string();
+        return std::wstring();
     const unsigned long shown = PdTextTable::GetFeatureInfoLocId(static_cast<unsigned long>(id));
-    return TranslationOf(PdTextTable::LocalizeFeature(m_file.textLanguage, shown));
+    return PdTextTable::LocalizeFeature(m_file.textLanguage, shown);
 }
 
-std::string ModelPpdWriter::Text(const TableText& text) const
+std::wstring ModelPpdWriter::WideText(const TableText& text) const
 {
     const unsigned long id = PdTextTable::FindI18nIdForKey(Widened(text.key).c_str());
     if (id == sc_noTextId)
-        return std::string();
+        return std::wstring();
     std::wstring whole = PdTextTable::LocalizeFeature(m_file.textLanguage, id);
     if (text.part >= 0) {
         std::wstring::size_type from = 0;
@@ -403,10 +429,37 @@ std::string ModelPpdWriter::Text(const TableText& text) const
             from = from == std::wstring::npos ? from : from + 1;
         }
         if (from == std::wstring::npos)
-            return std::string();
+            return std::wstring();
         whole = whole.substr(from, whole.find(L'/', from) - from);
     }
-    return TranslationOf(whole);
+    return whole;
+}
+
+std::string ModelPpdWriter::Text(PdTextId_t id) const
+{
+    return TranslationOf(WideText(id), m_file.encoding);
+}
+
+std::string ModelPpdWriter::Text(const TableText& text) const
+{
+    return TranslationOf(WideText(text), m_file.encoding);
+}
+
+// The table's own texts shown out of their panels put the qualifier in brackets, in the form of the
+// file's language: "(Secure Print) Password", and in Japanese full-width brackets without a blank.
+// The form is read from one such row, so that a column that still holds the US English texts is
+// written as they are. Empty when either part has no text.
+std::string ModelPpdWriter::Qualified(const TableText& qualifier, const TableText& label) const
+{
+    const std::wstring first = WideText(qualifier);
+    const std::wstring second = WideText(label);
+    if (first.empty() || second.empty())
+        return std::string();
+    const std::wstring sample =
+        PdTextTable::LocalizeFeature(m_file.textLanguage, PdTextTable::FindI18nIdForKey(sc_qualifiedSampleKey));
+    const bool fullWidth = sample.rfind(L"\uFF08", 0) == 0;
+    return TranslationOf(fullWidth ? L"\uFF08" + first + L"\uFF09" + second : L"(" + first + L") " + second,
+                         m_file.encoding);
 }
 
 std::string ModelPpdWriter::LabelOf(const std::string& keyword) const
@@ -523,7 +576,7 @@ bool ModelPpdWriter::CollectTexts()
         std::string label = texts == m_texts.end() ? std::string() : Text(texts->second.label);
         for (const LabelRow& row : sc_labelRows) {
             if (option->keyword == row.keyword)
-                label = "(" + Text(row.qualifier) + ") " + Text(row.label);
+                label = Qualified(row.qualifier, row.label);
         }
         m_labels[option->keyword] = label;
         for (const std::string& choice : option->choices) {
@@ -552,7 +605,7 @@ bool ModelPpdWriter::CollectTexts()
     std::map<std::string, std::string> byLabel;
     for (const PpdOption* option : AllOptions()) {
         const std::string& label = m_labels[option->keyword];
-        if (label.empty() || label.find("()") != std::string::npos)
+        if (label.empty())
             return Fail("the option " + option->keyword + " has no label");
         if (!byLabel.emplace(label, option->keyword).second)
             return Fail("the options " + byLabel[label] + " and " + option->keyword + " read \"" + label + "\"");
@@ -589,14 +642,15 @@ bool ModelPpdWriter::CheckFinishings()
 void ModelPpdWriter::Header()
 {
     const char* language = GetPdlCode4Enums(gc_dfLanguage, m_file.language, sc_ppd).first;
-    const std::string model = TranslationOf(PdGetSupportedModels()[0][0]);
+    const std::string model = TranslationOf(PdGetSupportedModels()[0][0], m_file.encoding);
     m_out += "*PPD-Adobe: \"4.3\"\n"
              "*% ORVANTI Dravopress X7700/X7500 RX-310, PostScript.\n"
              "*% Written from the driver's definitions when the driver was built; not edited by hand.\n"
              "*FormatVersion: \"4.3\"\n"
              "*FileVersion: \"" PD_DRIVER_VERSION "\"\n";
     m_out += std::string("*LanguageVersion: ") + (language != nullptr ? language : "English") + "\n";
-    m_out += "*LanguageEncoding: ISOLatin1\n";
+    m_out += std::string("*LanguageEncoding: ") +
+             (m_file.encoding == PdPpdEncoding_e::Utf8 ? "UTF-8" : "ISOLatin1") + "\n";
     m_out += std::string("*PCFileName: \"") + m_file.pcFileName + "\"\n";
     m_out += "*Manufacturer: \"ORVANTI\"\n"
              "*Product: \"(Dravopress X7700)\"\n"
@@ -674,7 +728,9 @@ std::string ModelPpdWriter::Write()
     if (!Collect() || !CollectDefaults() || !CollectTexts() || !CheckFinishings())
         return std::string();
     Header();
-    m_out += "\n*OpenGroup: InstallableOptions/" + Text(TableText{"L10N_OPTIONS_GRP_DEVICE"}) + "\n";
+    m_out += "\n*OpenGroup: InstallableOptions/" +
+             TranslationOf(WideText(TableText{"L10N_OPTIONS_GRP_DEVICE"}), m_file.encoding, sc_maxGroupTextBytes) +
+             "\n";
     Option(m_defaultDuplex, sc_installableOrder, [](const std::string&) { return ""; });
     m_out += "*CloseGroup: InstallableOptions\n";
     // No code of its own: the job ticket and the driver's setup code carry the setting.

@@ -1,8 +1,8 @@
 #pragma once
 // The PPD files of the supported models, written from the driver's definitions when the driver is
 // built: one option per PPD keyword the driver knows, with every choice it can write, the page
-// sizes with their dimensions, the default record's choices as defaults and the US English texts
-// of the built-in text table. Writing the same build twice gives the same bytes.
+// sizes with their dimensions, the default record's choices as defaults and the texts of the
+// built-in text table in the file's language. Writing the same build twice gives the same bytes.
 
 #include "core/definitions/definition_enums.h"
 #include "core/record/core_data.h"
@@ -10,14 +10,19 @@
 #include <cstddef>
 #include <string>
 
-// One PPD file of the supported-model table with the language its LanguageVersion names, and the
-// language of the texts it is written with (US English in both files for now: the texts come from
-// the built-in text table's column of that language).
+// How a file's texts are written, as its LanguageEncoding names it: ISO Latin-1 (characters beyond
+// it as a question mark), or UTF-8, which holds every text of the table.
+enum class PdPpdEncoding_e { IsoLatin1, Utf8 };
+
+// One PPD file of the supported-model table with the language its LanguageVersion names, the
+// language of the texts it is written with (the built-in text table's column of that language)
+// and their encoding.
 struct PdModelPpdFile {
     const char* fileName;
     PdLanguage_e language;
     const char* pcFileName;  // 8.3, for systems that need short names
     PdLanguage_e textLanguage;
+    PdPpdEncoding_e encoding;
 };
 
 constexpr unsigned int sc_modelPpdFileCount = 2;

@@ -1,5 +1,6 @@
-// The whole filter in a real print scheduler: a cupsd of its own on a loopback port, a queue whose
-// PPD is made from the driver's own keywords, and a backend of the test's own that keeps the bytes.
+// The whole filter in a real print scheduler: a cupsd of its own on a loopback port, queues whose
+// PPD is made from the driver's own keywords, one with a backend of the test's own that keeps the
+// bytes and one with the print system's socket backend to a printer on a loopback port.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -16,6 +17,7 @@
 
 #include <cups/cups.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,12 +32,14 @@
 #include "core/record/feature_traits.h"
 #include "filter/tests/filter_test_records.h"
 #include "tests/support/job_settings_comment.h"
+#include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
 #include "util/codecs/base64.h"
 
 namespace {
 
 const char sc_queue[] = "PdEndToEnd";
+const char sc_socketQueue[] = "PdEndToEndSocket";
 const char sc_title[] = "End to end sample";
 
 // The queue's PPD: every keyword the driver knows, the default duplex and the filter line.
@@ -95,29 +99,32 @@ std::size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
-}  // namespace
-
-TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
+// A tab sheet on page 2 and a target paper size, so the ticket, the comments, the page code and
+// the tab dictionary all show the record sent.
+PdCoreData SampleRecord()
 {
-    PdPrivateCupsd scheduler;
-    PdPrivateCupsd::Setup setup;
-    setup.queues = {{sc_queue, "End to end", "pdcapture:/capture", MakePpd(), true}};
-    setup.filters = {PD_PS_FILTER_PATH, PD_PS_FILTER_HELPER_PATH};
-    setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
-    std::string problem;
-    ASSERT_TRUE(scheduler.Start(setup, problem)) << "the print scheduler did not start: " << problem;
-
-    // A tab sheet on page 2 and a target paper size, so the ticket, the comments, the page code and
-    // the tab dictionary all show the record sent.
     PdCoreData record = PdTestRecordWith({PdTestTab(2, 1, 1, "Part\r\nTwo")});
     record.Member<DtTargetPaperSize>().SetVal(PdTargetPaperSize_A4);
+    return record;
+}
+
+// Sends the sample job with its record and two copies to the queue and gives back what the
+// printer got: the capture backend's bytes, or the loopback printer's for the socket queue; empty
+// (with a failure) when nothing arrived.
+std::string PrintSampleJob(const PdPrivateCupsd& scheduler, const char* queue, const PdLoopbackPrinter& printer)
+{
+    const PdCoreData record = SampleRecord();
     cups_option_t* options = nullptr;
     int count = cupsAddOption("copies", "2", 0, &options);
     count = AddRecordPieces(record, count, &options);
 
     http_t* http = httpConnect2("127.0.0.1", scheduler.Port(), nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
-    ASSERT_NE(http, nullptr);
-    const std::string resource = std::string("/printers/") + sc_queue;
+    if (http == nullptr) {
+        cupsFreeOptions(count, options);
+        ADD_FAILURE() << "no connection to the print scheduler";
+        return std::string();
+    }
+    const std::string resource = std::string("/printers/") + queue;
     ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  ("ipp://127.0.0.1:" + std::to_string(scheduler.Port()) + resource).c_str());
@@ -126,17 +133,39 @@ TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/postscript");
     cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
     cupsFreeOptions(count, options);
+    const std::size_t received = printer.JobCount();
     ipp_t* response = cupsDoFileRequest(http, request, resource.c_str(), PD_FILTER_SAMPLES_DIR "/sample_job.ps");
     ipp_attribute_t* jobId = response != nullptr ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
     const int job = jobId != nullptr ? ippGetInteger(jobId, 0) : 0;
     ippDelete(response);
     httpClose(http);
-    ASSERT_GT(job, 0) << cupsLastErrorString() << "\n" << scheduler.Log();
+    if (job <= 0) {
+        ADD_FAILURE() << cupsLastErrorString() << "\n" << scheduler.Log();
+        return std::string();
+    }
 
+    std::string printed;
     PdPrivateCupsd::Capture capture;
-    ASSERT_TRUE(scheduler.WaitForCapture(job, std::chrono::seconds(60), capture)) << "no output captured\n"
-                                                                                  << scheduler.Log();
-    const std::string& out = capture.data;
+    if (std::string(queue) == sc_socketQueue) {
+        if (!printer.WaitForJob(received, std::chrono::seconds(60), printed))
+            ADD_FAILURE() << "the printer got no job\n" << scheduler.Log();
+    } else if (scheduler.WaitForCapture(job, std::chrono::seconds(60), capture)) {
+        printed = capture.data;
+    } else {
+        ADD_FAILURE() << "no output captured\n" << scheduler.Log();
+    }
+    // The whole job reached the printer, and nothing failed after it: a filter that fails at its
+    // end has written everything, but the scheduler aborts the job.
+    std::string reasons;
+    EXPECT_EQ(scheduler.WaitForJobEnd(job, std::chrono::seconds(60), reasons), IPP_JSTATE_COMPLETED)
+        << reasons << "\n" << scheduler.Log();
+    return printed;
+}
+
+// The job as the filter writes it for the sample job's record.
+void ExpectTheSampleJob(const std::string& out)
+{
+    const PdCoreData record = SampleRecord();
 
     // The PJL header with the ticket of this job.
     ASSERT_EQ(out.rfind("\x1b%-12345X@PJL\n", 0), 0u);
@@ -187,5 +216,31 @@ TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
     const std::string closing = "\n\x1b%-12345X";
     ASSERT_GE(out.size(), closing.size());
     EXPECT_EQ(out.substr(out.size() - closing.size()), closing);
+}
+
+}  // namespace
+
+TEST(CupsEndToEnd, SampleJobThroughARealScheduler)
+{
+    PdLoopbackPrinter printer;
+    std::string problem;
+    ASSERT_TRUE(printer.Start(problem)) << problem;
+    PdPrivateCupsd scheduler;
+    PdPrivateCupsd::Setup setup;
+    setup.queues = {{sc_queue, "End to end", "pdcapture:/capture", MakePpd(), true},
+                    {sc_socketQueue, "End to end", printer.DeviceUri(), MakePpd()}};
+    setup.filters = {PD_PS_FILTER_PATH, PD_PS_FILTER_HELPER_PATH};
+    setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
+    setup.systemBackends = {"socket"};
+    ASSERT_TRUE(scheduler.Start(setup, problem)) << "the print scheduler did not start: " << problem;
+
+    // The same job through each queue: what the capture backend keeps is what a printer gets.
+    for (const char* queue : {sc_queue, sc_socketQueue}) {
+        SCOPED_TRACE(queue);
+        const std::string out = PrintSampleJob(scheduler, queue, printer);
+        ASSERT_FALSE(out.empty());
+        ExpectTheSampleJob(out);
+    }
+    EXPECT_EQ(printer.JobCount(), 1u);
     scheduler.Stop();
 }

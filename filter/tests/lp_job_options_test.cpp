@@ -1,9 +1,11 @@
 // Jobs sent with lp, as a user of any Linux client prints, to a queue that a private print
 // scheduler made with lpadmin from the installed PPD: through the print system's own PostScript
-// filter and the installed filter to a backend that keeps what the printer would get. Each case
-// gives an option or attribute of the job and what the printer reads of it: a line of the job
-// ticket, and the setup of the PostScript.
+// filter and the installed filter to a backend that keeps what the printer would get, or through
+// the print system's socket backend to a printer on a loopback port. Each case gives an option or
+// attribute of the job and what the printer reads of it: a line of the job ticket, and the setup
+// of the PostScript.
 #include "core/defaults/core_defaults.h"
+#include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
 #include "util/codecs/base64.h"
@@ -25,6 +27,8 @@
 namespace {
 
 const char sc_queue[] = "X7700";
+// The same PPD with the print system's socket backend to the loopback printer.
+const char sc_socketQueue[] = "X7700Socket";
 const std::string sc_closing = "\n\x1b%-12345X";
 
 std::string Installed(const std::string& path)
@@ -66,43 +70,66 @@ class LpJobOptions : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        if (!s_printer.Start(s_problem))
+            return;
         s_scheduler = std::make_unique<PdPrivateCupsd>();
         PdPrivateCupsd::Setup setup;
         setup.filters = {Installed(PD_CUPS_FILTER_FOLDER "/ps_filter"), PD_PSTOPS};
         // The filter's helper would wake the printer: the recording stand-in takes its place.
         setup.renamedFilters = {{PD_WOL_TEST_HELPER, "ps_filter_helper"}};
         setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
+        setup.systemBackends = {"socket"};
         if (!s_scheduler->Start(setup, s_problem)) {
             s_problem = "the print scheduler did not start: " + s_problem;
             return;
         }
-        const ProgramRun lpadmin =
-            RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", sc_queue, "-v", "pdcapture:/capture", "-P",
-                        Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
-                       {"PATH=/usr/bin:/bin", "LANG=C"});
-        if (lpadmin.exitCode != 0)
-            s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+        for (const auto& [queue, device] : {std::pair<std::string, std::string>{sc_queue, "pdcapture:/capture"},
+                                            {sc_socketQueue, s_printer.DeviceUri()}}) {
+            const ProgramRun lpadmin =
+                RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", queue, "-v", device, "-P",
+                            Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
+                           {"PATH=/usr/bin:/bin", "LANG=C"});
+            if (lpadmin.exitCode != 0) {
+                s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+                return;
+            }
+        }
     }
-    static void TearDownTestSuite() { s_scheduler.reset(); }
+    static void TearDownTestSuite()
+    {
+        s_scheduler.reset();
+        s_printer.Stop();
+    }
 
     void SetUp() override { ASSERT_TRUE(s_problem.empty()) << s_problem; }
 
-    // Sends the sample job with the arguments and waits for what the printer gets.
-    static Job Print(const std::vector<std::string>& arguments)
+    // Sends the sample job with the arguments to the queue and waits for what the printer gets: the
+    // capture backend's bytes, or the loopback printer's for the socket queue.
+    static Job Print(const std::vector<std::string>& arguments, const std::string& queue = sc_queue)
     {
         Job job;
-        std::vector<std::string> command{PD_LP, "-h", s_scheduler->Server(), "-d", sc_queue, "-t", "Lp case"};
+        const std::size_t received = s_printer.JobCount();
+        std::vector<std::string> command{PD_LP, "-h", s_scheduler->Server(), "-d", queue, "-t", "Lp case"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         command.push_back(PD_SAMPLE_JOB);
         const ProgramRun lp = RunProgram(command, {"PATH=/usr/bin:/bin", "LANG=C"});
-        const std::string::size_type at = lp.output.find(std::string("request id is ") + sc_queue + "-");
+        const std::string::size_type at = lp.output.find("request id is " + queue + "-");
         if (lp.exitCode != 0 || at == std::string::npos) {
             job.problem = "lp failed: " + lp.output + lp.errors;
             return job;
         }
-        job.id = std::atoi(lp.output.c_str() + at + 15 + std::char_traits<char>::length(sc_queue));
-        if (!s_scheduler->WaitForCapture(job.id, std::chrono::seconds(60), job.capture)) {
-            job.problem = "no job " + std::to_string(job.id) + " reached the backend\n" + s_scheduler->Log();
+        job.id = std::atoi(lp.output.c_str() + at + 15 + queue.size());
+        const bool arrived = queue == sc_socketQueue
+                                 ? s_printer.WaitForJob(received, std::chrono::seconds(60), job.capture.data)
+                                 : s_scheduler->WaitForCapture(job.id, std::chrono::seconds(60), job.capture);
+        if (!arrived) {
+            job.problem = "no job " + std::to_string(job.id) + " reached the printer\n" + s_scheduler->Log();
+            return job;
+        }
+        // A filter that fails at its end has written the whole job, but the scheduler aborts it.
+        std::string reasons;
+        if (s_scheduler->WaitForJobEnd(job.id, std::chrono::seconds(60), reasons) != IPP_JSTATE_COMPLETED) {
+            job.problem = "job " + std::to_string(job.id) + " did not complete (" + reasons + ")\n" + s_scheduler->Log();
             return job;
         }
         const std::string& data = job.capture.data;
@@ -116,10 +143,12 @@ protected:
         return job;
     }
 
+    static PdLoopbackPrinter s_printer;
     static std::unique_ptr<PdPrivateCupsd> s_scheduler;
     static std::string s_problem;
 };
 
+PdLoopbackPrinter LpJobOptions::s_printer;
 std::unique_ptr<PdPrivateCupsd> LpJobOptions::s_scheduler;
 std::string LpJobOptions::s_problem;
 
@@ -189,6 +218,25 @@ TEST_F(LpJobOptions, EachOptionAndAttributeReachesTheTicket)
         ASSERT_GE(job.postScript.size(), sc_closing.size());
         EXPECT_EQ(job.postScript.substr(job.postScript.size() - sc_closing.size() - 6), "%%EOF\n" + sc_closing) << name;
     }
+}
+
+// A printer behind the print system's own socket backend gets the job as the capture backend
+// keeps it: the option's ticket line once, the user, and nothing after the closing.
+TEST_F(LpJobOptions, AJobReachesAPrinterThroughTheSocketBackend)
+{
+    const std::vector<std::string> arguments{"-o", "QXStaple=1Staple(Left)", "-o", "sides=one-sided"};
+    const Job job = Print(arguments, sc_socketQueue);
+    ASSERT_TRUE(job.problem.empty()) << job.problem;
+    EXPECT_EQ(s_printer.JobCount(), 1u);
+    for (const char* line : {"@PJL SET FINISH=LEFT1POINT\r\n", "@PJL SET DUPLEX=OFF\r\n"})
+        EXPECT_EQ(Count(job.ticket, line), 1u) << line << job.ticket;
+    EXPECT_EQ(Count(job.ticket, std::string("@PJL SET USERNAME=\"") + cupsUser() + "\"\r\n"), 1u) << job.ticket;
+    ASSERT_GE(job.postScript.size(), sc_closing.size());
+    EXPECT_EQ(job.postScript.substr(job.postScript.size() - sc_closing.size() - 6), "%%EOF\n" + sc_closing);
+
+    const Job captured = Print(arguments);
+    ASSERT_TRUE(captured.problem.empty()) << captured.problem;
+    EXPECT_EQ(job.ticket, captured.ticket);
 }
 
 // Copies once: the ticket asks for two and the PostScript for none of its own; or, where the print

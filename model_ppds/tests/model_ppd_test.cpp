@@ -11,6 +11,8 @@
 #include "core/ppd/ppd_option_codes.h"
 #include "core/text_table/text_table.h"
 #include "filter/job_option_mapping.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/program_run.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_locales.h"
@@ -96,24 +98,97 @@ TEST(ModelPpd, TheFilesAreTheSameBytesUnderAnyLocale)
     EXPECT_NE(std::system((std::string(PD_MODEL_PPD_GENERATOR) + " 2>/dev/null").c_str()), 0);
 }
 
-// The files are the ones the supported-model table names, and differ only where their language does.
-TEST(ModelPpd, TheTwoFilesDifferInTheirLanguageAlone)
+namespace {
+
+// A file's lines without their texts: the translation string after a keyword's option or choice
+// (or after a group's name) is left out, so that what remains is what the print system reads as
+// names, choices and code.
+std::vector<std::string> LinesWithoutTexts(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream input(text);
+    for (std::string line; std::getline(input, line);) {
+        if (line.rfind("*OpenGroup:", 0) == 0) {
+            line = line.substr(0, line.find('/'));
+        } else if (line.rfind("*%", 0) != 0 && line.rfind('*', 0) == 0) {
+            // A text never holds a colon of its own: the file writes it in hexadecimal.
+            const std::string::size_type colon = line.find(':');
+            const std::string::size_type slash = line.find('/');
+            if (colon != std::string::npos && slash < colon)
+                line.erase(slash, colon - slash);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Whether the bytes are UTF-8 (no overlong forms, no surrogates) and, when `asciiOnly`, ASCII.
+bool IsUtf8(const std::string& text, bool asciiOnly)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::size_t length = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3
+                                                    : (byte & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || (asciiOnly && length > 1) || at + length > text.size())
+            return false;
+        unsigned long code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto continuation = static_cast<unsigned char>(text[at + next]);
+            if ((continuation & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (continuation & 0x3F);
+        }
+        const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The files are the ones the supported-model table names, with the same options, choices, defaults
+// and code: they differ in their language, its encoding and their texts alone. The English file is
+// ASCII (the rest of ISO Latin-1 in hexadecimal), the Japanese one UTF-8.
+TEST(ModelPpd, TheTwoFilesDifferInTheirLanguageAndTextsAlone)
 {
     const PdSupportedModelRow_t& model = PdGetSupportedModels()[0];
     for (std::size_t index = 0; index < sc_modelPpdFileCount; ++index)
         EXPECT_EQ(TlUtf8Converter(model[index + 1]).c_str(), std::string(sc_modelPpdFiles[index].fileName));
     EXPECT_EQ(model[sc_modelPpdFileCount + 1], nullptr);
 
-    std::string english = ReadFile(sc_built + "/QAVX7700_.ppd");
-    std::string japanese = ReadFile(sc_built + "/QAVX7700J.ppd");
+    const std::string english = ReadFile(sc_built + "/QAVX7700_.ppd");
+    const std::string japanese = ReadFile(sc_built + "/QAVX7700J.ppd");
     ASSERT_FALSE(english.empty());
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"*LanguageVersion: Japanese\n", "*LanguageVersion: English\n"},
-                                   {"\"QAVX770J.PPD\"", "\"QAVX7700.PPD\""}, {"End of QAVX7700J.ppd", "End of QAVX7700_.ppd"}}) {
-        const std::string::size_type at = japanese.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        japanese.replace(at, from.size(), to);
+    ASSERT_FALSE(japanese.empty());
+    EXPECT_TRUE(IsUtf8(english, true));
+    EXPECT_TRUE(IsUtf8(japanese, false));
+    std::vector<std::string> englishLines = LinesWithoutTexts(english);
+    std::vector<std::string> japaneseLines = LinesWithoutTexts(japanese);
+    ASSERT_EQ(englishLines.size(), japaneseLines.size());
+    const std::map<std::string, std::pair<std::string, std::string>> differing = {
+        {"*LanguageVersion:", {"*LanguageVersion: English", "*LanguageVersion: Japanese"}},
+        {"*LanguageEncoding:", {"*LanguageEncoding: ISOLatin1", "*LanguageEncoding: UTF-8"}},
+        {"*PCFileName:", {"*PCFileName: \"QAVX7700.PPD\"", "*PCFileName: \"QAVX770J.PPD\""}},
+        {"*% End of", {"*% End of QAVX7700_.ppd", "*% End of QAVX7700J.ppd"}},
+    };
+    std::set<std::string> seen;
+    for (std::size_t index = 0; index < englishLines.size(); ++index) {
+        const std::string& line = englishLines[index];
+        bool expectedToDiffer = false;
+        for (const auto& [start, lines] : differing) {
+            if (line.rfind(start, 0) == 0) {
+                expectedToDiffer = true;
+                seen.insert(start);
+                EXPECT_EQ(line, lines.first);
+                EXPECT_EQ(japaneseLines[index], lines.second);
+            }
+        }
+        if (!expectedToDiffer)
+            EXPECT_EQ(line, japaneseLines[index]) << "line " << index + 1;
     }
-    EXPECT_TRUE(english == japanese);
+    EXPECT_EQ(seen.size(), differing.size());
 }
 
 TEST(ModelPpd, TheHeaderNamesTheMakerTheModelTheVersionAndTheFilter)
@@ -274,9 +349,9 @@ TEST(ModelPpd, EveryPageSizeHasItsDimensionsAndCode)
 
 // Labels and choice names in the text table's US English, as a label shows out of its panel; a
 // two-state choice without a text of its own reads as off or on.
-TEST(ModelPpd, TheTextsAreTheTablesUsEnglish)
+TEST(ModelPpd, TheEnglishFilesTextsAreTheTablesUsEnglish)
 {
-    const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[1]);
+    const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[0]);
     ASSERT_NE(ppd, nullptr);
     const auto shown = [](PdTextId_t id) { return UsEnglish(PdTextTable::GetFeatureInfoLocId(id)); };
     const struct {
@@ -302,6 +377,7 @@ TEST(ModelPpd, TheTextsAreTheTablesUsEnglish)
         {"QXCbSwPrinterName", "(Printed Items) Printer Name"},
         {"QXCbSwModelName", "(Printed Items) Model Name"},
         {"QXDateStamp", "(Stamp) Date/Time"},
+        {"QXPerfectBindTray", "(Perfect Binding) Cover Tray"},
         {"Duplex", "(General) 2-Sided"},
         {"MediaType", "(General) Type"},
         {"Resolution", "Resolution"},
@@ -344,7 +420,161 @@ TEST(ModelPpd, TheTextsAreTheTablesUsEnglish)
     }
     ASSERT_NE(UsEnglish(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId).find(':'), std::string::npos);
     EXPECT_EQ(gc_dfOffset.options[1].textId, sc_noTextId);
-    EXPECT_NE(ReadFile(sc_built + "/QAVX7700J.ppd").find("\n*QXOffset True/On: \"% QXOffset True\"\n"), std::string::npos);
+    EXPECT_NE(ReadFile(sc_built + "/QAVX7700_.ppd").find("\n*QXOffset True/On: \"% QXOffset True\"\n"), std::string::npos);
+}
+
+namespace {
+
+// A row's text in Japanese as UTF-8; `part` picks one of the texts a row joins with a slash.
+std::string Japanese(const char* key, int part = -1)
+{
+    const std::wstring wideKey(key, key + std::strlen(key));
+    const unsigned long id = PdTextTable::FindI18nIdForKey(wideKey.c_str());
+    EXPECT_NE(id, sc_noTextId) << key;
+    std::string text = TlUtf8Converter(PdTextTable::LocalizeFeature(PdLanguage_Japanese, id).c_str()).c_str();
+    for (int skipped = 0; skipped < part; ++skipped)
+        text = text.substr(text.find('/') + 1);
+    return part >= 0 ? text.substr(0, text.find('/')) : text;
+}
+
+std::string Japanese(PdTextId_t id)
+{
+    return TlUtf8Converter(PdTextTable::LocalizeFeature(PdLanguage_Japanese, id).c_str()).c_str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::string::size_type at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+}
+
+// A label qualified as the table's own qualified texts are in Japanese: the form of "(Secure
+// Print) Password" with the qualifier and the label in the places of its two parts.
+std::string JapaneseQualified(const std::string& qualifier, const std::string& label)
+{
+    const std::string form = Replaced(Replaced(Japanese("L10N_CUSTOMIZED_LBL_WAITMODEPASSWORD"),
+                                               Japanese("L10N_PASSWORDPANEL_LBL_TITLE"), "\x01"),
+                                      Japanese("L10N_LBL_WAITMODEPASSWORD"), "\x02");
+    EXPECT_FALSE(form.empty());
+    return Replaced(Replaced(form, "\x01", qualifier), "\x02", label);
+}
+
+}  // namespace
+
+// The Japanese file's labels and choice names are the texts of the table's Japanese column, in
+// UTF-8 as its LanguageEncoding says, qualified as the table qualifies its own texts in Japanese.
+// (While the column holds US English stand-ins the texts are those; the characters beyond ASCII
+// among them stand as they are, where the English file writes them in hexadecimal.)
+TEST(ModelPpd, TheJapaneseFilesTextsAreTheTablesJapanese)
+{
+    const std::string text = ReadFile(sc_built + "/QAVX7700J.ppd");
+    EXPECT_NE(text.find("\n*LanguageVersion: Japanese\n*LanguageEncoding: UTF-8\n"), std::string::npos);
+    const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[1]);
+    ASSERT_NE(ppd, nullptr);
+    const auto shown = [](PdTextId_t id) { return Japanese(PdTextTable::GetFeatureInfoLocId(id)); };
+    const struct {
+        const char* keyword;
+        std::string label;
+    } labels[] = {
+        {"PageSize", shown(DtPageSize::GetFeatureData().labelTextId)},
+        {"QXDuplex", shown(DtDuplex::GetFeatureData().labelTextId)},
+        {"QXCollate", shown(DtCollate::GetFeatureData().labelTextId)},
+        {"QXOffset", shown(gc_dfOffset.labelTextId)},
+        {"QXRotate180", shown(DtRotate180::GetFeatureData().labelTextId)},
+        {"QXCbSwRipDate", shown(DtPIDateTime::GetFeatureData().labelTextId)},
+        {"QXMediaType", JapaneseQualified(Japanese("L10N_PAPER_GRP_PAPER"), Japanese("L10N_PAPER_LBL_MEDIATYPE"))},
+        {"QXOpDefaultDuplex", JapaneseQualified(Japanese("L10N_OPTIONS_GRP_DEVICE"), Japanese("L10N_LBL_DUPLEX"))},
+        {"QXCbSwModelName",
+         JapaneseQualified(Japanese("L10N_COLOR_GRP_PRINTEDITEMS"), Japanese("L10N_LBL_PIPRINTERNAME", 1))},
+        {"Duplex", JapaneseQualified(Japanese("L10N_GENERIC_GRP_GENERIC"), Japanese("L10N_LBL_DUPLEX"))},
+    };
+    for (const auto& label : labels) {
+        const ppd_option_t* option = ppdFindOption(ppd.get(), label.keyword);
+        ASSERT_NE(option, nullptr) << label.keyword;
+        ASSERT_FALSE(label.label.empty()) << label.keyword;
+        EXPECT_EQ(option->text, label.label) << label.keyword;
+    }
+    const struct {
+        const char* keyword;
+        const char* choice;
+        std::string text;
+    } choices[] = {
+        {"PageSize", "OVTabloid", Japanese(DtPageSize::GetFeatureData().options[PdPageSize_Tabloid].textId)},
+        {"QXTimeStyle", "12H", Japanese(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId)},
+        {"QXOffset", "True", Japanese("L10N_OPT_PPSFINISHSTAPLING_ON")},
+        {"QXDuplex", "False", Japanese("L10N_OPT_PPSFINISHSTAPLING_OFF")},
+        {"OutputBin", "ThirdPartyFinisher", Japanese("L10N_OPT_THIRDPARTYFINISHER_TERMINAL")},
+        {"Duplex", "DuplexTumble", Japanese("L10N_OPT_FEEDDIR_SHORTEDGE")},
+        {"InputSlot", "Auto", Japanese("L10N_OPT_INPUTSLOT_AUTO")},
+    };
+    for (const auto& choice : choices) {
+        const ppd_choice_t* found = ppdFindChoice(ppdFindOption(ppd.get(), choice.keyword), choice.choice);
+        ASSERT_NE(found, nullptr) << choice.keyword << " " << choice.choice;
+        EXPECT_EQ(found->text, choice.text) << choice.keyword << " " << choice.choice;
+    }
+    const ppd_group_t* installable = nullptr;
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        if (std::strcmp(ppd->groups[g].name, "InstallableOptions") == 0)
+            installable = &ppd->groups[g];
+    }
+    ASSERT_NE(installable, nullptr);
+    EXPECT_EQ(installable->text, Japanese("L10N_OPTIONS_GRP_DEVICE"));
+    // Every text whole: none cut inside a character where the printing library keeps no more.
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        EXPECT_TRUE(IsUtf8(ppd->groups[g].text, false)) << ppd->groups[g].name;
+        for (int o = 0; o < ppd->groups[g].num_options; ++o) {
+            const ppd_option_t& option = ppd->groups[g].options[o];
+            EXPECT_TRUE(IsUtf8(option.text, false)) << option.keyword;
+            for (int c = 0; c < option.num_choices; ++c)
+                EXPECT_TRUE(IsUtf8(option.choices[c].text, false)) << option.keyword << " " << option.choices[c].choice;
+        }
+    }
+    // Beyond ASCII: as its bytes in this file, in hexadecimal in the English one.
+    const std::string rotate = shown(DtRotate180::GetFeatureData().labelTextId);
+    ASSERT_FALSE(IsUtf8(rotate, true)) << rotate;
+    EXPECT_NE(text.find("*OpenUI *QXRotate180/" + rotate + ": PickOne\n"), std::string::npos);
+}
+
+// A queue an administrator makes from the Japanese file with lpadmin shows its texts to a user:
+// lpoptions -l, in a UTF-8 locale, lists every option of the file with the file's own text (but
+// the page region, which it leaves out as the dialogs do).
+TEST(ModelPpd, AQueueOfTheJapaneseFileShowsItsTexts)
+{
+    PdPrivateCupsd scheduler;
+    PdPrivateCupsd::Setup setup;
+    setup.filters = {PD_PS_FILTER_PATH};
+    setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
+    std::string problem;
+    ASSERT_TRUE(scheduler.Start(setup, problem)) << "the print scheduler did not start: " << problem;
+    const TempFolder home;
+    const std::vector<std::string> environment{"PATH=/usr/bin:/bin", "LANG=C.UTF-8", "HOME=" + home.Path()};
+    const ProgramRun lpadmin = RunProgram({PD_LPADMIN, "-h", scheduler.Server(), "-p", "X7700J", "-v",
+                                           "pdcapture:/capture", "-P", sc_built + "/QAVX7700J.ppd", "-E"},
+                                          environment);
+    ASSERT_EQ(lpadmin.exitCode, 0) << lpadmin.output << lpadmin.errors << scheduler.Log();
+    const ProgramRun lpoptions = RunProgram({PD_LPOPTIONS, "-h", scheduler.Server(), "-p", "X7700J", "-l"}, environment);
+    ASSERT_EQ(lpoptions.exitCode, 0) << lpoptions.output << lpoptions.errors;
+
+    std::map<std::string, std::string> shown;
+    std::istringstream lines(lpoptions.output);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string::size_type slash = line.find('/');
+        const std::string::size_type colon = line.rfind(": ");
+        if (slash != std::string::npos && colon != std::string::npos && slash < colon)
+            shown[line.substr(0, slash)] = line.substr(slash + 1, colon - slash - 1);
+    }
+    const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[1]);
+    ASSERT_NE(ppd, nullptr);
+    std::map<std::string, std::string> inFile;
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        for (int o = 0; o < ppd->groups[g].num_options; ++o)
+            inFile[ppd->groups[g].options[o].keyword] = ppd->groups[g].options[o].text;
+    }
+    inFile.erase("PageRegion");
+    EXPECT_EQ(shown, inFile) << lpoptions.output;
+    const std::string duplex = JapaneseQualified(Japanese("L10N_OPTIONS_GRP_DEVICE"), Japanese("L10N_LBL_DUPLEX"));
+    EXPECT_NE(lpoptions.output.find("QXOpDefaultDuplex/" + duplex + ": *On Off\n"), std::string::npos)
+        << lpoptions.output;
 }
 
 // What a user sees in lpoptions -l and the desktop print dialogs tells every option and choice

@@ -232,6 +232,14 @@ TEST_F(InstalledTree, CupsTestPpdFindsNoErrorInTheInstalledPpds)
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
     EXPECT_EQ(run.output.find("FAIL"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("PASS"), std::string::npos) << run.output;
+    // With the translations' faults reported as warnings there are no more warnings than without:
+    // the Japanese file's texts in UTF-8 and the English file's are no fault of a translation.
+    std::vector<std::string> translations = arguments;
+    translations.insert(translations.begin() + 1, {"-W", "translations"});
+    const ProgramRun translated = RunProgram(translations, {"PATH=/usr/bin:/bin", "LANG=C"});
+    EXPECT_EQ(translated.exitCode, 0) << translated.output << translated.errors;
+    EXPECT_EQ(translated.output, run.output);
+    EXPECT_EQ(translated.output.find("ranslation"), std::string::npos) << translated.output;
     if (!asRoot)
         return;
 

@@ -151,6 +151,38 @@ bool PdPrivateCupsd::WaitForCapture(int job, std::chrono::seconds wait, Capture&
     return false;
 }
 
+int PdPrivateCupsd::WaitForJobEnd(int job, std::chrono::seconds wait, std::string& reasons) const
+{
+    const auto end = Clock_t::now() + wait;
+    const std::string uri = "ipp://127.0.0.1:" + std::to_string(m_port) + "/jobs/" + std::to_string(job);
+    while (Clock_t::now() < end) {
+        http_t* http =
+            httpConnect2("127.0.0.1", m_port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+        int state = 0;
+        reasons.clear();
+        if (http != nullptr) {
+            ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+            const char* const wanted[] = {"job-state", "job-state-reasons"};
+            ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+            ipp_t* response = cupsDoRequest(http, request, "/");
+            if (ipp_attribute_t* found = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
+                state = ippGetInteger(found, 0);
+            if (ipp_attribute_t* found = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD)) {
+                for (int index = 0; index < ippGetCount(found); ++index)
+                    reasons += std::string(index > 0 ? "," : "") + ippGetString(found, index, nullptr);
+            }
+            ippDelete(response);
+            httpClose(http);
+        }
+        if (state >= IPP_JSTATE_STOPPED)
+            return state;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return 0;
+}
+
 std::string PdPrivateCupsd::Server() const
 {
     return "127.0.0.1:" + std::to_string(m_port);

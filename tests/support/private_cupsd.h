@@ -57,6 +57,10 @@ public:
     };
     // What the capture backend kept of a job; false when it did not arrive within the time.
     bool WaitForCapture(int job, std::chrono::seconds wait, Capture& capture) const;
+    // The state a job ended in (IPP's completed, aborted, canceled, or stopped, where it waits for
+    // someone: a filter that fails after it has written the whole job stops or aborts it), with the
+    // scheduler's reasons; 0 when it has not ended within the time.
+    int WaitForJobEnd(int job, std::chrono::seconds wait, std::string& reasons) const;
 
     PdPrivateCupsd() = default;
     ~PdPrivateCupsd() { Stop(); }

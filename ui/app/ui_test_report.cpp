@@ -190,6 +190,10 @@ public:
         if (!shown.empty()) {
             Field("label", Utf8(shown));
             Field("needs", Size(needs));
+            // The lines GTK draws, where it may break them itself: a test compares them with a record.
+            if (dynamic_cast<wxStaticText*>(&window) != nullptr || dynamic_cast<wxCheckBox*>(&window) != nullptr ||
+                dynamic_cast<wxRadioButton*>(&window) != nullptr)
+                Field("lines", Utf8(TlGetDrawnLabelLines(&window)));
         }
         if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(&window)) {
             int unitX = 0, unitY = 0, startX = 0, startY = 0;

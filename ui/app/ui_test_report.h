@@ -5,7 +5,8 @@
 //   window n=<serial> parent=<serial of the parent, -1 for a top-level window> class=<class name>
 //          name=<window name> id=<window id> enabled=0|1 rect=x,y,w,h client=x,y,w,h
 //          [top=1 dialog=0|1 title=...] [focus=1]
-//          [label=<the text as shown, its lines as it breaks them> needs=w,h]
+//          [label=<the text as shown, its lines as it breaks them> needs=w,h
+//           [lines=<a static text's, check box's or radio button's lines as GTK draws them>]]
 //          [virtual=w,h view=x,y bars=h|v|hv]    a scrolled window
 //          [value=n]                              a check box or radio button (0, 1), a choice's
 //                                                 or notebook's selection

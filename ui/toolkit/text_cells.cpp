@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -95,4 +96,49 @@ wxSize TlGetDrawnLabelSize(const wxStaticText* control)
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     g_object_unref(layout);
     return wxSize(logical.width, logical.height);
+}
+
+wxString TlGetDrawnLabelLines(const wxWindow* control)
+{
+    if (!HasView(control))
+        return wxString();
+    GtkWidget* widget = control->GetHandle();
+    PangoLayout* layout = nullptr;
+    if (const auto* text = dynamic_cast<const wxStaticText*>(control); text != nullptr && GTK_IS_LABEL(widget)) {
+        GtkLabel* label = GTK_LABEL(widget);
+        PangoLayout* shown = gtk_label_get_layout(label);
+        if (shown == nullptr)
+            return wxString();
+        // Laid out again at the control's width, as TlGetDrawnLabelSize does and for its reason.
+        layout = pango_layout_copy(shown);
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+        const bool wraps = gtk_label_get_line_wrap(label) && gtk_label_get_ellipsize(label) == PANGO_ELLIPSIZE_NONE;
+        pango_layout_set_width(layout, wraps ? std::max(text->GetSize().x, 0) * PANGO_SCALE : -1);
+        if (wraps)
+            pango_layout_set_wrap(layout, gtk_label_get_line_wrap_mode(label));
+    } else if (GTK_IS_BIN(widget) && GTK_IS_LABEL(gtk_bin_get_child(GTK_BIN(widget)))) {
+        // A check box or radio button: the label inside the button, at the width it was given.
+        PangoLayout* shown = gtk_label_get_layout(GTK_LABEL(gtk_bin_get_child(GTK_BIN(widget))));
+        if (shown == nullptr)
+            return wxString();
+        layout = static_cast<PangoLayout*>(g_object_ref(shown));
+    } else {
+        return wxString();
+    }
+    const std::string all = pango_layout_get_text(layout) != nullptr ? pango_layout_get_text(layout) : "";
+    std::string lines;
+    for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
+        const PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+        if (line == nullptr || line->start_index < 0 || static_cast<std::size_t>(line->start_index) > all.size())
+            continue;
+        std::string piece = all.substr(static_cast<std::size_t>(line->start_index),
+                                       static_cast<std::size_t>(std::max(line->length, 0)));
+        // A break the text holds itself ends the line before it, and the blank a wrap breaks at
+        // is drawn nowhere.
+        while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r' || piece.back() == ' '))
+            piece.pop_back();
+        lines += (i == 0 ? "" : "\n") + piece;
+    }
+    g_object_unref(layout);
+    return wxString::FromUTF8(lines);
 }

@@ -33,3 +33,9 @@ wxSize CocoaGetCellSize(const wxStaticText* control, PdCellSizeType_e type, cons
 // the control stays whole, so the width can exceed the control's; a label GTK ellipsizes counts
 // whole, unwrapped. 0 x 0 without a native view.
 wxSize TlGetDrawnLabelSize(const wxStaticText* control);
+
+// The lines of the window's label as GTK lays them out to draw them, joined by line feeds: a
+// static text's at the control's present width (as TlGetDrawnLabelSize measures it), a check
+// box's or radio button's as its label draws beside the indicator. Empty without a native view or
+// for a window without such a label.
+wxString TlGetDrawnLabelLines(const wxWindow* control);

@@ -82,6 +82,7 @@ bool ReadWindow(const Fields_t& fields, PdReportedWindow& window, std::string& e
     if (has("label")) {
         window.hasLabel = true;
         window.label = text("label");
+        window.lines = text("lines");
         if (!ToPair(text("needs"), window.needsWidth, window.needsHeight)) {
             error = "a label without its size in window " + text("n");
             return false;

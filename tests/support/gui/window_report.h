@@ -41,6 +41,7 @@ struct PdReportedWindow {
     bool focus = false;
     bool hasLabel = false;
     std::string label;  // as shown, its lines split by line feeds
+    std::string lines;  // a static text's, check box's or radio button's lines as drawn, by line feeds
     int needsWidth = 0;
     int needsHeight = 0;
     bool scrolled = false;

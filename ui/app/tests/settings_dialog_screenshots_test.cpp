@@ -15,6 +15,13 @@
 // found there is reported without failing, one found nowhere fails, and an entry that no longer
 // breaks in a run that showed its panel fails too, so the list stays true until it is empty.
 //
+// The lines GTK draws for every named label, check box and radio button of every panel are the
+// same as recorded for the run (fixtures/label_wraps_<locale>_<options>.txt beside this file), so
+// that a change to how labels are measured or laid out cannot change what a user reads unnoticed;
+// what the run drew is written beside its pictures as label_wraps.txt. PD_SCREENSHOT_RECORD=1
+// writes the run's lines into its record instead (for the panels the run showed), after a change
+// that means to change them.
+//
 // PD_SCREENSHOT_OPTIONS ("none" or "all") and LANG choose the run; PD_SCREENSHOT_ONLY, a list of
 // panel class names and secondary dialog names separated by commas, limits it to those;
 // PD_SCREENSHOT_REPORTS keeps the window report of each picture beside it.
@@ -23,6 +30,7 @@
 #include "core/defaults/core_defaults.h"
 #include "core/paper/platform_data.h"
 #include "core/record/installable_options.h"
+#include "core/text_table/text_table.h"
 #include "platform/peer_link.h"
 #include "platform/peer_protocol.h"
 #include "platform/peer_server.h"
@@ -38,6 +46,7 @@
 #include "util/config/preference_folders.h"
 
 #include <gtest/gtest.h>
+#include <wx/string.h>
 
 #include <pwd.h>
 #include <signal.h>
@@ -50,6 +59,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -84,13 +94,25 @@ constexpr int sc_cancelId = 5101;
 // ---- The run ----
 
 struct RunKind {
-    std::string locale;   // "en_GB", "en_US"
+    std::string locale;   // "en_GB", "en_US", "de_DE", ...
     std::string lang;     // "en_GB.UTF-8"
     std::string options;  // "none", "all"
     PdLengthUnit_t unit;  // "mm", "inch"
+    unsigned long textColumn = 0;  // of the built-in text table, the dialog's language
     std::string folder;   // of the pictures: "en_GB_all"
     std::set<std::string> only;
     std::string problem;  // empty when the run can go
+};
+
+// The runs' locales: the unit each decides and the text table's column of the language the dialog
+// shows there.
+const struct {
+    const char* locale;
+    const char* unit;
+    unsigned long textColumn;
+} sc_runLocales[] = {
+    {"en_GB", "mm", 0}, {"en_US", "inch", 0}, {"de_DE", "mm", 4},
+    {"fr_FR", "mm", 2}, {"ja_JP", "mm", 1},   {"zh_CN", "mm", 7},
 };
 
 RunKind ReadRunKind()
@@ -100,15 +122,17 @@ RunKind ReadRunKind()
     const char* options = std::getenv("PD_SCREENSHOT_OPTIONS");
     run.lang = lang != nullptr ? lang : "";
     run.options = options != nullptr ? options : "";
-    if (run.lang == "en_GB.UTF-8") {
-        run.locale = "en_GB";
-        run.unit = "mm";
-    } else if (run.lang == "en_US.UTF-8") {
-        run.locale = "en_US";
-        run.unit = "inch";
-    } else {
-        run.problem = "LANG is '" + run.lang + "', not one of the runs' locales en_GB.UTF-8 and en_US.UTF-8";
+    std::string known;
+    for (const auto& each : sc_runLocales) {
+        known += std::string(known.empty() ? "" : ", ") + each.locale + ".UTF-8";
+        if (run.lang == std::string(each.locale) + ".UTF-8") {
+            run.locale = each.locale;
+            run.unit = each.unit;
+            run.textColumn = each.textColumn;
+        }
     }
+    if (run.locale.empty())
+        run.problem = "LANG is '" + run.lang + "', not one of the runs' locales " + known;
     if (run.options != "none" && run.options != "all")
         run.problem = "PD_SCREENSHOT_OPTIONS is '" + run.options + "', not none or all";
     for (const char* overriding : {"LC_ALL", "LC_MEASUREMENT", "LC_PAPER"})
@@ -383,19 +407,109 @@ const struct SecondaryDialog {
     const char* panel;
     const char* page;           // the notebook page's window name, or null
     const char* choice;         // chosen first, or null
-    const char* choiceItem;     // the item chosen there, by its start (en texts)
+    const char* choiceItem;     // the key of the item's text in the text table, chosen by its start
     const char* opener;         // the button that opens it
 } sc_secondaryDialogs[] = {
     {"custom_sizes_add_custom_paper", "LayoutPanel", nullptr, nullptr, nullptr, "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE"},
-    {"custom_sizes_perfect_bind_cover", "PerfectBindingPanel", nullptr, "PERFECTBINDING_CH_PERFECTBINDMODE", "Cover Blank",
+    {"custom_sizes_perfect_bind_cover", "PerfectBindingPanel", nullptr, "PERFECTBINDING_CH_PERFECTBINDMODE",
+     "L10N_OPT_PERFECTBINDMODE_BLANK",
      "PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE"},
-    {"custom_sizes_trim_line", "MarksPanel", nullptr, "MARKS_CH_TRIMLINE", "Solid Line", "MARKS_BTN_TRIMLINECUSTOMSIZE"},
+    {"custom_sizes_trim_line", "MarksPanel", nullptr, "MARKS_CH_TRIMLINE", "L10N_OPT_TRIMLINE_SOLIDLINE",
+     "MARKS_BTN_TRIMLINECUSTOMSIZE"},
     {"panel_order", "OptionsPanel", "OPTIONS_PNL_DRIVER", nullptr, nullptr, "OPTIONS_BTN_CUSTOMIZEPANELORDER"},
     {"general_panel_customisation", "OptionsPanel", "OPTIONS_PNL_DRIVER", nullptr, nullptr,
      "OPTIONS_BTN_CUSTOMIZEGENERALPANEL"},
     // OK on a job whose output needs a secure-print password it has not got asks for one.
-    {"secure_print_password", "WorkflowPanel", nullptr, "WORKFLOW_CH_OUTPUTMETHOD", "Secure Print", "wxID_OK"},
+    {"secure_print_password", "WorkflowPanel", nullptr, "WORKFLOW_CH_OUTPUTMETHOD", "L10N_OPT_OUTPUTMETHOD_SECURE",
+     "wxID_OK"},
 };
+
+// The row's text in the language of the run, as UTF-8; empty for an unknown key.
+std::string RunText(const char* key, unsigned long column)
+{
+    const std::wstring wide(key, key + std::strlen(key));
+    const unsigned long row = PdTextTable::FindI18nIdForKey(wide.c_str());
+    if (row >= PdTextTable::sc_textTableRows || column >= PdTextTable::sc_textTableKeyColumn)
+        return std::string();
+    const wchar_t* text = PdTextTable::sc_builtInLocalizations[row][column];
+    return text != nullptr ? wxString(text).utf8_string() : std::string();
+}
+
+// The drawn lines of the labels, per panel and control, in the record's one-line form: a line
+// feed written as a backslash and "n", a backslash doubled.
+using LabelWraps_t = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string OneLine(const std::string& lines)
+{
+    std::string text;
+    for (const char c : lines)
+        text += c == '\n' ? std::string("\\n") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return text;
+}
+
+// The record's lines "<panel>\t<control>\t<lines>"; '#' starts a comment. False with the line at
+// fault.
+bool ReadLabelWraps(const std::string& text, LabelWraps_t& wraps, std::string& problem)
+{
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string::size_type first = line.find('\t');
+        const std::string::size_type second = first == std::string::npos ? first : line.find('\t', first + 1);
+        if (second == std::string::npos) {
+            problem = "line " + std::to_string(number) + " has not three columns";
+            return false;
+        }
+        wraps[line.substr(0, first)][line.substr(first + 1, second - first - 1)] = line.substr(second + 1);
+    }
+    return true;
+}
+
+std::string WriteLabelWraps(const LabelWraps_t& wraps)
+{
+    std::string text =
+        "# The lines GTK draws for each named label, check box and radio button of each panel in this run of\n"
+        "# pd_screenshot_tests, which every such run is compared with: panel, control, lines (\"\\n\" between\n"
+        "# them). Written by a run with PD_SCREENSHOT_RECORD=1, after a change meant to change them.\n";
+    for (const auto& [panel, controls] : wraps)
+        for (const auto& [control, lines] : controls)
+            text += panel + "\t" + control + "\t" + lines + "\n";
+    return text;
+}
+
+// Each difference between the record and what a run drew, in words: a label that wraps otherwise
+// (the control, both texts), one the record lacks, one recorded and not drawn, for the panels the
+// run drew; with `wholeRun`, a recorded panel the run did not draw at all too.
+std::vector<std::string> CompareLabelWraps(const LabelWraps_t& recorded, const LabelWraps_t& drawn,
+                                           const std::string& place, bool wholeRun)
+{
+    std::vector<std::string> differences;
+    const std::map<std::string, std::string> none;
+    for (const auto& [panel, lines] : drawn) {
+        const auto was = recorded.find(panel);
+        const std::map<std::string, std::string>& then = was != recorded.end() ? was->second : none;
+        for (const auto& [control, now] : lines) {
+            const auto at = then.find(control);
+            if (at == then.end())
+                differences.push_back(panel + " " + control + place + " draws \"" + now + "\", which the record lacks");
+            else if (at->second != now)
+                differences.push_back(panel + " " + control + place + " wraps differently:\n  recorded \"" +
+                                      at->second + "\"\n  drawn    \"" + now + "\"");
+        }
+        for (const auto& [control, before] : then)
+            if (lines.count(control) == 0)
+                differences.push_back(panel + " " + control + place + " recorded as \"" + before +
+                                      "\" was not shown with a label");
+    }
+    if (wholeRun)
+        for (const auto& entry : recorded)
+            if (drawn.count(entry.first) == 0)
+                differences.push_back(entry.first + place + " is in the record, but the run showed none of its labels");
+    return differences;
+}
 
 PdReportRect Centre(const PdReportRect& r)
 {
@@ -649,6 +763,25 @@ protected:
         return false;
     }
 
+    // The drawn lines of the panel's named labels, check boxes and radio buttons; a control shown on
+    // several pages keeps the lines it had first. A name the panel gives several controls counts
+    // them in the window tree's order ("NAME#2").
+    static void CollectLabelWraps(const std::string& className, const PdWindowReport& report)
+    {
+        const PdReportedWindow* panel = report.CurrentPanel();
+        if (panel == nullptr)
+            return;
+        std::map<std::string, int> seen;
+        std::map<std::string, std::string>& wraps = s_labelWraps[className];
+        for (const PdReportedWindow* window : report.Subtree(*panel)) {
+            if (!window->hasLabel || window->lines.empty() || !PdIsLayoutName(window->name))
+                continue;
+            const int count = ++seen[window->name];
+            const std::string key = count == 1 ? window->name : window->name + "#" + std::to_string(count);
+            wraps.emplace(key, OneLine(window->lines));
+        }
+    }
+
     // The main dialog's shown page once it has come to rest: pictured, checked.
     static void ShowState(std::size_t index, const std::string& className, PdWindowReport& report)
     {
@@ -661,6 +794,7 @@ protected:
             Picture(page == "-" ? className : className + " " + page,
                     std::string(number) + "-" + className + (page == "-" ? "" : "-" + page), main->rect);
         Judge(PlaceOf(className, page), PdCheckMainDialog(report, s_run.unit));
+        CollectLabelWraps(className, report);
         if (const PdReportedWindow* panel = report.CurrentPanel())
             for (const std::string& text : PdLengthUnitTexts(report, *panel))
                 s_unitTexts.insert(text);
@@ -744,8 +878,11 @@ protected:
                 ASSERT_TRUE(ShowPage(notebook, page, report, problem)) << problem;
             ASSERT_EQ(PageOf(report), secondary.page) << secondary.panel << " has no such page";
         }
-        if (secondary.choice != nullptr)
-            ASSERT_TRUE(Choose(secondary.choice, secondary.choiceItem, report, problem)) << problem;
+        if (secondary.choice != nullptr) {
+            const std::string item = RunText(secondary.choiceItem, s_run.textColumn);
+            ASSERT_FALSE(item.empty()) << "the text table has no text " << secondary.choiceItem;
+            ASSERT_TRUE(Choose(secondary.choice, item, report, problem)) << problem;
+        }
         const PdReportedWindow* main = report.MainDialog();
         ASSERT_NE(main, nullptr);
         const PdReportedWindow* opener = std::strcmp(secondary.opener, "wxID_OK") == 0
@@ -807,6 +944,7 @@ protected:
     static std::set<std::string> s_unitTexts;
     static std::unique_ptr<std::ofstream> s_index;
     static std::unique_ptr<std::ofstream> s_faults;
+    static LabelWraps_t s_labelWraps;  // what the run drew, of the panels it showed
 };
 
 RunKind SettingsDialogAsAUserSeesIt::s_run;
@@ -818,6 +956,7 @@ std::set<std::string> SettingsDialogAsAUserSeesIt::s_shown;
 std::set<std::string> SettingsDialogAsAUserSeesIt::s_unitTexts;
 std::unique_ptr<std::ofstream> SettingsDialogAsAUserSeesIt::s_index;
 std::unique_ptr<std::ofstream> SettingsDialogAsAUserSeesIt::s_faults;
+LabelWraps_t SettingsDialogAsAUserSeesIt::s_labelWraps;
 
 // Every toolbar button pressed, in the strip's order, and every page of each notebook opened with a
 // click on its tab: each state pictured and checked.
@@ -866,6 +1005,44 @@ TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelAndEveryNotebookPageShowsWhole)
                     std::chrono::duration<double>(Clock_t::now() - panelStarted).count());
     }
     std::printf("the panels took %.1f s\n", std::chrono::duration<double>(Clock_t::now() - started).count());
+}
+
+// The lines of every named label, check box and radio button of every panel the run showed, as GTK
+// drew them on the pages above, are those of the run's record; with PD_SCREENSHOT_RECORD=1 they
+// become the record. What the run drew is written beside its pictures (label_wraps.txt).
+TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelsLabelsWrapAsRecorded)
+{
+    if (s_labelWraps.empty() && !s_run.only.empty()) {
+        std::printf("the run shows no panel: no labels to compare\n");
+        return;
+    }
+    ASSERT_FALSE(s_labelWraps.empty()) << "the run showed no panel";
+    const std::filesystem::path folder = std::filesystem::path(PdScreenshotPath(s_run.folder + "/index")).parent_path();
+    WriteWholeFile((folder / "label_wraps.txt").string(), WriteLabelWraps(s_labelWraps));
+    const std::string recordPath = std::string(PD_LABEL_WRAPS_FOLDER) + "/label_wraps_" + s_run.folder + ".txt";
+    LabelWraps_t recorded;
+    std::string problem;
+    const bool hasRecord = std::filesystem::exists(recordPath);
+    ASSERT_TRUE(!hasRecord || ReadLabelWraps(ReadWholeFile(recordPath), recorded, problem))
+        << recordPath << ": " << problem;
+
+    const char* record = std::getenv("PD_SCREENSHOT_RECORD");
+    if (record != nullptr && std::string(record) == "1") {
+        // A run limited to some panels leaves the others' recorded lines as they are.
+        if (s_run.only.empty())
+            recorded.clear();
+        for (const auto& [panel, controls] : s_labelWraps)
+            recorded[panel] = controls;
+        WriteWholeFile(recordPath, WriteLabelWraps(recorded));
+        std::printf("recorded the labels' lines of %zu panel(s) in %s\n", s_labelWraps.size(), recordPath.c_str());
+        return;
+    }
+    ASSERT_TRUE(hasRecord) << "no record " << recordPath
+                           << " (PD_SCREENSHOT_RECORD=1 writes it); the run's lines are in "
+                           << (folder / "label_wraps.txt").string();
+    const std::string place = " (" + s_run.locale + ", options " + s_run.options + ")";
+    for (const std::string& difference : CompareLabelWraps(recorded, s_labelWraps, place, s_run.only.empty()))
+        ADD_FAILURE() << difference << "\n(the run's lines are in " << (folder / "label_wraps.txt").string() << ")";
 }
 
 // Each secondary dialog opened through its button as a user opens it, pictured, checked and
@@ -941,6 +1118,40 @@ TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStil
             << "list line " << entry.line << " (" << entry.panel << " " << entry.page << " " << entry.kind << " "
             << entry.control << ": " << entry.what << ") no longer breaks in this run: take it off the list";
     }
+}
+
+// The record and its comparison, on a record read back from its own form with one difference of
+// each kind planted: each is found, named by its control, with both texts where it wrapped.
+TEST(LabelWrapRecord, FindsEveryKindOfDifference)
+{
+    const LabelWraps_t drawn = {
+        {"LayoutPanel", {{"LAYOUT_LBL_ZOOM", OneLine("Zoom")}, {"LAYOUT_CHK_DUPLEX", OneLine("2-Sided\nprinting")}}},
+        {"FinishingPanel", {{"FINISHING_LBL_COLLATE", OneLine("Sort/\nGroup")}}},
+    };
+    LabelWraps_t read;
+    std::string problem;
+    ASSERT_TRUE(ReadLabelWraps(WriteLabelWraps(drawn), read, problem)) << problem;
+    EXPECT_EQ(read, drawn);
+    EXPECT_TRUE(CompareLabelWraps(read, drawn, "", true).empty());
+    EXPECT_FALSE(ReadLabelWraps("LayoutPanel\tLAYOUT_LBL_ZOOM\n", read, problem));
+    EXPECT_EQ(problem, "line 1 has not three columns");
+
+    LabelWraps_t recorded = drawn;
+    recorded["LayoutPanel"]["LAYOUT_CHK_DUPLEX"] = OneLine("2-Sided printing");  // wrapped since
+    recorded["LayoutPanel"].erase("LAYOUT_LBL_ZOOM");                            // new since
+    recorded["LayoutPanel"]["LAYOUT_LBL_GONE"] = "Gone";                         // gone since
+    recorded["ColorPanel"]["COLOR_LBL_MODE"] = "Mode";                           // a panel not shown
+    const std::vector<std::string> found = CompareLabelWraps(recorded, drawn, " (en_GB, options all)", true);
+    const std::vector<std::string> expected = {
+        "LayoutPanel LAYOUT_CHK_DUPLEX (en_GB, options all) wraps differently:\n"
+        "  recorded \"2-Sided printing\"\n  drawn    \"2-Sided\\nprinting\"",
+        "LayoutPanel LAYOUT_LBL_ZOOM (en_GB, options all) draws \"Zoom\", which the record lacks",
+        "LayoutPanel LAYOUT_LBL_GONE (en_GB, options all) recorded as \"Gone\" was not shown with a label",
+        "ColorPanel (en_GB, options all) is in the record, but the run showed none of its labels",
+    };
+    EXPECT_EQ(found, expected);
+    // A run limited to some panels owes nothing for the others.
+    EXPECT_EQ(CompareLabelWraps(recorded, drawn, " (en_GB, options all)", false).size(), 3u);
 }
 
 }  // namespace

@@ -363,9 +363,11 @@ TEST_F(ConstraintIconTest, ToolTipsNameTheChangedFeaturesAndTheirCauseInTheLangu
     const PdLanguage_e before = m_model->GetCurrentLanguage().Enum();
     m_model->SetLanguage(PdLanguage_German);
     const wxString german = ToolTipOnEnter(zoom);
+    const wxString germanZoom = PdGetGeneralPanelFeatureName(*m_model, GeneralPanelFeature_Zoom);
     m_model->SetLanguage(before);
     EXPECT_NE(german.Find(wxString::FromUTF8("Verursacht durch die \xC3\x84nderung von: ")), wxNOT_FOUND) << german;
-    EXPECT_NE(german.Find("Zoom"), wxNOT_FOUND) << german;
+    EXPECT_NE(germanZoom, "Zoom");
+    EXPECT_NE(german.Find("\n" + wxString::FromUTF8("Ge\xC3\xA4ndert: ") + germanZoom + "\n"), wxNOT_FOUND) << german;
 }
 
 TEST_F(ConstraintIconTest, ChangeOfTheFeatureAloneShowsNothing)
