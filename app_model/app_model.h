@@ -178,11 +178,14 @@ public:
 
     // ---- Papers, target paper size and page-size descriptions (paper_calls.cpp, papers/) ----
     void GetBuiltInPapers(std::list<PdPageSizeData>& papers) const;
-    void ReadPapers(std::list<PdPageSizeData>& papers) const;
+    // True when the queue gave no papers and the built-in ones were taken.
+    bool ReadPapers(std::list<PdPageSizeData>& papers) const;
     // Each list read first while empty; UpdatePapers drops both and tells their features (8192).
     const std::list<PdPageSizeData>& GetPapers();
     const std::list<PdPageSizeData>& GetTrimLinePapers();
     void UpdatePapers();
+    // Whether a list read holds the built-in papers, whose names are texts of the language.
+    bool ArePapersBuiltIn() const { return m_papers.normalBuiltIn || m_papers.trimLineBuiltIn; }
     const std::list<PdPageSizeData>& GetNormalPaperList() const { return m_papers.normal; }
     std::list<PdPageSizeData>& GetNormalPaperList() { return m_papers.normal; }
     const std::list<PdPageSizeData>& GetTrimLinePaperList() const { return m_papers.trimLine; }

@@ -12,21 +12,21 @@ void PdAppModel::GetBuiltInPapers(std::list<PdPageSizeData>& papers) const
     PdGetBuiltInPapers(m_Language.Enum(), papers);
 }
 
-void PdAppModel::ReadPapers(std::list<PdPageSizeData>& papers) const
+bool PdAppModel::ReadPapers(std::list<PdPageSizeData>& papers) const
 {
-    PdReadPapers(m_realPrinterName, m_Language.Enum(), papers);
+    return PdReadPapers(m_realPrinterName, m_Language.Enum(), papers);
 }
 
 void PdAppModel::ReadNormalPapers()
 {
     PdReportAppSeamCall("ReadNormalPapers");
-    ReadPapers(m_papers.normal);
+    m_papers.normalBuiltIn = ReadPapers(m_papers.normal);
 }
 
 void PdAppModel::ReadTrimLinePapers()
 {
     PdReportAppSeamCall("ReadTrimLinePapers");
-    ReadPapers(m_papers.trimLine);
+    m_papers.trimLineBuiltIn = ReadPapers(m_papers.trimLine);
 }
 
 const std::list<PdPageSizeData>& PdAppModel::GetPapers()
@@ -47,6 +47,8 @@ void PdAppModel::UpdatePapers()
 {
     m_papers.normal.clear();
     m_papers.trimLine.clear();
+    m_papers.normalBuiltIn = false;
+    m_papers.trimLineBuiltIn = false;
     const std::list<PdDataTraitReference> paperFeatures = {
         m_coreData.Member<DtPageSize>(), m_coreData.Member<DtTargetPaperSize>(),
         m_coreData.Member<DtPerfectBindPaperSize>(), m_coreData.Member<DtTrimLineSize>()};

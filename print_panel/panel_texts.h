@@ -32,10 +32,14 @@ enum PdSettingsStartFailure_e {
     PdSettingsStartFailure_Failed,        // the helper or the dialog ended with an error
 };
 
-// The line the panel shows for a failure, in the language given; empty for none. The built-in
-// table has no rows for these yet, so they are the panel's own US English texts in every language,
-// as most of the table's columns still are.
+// The line the panel shows for a failure, in the language given (US English for a language the
+// driver has not); empty for none. The built-in table has no rows for these: they are the panel's
+// own texts, in the nine driver languages.
 std::string PdPanelSettingsStartFailureText(PdLanguage_e language, PdSettingsStartFailure_e failure);
+
+// The settings button's title in the language given: the table's "Settings", or that text itself
+// where the table has none.
+std::string PdPanelSettingsButtonTitle(PdLanguage_e language);
 
 // The driver maker's notice (shown as it stands, in US English) and the printer maker's line (in
 // the PPD's language).

@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* sc_panelName = "ORVANTI X7700Series PS";
 constexpr const char* sc_panelKind = "print_panel.qav770";
-constexpr const char* sc_settingsButtonTitle = "Settings";
 constexpr const char* sc_inputSlotKeyword = "InputSlot";
 constexpr const char* sc_pageSizeKeyword = "PageSize";
 constexpr const char* sc_automaticInputSlotKeyword = "AP_D_InputSlot";
@@ -208,7 +207,9 @@ void com_talmo_ovrx_qav770_129_settings_panel::InitializePanel()
     PmPanelView* view = m_view.get();
     if (view == nullptr)
         return;
-    view->settingsButtonTitle = sc_settingsButtonTitle;
+    // The button and the line under it speak the user's language, as the summary does; the
+    // printer maker's line is the PPD's.
+    view->settingsButtonTitle = PdPanelSettingsButtonTitle(PdGetAutoDetectedLanguage());
     view->versionString = sc_pdDriverVersion;
     view->copyRight = PdPanelText(static_cast<PdLanguage_e>(0), sc_panelCopyrightTextId);
     view->copyRight2 = PdPanelText(PpdLanguage(), sc_panelCopyrightLine2TextId);
@@ -218,7 +219,7 @@ void com_talmo_ovrx_qav770_129_settings_panel::ShowSettingsStartFailure(PdSettin
 {
     if (!m_view)
         m_view = std::make_unique<PmPanelView>();
-    m_view->settingsStatus = PdPanelSettingsStartFailureText(PpdLanguage(), failure);
+    m_view->settingsStatus = PdPanelSettingsStartFailureText(PdGetAutoDetectedLanguage(), failure);
 }
 
 std::string com_talmo_ovrx_qav770_129_settings_panel::GetPrinterId() const

@@ -98,14 +98,16 @@ void PdGetBuiltInPapers(PdLanguage_e language, std::list<PdPageSizeData>& papers
     }
 }
 
-void PdReadPapers(const wxString& printerName, PdLanguage_e language, std::list<PdPageSizeData>& papers)
+bool PdReadPapers(const wxString& printerName, PdLanguage_e language, std::list<PdPageSizeData>& papers)
 {
     papers.clear();
     const PdPrinter printer(printerName.utf8_string());
-    if (!printer.IsValid() || !printer.EnumPaperData(papers))
+    const bool builtIn = !printer.IsValid() || !printer.EnumPaperData(papers);
+    if (builtIn)
         PdGetBuiltInPapers(language, papers);
     PdReadCustomPaperSizes(papers);
     papers.sort();
+    return builtIn;
 }
 
 PdPaperSizeValues PdPageSizeValuesOf(const PdPageSizeData& paper)

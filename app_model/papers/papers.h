@@ -31,13 +31,16 @@ struct PdPageSizeDescriptionFormats {
 struct PdPaperLists {
     std::list<PdPageSizeData> normal;  // the queue's papers and the user's custom papers
     std::list<PdPageSizeData> trimLine;
+    // Whether a list holds the built-in papers, named in the language it was read in.
+    bool normalBuiltIn = false;
+    bool trimLineBuiltIn = false;
 };
 
 // Appends one entry per page size of the definition, in id order, named in `language`.
 void PdGetBuiltInPapers(PdLanguage_e language, std::list<PdPageSizeData>& papers);
 // The queue's papers (the built-in ones when the queue cannot be asked), then the user's custom
-// papers, sorted; the list is emptied first.
-void PdReadPapers(const wxString& printerName, PdLanguage_e language, std::list<PdPageSizeData>& papers);
+// papers, sorted; the list is emptied first. True when the built-in papers were taken.
+bool PdReadPapers(const wxString& printerName, PdLanguage_e language, std::list<PdPageSizeData>& papers);
 
 // What a paper sets of a size group (name, type, custom width and height in the features' units,
 // size), as the value set of a page size or target paper size group.

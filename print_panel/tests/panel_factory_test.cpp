@@ -14,7 +14,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,10 +29,12 @@ struct HostRun {
     std::string output;
 };
 
-HostRun RunHost(const std::string& arguments)
+// `environment`: the host started through env(1) with these changes to the test's environment.
+HostRun RunHost(const std::string& arguments, const std::string& environment = std::string())
 {
     HostRun run;
-    const std::string command = std::string(PD_PRINT_PANEL_HOST) + " " + arguments + " 2>/dev/null";
+    const std::string command = (environment.empty() ? std::string() : "env " + environment + " ") +
+                                PD_PRINT_PANEL_HOST + " " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -131,6 +135,57 @@ TEST(PrintPanelHost, RunsThePanelAndHandsEveryTextSettingOnAsAJobOption)
     EXPECT_TRUE(HasLine(run.output,
                         "settings: " + PdPanelSettingsStartFailureText(usEnglish, PdSettingsStartFailure_NoLibrary)))
         << run.output;
+}
+
+// A user whose system speaks German or Japanese reads the button, the summary and why no dialog came
+// in that language: every summary title is the language's, in the order of the US English ones.
+TEST(PrintPanelHost, TheUsersLanguageNamesTheButtonTheSummaryAndWhyNoDialogCame)
+{
+    const auto runIn = [](const std::string& locale) {
+        return RunHost(std::string("-l ") + PD_PRINT_PANEL_LIBRARY + " " + PD_SAMPLE_PPD + " InputSlot=Tray2",
+                       "-u LC_ALL -u LC_MESSAGES LANGUAGE=" + locale + " LANG=" + locale);
+    };
+    const auto summaryTitles = [](const std::string& output) {
+        std::vector<std::string> titles;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("summary: ", 0) == 0)
+                titles.push_back(line.substr(9, line.find(" = ") - 9));
+        return titles;
+    };
+    const HostRun english = runIn("en_US.UTF-8");
+    ASSERT_EQ(english.status, 0) << english.output;
+    const std::vector<std::string> englishTitles = summaryTitles(english.output);
+    ASSERT_GT(englishTitles.size(), 10u) << english.output;
+    const struct {
+        const char* locale;
+        int language;
+    } cases[] = {{"de_DE.UTF-8", 3}, {"ja_JP.UTF-8", 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const HostRun run = runIn(c.locale);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto language = static_cast<PdLanguage_e>(c.language);
+        const std::string button = PdPanelSettingsButtonTitle(language);
+        EXPECT_NE(button, PdPanelSettingsButtonTitle(static_cast<PdLanguage_e>(0)));
+        EXPECT_NE(run.output.find("view: [" + button + "] "), std::string::npos) << run.output;
+        const auto title = [language](unsigned long label) {
+            return PdPanelText(language, PdPanelSummaryTextId(label));
+        };
+        const PdEnumFeature& inputSlot = DtInputSlot::GetFeatureData();
+        EXPECT_TRUE(HasLine(run.output, "summary: " + title(DtPageSize::GetFeatureData().labelTextId) + " = A4"))
+            << run.output;
+        EXPECT_TRUE(HasLine(run.output, "summary: " + title(inputSlot.labelTextId) + " = " +
+                                            PdPanelText(language, PdPanelSummaryTextId(inputSlot.options[2].textId))))
+            << run.output;
+        const std::vector<std::string> titles = summaryTitles(run.output);
+        ASSERT_EQ(titles.size(), englishTitles.size()) << run.output;
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            EXPECT_NE(titles[i], englishTitles[i]) << i;
+        EXPECT_TRUE(HasLine(run.output, "settings: " + PdPanelSettingsStartFailureText(
+                                                           language, PdSettingsStartFailure_NoLibrary)))
+            << run.output;
+    }
 }
 
 TEST(PrintPanelHost, WithoutTheLibraryOrForAnotherMakersPpdNothingIsPrinted)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 TEST(PanelTexts, TheRowsThePanelNamesAreTheTableRowsOfTheirKeys)
@@ -34,6 +36,48 @@ TEST(PanelTexts, ATextComesAsUtf8AndARowWithoutTextIsEmpty)
     EXPECT_GE(japanese.size(), wide.size());
     EXPECT_EQ(PdPanelText(static_cast<PdLanguage_e>(0), static_cast<unsigned long>(sc_noTextId)), "");
     EXPECT_EQ(PdPanelText(static_cast<PdLanguage_e>(0), PdTextTable::sc_textTableEndRow), "");
+}
+
+// The lines under the settings button are the panel's own texts: each failure has one in every
+// driver language, German and Japanese as a user of them reads it, and a language the driver has not
+// reads US English.
+TEST(PanelTexts, EachStartFailureHasItsLineInEveryLanguage)
+{
+    const PdSettingsStartFailure_e failures[] = {PdSettingsStartFailure_NoLibrary, PdSettingsStartFailure_OtherLibrary,
+                                                 PdSettingsStartFailure_NoHelper, PdSettingsStartFailure_Failed};
+    for (int language = 0; language < 9; ++language) {
+        std::set<std::string> lines;
+        for (const PdSettingsStartFailure_e failure : failures) {
+            SCOPED_TRACE(std::to_string(language) + " " + std::to_string(failure));
+            const std::string line = PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(language), failure);
+            const std::string english = PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(0), failure);
+            EXPECT_FALSE(line.empty());
+            if (language != 0)
+                EXPECT_NE(line, english);
+            // The programs keep the names they are installed under.
+            for (const char* program : {"settings_ui_helper", "settings_ui"})
+                if (english.find(program) != std::string::npos) {
+                    EXPECT_NE(line.find(program), std::string::npos) << program;
+                    break;
+                }
+            lines.insert(line);
+        }
+        EXPECT_EQ(lines.size(), std::size(failures)) << language;
+        EXPECT_EQ(PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(language), PdSettingsStartFailure_None),
+                  "");
+    }
+    EXPECT_EQ(PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(3), PdSettingsStartFailure_NoHelper),
+              "Der Einstellungsdialog konnte nicht geöffnet werden: sein Hilfsprogramm (settings_ui_helper) konnte "
+              "nicht gestartet werden.");
+    EXPECT_EQ(PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(8), PdSettingsStartFailure_NoLibrary),
+              "設定ダイアログを開けませんでした。ライブラリ (settings_ui) がインストールされていません。");
+    for (const int outside : {-1, 9, 40})
+        EXPECT_EQ(PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(outside), PdSettingsStartFailure_Failed),
+                  PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(0), PdSettingsStartFailure_Failed))
+            << outside;
+    EXPECT_EQ(PdPanelSettingsStartFailureText(static_cast<PdLanguage_e>(0),
+                                              static_cast<PdSettingsStartFailure_e>(PdSettingsStartFailure_Failed + 1)),
+              "");
 }
 
 namespace {

@@ -98,15 +98,20 @@ TEST(SettingsPanel, NameKindAndTheKnownPpdKeysInTheirOrder)
     EXPECT_TRUE(SameImage(dialog.panel->GetCoreData(), PdGetCoreDefaults()));
 }
 
-TEST(SettingsPanel, WillShowFillsTheLabelsTheCopyrightLineInThePpdLanguage)
+// The button speaks the user's language; the printer maker's line the PPD's, which for an English
+// PPD is the user's too.
+TEST(SettingsPanel, WillShowFillsTheLabelsTheButtonInTheUsersAndTheCopyrightLineInThePpdLanguage)
 {
-    const RowNamingTexts texts(3);
-    const ScopedTextSource scoped(&texts);
     const struct {
         const char* languageLine;
-        int language;
-    } cases[] = {{"*LanguageVersion: Japanese", 8}, {"*LanguageVersion: English", 3}};
+        int detected;
+        int ppdLanguage;
+    } cases[] = {{"*LanguageVersion: Japanese", 3, 8}, {"*LanguageVersion: English", 8, 8},
+                 {"*LanguageVersion: English", 3, 3}, {"*LanguageVersion: English", 0, 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.languageLine) + ", user " + std::to_string(c.detected));
+        const RowNamingTexts texts(c.detected);
+        const ScopedTextSource scoped(&texts);
         const TestPpd ppd("*Manufacturer: \"ORVANTI\"", c.languageLine);
         PmPrintSettings settings;
         const PmPrintDialogCallback callback{&settings, nullptr, ppd.Get()};
@@ -116,13 +121,17 @@ TEST(SettingsPanel, WillShowFillsTheLabelsTheCopyrightLineInThePpdLanguage)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->settingsButtonTitle, "");
         panel->WillShow();
-        EXPECT_EQ(view->settingsButtonTitle, "Settings");
+        EXPECT_EQ(view->settingsButtonTitle, PdPanelSettingsButtonTitle(static_cast<PdLanguage_e>(c.detected)));
         EXPECT_EQ(view->versionString, "2.0.129");
         EXPECT_EQ(view->copyRight, PdPanelText(static_cast<PdLanguage_e>(0), sc_panelCopyrightTextId));
         EXPECT_EQ(sc_panelCopyrightLine2TextId, 660u);
         EXPECT_EQ(view->copyRight2,
-                  PdPanelText(static_cast<PdLanguage_e>(c.language), sc_panelCopyrightLine2TextId));
+                  PdPanelText(static_cast<PdLanguage_e>(c.ppdLanguage), sc_panelCopyrightLine2TextId));
     }
+    EXPECT_EQ(PdPanelSettingsButtonTitle(static_cast<PdLanguage_e>(0)), "Settings");
+    EXPECT_EQ(PdPanelSettingsButtonTitle(static_cast<PdLanguage_e>(3)), "Einstellungen");
+    EXPECT_EQ(PdPanelSettingsButtonTitle(static_cast<PdLanguage_e>(8)), PdPanelText(static_cast<PdLanguage_e>(8), 644));
+    EXPECT_NE(PdPanelSettingsButtonTitle(static_cast<PdLanguage_e>(8)), "Settings");
 }
 
 namespace {

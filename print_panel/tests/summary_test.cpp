@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
@@ -97,6 +98,35 @@ TEST(SummaryTest, TheLanguageAndTheSummaryRowsAreThoseAsked)
     const PdSummaryPair_t* staple = FindTitle(pairs, Text(DtStaple::GetFeatureData().labelTextId, 8));
     ASSERT_NE(staple, nullptr);
     EXPECT_EQ(staple->second, Text(DtStaple::GetFeatureData().options[0].textId, 8));
+}
+
+// The print dialog keeps the summary by its titles: two features whose US English titles differ
+// must differ in every language too, or the later one's value is shown under the title of both.
+TEST(SummaryTest, FeaturesWithTitlesOfTheirOwnInUsEnglishKeepThemInEveryLanguage)
+{
+    std::vector<unsigned long> labels = {DtPageSize::GetFeatureData().labelTextId,
+                                         DtOrientation::GetFeatureData().labelTextId,
+                                         DtInputSlot::GetFeatureData().labelTextId};
+    PdCoreDataFeatures_t::ForEach([&](auto tag) {
+        using Dt = typename decltype(tag)::Trait_t;
+        if constexpr (!PdIsLeftOutOfSummary<Dt>() && (Dt::sc_storageKind == PdStorageKind_e::Enumerated ||
+                                                      Dt::sc_storageKind == PdStorageKind_e::Range)) {
+            if (pd_summary_detail::HasPpdKeyword(Dt::GetFeatureData().languages))
+                labels.push_back(Dt::GetFeatureData().labelTextId);
+        }
+    });
+    ASSERT_EQ(labels.size(), 3u + 78u);
+    for (int language = 1; language < 9; ++language) {
+        std::map<std::string, std::pair<std::string, unsigned long>> english;  // by the language's title
+        for (const unsigned long label : labels) {
+            const std::string title = PdSummaryTitle(static_cast<PdLanguage_e>(language), label);
+            const std::string us = PdSummaryTitle(sc_usEnglish, label);
+            const auto [seen, added] = english.emplace(title, std::make_pair(us, label));
+            EXPECT_TRUE(added || seen->second.first == us)
+                << language << ": \"" << title << "\" titles row " << seen->second.second << " \""
+                << seen->second.first << "\" and row " << label << " \"" << us << "\"";
+        }
+    }
 }
 
 TEST(SummaryTest, AValueAtOrAboveItsChoiceCountIsLeftOut)

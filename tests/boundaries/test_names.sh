@@ -40,6 +40,9 @@ allowed=(
   # locale and set of installed options: every panel, notebook page and secondary dialog, not one of
   # their units.
   ui/app/tests/settings_dialog_screenshots_test.cpp
+  # The whole settings dialog switched through the nine languages under the application: every
+  # text every panel shows, not one of their units.
+  ui/app/tests/settings_dialog_languages_test.cpp
   # Each checks a group of the definition tables (tables/*.def) against the totals and invariants
   # stated for the group, through one collection of the group's rows that its cases share and
   # that totals spanning the group's tables count; the numeric and text tables' test also checks

@@ -70,7 +70,10 @@ PrinterDriverBase::~PrinterDriverBase()
 void PrinterDriverBase::OnBoundItemDying(wxWindowDestroyEvent& event)
 {
     event.Skip();
-    m_model.OnBoundItemDying(event.GetWindow());
+    // A window's destruction passes on to every window above it; each bound window hears its own,
+    // so one heard from below ends no binding of this window.
+    if (event.GetPropagatedFrom() == nullptr)
+        m_model.OnBoundItemDying(event.GetWindow());
 }
 
 // ---- PrinterDriverApp ----

@@ -12,6 +12,8 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 wxWindow* PdUiContext::AutoLocalize(wxWindow* window, std::uint64_t textId)
 {
@@ -100,7 +102,9 @@ void PdUiContext::UpdateLanguageListenerWindow(const LanguageListener& entry)
 void PdUiContext::OnLanguageListenerItemDying(wxWindowDestroyEvent& event)
 {
     event.Skip();
-    const wxWindow* window = event.GetWindow();
+    // A window's destruction passes on to every window above it; each registered window hears its
+    // own, so one heard from below names no entry of this window.
+    const wxWindow* window = event.GetPropagatedFrom() == nullptr ? event.GetWindow() : nullptr;
     if (window == nullptr)
         return;
     m_languageListeners.remove_if([window](const LanguageListener& entry) { return entry.HasWindow(window); });
@@ -144,6 +148,10 @@ std::list<PdLocalizedList*> PdUiContext::UpdateBoundLanguageListeners()
     // A functor may register or drop entries, or destroy windows, while it runs: the walk goes
     // over a copy and skips the entries of windows destroyed since it began.
     const std::list<LanguageListener> entries = m_languageListeners;
+    // The windows whose label changed are laid out once the walk is over, each holder once: laid
+    // out after each label, a page of many labels would be laid out (and its wrapping labels
+    // wrapped) once per label.
+    std::vector<wxWeakRef<wxWindow>> relabelled;
     ++m_relabelDepth;
     for (const LanguageListener& entry : entries) {
         if (std::any_of(m_windowsGoneDuringRelabel.begin(), m_windowsGoneDuringRelabel.end(),
@@ -152,9 +160,8 @@ std::list<PdLocalizedList*> PdUiContext::UpdateBoundLanguageListeners()
         switch (entry.kind) {
         case LanguageListener::Label:
             if (living(entry)) {
-                TlVerifiedSetLabel(entry.window, Localize(entry.textId));
-                if (!TlUpdateContainingSizer(entry.window))
-                    entry.window->Layout();
+                if (TlVerifiedSetLabel(entry.window, Localize(entry.textId)))
+                    relabelled.emplace_back(entry.window);
                 entry.window->Refresh(true);
             }
             break;
@@ -176,9 +183,40 @@ std::list<PdLocalizedList*> PdUiContext::UpdateBoundLanguageListeners()
             break;
         }
     }
+    LayOutRelabelled(relabelled);
     if (--m_relabelDepth == 0)
         m_windowsGoneDuringRelabel.clear();
     return relabelledLists;
+}
+
+void PdUiContext::LayOutRelabelled(const std::vector<wxWeakRef<wxWindow>>& windows)
+{
+    const auto living = [](const wxWeakRef<wxWindow>& window) {
+        return window.get() != nullptr && !window->IsBeingDeleted();
+    };
+    // Each window itself; then each sizer that holds one, through the first window it holds (a
+    // sizer lives while a window it holds does); then the windows that hold those sizers.
+    std::vector<std::pair<wxSizer*, wxWeakRef<wxWindow>>> sizers;
+    std::vector<wxWeakRef<wxWindow>> holders;
+    for (const wxWeakRef<wxWindow>& window : windows) {
+        if (!living(window))
+            continue;
+        window->Layout();
+        wxSizer* sizer = window->GetContainingSizer();
+        const auto holdsIt = [sizer](const auto& held) { return held.first == sizer; };
+        if (sizer == nullptr || std::any_of(sizers.begin(), sizers.end(), holdsIt))
+            continue;
+        sizers.emplace_back(sizer, window);
+        wxWindow* holder = sizer->GetContainingWindow();
+        if (holder != nullptr && std::find(holders.begin(), holders.end(), holder) == holders.end())
+            holders.emplace_back(holder);
+    }
+    for (const auto& [sizer, window] : sizers)
+        if (living(window) && window->GetContainingSizer() == sizer)
+            sizer->Layout();
+    for (const wxWeakRef<wxWindow>& holder : holders)
+        if (living(holder))
+            holder->Layout();
 }
 
 void PdUiContext::AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsMetric, unsigned long factor,

@@ -55,6 +55,12 @@ void PdUiContext::OnSettingChange(const PdDataTrait& setting, PdAppModel::Settin
             top->Freeze();
             m_frozenForLanguage = top;
         }
+        // The built-in papers (of a queue that gives none, or of a start without a printer) are
+        // named in the language: they are read again before the size choices relabel, which follow
+        // the lists. A PLIX start without a printer has the paper names' functor for it; a queue's
+        // own papers keep the print system's names.
+        if (m_model.ArePapersBuiltIn() && m_model.GetPlixMode() != 2)
+            m_model.UpdatePapers();
         // A relabelled window may change what the second pass finds (a list's columns, a label's
         // width): everything is relabelled twice, and the lists measure their columns afresh.
         const std::list<PdLocalizedList*> lists = UpdateBoundLanguageListeners();

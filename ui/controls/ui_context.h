@@ -103,6 +103,8 @@ private:
     bool AddLanguageListenerItem(const LanguageListener& entry);
     void UpdateLanguageListenerWindow(const LanguageListener& entry);
     void OnLanguageListenerItemDying(wxWindowDestroyEvent& event);
+    // Lays out the relabelled windows, the sizers that hold them and those sizers' windows, each once.
+    void LayOutRelabelled(const std::vector<wxWeakRef<wxWindow>>& windows);
     void OnMeasureItemDying(wxWindowDestroyEvent& event);
     // The windows' part of a language or unit change (the model's setting-change hook).
     void OnSettingChange(const PdDataTrait& setting, PdAppModel::SettingChangeStep_e step);

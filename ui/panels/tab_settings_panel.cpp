@@ -224,6 +224,9 @@ void TabSettingsPanel::Initialize()
     app->AutoLocalize(FindInPanel<wxStaticBox>("TABSETTINGS_GRP_TABSETTINGS"), sc_groupTextId);
     app->BindLocalizationListener(
         PdNewMemberListener<LocalizationListener>(this, &TabSettingsPanel::LocalizeNoteBookTabs), true, sc_noTextId);
+    app->BindLocalizationListener(
+        PdNewMemberListener<LocalizationListener>(this, &TabSettingsPanel::LocalizeSelectionChoices), false,
+        sc_noTextId);
 }
 
 template <class Set>
@@ -322,6 +325,12 @@ void TabSettingsPanel::LocalizeNoteBookTabs(PdUiContext* app, std::uint64_t /*te
         return;
     for (std::size_t page = 0; page < std::size(sc_paperTexts) && page < m_notebook->GetPageCount(); ++page)
         m_notebook->SetPageText(page, app->Localize(sc_paperTexts[page].page));
+}
+
+void TabSettingsPanel::LocalizeSelectionChoices(PdUiContext* app, std::uint64_t /*textId*/)
+{
+    if (app != nullptr)
+        UpdateCurrentSelectionChoices();
 }
 
 // ---- The tab heights ----

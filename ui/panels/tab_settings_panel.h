@@ -142,6 +142,9 @@ public:
     void UpdateCurrentSelectionChoices();
     // The notebook's pages named "Tab 1" and "Tab 2" in the language.
     void LocalizeNoteBookTabs(PdUiContext* app, std::uint64_t textId);
+    // The tab and set choices again, whose first item ("No Setting") and picked tab's text are
+    // texts of the language.
+    void LocalizeSelectionChoices(PdUiContext* app, std::uint64_t textId);
 
     // ---- The font controls (tab_settings_panel_rows.cpp) ----
     // The page's font-name choice of the row name ("TAB1FONTNAME") filled with the tab fonts and

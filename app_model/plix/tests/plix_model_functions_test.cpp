@@ -262,6 +262,34 @@ TEST_F(FeatureInfoStringTest, AChangedFeatureIsListedInTheHostsLanguageOrLanguag
     EXPECT_EQ(info, PdMakeFeatureInfoText(pairs));
 }
 
+// A host that speaks German or Japanese reads the names and units of the summary string in its
+// language.
+TEST_F(FeatureInfoStringTest, AGermanOrJapaneseHostReadsItsOwnLanguage)
+{
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtCoreDataLoadedFromPdUi>().Set(PdCoreDataLoadedFromPdUi_True);
+    record.Member<DtNumCopies>().SetVal(2);
+    const auto hex = [](const std::string& text) {
+        return TlHexEncode(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    };
+    const struct {
+        std::uint16_t languageId;
+        int language;
+        const char* copies;  // the name of the copy count
+    } cases[] = {{0x0407, 3, "Kopien"}, {0x0411, 8, "部数"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        m_plix.languageId = c.languageId;
+        const auto language = static_cast<PdLanguage_e>(c.language);
+        const std::string name = LocalizeFeature(language, DtNumCopies::GetFeatureData().labelTextId);
+        ASSERT_NE(name, LocalizeFeature(static_cast<PdLanguage_e>(0), DtNumCopies::GetFeatureData().labelTextId));
+        EXPECT_EQ(name, c.copies);
+        std::string info;
+        ASSERT_TRUE(PdMakeFeatureInfoString(PdSettingsTextBytes(record), info, &m_plix, TakingStarter()));
+        EXPECT_EQ(info, "JSIV=10;" + hex(name) + "=" + hex("2 " + LocalizeFeature(language, 1835)));
+    }
+}
+
 TEST_F(FeatureInfoStringTest, WithoutTheApplicationTheModelStartsOnItsOwn)
 {
     const PdPlixApplicationHooks before = PdInstallPlixApplicationHooks(PdPlixApplicationHooks());

@@ -22,9 +22,9 @@ const std::string sc_check = "\xE2\x9C\x94";
 const std::string sc_cross = "\xE2\x9C\x98";
 constexpr auto sc_english = static_cast<PdLanguage_e>(0);
 
-std::string Text(PdTextId_t id)
+std::string Text(PdTextId_t id, PdLanguage_e language = sc_english)
 {
-    return LocalizeFeature(sc_english, PdTextTable::GetFeatureInfoLocId(id));
+    return LocalizeFeature(language, PdTextTable::GetFeatureInfoLocId(id));
 }
 
 template <class Dt>
@@ -52,10 +52,10 @@ protected:
 
     PdCoreData& Current() { return m_model.GetCoreData(); }
 
-    PdLocalizedJobSettings_t Summary()
+    PdLocalizedJobSettings_t Summary(PdLanguage_e language = sc_english)
     {
         PdLocalizedJobSettings_t pairs = {{"stale", "entry"}};
-        m_model.GetLocalizedJobSettings(sc_english, m_reference, pairs);
+        m_model.GetLocalizedJobSettings(language, m_reference, pairs);
         return pairs;
     }
 
@@ -275,6 +275,50 @@ TEST_F(JobSettingsSummaryTest, PageSpecificEntriesShowWhichKindsThereAre)
     ASSERT_TRUE(PdEncodeFromList(entries, bytes.data(), bytes.size(), nullptr));
     Current().Member<DtPageSpecificTrays>().SetVal(bytes.data());
     EXPECT_EQ(Summary(), (Pairs{{Text(835), sc_check}}));
+}
+
+// The summary asked for in German or Japanese names every feature, choice, unit and tray in that
+// language, whatever language the dialog shows.
+TEST_F(JobSettingsSummaryTest, GermanAndJapaneseNameFeaturesChoicesUnitsAndTraysInTheirOwnWords)
+{
+    Current().Member<DtNumCopies>().SetVal(2);
+    Current().Member<DtHorizontalOverlap>().SetVal(254000);
+    Current().Member<DtStaple>().SetVal(1);
+    Current().Member<DtFrontCoverPrinted>().SetVal(1);
+    Current().Member<DtBookletSplitting>().Set(PdBookletSplitting_True);
+    Current().Member<DtBookletSplittingPages>().SetVal(5);
+    const Pairs english = Summary();
+    ASSERT_EQ(english.size(), 6u);
+    const auto labelOf = [](const PdEnumFeature& definition, PdLanguage_e language) {
+        return LocalizeFeature(language, PdTextTable::GetFeatureInfoLocId(definition.labelTextId));
+    };
+    for (const int value : {3, 8}) {
+        const auto language = static_cast<PdLanguage_e>(value);
+        SCOPED_TRACE(value);
+        const Pairs pairs = Summary(language);
+        const Pairs expected = {
+            {Text(DtNumCopies::GetFeatureData().labelTextId, language), "2 " + Text(1835, language)},
+            {Text(DtHorizontalOverlap::GetFeatureData().labelTextId, language), "25.4 " + Text(1852, language)},
+            {Text(DtStaple::GetFeatureData().labelTextId, language),
+             Text(DtStaple::GetFeatureData().options[1].textId, language)},
+            {"(" + labelOf(DtFrontCoverTray::GetFeatureData(), language) + ") " +
+                 Text(DtFrontCoverPrinted::GetFeatureData().labelTextId, language),
+             sc_check},  // two choices without texts
+            {Text(DtBookletSplitting::GetFeatureData().labelTextId, language), sc_check},
+            {"", "5 " + Text(737, language)},
+        };
+        ASSERT_EQ(pairs.size(), english.size());
+        for (const auto& pair : expected)
+            EXPECT_NE(std::find(pairs.begin(), pairs.end(), pair), pairs.end()) << pair.first << " = " << pair.second;
+        // In record order, as in US English, and not one name is the US English one.
+        for (auto pair = pairs.begin(), us = english.begin(); pair != pairs.end(); ++pair, ++us) {
+            EXPECT_EQ(pair->first.empty(), us->first.empty()) << us->first;
+            if (!us->first.empty())
+                EXPECT_NE(pair->first, us->first);
+        }
+        EXPECT_NE(Text(DtStaple::GetFeatureData().options[1].textId, language),
+                  Text(DtStaple::GetFeatureData().options[1].textId));
+    }
 }
 
 TEST(JobSettingsSummaryTablesTest, TheTablesNameTheirFeatures)

@@ -1,5 +1,6 @@
 #include "ui/app/printer_driver_app.h"
 
+#include "app_model/papers/papers.h"
 #include "app_model/peer_bridge.h"
 #include "core/defaults/core_defaults.h"
 #include "core/localization/localization.h"
@@ -43,12 +44,14 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <ostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1066,6 +1069,44 @@ TEST_F(LanguageChangeTest, WithoutALocaleForTheLanguageTheTextsSwitchAndTheLocal
     m_model->SetLanguage(PdLanguage_Korean);
     EXPECT_EQ(label->GetLabel(), Text(PdLanguage_Korean, sc_nativeName));
     EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), before);
+}
+
+// The built-in papers a start without a printer reads are named in the language: a switch reads
+// them again, in any mode; a list the print system gave keeps its names.
+TEST_F(LanguageChangeTest, TheBuiltInPapersAreReadAgainInTheNewLanguageAndAQueuesPapersStay)
+{
+    // The user's custom papers are read from the fixture's own, empty, preference folders.
+    m_model->InitializePrinterDriverApp(PdAppModel::InitializePrinterDriverAppParameters());
+    ASSERT_TRUE(m_model->GetRealPrinterName().empty());
+    const auto names = [](const std::list<PdPageSizeData>& papers) {
+        std::multiset<std::string> all;
+        for (const PdPageSizeData& paper : papers)
+            all.insert(paper.name);
+        return all;
+    };
+    const auto builtIn = [&names](int language) {
+        std::list<PdPageSizeData> papers;
+        PdGetBuiltInPapers(static_cast<PdLanguage_e>(language), papers);
+        return names(papers);
+    };
+    ASSERT_NE(builtIn(PdLanguage_USEnglish), builtIn(PdLanguage_Japanese));
+
+    m_model->SetLanguage(PdLanguage_USEnglish);
+    m_model->UpdatePapers();
+    EXPECT_EQ(names(m_model->GetPapers()), builtIn(PdLanguage_USEnglish));
+    EXPECT_EQ(names(m_model->GetTrimLinePapers()), builtIn(PdLanguage_USEnglish));
+    ASSERT_TRUE(m_model->ArePapersBuiltIn());
+    m_model->SetLanguage(PdLanguage_Japanese);
+    EXPECT_EQ(names(m_model->GetPapers()), builtIn(PdLanguage_Japanese));
+    EXPECT_EQ(names(m_model->GetTrimLinePapers()), builtIn(PdLanguage_Japanese));
+
+    m_model->UpdatePapers();
+    PdPageSizeData queuePaper;
+    std::snprintf(queuePaper.name, sizeof queuePaper.name, "%s", "Queue paper");
+    m_model->GetNormalPaperList().assign(1, queuePaper);
+    ASSERT_FALSE(m_model->ArePapersBuiltIn());
+    m_model->SetLanguage(PdLanguage_German);
+    EXPECT_EQ(names(m_model->GetNormalPaperList()), std::multiset<std::string>{"Queue paper"});
 }
 
 TEST_F(LanguageChangeTest, ThePaperNameFunctorIsOneEntryAndRebuildsThePapersOnlyInPlixModeTwo)
