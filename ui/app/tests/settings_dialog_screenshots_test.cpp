@@ -612,6 +612,46 @@ protected:
         return false;
     }
 
+    // The nearest window around `window` that scrolls its content vertically, if any.
+    static const PdReportedWindow* ScrollingAround(const PdWindowReport& report, const PdReportedWindow& window)
+    {
+        for (const PdReportedWindow* at = report.Parent(window); at != nullptr; at = report.Parent(*at))
+            if (at->scrolled && at->scrollsVertically)
+                return at;
+        return nullptr;
+    }
+
+    // The wheel turned over the page that scrolls the named control of the current panel until the
+    // control shows whole, as a user brings a button below the page's edge into view; false when the
+    // control is not there or does not come into view.
+    static bool ScrollIntoView(const std::string& name, PdWindowReport& report)
+    {
+        // A page scrolls a few rows a notch: a few dozen notches reach the end of the longest.
+        for (int notch = 0; notch < 40; ++notch) {
+            const PdReportedWindow* control = report.Find(name, report.CurrentPanel());
+            if (control == nullptr)
+                return false;
+            const PdReportedWindow* page = ScrollingAround(report, *control);
+            if (page == nullptr || page->client.Contains(control->rect))
+                return true;
+            const PdReportRect before = control->rect;
+            const PdReportRect over = Centre(page->client);
+            s_input->Wheel(over.x, over.y, control->rect.y < page->client.y);
+            s_input->ParkPointer();
+            const auto moved = [&](const PdWindowReport& now) {
+                const PdReportedWindow* at = now.Find(name, now.CurrentPanel());
+                return at != nullptr && at->rect.y != before.y;
+            };
+            const auto state = [&](const PdWindowReport& now) {
+                const PdReportedWindow* at = now.Find(name, now.CurrentPanel());
+                return at != nullptr ? at->rect.Text() : std::string("none");
+            };
+            if (!AwaitState(report, true, moved, state))
+                return false;
+        }
+        return false;
+    }
+
     // A picture of the area, listed in the index as `what`; with PD_SCREENSHOT_REPORTS set, the
     // report it was checked by beside it.
     static void Picture(const std::string& what, const std::string& file, const PdReportRect& area)
@@ -883,6 +923,8 @@ protected:
             ASSERT_FALSE(item.empty()) << "the text table has no text " << secondary.choiceItem;
             ASSERT_TRUE(Choose(secondary.choice, item, report, problem)) << problem;
         }
+        if (std::strcmp(secondary.opener, "wxID_OK") != 0)
+            ScrollIntoView(secondary.opener, report);
         const PdReportedWindow* main = report.MainDialog();
         ASSERT_NE(main, nullptr);
         const PdReportedWindow* opener = std::strcmp(secondary.opener, "wxID_OK") == 0
@@ -892,7 +934,9 @@ protected:
         ASSERT_TRUE(opener->enabled) << secondary.opener << " is disabled";
         // A button out of a user's reach: the dialog cannot be opened, a fault of the dialog's own
         // (the panel's check names the button too).
-        const PdReportRect reachable = main->client.Intersection(report.workArea);
+        PdReportRect reachable = main->client.Intersection(report.workArea);
+        if (const PdReportedWindow* page = ScrollingAround(report, *opener))
+            reachable = reachable.Intersection(page->client);
         if (opener->rect.IsEmpty() || !reachable.Contains(opener->rect)) {
             s_shown.insert(secondary.name);
             Judge(PlaceOf(secondary.name, "-"),
