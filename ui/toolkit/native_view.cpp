@@ -51,3 +51,12 @@ wxPoint TlGetScreenOrigin(const wxWindow* window)
         return window->ClientToScreen(wxPoint(0, 0));
     return window->GetParent()->ClientToScreen(window->GetPosition());
 }
+
+void TlDropInputMethod(wxWindow* window)
+{
+    if (window == nullptr || window->m_imContext == nullptr)
+        return;
+    gtk_im_context_set_client_window(window->m_imContext, nullptr);
+    g_object_unref(window->m_imContext);
+    window->m_imContext = nullptr;
+}
