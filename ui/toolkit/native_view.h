@@ -29,5 +29,6 @@ wxPoint TlGetScreenOrigin(const wxWindow* window);
 // drawn button). For such a window wxWidgets keeps an input method context; where GTK's default
 // one is the X input method (the Chinese, Japanese, Korean and Thai locales) it turns the window
 // into a window of the X server's on its first focus, and from then on what the window paints no
-// longer reaches the screen. Keys still reach the window's handlers. Nothing for null.
+// longer reaches the screen. wxWidgets makes the context again whenever the window is realized:
+// it is dropped then too. Keys still reach the window's handlers. Nothing for null.
 void TlDropInputMethod(wxWindow* window);

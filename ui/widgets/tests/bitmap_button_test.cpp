@@ -382,13 +382,25 @@ TEST_F(BitmapButton, ASelectedFocusedButtonShowsItsPaintInAJapaneseLocale)
     ASSERT_FALSE(japanese.Name().empty());
     const int pictureSide = 58;
     const wxSize size(72, 80);
-    TlCcBitmapButton* button = MakeButton(wxNO_BORDER | wxBU_TOP, size, pictureSide);
+    // Made before their window shows, as a layout document's buttons are: wxWidgets gives a window
+    // its input method context again when GTK realizes it.
+    std::unique_ptr<wxFrame, void (*)(wxFrame*)> frame(new wxFrame(nullptr, wxID_ANY, "Japanese"),
+                                                         [](wxFrame* made) { made->Destroy(); });
+    frame->SetBackgroundColour(sc_background);
+    auto* panel = new wxPanel(frame.get());
+    panel->SetBackgroundColour(sc_background);
+    auto* button = new TlCcBitmapButton(panel, wxID_ANY, SolidBitmap(pictureSide, pictureSide, sc_picture),
+                                        wxPoint(20, 20), size, wxNO_BORDER | wxBU_TOP);
+    button->SetBackgroundColour(sc_background);
     const wxColour pressed(30, 140, 60);
     button->SetBitmapPressed(SolidBitmap(pictureSide, pictureSide, pressed));
     button->SetLabel(wxString::FromUTF8("\xE3\x83\xAC\xE3\x82\xA4\xE3\x82\xA2\xE3\x82\xA6\xE3\x83\x88"));  // Layout
-    auto* other = new TlCcBitmapButton(m_panel, wxID_ANY, SolidBitmap(20, 20, sc_picture), wxPoint(120, 20));
+    auto* other = new TlCcBitmapButton(panel, wxID_ANY, SolidBitmap(20, 20, sc_picture), wxPoint(120, 20));
+    frame->SetClientSize(200, 120);
+    frame->Show();
+    ASSERT_TRUE(YieldUntil([&] { return button->IsShownOnScreen() && other->IsShownOnScreen(); }));
     // GTK settles the default input method once per process, when the first window asks for one:
-    // the one of these locales is named here, for any input method the button may keep.
+    // the one of these locales is named here, for any input method the shown button may keep.
     if (button->m_imContext != nullptr)
         gtk_im_multicontext_set_context_id(GTK_IM_MULTICONTEXT(button->m_imContext), "xim");
     // The label's ink: the pixels below the picture that are not the background.
@@ -405,7 +417,7 @@ TEST_F(BitmapButton, ASelectedFocusedButtonShowsItsPaintInAJapaneseLocale)
     ASSERT_GT(unselected, 0);
 
     // Selected as the dialog's tool strip selects its button: the pressed picture, the label bold.
-    m_frame->Raise();
+    frame->Raise();
     button->EnforceSelectedState();
     button->SetSelected(true);
     button->SetFocus();
