@@ -51,3 +51,35 @@ wxPoint TlGetScreenOrigin(const wxWindow* window)
         return window->ClientToScreen(wxPoint(0, 0));
     return window->GetParent()->ClientToScreen(window->GetPosition());
 }
+
+namespace {
+
+void DropInputMethodContext(wxWindow* window)
+{
+    if (window->m_imContext == nullptr)
+        return;
+    gtk_im_context_set_client_window(window->m_imContext, nullptr);
+    g_object_unref(window->m_imContext);
+    window->m_imContext = nullptr;
+}
+
+// wxWidgets makes the context anew whenever the window is realized, in its own handler before this one.
+void OnRealized(GtkWidget* /*widget*/, gpointer window)
+{
+    DropInputMethodContext(static_cast<wxWindow*>(window));
+}
+
+}  // namespace
+
+void TlDropInputMethod(wxWindow* window)
+{
+    if (window == nullptr)
+        return;
+    DropInputMethodContext(window);
+    GtkWidget* const outer = window->m_widget;
+    GtkWidget* const drawn = window->m_wxwindow;
+    if (outer != nullptr)
+        g_signal_connect_after(outer, "realize", G_CALLBACK(OnRealized), window);
+    if (drawn != nullptr && drawn != outer)
+        g_signal_connect_after(drawn, "realize", G_CALLBACK(OnRealized), window);
+}

@@ -24,3 +24,11 @@ wxWindow* TlFindWindowOfView(TlNativeView view);
 // top-level window's place is the X server's, which can differ from the window's own idea until the
 // server has moved it. (0, 0) for null.
 wxPoint TlGetScreenOrigin(const wxWindow* window);
+
+// Takes the input method off a window of the application's own drawing that reads no text (a
+// drawn button). For such a window wxWidgets keeps an input method context; where GTK's default
+// one is the X input method (the Chinese, Japanese, Korean and Thai locales) it turns the window
+// into a window of the X server's on its first focus, and from then on what the window paints no
+// longer reaches the screen. wxWidgets makes the context again whenever the window is realized:
+// it is dropped then too. Keys still reach the window's handlers. Nothing for null.
+void TlDropInputMethod(wxWindow* window);

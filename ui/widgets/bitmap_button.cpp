@@ -1,6 +1,7 @@
 #include "ui/widgets/bitmap_button.h"
 
 #include "ui/widgets/text_helpers.h"
+#include "ui/toolkit/native_view.h"
 #include "ui/toolkit/tool_tips.h"
 
 #include <wx/dcclient.h>
@@ -70,6 +71,8 @@ bool TlCcBitmapButton::Create(wxWindow* parent, wxWindowID id, const wxBitmapBun
     if (!wxControl::Create(parent, id, pos, size, (style & ~wxBORDER_MASK) | wxBORDER_NONE, validator, name))
         return false;
     wxControl::SetWindowStyleFlag(style);
+    // A button reads no text; with an input method it would stop showing its paint once focused.
+    TlDropInputMethod(this);
     DoSetBitmap(bitmap, wxAnyButton::State_Normal);
     UpdateTextPlacement();
     SetInitialSize(size);

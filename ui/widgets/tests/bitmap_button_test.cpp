@@ -2,8 +2,10 @@
 
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tests/controls_test_support.h"
+#include "tests/support/test_locales.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -14,6 +16,7 @@
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
+#include <clocale>
 #include <memory>
 #include <set>
 #include <string>
@@ -367,6 +370,70 @@ TEST_F(BitmapButton, ALabelTooWideForTheButtonIsDrawnOnSeveralLinesInTheWindow)
     EXPECT_GE(first, top);
     EXPECT_LT(last, top + lines.GetHeight());
     EXPECT_EQ(Text(PixelAt(pixels, button, 31, 20)), Text(sc_picture));
+}
+
+// In the Chinese, Japanese, Korean and Thai locales GTK's default input method is the X input
+// method, for which a focused window of the application's own drawing would become a window of the X
+// server's whose paint no longer reaches the screen: the tool strip's buttons lost their pressed look
+// and their labels once selected, and a selected quick-print button showed black.
+TEST_F(BitmapButton, ASelectedFocusedButtonShowsItsPaintInAJapaneseLocale)
+{
+    const ScopedLocale japanese(LC_ALL, "ja_JP.UTF-8");
+    ASSERT_FALSE(japanese.Name().empty());
+    const int pictureSide = 58;
+    const wxSize size(72, 80);
+    // Made before their window shows, as a layout document's buttons are: wxWidgets gives a window
+    // its input method context again when GTK realizes it.
+    std::unique_ptr<wxFrame, void (*)(wxFrame*)> frame(new wxFrame(nullptr, wxID_ANY, "Japanese"),
+                                                         [](wxFrame* made) { made->Destroy(); });
+    frame->SetBackgroundColour(sc_background);
+    auto* panel = new wxPanel(frame.get());
+    panel->SetBackgroundColour(sc_background);
+    auto* button = new TlCcBitmapButton(panel, wxID_ANY, SolidBitmap(pictureSide, pictureSide, sc_picture),
+                                        wxPoint(20, 20), size, wxNO_BORDER | wxBU_TOP);
+    button->SetBackgroundColour(sc_background);
+    const wxColour pressed(30, 140, 60);
+    button->SetBitmapPressed(SolidBitmap(pictureSide, pictureSide, pressed));
+    button->SetLabel(wxString::FromUTF8("\xE3\x83\xAC\xE3\x82\xA4\xE3\x82\xA2\xE3\x82\xA6\xE3\x83\x88"));  // Layout
+    auto* other = new TlCcBitmapButton(panel, wxID_ANY, SolidBitmap(20, 20, sc_picture), wxPoint(120, 20));
+    frame->SetClientSize(200, 120);
+    frame->Show();
+    ASSERT_TRUE(YieldUntil([&] { return button->IsShownOnScreen() && other->IsShownOnScreen(); }));
+    // GTK settles the default input method once per process, when the first window asks for one:
+    // the one of these locales is named here, for any input method the shown button may keep.
+    if (button->m_imContext != nullptr)
+        gtk_im_multicontext_set_context_id(GTK_IM_MULTICONTEXT(button->m_imContext), "xim");
+    // The label's ink: the pixels below the picture that are not the background.
+    const auto labelInk = [&](const std::vector<wxColour>& pixels) {
+        int ink = 0;
+        for (int y = pictureSide; y < size.GetHeight(); ++y)
+            for (int x = 0; x < size.GetWidth(); ++x)
+                ink += PixelAt(pixels, button, x, y) != sc_background ? 1 : 0;
+        return ink;
+    };
+    const wxPoint inPicture(size.GetWidth() / 2, pictureSide / 2);
+    std::vector<wxColour> pixels = CaptureWindow(button);
+    const int unselected = labelInk(pixels);
+    ASSERT_GT(unselected, 0);
+
+    // Selected as the dialog's tool strip selects its button: the pressed picture, the label bold.
+    frame->Raise();
+    button->EnforceSelectedState();
+    button->SetSelected(true);
+    button->SetFocus();
+    ASSERT_TRUE(YieldUntil([&] { return button->HasFocus(); }));
+    pixels = CaptureWindow(button);
+    EXPECT_EQ(Text(PixelAt(pixels, button, inPicture.x, inPicture.y)), Text(pressed));
+    EXPECT_GT(labelInk(pixels), unselected);
+
+    // And back, with the focus gone to another button.
+    button->UnEnforceSelectedState();
+    button->SetSelected(false);
+    other->SetFocus();
+    ASSERT_TRUE(YieldUntil([&] { return other->HasFocus(); }));
+    pixels = CaptureWindow(button);
+    EXPECT_EQ(Text(PixelAt(pixels, button, inPicture.x, inPicture.y)), Text(sc_picture));
+    EXPECT_EQ(labelInk(pixels), unselected);
 }
 
 TEST_F(BitmapButton, TheToolTipIsOnlyStoredUntilTheMouseEnters)
