@@ -29,9 +29,15 @@ if(PD_SANITIZE)
 endif()
 
 # The feature list folds over all 513 features in one expression; clang's default nesting limit
-# is 256.
+# is 256. The clang trees (tests, fuzz, ThreadSanitizer) link with lld: an instrumented test
+# program takes GNU ld a quarter of a minute and lld a few seconds, which on two cores is minutes
+# of every CI run.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options(-fbracket-depth=1024)
+  find_program(PD_LLD_PATH ld.lld)
+  if(PD_LLD_PATH)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 # The fuzz tree: every unit carries the coverage hooks and the address and undefined-behaviour
