@@ -848,6 +848,51 @@ protected:
         return false;
     }
 
+    // A control in the hidden part of a scrolled page: the wheel turned over a label of the page's
+    // shown part (a label takes no wheel of its own, so that no value changes), notch by notch as a
+    // user turns it, until the control shows whole or the page stops moving.
+    static void WheelIntoReach(PdWindowReport& report, std::string name, const PdReportRect& reachable)
+    {
+        constexpr int wheelNotches = 40;
+        for (int notch = 0; notch < wheelNotches; ++notch) {
+            const PdReportedWindow* control = report.Find(name, report.CurrentPanel());
+            if (control == nullptr || control->rect.IsEmpty())
+                return;
+            const PdReportedWindow* scroller = report.Parent(*control);
+            while (scroller != nullptr && !scroller->scrollsVertically)
+                scroller = report.Parent(*scroller);
+            if (scroller == nullptr)
+                return;
+            // What the page shows of itself, not what the dialog shows: the bottom row covers the rest.
+            const PdReportRect view = scroller->rect.Intersection(reachable);
+            if (view.Contains(control->rect))
+                return;
+            const PdReportedWindow* label = nullptr;
+            for (const PdReportedWindow* window : report.Subtree(*scroller))
+                if (window->className.find("StaticText") != std::string::npos && !window->rect.IsEmpty() &&
+                    view.Contains(window->rect)) {
+                    label = window;
+                    break;
+                }
+            if (label == nullptr)
+                return;
+            const PdReportRect at = Centre(label->rect);
+            const std::string before = control->rect.Text();
+            s_input->Wheel(at.x, at.y, control->rect.y < view.y);
+            s_input->ParkPointer();
+            const auto moved = [&](const PdWindowReport& now) {
+                const PdReportedWindow* there = now.Find(name, now.CurrentPanel());
+                return there == nullptr || there->rect.Text() != before;
+            };
+            const auto where = [&](const PdWindowReport& now) {
+                const PdReportedWindow* there = now.Find(name, now.CurrentPanel());
+                return there == nullptr ? std::string("none") : there->rect.Text();
+            };
+            if (!AwaitState(report, true, moved, where))
+                return;
+        }
+    }
+
     // The secondary dialog opened as a user opens it, pictured, checked and cancelled with its own
     // Cancel button.
     static void OpenAndCancel(const SecondaryDialog& secondary)
@@ -890,9 +935,16 @@ protected:
                                              : report.Find(secondary.opener, report.CurrentPanel());
         ASSERT_NE(opener, nullptr) << secondary.opener << " is not shown";
         ASSERT_TRUE(opener->enabled) << secondary.opener << " is disabled";
+        const PdReportRect reachable = main->client.Intersection(report.workArea);
+        if (!reachable.Contains(opener->rect)) {
+            WheelIntoReach(report, secondary.opener, reachable);
+            // A scrolled page comes to rest over a few turns of the dialog's loop.
+            Steady(report);
+            opener = report.Find(secondary.opener, report.CurrentPanel());
+            ASSERT_NE(opener, nullptr) << secondary.opener << " is not shown";
+        }
         // A button out of a user's reach: the dialog cannot be opened, a fault of the dialog's own
         // (the panel's check names the button too).
-        const PdReportRect reachable = main->client.Intersection(report.workArea);
         if (opener->rect.IsEmpty() || !reachable.Contains(opener->rect)) {
             s_shown.insert(secondary.name);
             Judge(PlaceOf(secondary.name, "-"),
