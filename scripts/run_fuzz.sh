@@ -48,24 +48,46 @@ targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake s
          auth_capabilities relay_server_settings login_answer general_panel_rows)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=()
-for target in "${targets[@]}"; do
+# One target's run; a finding leaves its log's tail and its inputs behind and marks the target.
+run_target() {
+  local target=$1
   # New inputs go to a scratch folder: the corpus in the repository stays as committed.
   mkdir -p "$work/$target"
   cp "$root/tests/fuzz/regressions/$target"/* "$work/$target"/ 2>/dev/null || true
+  local budget
   if [[ -n "$seconds" ]]; then
     budget=(-max_total_time="$seconds")
-    echo "run_fuzz: $target for ${seconds}s"
   else
     budget=(-seed=1 -runs="${fixed_runs[$target]}")
-    echo "run_fuzz: $target, ${fixed_runs[$target]} runs from seed 1"
   fi
-  if ! (cd "$work" && env -u PRINTER TMPDIR="$work" "$build/tests/fuzz/pd_fuzz_$target" \
+  # Each target in a folder of its own, so that targets side by side never share their artefacts.
+  mkdir -p "$work/run-$target"
+  if ! (cd "$work/run-$target" && env -u PRINTER TMPDIR="$work/run-$target" "$build/tests/fuzz/pd_fuzz_$target" \
           "${budget[@]}" -rss_limit_mb=2048 -timeout=10 -max_len=131072 \
           -print_final_stats=1 "$work/$target" "$root/tests/fuzz/corpus/$target" \
           >"$work/$target.log" 2>&1); then
+    cp "$work/run-$target"/crash-* "$work/run-$target"/leak-* "$work/run-$target"/timeout-* \
+      "$work/run-$target"/oom-* "$root/build/" 2>/dev/null || true
+    touch "$work/$target.failed"
+  fi
+}
+# The targets run side by side, one per core: each is single-threaded.
+for target in "${targets[@]}"; do
+  while (( $(jobs -rp | wc -l) >= jobs )); do
+    wait -n || true
+  done
+  run_target "$target" &
+done
+wait
+failed=()
+for target in "${targets[@]}"; do
+  if [[ -n "$seconds" ]]; then
+    echo "run_fuzz: $target for ${seconds}s"
+  else
+    echo "run_fuzz: $target, ${fixed_runs[$target]} runs from seed 1"
+  fi
+  if [[ -e "$work/$target.failed" ]]; then
     tail -n 60 "$work/$target.log"
-    cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* "$root/build/" 2>/dev/null || true
     failed+=("$target")
   else
     grep -E '^stat::number_of_executed_units' "$work/$target.log" || true
