@@ -235,8 +235,11 @@ TEST_F(EntryTest, TheProgramStartedAloneShowsTheLocalesUnit)
         WriteWholeFile(preferences + "/pd-ui-test-script",
                        "page ShiftingPanel\ntext SHIFTING_LBL_HORIZONTALSHIFTUNIT\npage PaperPanel\n"
                        "text PAPER_LIST_PAPERPROFILES\npage OptionsPanel\ntext OPTIONS_PNL_MEASUREUNIT\ncancel\n");
-        const std::string command = std::string("env LANG=") + c.lang + " LC_ALL= LC_MEASUREMENT= " +
-                                    SETTINGS_UI_PROGRAM + " >/dev/null 2>&1";
+        // The preferences folder named for the program itself: the GUI environment of the first
+        // test to start it in this process sets its own folders over the fixture's. A program that
+        // never finds its script would wait for a user: two minutes at most.
+        const std::string command = std::string("env LANG=") + c.lang + " LC_ALL= LC_MEASUREMENT= XDG_CONFIG_HOME='" +
+                                    preferences + "' timeout 120 " + SETTINGS_UI_PROGRAM + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         const std::string steps = ReadWholeFile(log);
