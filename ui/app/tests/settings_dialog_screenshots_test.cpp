@@ -738,13 +738,27 @@ protected:
                 Click(scroll->rect);
                 continue;
             }
-            Click(button->rect);
+            // Kept: the reports taken from here on replace the windows `button` points into.
+            const PdReportRect aimed = button->rect;
+            Click(aimed);
             const auto opened = [&](const PdWindowReport& now) { return now.currentPanel == row.className; };
             const auto state = [](const PdWindowReport& now) { return now.currentPanel; };
             if (AwaitState(report, false, opened, state))
                 continue;  // the whole report at the top of the loop
+            // A button that has moved since the report the click was aimed from (the strip was still
+            // being laid out) was missed, not refused: aim again from where it is now.
+            if (!Take(report)) {
+                problem = "no report";
+                return false;
+            }
+            const PdReportedWindow* mainNow = report.MainDialog();
+            const PdReportedWindow* stripNow = mainNow != nullptr ? report.Find("MAIN_PNL_TOOLSSCROLLER", mainNow) : nullptr;
+            const PdReportedWindow* buttonNow = stripNow != nullptr ? report.Find(row.button, stripNow) : nullptr;
+            if (report.currentPanel == row.className ||
+                (buttonNow != nullptr && (buttonNow->rect.x != aimed.x || buttonNow->rect.y != aimed.y)))
+                continue;
             faults.push_back(PdDialogFault{"toolbar", row.button,
-                                           "a click on " + row.button + " at " + button->rect.Text() +
+                                           "a click on " + row.button + " at " + aimed.Text() +
                                                " did not open its panel " + row.className});
         }
         problem = "its panel does not open";
@@ -759,7 +773,9 @@ protected:
             problem = "no tab " + std::to_string(page) + " of " + notebook;
             return false;
         }
-        Click(book->tabs[page]);
+        // Kept: the reports taken from here on replace the windows `book` points into.
+        const PdReportRect tab = book->tabs[page];
+        Click(tab);
         const auto shown = [&](const PdWindowReport& now) {
             const PdReportedWindow* at = now.Find(notebook, now.CurrentPanel());
             return at != nullptr && at->value == static_cast<int>(page);
@@ -770,7 +786,7 @@ protected:
         };
         if (AwaitState(report, true, shown, state))
             return true;
-        problem = "a click on the tab at " + book->tabs[page].Text() + " did not show page " + std::to_string(page) +
+        problem = "a click on the tab at " + tab.Text() + " did not show page " + std::to_string(page) +
                   " of " + notebook;
         return false;
     }
