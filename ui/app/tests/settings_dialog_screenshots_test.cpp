@@ -773,9 +773,10 @@ protected:
             problem = "no tab " + std::to_string(page) + " of " + notebook;
             return false;
         }
-        // Kept: the reports taken from here on replace the windows `book` points into.
-        const PdReportRect tab = book->tabs[page];
-        Click(tab);
+        // Kept: the reports taken from here on replace the windows `book` points into. A tab that
+        // moved under the pointer while the page was still being laid out is aimed at again, as a
+        // user clicks again on a tab that did not react.
+        PdReportRect tab = book->tabs[page];
         const auto shown = [&](const PdWindowReport& now) {
             const PdReportedWindow* at = now.Find(notebook, now.CurrentPanel());
             return at != nullptr && at->value == static_cast<int>(page);
@@ -784,10 +785,20 @@ protected:
             const PdReportedWindow* at = now.Find(notebook, now.CurrentPanel());
             return at != nullptr ? std::to_string(at->value) : std::string("none");
         };
-        if (AwaitState(report, true, shown, state))
-            return true;
-        problem = "a click on the tab at " + tab.Text() + " did not show page " + std::to_string(page) +
-                  " of " + notebook;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Click(tab);
+            if (AwaitState(report, true, shown, state))
+                return true;
+            const PdReportedWindow* now = report.Find(notebook, report.CurrentPanel());
+            if (now == nullptr || page >= now->tabs.size())
+                break;
+            const PdReportRect moved = now->tabs[page];
+            if (moved.x == tab.x && moved.y == tab.y && attempt > 0)
+                break;
+            tab = moved;
+        }
+        problem = "a click on the tab at " + tab.Text() + " did not show page " + std::to_string(page) + " of " +
+                  notebook;
         return false;
     }
 
