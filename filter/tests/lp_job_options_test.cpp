@@ -5,6 +5,7 @@
 // attribute of the job and what the printer reads of it: a line of the job ticket, and the setup
 // of the PostScript.
 #include "core/defaults/core_defaults.h"
+#include "tests/support/installed_queues.h"
 #include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
@@ -30,11 +31,6 @@ const char sc_queue[] = "X7700";
 // The same PPD with the print system's socket backend to the loopback printer.
 const char sc_socketQueue[] = "X7700Socket";
 const std::string sc_closing = "\n\x1b%-12345X";
-
-std::string Installed(const std::string& path)
-{
-    return std::string(PD_INSTALLED_ROOT) + path;
-}
 
 std::size_t Count(const std::string& text, const std::string& part)
 {
@@ -73,27 +69,14 @@ protected:
         if (!s_printer.Start(s_problem))
             return;
         s_scheduler = std::make_unique<PdPrivateCupsd>();
-        PdPrivateCupsd::Setup setup;
-        setup.filters = {Installed(PD_CUPS_FILTER_FOLDER "/ps_filter"), PD_PSTOPS};
-        // The filter's helper would wake the printer: the recording stand-in takes its place.
-        setup.renamedFilters = {{PD_WOL_TEST_HELPER, "ps_filter_helper"}};
+        PdPrivateCupsd::Setup setup = PdInstalledDriverSetup({PD_PSTOPS});
         setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
-        setup.systemBackends = {"socket"};
         if (!s_scheduler->Start(setup, s_problem)) {
             s_problem = "the print scheduler did not start: " + s_problem;
             return;
         }
-        for (const auto& [queue, device] : {std::pair<std::string, std::string>{sc_queue, "pdcapture:/capture"},
-                                            {sc_socketQueue, s_printer.DeviceUri()}}) {
-            const ProgramRun lpadmin =
-                RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", queue, "-v", device, "-P",
-                            Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
-                           {"PATH=/usr/bin:/bin", "LANG=C"});
-            if (lpadmin.exitCode != 0) {
-                s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
-                return;
-            }
-        }
+        PdAddInstalledQueues(*s_scheduler, {{sc_queue, "pdcapture:/capture"}, {sc_socketQueue, s_printer.DeviceUri()}},
+                             s_problem);
     }
     static void TearDownTestSuite()
     {

@@ -4,6 +4,7 @@
 // filter and the print system's socket backend, to a printer on a loopback port. The ticket in
 // front of the job is what the printer gets of the user's choices.
 #include "tests/support/gui/gui_test_environment.h"
+#include "tests/support/installed_queues.h"
 #include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
@@ -21,11 +22,6 @@ namespace {
 
 const char sc_queue[] = "X7700";
 
-std::string Installed(const std::string& path)
-{
-    return std::string(PD_INSTALLED_ROOT) + path;
-}
-
 class DesktopClient : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -33,22 +29,14 @@ protected:
         if (!s_printer.Start(s_problem))
             return;
         s_scheduler = std::make_unique<PdPrivateCupsd>();
-        PdPrivateCupsd::Setup setup;
-        setup.filters = {Installed(PD_CUPS_FILTER_FOLDER "/ps_filter")};
-        setup.renamedFilters = {{PD_WOL_TEST_HELPER, "ps_filter_helper"}};
+        PdPrivateCupsd::Setup setup = PdInstalledDriverSetup();
         // GTK hands the print system PDF or PostScript, whichever the queue takes.
         setup.systemFilters = {"pstops", "pdftopdf", "pdftops", "gziptoany"};
-        setup.systemBackends = {"socket"};
         if (!s_scheduler->Start(setup, s_problem)) {
             s_problem = "the print scheduler did not start: " + s_problem;
             return;
         }
-        const ProgramRun lpadmin =
-            RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", sc_queue, "-v", s_printer.DeviceUri(), "-P",
-                        Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
-                       {"PATH=/usr/bin:/bin", "LANG=C"});
-        if (lpadmin.exitCode != 0)
-            s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
+        PdAddInstalledQueues(*s_scheduler, {{sc_queue, s_printer.DeviceUri()}}, s_problem);
     }
     static void TearDownTestSuite()
     {

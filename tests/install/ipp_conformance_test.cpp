@@ -3,9 +3,11 @@
 // own socket backend to a printer on a loopback port. The print system's IPP conformance tests
 // (the .test files of cups-ipp-utils) run against it with documents of the project's own, and the
 // printer's attributes tell what the driver can do.
+#include "tests/support/installed_queues.h"
 #include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
+#include "tests/support/small_pdf.h"
 #include "tests/support/temp_folder.h"
 
 #include <cups/cups.h>
@@ -27,41 +29,6 @@ const char sc_queue[] = "X7700";
 // A queue of its own for the jobs whose tickets a case reads, so that no job of the conformance
 // files comes between.
 const char sc_ticketQueue[] = "X7700Tickets";
-
-std::string Installed(const std::string& path)
-{
-    return std::string(PD_INSTALLED_ROOT) + path;
-}
-
-// A one-page PDF of the project's own: a line of text on A4, with its cross-reference table.
-std::string SmallPdf()
-{
-    const std::string content = "BT /F1 24 Tf 72 720 Td (IPP conformance) Tj ET\n";
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
-        "/Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-    };
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t index = 0; index < objects.size(); ++index) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
-    }
-    const std::size_t table = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const std::size_t offset : offsets) {
-        char entry[32];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        pdf += entry;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(table) + "\n%%EOF\n";
-    return pdf;
-}
 
 // One test of an ipptool run and how it ended.
 struct IppResult {
@@ -90,30 +57,19 @@ protected:
         if (!s_printer.Start(s_problem) || !s_ticketPrinter.Start(s_problem))
             return;
         s_scheduler = std::make_unique<PdPrivateCupsd>();
-        PdPrivateCupsd::Setup setup;
-        setup.filters = {Installed(PD_CUPS_FILTER_FOLDER "/ps_filter")};
-        // The filter's helper would wake the printer: the recording stand-in takes its place.
-        setup.renamedFilters = {{PD_WOL_TEST_HELPER, "ps_filter_helper"}};
+        PdPrivateCupsd::Setup setup = PdInstalledDriverSetup();
         // PostScript through pstops, PDF through Ghostscript, text and images to PDF first.
         setup.systemFilters = {"pstops", "pdftopdf", "pdftops", "texttopdf", "imagetopdf", "gziptoany"};
-        setup.systemBackends = {"socket"};
         if (!s_scheduler->Start(setup, s_problem)) {
             s_problem = "the print scheduler did not start: " + s_problem;
             return;
         }
-        for (const auto& [queue, printer] : {std::pair<const char*, PdLoopbackPrinter*>{sc_queue, &s_printer},
-                                             {sc_ticketQueue, &s_ticketPrinter}}) {
-            const ProgramRun lpadmin =
-                RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", queue, "-v", printer->DeviceUri(), "-P",
-                            Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
-                           {"PATH=/usr/bin:/bin", "LANG=C"});
-            if (lpadmin.exitCode != 0) {
-                s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
-                return;
-            }
-        }
+        if (!PdAddInstalledQueues(
+                *s_scheduler, {{sc_queue, s_printer.DeviceUri()}, {sc_ticketQueue, s_ticketPrinter.DeviceUri()}},
+                s_problem))
+            return;
         s_documents = std::make_unique<TempFolder>();
-        WriteWholeFile(s_documents->Path() + "/page.pdf", SmallPdf());
+        WriteWholeFile(s_documents->Path() + "/page.pdf", PdSmallPdf("IPP conformance"));
     }
     static void TearDownTestSuite()
     {

@@ -14,10 +14,12 @@
 #include "print_panel/record_pieces.h"
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/installed_queues.h"
 #include "tests/support/job_settings_comment.h"
 #include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
+#include "tests/support/small_pdf.h"
 #include "tests/support/temp_folder.h"
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"
@@ -53,13 +55,6 @@ const char sc_socketQueue[] = "X7700Socket";
 const char sc_title[] = "Print path check";
 // What the scripts wait for once the dialog shows, so that its picture is taken first.
 const char sc_goOn[] = "pd-ui-test-go-on";
-
-std::string Installed(const std::string& path)
-{
-    return std::string(PD_INSTALLED_ROOT) + path;
-}
-
-
 
 // The system-wide preferences file of this tree, with the helper start for the life of the object.
 // It lies in the build tree; anywhere else (the machine's own folder) it is not written.
@@ -190,29 +185,16 @@ protected:
         if (!s_printer.Start(s_problem))
             return;
         s_scheduler = std::make_unique<PdPrivateCupsd>();
-        PdPrivateCupsd::Setup setup;
-        setup.filters = {Installed(PD_CUPS_FILTER_FOLDER "/ps_filter"), PD_PSTOPS};
-        // The filter's helper would wake the printer: the recording stand-in takes its place.
-        setup.renamedFilters = {{PD_WOL_TEST_HELPER, "ps_filter_helper"}};
+        PdPrivateCupsd::Setup setup = PdInstalledDriverSetup({PD_PSTOPS});
         setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
         // A user's PDF becomes PostScript for the filter through the print system's own filters.
         setup.systemFilters = {"pdftopdf", "pdftops"};
-        setup.systemBackends = {"socket"};
         if (!s_scheduler->Start(setup, s_problem)) {
             s_problem = "the print scheduler did not start: " + s_problem;
             return;
         }
-        for (const auto& [queue, device] : {std::pair<std::string, std::string>{sc_queue, "pdcapture:/capture"},
-                                            {sc_socketQueue, s_printer.DeviceUri()}}) {
-            const ProgramRun lpadmin =
-                RunProgram({PD_LPADMIN, "-h", s_scheduler->Server(), "-p", queue, "-v", device, "-P",
-                            Installed(PD_MODEL_PPD_FOLDER "/QAVX7700_.ppd"), "-E"},
-                           {"PATH=/usr/bin:/bin", "LANG=C"});
-            if (lpadmin.exitCode != 0) {
-                s_problem = "lpadmin failed: " + lpadmin.output + lpadmin.errors + "\n" + s_scheduler->Log();
-                return;
-            }
-        }
+        PdAddInstalledQueues(*s_scheduler, {{sc_queue, "pdcapture:/capture"}, {sc_socketQueue, s_printer.DeviceUri()}},
+                             s_problem);
     }
     static void TearDownTestSuite()
     {
@@ -257,7 +239,7 @@ protected:
                 return run;
         }
 
-        std::vector<std::string> command{Installed(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", queue,
+        std::vector<std::string> command{PdInstalled(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", queue,
                                          "-h", s_scheduler->Server(), "-t", sc_title};
         command.insert(command.end(), arguments.begin(), arguments.end());
         // A variable of no desktop session, which the helper must not get; the leak check stays off
@@ -266,7 +248,7 @@ protected:
                                         std::string("DISPLAY=") + std::getenv("DISPLAY"),
                                         "XDG_RUNTIME_DIR=" + runtime.Path(), "ASAN_OPTIONS=detect_leaks=0",
                                         "PD_NOT_FOR_THE_HELPER=1"});
-        const std::string helperProgram = Installed(PD_INSTALLED_PANEL_FOLDER "/settings_ui_helper");
+        const std::string helperProgram = PdInstalled(PD_INSTALLED_PANEL_FOLDER "/settings_ui_helper");
         const std::string log = preferences + "/pd-ui-test-script.log";
         // Each step of the run has a minute: the dialog's start, each scripted step, the end after
         // the last. A loaded machine slows the run down without failing it.
@@ -592,7 +574,7 @@ TEST_F(InstalledPrintPath, TheHostPrintsTheCopiesItIsAskedFor)
 // A queue the scheduler does not have: no panel, no job, and the reason.
 TEST_F(InstalledPrintPath, AQueueTheSchedulerDoesNotHaveIsReportedAndNothingPrints)
 {
-    const ProgramRun run = RunProgram({Installed(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", "NoSuchQueue",
+    const ProgramRun run = RunProgram({PdInstalled(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", "NoSuchQueue",
                                        "-h", s_scheduler->Server()},
                                       {"PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(run.exitCode, 1);
@@ -601,36 +583,6 @@ TEST_F(InstalledPrintPath, AQueueTheSchedulerDoesNotHaveIsReportedAndNothingPrin
 }
 
 namespace {
-
-// A one-page PDF of the test's own: a line of text on A4, with its cross-reference table.
-std::string SmallPdf()
-{
-    const std::string content = "BT /F1 24 Tf 72 720 Td (A user's PDF) Tj ET\n";
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
-        "/Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-    };
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t index = 0; index < objects.size(); ++index) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
-    }
-    const std::size_t table = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const std::size_t offset : offsets) {
-        char entry[32];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        pdf += entry;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(table) + "\n%%EOF\n";
-    return pdf;
-}
 
 std::size_t Count(const std::string& text, const std::string& part)
 {
@@ -649,7 +601,7 @@ TEST_F(InstalledPrintPath, TheHostPrintsTheUsersFilesWithTheDialogsSettings)
 {
     const TempFolder files;
     const std::string pdf = files.Path() + "/letter.pdf";
-    WriteWholeFile(pdf, SmallPdf());
+    WriteWholeFile(pdf, PdSmallPdf("A user's PDF"));
     const HostRun run = RunHost({"page LayoutPanel", "set LAYOUT_CH_NUPCOUNT 1", "ok"}, {"--", pdf, PD_SAMPLE_JOB},
                                 false, "printing_files", sc_socketQueue);
     ASSERT_EQ(run.program.exitCode, 0) << run.program.output << run.program.errors;
@@ -685,7 +637,7 @@ TEST_F(InstalledPrintPath, TheHostPrintsTheUsersFilesWithTheDialogsSettings)
 // A file the host cannot read: the reason, and nothing printed.
 TEST_F(InstalledPrintPath, AFileTheHostCannotReadIsReportedAndNothingPrints)
 {
-    const ProgramRun run = RunProgram({Installed(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", sc_socketQueue,
+    const ProgramRun run = RunProgram({PdInstalled(PD_INSTALLED_BIN_FOLDER "/print_panel_host"), "-q", sc_socketQueue,
                                        "-h", s_scheduler->Server(), "/nonexistent/report.pdf"},
                                       {"PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(run.exitCode, 1);
