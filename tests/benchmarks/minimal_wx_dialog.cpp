@@ -10,34 +10,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
+
+// The program links nothing of the project's and has no include path of it: the header beside it.
+#include "process_measures.h"
 
 namespace {
-
-long long MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-// The process's peak resident memory so far (VmHWM), in kB; 0 when unknown.
-long PeakResidentKilobytes()
-{
-    long peak = 0;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr)
-            if (std::strncmp(line, "VmHWM:", 6) == 0 && std::sscanf(line + 6, "%ld", &peak) != 1)
-                peak = 0;
-        std::fclose(status);
-    }
-    return peak;
-}
 
 class MinimalDialogApp : public wxApp {
 public:

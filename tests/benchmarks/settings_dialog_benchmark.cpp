@@ -13,6 +13,7 @@
 #include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
+#include "tests/benchmarks/process_measures.h"
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/option_setters.h"
 #include "tests/support/temp_folder.h"
@@ -54,13 +55,6 @@ int s_starts = 9;     // of each program
 int s_intakes = 21;   // whole records taken in
 constexpr int sc_changes = 1000;
 
-long long MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
 double Median(std::vector<double> values)
 {
     if (values.empty())
@@ -84,20 +78,6 @@ long ResidentBytes()
         std::fclose(statm);
     }
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-// The process's peak resident memory so far (VmHWM), in kB; 0 when unknown.
-long PeakResidentKilobytes()
-{
-    long peak = 0;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr)
-            if (std::strncmp(line, "VmHWM:", 6) == 0 && std::sscanf(line + 6, "%ld", &peak) != 1)
-                peak = 0;
-        std::fclose(status);
-    }
-    return peak;
 }
 
 // ---- The settings dialog's start, in a process of its own ----
