@@ -22,21 +22,6 @@ namespace {
 
 using Clock_t = std::chrono::steady_clock;
 
-const char* ReasonName(PdDeviceFailure_e reason)
-{
-    switch (reason) {
-    case PdDeviceFailure_e::None: return "-";
-    case PdDeviceFailure_e::NoAnswer: return "no answer";
-    case PdDeviceFailure_e::Refused: return "refused";
-    case PdDeviceFailure_e::NameNotFound: return "name not found";
-    case PdDeviceFailure_e::CredentialsRefused: return "credentials refused";
-    case PdDeviceFailure_e::UntrustedCertificate: return "certificate not trusted";
-    case PdDeviceFailure_e::NotProtocol: return "not its protocol";
-    case PdDeviceFailure_e::Deadline: return "stopped at the deadline";
-    }
-    return "?";
-}
-
 std::vector<unsigned char> Image(const PdInstallableOptions& options)
 {
     std::vector<unsigned char> image(sizeof options);
@@ -89,7 +74,7 @@ protected:
     {
         std::cout << "gather under fault: " << PdDeviceFaultName(fault) << " | " << gather << " | "
                   << outcome.took.count() << " ms | " << (outcome.ok ? "success" : "failure") << " | "
-                  << ReasonName(outcome.reason) << " | " << kept << std::endl;
+                  << PdDeviceFailureName(outcome.reason) << " | " << kept << std::endl;
         EXPECT_LE(outcome.took, PdDeviceDeadlines::sc_gather + std::chrono::seconds(1)) << gather;
         if (!outcome.ok)
             EXPECT_NE(outcome.reason, PdDeviceFailure_e::None) << gather << ": a failure says why";

@@ -398,21 +398,6 @@ std::chrono::milliseconds Timed(Call&& call)
 
 class HttpWebFaults : public HttpReads {};
 
-const char* ReasonName(PdDeviceFailure_e reason)
-{
-    switch (reason) {
-    case PdDeviceFailure_e::None: return "-";
-    case PdDeviceFailure_e::NoAnswer: return "no answer";
-    case PdDeviceFailure_e::Refused: return "refused";
-    case PdDeviceFailure_e::NameNotFound: return "name not found";
-    case PdDeviceFailure_e::CredentialsRefused: return "credentials refused";
-    case PdDeviceFailure_e::UntrustedCertificate: return "certificate not trusted";
-    case PdDeviceFailure_e::NotProtocol: return "not its protocol";
-    case PdDeviceFailure_e::Deadline: return "stopped at the deadline";
-    }
-    return "?";
-}
-
 // A page read under each fault a printer's web server can show ends by its deadline, tells why it
 // failed, and leaves the caller's text as it was; late answers within the receive time-out are
 // read. The 443-then-80 form shows the plain fall-back at work: a certificate nobody trusts is
@@ -448,7 +433,7 @@ TEST_F(HttpWebFaults, APageReadEndsByItsDeadlineAndTellsWhy)
             Timed([&] { read = HostManager::GetHtmlDocument(text, faulty.Host(), "page"); });
         // A line of the measured table, for the record of a run.
         std::cout << "page read under fault: " << PdDeviceFaultName(c.fault) << " | " << took.count() << " ms | "
-                  << (read ? "read" : "failed") << " | " << ReasonName(access.Failure()) << std::endl;
+                  << (read ? "read" : "failed") << " | " << PdDeviceFailureName(access.Failure()) << std::endl;
         EXPECT_LE(took, bound);
         EXPECT_EQ(read, c.read);
         EXPECT_EQ(access.Failure(), c.reason);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "device/device_access.h"
 #include "device/host_manager.h"
 #include "device/port_map.h"
 #include "tests/support/test_device/device_routing.h"
@@ -51,6 +52,22 @@ inline const char* PdDeviceFaultName(PdDeviceFault fault)
     case PdDeviceFault::UnresolvableName: return "unresolvable name";
     }
     return "";
+}
+
+// Why a device call failed, in the words of the measured tables.
+inline const char* PdDeviceFailureName(PdDeviceFailure_e reason)
+{
+    switch (reason) {
+    case PdDeviceFailure_e::None: return "-";
+    case PdDeviceFailure_e::NoAnswer: return "no answer";
+    case PdDeviceFailure_e::Refused: return "refused";
+    case PdDeviceFailure_e::NameNotFound: return "name not found";
+    case PdDeviceFailure_e::CredentialsRefused: return "credentials refused";
+    case PdDeviceFailure_e::UntrustedCertificate: return "certificate not trusted";
+    case PdDeviceFailure_e::NotProtocol: return "not its protocol";
+    case PdDeviceFailure_e::Deadline: return "stopped at the deadline";
+    }
+    return "?";
 }
 
 inline std::vector<PdDeviceFault> PdEveryDeviceFault()
