@@ -50,19 +50,10 @@ protected:
             values.push_back(m_choice->GetClientDataOption(static_cast<int>(i)));
         return values;
     }
-    // The language registrations naming the choice, as (text id, listener).
-    std::vector<LanguageListener> ListenersOfChoice() const
-    {
-        std::vector<LanguageListener> found;
-        for (const LanguageListener& entry : m_app->GetLanguageListeners())
-            if (entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(m_choice))
-                found.push_back(entry);
-        return found;
-    }
     // What the application does after a change of the language.
     void CallChoiceListeners()
     {
-        for (const LanguageListener& entry : ListenersOfChoice())
+        for (const LanguageListener& entry : LanguageListenersOf(m_choice))
             (*entry.listener)(m_app, entry.textId);
     }
     template <class Dt>
@@ -252,7 +243,7 @@ TEST_F(BoundChoiceTest, OptionsRelabelThemselvesAndARefillKeepsOneListenerPerOpt
     feature.options[1].textId = translated;
     m_model->GetCurrentLanguage().SetVal(0);
     m_choice->FillWithFeature(feature, m_app, 0UL);
-    EXPECT_EQ(ListenersOfChoice().size(), feature.optionCount);
+    EXPECT_EQ(LanguageListenersOf(m_choice).size(), feature.optionCount);
     const wxString english = m_choice->GetString(1);
     EXPECT_EQ(english, "English");
 
@@ -273,7 +264,7 @@ TEST_F(BoundChoiceTest, OptionsRelabelThemselvesAndARefillKeepsOneListenerPerOpt
 
     m_choice->FillWithFeature(gc_dfDestinationProfile, m_app, 0UL);
     m_choice->FillWithFeature(gc_dfDestinationProfile, m_app, 0UL);
-    const std::vector<LanguageListener> listeners = ListenersOfChoice();
+    const std::vector<LanguageListener> listeners = LanguageListenersOf(m_choice);
     ASSERT_EQ(listeners.size(), gc_dfDestinationProfile.optionCount);
     std::multiset<std::uint64_t> ids;
     for (const LanguageListener& entry : listeners)

@@ -38,17 +38,9 @@ protected:
         const auto* container = dynamic_cast<const TlCcComboBoxContainer*>(m_combo->GetClientObject(item));
         return container != nullptr ? container->m_text : std::string("(none)");
     }
-    std::vector<LanguageListener> ListenersOfCombo() const
-    {
-        std::vector<LanguageListener> found;
-        for (const LanguageListener& entry : m_app->GetLanguageListeners())
-            if (entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(m_combo))
-                found.push_back(entry);
-        return found;
-    }
     void CallComboListeners()
     {
-        for (const LanguageListener& entry : ListenersOfCombo())
+        for (const LanguageListener& entry : LanguageListenersOf(m_combo))
             (*entry.listener)(m_app, entry.textId);
     }
 
@@ -184,7 +176,7 @@ TEST_F(BoundComboBoxTest, OptionsRelabelThemselvesAndARefillKeepsOneListenerPerO
     m_combo->FillWithFeature(gc_dfDestinationProfile, m_app, 0UL);
     m_combo->FillWithFeature(gc_dfDestinationProfile, m_app, 0UL);
     std::multiset<std::uint64_t> ids;
-    for (const LanguageListener& entry : ListenersOfCombo())
+    for (const LanguageListener& entry : LanguageListenersOf(m_combo))
         ids.insert(entry.textId);
     std::multiset<std::uint64_t> expected;
     for (unsigned int i = 0; i < gc_dfDestinationProfile.optionCount; ++i)

@@ -70,6 +70,15 @@ protected:
     {
         return std::string(PdMember<Dt>(*m_model).Val());
     }
+    // The application's language registrations that rename a text of `window`, as (text id, listener).
+    std::vector<LanguageListener> LanguageListenersOf(const wxWindow* window) const
+    {
+        std::vector<LanguageListener> found;
+        for (const LanguageListener& entry : m_app->GetLanguageListeners())
+            if (entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(window))
+                found.push_back(entry);
+        return found;
+    }
 
     PdUiContext* m_app = nullptr;
     PdAppModel* m_model = nullptr;

@@ -397,10 +397,7 @@ TEST_F(FormChoiceTest, ALanguageChangeRenamesOnlyOffAndARefillKeepsOneListener)
     m_panel->cache = {MakeForm(5, "Letterhead")};
     Bind<DtJobForm>();
     m_choice->FillWithFeature(DtJobForm::GetFeatureData(), m_app, 5UL);
-    std::vector<LanguageListener> listeners;
-    for (const LanguageListener& entry : m_app->GetLanguageListeners())
-        if (entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(m_choice))
-            listeners.push_back(entry);
+    const std::vector<LanguageListener> listeners = LanguageListenersOf(m_choice);
     ASSERT_EQ(listeners.size(), 1u);
     EXPECT_EQ(listeners[0].textId, 296u) << "L10N_OPT_JOBFORM_NOFORM";
 

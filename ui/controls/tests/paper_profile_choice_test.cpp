@@ -172,13 +172,6 @@ protected:
     {
         return static_cast<const Choice::PaperProfileValues*>(m_choice->GetClientDataPointer(ItemOf(value)));
     }
-    std::size_t LanguageListenersOfChoice() const
-    {
-        std::size_t count = 0;
-        for (const LanguageListener& entry : m_app->GetLanguageListeners())
-            count += entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(m_choice);
-        return count;
-    }
     wxString Localize(PdTextId_t id) const { return m_app->Localize(id); }
 
     // Profiles 2 (favourites 3 and 300, special 4), 5 (hidden), 7 (A5, which the single three-tray
@@ -472,7 +465,7 @@ TEST_F(PaperProfileChoiceTest, AChangedToolTipLineRebuildsAndAnUnchangedListOnly
     Bind<DtMainPaperProfileIndex>();
     EXPECT_EQ(SelectedValue(), Main(2));
     const std::vector<const wxClientData*> before = Containers();
-    const std::size_t listeners = LanguageListenersOfChoice();
+    const std::size_t listeners = LanguageListenersOf(m_choice).size();
 
     // The device refresh of an unchanged list.
     m_model->UpdateBoundListeners({Record().Member<DtMainPaperProfileIndex>()}, CoreDataExternalRefresh);
@@ -497,7 +490,7 @@ TEST_F(PaperProfileChoiceTest, AChangedToolTipLineRebuildsAndAnUnchangedListOnly
     const std::vector<const wxClientData*> rebuilt = Containers();
     m_model->SetLanguage(m_model->GetCurrentLanguage().Val());
     EXPECT_NE(Containers(), rebuilt);
-    EXPECT_EQ(LanguageListenersOfChoice(), listeners);
+    EXPECT_EQ(LanguageListenersOf(m_choice).size(), listeners);
     EXPECT_EQ(listeners, 2u);
     EXPECT_EQ(m_events, 0);
 }

@@ -30,13 +30,6 @@ protected:
             texts.push_back(m_choice->GetString(i).utf8_string());
         return texts;
     }
-    std::size_t ListenersOfChoice() const
-    {
-        std::size_t count = 0;
-        for (const LanguageListener& entry : m_app->GetLanguageListeners())
-            count += entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(m_choice);
-        return count;
-    }
 
     PdCcWeightChoice* m_choice = nullptr;
 };
@@ -63,7 +56,7 @@ TEST_F(WeightChoiceTest, EachWeightReadsInTheTraysUnit)
         }
         EXPECT_EQ(m_choice->GetSelection(), static_cast<int>(PdMediaWeightAuto_Thin));
         // One listener per item, the last fill's: each refill drops the ones before.
-        EXPECT_EQ(ListenersOfChoice(), weights.optionCount) << unit;
+        EXPECT_EQ(LanguageListenersOf(m_choice).size(), weights.optionCount) << unit;
     }
 }
 
@@ -93,9 +86,8 @@ TEST_F(WeightChoiceTest, ALanguageChangeRelabelsTheWeightsInTheUnit)
     const unsigned long inUnit =
         PdTextTable::PdConvertMediaWeightLocalizationId(weights.options[1].textId, PdWeightUnitAuto_lb2);
     m_choice->SetString(1, "stale");
-    for (const LanguageListener& entry : m_app->GetLanguageListeners())
-        if (entry.kind == LanguageListener::Functor && entry.listener && entry.listener->HasWindow(m_choice))
-            (*entry.listener)(m_app, entry.textId);
+    for (const LanguageListener& entry : LanguageListenersOf(m_choice))
+        (*entry.listener)(m_app, entry.textId);
     EXPECT_EQ(m_choice->GetString(1), m_app->Localize(inUnit));
 }
 
