@@ -36,6 +36,36 @@ void OnPopupShownChanged(void* wrapper, bool shown)
     static_cast<TlCcListCtrl::TlCcListCtrlControlWrapper*>(wrapper)->PopupShown(shown);
 }
 
+// The list's handlers told of a cell's editor: before it is made (a handler may give one of its
+// own) and before it shows (a handler may veto it).
+void Tell(wxWindow& list, TlCcListCtrlEvent& event)
+{
+    event.SetEventObject(&list);
+    list.GetEventHandler()->ProcessEvent(event);
+}
+
+// The cell's editor: the one a handler gave, else the list's own (`made`, asked only then), else a
+// plain one, owned by the list once created.
+template <class Editor, class Made>
+Editor* EditorOfCell(Editor* given, Made&& made)
+{
+    if (given == nullptr)
+        given = made();
+    if (given == nullptr)
+        given = std::make_unique<Editor>().release();
+    return given;
+}
+
+// An editor a handler vetoed goes before it ever showed; true then.
+bool TakenDownWhenVetoed(wxWindow& editor, const TlCcListCtrlEvent& preshow)
+{
+    if (!preshow.IsVetoed())
+        return false;
+    editor.Hide();
+    editor.Destroy();
+    return true;
+}
+
 }  // namespace
 
 // ---- Whether a cell may be edited ----
@@ -121,13 +151,8 @@ void TlCcListCtrl::CreateTextCtrl(unsigned long item, unsigned long column)
     FinishControl(eFinishByKind);
 
     TlCcListCtrlEvent precreate(TlCc_LISTCTRL_TEXT_PRECREATE, item, column);
-    precreate.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(precreate);
-    TlCcTextCtrl* editor = precreate.GetTextCtrl();
-    if (editor == nullptr)
-        editor = NewTextCtrl(item, column);
-    if (editor == nullptr)
-        editor = std::make_unique<TlCcTextCtrl>().release();  // owned by the list once created
+    Tell(*this, precreate);
+    TlCcTextCtrl* editor = EditorOfCell(precreate.GetTextCtrl(), [&] { return NewTextCtrl(item, column); });
 
     const wxString initial = IsTrailerItem(item) ? wxString() : GetItemText(item, editorColumn);
     if (editor->GetHandle() == nullptr)
@@ -140,13 +165,9 @@ void TlCcListCtrl::CreateTextCtrl(unsigned long item, unsigned long column)
     editor->SelectAll();
 
     TlCcListCtrlEvent preshow(TlCc_LISTCTRL_TEXT_PRESHOW, item, column, nullptr, editor);
-    preshow.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(preshow);
-    if (preshow.IsVetoed()) {
-        editor->Hide();
-        editor->Destroy();
+    Tell(*this, preshow);
+    if (TakenDownWhenVetoed(*editor, preshow))
         return;
-    }
     OpenEditor(editor, item, column);
     editor->SetFocus();
 }
@@ -160,13 +181,8 @@ void TlCcListCtrl::CreateChoice(unsigned long item, unsigned long column)
     FinishControl(eFinishByKind);
 
     TlCcListCtrlEvent precreate(TlCc_LISTCTRL_CHOICE_PRECREATE, item, column);
-    precreate.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(precreate);
-    TlCcChoice* editor = precreate.GetChoice();
-    if (editor == nullptr)
-        editor = NewChoice(item, column);
-    if (editor == nullptr)
-        editor = std::make_unique<TlCcChoice>().release();  // owned by the list once created
+    Tell(*this, precreate);
+    TlCcChoice* editor = EditorOfCell(precreate.GetChoice(), [&] { return NewChoice(item, column); });
 
     editor->Hide();
     if (editor->GetHandle() == nullptr)
@@ -175,13 +191,9 @@ void TlCcListCtrl::CreateChoice(unsigned long item, unsigned long column)
     FitEditorIntoRow(*editor, place);
 
     TlCcListCtrlEvent preshow(TlCc_LISTCTRL_CHOICE_PRESHOW, item, column, editor);
-    preshow.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(preshow);
-    if (preshow.IsVetoed()) {
-        editor->Hide();
-        editor->Destroy();
+    Tell(*this, preshow);
+    if (TakenDownWhenVetoed(*editor, preshow))
         return;
-    }
     OpenEditor(editor, item, column);
     // GTK returns from opening the pop-up at once: the edit stays open until the pop-up closes
     // (PopupShown), and ends there unless an entry was chosen.
