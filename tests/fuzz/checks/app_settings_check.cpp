@@ -1,4 +1,5 @@
-// The stored application settings as start-up reads them from a preferences file of any content:
+// The stored application settings as start-up reads them from a preferences file of any content,
+// put right first as the store puts a hand-edited file right before it opens it:
 // every setting the file holds comes out as a choice the setting lists or a terminated text that
 // fits; whatever the stored installed options hold, the default record adjusted to them stays a
 // record that verifies unchanged; the stored MAC address line gives no address or one that reads
@@ -16,6 +17,7 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/support/temp_folder.h"
 #include "util/config/config.h"
+#include "util/config/config_text.h"
 #include "util/config/preference_folders.h"
 #include "util/net/address_text.h"
 #include "util/wx/base64_wx.h"
@@ -108,7 +110,9 @@ void CheckAppSettings(const std::uint8_t* data, std::size_t size)
     // No user locale: the metric defaults, as in the other targets.
     PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
     {
-        wxMemoryInputStream stream(data, size);
+        std::string text(reinterpret_cast<const char*>(data), size);
+        TlRepairConfigText(text);
+        wxMemoryInputStream stream(text.data(), text.size());
         wxFileConfig file(stream, wxConvAuto());  // as the store opens its files
         const TlConfig config(&file, L"/");
         PD_FUZZ_REQUIRE(SettingsReadWithinTheirRange(config));
