@@ -1,6 +1,5 @@
 #include "ui/dialogs/panel_making.h"
 
-#include <map>
 #include <set>
 #include <utility>
 
