@@ -94,8 +94,19 @@ public:
         MainDialog* dialog = GetMainDialog();
         if (m_stepStarted != 0 && event.GetEventType() == wxEVT_IDLE) {
             // The dialog's idle handler is through once the next window hears of idle time (its
-            // children, after it); what the handler itself makes and lays out comes before.
-            m_longestStep = std::max(m_longestStep, now - m_stepStarted);
+            // children, after it); what the handler itself makes and lays out comes before. The
+            // panel it worked on is the client area's last child.
+            const long long step = now - m_stepStarted;
+            wxWindow* client = dialog != nullptr ? dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS") : nullptr;
+            const wxString panel =
+                client != nullptr && !client->GetChildren().empty() ? client->GetChildren().back()->GetName() : "";
+            if (step > m_longestStep) {
+                m_longestStep = step;
+                m_longestPanel = panel.empty() ? std::string("-") : panel.utf8_string();
+            }
+            if (std::getenv("PD_BENCHMARK_STEPS") != nullptr)
+                std::fprintf(stderr, "step %d %.1f ms %s\n", m_steps, static_cast<double>(step) / 1e6,
+                             panel.utf8_string().c_str());
             m_stepStarted = 0;
             ++m_steps;
         }
@@ -125,8 +136,9 @@ public:
 private:
     void Report(long long now)
     {
-        std::printf("painted %lld idle %lld hwm %ld undo %ld made %d of %d steps %d longest %lld all %lld\n", m_painted,
-                    m_idle, m_peakAtIdle, m_undoAtIdle, m_madeAtPaint, m_creatable, m_steps, m_longestStep, now);
+        std::printf("painted %lld idle %lld hwm %ld undo %ld made %d of %d steps %d longest %lld all %lld in %s\n",
+                    m_painted, m_idle, m_peakAtIdle, m_undoAtIdle, m_madeAtPaint, m_creatable, m_steps, m_longestStep,
+                    now, m_longestPanel.c_str());
         std::fflush(stdout);
         _exit(0);  // the start is measured, not the end
     }
@@ -139,6 +151,7 @@ private:
     int m_creatable = 0;
     long long m_stepStarted = 0;
     long long m_longestStep = 0;
+    std::string m_longestPanel = "-";
     int m_steps = 0;
 };
 
@@ -166,6 +179,7 @@ struct Start {
     int creatable = 0;
     int steps = 0;
     double longestStep = 0;
+    std::string longestPanel;  // the panel the longest step made (part of)
     double allMade = 0;
 };
 
@@ -223,10 +237,13 @@ std::optional<Start> StartProgram(const std::vector<std::string>& arguments)
     long undo = 0;
     long long longest = 0;
     long long all = 0;
+    char panel[128] = "";
     if (report.find(" undo ") != std::string::npos &&
-        std::sscanf(report.c_str(), "painted %*lld idle %*lld hwm %*ld undo %ld made %d of %d steps %d longest %lld all %lld",
-                    &undo, &start.madeAtPaint, &start.creatable, &start.steps, &longest, &all) == 6) {
+        std::sscanf(report.c_str(),
+                    "painted %*lld idle %*lld hwm %*ld undo %ld made %d of %d steps %d longest %lld all %lld in %127s",
+                    &undo, &start.madeAtPaint, &start.creatable, &start.steps, &longest, &all, panel) >= 6) {
         start.undoBytes = static_cast<double>(undo);
+        start.longestPanel = panel;
         start.longestStep = static_cast<double>(longest) / 1e9;
         start.allMade = static_cast<double>(all - started) / 1e9;
     }
@@ -314,7 +331,12 @@ TEST(SettingsDialogBenchmark, Figures)
     figures.push_back({"first paint to the main loop's first idle time" + starts, Median(idleAfterPaint) * 1000, "ms",
                        "at most 200 ms", Median(idleAfterPaint) <= 0.2});
     const double longestStep = Largest(each(dialogStarts, &Start::longestStep));
-    figures.push_back({"the longest idle step making a panel (of " + std::to_string(s_starts) + " starts)",
+    std::string longestPanel;
+    for (const Start& start : dialogStarts)
+        if (start.longestStep == longestStep)
+            longestPanel = start.longestPanel;
+    figures.push_back({"the longest idle step making a panel (of " + std::to_string(s_starts) + " starts; " +
+                           longestPanel + ")",
                        longestStep * 1000, "ms", "at most 50 ms", longestStep <= 0.05});
     std::vector<double> allMade;
     for (const Start& start : dialogStarts)

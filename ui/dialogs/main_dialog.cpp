@@ -35,6 +35,7 @@
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
+#include "ui/dialogs/panel_making.h"
 #include "ui/dialogs/paper_extensions_dialog.h"
 #include "ui/dialogs/password_dialog.h"
 #include "ui/panels/about_panel.h"
@@ -352,6 +353,12 @@ void MainDialog::MoveStandardButtonsToRow()
     rowSizer->Add(bottomRow, 1, 0, 0);
 }
 
+// A panel made from the layout document and not yet whole: nobody's but the dialog's.
+struct MainDialog::PanelInMaking {
+    Base4Panels* panel;  // the client area owns the window
+    PdPanelMaking parts;
+};
+
 Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
 {
     if (row.panel != nullptr || row.isCreationTried)
@@ -359,10 +366,18 @@ Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
     // A dialog whose Create failed has no panels, and one that is going makes none.
     if (!m_initializationFinished || m_client == nullptr || IsBeingDeleted())
         return nullptr;
-    // A client area without sizer never holds a panel.
+    // The panel being made in idle time is finished now; any other is made at once, and the one
+    // in the making goes on in idle time.
+    std::unique_ptr<PanelInMaking> making =
+        m_making != nullptr && m_making->parts.GetName() == row.className ? std::move(m_making) : StartMaking(row);
+    return making != nullptr ? FinishMaking(row, *making) : nullptr;
+}
+
+std::unique_ptr<MainDialog::PanelInMaking> MainDialog::StartMaking(MainDialogPanelData& row)
+{
     row.isCreationTried = true;
-    wxSizer* clientSizer = m_client->GetSizer();
-    if (clientSizer == nullptr)
+    // A client area without sizer never holds a panel.
+    if (m_client->GetSizer() == nullptr)
         return nullptr;
     std::unique_ptr<wxObject> made(wxCreateDynamicObject(row.className));
     auto* panel = dynamic_cast<Base4Panels*>(made.get());
@@ -371,20 +386,26 @@ Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
     panel->SetMainDialog(this);
     // Made hidden, as it stays until its activation: its windows are not mapped one by one.
     panel->Hide();
-    bool loaded = false;
-    {
-        TlXmlResourceLocker resources = TlXmlResourceGet();
-        resources.Prepare(row.className);
-        loaded = resources->LoadPanel(panel, m_client, row.className);
-    }
-    if (!loaded)
+    auto making = std::unique_ptr<PanelInMaking>(new PanelInMaking{panel, {*panel, m_client, row.className}});
+    if (!making->parts.Loaded())
         return nullptr;
     made.release();  // the client area owns the window now
+    // Until the panel is whole the row stays without panel yet.
+    row.isCreationTried = false;
+    return making;
+}
+
+Base4Panels* MainDialog::FinishMaking(MainDialogPanelData& row, PanelInMaking& making)
+{
+    making.parts.Finish();
+    Base4Panels* panel = making.panel;
+    row.isCreationTried = true;
     // From here on the panel decides its button itself.
     EndButtonStandIns(row);
     row.panel = panel;
     PrepareScrollingPages(panel);
-    if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr)
+    wxSizer* clientSizer = m_client->GetSizer();
+    if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr || clientSizer == nullptr)
         return panel;
     clientSizer->Add(panel, 0, 0, 0);
     wxSizerItem* item = clientSizer->GetItem(panel);
@@ -522,12 +543,27 @@ void MainDialog::OnIdle(wxIdleEvent& event)
         m_firstPaintFilter.reset();
     if (!m_painted || m_closing || IsBeingDeleted())
         return;
-    // One panel per step, so that input waits at most for one panel.
-    for (MainDialogPanelData& row : m_panels) {
-        if (row.panel != nullptr || row.isCreationTried)
-            continue;
-        MakePanel(row);
-        break;
+    // One part of a panel per step, so that input waits at most for one part: a panel made in
+    // parts (its notebook pages) is finished in a step of its own, any other is made in one.
+    if (m_making != nullptr) {
+        if (m_making->parts.HasPartsToMake()) {
+            m_making->parts.MakeNextPart();
+        } else {
+            std::unique_ptr<PanelInMaking> making = std::move(m_making);
+            if (MainDialogPanelData* row = FindRow(making->parts.GetName()))
+                FinishMaking(*row, *making);
+        }
+    } else {
+        for (MainDialogPanelData& row : m_panels) {
+            if (row.panel != nullptr || row.isCreationTried)
+                continue;
+            std::unique_ptr<PanelInMaking> making = StartMaking(row);
+            if (making != nullptr && making->parts.HasPartsToMake())
+                m_making = std::move(making);
+            else if (making != nullptr)
+                FinishMaking(row, *making);
+            break;
+        }
     }
     if (HasPanelsToMake())
         event.RequestMore();

@@ -10,9 +10,11 @@
 // A panel costs its native controls, so the dialog makes only the panel it shows first before it
 // is shown. Every other panel is made (and pre-initialised) the first time something needs it: its
 // toolbar button, FindPanel, GetPanels, a constraint change after the first paint that would show
-// or hide its button; otherwise in idle time after the first paint, one panel per idle step. Until
-// then its button is decided by the rules the panel registered (ui/panels/panel_button_rules.h),
-// from the installed options and the UI state, as the panel itself would decide it.
+// or hide its button; otherwise in idle time after the first paint, one panel per idle step, or one
+// part of a panel that holds notebook pages (panel_making.h), which is finished at once when
+// something needs it earlier. Until then its button is decided by the rules the panel registered
+// (ui/panels/panel_button_rules.h), from the installed options and the UI state, as the panel itself
+// would decide it.
 
 #include <cstdint>
 #include <deque>
@@ -77,7 +79,8 @@ public:
     // The row's panel, made from the layout document and pre-initialised when the row has none
     // yet; null when it cannot be made (or the dialog is going).
     Base4Panels* MakePanel(MainDialogPanelData& row);
-    // True while rows without panel yet remain to be made in idle time.
+    // True while rows without panel yet remain to be made in idle time (a panel in parts counts
+    // until it is whole).
     bool HasPanelsToMake() const;
     // The current row's panel while it is shown, else null.
     Base4Panels* GetCurrentActive() const override;
@@ -162,6 +165,13 @@ private:
         std::size_t rule;
     };
     class FirstPaintFilter;
+    struct PanelInMaking;
+
+    // Makes the row's panel from the layout document, or its first part when it is made in parts;
+    // null, the row's making tried, when it does not load.
+    std::unique_ptr<PanelInMaking> StartMaking(MainDialogPanelData& row);
+    // Makes the rest, gives the row its panel and pre-initialises it.
+    Base4Panels* FinishMaking(MainDialogPanelData& row, PanelInMaking& making);
 
     // The row of the class as it stands; null for an empty name or none.
     MainDialogPanelData* FindRow(const wxString& className);
@@ -207,6 +217,7 @@ private:
     bool m_painted = false;
     bool m_closing = false;
     std::unique_ptr<FirstPaintFilter> m_firstPaintFilter;  // installed until the first paint
+    std::unique_ptr<PanelInMaking> m_making;  // the panel idle time makes in parts, not yet whole
     // The bindings of the stand-ins by the rows' class names, and the picture set each put last.
     std::map<const wchar_t*, std::vector<unsigned long>> m_standInBindings;
     std::map<const wchar_t*, int> m_standInPictures;

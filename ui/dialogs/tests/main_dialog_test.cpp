@@ -191,7 +191,7 @@ TEST_F(MainDialogListening, APanelIsMadeAndPreInitialisedTheFirstTimeItIsNeeded)
 }
 
 // Shown, the dialog makes the panel it opens on; the others follow in idle time once it has been
-// painted, one panel per idle step, in the rows' order.
+// painted, at most one panel per idle step, in the rows' order.
 TEST_F(MainDialogTest, AfterTheFirstPaintIdleTimeMakesOnePanelPerStep)
 {
     MainDialog* dialog = MakeDialog();
@@ -214,11 +214,14 @@ TEST_F(MainDialogTest, AfterTheFirstPaintIdleTimeMakesOnePanelPerStep)
         wxTheApp->Yield(true);
     ASSERT_GE(made().size(), 2u);
     EXPECT_EQ(made()[0], "GenericPanel") << "the first row without panel";
-    for (std::size_t step = 0; step < 3; ++step) {
+    // A larger panel takes several steps (panel_making.h); no step makes two panels.
+    const std::size_t madeBefore = made().size();
+    for (std::size_t step = 0; step < 12; ++step) {
         const std::size_t before = made().size();
         EXPECT_TRUE(wxTheApp->ProcessIdle()) << "more panels to make";
-        EXPECT_EQ(made().size(), before + 1);
+        EXPECT_LE(made().size(), before + 1);
     }
+    EXPECT_GE(made().size(), madeBefore + 2) << "the steps go on through the rows";
     ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
     EXPECT_EQ(made().size(), 22u);
     EXPECT_FALSE(dialog->HasPanelsToMake());

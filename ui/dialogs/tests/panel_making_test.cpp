@@ -1,0 +1,306 @@
+#include "ui/dialogs/panel_making.h"
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <wx/bookctrl.h>
+#include <wx/dialog.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/xrc/xmlres.h>
+
+#include "tests/support/gui/gui_test_environment.h"
+#include "ui/dialogs/tests/main_dialog_test_support.h"
+#include "ui/widgets/xml_resources.h"
+
+namespace {
+
+using PanelMakingTest = MainDialogTest;
+
+// A dialog of the main dialog's size whose client area holds one panel the way the main dialog's
+// does: the panel stretched over the whole area.
+class Holder {
+public:
+    Holder()
+        : m_dialog(new wxDialog(nullptr, wxID_ANY, "holder", wxDefaultPosition, wxSize(756, 650))),
+          m_client(new wxPanel(m_dialog))
+    {
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        top->Add(m_client, 1, wxEXPAND);
+        m_dialog->SetSizer(top);
+        m_client->SetSizer(new wxBoxSizer(wxVERTICAL));
+    }
+    ~Holder() { m_dialog->Destroy(); }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+
+    wxWindow* Client() const { return m_client; }
+    // Shows the panel in the area and lets the toolkit lay everything out.
+    void Show(wxPanel& panel)
+    {
+        m_client->GetSizer()->Add(&panel, 1, wxEXPAND);
+        m_dialog->Show();
+        panel.Show();
+        m_dialog->Layout();
+        ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(30)));
+    }
+
+private:
+    wxDialog* m_dialog;
+    wxPanel* m_client;
+};
+
+// One line per window below the root, parents first, with what a user sees of it and what a
+// layout asks of it.
+void Describe(const wxWindow& window, int depth, std::ostringstream& out)
+{
+    for (const wxWindow* child : window.GetChildren()) {
+        const wxPoint at = child->GetPosition();
+        const wxSize size = child->GetSize();
+        const wxSize client = child->GetClientSize();
+        const wxSize min = child->GetMinSize();
+        // A group box's own best size is a cache that its sizer does not use (the sizer measures
+        // what the box holds), kept from whenever it was last asked.
+        const wxSize best = dynamic_cast<const wxStaticBox*>(child) != nullptr ? wxDefaultSize : child->GetBestSize();
+        out << depth << ' ' << wxString(child->GetClassInfo()->GetClassName()) << " \"" << child->GetName() << "\" at "
+            << at.x << ',' << at.y << " size " << size.x << 'x' << size.y << " client " << client.x << 'x'
+            << client.y << " min " << min.x << 'x' << min.y << " best " << best.x << 'x' << best.y
+            << (child->IsShown() ? " shown" : " hidden") << (child->IsEnabled() ? "" : " disabled") << " label \""
+            << child->GetLabel() << '"';
+        if (const auto* scrolled = dynamic_cast<const wxScrolledWindow*>(child)) {
+            const wxSize virtualSize = scrolled->GetVirtualSize();
+            out << " virtual " << virtualSize.x << 'x' << virtualSize.y;
+        }
+        if (const auto* book = dynamic_cast<const wxBookCtrlBase*>(child))
+            out << " page " << book->GetSelection() << " of " << book->GetPageCount();
+        out << '\n';
+        Describe(*child, depth + 1, out);
+    }
+}
+
+// The panel's windows as shown, with each page of its notebooks shown in turn.
+std::vector<std::string> DescribeShown(wxPanel& panel)
+{
+    std::vector<std::string> views;
+    std::ostringstream whole;
+    Describe(panel, 0, whole);
+    views.push_back(whole.str());
+    std::vector<wxBookCtrlBase*> books;
+    std::vector<wxWindow*> open{&panel};
+    while (!open.empty()) {
+        wxWindow* window = open.back();
+        open.pop_back();
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
+            books.push_back(book);
+        for (wxWindow* child : window->GetChildren())
+            open.push_back(child);
+    }
+    for (wxBookCtrlBase* book : books) {
+        for (std::size_t page = 0; page < book->GetPageCount(); ++page) {
+            book->SetSelection(page);
+            EXPECT_TRUE(RunUntilIdle(std::chrono::seconds(30)));
+            std::ostringstream view;
+            view << book->GetName() << " page " << page << '\n';
+            Describe(panel, 0, view);
+            views.push_back(view.str());
+        }
+    }
+    return views;
+}
+
+// The first line where two descriptions part, for a failure that says where.
+std::string FirstDifference(const std::string& expected, const std::string& actual)
+{
+    std::istringstream a(expected);
+    std::istringstream b(actual);
+    std::string left;
+    std::string right;
+    for (int line = 1;; ++line) {
+        const bool moreLeft = static_cast<bool>(std::getline(a, left));
+        const bool moreRight = static_cast<bool>(std::getline(b, right));
+        if (!moreLeft && !moreRight)
+            return std::string();
+        if (left != right || moreLeft != moreRight)
+            return "line " + std::to_string(line) + ":\n  at once:  " + left + "\n  in parts: " + right;
+    }
+}
+
+// Every panel of more widgets than one part makes. Made in parts, with idle time between the parts
+// as the main dialog leaves it, each is, once whole, the very panel a load of its whole layout object
+// gives: the same windows in the same order, each of the same size at the same place with the same
+// label, the panel and every page of its notebooks shown.
+TEST_F(PanelMakingTest, APanelMadeInPartsIsTheSameAsOneLoadedAtOnce)
+{
+    int inParts = 0;
+    for (const MainDialogPanelData& row : arrPanels) {
+        const wxString name = row.className;
+        SCOPED_TRACE(name.utf8_string());
+        Holder inPartsHolder;
+        auto* inPartsPanel = new wxPanel;
+        inPartsPanel->Hide();
+        PdPanelMaking making(*inPartsPanel, inPartsHolder.Client(), name);
+        ASSERT_TRUE(making.Loaded());
+        EXPECT_FALSE(making.IsRemade()) << "its outline is the one planned";
+        if (!making.IsInParts())
+            continue;
+        ++inParts;
+        while (making.HasPartsToMake()) {
+            making.MakeNextPart();
+            ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(30)));
+        }
+        making.Finish();
+        EXPECT_FALSE(making.IsRemade()) << "its parts are the ones planned";
+
+        Holder atOnceHolder;
+        auto* atOnce = new wxPanel;
+        atOnce->Hide();
+        {
+            TlXmlResourceLocker resources = TlXmlResourceGet();
+            ASSERT_TRUE(resources->LoadPanel(atOnce, atOnceHolder.Client(), name));
+        }
+        atOnceHolder.Show(*atOnce);
+        inPartsHolder.Show(*inPartsPanel);
+        const std::vector<std::string> expected = DescribeShown(*atOnce);
+        const std::vector<std::string> actual = DescribeShown(*inPartsPanel);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t view = 0; view < expected.size(); ++view)
+            EXPECT_TRUE(actual[view] == expected[view]) << FirstDifference(expected[view], actual[view]);
+    }
+    EXPECT_GE(inParts, 3) << "at least the panels with notebooks";
+}
+
+// A panel of no more widgets than one part makes loads whole in its first step; Finish leaves it as
+// it is.
+TEST_F(PanelMakingTest, APanelOfAPartsShareLoadsWholeAtOnce)
+{
+    Holder holder;
+    auto* panel = new wxPanel;
+    panel->Hide();
+    PdPanelMaking making(*panel, holder.Client(), "AboutPanel");
+    ASSERT_TRUE(making.Loaded());
+    EXPECT_FALSE(making.HasPartsToMake());
+    EXPECT_FALSE(making.IsInParts());
+    const wxSize before = panel->GetSize();
+    making.Finish();
+    EXPECT_EQ(panel->GetSize(), before);
+    EXPECT_NE(panel->FindWindow("ABOUT_LBL_VERSION"), nullptr);
+}
+
+// An object the layouts do not have does not load: the panel is not created.
+TEST_F(PanelMakingTest, AnUnknownObjectDoesNotLoad)
+{
+    Holder holder;
+    auto* panel = new wxPanel;
+    {
+        wxLogNull quiet;
+        PdPanelMaking making(*panel, holder.Client(), "NoSuchPanel");
+        EXPECT_FALSE(making.Loaded());
+        EXPECT_FALSE(making.HasPartsToMake());
+        making.Finish();
+    }
+    EXPECT_EQ(panel->GetHandle(), nullptr);
+    delete panel;
+}
+
+// Idle time makes a panel with notebook pages in several steps. Until it is whole the row has no
+// panel and the panel hears nothing; whatever asks for it then gets it whole, pre-initialised once.
+TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesItWhenAsked)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show(true);
+    const auto rowOf = [dialog](const char* className) -> const MainDialogPanelData* {
+        for (const MainDialogPanelData& row : dialog->GetPanelRows())
+            if (wxString(row.className) == className)
+                return &row;
+        return nullptr;
+    };
+    const MainDialogPanelData* tabSettings = rowOf("TabSettingsPanel");
+    const MainDialogPanelData* before = rowOf("TabsPpsPanel");
+    ASSERT_NE(tabSettings, nullptr);
+    ASSERT_NE(before, nullptr);
+    // Up to the row before it: the first panel made in idle time tells that the dialog has been
+    // painted, then one step at a time.
+    const auto made = [dialog] {
+        int count = 0;
+        for (const MainDialogPanelData& row : dialog->GetPanelRows())
+            count += row.panel != nullptr ? 1 : 0;
+        return count;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (made() < 2 && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->Yield(true);
+    while (before->panel == nullptr && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->ProcessIdle();
+    ASSERT_NE(before->panel, nullptr);
+    ASSERT_EQ(tabSettings->panel, nullptr);
+
+    wxWindow* client = dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS");
+    ASSERT_NE(client, nullptr);
+    StubPanel::Calls().clear();
+    wxTheApp->ProcessIdle();
+    wxWindow* outline = client->FindWindow("TabSettingsPanel");
+    ASSERT_NE(outline, nullptr) << "the first step makes the panel's outline";
+    EXPECT_FALSE(outline->IsShown());
+    EXPECT_EQ(tabSettings->panel, nullptr) << "not the row's until it is whole";
+    EXPECT_FALSE(tabSettings->isCreationTried);
+    EXPECT_TRUE(dialog->HasPanelsToMake());
+    wxWindow* firstPage = outline->FindWindow("TABSETTINGS_PNL_TAB1PANEL");
+    wxWindow* secondPage = outline->FindWindow("TABSETTINGS_PNL_TAB2PANEL");
+    ASSERT_NE(firstPage, nullptr);
+    ASSERT_NE(secondPage, nullptr);
+    EXPECT_EQ(firstPage->GetSizer(), nullptr) << "its pages wait";
+    wxTheApp->ProcessIdle();
+    EXPECT_NE(firstPage->GetSizer(), nullptr) << "the next step makes one page";
+    EXPECT_EQ(secondPage->GetSizer(), nullptr);
+    EXPECT_EQ(tabSettings->panel, nullptr);
+    EXPECT_TRUE(CallsWith("TabSettingsPanel:").empty());
+
+    // Asked for by its class, it is finished at once.
+    MainDialogPanelData* found = dialog->FindPanel("TabSettingsPanel");
+    ASSERT_EQ(found, tabSettings);
+    EXPECT_EQ(found->panel, outline);
+    EXPECT_NE(secondPage->GetSizer(), nullptr);
+    EXPECT_NE(outline->FindWindow("TABSETTINGS_CH_TAB2TRAY"), nullptr);
+    EXPECT_EQ(CallsWith("TabSettingsPanel:"), std::vector<std::string>{"TabSettingsPanel:PreInitialize"});
+    EXPECT_EQ(outline->GetContainingSizer(), client->GetSizer());
+
+    // A click on the button of a panel in the making finishes it, initialises and shows it.
+    const MainDialogPanelData* colour = rowOf("ColorManagementPanel");
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(colour->button, nullptr);
+    while (client->FindWindow("ColorManagementPanel") == nullptr && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->ProcessIdle();
+    ASSERT_EQ(colour->panel, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, colour->button->GetId());
+    click.SetEventObject(colour->button);
+    colour->button->ProcessWindowEvent(click);
+    ASSERT_NE(colour->panel, nullptr);
+    EXPECT_EQ(dialog->GetCurrentActive(), colour->panel);
+    EXPECT_EQ(CallsWith("ColorManagementPanel:"),
+              (std::vector<std::string>{"ColorManagementPanel:PreInitialize", "ColorManagementPanel:Initialize",
+                                        "ColorManagementPanel:Activate(true)"}));
+    for (const char* page : {"COLORMANAGEMENT_PNL_RGBPANEL", "COLORMANAGEMENT_PNL_CMYKPANEL",
+                             "COLORMANAGEMENT_PNL_DESTINATIONPROFILEPANEL", "COLORMANAGEMENT_PNL_GENERALPANEL"}) {
+        wxWindow* window = colour->panel->FindWindow(page);
+        ASSERT_NE(window, nullptr) << page;
+        EXPECT_NE(window->GetSizer(), nullptr) << page;
+    }
+
+    // The steps go on with the next rows, and every panel is made once.
+    ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
+    EXPECT_FALSE(dialog->HasPanelsToMake());
+    for (const char* name : {"TabSettingsPanel", "ColorManagementPanel", "OptionsPanel"}) {
+        EXPECT_EQ(CallsWith(std::string(name) + ":PreInitialize").size(), 1u) << name;
+        int windows = 0;
+        for (const wxWindow* child : client->GetChildren())
+            windows += child->GetName() == name ? 1 : 0;
+        EXPECT_EQ(windows, 1) << name;
+    }
+}
+
+}  // namespace
