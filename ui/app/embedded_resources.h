@@ -7,7 +7,8 @@
 
 // Adds the files, in order, after making sure a memory file handler answers (one is registered
 // only when none is yet), then loads the last file as the set's layout document. Nothing is
-// checked: a document that does not load leaves its objects missing.
+// checked: a document that does not load leaves its objects missing. The files' names, bytes and
+// types must live as long as the program: the handler registered here serves them in place.
 void PdRegisterResourceSet(const PdMemoryFile* files, std::size_t count);
 // The files alone, in order, with the same care for the memory file handler; no document loaded.
 void PdRegisterResourceFiles(const PdMemoryFile* files, std::size_t count);

@@ -6,10 +6,13 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/filesys.h>
 #include <wx/settings.h>
+#include <wx/xml/xml.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcBitmapButton, wxControl);
 
@@ -548,17 +551,96 @@ bool TlCcBitmapButtonXmlHandler::CanHandle(wxXmlNode* node)
     return IsOfClass(node, "TlCcBitmapButton");
 }
 
+namespace {
+
+// A layout's PNG picture, decoded when it is first drawn or asked for: most state pictures (focus,
+// selected, the toolbar's buttons scrolled out of view) are never drawn in a session, and
+// decoding all of them held nearly a megabyte from the dialog's start on. Its size comes from the
+// file's header, so layouts measure the button as before.
+class LazyPicture : public wxBitmapBundleImpl {
+public:
+    LazyPicture(const wxString& location, const wxSize& size) : m_location(location), m_size(size) {}
+
+    wxSize GetDefaultSize() const override { return m_size; }
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override
+    {
+        return scale == 1.0 ? m_size : Decoded().GetPreferredBitmapSizeAtScale(scale);
+    }
+    wxBitmap GetBitmap(const wxSize& size) override { return Decoded().GetBitmap(size); }
+
+private:
+    // The picture as the layout loader makes it: decoded whatever its type, one bitmap.
+    const wxBitmapBundle& Decoded() const
+    {
+        if (!m_tried) {
+            m_tried = true;
+            const std::unique_ptr<wxFSFile> file(wxFileSystem().OpenFile(m_location, wxFS_READ | wxFS_SEEKABLE));
+            wxImage image;
+            if (file != nullptr && file->GetStream() != nullptr)
+                image.LoadFile(*file->GetStream());
+            if (image.IsOk())
+                m_decoded = wxBitmapBundle::FromBitmap(wxBitmap(image));
+        }
+        return m_decoded;
+    }
+
+    wxString m_location;
+    wxSize m_size;
+    mutable bool m_tried = false;
+    mutable wxBitmapBundle m_decoded;
+};
+
+// The size in a PNG file's header; wxDefaultSize when the bytes do not start a PNG file.
+wxSize PngSize(wxInputStream& stream)
+{
+    unsigned char header[24] = {};
+    if (!stream.ReadAll(header, sizeof header))
+        return wxDefaultSize;
+    static const unsigned char sc_signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (!std::equal(std::begin(sc_signature), std::end(sc_signature), header))
+        return wxDefaultSize;
+    const auto at = [&](int i) {
+        return static_cast<long>(header[i]) << 24 | header[i + 1] << 16 | header[i + 2] << 8 | header[i + 3];
+    };
+    const long width = at(16);
+    const long height = at(20);
+    if (width < 1 || height < 1 || width > 0xFFFF || height > 0xFFFF)
+        return wxDefaultSize;
+    return wxSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+}  // namespace
+
+wxBitmapBundle TlCcBitmapButtonXmlHandler::GetStatePicture(const wxString& param, const wxArtClient& client)
+{
+    // Art-provider pictures, several files, and files that are no PNG load at once, as the loader
+    // loads them (with its messages for a file that does not load).
+    const wxXmlNode* const node = GetParamNode(param);
+    if (node != nullptr && !node->HasAttribute("stock_id")) {
+        const wxString path = GetFilePath(node);
+        if (!path.empty() && path.find(';') == wxString::npos) {
+            const std::unique_ptr<wxFSFile> file(GetCurFileSystem().OpenFile(path, wxFS_READ | wxFS_SEEKABLE));
+            if (file != nullptr && file->GetStream() != nullptr) {
+                const wxSize size = PngSize(*file->GetStream());
+                if (size != wxDefaultSize)
+                    return wxBitmapBundle::FromImpl(std::make_unique<LazyPicture>(file->GetLocation(), size).release());
+            }
+        }
+    }
+    return GetBitmapBundle(param, client);
+}
+
 wxObject* TlCcBitmapButtonXmlHandler::DoCreateResource()
 {
     XRC_MAKE_INSTANCE(button, TlCcBitmapButton)
-    button->Create(m_parentAsWindow, GetID(), GetBitmapBundle("bitmap", wxART_BUTTON), GetPosition(), GetSize(),
+    button->Create(m_parentAsWindow, GetID(), GetStatePicture("bitmap", wxART_BUTTON), GetPosition(), GetSize(),
                    GetStyle("style"), wxDefaultValidator, GetName());
     if (GetParamNode("selected") != nullptr)
-        button->SetBitmapPressed(GetBitmapBundle("selected"));
+        button->SetBitmapPressed(GetStatePicture("selected"));
     if (GetParamNode("focus") != nullptr)
-        button->SetBitmapFocus(GetBitmapBundle("focus"));
+        button->SetBitmapFocus(GetStatePicture("focus"));
     if (GetParamNode("disabled") != nullptr)
-        button->SetBitmapDisabled(GetBitmapBundle("disabled"));
+        button->SetBitmapDisabled(GetStatePicture("disabled"));
     SetupWindow(button);
     return button;
 }

@@ -137,7 +137,7 @@ private:
 };
 
 // Layout objects of class "TlCcBitmapButton": bitmap, selected (the pressed bitmap), focus and
-// disabled bitmaps, style and size.
+// disabled bitmaps, style and size. PNG pictures are decoded when first drawn or asked for.
 class TlCcBitmapButtonXmlHandler : public wxXmlResourceHandler {
 public:
     TlCcBitmapButtonXmlHandler();
@@ -145,5 +145,8 @@ public:
     bool CanHandle(wxXmlNode* node) override;
 
 private:
+    // The parameter's picture; a PNG file's is decoded when first drawn or asked for.
+    wxBitmapBundle GetStatePicture(const wxString& param, const wxArtClient& client = wxART_OTHER);
+
     wxDECLARE_DYNAMIC_CLASS(TlCcBitmapButtonXmlHandler);
 };

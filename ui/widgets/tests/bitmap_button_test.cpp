@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/filesys.h>
 #include <wx/frame.h>
 #include <wx/fs_mem.h>
 #include <wx/xrc/xmlres.h>
@@ -16,10 +17,12 @@
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <clocale>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -484,6 +487,25 @@ TEST(BitmapButtonXmlHandler, MakesTheButtonWithItsBitmapsStyleAndSizeFromALayout
         EXPECT_EQ(button->GetBitmap(state).GetSize(), wxSize(58, 58)) << state;
     EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Disabled).GetSize(), wxSize(18, 71));
     EXPECT_FALSE(button->GetBitmap(wxAnyButton::State_Current).IsOk());
+    // Decoded when first asked for, each state's picture is its own file's, pixel for pixel.
+    const std::pair<wxAnyButton::State, const char*> files[] = {{wxAnyButton::State_Normal, "DD3"},
+                                                                 {wxAnyButton::State_Pressed, "DD4"},
+                                                                 {wxAnyButton::State_Focused, "DD5"},
+                                                                 {wxAnyButton::State_Disabled, "DD2"}};
+    for (const auto& [state, name] : files) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<wxFSFile> file(wxFileSystem().OpenFile(wxString("memory:XRC/") + name));
+        ASSERT_TRUE(file);
+        const wxImage expected(*file->GetStream());
+        const wxImage shown = button->GetBitmap(state).ConvertToImage();
+        ASSERT_TRUE(expected.IsOk() && shown.IsOk());
+        ASSERT_EQ(shown.GetSize(), expected.GetSize());
+        const std::size_t pixels = static_cast<std::size_t>(expected.GetWidth()) * expected.GetHeight();
+        EXPECT_TRUE(std::equal(expected.GetData(), expected.GetData() + 3 * pixels, shown.GetData()));
+        ASSERT_EQ(shown.HasAlpha(), expected.HasAlpha());
+        if (expected.HasAlpha())
+            EXPECT_TRUE(std::equal(expected.GetAlpha(), expected.GetAlpha() + pixels, shown.GetAlpha()));
+    }
     EXPECT_TRUE(wxXmlResource::Get()->Unload("memory:XRC/test_button_layout.xrc"));
     wxMemoryFSHandler::RemoveFile("XRC/test_button_layout.xrc");
 }
