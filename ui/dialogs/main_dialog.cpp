@@ -275,6 +275,7 @@ bool MainDialog::Create(wxWindow* parent)
             row.button->Hide();
     }
     WidenStripButtonsForBoldLabels();
+    HeightenStripButtonsForLabels();
 
     for (PdCcBitmapButton* arrow : {m_prevButton, m_nextButton})
         arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
@@ -809,6 +810,27 @@ void MainDialog::WidenStripButtonsForBoldLabels()
         row.button->SetSize(size);
     }
     m_scrollUnit = static_cast<std::uint32_t>(width);
+}
+
+void MainDialog::HeightenStripButtonsForLabels()
+{
+    int height = 0;
+    for (const MainDialogPanelData& row : m_panels)
+        if (row.button != nullptr)
+            height = std::max(height, row.button->GetSize().GetHeight());
+    int needed = height;
+    for (const MainDialogPanelData& row : m_panels)
+        if (row.button != nullptr)
+            needed = std::max(needed, row.button->GetDrawnContentHeight());
+    if (needed <= height)
+        return;
+    for (const MainDialogPanelData& row : m_panels) {
+        if (row.button == nullptr)
+            continue;
+        const wxSize size(row.button->GetSize().GetWidth(), needed);
+        row.button->SetMinSize(size);
+        row.button->SetSize(size);
+    }
 }
 
 int MainDialog::ShowModal()

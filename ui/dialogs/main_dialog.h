@@ -123,6 +123,9 @@ public:
     // button's look), so that no label is cut when its button is selected; one width for all, the
     // strip's scroll unit.
     void WidenStripButtonsForBoldLabels();
+    // Every strip button as high as the tallest picture and label drawn at that width (a longer
+    // translation wraps onto a second line of bold text); never lower than the layout made them.
+    void HeightenStripButtonsForLabels();
 
     // ---- Opening and closing ----
     int ShowModal() override;

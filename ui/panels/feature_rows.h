@@ -306,6 +306,11 @@ wxButton* PdAddCustomSizeButton(Panel& panel, const PdDataTrait& size, wxWindow*
     }
     if (button != nullptr) {
         app->AutoLocalize(button, textId);
+        // The layout's width holds the US English text; a longer translation widens the button to
+        // what its text needs in the button's font rather than be cut.
+        const int needed = button->GetBestSize().GetWidth();
+        if (needed > button->GetMinSize().GetWidth())
+            button->SetMinSize(wxSize(needed, button->GetMinSize().GetHeight()));
         button->Bind(wxEVT_BUTTON, handler, &panel);
         if (parent != nullptr)
             row.AddRight(button, sc_buttonBorder);

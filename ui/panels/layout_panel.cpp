@@ -19,7 +19,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(LayoutPanel, Base4Panels);
 
 namespace {
 
-// The page's group boxes and preview captions with their texts.
+// The page's group boxes, preview captions and the creep spin's label with their texts.
 constexpr std::pair<const char*, PdTextId_t> sc_groupTexts[] = {
     {"LAYOUT_GRP_LAYOUT", 681},   // "Layout"
     {"LAYOUT_GRP_PREVIEW", 666},  // "Preview"
@@ -28,6 +28,7 @@ constexpr std::pair<const char*, PdTextId_t> sc_captionTexts[] = {
     {"LAYOUT_LBL_IMPOSITIONANDFINISHING", 675},  // "Layout and Finishing"
     {"LAYOUT_LBL_PRVFOLD", 1013},                // "Finishing-Fold"
     {"LAYOUT_LBL_PRVPOSTERPRINT", 1849},         // "Poster Printing"
+    {"LAYOUT_LBL_CREEP", 2019},                  // "Creep"
 };
 
 // The custom sizes dialog's page for a new custom paper made the output size

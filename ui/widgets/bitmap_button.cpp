@@ -482,6 +482,21 @@ wxSize TlCcBitmapButton::GetMultiLinedLabelSize(const TlCcBitmapButton* button, 
     return dc.GetMultiLineTextExtent(wrapped);
 }
 
+int TlCcBitmapButton::GetDrawnContentHeight() const
+{
+    const wxBitmap bitmap = DoGetBitmap(wxAnyButton::State_Normal);
+    const int picture = bitmap.IsOk() ? bitmap.GetLogicalHeight() : 0;
+    const wxString label = GetLabelText();
+    if (!m_hasLabel || label.empty())
+        return picture;
+    wxClientDC dc(const_cast<TlCcBitmapButton*>(this));
+    dc.SetFont(GetFont());
+    if (dc.GetTextExtent(label).GetWidth() > GetClientSize().GetWidth())
+        return picture + GetMultiLinedLabelSize(this, DrawLabelFont_Bold).GetHeight();
+    dc.SetFont(GetDrawLabelFont(DrawLabelFont_Bold));
+    return picture + dc.GetMultiLineTextExtent(label).GetHeight();
+}
+
 void TlCcBitmapButton::DrawMultiLineLabel(wxDC* dc, int /*unused*/, int alignment, const wxRect& rect) const
 {
     if (dc == nullptr)

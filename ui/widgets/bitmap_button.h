@@ -80,6 +80,10 @@ public:
     // The label wrapped to the button's client width, measured in the font of the kind; (0, 0) for
     // a null button.
     static wxSize GetMultiLinedLabelSize(const TlCcBitmapButton* button, int kind);
+    // The height the paint draws the picture and, under it, the label in at the button's width:
+    // on one line when the window's font fits it, else wrapped as bold text fits; measured in the
+    // selected button's font, the taller one. 0 for a button with neither.
+    int GetDrawnContentHeight() const;
     // The wrapped label in the rectangle, one line at its bottom, several centred, each line over
     // the picture faded two thirds of the way to the background colour.
     void DrawMultiLineLabel(wxDC* dc, int unused, int alignment, const wxRect& rect) const;

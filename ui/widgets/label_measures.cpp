@@ -1,6 +1,7 @@
 #include "ui/widgets/label_measures.h"
 
 #include "ui/toolkit/text_cells.h"
+#include "ui/widgets/measuring_windows.h"
 
 #include <wx/checkbox.h>
 #include <wx/control.h>
@@ -48,29 +49,12 @@ Store& TheStore()
     return *s_store;
 }
 
-// Destroys a measuring window with its scope.
-struct WindowDestroyer {
-    void operator()(wxWindow* window) const
-    {
-        if (window != nullptr)
-            window->Destroy();
-    }
-};
-template <class Window>
-using Measuring_t = std::unique_ptr<Window, WindowDestroyer>;
-
-// Measuring controls go beside the measured one: a check box or static text holds no children.
-wxWindow* MeasuringParentOf(wxWindow* window)
-{
-    return window->GetParent() != nullptr ? window->GetParent() : window;
-}
-
 // A hidden control of the kind in the font, with an empty label; a radio button of its own group, so
 // that it never joins a group of the parent's.
 template <class Control>
-Measuring_t<Control> NewMeasuring(wxWindow* parent, const wxFont& font)
+TlMeasuring_t<Control> NewMeasuring(wxWindow* parent, const wxFont& font)
 {
-    Measuring_t<Control> control(new Control);
+    TlMeasuring_t<Control> control(new Control);
     // Given before the control is made, the font is in its first style; given after, it reaches
     // the style only with the next frame, and until then the control measures in its former font.
     control->wxWindowBase::SetFont(font);
@@ -99,7 +83,7 @@ int TextMargin(wxWindow* window)
 {
     Store& store = TheStore();
     if (store.textMargin == sc_unmeasured) {
-        const Measuring_t<wxStaticText> text(new wxStaticText(MeasuringParentOf(window), wxID_ANY, wxString()));
+        const TlMeasuring_t<wxStaticText> text(new wxStaticText(TlMeasuringParentOf(window), wxID_ANY, wxString()));
         text->Hide();
         const wxSize layout = CocoaGetTextSize(text.get(), text->GetFont(), wxControl::RemoveMnemonics(sc_referenceText));
         store.textMargin = BestWidth(*text, sc_referenceText) - layout.GetWidth();
@@ -122,9 +106,9 @@ FontMeasures& MeasuresOf(const wxFont& font)
 template <class Indicator>
 int MeasureIndicator(wxWindow* window, const wxFont& font)
 {
-    wxWindow* const parent = MeasuringParentOf(window);
-    const Measuring_t<wxStaticText> text = NewMeasuring<wxStaticText>(parent, font);
-    const Measuring_t<Indicator> indicator = NewMeasuring<Indicator>(parent, font);
+    wxWindow* const parent = TlMeasuringParentOf(window);
+    const TlMeasuring_t<wxStaticText> text = NewMeasuring<wxStaticText>(parent, font);
+    const TlMeasuring_t<Indicator> indicator = NewMeasuring<Indicator>(parent, font);
     return BestWidth(*indicator, sc_referenceText) - BestWidth(*text, sc_referenceText);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/text_helpers.h"
 
 #include "ui/widgets/label_measures.h"
+#include "ui/widgets/measuring_windows.h"
 #include "util/threading/critical_section.h"
 
 #include <wx/checkbox.h>
@@ -28,23 +29,6 @@ int s_nCalculatedRadioButtonWidth = -1;
 bool s_bCheckBoxWidthInited = false;
 bool s_bRadioButtonWidthInited = false;
 
-// Destroys a measuring window with its scope.
-struct WindowDestroyer {
-    void operator()(wxWindow* window) const
-    {
-        if (window != nullptr)
-            window->Destroy();
-    }
-};
-template <class Window>
-using Measuring_t = std::unique_ptr<Window, WindowDestroyer>;
-
-// Measuring controls go beside the measured one: a check box or static text holds no children.
-wxWindow* MeasuringParentOf(wxWindow* window)
-{
-    return window->GetParent() != nullptr ? window->GetParent() : window;
-}
-
 // A radio button of its own group, so that it never joins a group of the parent's.
 template <class Indicator>
 Indicator* NewIndicator(wxWindow* parent, const wxString& label)
@@ -58,8 +42,8 @@ Indicator* NewIndicator(wxWindow* parent, const wxString& label)
 template <class Indicator>
 int MeasureIndicator(wxWindow* parent)
 {
-    const Measuring_t<Indicator> indicator(NewIndicator<Indicator>(parent, "."));
-    const Measuring_t<wxStaticText> text(new wxStaticText(parent, wxID_ANY, "."));
+    const TlMeasuring_t<Indicator> indicator(NewIndicator<Indicator>(parent, "."));
+    const TlMeasuring_t<wxStaticText> text(new wxStaticText(parent, wxID_ANY, "."));
     return indicator->GetSize().GetWidth() - text->GetSize().GetWidth();
 }
 
@@ -70,7 +54,7 @@ int CachedIndicatorWidth(wxWindow* parent, bool checkBox)
     int& width = checkBox ? s_nCalculatedCheckBoxWidth : s_nCalculatedRadioButtonWidth;
     if (!inited) {
         inited = true;
-        wxWindow* const at = MeasuringParentOf(parent);
+        wxWindow* const at = TlMeasuringParentOf(parent);
         const int measured = checkBox ? MeasureIndicator<wxCheckBox>(at) : MeasureIndicator<wxRadioButton>(at);
         width = measured > 0 ? measured : -1;
     }

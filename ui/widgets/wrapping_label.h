@@ -145,12 +145,28 @@ private:
     }
 
     // A control whose width stays gets no size event: it is wrapped after the event being handled.
+    // One told not to wrap after a wrap gave it its height (a layout text replaced by its
+    // translation) keeps the height its new text needs, on its lines as set.
     void WrapLater()
     {
         this->CallAfter([this] {
-            if (!m_sizing && IsAutoWrapping() && !m_wrap.valid)
+            if (m_sizing || m_wrap.valid)
+                return;
+            if (IsAutoWrapping())
                 Wrap();
+            else
+                FitHeightToUnwrappedLabel();
         });
+    }
+
+    void FitHeightToUnwrappedLabel()
+    {
+        const int height = std::max(TlLabelTextHeight(this, LabelFont(), Base::GetLabel()), TlGetControlHeight(this));
+        const wxSize minimum = this->GetMinSize();
+        if (height < 2 || height == minimum.GetHeight())
+            return;
+        this->SetMinSize(wxSize(minimum.GetWidth(), height));
+        TlUpdateContainingSizerLater(this);
     }
 
     // Other metrics: every label measures afresh.

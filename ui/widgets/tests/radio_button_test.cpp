@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -44,6 +45,28 @@ TEST_F(RadioButtonTest, WrappingFollowsTheAutomaticMultiLineSetting)
     EXPECT_NE(wrapping->wxRadioButton::GetLabel(), text);
     EXPECT_EQ(fixed->wxRadioButton::GetLabel(), text) << "never changes its label";
     EXPECT_LT(fixed->GetMinSize().GetHeight(), wrapping->GetMinSize().GetHeight()) << "nor grows";
+}
+
+// A layout's text wrapped once and then replaced by a taller one (a translation in another script,
+// here a second line) on a button told not to wrap: the height the first text gave it would cut the
+// new one.
+TEST_F(RadioButtonTest, AButtonNoLongerWrappingTakesTheHeightOfItsNewText)
+{
+    auto* button = new TlCcRadioButton(m_frame.get(), wxID_ANY, "Off", wxRB_GROUP);
+    m_sizer->Add(button);
+    m_frame->Layout();
+    button->SendSizeEvent();
+    const int oneLine = button->GetMinSize().GetHeight();
+    ASSERT_GT(oneLine, 0) << "the first text's wrap gave the button its height";
+
+    button->SetAutoMultiLine(false);
+    const wxString taller = "Off\nfrom page 1";
+    button->SetLabel(taller);
+    ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(5)));
+    EXPECT_EQ(button->wxRadioButton::GetLabel(), taller) << "shown as set, not wrapped";
+    EXPECT_EQ(button->GetMinSize().GetHeight(), TlLabelTextHeight(button, button->GetFont(), taller));
+    EXPECT_GT(button->GetMinSize().GetHeight(), oneLine);
+    EXPECT_GE(button->GetSize().GetHeight(), button->GetMinSize().GetHeight()) << "laid out with its new height";
 }
 
 TEST_F(RadioButtonTest, ValuesEventsAndClientValue)
