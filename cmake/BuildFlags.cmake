@@ -40,17 +40,23 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   endif()
 endif()
 
-# The fuzz tree: every unit carries the coverage hooks and the address and undefined-behaviour
-# checks; only the fuzz targets link the libFuzzer driver.
+# The fuzz targets. In a tree of their own (scripts/run_fuzz.sh) every unit carries the coverage
+# hooks and the address and undefined-behaviour checks; only the fuzz targets link the libFuzzer
+# driver. Beside the tests in the sanitizer tree (CI, which then need not build the core a second
+# time), the checks are those of the tree and tests/fuzz/ adds the coverage hooks to the libraries
+# the targets link and to the targets themselves only, so that the test programs and the windows'
+# code compile as before.
 if(PD_BUILD_FUZZERS)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "PD_BUILD_FUZZERS needs clang (libFuzzer)")
   endif()
-  if(PD_SANITIZE OR PD_SANITIZE_THREAD)
-    message(FATAL_ERROR "PD_BUILD_FUZZERS brings its own sanitizers")
+  if(PD_SANITIZE_THREAD)
+    message(FATAL_ERROR "PD_BUILD_FUZZERS cannot be combined with PD_SANITIZE_THREAD")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  if(NOT PD_SANITIZE)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
 endif()
 
 # The ThreadSanitizer tree: instrumented throughout, so that every access is seen.

@@ -6,6 +6,8 @@
 # two cores), so a result repeats on every machine and a finding fails the change that brought
 # it, not a later one. PD_FUZZ_SECONDS=N explores instead: N seconds per target from a random
 # seed. The replay test in the test build keeps every seed and regression covered either way.
+# PD_FUZZ_BUILD_DIR names the tree; one already configured with the fuzz targets (the sanitizer
+# tree of scripts/run_tests.sh, which builds them beside the tests) is built and used as it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${PD_FUZZ_BUILD_DIR:-$root/build/fuzz}"
@@ -16,11 +18,13 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-# -O0: the instrumented, template-heavy core compiles several times faster than at -O1, and a
-# short CI run needs build time more than execution speed.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0" \
-  -DPD_BUILD_FUZZERS=ON -DPD_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+if ! grep -qx 'PD_BUILD_FUZZERS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  # -O0: the instrumented, template-heavy core compiles several times faster than at -O1, and a
+  # short CI run needs build time more than execution speed.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0" \
+    -DPD_BUILD_FUZZERS=ON -DPD_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+fi
 cmake --build "$build" --parallel "$jobs" --target pd_fuzzers
 
 # Target and its runs in the fixed mode, about five seconds each on one loaded core.

@@ -9,11 +9,13 @@ bash "$root/scripts/install_deps.sh"
 build="$root/build/test"
 # No optimisation and line tables only: the sanitizers still see everything, stack traces keep
 # their lines, and the template-heavy tests compile in a fraction of the time of -O2 -g (the
-# sanitizers' instrumentation is what costs, and it costs least unoptimised). clang, as in the fuzz
-# and ThreadSanitizer trees: it compiles the record's 513 traits in two thirds of GCC's time, and
-# its undefined-behaviour checks also see enumerations loaded with values they cannot hold.
+# sanitizers' instrumentation is what costs, and it costs least unoptimised). clang, as in the
+# ThreadSanitizer tree: it compiles the record's 513 traits in two thirds of GCC's time, and its
+# undefined-behaviour checks also see enumerations loaded with values they cannot hold. The fuzz
+# targets are built here too, with the coverage hooks in the libraries they reach only, so that
+# the fuzz stage below does not compile the core a second time.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
-  -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON -DPD_TEST_PER_CASE=OFF
+  -DPD_BUILD_TESTS=ON -DPD_SANITIZE=ON -DPD_WERROR=ON -DPD_TEST_PER_CASE=OFF -DPD_BUILD_FUZZERS=ON
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 # One CTest test per run of a test program (its main run, a shuffled run, and the runs of the cases
@@ -21,7 +23,7 @@ cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --no-tests=error
 # The GUI tests keep pictures of the windows they build beside the test output.
 echo "Screenshots of the GUI tests: $build/screenshots"
-# Each fuzz target briefly on its corpus (clang, libFuzzer), then the tests of shared state under
-# ThreadSanitizer; each in a build tree of its own.
-bash "$root/scripts/run_fuzz.sh"
+# Each fuzz target briefly on its corpus (clang, libFuzzer; built above), then the tests of shared
+# state under ThreadSanitizer in a build tree of its own.
+PD_FUZZ_BUILD_DIR="$build" bash "$root/scripts/run_fuzz.sh"
 bash "$root/scripts/run_tsan.sh"

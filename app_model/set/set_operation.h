@@ -152,3 +152,17 @@ void PdSetOperation::RunSet(AutoUndoFlag_e flag, const MV& values, Cascade&& cas
             deviceData.get());
     FinishSet(flag, leading, undone, requested, changed, restores, reverted, blockedFeatures);
 }
+
+// Every record feature's Set, with the cascade of its value set, is compiled once, in the model's
+// library (cmake/FeatureInstances.cmake writes the units), and not again in every window, call and
+// test that sets features one by one.
+#define PD_SET_FEATURE_ENTRIES(Extern, Dt) \
+    Extern template void PdSetOperation::SetFeature<Dt>(PdSetValueOf<Dt>::type, AutoUndoFlag_e);
+#ifndef PD_SET_FEATURE_INSTANCES
+#pragma push_macro("PD_FEATURE")
+#undef PD_FEATURE
+#define PD_FEATURE(Name, Kind, N) PD_SET_FEATURE_ENTRIES(extern, Dt##Name)
+#include "core/record/features.def"
+#undef PD_FEATURE
+#pragma pop_macro("PD_FEATURE")
+#endif

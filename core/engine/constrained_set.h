@@ -113,3 +113,23 @@ void PdConstrainedSet(PdCoreData& record, PdConstrainedSetArg_t<T> value, std::l
         PdConstrainedSet<PdMultiValsOf<T>>(record, values, changed, options, flags, printerData);
     }
 }
+
+// Every feature's own entry, alone and as its value set, is compiled once, in the core library
+// (cmake/FeatureInstances.cmake writes the units): each carries the cascade over the feature's
+// value set and its setter, and the units that reach every feature (the PPD choices, the record's
+// intake, the adjustments) would otherwise each compile all of them again.
+#define PD_CONSTRAINED_SET_ENTRIES(Extern, Dt)                                                                 \
+    Extern template void PdConstrainedSet<Dt>(PdCoreData&, PdConstrainedSetArg_t<Dt>,                          \
+                                              std::list<PdDataTraitReference>*, const PdInstallableOptions*,    \
+                                              PdConstrainedSetFlags_e, const VexaPrinterData*);                 \
+    Extern template void PdConstrainedSet<PdMultiValsOf<Dt>>(                                                 \
+        PdCoreData&, PdConstrainedSetArg_t<PdMultiValsOf<Dt>>, std::list<PdDataTraitReference>*,               \
+        const PdInstallableOptions*, PdConstrainedSetFlags_e, const VexaPrinterData*);
+#ifndef PD_CONSTRAINED_SET_INSTANCES
+#pragma push_macro("PD_FEATURE")
+#undef PD_FEATURE
+#define PD_FEATURE(Name, Kind, N) PD_CONSTRAINED_SET_ENTRIES(extern, Dt##Name)
+#include "core/record/features.def"
+#undef PD_FEATURE
+#pragma pop_macro("PD_FEATURE")
+#endif
