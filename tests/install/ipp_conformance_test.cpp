@@ -106,8 +106,14 @@ protected:
         const int job = cupsPrintFile(sc_ticketQueue, PD_SAMPLE_JOB, "Ticket check", count, parsed);
         cupsFreeOptions(count, parsed);
         std::string printed;
-        if (job <= 0 || !s_ticketPrinter.WaitForJob(index, std::chrono::seconds(60), printed))
+        if (job <= 0 || !s_ticketPrinter.WaitForJob(index, std::chrono::seconds(60), printed)) {
             ADD_FAILURE() << options << ": " << cupsLastErrorString() << "\n" << s_scheduler->Log();
+            return printed;
+        }
+        // A filter that fails at its end has written the whole job, but the scheduler aborts it.
+        std::string reasons;
+        if (s_scheduler->WaitForJobEnd(job, std::chrono::seconds(60), reasons) != IPP_JSTATE_COMPLETED)
+            ADD_FAILURE() << options << ": job " << job << " did not complete (" << reasons << ")\n" << s_scheduler->Log();
         return printed;
     }
 

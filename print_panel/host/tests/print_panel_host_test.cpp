@@ -304,6 +304,22 @@ protected:
         return log;
     }
 
+    // The job as the scheduler handed it to the printer, once the job has ended completed: a filter
+    // that fails at its end has written the whole job, but the scheduler aborts it then.
+    static bool PrintedAndCompleted(int job, PdPrivateCupsd::Capture& capture, std::string& problem)
+    {
+        if (!s_scheduler->WaitForCapture(job, std::chrono::seconds(60), capture)) {
+            problem = "no job " + std::to_string(job) + " reached the printer\n" + s_scheduler->Log();
+            return false;
+        }
+        std::string reasons;
+        if (s_scheduler->WaitForJobEnd(job, std::chrono::seconds(60), reasons) != IPP_JSTATE_COMPLETED) {
+            problem = "job " + std::to_string(job) + " did not complete (" + reasons + ")\n" + s_scheduler->Log();
+            return false;
+        }
+        return true;
+    }
+
     // What every printed job shows: the pieces as keys of their own, the PPD pairs as keys, the
     // input-slot keys by the rule, and the job as the filter wrote it from them.
     static void ExpectPrintedAsStored(const HostRun& run, const PdCoreData& record)
@@ -345,7 +361,8 @@ protected:
         // The job as the scheduler handed it to the printer, with the options the filter had.
         ASSERT_GT(run.job, 0) << run.program.errors;
         PdPrivateCupsd::Capture capture;
-        ASSERT_TRUE(s_scheduler->WaitForCapture(run.job, std::chrono::seconds(60), capture)) << s_scheduler->Log();
+        std::string problem;
+        ASSERT_TRUE(PrintedAndCompleted(run.job, capture, problem)) << problem;
         cups_option_t* options = nullptr;
         const int count = cupsParseOptions(capture.options.c_str(), 0, &options);
         std::map<std::string, std::string> received;
@@ -416,7 +433,8 @@ TEST_F(InstalledPrintPath, TheDialogInTheHostsProcessChangesWhatThePanelStoresAn
     EXPECT_EQ(record.Member<DtInputSlot>().Val(), 0u);
     ExpectPrintedAsStored(run, record);
     PdPrivateCupsd::Capture capture;
-    ASSERT_TRUE(s_scheduler->WaitForCapture(run.job, std::chrono::seconds(60), capture));
+    std::string problem;
+    ASSERT_TRUE(PrintedAndCompleted(run.job, capture, problem)) << problem;
     EXPECT_NE(capture.data.find("@PJL SET ROTATE180=ON\r\n"), std::string::npos);
 }
 
@@ -461,7 +479,8 @@ TEST_F(InstalledPrintPath, TheDialogThroughTheHelperChangesWhatThePanelStoresAnd
     EXPECT_EQ(record.Member<DtNUpCount>().Val(), PdNUpCount_2);
     ExpectPrintedAsStored(run, record);
     PdPrivateCupsd::Capture capture;
-    ASSERT_TRUE(s_scheduler->WaitForCapture(run.job, std::chrono::seconds(60), capture));
+    std::string problem;
+    ASSERT_TRUE(PrintedAndCompleted(run.job, capture, problem)) << problem;
     EXPECT_NE(capture.data.find("@PJL SET ROTATE180=ON\r\n"), std::string::npos);
     EXPECT_NE(capture.data.find("@PJL SET INFONIN1=N2\r\n"), std::string::npos);
 }
@@ -555,7 +574,8 @@ TEST_F(InstalledPrintPath, TheHostPrintsTheCopiesItIsAskedFor)
     EXPECT_EQ(record.Member<DtNumCopies>().Val(), 3u);
     ASSERT_GT(run.job, 0) << run.program.errors;
     PdPrivateCupsd::Capture capture;
-    ASSERT_TRUE(s_scheduler->WaitForCapture(run.job, std::chrono::seconds(60), capture)) << s_scheduler->Log();
+    std::string problem;
+    ASSERT_TRUE(PrintedAndCompleted(run.job, capture, problem)) << problem;
     // The print system hands the copies to its filters as their own argument, which the filter's
     // ticket shows.
     const std::string& job = capture.data;
