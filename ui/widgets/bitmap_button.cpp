@@ -65,6 +65,32 @@ TlCcBitmapButton::TlCcBitmapButton(wxWindow* parent, wxWindowID id, const wxBitm
 void TlCcBitmapButton::Init()
 {
     SetBackgroundStyle(wxBG_STYLE_ERASE);  // the toolkit's default
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &TlCcBitmapButton::OnThemeChanged, this);
+}
+
+wxVisualAttributes TlCcBitmapButton::GetDefaultAttributes() const
+{
+    if (m_themeAttributesKnown)
+        return m_themeAttributes;
+    // Before the native window exists the toolkit has no style to answer from (and asking it
+    // crashes): the system's defaults, not kept.
+    if (GetHandle() == nullptr)
+        return wxControl::GetClassDefaultAttributes(GetWindowVariant());
+    m_themeAttributes = wxControl::GetDefaultAttributes();
+    m_themeAttributesKnown = true;
+    return m_themeAttributes;
+}
+
+bool TlCcBitmapButton::Reparent(wxWindowBase* parent)
+{
+    m_themeAttributesKnown = false;
+    return wxControl::Reparent(parent);
+}
+
+void TlCcBitmapButton::OnThemeChanged(wxSysColourChangedEvent& event)
+{
+    event.Skip();
+    m_themeAttributesKnown = false;
 }
 
 bool TlCcBitmapButton::Create(wxWindow* parent, wxWindowID id, const wxBitmapBundle& bitmap, const wxPoint& pos,

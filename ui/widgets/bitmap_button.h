@@ -90,6 +90,12 @@ public:
 
     const wxString& GetStoredToolTip() const { return m_toolTip; }
 
+    // The theme's font and colours for a button given none of its own, asked of the toolkit once
+    // and kept until the theme changes or the button moves to another parent: every device context
+    // and every measure of the button asks for all three, and each answer is a style lookup.
+    wxVisualAttributes GetDefaultAttributes() const override;
+    bool Reparent(wxWindowBase* parent) override;
+
 protected:
     wxSize DoGetBestSize() const override;
     // Flips the selected state of an enabled toggle button, then sends the click event.
@@ -116,6 +122,7 @@ private:
     // While the button has the keyboard focus.
     void DrawFocusFrame(wxDC& dc, bool enabled);
     bool IsPressedLook(const wxSize& size) const;
+    void OnThemeChanged(wxSysColourChangedEvent& event);
 
     bool m_toggleAllowed = false;
     bool m_hasLabel = false;
@@ -135,6 +142,8 @@ private:
     wxDirection m_bitmapPosition = wxALL;
     bool m_mouseDownInside = false;
     bool m_applyingToolTip = false;
+    mutable wxVisualAttributes m_themeAttributes;
+    mutable bool m_themeAttributesKnown = false;
 
     wxDECLARE_DYNAMIC_CLASS(TlCcBitmapButton);
     wxDECLARE_EVENT_TABLE();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,28 @@ double spline_weight(double value)
 int ClampedIndex(double position, int size)
 {
     return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(size - 1)));
+}
+
+// The four source positions (clamped to the picture) that one target position blends, and their
+// weights.
+struct Taps {
+    int index[4];
+    double weight[4];
+};
+
+std::vector<Taps> TapsAlong(int sourceSize, int targetSize)
+{
+    std::vector<Taps> taps(static_cast<std::size_t>(targetSize));
+    for (int t = 0; t < targetSize; ++t) {
+        const double position = static_cast<double>(sourceSize) * t / targetSize;
+        const double fraction = position - std::floor(position);
+        Taps& at = taps[static_cast<std::size_t>(t)];
+        for (int k = -1; k <= 2; ++k) {
+            at.index[k + 1] = ClampedIndex(position + k, sourceSize);
+            at.weight[k + 1] = spline_weight(k - fraction);
+        }
+    }
+    return taps;
 }
 
 int HexDigit(char c)
@@ -85,20 +108,22 @@ wxImage TlResampleBicubic(const wxImage& image, int width, int height)
     const unsigned char* sourceAlpha = alpha ? source.GetAlpha() : nullptr;
     unsigned char* targetRgb = target.GetData();
     unsigned char* targetAlpha = alpha ? target.GetAlpha() : nullptr;
+    // Every target column (and row) meets the same four source columns with the same weights in
+    // every row: worked out once per column, not once per pixel (the previews are resampled while
+    // the dialog opens). The sums run in the same order, so the pixels are the same.
+    const std::vector<Taps> columns = TapsAlong(sourceWidth, width);
+    const std::vector<Taps> rows = TapsAlong(sourceHeight, height);
     for (int y = 0; y < height; ++y) {
-        const double sy = static_cast<double>(sourceHeight) * y / height;
-        const double dy = sy - std::floor(sy);
+        const Taps& rowTaps = rows[static_cast<std::size_t>(y)];
         for (int x = 0; x < width; ++x) {
-            const double sx = static_cast<double>(sourceWidth) * x / width;
-            const double dx = sx - std::floor(sx);
+            const Taps& columnTaps = columns[static_cast<std::size_t>(x)];
             double sum[4] = {0, 0, 0, 0};
-            for (int m = -1; m <= 2; ++m) {
-                const int row = ClampedIndex(sy + m, sourceHeight);
-                const double rowWeight = spline_weight(m - dy);
-                for (int n = -1; n <= 2; ++n) {
-                    const int column = ClampedIndex(sx + n, sourceWidth);
-                    const double weight = rowWeight * spline_weight(n - dx);
-                    const long at = static_cast<long>(row) * sourceWidth + column;
+            for (int m = 0; m < 4; ++m) {
+                const long rowStart = static_cast<long>(rowTaps.index[m]) * sourceWidth;
+                const double rowWeight = rowTaps.weight[m];
+                for (int n = 0; n < 4; ++n) {
+                    const double weight = rowWeight * columnTaps.weight[n];
+                    const long at = rowStart + columnTaps.index[n];
                     for (int c = 0; c < 3; ++c)
                         sum[c] += weight * sourceRgb[at * 3 + c];
                     if (sourceAlpha != nullptr)

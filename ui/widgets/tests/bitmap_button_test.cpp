@@ -219,6 +219,49 @@ TEST_F(BitmapButton, ALabelGrowsTheBestSizeByTheAlignment)
     }
 }
 
+// The theme's answer for a button without font or colours of its own is kept: it must stay what the
+// toolkit answers, for a button made in two steps (asked before its native window exists), under
+// parents of two kinds, after a move to another parent and after a theme change.
+TEST_F(BitmapButton, TheKeptThemeAttributesAreWhatTheToolkitAnswers)
+{
+    const auto expectToolkits = [](const TlCcBitmapButton& button, const char* when) {
+        const wxVisualAttributes kept = button.GetDefaultAttributes();
+        const wxVisualAttributes asked = button.wxControl::GetDefaultAttributes();
+        EXPECT_TRUE(kept.font.IsOk()) << when;
+        EXPECT_EQ(kept.font.GetNativeFontInfoDesc(), asked.font.GetNativeFontInfoDesc()) << when;
+        EXPECT_EQ(Text(kept.colFg), Text(asked.colFg)) << when;
+        EXPECT_EQ(Text(kept.colBg), Text(asked.colBg)) << when;
+        EXPECT_EQ(button.GetFont().GetNativeFontInfoDesc(), asked.font.GetNativeFontInfoDesc()) << when;
+        EXPECT_EQ(Text(button.GetForegroundColour()), Text(asked.colFg)) << when;
+        EXPECT_EQ(Text(button.GetBackgroundColour()), Text(asked.colBg)) << when;
+    };
+    auto* twoStep = new TlCcBitmapButton;
+    // Before its native window exists: the system's font, not kept.
+    EXPECT_TRUE(twoStep->GetFont().IsOk());
+    ASSERT_TRUE(twoStep->Create(m_panel, wxID_ANY, SolidBitmap(40, 40, sc_picture), wxPoint(20, 20)));
+    expectToolkits(*twoStep, "made in two steps");
+
+    auto* onFrame = new TlCcBitmapButton(m_frame.get(), wxID_ANY, SolidBitmap(40, 40, sc_picture), wxPoint(80, 20));
+    expectToolkits(*onFrame, "on the frame");
+    expectToolkits(*onFrame, "asked again");
+
+    // Another parent with a style of its own.
+    auto* list = new wxPanel(m_frame.get(), wxID_ANY, wxPoint(0, 100), wxSize(100, 100), wxBORDER_SUNKEN);
+    list->SetBackgroundColour(wxColour(20, 40, 200));
+    list->SetForegroundColour(wxColour(250, 250, 0));
+    ASSERT_TRUE(twoStep->Reparent(list));
+    expectToolkits(*twoStep, "moved to another parent");
+
+    wxSysColourChangedEvent changed;
+    changed.SetEventObject(twoStep);
+    twoStep->GetEventHandler()->ProcessEvent(changed);
+    expectToolkits(*twoStep, "after a theme change");
+    YieldFor(30);
+    twoStep->Destroy();
+    onFrame->Destroy();
+    list->Destroy();
+}
+
 // Counts its paints.
 class CountingButton : public TlCcBitmapButton {
 public:

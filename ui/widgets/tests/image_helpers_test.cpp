@@ -9,6 +9,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -95,6 +97,70 @@ TEST(ResampleBicubicTest, ScalesByATruncatedFactorAndRefusesEmptySizes)
     EXPECT_FALSE(TlScale(source, 0.05).IsOk());
     EXPECT_FALSE(TlResampleBicubic(wxImage(), 3, 3).IsOk());
     EXPECT_FALSE(TlResampleBicubic(source, 0, 3).IsOk());
+}
+
+// The cubic B-spline blend of one target pixel's channel worked out on its own, straight from the
+// source positions: the resampler shares the weights between pixels and must give the same bytes.
+unsigned char BlendedByHand(const wxImage& source, int width, int height, int x, int y, int channel)
+{
+    const auto cube = [](double v) { return v > 0 ? v * v * v : 0.0; };
+    const auto weightOf = [&](double v) {
+        return (cube(v + 2) - 4 * cube(v + 1) + 6 * cube(v) - 4 * cube(v - 1)) / 6;
+    };
+    const auto clamped = [](double position, int size) {
+        return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(size - 1)));
+    };
+    const double sy = static_cast<double>(source.GetHeight()) * y / height;
+    const double sx = static_cast<double>(source.GetWidth()) * x / width;
+    double sum = 0;
+    for (int m = -1; m <= 2; ++m) {
+        const int row = clamped(sy + m, source.GetHeight());
+        const double rowWeight = weightOf(m - (sy - std::floor(sy)));
+        for (int n = -1; n <= 2; ++n) {
+            const int column = clamped(sx + n, source.GetWidth());
+            const double weight = rowWeight * weightOf(n - (sx - std::floor(sx)));
+            const unsigned char value = channel == 3   ? source.GetAlpha(column, row)
+                                        : channel == 0 ? source.GetRed(column, row)
+                                        : channel == 1 ? source.GetGreen(column, row)
+                                                       : source.GetBlue(column, row);
+            sum += weight * value;
+        }
+    }
+    return static_cast<unsigned char>(std::clamp(sum + 0.5, 0.0, 255.0));
+}
+
+TEST(ResampleBicubicTest, EveryPixelIsTheBlendOfItsOwnNeighbours)
+{
+    // A picture without any symmetry, with alpha, resampled down, up and to odd ratios (the edges
+    // clamp differently at each).
+    wxImage source(13, 9);
+    source.InitAlpha();
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x) {
+            source.SetRGB(x, y, static_cast<unsigned char>((x * 37 + y * 11) % 256),
+                          static_cast<unsigned char>((x * x * 7 + y * 53) % 256),
+                          static_cast<unsigned char>((x * y * 29 + 5) % 256));
+            source.SetAlpha(x, y, static_cast<unsigned char>((x * 19 + y * y * 3) % 256));
+        }
+    const wxSize sizes[] = {{5, 4}, {13, 9}, {31, 7}, {1, 17}, {26, 18}};
+    for (const wxSize& size : sizes) {
+        const wxImage result = TlResampleBicubic(source, size.x, size.y);
+        ASSERT_TRUE(result.IsOk());
+        ASSERT_TRUE(result.HasAlpha());
+        ASSERT_EQ(result.GetSize(), size);
+        int differing = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const unsigned char got[4] = {result.GetRed(x, y), result.GetGreen(x, y), result.GetBlue(x, y),
+                                              result.GetAlpha(x, y)};
+                for (int c = 0; c < 4; ++c)
+                    if (got[c] != BlendedByHand(source, size.x, size.y, x, y, c) && ++differing <= 3)
+                        ADD_FAILURE() << size.x << "x" << size.y << " pixel " << x << "," << y << " channel " << c
+                                      << ": " << int(got[c]) << " against "
+                                      << int(BlendedByHand(source, size.x, size.y, x, y, c));
+            }
+        EXPECT_EQ(differing, 0) << size.x << "x" << size.y;
+    }
 }
 
 TEST(MakeAlphaTest, GivesTransparentWhiteOnlyToAnImageWithoutAlpha)
