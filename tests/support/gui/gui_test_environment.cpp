@@ -356,6 +356,18 @@ bool RunUntilIdle(std::chrono::milliseconds limit)
     return false;
 }
 
+bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wxMilliSleep(10);
+        wxYield();
+    }
+    return true;
+}
+
 std::unique_ptr<wxFrame> MakeTestFrame()
 {
     if (!StartGui())

@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 // The application a program's GUI tests run under: a plain wxApp, unless the program names its own
@@ -32,6 +33,11 @@ void ParkPointer();
 // would wait for input then), or until `limit` has passed; true in the first case. Windows that work
 // in idle time, such as the main dialog making its panels after the first paint, are through then.
 bool RunUntilIdle(std::chrono::milliseconds limit);
+
+// Handles events, as the main loop would, until `condition` holds (true) or `limit` has passed
+// (false): for what the X server or the toolkit does in its own time, such as mapping a window or
+// moving the keyboard focus.
+bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 
 // A shown top-level frame for one test, deleted at the end of it (the pointer parked first); null
 // when the GUI did not start.

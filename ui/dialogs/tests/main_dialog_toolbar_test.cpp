@@ -55,14 +55,7 @@ protected:
     }
     static bool WaitFor(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            wxMilliSleep(10);
-            wxYield();
-        }
-        return true;
+        return RunUntil(condition, std::chrono::seconds(20));
     }
     // The strip's client area on the screen.
     wxRect StripShows() const { return wxRect(m_strip->ClientToScreen(wxPoint(0, 0)), m_strip->GetClientSize()); }

@@ -57,14 +57,7 @@ protected:
 
     static bool WaitFor(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            wxMilliSleep(10);
-            wxYield();
-        }
-        return true;
+        return RunUntil(condition, std::chrono::seconds(20));
     }
 
     // Where the dialog that `open` runs modally shows, once the X server has mapped it; closed with

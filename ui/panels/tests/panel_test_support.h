@@ -292,6 +292,20 @@ protected:
         return panel;
     }
 
+    // The size the settings dialog gives its panels.
+    static wxSize DialogPanelSize() { return wxSize(736, 506); }
+    // `panel` (and the frame around it) at the size the settings dialog gives it, laid out twice: a
+    // wrapped label lays its window out again after the size event that wrapped it.
+    void LayOutAtTheDialogsPanelSize(wxWindow* panel)
+    {
+        m_frame->SetClientSize(DialogPanelSize());
+        for (int round = 0; round < 2; ++round) {
+            panel->SetSize(DialogPanelSize());
+            panel->Layout();
+            YieldFor(100);
+        }
+    }
+
     PdUiContext* m_app = nullptr;
     PdAppModel* m_model = nullptr;
     std::unique_ptr<wxFrame> m_frame;

@@ -260,14 +260,8 @@ TEST_F(PostProcessingPanelTest, ScreenshotOfThePageAndOfItsGeneralPanelRows)
 TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryRowHasItsLabelBesideItsControl)
 {
     ASSERT_NE(LoadAndActivate(), nullptr);
-    const wxSize dialogPanel(736, 506);
-    m_frame->SetClientSize(dialogPanel);
-    // Twice: a wrapped label lays its window out again after the size event that wrapped it.
-    for (int round = 0; round < 2; ++round) {
-        m_panel->SetSize(dialogPanel);
-        m_panel->Layout();
-        YieldFor(100);
-    }
+    const wxSize dialogPanel = DialogPanelSize();
+    LayOutAtTheDialogsPanelSize(m_panel);
     ASSERT_EQ(m_panel->GetSize(), dialogPanel);
     const wxRect panel = m_panel->GetScreenRect();
     for (const auto& row : sc_pageRows) {

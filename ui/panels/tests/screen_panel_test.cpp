@@ -359,14 +359,8 @@ TEST_F(ScreenPanelPageTest, AtTheDialogsPanelSizeEveryCustomScreenRowHasItsLabel
 {
     ASSERT_NE(LoadAndActivate(), nullptr);
     m_model->Set<DtScreeningMode>(PdScreeningMode_Custom);
-    const wxSize dialogPanel(736, 506);
-    m_frame->SetClientSize(dialogPanel);
-    // Twice: a wrapped label lays its window out again after the size event that wrapped it.
-    for (int round = 0; round < 2; ++round) {
-        m_panel->SetSize(dialogPanel);
-        m_panel->Layout();
-        YieldFor(100);
-    }
+    const wxSize dialogPanel = DialogPanelSize();
+    LayOutAtTheDialogsPanelSize(m_panel);
     ASSERT_EQ(m_panel->GetSize(), dialogPanel);
 
     const struct {

@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 TEST(ScrollPolicy, AScrolledWindowKeepsScrollingWithoutBarsAndNothingElseChanges)
 {
@@ -44,12 +43,8 @@ TEST(ScrollPolicy, AScrolledWindowWithMoreToShowGivesItsBarRoomBesideTheContent)
     ASSERT_TRUE(TlShowScrollBarsBesideContent(scrolled->GetHandle()));
     EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled->GetHandle())));
     // GTK takes the bar's width from the content's once it has laid the window out again.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (scrolled->GetClientSize().GetWidth() >= 200 && std::chrono::steady_clock::now() < deadline) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_LT(scrolled->GetClientSize().GetWidth(), 200);
+    EXPECT_TRUE(RunUntil([&] { return scrolled->GetClientSize().GetWidth() < 200; }, std::chrono::seconds(2)))
+        << scrolled->GetClientSize().GetWidth();
     EXPECT_EQ(scrolled->GetSize(), wxSize(200, 100));
 
     EXPECT_FALSE(TlShowScrollBarsBesideContent(button->GetHandle()));
@@ -78,12 +73,7 @@ TEST(ScrollPolicy, AChoiceThatTakesTheFocusBelowTheVisiblePartIsScrolledIntoView
     EXPECT_FALSE(TlScrollFocusIntoView(frame.get()));
 
     const auto settles = [](const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return condition();
+        return RunUntil(condition, std::chrono::seconds(2));
     };
     // Where the choice shows in the visible part, by GTK's own placing.
     const auto choiceTop = [&] {
