@@ -261,10 +261,9 @@ bool MainDialog::Create(wxWindow* parent)
         if (row.button == nullptr)
             continue;
         const wxSize size(row.button->GetSize().GetWidth() + sc_buttonExtraWidth, row.button->GetSize().GetHeight());
-        row.button->SetMinSize(size);
-        row.button->SetSize(size);
+        m_stripLayoutSizes.emplace_back(row.button, size);
         if (i == 0)
-            m_scrollUnit = static_cast<std::uint32_t>(row.button->GetSize().GetWidth());
+            m_scrollUnit = static_cast<std::uint32_t>(size.GetWidth());
         // On GTK the mini variant is a smaller font: labels such as "Page Settings" then fit the
         // button's width on one line instead of wrapping below its height.
         row.button->SetWindowVariant(wxWINDOW_VARIANT_MINI);
@@ -274,8 +273,10 @@ bool MainDialog::Create(wxWindow* parent)
         if (!row.IsForPdl(targetPdl))
             row.button->Hide();
     }
-    WidenStripButtonsForBoldLabels();
-    HeightenStripButtonsForLabels();
+    FitStripButtonsToLabels();
+    if (m_app != nullptr)
+        m_context->BindLocalizationListener(
+            PdNewMemberListener<LocalizationListener>(this, &MainDialog::OnLanguageChanged), false, 0);
 
     for (PdCcBitmapButton* arrow : {m_prevButton, m_nextButton})
         arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
@@ -831,6 +832,32 @@ void MainDialog::HeightenStripButtonsForLabels()
         row.button->SetMinSize(size);
         row.button->SetSize(size);
     }
+}
+
+void MainDialog::FitStripButtonsToLabels()
+{
+    for (const auto& [button, size] : m_stripLayoutSizes) {
+        button->SetMinSize(size);
+        button->SetSize(size);
+    }
+    WidenStripButtonsForBoldLabels();
+    HeightenStripButtonsForLabels();
+}
+
+void MainDialog::OnLanguageChanged(PdUiContext* /*context*/, std::uint64_t /*textId*/)
+{
+    // Registered after the buttons' labels, so they read the new language already; the strip was
+    // scrolled back to its start before the relabelling.
+    FitStripButtonsToLabels();
+    if (m_toolsScroller == nullptr)
+        return;
+    m_toolsScroller->SetScrollRate(static_cast<int>(m_scrollUnit), 0);
+    m_toolsScroller->Layout();
+    TlUpdateContainingSizer(m_toolsScroller);
+    ManualUpdateScrollButtons();
+    if (m_initializationFinished)
+        EnsureFullButtonCoverage();
+    m_toolsScroller->Refresh();
 }
 
 int MainDialog::ShowModal()

@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -126,6 +127,11 @@ public:
     // Every strip button as high as the tallest picture and label drawn at that width (a longer
     // translation wraps onto a second line of bold text); never lower than the layout made them.
     void HeightenStripButtonsForLabels();
+    // The strip's buttons sized for their labels from the sizes the layout gave them, the two
+    // above; again after a language change, so that the strip fits the new labels (and the first
+    // sizes come back with the first language).
+    void FitStripButtonsToLabels();
+    void OnLanguageChanged(PdUiContext* context, std::uint64_t textId);
 
     // ---- Opening and closing ----
     int ShowModal() override;
@@ -209,6 +215,8 @@ private:
     MainDialogPanelData* m_current = nullptr;
     PdCcToolsScroller* m_toolsScroller = nullptr;
     std::uint32_t m_scrollUnit = 0;
+    // Each strip button with the size the layout gave it, before it was fitted to its label.
+    std::vector<std::pair<PdCcBitmapButton*, wxSize>> m_stripLayoutSizes;
     wxPanel* m_client = nullptr;
     PdCcBitmapButton* m_prevButton = nullptr;
     PdCcBitmapButton* m_nextButton = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/widgets/window_helpers.h"
 
+#include "ui/toolkit/button_labels.h"
 #include "ui/toolkit/key_views.h"
 
 #include <wx/app.h>
@@ -172,10 +173,13 @@ void TlUpdateContainingSizerLater(wxWindow* window)
 
 bool TlVerifiedSetLabel(wxWindow* window, const wxString& label)
 {
-    if (window == nullptr || window->GetLabel() == label)
+    if (window == nullptr)
         return false;
-    window->SetLabel(label);
-    return true;
+    const bool relabelled = window->GetLabel() != label;
+    if (relabelled)
+        window->SetLabel(label);
+    // Also when the label stays: the button may have been a stock item since it was made.
+    return TlShowButtonLabelAsGiven(window) || relabelled;
 }
 
 bool TlVerifiedEnable(wxWindow* window, bool enable)

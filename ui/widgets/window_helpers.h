@@ -42,7 +42,8 @@ bool TlUpdateContainingSizer(wxWindow* window);
 void TlUpdateContainingSizerLater(wxWindow* window);
 
 // Each changes the window only when the wanted state differs, and then answers true; null or an
-// unchanged state answers false.
+// unchanged state answers false. A button of a stock id shows the label given, not the toolkit's
+// own words for its id (ui/toolkit/button_labels.h).
 bool TlVerifiedSetLabel(wxWindow* window, const wxString& label);
 bool TlVerifiedEnable(wxWindow* window, bool enable);
 bool TlVerifiedShow(wxWindow* window, bool show);

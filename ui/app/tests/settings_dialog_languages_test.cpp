@@ -25,9 +25,13 @@
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"
 #include "ui/widgets/choice.h"
+#include "ui/widgets/bitmap_button.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/button.h>
 #include <wx/bookctrl.h>
+#include <wx/dcclient.h>
 #include <wx/ctrlsub.h>
 #include <wx/radiobox.h>
 #include <wx/textentry.h>
@@ -371,6 +375,84 @@ TEST_F(SettingsDialogLanguages, EveryTextOfTheTableFollowsEachLanguageAndComesBa
         }
         for (const std::string& text : stale)
             ADD_FAILURE() << sc_languageNames[language] << ": " << text;
+    }
+}
+
+// The strip's buttons are sized for their labels when the dialog is made; a language picked in the
+// open dialog brings other labels, which the buttons hold as they would had the dialog started in
+// that language: every label as drawn fits its button's height and the strip shows the whole button, one drawn on one line fits its
+// width in bold (the selected button's font), every button of the strip is as wide as the others,
+// and back in US English every button has its first size again.
+TEST_F(SettingsDialogLanguages, TheStripsButtonsHoldTheirLabelsInEachLanguageAndComeBack)
+{
+    const auto sizes = [] {
+        std::map<const wxWindow*, wxSize> out;
+        for (const MainDialogPanelData& row : Dialog().GetPanels())
+            if (row.button != nullptr)
+                out[row.button] = row.button->GetSize();
+        return out;
+    };
+    const std::map<const wxWindow*, wxSize> english = sizes();
+    ASSERT_FALSE(english.empty());
+
+    for (int step = 1; step <= sc_languages; ++step) {
+        const int language = step % sc_languages;
+        ASSERT_TRUE(ChooseLanguage(language)) << sc_languageNames[language];
+        std::set<int> widths;
+        for (const MainDialogPanelData& row : Dialog().GetPanels()) {
+            if (row.button == nullptr)
+                continue;
+            const wxSize size = row.button->GetSize();
+            widths.insert(size.GetWidth());
+            EXPECT_LE(row.button->GetDrawnContentHeight(), size.GetHeight())
+                << sc_languageNames[language] << ": " << row.button->GetName() << " \""
+                << row.button->GetLabelText().utf8_string() << "\"";
+            if (row.button->IsShown())
+                EXPECT_LE(row.button->GetRect().GetBottom() + 1, row.button->GetParent()->GetClientSize().GetHeight())
+                    << sc_languageNames[language] << ": " << row.button->GetName() << " below the strip";
+            wxClientDC dc(row.button);
+            dc.SetFont(row.button->GetFont());
+            const wxString label = row.button->GetLabelText();
+            if (dc.GetMultiLineTextExtent(label).GetWidth() > size.GetWidth())
+                continue;  // drawn wrapped
+            dc.SetFont(row.button->GetDrawLabelFont(TlCcBitmapButton::DrawLabelFont_Bold));
+            EXPECT_LE(dc.GetMultiLineTextExtent(label).GetWidth(), size.GetWidth())
+                << sc_languageNames[language] << ": " << row.button->GetName() << " \"" << label.utf8_string()
+                << "\" in bold";
+        }
+        EXPECT_EQ(widths.size(), 1u) << sc_languageNames[language];
+    }
+    EXPECT_EQ(sizes(), english);
+}
+
+// A shown button of a stock id (OK, Cancel) shows the text of the table, not the toolkit's own words for
+// its id in the process locale ("Valider" in French, "OK(O)" in Japanese, kept after a switch back).
+TEST_F(SettingsDialogLanguages, TheDialogsButtonsDrawTheTablesTextsInEachLanguage)
+{
+    const auto stockButtons = [] {
+        std::vector<std::string> names;
+        std::vector<const wxWindow*> pending{&Dialog()};
+        while (!pending.empty()) {
+            const wxWindow* window = pending.back();
+            pending.pop_back();
+            for (const wxWindow* child : window->GetChildren())
+                pending.push_back(child);
+            auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+            if (dynamic_cast<const wxButton*>(window) == nullptr || !window->IsShown() || widget == nullptr ||
+                !GTK_IS_BUTTON(widget))
+                continue;
+            G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+            if (gtk_button_get_use_stock(GTK_BUTTON(widget)))
+                names.push_back(Describe(*window) + " \"" + window->GetLabel().utf8_string() + "\"");
+            G_GNUC_END_IGNORE_DEPRECATIONS
+        }
+        return names;
+    };
+    EXPECT_EQ(stockButtons(), std::vector<std::string>()) << "US English";
+    for (int step = 1; step <= sc_languages; ++step) {
+        const int language = step % sc_languages;
+        ASSERT_TRUE(ChooseLanguage(language)) << sc_languageNames[language];
+        EXPECT_EQ(stockButtons(), std::vector<std::string>()) << sc_languageNames[language];
     }
 }
 
