@@ -1,5 +1,6 @@
 #include "ui/app/ui_test_report.h"
 
+#include "ui/controls/list_ctrl.h"
 #include "ui/toolkit/combo_box_pop_up.h"
 #include "ui/toolkit/native_view.h"
 #include "ui/toolkit/text_cells.h"
@@ -214,6 +215,7 @@ public:
             for (unsigned int i = 0; i < choice->GetCount(); ++i)
                 items += (i == 0 ? "" : "\n") + choice->GetString(i);
             Field("items", Utf8(items));
+            ChoiceValues(*choice);
             const std::vector<wxRect> entries = TlGetComboBoxPopUpEntries(GetNSView(static_cast<const wxControl*>(choice)));
             if (!entries.empty()) {
                 std::string rects;
@@ -224,6 +226,8 @@ public:
         } else if (auto* book = dynamic_cast<wxBookCtrlBase*>(&window)) {
             Field("value", std::to_string(book->GetSelection()));
             Field("tabs", NotebookTabs(*book));
+        } else if (auto* list = dynamic_cast<TlCcListCtrl*>(&window)) {
+            ListColumns(*list);
         }
         m_out << '\n';
         if (m_topLevelsOnly)
@@ -234,6 +238,41 @@ public:
     }
 
 private:
+    // The widest of the choice's values as its face draws it, and the room the face gives it.
+    void ChoiceValues(const wxChoice& choice)
+    {
+        TlComboBoxValueWidths widest = TlGetComboBoxValueWidths(&choice, wxString());
+        if (widest.room < 0)
+            return;
+        wxString longest;
+        for (unsigned int i = 0; i < choice.GetCount(); ++i) {
+            const TlComboBoxValueWidths widths = TlGetComboBoxValueWidths(&choice, choice.GetString(i));
+            if (widths.needs > widest.needs) {
+                widest = widths;
+                longest = choice.GetString(i);
+            }
+        }
+        Field("values", std::to_string(widest.needs) + "," + std::to_string(widest.room));
+        Field("longest", Utf8(longest));
+    }
+
+    // Each shown column's width and the width its title and cells need, as the list draws them.
+    void ListColumns(const TlCcListCtrl& list)
+    {
+        std::string columns;
+        for (unsigned long column = 0; column < list.GetColumnCount(); ++column) {
+            if (!list.IsColumnShown(column))
+                continue;
+            wxString title = list.GetColumnName(column);
+            title.Replace("\n", "/");
+            columns += (columns.empty() ? "" : "\n") + std::to_string(column) + "," +
+                       std::to_string(list.GetColumnWidth(column)) + "," +
+                       std::to_string(list.GetColumnNeededWidth(column)) + "," + Utf8(title);
+        }
+        if (!columns.empty())
+            Field("columns", columns);
+    }
+
     void Field(const char* kind, const char* key, const std::string& value)
     {
         m_out << kind << '\t' << key << '=' << PdUiTestReportEscape(value);

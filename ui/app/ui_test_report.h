@@ -11,6 +11,12 @@
 //          [value=n]                              a check box or radio button (0, 1), a choice's
 //                                                 or notebook's selection
 //          [items=<the choice's items, one a line>]
+//          [values=<needs>,<room> longest=<value>]  a choice's or combo box's widest value: the
+//                                                 width it takes as the face draws it and the
+//                                                 width the face gives the shown value
+//          [columns=<index>,<width>,<needs>,<title>, one a line]
+//                                                 a list's shown columns: the width each has and
+//                                                 the width its title and widest cell need
 //          [popup=x,y,w,h;...]                   where the entries of a choice's open pop-up lie
 //          [tabs=x,y,w,h;x,y,w,h;...]            a notebook's page tabs, in page order
 // Rectangles are in screen pixels, where the screen shows the window (TlGetScreenOrigin); the client

@@ -391,6 +391,10 @@ public:
     int GetColumnWidth(unsigned long column) const;
     void ReCalcColumnWidths() override;
     void OptimizeColumnWidths();
+    // The width a shown column needs for its title and every shown item's cell to show whole, as
+    // the list draws them (what -1 fits it to); a narrower column ellipsizes them. 0 for a hidden
+    // column.
+    int GetColumnNeededWidth(unsigned long column) const;
     // The total width of the shown columns.
     int GetColumnWidths() const;
     void ShowColumn(unsigned long column, bool show);
@@ -575,7 +579,7 @@ protected:
     // Created windows only refresh and set scrollbars.
     bool IsCreated() const { return GetHandle() != nullptr; }
     // The width -1 or -2 gives the column.
-    int CalcColumnWidth(unsigned long column, long width) const;
+    int CalcColumnWidth(unsigned long column, long width, bool withTitle = true) const;
     wxRect GetItemSelectionRect(const wxRect& row) const;
     void DrawSelectionRect(wxDC& dc, const wxRect& rect, const wxBrush& brush, bool selected, bool hovered);
     // Whether the command or shift key is held, which turns hover marks off.

@@ -280,12 +280,12 @@ unsigned long TlCcListCtrl::GetHittedHeaderColumn(int x, int y, bool* onBorder) 
 
 // ---- Column widths ----
 
-int TlCcListCtrl::CalcColumnWidth(unsigned long column, long width) const
+int TlCcListCtrl::CalcColumnWidth(unsigned long column, long width, bool withTitle) const
 {
     const ColumnData& data = m_columns[column];
     if (data.kind != eColumnNormal)
         return GetBorder(eBorderSpecialColumn);
-    int fitted = m_headerShown ? GetTitleWidth(data.title) + 2 * GetBorder(eBorderTitleInset) : 0;
+    int fitted = m_headerShown && withTitle ? GetTitleWidth(data.title) + 2 * GetBorder(eBorderTitleInset) : 0;
     const unsigned long first = GetFirstItem(eShownItems);
     if (width != -1 || first == sc_none)
         return fitted;
@@ -322,6 +322,29 @@ int TlCcListCtrl::CalcColumnWidth(unsigned long column, long width) const
     }
     return fitted;
     });
+}
+
+int TlCcListCtrl::GetColumnNeededWidth(unsigned long column) const
+{
+    const ColumnData* found = Column(column);
+    if (found == nullptr || !IsColumnShown(column))
+        return 0;
+    int needs = CalcColumnWidth(column, -1, false);
+    const bool extended = m_extendToInfinity && [this, column] {
+        for (unsigned long later = column + 1; later < m_columns.size(); ++later)
+            if (IsColumnShown(later))
+                return false;
+        return true;
+    }();
+    // The title draws in its header button, a pixel wider than the column, between the insets and
+    // before the sort arrow; the last column's button reaches the header's end when extended.
+    if (m_headerShown && found->kind == eColumnNormal && !extended) {
+        int title = GetTitleWidth(found->title) + 2 * GetBorder(eBorderTitleInset) - 1;
+        if (column == m_sortColumn)
+            title += GetBorder(eBorderSortArrow);
+        needs = std::max(needs, title);
+    }
+    return needs;
 }
 
 void TlCcListCtrl::SetColumnWidth(unsigned long column, long width)

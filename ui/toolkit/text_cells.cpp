@@ -142,3 +142,52 @@ wxString TlGetDrawnLabelLines(const wxWindow* control)
     g_object_unref(layout);
     return wxString::FromUTF8(lines);
 }
+
+TlComboBoxValueWidths TlGetComboBoxValueWidths(const wxWindow* control, const wxString& text)
+{
+    if (!HasView(control) || !GTK_IS_COMBO_BOX(control->GetHandle()))
+        return {};
+    GtkWidget* face = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
+    if (face == nullptr)
+        return {};
+    // Measured in the face's own font, the one GTK draws the value in.
+    PangoLayout* layout = gtk_widget_create_pango_layout(face, text.utf8_str().data());
+    if (layout == nullptr)
+        return {};
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    TlComboBoxValueWidths widths;
+    widths.needs = (std::max(logical.width, 0) + PANGO_SCALE - 1) / PANGO_SCALE;
+    if (GTK_IS_ENTRY(face)) {
+        GdkRectangle area{};
+        gtk_entry_get_text_area(GTK_ENTRY(face), &area);
+        widths.room = area.width;
+        return widths;
+    }
+    // The cell view draws the value in its text cell, ellipsized to what the cells beside it leave.
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(control->GetHandle()));
+    GtkCellRenderer* textCell = nullptr;
+    int others = 0;
+    for (GList* cell = cells; cell != nullptr; cell = cell->next) {
+        auto* renderer = static_cast<GtkCellRenderer*>(cell->data);
+        if (!gtk_cell_renderer_get_visible(renderer))
+            continue;
+        if (textCell == nullptr && GTK_IS_CELL_RENDERER_TEXT(renderer)) {
+            textCell = renderer;
+            continue;
+        }
+        int minimum = 0;
+        int natural = 0;
+        gtk_cell_renderer_get_preferred_width(renderer, face, &minimum, &natural);
+        others += natural;
+    }
+    g_list_free(cells);
+    if (textCell == nullptr)
+        return {};
+    int xpad = 0;
+    int ypad = 0;
+    gtk_cell_renderer_get_padding(textCell, &xpad, &ypad);
+    widths.room = std::max(0, gtk_widget_get_allocated_width(face) - 2 * xpad - others);
+    return widths;
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The natural size of a static text's label, measured with the text layout of its native view.
+// The natural size of a static text's label, and the width of a combo box's shown value, measured
+// with the text layout of their native views.
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -39,3 +40,14 @@ wxSize TlGetDrawnLabelSize(const wxStaticText* control);
 // box's or radio button's as its label draws beside the indicator. Empty without a native view or
 // for a window without such a label.
 wxString TlGetDrawnLabelLines(const wxWindow* control);
+
+// What a combo box (a wxChoice's or a wxComboBox's GTK view) shows of a value on its face: the
+// width GTK gives the shown text (its cell view's text cell less the cell's padding and the cells
+// beside it, or its entry's text area), and the width the text takes there on one line in the font
+// GTK draws it in, rounded up to whole pixels. A text that needs more than the room is ellipsized
+// or cut. Both -1 without a native view or for a window that is no combo box.
+struct TlComboBoxValueWidths {
+    int room = -1;
+    int needs = -1;
+};
+TlComboBoxValueWidths TlGetComboBoxValueWidths(const wxWindow* control, const wxString& text);

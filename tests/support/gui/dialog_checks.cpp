@@ -149,6 +149,27 @@ void CheckLabels(const PdWindowReport& report, const PdReportedWindow& scope, st
         CheckLabel(report, *window, faults);
 }
 
+void CheckValues(const PdWindowReport& report, const PdReportedWindow& scope, std::vector<PdDialogFault>& faults)
+{
+    for (const PdReportedWindow* window : report.Subtree(scope)) {
+        // A control given no room at all is an "outside" fault of its own.
+        if (window->rect.IsEmpty())
+            continue;
+        const std::string what = PdDescribeWindow(report, *window);
+        // Measured as GTK lays the value out in the room it gives it: no slack.
+        if (window->hasValues && window->valueNeeds > window->valueRoom)
+            Add(faults, "value", what,
+                what + "'s " + Quoted(window->longestValue) + " needs " + std::to_string(window->valueNeeds) +
+                    " px, its face shows " + std::to_string(window->valueRoom));
+        for (const PdReportedColumn& column : window->columns)
+            if (column.needs > column.width)
+                Add(faults, "value", what + "." + std::to_string(column.index),
+                    what + "'s column " + std::to_string(column.index) + " " + Quoted(column.title) + " needs " +
+                        std::to_string(column.needs) + " px for its title and cells, it has " +
+                        std::to_string(column.width));
+    }
+}
+
 void CheckOnScreen(const PdWindowReport& report, const PdReportedWindow& dialog, std::vector<PdDialogFault>& faults)
 {
     if (!report.workArea.Contains(dialog.rect))
@@ -290,6 +311,8 @@ std::vector<PdDialogFault> PdCheckMainDialog(const PdWindowReport& report, const
     CheckOnScreen(report, *dialog, faults);
     CheckToolbar(report, *dialog, faults);
     CheckBottomRow(report, *dialog, faults);
+    // Choices outside the panel (the favourites at the bottom) show their values too.
+    CheckValues(report, *dialog, faults);
     if (const PdReportedWindow* panel = report.CurrentPanel()) {
         CheckInside(report, *panel, faults);
         CheckOverlaps(report, *panel, faults);
@@ -310,6 +333,7 @@ std::vector<PdDialogFault> PdCheckSecondaryDialog(const PdWindowReport& report, 
     CheckInside(report, dialog, faults);
     CheckOverlaps(report, dialog, faults);
     CheckLabels(report, dialog, faults);
+    CheckValues(report, dialog, faults);
     CheckUnits(report, dialog, unit, faults);
     return faults;
 }

@@ -12,7 +12,10 @@
 //                 or covered by the shown panel;
 //   "toolbar"     the tool strip outside the dialog, or one of its buttons cut at the strip's edge;
 //   "off-screen"  a dialog that does not lie inside the display's work area;
-//   "unit"        a unit text (a label named ..._UNIT) naming a length unit not of the locale.
+//   "unit"        a unit text (a label named ..._UNIT) naming a length unit not of the locale;
+//   "value"       a choice or combo box whose face gives its widest value less room than the value
+//                 takes as GTK draws it, or a list column narrower than its title or widest cell
+//                 (the control "<list>.<column index>"): the value shows ellipsized.
 
 #include "tests/support/gui/window_report.h"
 

@@ -108,6 +108,28 @@ bool ReadWindow(const Fields_t& fields, PdReportedWindow& window, std::string& e
     }
     if (has("items"))
         window.items = Split(text("items"), '\n');
+    if (has("values")) {
+        window.hasValues = true;
+        window.longestValue = text("longest");
+        if (!ToPair(text("values"), window.valueNeeds, window.valueRoom)) {
+            error = "a choice's values without their widths in window " + text("n");
+            return false;
+        }
+    }
+    if (has("columns")) {
+        for (const std::string& line : Split(text("columns"), '\n')) {
+            const std::vector<std::string> parts = Split(line, ',');
+            PdReportedColumn column;
+            if (parts.size() < 4 || !ToInt(parts[0], column.index) || !ToInt(parts[1], column.width) ||
+                !ToInt(parts[2], column.needs)) {
+                error = "a list column without its widths in window " + text("n");
+                return false;
+            }
+            // The title is the rest, commas and all.
+            column.title = line.substr(parts[0].size() + parts[1].size() + parts[2].size() + 3);
+            window.columns.push_back(column);
+        }
+    }
     for (const auto& [key, rects] : {std::make_pair("tabs", &window.tabs), std::make_pair("popup", &window.popUp)}) {
         if (!has(key))
             continue;

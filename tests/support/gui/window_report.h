@@ -26,6 +26,14 @@ struct PdReportRect {
     std::string Text() const;  // "(x, y) wxh"
 };
 
+// A shown column of a list: the width it has and the width its title and widest cell need.
+struct PdReportedColumn {
+    int index = -1;
+    int width = 0;
+    int needs = 0;
+    std::string title;
+};
+
 struct PdReportedWindow {
     int n = -1;
     int parent = -1;
@@ -54,6 +62,11 @@ struct PdReportedWindow {
     bool hasValue = false;
     int value = -1;
     std::vector<std::string> items;   // a choice's
+    bool hasValues = false;           // a choice's or combo box's widest value, as its face draws it:
+    int valueNeeds = 0;               // the width it takes,
+    int valueRoom = 0;                // the width the face gives the shown value,
+    std::string longestValue;         // and the value
+    std::vector<PdReportedColumn> columns;  // a list's shown ones
     std::vector<PdReportRect> popUp;  // the entries of a choice's open pop-up, empty while closed
     std::vector<PdReportRect> tabs;   // a notebook's, in page order
     std::vector<int> children;        // their serial numbers, in order

@@ -560,7 +560,7 @@ TEST_F(DialogLayout, TheLayoutFinishingAndPaperPanelsShowTheirSizesPicturesAndSt
 {
     // Widths in the document (GTK lays a spin control out at its fitted width), least heights on screen.
     const ExpectedSize sizes[] = {
-        {"FinishingPanel", "FINISHING_CH_PUNCH", 120, -1},
+        {"FinishingPanel", "FINISHING_CH_PUNCH", 220, -1},
         {"FinishingPanel", "FINISHING_CH_BINDING", 200, -1},
         {"FinishingPanel", "FINISHING_SPIN_NUMCOPIES", 80, -1},
         {"FinishingPanel", "FINISHING_SPIN_PAGERANGEFROM", 60, -1},

@@ -7,12 +7,14 @@
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/window_report.h"
 #include "ui/app/ui_test_report.h"
+#include "ui/controls/list_ctrl.h"
 #include "ui/widgets/check_box.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
@@ -104,7 +106,8 @@ void BuildClean(Fixture& f)
     Make<wxStaticText>(f.panel, "FIXTURE_LBL_WIDTHUNIT", wxRect(10, 130, 100, 20), "mm", wxDefaultPosition,
                        wxDefaultSize, wxST_NO_AUTORESIZE);
     f.page = Make<wxPanel>(f.panel, "FIXTURE_PNL_PAGE", wxRect(240, 10, 250, 120));
-    Make<wxChoice>(f.page, "FIXTURE_CH_CHOICE", wxRect(10, 10, 200, 30));
+    const wxString sizes[] = {"A4", "Letter"};
+    Make<wxChoice>(f.page, "FIXTURE_CH_CHOICE", wxRect(10, 10, 200, 30), wxDefaultPosition, wxDefaultSize, 2, sizes);
     f.scrolled = Make<wxScrolledWindow>(f.panel, "FIXTURE_SCROLL_PAGE", wxRect(240, 140, 250, 100));
     f.scrolled->SetScrollRate(0, 10);
     f.scrolled->SetVirtualSize(230, 600);
@@ -252,6 +255,76 @@ TEST_F(DialogChecks, EachPlantedFaultIsFoundOfItsKindUnderItsName)
     }
 }
 
+// A choice, a combo box and a list column given exactly the width their widest value takes as GTK
+// draws it, a pixel more and a pixel less: only the one a pixel short is cut.
+TEST_F(DialogChecks, AValueIsCutWhenItsControlGivesItLessThanItTakes)
+{
+    const wxString values[] = {"A4", "Tabloid Extra", "Letter"};
+    const struct {
+        const char* what;
+        std::function<wxWindow*(wxWindow*)> make;
+        const char* control;
+    } controls[] = {
+        {"a choice",
+         [&values](wxWindow* page) {
+             return Make<wxChoice>(page, "FIXTURE_CH_VALUES", wxRect(10, 50, 200, 30), wxDefaultPosition,
+                                   wxDefaultSize, 3, values);
+         },
+         "FIXTURE_CH_VALUES"},
+        {"a combo box",
+         [&values](wxWindow* page) {
+             return Make<wxComboBox>(page, "FIXTURE_CB_VALUES", wxRect(10, 50, 200, 34), values[1], wxDefaultPosition,
+                                     wxDefaultSize, 3, values);
+         },
+         "FIXTURE_CB_VALUES"},
+        {"a list's column",
+         [&values](wxWindow* page) {
+             auto* list = new TlCcListCtrl(page, wxID_ANY, wxPoint(10, 45), wxSize(230, 70));
+             list->SetName("FIXTURE_LIST_VALUES");
+             list->ShowHeader(true);
+             list->AddColumn("Size", TlCcListCtrl::eAlignLeft, 60, TlCcListCtrl::eColumnNormal);
+             list->AddColumn("Tray", TlCcListCtrl::eAlignLeft, 40, TlCcListCtrl::eColumnNormal);
+             for (const wxString& value : values)
+                 list->SetItemText(list->AddItem(value, nullptr), 1, "1");
+             return list;
+         },
+         "FIXTURE_LIST_VALUES.0"},
+    };
+    for (const auto& control : controls) {
+        for (const int spare : {0, 1, -1}) {
+            SCOPED_TRACE(std::string(control.what) + " with " + std::to_string(spare) + " px to spare");
+            Fixture f;
+            BuildClean(f);
+            wxWindow* window = control.make(f.page);
+            const PdWindowReport before = Report();
+            const PdReportedWindow* reported = before.Find(window->GetName().utf8_string());
+            ASSERT_NE(reported, nullptr);
+            if (auto* list = dynamic_cast<TlCcListCtrl*>(window)) {
+                ASSERT_EQ(reported->columns.size(), 2u);
+                EXPECT_EQ(reported->columns[0].title, "Size");
+                list->SetColumnWidth(0, reported->columns[0].needs + spare);
+            } else {
+                ASSERT_TRUE(reported->hasValues);
+                EXPECT_EQ(reported->longestValue, values[1]);
+                window->SetSize(window->GetSize().x - (reported->valueRoom - reported->valueNeeds) + spare, -1);
+            }
+            const PdWindowReport report = Report();
+            const PdReportedWindow* sized = report.Find(window->GetName().utf8_string());
+            ASSERT_NE(sized, nullptr);
+            if (sized->hasValues)
+                EXPECT_EQ(sized->valueRoom - sized->valueNeeds, spare) << "the face's room follows its width";
+            const std::vector<PdDialogFault> faults = Check(report);
+            if (spare >= 0) {
+                EXPECT_TRUE(faults.empty()) << Text(faults);
+                continue;
+            }
+            ASSERT_EQ(faults.size(), 1u) << Text(faults);
+            EXPECT_EQ(faults[0].kind, "value");
+            EXPECT_EQ(faults[0].control, control.control);
+        }
+    }
+}
+
 TEST_F(DialogChecks, AKnownFaultIsFoundByItsPlaceAndTheListKeepsItsLines)
 {
     std::vector<PdKnownFault> entries;
@@ -312,6 +385,16 @@ TEST_F(DialogChecks, AReportCutShortOrOutOfOrderDoesNotRead)
         << error;
     ASSERT_EQ(report.windows.size(), 1u);
     EXPECT_EQ(report.windows[0].label, label);
+    // A column's title keeps its commas; a column or a choice without its widths does not read.
+    const std::string head = screen + top.substr(0, top.size() - 1);
+    EXPECT_TRUE(PdReadWindowReport(head + "\tcolumns=0,80,96,Size, width\\n2,40,12,Tray\n", report, error)) << error;
+    ASSERT_EQ(report.windows.size(), 1u);
+    ASSERT_EQ(report.windows[0].columns.size(), 2u);
+    EXPECT_EQ(report.windows[0].columns[0].title, "Size, width");
+    EXPECT_EQ(report.windows[0].columns[1].index, 2);
+    EXPECT_EQ(report.windows[0].columns[1].needs, 12);
+    EXPECT_FALSE(PdReadWindowReport(head + "\tcolumns=0,80,Size\n", report, error));
+    EXPECT_FALSE(PdReadWindowReport(head + "\tvalues=80\tlongest=A4\n", report, error));
 }
 
 }  // namespace
