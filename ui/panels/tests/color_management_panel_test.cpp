@@ -21,6 +21,7 @@
 #include "app_model/device_data/paper_profile_adaption.h"
 #include "app_model/device_data/tests/scripted_device.h"
 #include "app_model/set/set_operation.h"
+#include "core/text_table/text_table.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_device/device_routing.h"
@@ -329,6 +330,49 @@ TEST_F(ColorManagementPanelTest, FourPagesWithTheirTabTextsAndTheLocalisedGroups
     EXPECT_EQ(m_panel->GetPanelBaseName(), "COLORMANAGEMENT");
     EXPECT_EQ(m_panel->GetRgbLinkButton()->GetStoredToolTip(), "Synchronize Profile Settings");
     EXPECT_EQ(m_panel->GetCmykLinkButton()->GetStoredToolTip(), m_app->Localize(1996));
+}
+
+// The profile choices of the conversions and the printer profile share their rows with their labels:
+// each shows every value it offers whole, "Image Controller Default" among them (it was cut as
+// "Image Controller Defa…"), in US English and in the longer German and French.
+TEST_F(ColorManagementPanelTest, TheProfileChoicesShowTheirValuesWholeInEachLanguage)
+{
+    ASSERT_NE(MakePanel(), nullptr);
+    wxBookCtrlBase* notebook = m_panel->GetNotebook();
+    ASSERT_NE(notebook, nullptr);
+    const struct {
+        ColorManagementPanel::Page_e page;
+        const char* choice;
+    } choices[] = {
+        {ColorManagementPanel::Page_Rgb, "COLORMANAGEMENT_CH_RGBSOURCEPROFILE"},
+        {ColorManagementPanel::Page_Cmyk, "COLORMANAGEMENT_CH_CMYKSIMULATIONPROFILE"},
+        {ColorManagementPanel::Page_PrinterProfile, "COLORMANAGEMENT_CH_DESTINATIONPROFILE"},
+    };
+    const unsigned long controllerDefaultId =
+        PdTextTable::FindI18nIdForKey(L"L10N_OPT_RGBSOURCEPROFILE_PRINTERDEFAULT");
+    for (const PdLanguage_e language : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        m_model->SetLanguage(language);
+        for (const auto& entry : choices) {
+            SCOPED_TRACE(entry.choice);
+            notebook->SetSelection(static_cast<std::size_t>(entry.page));
+            m_frame->Layout();
+            YieldFor(100);
+            auto* choice = Find<wxChoice>(entry.choice);
+            ASSERT_NE(choice, nullptr);
+            ASSERT_GT(choice->GetCount(), 0u);
+            bool controllerDefault = false;
+            for (unsigned int item = 0; item < choice->GetCount(); ++item) {
+                const wxString text = choice->GetString(item);
+                controllerDefault = controllerDefault || text == m_app->Localize(controllerDefaultId);
+                EXPECT_LE(choice->GetSizeFromTextSize(choice->GetTextExtent(text).GetWidth()).GetWidth(),
+                          choice->GetSize().GetWidth())
+                    << text;
+            }
+            EXPECT_TRUE(controllerDefault);
+        }
+    }
+    m_model->SetLanguage(PdLanguage_USEnglish);
 }
 
 // A gather that answers shows success and sets the job to the printer's defaults at once.

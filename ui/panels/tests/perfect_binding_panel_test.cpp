@@ -168,6 +168,33 @@ TEST_F(PerfectBindingPanelTest, WithThePerfectBinderThePanelIsShownFromTheStart)
     EXPECT_EQ(m_host.shownPanels, std::vector<TestPanelHost::ShowPanelCall>{Shown(true)});
 }
 
+// At the size the settings dialog gives a panel, the cover size choice takes the room its label and
+// the custom-size button leave it and shows every value it offers whole ("Cover Custom Size" was
+// cut as "Cover Cus…"), between its label and the button.
+TEST_F(PerfectBindingPanelTest, AtTheDialogsPanelSizeTheCoverSizeChoiceShowsItsValuesWhole)
+{
+    InstallBinder(true);
+    PerfectBindingPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    LayOutAtTheDialogsPanelSize(panel);
+    auto* choice = dynamic_cast<wxChoice*>(TlFindWindowByNameAndClass("PERFECTBINDING_CH_PERFECTBINDPAPERSIZE", panel, nullptr));
+    const wxWindow* label = TlFindWindowByNameAndClass("PERFECTBINDING_LBL_PERFECTBINDPAPERSIZE", panel, nullptr);
+    const wxWindow* button = TlFindWindowByNameAndClass("PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE", panel, nullptr);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(button, nullptr);
+    ASSERT_GT(choice->GetCount(), 0u);
+    for (unsigned int item = 0; item < choice->GetCount(); ++item)
+        EXPECT_LE(choice->GetSizeFromTextSize(choice->GetTextExtent(choice->GetString(item)).GetWidth()).GetWidth(),
+                  choice->GetSize().GetWidth())
+            << choice->GetString(item);
+    EXPECT_NE(choice->FindString("Cover Custom Size"), wxNOT_FOUND);
+    EXPECT_GE(label->GetSize().GetWidth(), label->GetBestSize().GetWidth());
+    EXPECT_LE(label->GetScreenRect().GetRight(), choice->GetScreenRect().GetLeft());
+    EXPECT_LE(choice->GetScreenRect().GetRight(), button->GetScreenRect().GetLeft());
+    EXPECT_TRUE(panel->GetScreenRect().Contains(button->GetScreenRect()));
+}
+
 // The custom-size button, the page's and one made beside the general panel's row, carries its
 // text, follows the cover size's state and asks the main dialog for the perfect-binding cover page.
 TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonFollowsTheCoverSizeAndOpensItsPage)

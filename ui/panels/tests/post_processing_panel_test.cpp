@@ -8,6 +8,7 @@
 #include <wx/arrstr.h>
 #include <wx/statbox.h>
 
+#include "core/text_table/text_table.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
@@ -285,4 +286,70 @@ TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryRowHasItsLabelBesideIt
         EXPECT_LE(text.GetRight(), rect.GetLeft());
         EXPECT_TRUE(text.GetTop() < rect.GetBottom() && rect.GetTop() < text.GetBottom());
     }
+}
+
+// The page's three columns cannot hold the longest numbering samples, the page numbering's "other
+// than first and last page" and French's "first page only" beside their labels at the dialog's
+// width: those values are cut when chosen (the drop-down list shows them whole). Every other value
+// of every choice shows whole.
+const wchar_t* const sc_valuesWiderThanTheirColumn[] = {
+    L"L10N_OPT_DATESTAMP_FRONTONLY",
+    L"L10N_OPT_SETNUMBERINGMODE_STAMPFOR1STPAGE",
+    L"L10N_OPT_PAGENUMBERINGMODE_NOTFRONTBACKCOVER",
+    L"L10N_OPT_SETNUMBERINGSTYLE_STYLE2",
+    L"L10N_OPT_SETNUMBERINGSTYLE_STYLE4",
+};
+
+// At the size the settings dialog gives a panel, in the longest languages and the two CJK ones,
+// every value of every choice fits the choice's text area (the positions were cut as "Haut gauc…"
+// and the numbering style as "0001, 000…"), and the choices of one column stand one below the other.
+TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryChoiceShowsItsValuesWholeInEachLanguage)
+{
+    ASSERT_NE(LoadAndActivate(), nullptr);
+    for (const PdLanguage_e language : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French,
+                                        PdLanguage_Japanese, PdLanguage_SimplifiedChinese}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Model().SetLanguage(language);
+        LayOutAtTheDialogsPanelSize(m_panel);
+        std::vector<wxString> tooWide;
+        for (const wchar_t* key : sc_valuesWiderThanTheirColumn)
+            tooWide.emplace_back(PdTextTable::LocalizeFeature(language, PdTextTable::FindI18nIdForKey(key)));
+        std::size_t checked = 0;
+        for (const auto& row : sc_pageRows) {
+            if (std::string(row.kind) != "CH")
+                continue;
+            SCOPED_TRACE(row.stem);
+            auto* choice = dynamic_cast<wxChoice*>(TlFindWindowByNameAndClass(ControlName("CH", row.stem), m_panel, nullptr));
+            ASSERT_NE(choice, nullptr);
+            ASSERT_GT(choice->GetCount(), 0u);
+            const int width = choice->GetSize().GetWidth();
+            for (unsigned int item = 0; item < choice->GetCount(); ++item) {
+                const wxString text = choice->GetString(item);
+                if (std::find(tooWide.begin(), tooWide.end(), text) != tooWide.end())
+                    continue;
+                EXPECT_LE(choice->GetSizeFromTextSize(choice->GetTextExtent(text).GetWidth()).GetWidth(), width)
+                    << text;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100u);
+        // One column's choices share their left edge: each column's labels wrap at one width.
+        for (const std::vector<const char*>& column :
+             {std::vector<const char*>{"DATESTAMP", "DATESTYLE", "TIMESTYLE", "DATEPOSITION", "DATEFONT", "DATECOLOR"},
+              std::vector<const char*>{"PAGENUMBERINGMODE", "PAGENUMBERINGSTYLE", "PAGENUMBERINGPOSITION",
+                                       "PAGENUMBERINGFONT", "PAGENUMBERINGCOLOR"},
+              std::vector<const char*>{"SETNUMBERINGMODE", "SETNUMBERINGSTYLE", "SETNUMBERINGPOSITION",
+                                       "SETNUMBERINGFONTSIZE", "SETNUMBERINGCOLOR", "BACKPATTERN", "PATTERNINDEX",
+                                       "COPYPROTECTLANGUAGE"}}) {
+            const wxWindow* first = TlFindWindowByNameAndClass(ControlName("CH", column.front()), m_panel, nullptr);
+            ASSERT_NE(first, nullptr);
+            for (const char* stem : column) {
+                const wxWindow* choice = TlFindWindowByNameAndClass(ControlName("CH", stem), m_panel, nullptr);
+                ASSERT_NE(choice, nullptr);
+                EXPECT_EQ(choice->GetScreenRect().GetLeft(), first->GetScreenRect().GetLeft()) << stem;
+                EXPECT_EQ(choice->GetScreenRect().GetRight(), first->GetScreenRect().GetRight()) << stem;
+            }
+        }
+    }
+    Model().SetLanguage(PdLanguage_USEnglish);
 }
