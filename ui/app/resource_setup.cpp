@@ -36,6 +36,20 @@
 #include "ui/dialogs/paper_extensions_dialog.h"
 
 #include <wx/image.h>
+#include <wx/xrc/xh_bttn.h>
+#include <wx/xrc/xh_chckb.h>
+#include <wx/xrc/xh_choic.h>
+#include <wx/xrc/xh_combo.h>
+#include <wx/xrc/xh_dlg.h>
+#include <wx/xrc/xh_notbk.h>
+#include <wx/xrc/xh_panel.h>
+#include <wx/xrc/xh_radbt.h>
+#include <wx/xrc/xh_scwin.h>
+#include <wx/xrc/xh_sizer.h>
+#include <wx/xrc/xh_slidr.h>
+#include <wx/xrc/xh_stlin.h>
+#include <wx/xrc/xh_sttxt.h>
+#include <wx/xrc/xh_text.h>
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
@@ -64,6 +78,21 @@ const struct {
     {"wxImageXmlHandler", MakeHandler<wxImageXmlHandler>},
     {"TlCcBitmapButtonXmlHandler", MakeHandler<TlCcBitmapButtonXmlHandler>},
     {"TlCcGenericStaticTextXmlHandler", MakeHandler<TlCcGenericStaticTextXmlHandler>},
+};
+
+// wxWidgets' own handlers of the classes the layout documents name (windows, sizers and their
+// items), tried after the custom ones. Only these: each handler wxWidgets has lists its styles
+// when it is made, and the seventy of them all cost the start a third of a megabyte for classes
+// no layout uses.
+wxXmlResourceHandler* (*const sc_toolkitXmlHandlers[])() = {
+    MakeHandler<wxDialogXmlHandler>,      MakeHandler<wxPanelXmlHandler>,
+    MakeHandler<wxScrolledWindowXmlHandler>, MakeHandler<wxNotebookXmlHandler>,
+    MakeHandler<wxSizerXmlHandler>,       MakeHandler<wxStdDialogButtonSizerXmlHandler>,
+    MakeHandler<wxStaticTextXmlHandler>,  MakeHandler<wxStaticLineXmlHandler>,
+    MakeHandler<wxButtonXmlHandler>,      MakeHandler<wxCheckBoxXmlHandler>,
+    MakeHandler<wxRadioButtonXmlHandler>, MakeHandler<wxChoiceXmlHandler>,
+    MakeHandler<wxComboBoxXmlHandler>,    MakeHandler<wxTextCtrlXmlHandler>,
+    MakeHandler<wxSliderXmlHandler>,
 };
 
 // The control library's classes the dialog document names as subclasses. The loader creates them
@@ -164,11 +193,12 @@ void PdRegisterXmlHandlers()
                                     : std::make_unique<PdStandInXmlHandler>(handler.name, handler.standInClass).release());
         Setup().emplace_back(handler.name);
     }
-    resources->InitAllHandlers();
+    for (wxXmlResourceHandler* (*make)() : sc_toolkitXmlHandlers)
+        resources->AddHandler(make());  // the resources own it
     for (const wxClassInfo* subclass : sc_documentSubclasses)
         wxASSERT_MSG(wxClassInfo::FindClass(subclass->GetClassName()) == subclass,
                      "a subclass the dialog document names is not registered");
-    Setup().emplace_back("InitAllHandlers");
+    Setup().emplace_back("LayoutToolkitHandlers");
 }
 
 void PdRegisterEmbeddedResources()

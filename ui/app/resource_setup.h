@@ -12,5 +12,6 @@ void PdRegisterXmlHandlers();
 void PdRegisterEmbeddedResources();
 
 // Test seam: the XRC handlers and resource registrations of the last start, by name, in order
-// ("InitAllHandlers" for wxWidgets' own handlers).
+// ("LayoutToolkitHandlers" for wxWidgets' own handlers of
+// the classes the layout documents name).
 const std::vector<std::string>& PdGetResourceSetupForTests();

@@ -13,6 +13,7 @@
 #include "ui/controls/control_library_stand_ins.h"
 #include "ui/controls/form_choice.h"
 #include "ui/controls/tab_list_box.h"
+#include "ui/app/embedded_resource_files.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
 #include "ui/widgets/bitmap_button.h"
@@ -253,9 +254,58 @@ TEST_F(PrinterDriverAppTest, AProcessWithoutAPeerRegistersHandlersAndResourcesIn
         EXPECT_NE(wxImage::FindHandler(type), nullptr) << type;
 
     std::vector<std::string> expected = sc_customXmlHandlers;
-    for (const char* step : {"InitAllHandlers", "InitDialogResources", "InitExtraResources", "InitAboutResources"})
+    for (const char* step : {"LayoutToolkitHandlers", "InitDialogResources", "InitExtraResources", "InitAboutResources"})
         expected.emplace_back(step);
     EXPECT_EQ(PdGetResourceSetupForTests(), expected);
+}
+
+// Only some of wxWidgets' handlers are registered: every toolkit class the layout document names
+// still makes its window or sizer.
+TEST_F(PrinterDriverAppTest, EveryToolkitClassTheLayoutDocumentNamesIsMade)
+{
+    ASSERT_TRUE(m_app->OnInit());
+    ASSERT_GT(gc_dialogResourceSet.count, 0u);
+    const PdMemoryFile& file = gc_dialogResourceSet.files[gc_dialogResourceSet.count - 1];
+    const std::string document(reinterpret_cast<const char*>(file.bytes), file.size);
+    std::set<std::string> classes;
+    const std::string tag = "<object class=\"wx";
+    for (std::size_t at = document.find(tag); at != std::string::npos; at = document.find(tag, at + 1)) {
+        const std::size_t begin = at + tag.size() - 2;
+        classes.insert(document.substr(begin, document.find('"', begin) - begin));
+    }
+    ASSERT_TRUE(classes.count("wxPanel") == 1 && classes.count("wxBoxSizer") == 1);
+
+    std::unique_ptr<wxFrame> frame = MakeTestFrame();
+    ASSERT_NE(frame, nullptr);
+    for (const std::string& name : classes) {
+        if (name == "wxDialog")
+            continue;  // the main dialog's own start makes it
+        const bool sizer = name.size() > 5 && name.compare(name.size() - 5, 5, "Sizer") == 0;
+        // A sizer or a window as the one item of the probe panel's sizer; a button sizer makes
+        // nothing without a button.
+        const std::string buttons = name == "wxStdDialogButtonSizer"
+                                        ? "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_OK\"/></object>"
+                                        : "";
+        const std::string item = "<object class=\"wxBoxSizer\"><object class=\"sizeritem\"><object class=\"" + name +
+                                 (sizer ? "\"><label>probe</label><cols>1</cols>" + buttons : "\" name=\"probe_item\">") +
+                                 "</object></object></object>";
+        wxStringInputStream text("<?xml version=\"1.0\"?><resource xmlns=\"http://www.wxwidgets.org/wxxrc\" "
+                                 "version=\"2.5.3.0\"><object class=\"wxPanel\" name=\"probe_panel\">" +
+                                 item + "</object></resource>");
+        auto probe = std::make_unique<wxXmlDocument>(text);
+        ASSERT_TRUE(probe->IsOk()) << name;
+        ASSERT_TRUE(wxXmlResource::Get()->LoadDocument(probe.release(), "probe_resources")) << name;
+        wxPanel* const panel = wxXmlResource::Get()->LoadPanel(frame.get(), "probe_panel");
+        ASSERT_NE(panel, nullptr) << name;
+        ASSERT_NE(panel->GetSizer(), nullptr) << name;
+        if (sizer)
+            EXPECT_TRUE(panel->GetSizer()->GetItemCount() == 1 && panel->GetSizer()->GetItem(std::size_t{0})->IsSizer())
+                << name;
+        else
+            EXPECT_NE(panel->FindWindow("probe_item"), nullptr) << name;
+        panel->Destroy();
+        EXPECT_TRUE(wxXmlResource::Get()->Unload("probe_resources")) << name;
+    }
 }
 
 // The custom controls' handlers are asked first, in their order; wxWidgets' own then build what
