@@ -14,6 +14,11 @@ void PdSetAppSeamObserver(PdAppSeamObserver_t observer)
     s_observer = observer;
 }
 
+PdAppSeamObserver_t PdGetAppSeamObserver()
+{
+    return s_observer;
+}
+
 bool PdReportAppSeamCall(PdAppSeamCall& call)
 {
     if (s_observer == nullptr)

@@ -35,5 +35,7 @@ using PdAppSeamObserver_t = bool (*)(PdAppSeamCall& call);
 
 // Null (the start) reports to no one. Main thread only, like the model.
 void PdSetAppSeamObserver(PdAppSeamObserver_t observer);
+// The observer installed now; null when none is.
+PdAppSeamObserver_t PdGetAppSeamObserver();
 bool PdReportAppSeamCall(PdAppSeamCall& call);
 void PdReportAppSeamCall(const char* name, std::int64_t value = 0);

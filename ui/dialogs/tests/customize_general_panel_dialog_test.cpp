@@ -55,8 +55,12 @@ protected:
         StubPanel::Offers()["PaperPanel"] = {Entry("PaperPanel", 8, false)};
         ASSERT_NE(MakeDialogAsTheApplication(), nullptr);
         m_dialog->Show(true);
-        // The general panel's first sizes arrive late under GTK, each rebuilding the committed rows,
-        // and the other panels are made in idle time: through before a dialog previews anything.
+        // The dialog lists the offers of every panel, so every panel is made first: at once, as the
+        // dialog's own walk over the rows makes them, not part by part in idle steps. The general
+        // panel's first sizes arrive late under GTK, each rebuilding the committed rows: through
+        // before a dialog previews anything.
+        ASSERT_EQ(m_dialog->GetPanels().size(), arrPanels.size());
+        ASSERT_FALSE(m_dialog->HasPanelsToMake());
         ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
         m_previousBell = TlSetRingBell([this] { ++m_bells; });
     }

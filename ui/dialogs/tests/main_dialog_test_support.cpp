@@ -165,12 +165,15 @@ void MainDialogTest::SetUp()
     printer.uiPrinterName = L"ORVANTI Dravopress X7700";
     printer.hostName = L"127.0.0.1";
     printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
+    // The observer first: a start without stored options would ask the printer for them, and no
+    // printer answers on this machine (its time-outs cost seconds); the observer lets no query
+    // through. What the start reported is cleared below.
+    PdSetAppSeamObserver(RecordSeamCall);
     m_app->GetModel().InitializePrinterDriverApp(printer);
     m_app->GetCoreData() = PdGetCoreDefaults();
     StubPanel::Calls().clear();
     StubPanel::Offers().clear();
     SeamCalls().clear();
-    PdSetAppSeamObserver(RecordSeamCall);
 }
 
 void MainDialogTest::TearDown()

@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include "app_model/device_data/app_model_seams.h"
 #include "tests/support/gui/test_ui_context.h"
 #include "tests/support/temp_folder.h"
 #include "ui/app/resource_setup.h"
@@ -167,6 +168,10 @@ private:
 
 // The model set up for the tests' queue on this machine, as start-up sets it up for a printer, but
 // without asking the device: its caches and settings then live in the printer's preferences group.
+// A start without stored options would ask the printer for them even so; no printer answers on this
+// machine, and waiting out its time-outs costs seconds, so the start's device queries go unanswered
+// at once (an installed observer lets no query through that it does not answer). A test's own
+// observer, where it has one, stays and hears the start.
 inline void InitializeTestQueue(PdAppModel& model)
 {
     PdAppModel::InitializePrinterDriverAppParameters printer;
@@ -174,7 +179,12 @@ inline void InitializeTestQueue(PdAppModel& model)
     printer.uiPrinterName = L"ORVANTI Dravopress X7700";
     printer.hostName = L"127.0.0.1";
     printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
+    const bool ownObserver = PdGetAppSeamObserver() == nullptr;
+    if (ownObserver)
+        PdSetAppSeamObserver([](PdAppSeamCall&) { return false; });
     model.InitializePrinterDriverApp(printer);
+    if (ownObserver)
+        PdSetAppSeamObserver(nullptr);
 }
 
 // A row's constraint icon, found inside the panel by its control's name: beside the control, with
