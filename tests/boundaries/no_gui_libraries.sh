@@ -13,20 +13,4 @@ if [[ ${1:-} == --no-wx ]]; then
   kind="wxWidgets or display libraries"
   shift
 fi
-status=0
-for program in "$@"; do
-  if [[ ! -x "$program" ]]; then
-    echo "$program: not built"
-    status=1
-    continue
-  fi
-  libraries=$(ldd "$program" | awk '{print $1}' | grep -E "$forbidden" || true)
-  if [[ -n "$libraries" ]]; then
-    echo "$program loads $kind:"
-    echo "$libraries"
-    status=1
-  else
-    echo "$program: none of the $kind"
-  fi
-done
-exit $status
+exec bash "$(dirname "$0")/libraries_at_start.sh" "$forbidden" "$kind" "$@"
