@@ -12,6 +12,5 @@ void PdRegisterXmlHandlers();
 void PdRegisterEmbeddedResources();
 
 // Test seam: the XRC handlers and resource registrations of the last start, by name, in order
-// ("LayoutToolkitHandlers" for wxWidgets' own handlers of
-// the classes the layout documents name).
+// ("LayoutToolkitHandlers" for wxWidgets' own handlers of the classes the layout documents name).
 const std::vector<std::string>& PdGetResourceSetupForTests();

@@ -179,11 +179,11 @@ inline void InitializeTestQueue(PdAppModel& model)
     printer.uiPrinterName = L"ORVANTI Dravopress X7700";
     printer.hostName = L"127.0.0.1";
     printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
-    const bool ownObserver = PdGetAppSeamObserver() == nullptr;
-    if (ownObserver)
+    const bool silencedHere = PdGetAppSeamObserver() == nullptr;
+    if (silencedHere)
         PdSetAppSeamObserver([](PdAppSeamCall&) { return false; });
     model.InitializePrinterDriverApp(printer);
-    if (ownObserver)
+    if (silencedHere)
         PdSetAppSeamObserver(nullptr);
 }
 
