@@ -332,10 +332,12 @@ TEST_F(ColorManagementPanelTest, FourPagesWithTheirTabTextsAndTheLocalisedGroups
     EXPECT_EQ(m_panel->GetCmykLinkButton()->GetStoredToolTip(), m_app->Localize(1996));
 }
 
-// The profile choices of the conversions and the printer profile share their rows with their labels:
-// each shows every value it offers whole, "Image Controller Default" among them (it was cut as
-// "Image Controller Defa…"), in US English and in the longer German and French.
-TEST_F(ColorManagementPanelTest, TheProfileChoicesShowTheirValuesWholeInEachLanguage)
+// The profile choices of the conversions and the printer profile share their rows with their labels,
+// and the optional settings' alternative colour table and gray replacements take the room their
+// rows leave: each shows every value it offers whole, the longest among them ("Image Controller
+// Default" was cut as "Image Controller Defa…", Japanese's "Text/Graphics/Image" likewise), in US
+// English, in the longer German and French and in Japanese.
+TEST_F(ColorManagementPanelTest, TheProfileAndOptionalChoicesShowTheirValuesWholeInEachLanguage)
 {
     ASSERT_NE(MakePanel(), nullptr);
     wxBookCtrlBase* notebook = m_panel->GetNotebook();
@@ -343,33 +345,42 @@ TEST_F(ColorManagementPanelTest, TheProfileChoicesShowTheirValuesWholeInEachLang
     const struct {
         ColorManagementPanel::Page_e page;
         const char* choice;
+        const wchar_t* longest;  // the key of the value that was cut
     } choices[] = {
-        {ColorManagementPanel::Page_Rgb, "COLORMANAGEMENT_CH_RGBSOURCEPROFILE"},
-        {ColorManagementPanel::Page_Cmyk, "COLORMANAGEMENT_CH_CMYKSIMULATIONPROFILE"},
-        {ColorManagementPanel::Page_PrinterProfile, "COLORMANAGEMENT_CH_DESTINATIONPROFILE"},
+        {ColorManagementPanel::Page_Rgb, "COLORMANAGEMENT_CH_RGBSOURCEPROFILE", L"L10N_OPT_RGBSOURCEPROFILE_PRINTERDEFAULT"},
+        {ColorManagementPanel::Page_Cmyk, "COLORMANAGEMENT_CH_CMYKSIMULATIONPROFILE",
+         L"L10N_OPT_CMYKSIMULATIONPROFILE_PRINTERDEFAULT"},
+        {ColorManagementPanel::Page_PrinterProfile, "COLORMANAGEMENT_CH_DESTINATIONPROFILE",
+         L"L10N_OPT_DESTINATIONPROFILE_PRINTERDEFAULT"},
+        {ColorManagementPanel::Page_OptionalSettings, "COLORMANAGEMENT_CH_ALTERNATIVECOLORTABLE",
+         L"L10N_OPT_ALTERNATIVECOLORTABLE_PRINTERDEFAULT"},
+        {ColorManagementPanel::Page_OptionalSettings, "COLORMANAGEMENT_CH_GRAYREPLACEMENTRGB",
+         L"L10N_OPT_GRAYREPLACEMENTRGB_ALL"},
+        {ColorManagementPanel::Page_OptionalSettings, "COLORMANAGEMENT_CH_GRAYREPLACEMENTCMYK",
+         L"L10N_OPT_GRAYREPLACEMENTCMYK_ALL"},
     };
-    const unsigned long controllerDefaultId =
-        PdTextTable::FindI18nIdForKey(L"L10N_OPT_RGBSOURCEPROFILE_PRINTERDEFAULT");
-    for (const PdLanguage_e language : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French}) {
+    for (const PdLanguage_e language :
+         {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese}) {
         SCOPED_TRACE(static_cast<int>(language));
         m_model->SetLanguage(language);
         for (const auto& entry : choices) {
             SCOPED_TRACE(entry.choice);
             notebook->SetSelection(static_cast<std::size_t>(entry.page));
             m_frame->Layout();
+            // The page keeps its size through a language switch: only its own layout gives its
+            // rows' choices the room their new texts leave.
+            notebook->GetCurrentPage()->Layout();
             YieldFor(100);
             auto* choice = Find<wxChoice>(entry.choice);
             ASSERT_NE(choice, nullptr);
             ASSERT_GT(choice->GetCount(), 0u);
-            bool controllerDefault = false;
+            EXPECT_NE(choice->FindString(m_app->Localize(PdTextTable::FindI18nIdForKey(entry.longest))), wxNOT_FOUND);
             for (unsigned int item = 0; item < choice->GetCount(); ++item) {
                 const wxString text = choice->GetString(item);
-                controllerDefault = controllerDefault || text == m_app->Localize(controllerDefaultId);
                 EXPECT_LE(choice->GetSizeFromTextSize(choice->GetTextExtent(text).GetWidth()).GetWidth(),
                           choice->GetSize().GetWidth())
                     << text;
             }
-            EXPECT_TRUE(controllerDefault);
         }
     }
     m_model->SetLanguage(PdLanguage_USEnglish);

@@ -168,31 +168,58 @@ TEST_F(PerfectBindingPanelTest, WithThePerfectBinderThePanelIsShownFromTheStart)
     EXPECT_EQ(m_host.shownPanels, std::vector<TestPanelHost::ShowPanelCall>{Shown(true)});
 }
 
-// At the size the settings dialog gives a panel, the cover size choice takes the room its label and
-// the custom-size button leave it and shows every value it offers whole ("Cover Custom Size" was
-// cut as "Cover Cus…"), between its label and the button.
-TEST_F(PerfectBindingPanelTest, AtTheDialogsPanelSizeTheCoverSizeChoiceShowsItsValuesWhole)
+// At the size the settings dialog gives a panel, in English and in the longer German and French,
+// the cover print mode and the cover size choices show every value they offer whole ("Cover Custom
+// Size" was cut as "Cover Cus…", German's and French's cover portrait and landscape modes and
+// French's custom cover size likewise): each stands below its label, as wide as the line, the cover
+// size between its label and the custom-size button, all inside the panel.
+TEST_F(PerfectBindingPanelTest, AtTheDialogsPanelSizeTheModeAndCoverSizeChoicesShowTheirValuesWhole)
 {
     InstallBinder(true);
     PerfectBindingPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    LayOutAtTheDialogsPanelSize(panel);
-    auto* choice = dynamic_cast<wxChoice*>(TlFindWindowByNameAndClass("PERFECTBINDING_CH_PERFECTBINDPAPERSIZE", panel, nullptr));
-    const wxWindow* label = TlFindWindowByNameAndClass("PERFECTBINDING_LBL_PERFECTBINDPAPERSIZE", panel, nullptr);
     const wxWindow* button = TlFindWindowByNameAndClass("PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE", panel, nullptr);
-    ASSERT_NE(choice, nullptr);
-    ASSERT_NE(label, nullptr);
     ASSERT_NE(button, nullptr);
-    ASSERT_GT(choice->GetCount(), 0u);
-    for (unsigned int item = 0; item < choice->GetCount(); ++item)
-        EXPECT_LE(choice->GetSizeFromTextSize(choice->GetTextExtent(choice->GetString(item)).GetWidth()).GetWidth(),
-                  choice->GetSize().GetWidth())
-            << choice->GetString(item);
-    EXPECT_NE(choice->FindString("Cover Custom Size"), wxNOT_FOUND);
-    EXPECT_GE(label->GetSize().GetWidth(), label->GetBestSize().GetWidth());
-    EXPECT_LE(label->GetScreenRect().GetRight(), choice->GetScreenRect().GetLeft());
-    EXPECT_LE(choice->GetScreenRect().GetRight(), button->GetScreenRect().GetLeft());
-    EXPECT_TRUE(panel->GetScreenRect().Contains(button->GetScreenRect()));
+    const struct {
+        const char* choice;
+        const char* label;
+        const wxWindow* after;  // what follows the choice on its line
+    } rows[] = {
+        {"PERFECTBINDING_CH_PERFECTBINDMODE", "PERFECTBINDING_LBL_PERFECTBINDMODE", nullptr},
+        {"PERFECTBINDING_CH_PERFECTBINDPAPERSIZE", "PERFECTBINDING_LBL_PERFECTBINDPAPERSIZE", button},
+    };
+    for (const PdLanguage_e language :
+         {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Model().SetLanguage(language);
+        LayOutAtTheDialogsPanelSize(panel);
+        const wxRect page = panel->GetScreenRect();
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.choice);
+            auto* choice = dynamic_cast<wxChoice*>(TlFindWindowByNameAndClass(row.choice, panel, nullptr));
+            const wxWindow* label = TlFindWindowByNameAndClass(row.label, panel, nullptr);
+            ASSERT_NE(choice, nullptr);
+            ASSERT_NE(label, nullptr);
+            ASSERT_GT(choice->GetCount(), 0u);
+            for (unsigned int item = 0; item < choice->GetCount(); ++item)
+                EXPECT_LE(choice->GetSizeFromTextSize(choice->GetTextExtent(choice->GetString(item)).GetWidth()).GetWidth(),
+                          choice->GetSize().GetWidth())
+                    << choice->GetString(item);
+            const wxRect rect = choice->GetScreenRect();
+            EXPECT_TRUE(page.Contains(rect)) << "at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+            EXPECT_GE(label->GetSize().GetWidth(), label->GetBestSize().GetWidth());
+            EXPECT_LE(label->GetScreenRect().GetBottom(), rect.GetTop());
+            EXPECT_EQ(label->GetScreenRect().GetLeft(), rect.GetLeft());
+            if (row.after != nullptr) {
+                EXPECT_LE(rect.GetRight(), row.after->GetScreenRect().GetLeft());
+                EXPECT_TRUE(page.Contains(row.after->GetScreenRect()));
+            }
+        }
+    }
+    Model().SetLanguage(PdLanguage_USEnglish);
+    auto* size = dynamic_cast<wxChoice*>(TlFindWindowByNameAndClass("PERFECTBINDING_CH_PERFECTBINDPAPERSIZE", panel, nullptr));
+    ASSERT_NE(size, nullptr);
+    EXPECT_NE(size->FindString("Cover Custom Size"), wxNOT_FOUND);
 }
 
 // The custom-size button, the page's and one made beside the general panel's row, carries its

@@ -3,12 +3,13 @@
 #include "ui/panels/post_processing_panel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/statbox.h>
 
-#include "core/text_table/text_table.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_choice.h"
@@ -255,10 +256,24 @@ TEST_F(PostProcessingPanelTest, ScreenshotOfThePageAndOfItsGeneralPanelRows)
     EXPECT_FALSE(PdSaveScreenshot(m_grid, "post_processing_general_panel_rows").empty());
 }
 
+// The rows whose controls stand below their labels: the choices whose widest values need their
+// column's whole width, and the page numbering's spin controls, so that the set numbering's column
+// has that width beside the other two.
+const char* const sc_controlsBelowTheirLabels[] = {"DATESTAMP", "PAGENUMBERINGMODE", "PAGENUMBERINGSTARTPAGE",
+                                                   "PAGENUMBERINGSTARTINGNUMBER", "SETNUMBERINGMODE",
+                                                   "SETNUMBERINGSTYLE"};
+
+bool StandsBelowItsLabel(const char* stem)
+{
+    return std::any_of(std::begin(sc_controlsBelowTheirLabels), std::end(sc_controlsBelowTheirLabels),
+                       [stem](const char* below) { return std::string(below) == stem; });
+}
+
 // At the size the settings dialog gives a panel, the three columns fit side by side: every row's
-// label has the width of its longest word and lies before its control, and every row, down to the
-// copy protection's last, has its height inside the panel.
-TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryRowHasItsLabelBesideItsControl)
+// label has the width of its longest word and lies before its control (above it for the choices
+// that take their column's width), and every row, down to the copy protection's last, has its
+// height inside the panel.
+TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryRowHasItsLabelBesideOrAboveItsControl)
 {
     ASSERT_NE(LoadAndActivate(), nullptr);
     const wxSize dialogPanel = DialogPanelSize();
@@ -283,26 +298,29 @@ TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryRowHasItsLabelBesideIt
         for (const wxString& word : wxSplit(label->GetLabel(), ' '))
             widestWord = std::max(widestWord, label->CalcMinSizeSingleLine(word).GetWidth());
         EXPECT_GE(text.GetWidth(), widestWord);
-        EXPECT_LE(text.GetRight(), rect.GetLeft());
-        EXPECT_TRUE(text.GetTop() < rect.GetBottom() && rect.GetTop() < text.GetBottom());
+        if (StandsBelowItsLabel(row.stem)) {
+            // On the line above, from the control's left edge, across the column (as wide as a
+            // choice, which takes the column's width).
+            EXPECT_LE(text.GetBottom(), rect.GetTop());
+            EXPECT_EQ(text.GetLeft(), rect.GetLeft());
+            if (std::string(row.kind) == "CH")
+                EXPECT_EQ(text.GetWidth(), rect.GetWidth());
+            else
+                EXPECT_GE(text.GetRight(), rect.GetRight());
+            EXPECT_GE(text.GetWidth(), label->CalcMinSizeSingleLine(label->GetLabel()).GetWidth())
+                << "one line: " << label->GetLabel();
+        } else {
+            EXPECT_LE(text.GetRight(), rect.GetLeft());
+            EXPECT_TRUE(text.GetTop() < rect.GetBottom() && rect.GetTop() < text.GetBottom());
+        }
     }
 }
 
-// The page's three columns cannot hold the longest numbering samples, the page numbering's "other
-// than first and last page" and French's "first page only" beside their labels at the dialog's
-// width: those values are cut when chosen (the drop-down list shows them whole). Every other value
-// of every choice shows whole.
-const wchar_t* const sc_valuesWiderThanTheirColumn[] = {
-    L"L10N_OPT_DATESTAMP_FRONTONLY",
-    L"L10N_OPT_SETNUMBERINGMODE_STAMPFOR1STPAGE",
-    L"L10N_OPT_PAGENUMBERINGMODE_NOTFRONTBACKCOVER",
-    L"L10N_OPT_SETNUMBERINGSTYLE_STYLE2",
-    L"L10N_OPT_SETNUMBERINGSTYLE_STYLE4",
-};
-
 // At the size the settings dialog gives a panel, in the longest languages and the two CJK ones,
-// every value of every choice fits the choice's text area (the positions were cut as "Haut gauc…"
-// and the numbering style as "0001, 000…"), and the choices of one column stand one below the other.
+// every value of every choice fits the choice's text area: the positions were cut as "Haut gauc…",
+// the numbering styles as "0001/1000, 0002/10…", the page numbering's "Other than 1st/Last Page"
+// and French's "1re page uniquement" likewise. The choices beside their labels in one column stand
+// one below the other, and every choice of a column ends at the same right edge.
 TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryChoiceShowsItsValuesWholeInEachLanguage)
 {
     ASSERT_NE(LoadAndActivate(), nullptr);
@@ -311,9 +329,6 @@ TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryChoiceShowsItsValuesWh
         SCOPED_TRACE(static_cast<int>(language));
         Model().SetLanguage(language);
         LayOutAtTheDialogsPanelSize(m_panel);
-        std::vector<wxString> tooWide;
-        for (const wchar_t* key : sc_valuesWiderThanTheirColumn)
-            tooWide.emplace_back(PdTextTable::LocalizeFeature(language, PdTextTable::FindI18nIdForKey(key)));
         std::size_t checked = 0;
         for (const auto& row : sc_pageRows) {
             if (std::string(row.kind) != "CH")
@@ -325,15 +340,14 @@ TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryChoiceShowsItsValuesWh
             const int width = choice->GetSize().GetWidth();
             for (unsigned int item = 0; item < choice->GetCount(); ++item) {
                 const wxString text = choice->GetString(item);
-                if (std::find(tooWide.begin(), tooWide.end(), text) != tooWide.end())
-                    continue;
                 EXPECT_LE(choice->GetSizeFromTextSize(choice->GetTextExtent(text).GetWidth()).GetWidth(), width)
                     << text;
                 ++checked;
             }
         }
         EXPECT_GT(checked, 100u);
-        // One column's choices share their left edge: each column's labels wrap at one width.
+        // One column's choices beside their labels share their left edge: each column's labels
+        // wrap at one width.
         for (const std::vector<const char*>& column :
              {std::vector<const char*>{"DATESTAMP", "DATESTYLE", "TIMESTYLE", "DATEPOSITION", "DATEFONT", "DATECOLOR"},
               std::vector<const char*>{"PAGENUMBERINGMODE", "PAGENUMBERINGSTYLE", "PAGENUMBERINGPOSITION",
@@ -341,13 +355,18 @@ TEST_F(PostProcessingPanelTest, AtTheDialogsPanelSizeEveryChoiceShowsItsValuesWh
               std::vector<const char*>{"SETNUMBERINGMODE", "SETNUMBERINGSTYLE", "SETNUMBERINGPOSITION",
                                        "SETNUMBERINGFONTSIZE", "SETNUMBERINGCOLOR", "BACKPATTERN", "PATTERNINDEX",
                                        "COPYPROTECTLANGUAGE"}}) {
+            const wxWindow* beside = nullptr;
             const wxWindow* first = TlFindWindowByNameAndClass(ControlName("CH", column.front()), m_panel, nullptr);
             ASSERT_NE(first, nullptr);
             for (const char* stem : column) {
                 const wxWindow* choice = TlFindWindowByNameAndClass(ControlName("CH", stem), m_panel, nullptr);
                 ASSERT_NE(choice, nullptr);
-                EXPECT_EQ(choice->GetScreenRect().GetLeft(), first->GetScreenRect().GetLeft()) << stem;
                 EXPECT_EQ(choice->GetScreenRect().GetRight(), first->GetScreenRect().GetRight()) << stem;
+                if (StandsBelowItsLabel(stem))
+                    continue;
+                if (beside == nullptr)
+                    beside = choice;
+                EXPECT_EQ(choice->GetScreenRect().GetLeft(), beside->GetScreenRect().GetLeft()) << stem;
             }
         }
     }
