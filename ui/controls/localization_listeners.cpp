@@ -214,9 +214,13 @@ void PdUiContext::LayOutRelabelled(const std::vector<wxWeakRef<wxWindow>>& windo
     for (const auto& [sizer, window] : sizers)
         if (living(window) && window->GetContainingSizer() == sizer)
             sizer->Layout();
+    // A row that a longer text made taller has the window around it make room, so that the rows
+    // below keep their height.
+    std::vector<wxWindow*> laidOut;
     for (const wxWeakRef<wxWindow>& holder : holders)
         if (living(holder))
-            holder->Layout();
+            laidOut.push_back(holder.get());
+    TlLayOutHolders(laidOut);
 }
 
 void PdUiContext::AddMeasureUnitListener(PdCcSpinCtrl* control, bool showsMetric, unsigned long factor,

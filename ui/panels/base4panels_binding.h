@@ -92,8 +92,6 @@ PrepareControlData Base4Panels::PrepareFeature(const wxString& featureName, cons
     const wxString baseName = Control::GetControlBaseName();
     const PdPreparedControlKind* kind = PdFindPreparedControlKind(baseName);
     const bool created = parent != nullptr;
-    if (created && kind != nullptr && kind->widthCapped)
-        control->SetMaxSize(wxSize(sc_preparedControlMaxWidth, wxDefaultCoord));
 
     // A created check box carries the feature's text itself and is its own row label.
     const bool labelsItself = created && kind != nullptr && kind->labelsItself;
@@ -109,6 +107,9 @@ PrepareControlData Base4Panels::PrepareFeature(const wxString& featureName, cons
     } else {
         control->template BindCoreDataListener<Dt>(trait, GetUiContext(), label, extras...);
     }
+    // Once bound, with the values it shows.
+    if (created && kind != nullptr && kind->widthCapped)
+        PdCapPreparedControlWidth(control);
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/panels/prepare_control_data.h"
 
+#include "ui/toolkit/text_cells.h"
+
 #include <algorithm>
 
 #include <wx/window.h>
@@ -30,6 +32,14 @@ const PdPreparedControlKind* PdFindPreparedControlKind(const wxString& baseName)
             return &kind;
     }
     return nullptr;
+}
+
+void PdCapPreparedControlWidth(wxWindow* control)
+{
+    if (control == nullptr)
+        return;
+    const int widest = TlGetChoiceWidthForWidestValue(control);
+    control->SetMaxSize(wxSize(std::max(sc_preparedControlMaxWidth, widest), wxDefaultCoord));
 }
 
 void PrepareControlData::AddRight(wxSizerItem* item)

@@ -28,6 +28,11 @@ constexpr int sc_preparedControlMaxWidth = 200;
 // The kind of a control base name; null for a name no row has.
 const PdPreparedControlKind* PdFindPreparedControlKind(const wxString& baseName);
 
+// Holds a created control to the width of a general-panel row: at most sc_preparedControlMaxWidth
+// wide, or, for a choice whose widest value its face could not show whole there, as wide as that
+// value needs (a cut value leaves the user guessing which one is chosen). Nothing for null.
+void PdCapPreparedControlWidth(wxWindow* control);
+
 class PrepareControlData {
 public:
     PrepareControlData() = default;

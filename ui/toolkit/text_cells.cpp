@@ -1,6 +1,7 @@
 #include "ui/toolkit/text_cells.h"
 
 #include <gtk/gtk.h>
+#include <wx/choice.h>
 #include <wx/fontutil.h>
 #include <wx/stattext.h>
 
@@ -143,6 +144,39 @@ wxString TlGetDrawnLabelLines(const wxWindow* control)
     return wxString::FromUTF8(lines);
 }
 
+namespace {
+
+// What the face of a choice takes beside its text: the text cell's padding and the cells beside it.
+// -1 for a face without text cell.
+int FaceCellsBesideText(GtkWidget* combo, GtkWidget* face)
+{
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo));
+    GtkCellRenderer* textCell = nullptr;
+    int others = 0;
+    for (GList* cell = cells; cell != nullptr; cell = cell->next) {
+        auto* renderer = static_cast<GtkCellRenderer*>(cell->data);
+        if (!gtk_cell_renderer_get_visible(renderer))
+            continue;
+        if (textCell == nullptr && GTK_IS_CELL_RENDERER_TEXT(renderer)) {
+            textCell = renderer;
+            continue;
+        }
+        int minimum = 0;
+        int natural = 0;
+        gtk_cell_renderer_get_preferred_width(renderer, face, &minimum, &natural);
+        others += natural;
+    }
+    g_list_free(cells);
+    if (textCell == nullptr)
+        return -1;
+    int xpad = 0;
+    int ypad = 0;
+    gtk_cell_renderer_get_padding(textCell, &xpad, &ypad);
+    return 2 * xpad + others;
+}
+
+}  // namespace
+
 TlComboBoxValueWidths TlGetComboBoxValueWidths(const wxWindow* control, const wxString& text)
 {
     if (!HasView(control) || !GTK_IS_COMBO_BOX(control->GetHandle()))
@@ -166,28 +200,27 @@ TlComboBoxValueWidths TlGetComboBoxValueWidths(const wxWindow* control, const wx
         return widths;
     }
     // The cell view draws the value in its text cell, ellipsized to what the cells beside it leave.
-    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(control->GetHandle()));
-    GtkCellRenderer* textCell = nullptr;
-    int others = 0;
-    for (GList* cell = cells; cell != nullptr; cell = cell->next) {
-        auto* renderer = static_cast<GtkCellRenderer*>(cell->data);
-        if (!gtk_cell_renderer_get_visible(renderer))
-            continue;
-        if (textCell == nullptr && GTK_IS_CELL_RENDERER_TEXT(renderer)) {
-            textCell = renderer;
-            continue;
-        }
-        int minimum = 0;
-        int natural = 0;
-        gtk_cell_renderer_get_preferred_width(renderer, face, &minimum, &natural);
-        others += natural;
-    }
-    g_list_free(cells);
-    if (textCell == nullptr)
+    const int beside = FaceCellsBesideText(control->GetHandle(), face);
+    if (beside < 0)
         return {};
-    int xpad = 0;
-    int ypad = 0;
-    gtk_cell_renderer_get_padding(textCell, &xpad, &ypad);
-    widths.room = std::max(0, gtk_widget_get_allocated_width(face) - 2 * xpad - others);
+    widths.room = std::max(0, gtk_widget_get_allocated_width(face) - beside);
     return widths;
+}
+
+int TlGetChoiceWidthForWidestValue(const wxWindow* control)
+{
+    const auto* choice = dynamic_cast<const wxChoice*>(control);
+    if (choice == nullptr || choice->IsEmpty() || !HasView(control) || !GTK_IS_COMBO_BOX(control->GetHandle()))
+        return -1;
+    GtkWidget* face = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
+    if (face == nullptr || GTK_IS_ENTRY(face))
+        return -1;
+    const int beside = FaceCellsBesideText(control->GetHandle(), face);
+    if (beside < 0)
+        return -1;
+    int widest = 0;
+    for (unsigned int i = 0; i < choice->GetCount(); ++i)
+        widest = std::max(widest, TlGetComboBoxValueWidths(control, choice->GetString(i)).needs);
+    // The control around its face: the toolkit's own answer for a face of that width.
+    return choice->GetSizeFromTextSize(widest + beside).GetWidth();
 }

@@ -51,3 +51,9 @@ struct TlComboBoxValueWidths {
     int needs = -1;
 };
 TlComboBoxValueWidths TlGetComboBoxValueWidths(const wxWindow* control, const wxString& text);
+
+// A width at which a choice's face shows the widest of its values whole, with a few pixels to
+// spare at most: the widest value as TlGetComboBoxValueWidths measures it, plus what the face and
+// the control around it take beside the shown text (the arrow, the frame, the text cell's padding).
+// -1 without a native view, for a window that is no choice, or for a choice without values.
+int TlGetChoiceWidthForWidestValue(const wxWindow* control);

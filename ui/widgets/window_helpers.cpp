@@ -27,11 +27,36 @@ wxWeakRef<wxEvtHandler>& LayoutScheduledOn()
     return s_application;
 }
 
+bool IsScrolled(wxWindow* window)
+{
+    return dynamic_cast<wxScrollHelperBase*>(window) != nullptr;
+}
+
+// A window whose content grew taller than the window has its height from a layout made before:
+// laid out over its own client area, its last items would get no height. The window whose layout
+// gives it the height it now needs is the nearest one around it that still holds its content, a
+// scrolled one (whose area grows instead) or the top-level window.
+wxWindow* WindowToLayOut(wxWindow* holder)
+{
+    wxWindow* at = holder;
+    // A hidden window takes no room around it.
+    while (at != nullptr && at->IsShown() && !at->IsTopLevel() && !IsScrolled(at)) {
+        wxSizer* sizer = at->GetSizer();
+        wxSizer* around = at->GetContainingSizer();
+        if (sizer == nullptr || around == nullptr || around->GetContainingWindow() == nullptr)
+            break;
+        if (sizer->GetMinSize().GetHeight() <= at->GetClientSize().GetHeight())
+            break;
+        at = around->GetContainingWindow();
+    }
+    return at;
+}
+
 // A scrolled window takes its content's new size as the area it scrolls through, and lays out over
 // that; any other window lays itself out over its client area.
 void LayOutHolder(wxWindow* holder)
 {
-    if (dynamic_cast<wxScrollHelperBase*>(holder) != nullptr)
+    if (IsScrolled(holder))
         holder->FitInside();
     else
         holder->Layout();
@@ -65,8 +90,7 @@ void LayOutWaiting()
         sizer->Layout();
         AddOnce(holders, sizer->GetContainingWindow());
     }
-    for (wxWindow* holder : holders)
-        LayOutHolder(holder);
+    TlLayOutHolders(holders);
 }
 
 }  // namespace
@@ -152,8 +176,23 @@ bool TlUpdateContainingSizer(wxWindow* window)
         return false;
     sizer->Layout();
     if (wxWindow* holder = sizer->GetContainingWindow())
-        LayOutHolder(holder);
+        TlLayOutHolders({holder});
     return true;
+}
+
+void TlLayOutHolders(const std::vector<wxWindow*>& holders)
+{
+    // Each holder first, then the windows around the holders that outgrew their height, each once.
+    std::vector<wxWindow*> outer;
+    for (wxWindow* holder : holders) {
+        if (holder == nullptr)
+            continue;
+        LayOutHolder(holder);
+        if (wxWindow* around = WindowToLayOut(holder); around != holder)
+            AddOnce(outer, around);
+    }
+    for (wxWindow* window : outer)
+        LayOutHolder(window);
 }
 
 void TlUpdateContainingSizerLater(wxWindow* window)

@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 #include <list>
+#include <vector>
 
 // The root itself when its name matches (and its class, when one is given); without a class, the
 // toolkit's name search below the root; else the first hit in its children, depth first. Null for a
@@ -31,15 +32,22 @@ wxRect TlMapClientRect(const wxWindow* window, const wxWindow* target);
 void TlRemoveKeyboardFocus(wxControl* control);
 
 // Lays out the window and the sizer holding it and that sizer's window (a scrolled one over its
-// content's new size, so that a row shown there can be scrolled to); false for null or a window no
-// sizer holds.
+// content's new size, so that a row shown there can be scrolled to); when that window's content
+// became taller than the window, also the nearest window around it that gives it the room (a
+// scrolled one or the top-level window), so that no row below is left without height. False for
+// null or a window no sizer holds.
 bool TlUpdateContainingSizer(wxWindow* window);
 // The same once the event being handled is done (a window may not be laid out from inside its own
 // size event): every window asked for until then is laid out once, then each sizer holding one of
-// them once, then each of those sizers' windows once, so that many labels of one panel changing in
-// one round of size events lay the panel out once. A window destroyed meanwhile is left out; null
+// them once, then each of those sizers' windows once, then each window around them that has to make
+// room once, so that many labels of one panel changing in one round of size events lay the panel
+// out once. A window destroyed meanwhile is left out; null
 // does nothing. Without an application the layout is done at once.
 void TlUpdateContainingSizerLater(wxWindow* window);
+// Lays out windows that hold sizers whose content changed, as the two above do with the sizer's
+// window: each over its client area (a scrolled one over its content's new size), then once each
+// window around them that has to make room for a content grown taller. Null entries are skipped.
+void TlLayOutHolders(const std::vector<wxWindow*>& holders);
 
 // Each changes the window only when the wanted state differs, and then answers true; null or an
 // unchanged state answers false. A button of a stock id shows the label given, not the toolkit's

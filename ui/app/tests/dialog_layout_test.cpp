@@ -1111,16 +1111,33 @@ TEST_F(DialogLayout, TheDocumentKeepsTheLayoutConventions)
                 EXPECT_EQ(outer->GetAttribute("class"), "wxBoxSizer") << where;
                 EXPECT_EQ(Param(outer, "orient"), "wxHORIZONTAL") << where;
                 EXPECT_EQ(Children(outer, "object").size(), 1u) << where;
-                // It holds one horizontal box sizer whose items are centred vertically.
+                // It holds one horizontal box sizer whose items are centred vertically; a row whose
+                // labelled controls are too wide for one line holds a vertical box sizer of such
+                // lines, each growing to the row's width.
                 const std::vector<wxXmlNode*> sizers = Children(object, "object");
                 ASSERT_EQ(sizers.size(), 1u) << where;
                 EXPECT_EQ(sizers[0]->GetAttribute("class"), "wxBoxSizer");
-                EXPECT_EQ(Param(sizers[0], "orient"), "wxHORIZONTAL");
-                const std::vector<wxXmlNode*> items = Children(sizers[0], "object");
-                ASSERT_FALSE(items.empty());
-                for (wxXmlNode* item : items)
-                    if (item->GetAttribute("class") == "sizeritem")
-                        EXPECT_TRUE(HasFlag(Param(item, "flag"), "wxALIGN_CENTER_VERTICAL")) << where;
+                std::vector<wxXmlNode*> lines{sizers[0]};
+                if (Param(sizers[0], "orient") == "wxVERTICAL") {
+                    lines.clear();
+                    for (wxXmlNode* item : Children(sizers[0], "object")) {
+                        EXPECT_EQ(item->GetAttribute("class"), "sizeritem") << where;
+                        EXPECT_TRUE(HasFlag(Param(item, "flag"), "wxEXPAND")) << where;
+                        const std::vector<wxXmlNode*> line = Children(item, "object");
+                        ASSERT_EQ(line.size(), 1u) << where;
+                        lines.push_back(line[0]);
+                    }
+                    EXPECT_GE(lines.size(), 2u) << where;
+                }
+                for (const wxXmlNode* line : lines) {
+                    EXPECT_EQ(line->GetAttribute("class"), "wxBoxSizer") << where;
+                    EXPECT_EQ(Param(line, "orient"), "wxHORIZONTAL") << where;
+                    const std::vector<wxXmlNode*> items = Children(line, "object");
+                    ASSERT_FALSE(items.empty()) << where;
+                    for (wxXmlNode* item : items)
+                        if (item->GetAttribute("class") == "sizeritem")
+                            EXPECT_TRUE(HasFlag(Param(item, "flag"), "wxALIGN_CENTER_VERTICAL")) << where;
+                }
             }
             if (subclass == "PdCcMismatchPanel" || subclass == "PdCcSuccessFailurePanel")
                 EXPECT_TRUE(HasFlag(Param(object, "style"), "wxCLIP_CHILDREN")) << where;

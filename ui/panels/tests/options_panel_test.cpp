@@ -1,6 +1,7 @@
 #include "ui/panels/options_panel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "app_model/tests/app_seam_recorder.h"
 #include "core/options/check_and_set_io.h"
 #include "platform/keychain.h"
+#include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/x_test_input.h"
 #include "tests/support/option_setters.h"
 #include "tests/support/temp_folder.h"
@@ -30,6 +32,7 @@
 #include "ui/controls/named_controls.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/panels/tests/layout_panel_test_support.h"
+#include "ui/toolkit/text_cells.h"
 #include "ui/widgets/tests/text_field_test_support.h"
 
 namespace {
@@ -422,6 +425,69 @@ TEST_F(OptionsPanelTest, TheCustomisationDialogsAreShownAndTheGeneralPanelsReact
     EXPECT_EQ(Find(*panel, "OPTIONS_BTN_CUSTOMIZEPANELORDER")->GetLabel(), m_app->Localize(1836));
     Click(Find(*panel, "OPTIONS_BTN_CUSTOMIZEPANELORDER"));
     EXPECT_EQ(m_host.customizeDialogs, std::vector<wxString>{"CustomizePanelOrderDialog"});
+}
+
+// German labels of the driver page wrap where the page is narrower than the room the main dialog
+// gives a panel (as it is while the dialog is made) and unwrap again at that room. Whether the
+// language is the one the panel is made in or is chosen while the page shows, once the wraps are
+// through every shown row of the page has the height it needs, each below the one above, and the
+// page scrolls down to its last rows: the customisation buttons there can be pressed.
+void ExpectEveryDriverRowToHaveItsHeight(OptionsPanel& panel, bool someWrapped)
+{
+    auto* page = panel.FindInPanel<wxScrolledWindow>("OPTIONS_PNL_DRIVER");
+    ASSERT_NE(page, nullptr);
+    page->Scroll(0, 0);
+    ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(20)));
+    bool wrapped = false;
+    int bottom = 0;
+    const wxWindow* above = nullptr;
+    for (const char* name :
+         {"OPTIONS_CHK_GATHERONSTARTUP", "OPTIONS_PNL_TARGETRIPMODE", "OPTIONS_TXT_MANUALPRINTERIP",
+          "OPTIONS_CHK_SECUREPRINTMANDATORY", "OPTIONS_CHK_SECUREPRINTPWDIALOG", "OPTIONS_CHK_ALLOWCHANGEUSERNAME",
+          "OPTIONS_CHK_ALLOWCHANGEAUTHPW", "OPTIONS_CHK_KEEPAUTHSETTINGS", "OPTIONS_CHK_KEYCHAIN",
+          "OPTIONS_PNL_MEASUREUNIT", "OPTIONS_BTN_CUSTOMIZEGENERALPANEL", "OPTIONS_BTN_CUSTOMIZEPANELORDER"}) {
+        wxWindow* control = panel.FindInPanel<wxWindow>(name);
+        ASSERT_NE(control, nullptr) << name;
+        ASSERT_TRUE(control->IsShown()) << name;
+        wrapped = wrapped || TlGetDrawnLabelLines(control).Contains("\n");
+        EXPECT_GE(control->GetSize().GetHeight(), control->GetEffectiveMinSize().GetHeight()) << name;
+        const wxWindow* row = control->GetParent();
+        if (row == above)
+            continue;
+        EXPECT_GE(row->GetSize().GetHeight(), row->GetBestSize().GetHeight()) << name << "'s row";
+        EXPECT_GE(row->GetPosition().y, bottom) << name << "'s row overlaps the one above";
+        bottom = row->GetPosition().y + row->GetSize().GetHeight();
+        above = row;
+    }
+    EXPECT_EQ(wrapped, someWrapped);
+    EXPECT_GE(page->GetVirtualSize().GetHeight(), bottom) << "the page does not scroll to its last row";
+}
+
+constexpr int sc_narrowPanelWidth = 330;
+
+TEST_F(OptionsPanelTest, TheGermanDriverPageMadeInGermanGivesEveryRowItsHeight)
+{
+    Model().SetLanguage(PdLanguage_German);
+    OptionsPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    m_frame->SetClientSize(sc_narrowPanelWidth, 516);
+    ShowPage(*panel, OptionsPanel::Page_Driver);
+    ExpectEveryDriverRowToHaveItsHeight(*panel, true);
+    m_frame->SetClientSize(746, 516);
+    ExpectEveryDriverRowToHaveItsHeight(*panel, false);
+}
+
+TEST_F(OptionsPanelTest, TheDriverPageTurnedGermanWhileItShowsGivesEveryRowItsHeight)
+{
+    OptionsPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    m_frame->SetClientSize(sc_narrowPanelWidth, 516);
+    ShowPage(*panel, OptionsPanel::Page_Driver);
+    ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(20)));
+    Model().SetLanguage(PdLanguage_German);
+    ExpectEveryDriverRowToHaveItsHeight(*panel, true);
+    m_frame->SetClientSize(746, 516);
+    ExpectEveryDriverRowToHaveItsHeight(*panel, false);
 }
 
 // The device page lists more options than the dialog's panel area shows: the page scrolls to its

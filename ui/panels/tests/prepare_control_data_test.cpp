@@ -1,9 +1,12 @@
 #include "ui/panels/prepare_control_data.h"
 
 #include "ui/panels/tests/panel_test_support.h"
+#include "ui/toolkit/text_cells.h"
 
+#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 TEST(PrepareControlData, DefaultFlagsFollowTheControlKind)
 {
@@ -86,4 +89,36 @@ TEST_F(PrepareControlDataGuiTest, AddRightNarrowsTheBorderAndAppendsInOrder)
         row->Add(item);
     }
     EXPECT_EQ(windows, (std::vector<wxWindow*>{unit, more, nullptr, last}));
+}
+
+// A created control is held to a general-panel row's width; a choice only as far as its face still
+// shows its widest value whole there, else as wide as that value needs.
+TEST_F(PrepareControlDataGuiTest, ACappedChoiceIsAsWideAsItsWidestValueNeedsWhereThatIsMoreThanTheCap)
+{
+    const wxString shortValues[] = {"None", "Punch"};
+    const wxString longValues[] = {"None", "Doppelte Mehrfachlochung mit zwei Lochreihen nebeneinander"};
+    struct Case {
+        const char* what;
+        wxWindow* control;
+        bool widened;
+    } cases[] = {
+        {"short values", new wxChoice(m_frame.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, shortValues),
+         false},
+        {"a long value", new wxChoice(m_frame.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, longValues), true},
+        {"no values", new wxChoice(m_frame.get(), wxID_ANY), false},
+        {"a text field", new wxTextCtrl(m_frame.get(), wxID_ANY, longValues[1]), false},
+    };
+    for (const Case& c : cases) {
+        PdCapPreparedControlWidth(c.control);
+        const int needed = TlGetChoiceWidthForWidestValue(c.control);
+        EXPECT_EQ(c.control->GetMaxSize().GetHeight(), wxDefaultCoord) << c.what;
+        if (c.widened) {
+            EXPECT_GT(needed, sc_preparedControlMaxWidth) << c.what;
+            EXPECT_EQ(c.control->GetMaxSize().GetWidth(), needed) << c.what;
+        } else {
+            EXPECT_LE(needed, sc_preparedControlMaxWidth) << c.what;
+            EXPECT_EQ(c.control->GetMaxSize().GetWidth(), sc_preparedControlMaxWidth) << c.what;
+        }
+    }
+    PdCapPreparedControlWidth(nullptr);
 }

@@ -3,8 +3,11 @@
 #include "tests/support/gui/gui_test_environment.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/font.h>
 #include <wx/stattext.h>
+
+#include <chrono>
 
 TEST(TextCells, TextSizeGrowsWithTheText)
 {
@@ -109,4 +112,35 @@ TEST(TextCells, TheDrawnLabelSizeIsTheLabelAsGtkLaysItOutAtTheControlsWidth)
                                         wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
     EXPECT_EQ(TlGetDrawnLabelSize(ellipsized).x, oneLine.x);
     EXPECT_EQ(TlGetDrawnLabelSize(nullptr), wxSize(0, 0));
+}
+
+// At the width the helper answers, the face shows the widest value whole, with no more than a few
+// pixels to spare; the room follows the width, so that narrower by what was spared and a pixel
+// cuts it. No width for what has no values to show.
+TEST(TextCells, AChoiceAtTheWidthForItsWidestValueShowsItWhole)
+{
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    const wxString widest = "Print Verification Module/Relay Unit 2/Relay Unit 3";
+    const wxString values[] = {"None", widest, "Relay Unit 2"};
+    auto* choice = new wxChoice(frame.get(), wxID_ANY, wxPoint(5, 5), wxDefaultSize, 3, values);
+    choice->SetSelection(0);
+    const int width = TlGetChoiceWidthForWidestValue(choice);
+    const int needs = TlGetComboBoxValueWidths(choice, widest).needs;
+    ASSERT_GT(needs, 0);
+    EXPECT_GT(width, needs);
+    choice->SetSize(width, -1);
+    const auto room = [&] { return TlGetComboBoxValueWidths(choice, widest).room; };
+    EXPECT_TRUE(RunUntil([&] { return room() >= needs; }, std::chrono::seconds(5)))
+        << "the face shows " << room() << " of " << needs << " at " << width;
+    const int spare = room() - needs;
+    EXPECT_LE(spare, 8);
+    choice->SetSize(width - spare - 1, -1);
+    EXPECT_TRUE(RunUntil([&] { return room() == needs - 1; }, std::chrono::seconds(5)))
+        << "the face shows " << room() << " of " << needs << " at " << width - spare - 1;
+
+    auto* empty = new wxChoice(frame.get(), wxID_ANY);
+    EXPECT_EQ(TlGetChoiceWidthForWidestValue(empty), -1);
+    EXPECT_EQ(TlGetChoiceWidthForWidestValue(frame.get()), -1);
+    EXPECT_EQ(TlGetChoiceWidthForWidestValue(nullptr), -1);
 }

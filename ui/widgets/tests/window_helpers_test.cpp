@@ -7,10 +7,12 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -179,6 +181,63 @@ TEST_F(WindowHelpersTest, ALaterLayoutLaysEachContainingWindowOutOnce)
     TlUpdateContainingSizerLater(texts[1]);
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(rows->layouts, 2) << "a later round lays out again";
+}
+
+// A label that grows taller after its page was laid out (a wrap to more lines) makes its row, the
+// panel holding the rows and the scrolled page around them make room: every row keeps the height
+// it needs, the rows below move down, and the page scrolls through the new height. Asked at once or
+// after the event, alike.
+TEST_F(WindowHelpersTest, ALabelGrownTallerMakesEveryWindowAroundItUpToTheScrolledPageMakeRoom)
+{
+    for (const bool later : {true, false}) {
+        SCOPED_TRACE(later ? "after the event" : "at once");
+        wxTheApp->ProcessPendingEvents();
+        auto* page = new wxScrolledWindow(m_root, wxID_ANY, wxPoint(0, 0), wxSize(200, 120));
+        page->SetScrollRate(0, 10);
+        auto* pageSizer = new wxBoxSizer(wxVERTICAL);
+        auto* group = new wxPanel(page);
+        auto* groupSizer = new wxBoxSizer(wxVERTICAL);
+        std::vector<wxWindow*> rows;
+        std::vector<wxStaticText*> labels;
+        for (int i = 0; i < 3; ++i) {
+            auto* row = new wxPanel(group);
+            auto* rowSizer = new wxBoxSizer(wxHORIZONTAL);
+            auto* label = new wxStaticText(row, wxID_ANY, "Row");
+            rowSizer->Add(label, 1, wxALIGN_CENTER_VERTICAL);
+            row->SetSizer(rowSizer);
+            groupSizer->Add(row, 0, wxEXPAND);
+            rows.push_back(row);
+            labels.push_back(label);
+        }
+        group->SetSizer(groupSizer);
+        pageSizer->Add(group, 0, wxEXPAND);
+        page->SetSizer(pageSizer);
+        page->FitInside();
+        wxTheApp->ProcessPendingEvents();
+        const int rowHeight = rows[0]->GetSize().GetHeight();
+        ASSERT_GT(rowHeight, 0);
+
+        labels[0]->SetMinSize(wxSize(-1, 150));
+        if (later) {
+            TlUpdateContainingSizerLater(labels[0]);
+            wxTheApp->ProcessPendingEvents();
+        } else {
+            EXPECT_TRUE(TlUpdateContainingSizer(labels[0]));
+        }
+        EXPECT_GE(rows[0]->GetSize().GetHeight(), 150);
+        EXPECT_GE(labels[0]->GetSize().GetHeight(), 150) << "the label is not cut";
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]->GetSize().GetHeight(), rowHeight) << "row " << i;
+            EXPECT_GE(rows[i]->GetPosition().y, rows[i - 1]->GetPosition().y + rows[i - 1]->GetSize().GetHeight())
+                << "row " << i << " overlaps the one above";
+        }
+        EXPECT_GE(page->GetVirtualSize().GetHeight(), 150 + 2 * rowHeight) << "the page scrolls to its last row";
+
+        // A page laid out again as it is keeps them so.
+        page->Layout();
+        EXPECT_EQ(rows[2]->GetSize().GetHeight(), rowHeight);
+        page->Destroy();
+    }
 }
 
 TEST_F(WindowHelpersTest, MapsPositionsAndClientRectsBetweenWindows)
