@@ -38,6 +38,7 @@ public:
             m_painted = MonotonicNanoseconds();
         } else if (event.GetEventType() == wxEVT_IDLE && m_painted != 0) {
             std::printf("painted %lld idle %lld hwm %ld\n", m_painted, MonotonicNanoseconds(), PeakResidentKilobytes());
+            WriteMemoryMapsIfAsked("minimal");
             std::fflush(stdout);
             _exit(0);  // the start is measured, not the end
         }

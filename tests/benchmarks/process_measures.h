@@ -1,11 +1,17 @@
 #pragma once
 // What the dialog starts are measured by, the same in the settings dialog's benchmark and in the
-// minimal wxWidgets program it is compared with: the monotonic clock and the peak resident memory.
+// minimal wxWidgets program it is compared with: the monotonic clock and the peak resident memory,
+// and, for finding where that memory goes, the process's mappings and heap statistics at the moment
+// it is taken.
 
+#include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 inline long long MonotonicNanoseconds()
 {
@@ -26,4 +32,28 @@ inline long PeakResidentKilobytes()
         std::fclose(status);
     }
     return peak;
+}
+
+// With PD_BENCHMARK_MAPS set to a folder: the process's /proc/self/smaps and malloc_info there, as
+// <program>-<pid>.smaps and .heap, so that two programs' starts can be compared mapping by mapping.
+inline void WriteMemoryMapsIfAsked(const char* program)
+{
+    const char* folder = std::getenv("PD_BENCHMARK_MAPS");
+    if (folder == nullptr || *folder == '\0')
+        return;
+    const std::string stem = std::string(folder) + "/" + program + "-" + std::to_string(getpid());
+    if (FILE* out = std::fopen((stem + ".smaps").c_str(), "w")) {
+        if (FILE* in = std::fopen("/proc/self/smaps", "r")) {
+            char chunk[65536];
+            std::size_t count = 0;
+            while ((count = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+                std::fwrite(chunk, 1, count, out);
+            std::fclose(in);
+        }
+        std::fclose(out);
+    }
+    if (FILE* out = std::fopen((stem + ".heap").c_str(), "w")) {
+        malloc_info(0, out);
+        std::fclose(out);
+    }
 }

@@ -9,7 +9,9 @@
 //   - a whole-record intake with every panel bound;
 //   - the process's memory after 1000 changes through Set, each recorded by the automatic undo.
 // Not a test: run by scripts/run_benchmarks.sh, never by CTest.
-//   pd_settings_dialog_benchmark [--starts N] [--intakes N]
+//   pd_settings_dialog_benchmark [--starts N] [--intakes N] [--starts-only]
+// PD_BENCHMARK_MAPS=<folder> keeps each start's mappings and heap statistics at its first idle time;
+// PD_BENCHMARK_END_AT_IDLE ends a start run by hand (--dialog-start) there, for a heap profiler.
 #include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
@@ -53,6 +55,7 @@ const char sc_dialogStartArgument[] = "--dialog-start";
 
 int s_starts = 9;     // of each program
 int s_intakes = 21;   // whole records taken in
+bool s_startsOnly = false;  // the starts' figures alone, without the panels in this process
 constexpr int sc_changes = 1000;
 
 double Median(std::vector<double> values)
@@ -123,6 +126,11 @@ public:
             if (m_idle == 0) {
                 m_idle = now;
                 m_peakAtIdle = PeakResidentKilobytes();
+                WriteMemoryMapsIfAsked("dialog");
+                // For a heap profiler run by hand: what is still allocated at its end is what the
+                // first idle time holds.
+                if (std::getenv("PD_BENCHMARK_END_AT_IDLE") != nullptr)
+                    _exit(0);
                 m_undoAtIdle = static_cast<long>(GetModel().GetUndoHistory().size() * sizeof(PdAppModel::UpdateData));
             }
             if (event.GetEventObject() == dialog)
@@ -347,6 +355,10 @@ TEST(SettingsDialogBenchmark, Figures)
     figures.push_back({"the undo history then", undo, "kB", "", true});
     figures.push_back({"peak memory, dialog / (1.5 x minimal program + undo history)",
                        dialogPeak / (1.5 * minimalPeak + undo), "", "at most 1", dialogPeak <= 1.5 * minimalPeak + undo});
+    if (s_startsOnly) {
+        Print(figures);
+        return;
+    }
 
     auto* app = wxDynamicCast(wxTheApp, PrinterDriverApp);
     ASSERT_NE(app, nullptr);
@@ -472,5 +484,7 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--intakes") == 0)
             s_intakes = std::max(1, std::atoi(argv[i + 1]));
     }
+    for (int i = 1; i < argc; ++i)
+        s_startsOnly = s_startsOnly || std::strcmp(argv[i], "--starts-only") == 0;
     return RUN_ALL_TESTS();
 }

@@ -248,9 +248,14 @@ void PasteRelative(wxImage& destination, bool rowsFirst, const wxRect& rect, con
 
 wxSize CalcTargetSizePreservingAspect(const wxImage& image, const wxSize& target)
 {
-    if (!image.IsOk() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
+    return image.IsOk() ? CalcTargetSizePreservingAspect(image.GetSize(), target) : wxSize(0, 0);
+}
+
+wxSize CalcTargetSizePreservingAspect(const wxSize& image, const wxSize& target)
+{
+    if (image.GetWidth() <= 0 || image.GetHeight() <= 0)
         return wxSize(0, 0);
-    if (image.GetSize() == target)
+    if (image == target)
         return target;
     const double iw = image.GetWidth(), ih = image.GetHeight();
     const double g = target.GetWidth() / iw * ih;

@@ -141,6 +141,8 @@ void PasteRelative(wxImage& destination, bool rowsFirst, const wxRect& rect, con
 // The largest size with the image's aspect ratio that fits the target (the target itself when the
 // image has that size); 0 × 0 for an image without pixels.
 wxSize CalcTargetSizePreservingAspect(const wxImage& image, const wxSize& target);
+// The same for an image of that size (0 × 0 for a size without pixels).
+wxSize CalcTargetSizePreservingAspect(const wxSize& image, const wxSize& target);
 // Output = the image resampled to that size (a copy sharing its pixels when the size is the
 // image's own); returns the size.
 wxSize ScalePreservingAspect(const wxImage& image, const wxSize& target, wxImage& output);

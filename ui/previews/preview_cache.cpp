@@ -14,7 +14,7 @@ wxImage MakeBlankPicture()
     return picture;
 }
 
-wxSize GetFittingSize(const wxImage& picture, const wxSize& target)
+wxSize GetFittingSize(const wxSize& picture, const wxSize& target)
 {
     const wxSize fitting = CalcTargetSizePreservingAspect(picture, target);
     return wxSize(std::max(fitting.x, 1), std::max(fitting.y, 1));

@@ -1,8 +1,10 @@
 #pragma once
 // The caches of composed preview pictures, one per preview kind, keyed by the kind's option
-// snapshot: the last N compositions, oldest first. LastState keeps the picture only; LastStateScaled
-// also keeps the copies scaled for the window sizes asked for (at most 20 per picture), for previews
-// drawn at the size of their window. Pictures handed out share their pixel data with the cache;
+// snapshot: the last N compositions, oldest first. LastState keeps the picture only; LastStateScaled,
+// for previews drawn at the size of their window, keeps the copies scaled for the window sizes asked
+// for (at most 20 per picture) and, of the pictures themselves, only the last one composed: a
+// composition is far larger than the windows it is drawn in, so a size without a copy of a state
+// composed earlier composes it anew. Pictures handed out share their pixel data with the cache;
 // every change of a wxImage makes it exclusive first, so no caller's drawing reaches the cache.
 // Not thread-safe by itself: each kind's lock guards its cache (PdGetCachedPreview).
 
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/record/core_data.h"
@@ -21,9 +24,9 @@
 namespace pd_previews_detail {
 // One fully transparent white pixel: the stored picture of a composition that yielded none.
 wxImage MakeBlankPicture();
-// The size of `picture` scaled to fit `target` with its aspect ratio kept; never below 1 x 1, so
-// that a window not yet laid out still gets a picture.
-wxSize GetFittingSize(const wxImage& picture, const wxSize& target);
+// The size of a picture of size `picture` scaled to fit `target` with its aspect ratio kept; never
+// below 1 x 1, so that a window not yet laid out still gets a picture.
+wxSize GetFittingSize(const wxSize& picture, const wxSize& target);
 // `picture` at `fitting`: the picture itself (sharing its data) at its own size, else resampled.
 wxImage ScaleToFittingSize(const wxImage& picture, const wxSize& fitting);
 }  // namespace pd_previews_detail
@@ -106,31 +109,28 @@ public:
 
 template <class Options>
 struct PdScaledPreviewState {
-    wxImage image;  // at its natural size
+    wxSize natural;  // of the composition the copies were scaled from
     Options options;
     std::deque<wxImage> scaled;  // oldest first
 
-    // Appends a copy scaled to fit `size`, dropping the oldest copy beyond `max`, and returns it.
-    wxImage AddScaledImage(const wxSize& size, std::size_t max)
+    // The held copy of the size fitting `size`, or the null image.
+    wxImage FindScaledImage(const wxSize& size) const
     {
-        return AddCopy(pd_previews_detail::GetFittingSize(image, size), max);
-    }
-
-    // The held copy of the size fitting `size`, made when there is none.
-    wxImage GetScaledImage(const wxSize& size, std::size_t max)
-    {
-        const wxSize fitting = pd_previews_detail::GetFittingSize(image, size);
+        const wxSize fitting = pd_previews_detail::GetFittingSize(natural, size);
         for (const wxImage& copy : scaled) {
             if (copy.IsOk() && copy.GetSize() == fitting)
                 return copy;
         }
-        return AddCopy(fitting, max);
+        return wxImage();
     }
 
-private:
-    wxImage AddCopy(const wxSize& fitting, std::size_t max)
+    // Appends a copy of `picture` (a composition of this state) scaled to fit `size`, dropping the
+    // oldest copy beyond `max`, and returns it.
+    wxImage AddScaledImage(const wxImage& picture, const wxSize& size, std::size_t max)
     {
-        scaled.push_back(pd_previews_detail::ScaleToFittingSize(image, fitting));
+        natural = picture.GetSize();
+        scaled.push_back(
+            pd_previews_detail::ScaleToFittingSize(picture, pd_previews_detail::GetFittingSize(natural, size)));
         if (scaled.size() > std::max<std::size_t>(max, 1))
             scaled.pop_front();
         return scaled.back();
@@ -144,22 +144,46 @@ public:
     using Options_t = Options;
     static constexpr std::size_t sc_maxScaledCopies = 20;
 
-    // The picture of the state at `index` scaled to fit `size`; the state becomes the newest and
-    // keeps the copy. The null image when there is no such state.
-    wxImage Get(std::size_t index, const wxSize& size)
+    // The picture of the state at `index` scaled to fit `size`; the state becomes the newest. When
+    // it holds no copy of that size, the copy is scaled from the last composition if that was of
+    // this state, else `compose()` makes its picture again; the state keeps the new copy. The null
+    // image when there is no such state.
+    template <class Compose>
+    wxImage Get(std::size_t index, const wxSize& size, Compose&& compose)
     {
         State* state = this->BringToNewest(index);
-        return state ? state->GetScaledImage(size, sc_maxScaledCopies) : wxImage();
+        if (state == nullptr)
+            return wxImage();
+        const wxImage held = state->FindScaledImage(size);
+        if (held.IsOk())
+            return held;
+        if (!m_lastComposedOptions || !(*m_lastComposedOptions == state->options))
+            Keep(compose(), state->options);
+        return state->AddScaledImage(m_lastComposed, size, sc_maxScaledCopies);
     }
 
-    // Stores the picture (one transparent pixel in place of an invalid one) as the newest state
-    // with one copy scaled to fit `size`, and returns that copy.
+    // Stores the state of the picture (one transparent pixel in place of an invalid one) as the
+    // newest with one copy scaled to fit `size`, and returns that copy.
     wxImage Add(const wxImage& picture, const Options& options, const wxSize& size)
     {
-        State& state =
-            this->Append(State{picture.IsOk() ? picture : pd_previews_detail::MakeBlankPicture(), options, {}});
-        return state.AddScaledImage(size, sc_maxScaledCopies);
+        Keep(picture, options);
+        State& state = this->Append(State{wxSize(), options, {}});
+        return state.AddScaledImage(m_lastComposed, size, sc_maxScaledCopies);
     }
+
+    // The last composition, at its natural size: the one picture held beside the copies, since a
+    // window being laid out asks for several sizes of the picture it shows, one after the other.
+    const wxImage& GetLastComposed() const { return m_lastComposed; }
+
+private:
+    void Keep(const wxImage& picture, const Options& options)
+    {
+        m_lastComposed = picture.IsOk() ? picture : pd_previews_detail::MakeBlankPicture();
+        m_lastComposedOptions = options;
+    }
+
+    wxImage m_lastComposed;
+    std::optional<Options> m_lastComposedOptions;  // none before the first composition
 };
 
 // The one sequence of every preview picture: under the kind's lock for the whole call, the cached
@@ -186,6 +210,6 @@ wxImage PdGetCachedPreview(TlCriticalSection& lock, LastStateScaled<Options, N>&
     const Options options(record);
     const std::size_t index = cache.Find(options);
     if (index != sc_previewNotFound)
-        return cache.Get(index, size);
+        return cache.Get(index, size, [&] { return compose(options, record); });
     return cache.Add(compose(options, record), options, size);
 }

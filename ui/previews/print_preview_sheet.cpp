@@ -3,6 +3,8 @@
 #include "core/paper/final_page_size.h"
 #include "ui/widgets/xml_resources.h"
 
+#include <wx/app.h>
+
 #include <map>
 #include <string>
 
@@ -120,11 +122,31 @@ wxRect GetPrintableArea(const wxSize& sheet, PdLayout_e layout, PdNUpCount_e nUp
     return area;
 }
 
-const wxImage& GetPrintPreviewImage(const wchar_t* name)
+namespace {
+std::map<std::wstring, wxImage>& LoadedPrintPreviewImages()
 {
     static std::map<std::wstring, wxImage> s_images;
-    auto found = s_images.find(name);
-    if (found == s_images.end())
-        found = s_images.emplace(name, TlLoadImage(name)).first;
+    return s_images;
+}
+}  // namespace
+
+const wxImage& GetPrintPreviewImage(const wchar_t* name)
+{
+    std::map<std::wstring, wxImage>& images = LoadedPrintPreviewImages();
+    auto found = images.find(name);
+    if (found == images.end()) {
+        // Dropped once the compositions in hand are through: a layout asks for its pictures at
+        // several sizes within one turn of the event loop, and each of them would decode the same
+        // images again.
+        wxAppConsole* const app = wxAppConsole::GetInstance();
+        if (images.empty() && app != nullptr)
+            app->CallAfter([] { LoadedPrintPreviewImages().clear(); });
+        found = images.emplace(name, TlLoadImage(name)).first;
+    }
     return found->second;
+}
+
+std::size_t GetLoadedPrintPreviewImageCount()
+{
+    return LoadedPrintPreviewImages().size();
 }

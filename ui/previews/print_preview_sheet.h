@@ -60,6 +60,11 @@ bool IsHalfTurned(PdLayout_e layout, std::size_t index);
 // across the sheet's longer side (the middle of it).
 wxRect GetPrintableArea(const wxSize& sheet, PdLayout_e layout, PdNUpCount_e nUpCount);
 
-// The page preview's image of that name, loaded at its first use and kept for the life of the
-// process (the null image when the set has none). UI thread only.
+// The page preview's image of that name (the null image when the set has none), loaded at its
+// first use. The decoded images are several times the size of the pictures drawn from them, so they
+// are kept only until the application next handles its pending events, when every image loaded is
+// dropped and every reference handed out is void; without an application object they are kept for
+// the life of the process. UI thread only.
 const wxImage& GetPrintPreviewImage(const wchar_t* name);
+// How many images are loaded now.
+std::size_t GetLoadedPrintPreviewImageCount();

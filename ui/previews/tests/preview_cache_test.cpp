@@ -90,15 +90,17 @@ TEST_F(PreviewCacheTest, EmptyCacheOrIndexOutOfRangeGivesTheNullImage)
     EXPECT_EQ(m_natural.Find(PrintOptions()), sc_previewNotFound);
     EXPECT_EQ(sc_previewNotFound, ~std::size_t(0));
     EXPECT_FALSE(m_natural.Get(0).IsOk());
-    EXPECT_FALSE(m_scaled.Get(0, wxSize(10, 10)).IsOk());
+    const auto compose = [this] { return Compose(); };
+    EXPECT_FALSE(m_scaled.Get(0, wxSize(10, 10), compose).IsOk());
 
     GetNatural(RecordNumber(1));
     GetScaled(RecordNumber(1), wxSize(10, 10));
     for (const std::size_t index : {std::size_t{1}, sc_previewNotFound}) {
         EXPECT_FALSE(m_natural.Get(index).IsOk()) << index;
-        EXPECT_FALSE(m_scaled.Get(index, wxSize(10, 10)).IsOk()) << index;
+        EXPECT_FALSE(m_scaled.Get(index, wxSize(10, 10), compose).IsOk()) << index;
     }
     EXPECT_EQ(m_natural.GetStates().size(), 1u);
+    EXPECT_EQ(m_compositions, 2) << "no state, nothing composed";
 }
 
 TEST_F(PreviewCacheTest, TwentyFirstDistinctSnapshotEvictsTheOldest)
@@ -147,6 +149,8 @@ TEST_F(PreviewCacheTest, HitOnTheOldestOfThreeSwapsItWithTheNewest)
     EXPECT_EQ(m_natural.Find(PrintOptions(RecordNumber(3))), 0u);
 }
 
+// Of the compositions, only the last is held beside the copies: new sizes of the state composed
+// last are scaled from it, without composing.
 TEST_F(PreviewCacheTest, TwentyOneSizesOfOneStateKeepTheTwentyNewestCopies)
 {
     m_size = wxSize(256, 256);  // exact in binary, so each size fits as asked
@@ -157,6 +161,7 @@ TEST_F(PreviewCacheTest, TwentyOneSizesOfOneStateKeepTheTwentyNewestCopies)
     ASSERT_EQ(copies.size(), 20u);
     EXPECT_EQ(copies.front().GetSize(), wxSize(11, 11));
     EXPECT_EQ(copies.back().GetSize(), wxSize(30, 30));
+    EXPECT_EQ(NewestScaledState().natural, wxSize(256, 256));
 
     // The dropped size is made again, still without composing.
     EXPECT_EQ(GetScaled(RecordNumber(1), wxSize(10, 10)).GetSize(), wxSize(10, 10));
@@ -176,9 +181,36 @@ TEST_F(PreviewCacheTest, SizesWithTheSameFittingSizeShareOneCopy)
 
     // At its natural size the copy is the picture itself.
     const wxImage natural = GetScaled(RecordNumber(1), wxSize(400, 200));
-    EXPECT_TRUE(natural.IsSameAs(NewestScaledState().image));
+    EXPECT_TRUE(natural.IsSameAs(m_scaled.GetLastComposed()));
     EXPECT_EQ(NewestScaledState().scaled.size(), 2u);
     EXPECT_EQ(m_compositions, 1);
+}
+
+// A state composed before the last one keeps its copies only: a new size composes it again, under
+// the same snapshot (one state, the copies of both sizes with it), and it becomes the one held.
+TEST_F(PreviewCacheTest, ANewSizeOfAStateComposedBeforeTheLastComposesItAgain)
+{
+    m_size = wxSize(300, 150);
+    const wxImage first = GetScaled(RecordNumber(1), wxSize(100, 100));
+    GetScaled(RecordNumber(2), wxSize(100, 100));
+    EXPECT_TRUE(GetScaled(RecordNumber(1), wxSize(100, 60)).IsSameAs(first)) << "a held copy";
+    EXPECT_EQ(m_compositions, 2);
+    EXPECT_EQ(m_scaled.GetLastComposed().GetRed(0, 0), 2);
+
+    EXPECT_EQ(GetScaled(RecordNumber(1), wxSize(200, 200)).GetSize(), wxSize(200, 100));
+    EXPECT_EQ(m_compositions, 3);
+    EXPECT_EQ(m_scaled.GetLastComposed().GetRed(0, 0), 3);
+    ASSERT_EQ(m_scaled.GetStates().size(), 2u);
+    EXPECT_EQ(m_scaled.Find(PrintOptions(RecordNumber(1))), 1u) << "the hit became the newest";
+    const std::deque<wxImage>& copies = NewestScaledState().scaled;
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies.front().GetSize(), wxSize(100, 50));
+    EXPECT_EQ(copies.back().GetSize(), wxSize(200, 100));
+
+    GetScaled(RecordNumber(1), wxSize(300, 300));
+    EXPECT_EQ(m_compositions, 3) << "scaled from the one held";
+    GetScaled(RecordNumber(2), wxSize(200, 200));
+    EXPECT_EQ(m_compositions, 4);
 }
 
 // A composition that yields no picture is kept as one transparent white pixel, and found again.
@@ -199,7 +231,7 @@ TEST_F(PreviewCacheTest, InvalidCompositionStoresOneTransparentWhitePixel)
 
     // The scaled form keeps the pixel and hands out a transparent copy of the fitting size.
     const wxImage scaled = GetScaled(RecordNumber(1), wxSize(100, 50));
-    EXPECT_EQ(NewestScaledState().image.GetSize(), wxSize(1, 1));
+    EXPECT_EQ(NewestScaledState().natural, wxSize(1, 1));
     ASSERT_TRUE(scaled.IsOk());
     EXPECT_EQ(scaled.GetSize(), wxSize(50, 50));
     ASSERT_TRUE(scaled.HasAlpha());
@@ -269,7 +301,7 @@ TEST(PreviewFittingSizeTest, KeepsTheAspectRatioAndGivesAtLeastOnePixel)
         {{40, 20}, {-5, 30}, {1, 1}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(pd_previews_detail::GetFittingSize(wxImage(c.picture), c.target), c.fitting)
+        EXPECT_EQ(pd_previews_detail::GetFittingSize(c.picture, c.target), c.fitting)
             << c.picture.x << "x" << c.picture.y << " into " << c.target.x << "x" << c.target.y;
     }
 }

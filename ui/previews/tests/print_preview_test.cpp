@@ -2,10 +2,12 @@
 
 #include "core/defaults/core_defaults.h"
 #include "core/paper/final_page_size.h"
+#include "ui/previews/preview_composition.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/previews/tests/preview_test_images.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -487,8 +489,48 @@ TEST(PrintPreview, TheThreeSheetsLieStackedOnTheBackground)
     EXPECT_EQ(PixelAt(picture, 66, 147), TestDigitTop(1));               // sheet 1's first number, centred
     EXPECT_EQ(PixelAt(picture, 279, 259), TestPrintPreviewLower(sheet)); // sheet 1's bottom right
 
-    // Smaller windows get the picture scaled, from the same composition.
+    // Smaller windows get the picture scaled, from a composition of the same snapshot.
     EXPECT_EQ(PreviewManager::GetPrintPreview(record, wxSize(170, 200)).GetSize(), wxSize(170, 130));
+}
+
+// The images a composition decodes are dropped when the application next handles its pending
+// events, not before: a second composition in the same turn finds them; one after the drop decodes
+// them anew and is the same picture, pixel for pixel.
+TEST(PrintPreview, TheDecodedImagesLastUntilThePendingEventsAndComposeTheSameAgain)
+{
+    wxAppConsole* const app = wxAppConsole::GetInstance();
+    ASSERT_NE(app, nullptr);
+    app->ProcessPendingEvents();
+    ASSERT_EQ(GetLoadedPrintPreviewImageCount(), 0u);
+    const struct {
+        PdLayout_e layout;
+        PdNUpCount_e nUp;
+        PdOrientation_e orientation;
+        bool duplex;
+    } cases[] = {
+        {PdLayout_None, PdNUpCount_1, PdOrientation_Port, true},
+        {PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, true},
+        {PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Land, false},
+    };
+    for (const auto& c : cases) {
+        const PdCoreData record = Fresh(Record(TestLayout(c.layout, c.nUp, c.orientation), c.duplex));
+        const wxImage first = ComposePrintPreview(PrintOptions(record), record);
+        const std::size_t loaded = GetLoadedPrintPreviewImageCount();
+        EXPECT_GE(loaded, 2u) << c.layout << ": a sheet and its background at least";
+        EXPECT_TRUE(ComposePrintPreview(PrintOptions(record), record).IsOk());
+        EXPECT_EQ(GetLoadedPrintPreviewImageCount(), loaded) << c.layout << ": nothing decoded twice";
+        app->ProcessPendingEvents();
+        EXPECT_EQ(GetLoadedPrintPreviewImageCount(), 0u) << c.layout;
+        const wxImage again = ComposePrintPreview(PrintOptions(record), record);
+        app->ProcessPendingEvents();
+        ASSERT_TRUE(first.IsOk()) << c.layout;
+        ASSERT_EQ(again.GetSize(), first.GetSize()) << c.layout;
+        const std::size_t pixels = static_cast<std::size_t>(first.GetWidth()) * first.GetHeight();
+        EXPECT_EQ(std::memcmp(again.GetData(), first.GetData(), pixels * 3), 0) << c.layout;
+        ASSERT_EQ(again.HasAlpha(), first.HasAlpha()) << c.layout;
+        if (first.HasAlpha())
+            EXPECT_EQ(std::memcmp(again.GetAlpha(), first.GetAlpha(), pixels), 0) << c.layout;
+    }
 }
 
 TEST(PrintPreview, GreyScaleGivesTheGreyOfTheColourPicture)
