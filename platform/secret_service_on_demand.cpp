@@ -1,8 +1,8 @@
 // The keychain library's functions the keychain calls, each resolved from the library the first
 // time it is called. Linked in place of the library itself, it keeps the library (whose
 // initialisers and tables a process pays for as it loads) out of every start that never reaches
-// the keychain: the settings dialog asks for a secret only when a user opens what needs one. A program that also links the library finds these first and they pass on
-// to the library's own.
+// the keychain: the settings dialog asks for a secret only when a user opens what needs one. A
+// program that also links the library finds these first and they pass on to the library's own.
 
 #include <dlfcn.h>
 #include <libsecret/secret.h>
