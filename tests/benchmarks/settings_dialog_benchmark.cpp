@@ -9,7 +9,7 @@
 //   - a whole-record intake with every panel bound;
 //   - the process's memory after 1000 changes through Set, each recorded by the automatic undo.
 // Not a test: run by scripts/run_benchmarks.sh, never by CTest.
-//   pd_settings_dialog_benchmark [--starts N] [--intakes N]
+//   pd_settings_dialog_benchmark [--starts N] [--intakes N] [--start-only]
 #include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
@@ -53,6 +53,7 @@ const char sc_dialogStartArgument[] = "--dialog-start";
 
 int s_starts = 9;     // of each program
 int s_intakes = 21;   // whole records taken in
+bool s_startOnly = false;  // the starts' figures alone, for comparing the start of two builds
 constexpr int sc_changes = 1000;
 
 double Median(std::vector<double> values)
@@ -114,6 +115,9 @@ public:
             auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
             if (window != nullptr && wxGetTopLevelParent(window) == dialog) {
                 m_painted = now;
+                // A profile of the start is cut at this clock (perf record -k CLOCK_MONOTONIC).
+                if (std::getenv("PD_BENCHMARK_STEPS") != nullptr)
+                    std::fprintf(stderr, "pid %d painted at %lld ns\n", static_cast<int>(getpid()), now);
                 for (const MainDialogPanelData& row : dialog->GetPanelRows()) {
                     m_creatable += wxClassInfo::FindClass(row.className) != nullptr ? 1 : 0;
                     m_madeAtPaint += row.panel != nullptr ? 1 : 0;
@@ -347,6 +351,10 @@ TEST(SettingsDialogBenchmark, Figures)
     figures.push_back({"the undo history then", undo, "kB", "", true});
     figures.push_back({"peak memory, dialog / (1.5 x minimal program + undo history)",
                        dialogPeak / (1.5 * minimalPeak + undo), "", "at most 1", dialogPeak <= 1.5 * minimalPeak + undo});
+    if (s_startOnly) {
+        Print(figures);
+        return;
+    }
 
     auto* app = wxDynamicCast(wxTheApp, PrinterDriverApp);
     ASSERT_NE(app, nullptr);
@@ -466,8 +474,12 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], sc_dialogStartArgument) == 0)
         return RunDialogStart();
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--starts") == 0)
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--start-only") == 0)
+            s_startOnly = true;
+        else if (i + 1 == argc)
+            break;
+        else if (std::strcmp(argv[i], "--starts") == 0)
             s_starts = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--intakes") == 0)
             s_intakes = std::max(1, std::atoi(argv[i + 1]));
