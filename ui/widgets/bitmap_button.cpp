@@ -510,8 +510,11 @@ wxSize TlCcBitmapButton::GetMultiLinedLabelSize(const TlCcBitmapButton* button, 
 
 int TlCcBitmapButton::GetDrawnContentHeight() const
 {
-    const wxBitmap bitmap = DoGetBitmap(wxAnyButton::State_Normal);
-    const int picture = bitmap.IsOk() ? bitmap.GetLogicalHeight() : 0;
+    // The picture's room as it is drawn here, from its size alone: a layout's picture is decoded
+    // when first drawn, and the tool strip measures all its buttons before any is drawn (most are
+    // scrolled out of view).
+    const wxBitmapBundle& normal = m_shown[wxAnyButton::State_Normal];
+    const int picture = normal.IsOk() ? normal.GetPreferredLogicalSizeFor(this).GetHeight() : 0;
     const wxString label = GetLabelText();
     if (!m_hasLabel || label.empty())
         return picture;

@@ -526,6 +526,15 @@ TEST(BitmapButtonXmlHandler, MakesTheButtonWithItsBitmapsStyleAndSizeFromALayout
     EXPECT_EQ(button->GetSize(), wxSize(62, 80));
     EXPECT_EQ(button->GetWindowStyleFlag() & (wxBU_TOP | wxBORDER_MASK), long(wxBU_TOP | wxBORDER_NONE));
     EXPECT_EQ(button->GetBitmapPosition(), wxUP);
+    // The strip measures its buttons before any is drawn: the picture's room comes from its size,
+    // the same before and after it is decoded.
+    const int measuredUndecoded = button->GetDrawnContentHeight();
+    EXPECT_EQ(measuredUndecoded, 58);
+    EXPECT_EQ(button->GetBitmap().GetLogicalHeight(), measuredUndecoded);
+    EXPECT_EQ(button->GetDrawnContentHeight(), measuredUndecoded) << "decoded";
+    button->SetLabel("General");
+    EXPECT_GT(button->GetDrawnContentHeight(), measuredUndecoded) << "with a label below the picture";
+    button->SetLabel("");
     for (const auto state : {wxAnyButton::State_Normal, wxAnyButton::State_Pressed, wxAnyButton::State_Focused})
         EXPECT_EQ(button->GetBitmap(state).GetSize(), wxSize(58, 58)) << state;
     EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Disabled).GetSize(), wxSize(18, 71));
