@@ -9,7 +9,7 @@
 //   - a whole-record intake with every panel bound;
 //   - the process's memory after 1000 changes through Set, each recorded by the automatic undo.
 // Not a test: run by scripts/run_benchmarks.sh, never by CTest.
-//   pd_settings_dialog_benchmark [--starts N] [--intakes N] [--starts-only]
+//   pd_settings_dialog_benchmark [--starts N] [--intakes N] [--start-only]
 // PD_BENCHMARK_MAPS=<folder> keeps each start's mappings and heap statistics at its first idle time;
 // PD_BENCHMARK_END_AT_IDLE ends a start run by hand (--dialog-start) there, for a heap profiler.
 #include "app_model/app_model.h"
@@ -55,7 +55,7 @@ const char sc_dialogStartArgument[] = "--dialog-start";
 
 int s_starts = 9;     // of each program
 int s_intakes = 21;   // whole records taken in
-bool s_startsOnly = false;  // the starts' figures alone, without the panels in this process
+bool s_startOnly = false;  // the starts' figures alone, for comparing the start or memory of two builds
 constexpr int sc_changes = 1000;
 
 double Median(std::vector<double> values)
@@ -117,6 +117,9 @@ public:
             auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
             if (window != nullptr && wxGetTopLevelParent(window) == dialog) {
                 m_painted = now;
+                // A profile of the start is cut at this clock (perf record -k CLOCK_MONOTONIC).
+                if (std::getenv("PD_BENCHMARK_STEPS") != nullptr)
+                    std::fprintf(stderr, "pid %d painted at %lld ns\n", static_cast<int>(getpid()), now);
                 for (const MainDialogPanelData& row : dialog->GetPanelRows()) {
                     m_creatable += wxClassInfo::FindClass(row.className) != nullptr ? 1 : 0;
                     m_madeAtPaint += row.panel != nullptr ? 1 : 0;
@@ -355,7 +358,7 @@ TEST(SettingsDialogBenchmark, Figures)
     figures.push_back({"the undo history then", undo, "kB", "", true});
     figures.push_back({"peak memory, dialog / (1.5 x minimal program + undo history)",
                        dialogPeak / (1.5 * minimalPeak + undo), "", "at most 1", dialogPeak <= 1.5 * minimalPeak + undo});
-    if (s_startsOnly) {
+    if (s_startOnly) {
         Print(figures);
         return;
     }
@@ -478,13 +481,15 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], sc_dialogStartArgument) == 0)
         return RunDialogStart();
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--starts") == 0)
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--start-only") == 0)
+            s_startOnly = true;
+        else if (i + 1 == argc)
+            break;
+        else if (std::strcmp(argv[i], "--starts") == 0)
             s_starts = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--intakes") == 0)
             s_intakes = std::max(1, std::atoi(argv[i + 1]));
     }
-    for (int i = 1; i < argc; ++i)
-        s_startsOnly = s_startsOnly || std::strcmp(argv[i], "--starts-only") == 0;
     return RUN_ALL_TESTS();
 }

@@ -190,13 +190,6 @@ PrepareControlData GenericPanel::PrepareControl(CustomGeneralPanelFeature_e id, 
         if (m_envelopeNotice == nullptr) {
             m_envelopeNotice = FindInPanel<wxStaticText>("GENERIC_LBL_ENVELOPEONLY");
             app->AutoLocalize(m_envelopeNotice, sc_envelopeOnlyTextId);
-            // Once: the scale is relative to the font the notice has.
-            if (m_envelopeNotice != nullptr) {
-                TlFactorizeWindowFontSize(m_envelopeNotice, sc_envelopeNoticeFontPercent);
-                TlMakeWindowFontBold(m_envelopeNotice, true);
-                const unsigned char* rgb = sc_envelopeNoticeRgb;
-                m_envelopeNotice->SetForegroundColour(wxColour(rgb[0], rgb[1], rgb[2], wxALPHA_OPAQUE));
-            }
         }
         if (m_envelopeNotice == nullptr)
             return PrepareControlData();
@@ -245,6 +238,23 @@ void GenericPanel::Initialize()
     app->GetModel().BindSecondary(
         BindSecondaryOptionChange,
         PdNewMemberListener<SecondaryCoreDataListener>(this, &GenericPanel::ApplyInstallableOptionsUpdateToUi), nullptr);
+}
+
+void GenericPanel::ShowEnvelopeNotice(bool show)
+{
+    if (m_envelopeNotice == nullptr)
+        return;
+    // Its look is given when it is first shown: finding the font three times the size measures the
+    // text in several sizes, and most printers have no envelope unit, so the notice never shows.
+    // Once: the scale is relative to the font the notice has.
+    if (show && !m_envelopeNoticeStyled) {
+        m_envelopeNoticeStyled = true;
+        TlFactorizeWindowFontSize(m_envelopeNotice, sc_envelopeNoticeFontPercent);
+        TlMakeWindowFontBold(m_envelopeNotice, true);
+        const unsigned char* rgb = sc_envelopeNoticeRgb;
+        m_envelopeNotice->SetForegroundColour(wxColour(rgb[0], rgb[1], rgb[2], wxALPHA_OPAQUE));
+    }
+    TlVerifiedShow(m_envelopeNotice, show);
 }
 
 void GenericPanel::Activate(bool firstActivation)

@@ -142,6 +142,8 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    // Shows or hides the notice; the first show gives it its look (large, bold, orange).
+    void ShowEnvelopeNotice(bool show);
     void PrintWithPreset(PdQuickPrintPreset_e preset);
     // The first preset of the match order that the working record is and whose button is usable;
     // false for none.
@@ -155,6 +157,7 @@ private:
     std::map<const wxWindow*, wxSize> m_buttonSizes;
     wxStaticBox* m_generalBox = nullptr;
     wxStaticText* m_envelopeNotice = nullptr;
+    bool m_envelopeNoticeStyled = false;
     wxPanel* m_rowArea = nullptr;
     CustomGeneralPanelControlDatas_t m_defaultList;
     CustomGeneralPanelControlDatas_t m_customizedList;

@@ -377,7 +377,7 @@ void GenericPanel::SetCustomizedFeatureList(const CustomGeneralPanelControlDatas
     grid->SetRows(rows);
     if (TlVerifiedShow(m_quickPrintBox, quickPrintWanted))
         TlShowAll(m_quickPrintBox->GetContainingSizer(), quickPrintWanted, false);
-    TlVerifiedShow(m_envelopeNotice, noticeWanted);
+    ShowEnvelopeNotice(noticeWanted);
     Layout();
 
     int available = GetAvailableRowHeight(quickPrintWanted, noticeWanted, INT_MAX);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TlCcBitmapButton, wxControl);
 
@@ -68,6 +69,25 @@ void TlCcBitmapButton::Init()
     Bind(wxEVT_SYS_COLOUR_CHANGED, &TlCcBitmapButton::OnThemeChanged, this);
 }
 
+namespace {
+
+// Counts the theme changes that any button heard of: an answer kept from before the latest one is
+// handed to no sibling.
+unsigned long s_themeGeneration = 0;
+
+// The colour a window was given of its own; the null colour when it takes the theme's.
+wxColour OwnForeground(const wxWindow* window)
+{
+    return window != nullptr && window->UseForegroundColour() ? window->GetForegroundColour() : wxColour();
+}
+
+wxColour OwnBackground(const wxWindow* window)
+{
+    return window != nullptr && window->UseBackgroundColour() ? window->GetBackgroundColour() : wxColour();
+}
+
+}  // namespace
+
 wxVisualAttributes TlCcBitmapButton::GetDefaultAttributes() const
 {
     if (m_themeAttributesKnown)
@@ -76,9 +96,38 @@ wxVisualAttributes TlCcBitmapButton::GetDefaultAttributes() const
     // crashes): the system's defaults, not kept.
     if (GetHandle() == nullptr)
         return wxControl::GetClassDefaultAttributes(GetWindowVariant());
-    m_themeAttributes = wxControl::GetDefaultAttributes();
+    const bool plain = !m_hasFont && !m_hasFgCol && !m_hasBgCol;
+    const TlCcBitmapButton* sibling = plain ? FindThemeSibling() : nullptr;
+    m_themeAttributes = sibling != nullptr ? sibling->m_themeAttributes : wxControl::GetDefaultAttributes();
     m_themeAttributesKnown = true;
+    m_themeAttributesPlain = plain;
+    m_themeGeneration = s_themeGeneration;
+    m_parentForeground = OwnForeground(GetParent());
+    m_parentBackground = OwnBackground(GetParent());
     return m_themeAttributes;
+}
+
+const TlCcBitmapButton* TlCcBitmapButton::FindThemeSibling() const
+{
+    // The toolkit styles a widget by its kind, its own style and its parents': a button of this
+    // class beside this one, without font or colours of its own when it asked, under the parent as
+    // it is now, got the answer this one would get. The tool strip's 22 buttons ask once, not 22
+    // times.
+    const wxWindow* parent = GetParent();
+    if (parent == nullptr)
+        return nullptr;
+    const wxColour foreground = OwnForeground(parent);
+    const wxColour background = OwnBackground(parent);
+    for (const wxWindow* window : parent->GetChildren()) {
+        const auto* other = dynamic_cast<const TlCcBitmapButton*>(window);
+        if (other == nullptr || other == this || !other->m_themeAttributesKnown || !other->m_themeAttributesPlain ||
+            other->m_themeGeneration != s_themeGeneration || other->GetWindowVariant() != GetWindowVariant() ||
+            typeid(*other) != typeid(*this) || other->m_parentForeground != foreground ||
+            other->m_parentBackground != background)
+            continue;
+        return other;
+    }
+    return nullptr;
 }
 
 bool TlCcBitmapButton::Reparent(wxWindowBase* parent)
@@ -91,6 +140,7 @@ void TlCcBitmapButton::OnThemeChanged(wxSysColourChangedEvent& event)
 {
     event.Skip();
     m_themeAttributesKnown = false;
+    ++s_themeGeneration;
 }
 
 bool TlCcBitmapButton::Create(wxWindow* parent, wxWindowID id, const wxBitmapBundle& bitmap, const wxPoint& pos,
@@ -510,8 +560,11 @@ wxSize TlCcBitmapButton::GetMultiLinedLabelSize(const TlCcBitmapButton* button, 
 
 int TlCcBitmapButton::GetDrawnContentHeight() const
 {
-    const wxBitmap bitmap = DoGetBitmap(wxAnyButton::State_Normal);
-    const int picture = bitmap.IsOk() ? bitmap.GetLogicalHeight() : 0;
+    // The picture's room as it is drawn here, from its size alone: a layout's picture is decoded
+    // when first drawn, and the tool strip measures all its buttons before any is drawn (most are
+    // scrolled out of view).
+    const wxBitmapBundle& normal = m_shown[wxAnyButton::State_Normal];
+    const int picture = normal.IsOk() ? normal.GetPreferredLogicalSizeFor(this).GetHeight() : 0;
     const wxString label = GetLabelText();
     if (!m_hasLabel || label.empty())
         return picture;

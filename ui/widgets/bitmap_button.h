@@ -123,6 +123,8 @@ private:
     void DrawFocusFrame(wxDC& dc, bool enabled);
     bool IsPressedLook(const wxSize& size) const;
     void OnThemeChanged(wxSysColourChangedEvent& event);
+    // A sibling whose kept theme answer is this button's too; null for none.
+    const TlCcBitmapButton* FindThemeSibling() const;
 
     bool m_toggleAllowed = false;
     bool m_hasLabel = false;
@@ -144,6 +146,12 @@ private:
     bool m_applyingToolTip = false;
     mutable wxVisualAttributes m_themeAttributes;
     mutable bool m_themeAttributesKnown = false;
+    // With the kept answer: whether the button had no font or colours of its own then, the theme
+    // changes counted then and the parent's own colours then (null where it had none).
+    mutable bool m_themeAttributesPlain = false;
+    mutable unsigned long m_themeGeneration = 0;
+    mutable wxColour m_parentForeground;
+    mutable wxColour m_parentBackground;
 
     wxDECLARE_DYNAMIC_CLASS(TlCcBitmapButton);
     wxDECLARE_EVENT_TABLE();

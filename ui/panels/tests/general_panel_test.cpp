@@ -741,7 +741,10 @@ TEST_F(GeneralPanelBehaviourTest, InPlixModeTheOrientationRowIsARadioPanelWhoseC
         delete item;
 }
 
-// The notice the page gave the general panel stands out: three times its size, bold, orange.
+// The notice the page gave the general panel stands out once shown: three times its size, bold,
+// orange, whether it shows at the first activation or later, and in a preview of the rows too. Until
+// then it keeps the page's font (it is given its look when first shown), and its look is given
+// once: hidden and shown again, it stays three times the page's size, not nine.
 TEST_F(GeneralPanelBehaviourTest, TheEnvelopeNoticeIsLargeBoldAndOrange)
 {
     ASSERT_NE(LoadPanels(), nullptr);
@@ -750,6 +753,18 @@ TEST_F(GeneralPanelBehaviourTest, TheEnvelopeNoticeIsLargeBoldAndOrange)
     wxStaticText* notice = m_general->GetEnvelopeNotice();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->GetLabel(), "Envelope Only");
+    m_general->Activate(true);
+    ASSERT_FALSE(notice->IsShown()) << "no envelope fusing unit";
+    EXPECT_EQ(notice->GetFont().GetPixelSize(), before.GetPixelSize());
+
+    m_model->GetInstallableOptions().Member<DtEnvelopeFusingUnit>().Set(PdEnvelopeFusingUnit_Installed);
+    Refresh();
+    for (const bool preview : {true, false, false}) {
+        m_general->SetCustomizedFeatureList(FinishingRows({53, 54}), true, nullptr);
+        m_general->SetCustomizedFeatureList({}, preview, nullptr);
+        m_general->SetCustomizedFeatureList(m_general->GetDefaultFeatureList(), preview, nullptr);
+        ASSERT_TRUE(notice->IsShown()) << "the envelope fusing unit is installed; preview " << preview;
+    }
     const wxFont font = notice->GetFont();
     wxFont expected = before;
     expected.SetPixelSize(wxSize(before.GetPixelSize().GetWidth() * 3, before.GetPixelSize().GetHeight() * 3));

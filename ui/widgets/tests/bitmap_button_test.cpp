@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -260,6 +261,55 @@ TEST_F(BitmapButton, TheKeptThemeAttributesAreWhatTheToolkitAnswers)
     twoStep->Destroy();
     onFrame->Destroy();
     list->Destroy();
+}
+
+// Buttons side by side share one theme answer where the toolkit's would be the same, and only
+// there: each button's kept answer stays what the toolkit answers it, for siblings asked one after
+// the other, after the parent took colours of its own between two of them, for a sibling with a
+// font of its own, under another parent and after a theme change.
+TEST_F(BitmapButton, SiblingsShareTheThemeAnswerOnlyWhereTheToolkitWouldGiveTheSame)
+{
+    const auto expectToolkits = [](const TlCcBitmapButton& button, const std::string& when) {
+        const wxVisualAttributes kept = button.GetDefaultAttributes();
+        const wxVisualAttributes asked = button.wxControl::GetDefaultAttributes();
+        EXPECT_TRUE(kept.font.IsOk()) << when;
+        EXPECT_EQ(kept.font.GetNativeFontInfoDesc(), asked.font.GetNativeFontInfoDesc()) << when;
+        EXPECT_EQ(Text(kept.colFg), Text(asked.colFg)) << when;
+        EXPECT_EQ(Text(kept.colBg), Text(asked.colBg)) << when;
+    };
+    auto* strip = new wxPanel(m_frame.get(), wxID_ANY, wxPoint(0, 100), wxSize(300, 100));
+    auto* other = new wxPanel(m_frame.get(), wxID_ANY, wxPoint(0, 200), wxSize(300, 100));
+    const auto make = [](wxWindow* parent, int x) {
+        return new TlCcBitmapButton(parent, wxID_ANY, SolidBitmap(20, 20, sc_picture), wxPoint(x, 10));
+    };
+    std::vector<TlCcBitmapButton*> buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.push_back(make(strip, 30 * i));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        expectToolkits(*buttons[i], "plain sibling " + std::to_string(i));
+
+    // A parent's own colours reach its children's style: a sibling asked since does not take the
+    // answer of one asked before.
+    strip->SetForegroundColour(wxColour(250, 250, 0));
+    strip->SetBackgroundColour(wxColour(20, 40, 200));
+    TlCcBitmapButton* afterColours = make(strip, 100);
+    expectToolkits(*afterColours, "asked after the parent's colours");
+    expectToolkits(*make(strip, 130), "and its sibling");
+
+    TlCcBitmapButton* ownFont = make(strip, 160);
+    ownFont->SetFont(wxFontInfo(20).Bold());
+    expectToolkits(*ownFont, "with a font of its own");
+    expectToolkits(*make(strip, 190), "beside the one with its own font");
+
+    expectToolkits(*make(other, 0), "under another parent");
+
+    wxSysColourChangedEvent changed;
+    changed.SetEventObject(buttons[0]);
+    buttons[0]->GetEventHandler()->ProcessEvent(changed);
+    expectToolkits(*buttons[0], "after a theme change");
+    expectToolkits(*make(strip, 220), "asked after a theme change");
+    strip->Destroy();
+    other->Destroy();
 }
 
 // Counts its paints.
@@ -526,6 +576,15 @@ TEST(BitmapButtonXmlHandler, MakesTheButtonWithItsBitmapsStyleAndSizeFromALayout
     EXPECT_EQ(button->GetSize(), wxSize(62, 80));
     EXPECT_EQ(button->GetWindowStyleFlag() & (wxBU_TOP | wxBORDER_MASK), long(wxBU_TOP | wxBORDER_NONE));
     EXPECT_EQ(button->GetBitmapPosition(), wxUP);
+    // The strip measures its buttons before any is drawn: the picture's room comes from its size,
+    // the same before and after it is decoded.
+    const int measuredUndecoded = button->GetDrawnContentHeight();
+    EXPECT_EQ(measuredUndecoded, 58);
+    EXPECT_EQ(button->GetBitmap().GetLogicalHeight(), measuredUndecoded);
+    EXPECT_EQ(button->GetDrawnContentHeight(), measuredUndecoded) << "decoded";
+    button->SetLabel("General");
+    EXPECT_GT(button->GetDrawnContentHeight(), measuredUndecoded) << "with a label below the picture";
+    button->SetLabel("");
     for (const auto state : {wxAnyButton::State_Normal, wxAnyButton::State_Pressed, wxAnyButton::State_Focused})
         EXPECT_EQ(button->GetBitmap(state).GetSize(), wxSize(58, 58)) << state;
     EXPECT_EQ(button->GetBitmap(wxAnyButton::State_Disabled).GetSize(), wxSize(18, 71));
