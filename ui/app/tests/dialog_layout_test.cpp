@@ -748,7 +748,7 @@ TEST_F(DialogLayout, TheColourJobOptionAndDevicePanelsShowTheirStatesNotebooksSi
         {"ColorManagementPanel", "COLORMANAGEMENT_CH_TONECURVEIMAGE", 190, -1},
         {"ColorManagementPanel", "COLORMANAGEMENT_CH_PUREBLACK", 190, -1},
         {"ColorManagementPanel", "COLORMANAGEMENT_CH_ALTERNATIVECOLORTABLE", 230, -1},
-        {"ScreenPanel", "SCREEN_CH_SCREENDOTCYAN", 130, -1},
+        {"ScreenPanel", "SCREEN_CH_SCREENDOTCYAN", 210, -1},
         {"PostProcessingPanel", "POSTPROCESSING_CH_SETNUMBERINGMODE", 166, -1},
         {"ColorManagementPanel", "COLORMANAGEMENT_CH_RGBSOURCEPROFILE", 200, -1},
         {"OptionsPanel", "OPTIONS_PNL_TARGETRIPMODE", 220, -1},
