@@ -451,7 +451,7 @@ constexpr PdLayoutName sc_tabsPps[] = {
         {"TABSETTINGS_LBL_TAB" n "TRAY", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row)},                             \
         {"TABSETTINGS_CH_TAB" n "TRAY", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row)},                              \
         {"TABSETTINGS_LBL_TAB" n "PAGESIZE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 1},                     \
-        {"TABSETTINGS_CH_TAB" n "PAGESIZE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 1, 230},                 \
+        {"TABSETTINGS_CH_TAB" n "PAGESIZE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 1, 270},                 \
         {"TABSETTINGS_LBL_TAB" n "NUMOFTABS", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 2},                    \
         {"TABSETTINGS_SPIN_TAB" n "NUMOFTABS", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 2},                   \
         {"TABSETTINGS_LBL_TAB" n "SPACEABOVE", nullptr, "TABSETTINGS_PNL_TAB" n "PANEL", (row) + 3},                   \

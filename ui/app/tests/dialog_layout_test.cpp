@@ -411,7 +411,7 @@ TEST_F(DialogLayout, TheLayoutFinishingAndPaperOutlinesHoldTheirNamesAndRows)
 
 TEST_F(DialogLayout, TheColourJobOptionAndDeviceOutlinesHoldTheirNamesAndRows)
 {
-    ExpectPartCounts(sc_colourJobOptionAndDevicePanels, 463, 159, 4);
+    ExpectPartCounts(sc_colourJobOptionAndDevicePanels, 463, 160, 4);
 }
 
 // The outlines' 979 object names (the standard buttons besides, which the outlines count as no
@@ -450,7 +450,7 @@ TEST_F(DialogLayout, TheWholeDocumentHoldsEveryOutlineName)
         found.erase(name);
     EXPECT_EQ(found.size(), 972u);
     EXPECT_TRUE(missing.empty()) << *missing.begin();
-    EXPECT_EQ(rows, 274u);
+    EXPECT_EQ(rows, 275u);
 }
 
 // Each row is one row panel holding exactly its objects; a nested object sits in its container; a
