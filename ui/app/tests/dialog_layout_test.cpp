@@ -411,7 +411,7 @@ TEST_F(DialogLayout, TheLayoutFinishingAndPaperOutlinesHoldTheirNamesAndRows)
 
 TEST_F(DialogLayout, TheColourJobOptionAndDeviceOutlinesHoldTheirNamesAndRows)
 {
-    ExpectPartCounts(sc_colourJobOptionAndDevicePanels, 463, 159, 4);
+    ExpectPartCounts(sc_colourJobOptionAndDevicePanels, 463, 160, 4);
 }
 
 // The outlines' 979 object names (the standard buttons besides, which the outlines count as no
@@ -450,7 +450,7 @@ TEST_F(DialogLayout, TheWholeDocumentHoldsEveryOutlineName)
         found.erase(name);
     EXPECT_EQ(found.size(), 972u);
     EXPECT_TRUE(missing.empty()) << *missing.begin();
-    EXPECT_EQ(rows, 274u);
+    EXPECT_EQ(rows, 275u);
 }
 
 // Each row is one row panel holding exactly its objects; a nested object sits in its container; a
@@ -748,7 +748,7 @@ TEST_F(DialogLayout, TheColourJobOptionAndDevicePanelsShowTheirStatesNotebooksSi
         {"ColorManagementPanel", "COLORMANAGEMENT_CH_TONECURVEIMAGE", 190, -1},
         {"ColorManagementPanel", "COLORMANAGEMENT_CH_PUREBLACK", 190, -1},
         {"ColorManagementPanel", "COLORMANAGEMENT_CH_ALTERNATIVECOLORTABLE", 230, -1},
-        {"ScreenPanel", "SCREEN_CH_SCREENDOTCYAN", 130, -1},
+        {"ScreenPanel", "SCREEN_CH_SCREENDOTCYAN", 210, -1},
         {"PostProcessingPanel", "POSTPROCESSING_CH_SETNUMBERINGMODE", 180, -1},
         {"ColorManagementPanel", "COLORMANAGEMENT_CH_RGBSOURCEPROFILE", 200, -1},
         {"OptionsPanel", "OPTIONS_PNL_TARGETRIPMODE", 220, -1},

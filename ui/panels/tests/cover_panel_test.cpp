@@ -394,3 +394,34 @@ TEST_F(CoverPanelTest, ThePreviewIsDrawnCentredOnWhite)
     YieldFor(100);
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "cover_panel").empty());
 }
+
+// At the size the settings dialog gives a panel, with every unit installed, each cover's tray choice
+// shows every tray whole beside its sheets spin (German's "Mehrzweckfach" and French's "Magasin PI 1"
+// were cut), in US English, German, French and Japanese.
+TEST_F(CoverPanelTest, AtTheDialogsPanelSizeTheTrayChoicesShowTheirTraysWhole)
+{
+    CoverPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const LanguageKept language(Model());
+    const struct {
+        const char* tray;
+        const char* sheets;
+    } covers[] = {{"COVER_CH_PIFRONTCOVERTRAY", "COVER_SPIN_PIFRONTSHEETS"},
+                   {"COVER_CH_FRONTCOVERTRAY", "COVER_SPIN_FRONTSHEETS"},
+                   {"COVER_CH_BACKCOVERTRAY", "COVER_SPIN_BACKSHEETS"},
+                   {"COVER_CH_PIBACKCOVERTRAY", "COVER_SPIN_PIBACKSHEETS"}};
+    for (const PdLanguage_e each : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese}) {
+        SCOPED_TRACE(static_cast<int>(each));
+        Model().SetLanguage(each);
+        LayOutAtTheDialogsPanelSize(panel);
+        for (const auto& cover : covers) {
+            ExpectChoiceShowsItsValuesWhole(*panel, cover.tray);
+            const wxWindow* tray = TlFindWindowByNameAndClass(cover.tray, panel, nullptr);
+            const wxWindow* sheets = Spin(*panel, cover.sheets);
+            ASSERT_NE(tray, nullptr);
+            ASSERT_NE(sheets, nullptr) << cover.sheets;
+            EXPECT_LE(tray->GetScreenRect().GetRight(), sheets->GetScreenRect().GetLeft()) << cover.tray;
+            EXPECT_TRUE(panel->GetScreenRect().Contains(sheets->GetScreenRect())) << cover.sheets;
+        }
+    }
+}

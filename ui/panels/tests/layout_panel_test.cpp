@@ -259,3 +259,25 @@ TEST_F(LayoutPanelBehaviourTest, ScreenshotOfThePageWithItsThreePreviews)
     }
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "layout_panel").empty());
 }
+
+// At the width the settings dialog gives a panel, the target paper size shows every paper whole
+// between its label and its custom size button (German's "A4 Register lange Kante 12.7 mm" was
+// cut), in US English, German, French and Japanese.
+TEST_F(LayoutPanelBehaviourTest, AtTheDialogsPanelSizeTheTargetPaperSizeShowsItsValuesWhole)
+{
+    LayoutPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const LanguageKept language(Model());
+    for (const PdLanguage_e each : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese}) {
+        SCOPED_TRACE(static_cast<int>(each));
+        Model().SetLanguage(each);
+        LayOutAtTheDialogsPanelWidth(panel);
+        ExpectChoiceShowsItsValuesWhole(*panel, "LAYOUT_CH_TARGETPAPERSIZE");
+        const wxWindow* choice = TlFindWindowByNameAndClass("LAYOUT_CH_TARGETPAPERSIZE", panel, nullptr);
+        const wxWindow* button = TlFindWindowByNameAndClass("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", panel, nullptr);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_NE(button, nullptr);
+        EXPECT_LE(choice->GetScreenRect().GetRight(), button->GetScreenRect().GetLeft());
+        EXPECT_TRUE(panel->GetScreenRect().Contains(button->GetScreenRect()));
+    }
+}

@@ -364,3 +364,36 @@ TEST_F(MarksPanelTest, ScreenshotsOfThePageWithItsPreview)
     YieldFor(100);
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "marks_panel_trim_line").empty());
 }
+
+// At the size the settings dialog gives a panel, the trim line size shows every paper size whole
+// ("A4 Long Edge Tab 12.7 mm" was cut as "A4 Lon…", French's custom size is longer still) beside
+// its label, with its custom size button on the row below, after the PDF trim box, which is the
+// other way to size the trim line; in US English, German (whose tab paper names are the longest),
+// French and Japanese.
+TEST_F(MarksPanelTest, AtTheDialogsPanelSizeTheTrimLineSizeShowsItsValuesWholeAboveItsButton)
+{
+    MarksPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const LanguageKept language(Model());
+    for (const PdLanguage_e each : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese}) {
+        SCOPED_TRACE(static_cast<int>(each));
+        Model().SetLanguage(each);
+        LayOutAtTheDialogsPanelSize(panel);
+        ExpectChoiceShowsItsValuesWhole(*panel, "MARKS_CH_TRIMLINESIZE");
+        const wxWindow* label = TlFindWindowByNameAndClass("MARKS_LBL_TRIMLINESIZE", panel, nullptr);
+        const wxWindow* choice = TlFindWindowByNameAndClass("MARKS_CH_TRIMLINESIZE", panel, nullptr);
+        const wxWindow* trimBox = TlFindWindowByNameAndClass("MARKS_CHK_TRIMUSEPDFTRIMBOX", panel, nullptr);
+        const wxWindow* button = TlFindWindowByNameAndClass("MARKS_BTN_TRIMLINECUSTOMSIZE", panel, nullptr);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_NE(trimBox, nullptr);
+        ASSERT_NE(button, nullptr);
+        const wxRect choiceRect = choice->GetScreenRect();
+        const wxRect buttonRect = button->GetScreenRect();
+        EXPECT_LE(label->GetScreenRect().GetRight(), choiceRect.GetLeft());
+        EXPECT_LT(buttonRect.GetTop(), trimBox->GetScreenRect().GetBottom());
+        EXPECT_LE(trimBox->GetScreenRect().GetRight(), buttonRect.GetLeft());
+        EXPECT_GT(buttonRect.GetTop(), choiceRect.GetBottom());
+        EXPECT_TRUE(panel->GetScreenRect().Contains(buttonRect));
+    }
+}

@@ -2,11 +2,17 @@
 // What the panel tests share: the settings application as the program's wxApp, a main dialog
 // that answers a panel's questions from a table of records, and a frame to put panels in.
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -19,6 +25,7 @@
 #include "ui/panels/base4panels.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/panel_host.h"
+#include "ui/toolkit/text_cells.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
@@ -315,6 +322,68 @@ protected:
             YieldFor(100);
         }
     }
+
+    // `panel` as the dialog's scrolling client holds a panel taller than the room it shows: the
+    // dialog's panel width and as tall as the panel needs there, laid out twice as above, each time
+    // until the toolkit is idle.
+    void LayOutAtTheDialogsPanelWidth(wxWindow* panel)
+    {
+        for (int round = 0; round < 2; ++round) {
+            panel->SetSize(wxSize(DialogPanelSize().GetWidth(), -1));
+            const wxSize size(DialogPanelSize().GetWidth(),
+                              std::max(DialogPanelSize().GetHeight(), panel->GetBestSize().GetHeight()));
+            m_frame->SetClientSize(size);
+            panel->SetSize(size);
+            panel->Layout();
+            EXPECT_TRUE(RunUntilIdle(std::chrono::seconds(5)));
+        }
+    }
+
+    // The values of `choice` that its face cannot show whole, measured as GTK draws them there (the
+    // chosen one of them would show ellipsized), each with the width it needs and the face's room.
+    // The choice is to be laid out and shown.
+    static std::vector<std::string> ValuesCut(const wxChoice& choice)
+    {
+        std::vector<std::string> cut;
+        for (unsigned int item = 0; item < choice.GetCount(); ++item) {
+            const TlComboBoxValueWidths widths = TlGetComboBoxValueWidths(&choice, choice.GetString(item));
+            EXPECT_GE(widths.room, 0) << "no face measured for " << choice.GetName();
+            if (widths.needs > widths.room)
+                cut.push_back(choice.GetString(item).utf8_string() + " needs " + std::to_string(widths.needs) +
+                              " px of " + std::to_string(widths.room));
+        }
+        return cut;
+    }
+
+    // The choice `name` of `panel` shown within `room` (the panel, or the page around it), every
+    // value whole on its face.
+    static void ExpectChoiceShowsItsValuesWhole(const wxWindow& panel, const char* name, const wxWindow* room = nullptr)
+    {
+        SCOPED_TRACE(name);
+        auto* choice = dynamic_cast<wxChoice*>(TlFindWindowByNameAndClass(name, &panel, nullptr));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_TRUE(choice->IsShownOnScreen());
+        EXPECT_GT(choice->GetCount(), 1u);
+        EXPECT_TRUE((room != nullptr ? room : &panel)->GetScreenRect().Contains(choice->GetScreenRect()));
+        EXPECT_EQ(ValuesCut(*choice), std::vector<std::string>{});
+    }
+
+    // The model's language for a test that switches it, the one before again at its end.
+    class LanguageKept {
+    public:
+        explicit LanguageKept(PdAppModel& model) : m_model(model), m_saved(model.GetCurrentLanguage().Val()) { }
+        ~LanguageKept()
+        {
+            if (m_model.GetCurrentLanguage().Val() != m_saved)
+                m_model.SetLanguage(m_saved);
+        }
+        LanguageKept(const LanguageKept&) = delete;
+        LanguageKept& operator=(const LanguageKept&) = delete;
+
+    private:
+        PdAppModel& m_model;
+        std::decay_t<decltype(std::declval<PdAppModel&>().GetCurrentLanguage().Val())> m_saved;
+    };
 
     PdUiContext* m_app = nullptr;
     PdAppModel* m_model = nullptr;

@@ -353,44 +353,81 @@ TEST_F(ScreenPanelPageTest, ScreenshotOfThePageInCustomScreenModeWithNamedScreen
     EXPECT_FALSE(PdSaveScreenshot(m_panel, "screen_panel_custom_screen").empty());
 }
 
-// At the size the settings dialog gives a panel, the custom screen's rows keep their labels on one
-// line beside the colours' choices, and the rows below them keep their height.
-TEST_F(ScreenPanelPageTest, AtTheDialogsPanelSizeEveryCustomScreenRowHasItsLabelBesideItsChoices)
+// At the size the settings dialog gives a panel, each colour of the custom screen has a row of its
+// own: its name on one line beside its dot shape, frequency and angle, each choice below its column's
+// header; and every dot shape shows whole in its choice, in English and in the longer German and
+// French and in Japanese ("Inverted Double Dot" was cut when the four colours' shapes stood side by
+// side). The rows below keep their height.
+TEST_F(ScreenPanelPageTest, AtTheDialogsPanelSizeEachColourHasARowAndEveryDotShapeShowsWhole)
 {
     ASSERT_NE(LoadAndActivate(), nullptr);
     m_model->Set<DtScreeningMode>(PdScreeningMode_Custom);
     const wxSize dialogPanel = DialogPanelSize();
-    LayOutAtTheDialogsPanelSize(m_panel);
-    ASSERT_EQ(m_panel->GetSize(), dialogPanel);
 
     const struct {
         const char* label;
-        const char* firstChoice;
-        const char* lastChoice;
-    } rows[] = {{"SCREEN_LBL_SCREENDOT", "SCREEN_CH_SCREENDOTCYAN", "SCREEN_CH_SCREENDOTBLACK"},
-                {"SCREEN_LBL_SCREENFREQ", "SCREEN_CH_SCREENFREQCYAN", "SCREEN_CH_SCREENFREQBLACK"},
-                {"SCREEN_LBL_SCREENANGLE", "SCREEN_CH_SCREENANGLECYAN", "SCREEN_CH_SCREENANGLEBLACK"}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.label);
-        auto* label = Find<PdCcStaticText>(row.label);
-        wxWindow* first = Find(row.firstChoice);
-        wxWindow* last = Find(row.lastChoice);
-        ASSERT_NE(label, nullptr);
-        ASSERT_NE(first, nullptr);
-        ASSERT_NE(last, nullptr);
-        const wxRect text = label->GetScreenRect();
-        const wxRect choice = first->GetScreenRect();
-        EXPECT_GE(text.GetWidth(), label->CalcMinSizeSingleLine(label->GetLabel()).GetWidth());
-        EXPECT_LE(text.GetRight(), choice.GetLeft());
-        EXPECT_TRUE(text.GetTop() < choice.GetBottom() && choice.GetTop() < text.GetBottom());
-        EXPECT_LE(last->GetScreenRect().GetRight(), m_panel->GetScreenRect().GetRight());
-    }
-    for (const char* name : {"SCREEN_GRP_OUTLINE", "SCREEN_CHK_AUTOTRAPPING", "SCREEN_CHK_USECIECOLOR"}) {
-        SCOPED_TRACE(name);
-        wxWindow* window = Find(name);
-        ASSERT_NE(window, nullptr);
-        const wxRect rect = window->GetScreenRect();
-        EXPECT_GT(rect.GetHeight(), 0);
-        EXPECT_LE(rect.GetBottom(), m_panel->GetScreenRect().GetBottom());
+        const char* dot;
+        const char* frequency;
+        const char* angle;
+    } rows[] = {{"SCREEN_LBL_CYAN", "SCREEN_CH_SCREENDOTCYAN", "SCREEN_CH_SCREENFREQCYAN", "SCREEN_CH_SCREENANGLECYAN"},
+                {"SCREEN_LBL_MAGENTA", "SCREEN_CH_SCREENDOTMAGENTA", "SCREEN_CH_SCREENFREQMAGENTA",
+                 "SCREEN_CH_SCREENANGLEMAGENTA"},
+                {"SCREEN_LBL_YELLOW", "SCREEN_CH_SCREENDOTYELLOW", "SCREEN_CH_SCREENFREQYELLOW",
+                 "SCREEN_CH_SCREENANGLEYELLOW"},
+                {"SCREEN_LBL_BLACK", "SCREEN_CH_SCREENDOTBLACK", "SCREEN_CH_SCREENFREQBLACK",
+                 "SCREEN_CH_SCREENANGLEBLACK"}};
+    const auto centreOver = [](const wxRect& header, const wxRect& choice) {
+        const int centre = header.GetLeft() + header.GetWidth() / 2;
+        return header.GetBottom() < choice.GetTop() && choice.GetLeft() <= centre && centre <= choice.GetRight();
+    };
+    for (const PdLanguage_e language :
+         {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        m_model->SetLanguage(language);
+        LayOutAtTheDialogsPanelSize(m_panel);
+        ASSERT_EQ(m_panel->GetSize(), dialogPanel);
+        int previousBottom = -1;
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.label);
+            auto* label = Find<PdCcStaticText>(row.label);
+            wxWindow* dot = Find(row.dot);
+            wxWindow* frequency = Find(row.frequency);
+            wxWindow* angle = Find(row.angle);
+            ASSERT_NE(label, nullptr);
+            ASSERT_NE(dot, nullptr);
+            ASSERT_NE(frequency, nullptr);
+            ASSERT_NE(angle, nullptr);
+            const wxRect text = label->GetScreenRect();
+            const wxRect dotRect = dot->GetScreenRect();
+            EXPECT_GE(text.GetWidth(), label->CalcMinSizeSingleLine(label->GetLabel()).GetWidth());
+            EXPECT_LE(text.GetRight(), dotRect.GetLeft());
+            EXPECT_TRUE(text.GetTop() < dotRect.GetBottom() && dotRect.GetTop() < text.GetBottom());
+            EXPECT_LE(dotRect.GetRight(), frequency->GetScreenRect().GetLeft());
+            EXPECT_LE(frequency->GetScreenRect().GetRight(), angle->GetScreenRect().GetLeft());
+            EXPECT_EQ(frequency->GetScreenRect().GetTop(), dotRect.GetTop());
+            EXPECT_EQ(angle->GetScreenRect().GetTop(), dotRect.GetTop());
+            EXPECT_LE(angle->GetScreenRect().GetRight(), m_panel->GetScreenRect().GetRight());
+            EXPECT_GT(dotRect.GetTop(), previousBottom);
+            previousBottom = dotRect.GetBottom();
+            const struct {
+                const char* header;
+                const wxWindow* choice;
+            } columns[] = {{"SCREEN_LBL_SCREENDOT", dot}, {"SCREEN_LBL_SCREENFREQ", frequency},
+                           {"SCREEN_LBL_SCREENANGLE", angle}};
+            for (const auto& column : columns) {
+                ASSERT_NE(Find(column.header), nullptr) << column.header;
+                EXPECT_TRUE(centreOver(Find(column.header)->GetScreenRect(), column.choice->GetScreenRect()))
+                    << column.header;
+            }
+            ExpectChoiceShowsItsValuesWhole(*m_panel, row.dot);
+        }
+        for (const char* name : {"SCREEN_GRP_OUTLINE", "SCREEN_CHK_AUTOTRAPPING", "SCREEN_CHK_USECIECOLOR"}) {
+            SCOPED_TRACE(name);
+            wxWindow* window = Find(name);
+            ASSERT_NE(window, nullptr);
+            const wxRect rect = window->GetScreenRect();
+            EXPECT_GT(rect.GetHeight(), 0);
+            EXPECT_LE(rect.GetBottom(), m_panel->GetScreenRect().GetBottom());
+        }
     }
 }

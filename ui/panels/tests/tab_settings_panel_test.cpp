@@ -437,3 +437,25 @@ TEST_F(TabSettingsPanelTest, APictureOfThePageWithATabPicked)
     YieldFor(100);
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "tab_settings_panel").empty());
 }
+
+// At the size the settings dialog gives a panel, each tab's page shows its paper size choice with
+// every tab paper whole within the page (German's "A4 Register lange Kante 12.7 mm" was cut), in
+// US English, German, French and Japanese.
+TEST_F(TabSettingsPanelTest, AtTheDialogsPanelSizeEachTabsPaperSizeShowsItsValuesWhole)
+{
+    TabSettingsPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    auto* notebook = Find<PdCcNotebook>(*panel, "TABSETTINGS_NTB_TABSETTING");
+    ASSERT_NE(notebook, nullptr);
+    ASSERT_EQ(notebook->GetPageCount(), 2u);
+    const char* const sizes[] = {"TABSETTINGS_CH_TAB1PAGESIZE", "TABSETTINGS_CH_TAB2PAGESIZE"};
+    for (const PdLanguage_e each : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese}) {
+        SCOPED_TRACE(static_cast<int>(each));
+        Model().SetLanguage(each);
+        for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
+            notebook->SetSelection(page);
+            LayOutAtTheDialogsPanelSize(panel);
+            ExpectChoiceShowsItsValuesWhole(*panel, sizes[page], notebook->GetPage(page));
+        }
+    }
+}
