@@ -201,6 +201,18 @@ private:
                 return false;
             }
         }
+        // No fades: a colour change shows at once, so that a test (and a picture) that looks after
+        // the loop got idle sees the state, not a moment of a transition.
+        const std::string settingsFolder = m_folder->Path() + "/gtk-3.0";
+        std::filesystem::create_directories(settingsFolder, error);
+        {
+            std::ofstream file(settingsFolder + "/settings.ini", std::ios::binary | std::ios::trunc);
+            file << "[Settings]\ngtk-enable-animations=false\n";
+            if (!file.flush()) {
+                ADD_FAILURE() << "cannot write " << settingsFolder << "/settings.ini";
+                return false;
+            }
+        }
         m_localePath = std::make_unique<TestLocalePath>();
         if (!m_localePath->IsSet()) {
             ADD_FAILURE() << m_localePath->Failure();
