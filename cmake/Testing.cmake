@@ -1,5 +1,6 @@
 # pd_add_test(<name> SOURCES <files...> LIBS <targets...> [MAIN <library>] [PRECOMPILE <headers...>]
-#             [NO_MAIN_RUN] [SHUFFLED_ONLY] [SHARDS <count>] [PROPERTIES <test property> <value>...]
+#             [NO_MAIN_RUN] [SHUFFLED_ONLY] [WINDOWS_ONLY] [SHARDS <count>]
+#             [PROPERTIES <test property> <value>...]
 #             [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
 #
 # One GoogleTest executable per library or folder group. Without PD_TEST_PER_CASE it becomes a few
@@ -26,6 +27,13 @@
 #
 # PROPERTIES (before the first RERUN) go to every CTest test of the program: a fixture it requires,
 # a resource it locks, a longer TIMEOUT.
+#
+# WINDOWS_ONLY marks a program whose cases drive our windows and read only what the tests
+# themselves give them (the layout document, records made in the test): its sanitized runs leave
+# out AddressSanitizer's strict string checks (tests/sanitizer_defaults.cpp), which make every
+# string call of GTK, GLib, Pango and fontconfig scan its whole argument and cost such a process
+# about a quarter of its time. The programs of the parsers, the filter and the device layer, which
+# take bytes from outside, keep them.
 #
 # MAIN names the library that provides main(): GoogleTest's by default; pd_test_main for programs
 # whose cases need the process pins of tests/support/process_pins.h. PRECOMPILE names headers
@@ -59,13 +67,18 @@ function(pd_add_test name)
     list(APPEND reruns "${current}")
   endif()
 
-  cmake_parse_arguments(ARG "NO_MAIN_RUN;SHUFFLED_ONLY" "MAIN;SHARDS" "SOURCES;LIBS;PRECOMPILE;PROPERTIES" ${own})
+  cmake_parse_arguments(ARG "NO_MAIN_RUN;SHUFFLED_ONLY;WINDOWS_ONLY" "MAIN;SHARDS" "SOURCES;LIBS;PRECOMPILE;PROPERTIES" ${own})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   if(PD_SANITIZE)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer_defaults.cpp)
+    # A definition of the whole program (a source property would reach every program of the
+    # folder that shares the file).
+    if(ARG_WINDOWS_ONLY)
+      target_compile_definitions(${name} PRIVATE PD_SANITIZE_WINDOWS_ONLY)
+    endif()
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads
     pd_build_flags)

@@ -3,9 +3,16 @@
 
 #include <cstddef>
 
+// A program that only drives windows (pd_add_test's WINDOWS_ONLY) runs without the strict string
+// checks: they pay where a parser may read past the end of bytes from outside, and those programs
+// keep them, while in a window program nearly every checked call is the toolkit's own.
 extern "C" const char* __asan_default_options()
 {
+#ifdef PD_SANITIZE_WINDOWS_ONLY
+    return "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1";
+#else
     return "halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1";
+#endif
 }
 
 extern "C" const char* __ubsan_default_options()

@@ -14,6 +14,8 @@ offenders=$(awk -v root="$root/" '
     sub(/^[[:space:]]*"file":[[:space:]]*"/, "", file); sub(/",?[[:space:]]*$/, "", file)
     relative = substr(file, 1, length(root)) == root ? substr(file, length(root) + 1) : file
     if (relative ~ /^ui\// || relative ~ /(^|\/)tests\//) next
+    # A precompiled header is compiled with the flags of its library, whose own units are checked.
+    if (relative ~ /\/cmake_pch\.hxx\.cxx$/) next
     if (command ~ /wx-3\.[0-9]/ && command !~ /-DwxUSE_GUI=0/) print relative
   }' "$commands")
 if [[ -n "$offenders" ]]; then

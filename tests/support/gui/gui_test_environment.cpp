@@ -201,6 +201,18 @@ private:
                 return false;
             }
         }
+        // No fades: a colour change shows at once, so that a test (and a picture) that looks after
+        // the loop got idle sees the state, not a moment of a transition.
+        const std::string settingsFolder = m_folder->Path() + "/gtk-3.0";
+        std::filesystem::create_directories(settingsFolder, error);
+        {
+            std::ofstream file(settingsFolder + "/settings.ini", std::ios::binary | std::ios::trunc);
+            file << "[Settings]\ngtk-enable-animations=false\n";
+            if (!file.flush()) {
+                ADD_FAILURE() << "cannot write " << settingsFolder << "/settings.ini";
+                return false;
+            }
+        }
         m_localePath = std::make_unique<TestLocalePath>();
         if (!m_localePath->IsSet()) {
             ADD_FAILURE() << m_localePath->Failure();
@@ -337,6 +349,33 @@ void ParkPointer()
         wxMilliSleep(5);
 }
 
+namespace {
+
+// The toolkit lays out and paints on its frame clock, whose next frame is a timeout up to one
+// frame ahead: not pending yet, though it is what a test waits for. Runs the main context until
+// its next dispatch or for a little longer than a frame at most; true when something other than
+// that bound was dispatched. The bound runs at the lowest priority, so that a frame due at the same
+// moment goes first.
+bool SomethingDueWithinAFrame()
+{
+    constexpr guint sc_frameBoundMs = 25;
+    bool bounded = false;
+    const guint bound = g_timeout_add_full(
+        G_PRIORITY_LOW, sc_frameBoundMs,
+        [](gpointer flag) -> gboolean {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &bounded, nullptr);
+    g_main_context_iteration(nullptr, TRUE);
+    if (bounded)
+        return false;
+    g_source_remove(bound);
+    return true;
+}
+
+}  // namespace
+
 bool RunUntilIdle(std::chrono::milliseconds limit)
 {
     if (wxTheApp == nullptr)
@@ -346,11 +385,12 @@ bool RunUntilIdle(std::chrono::milliseconds limit)
     while (std::chrono::steady_clock::now() < deadline) {
         // What the X server owes us first (a shown window's first expose comes from there), then the
         // native events and those wxWidgets keeps with one round of idle time; then idle time
-        // again, which tells whether anyone wants more of it.
+        // again, which tells whether anyone wants more of it; then the toolkit's next frame.
         if (display != nullptr)
             gdk_display_sync(display);
         wxTheApp->Yield(true);
-        if (!wxTheApp->ProcessIdle() && !wxTheApp->HasPendingEvents() && !gtk_events_pending())
+        if (!wxTheApp->ProcessIdle() && !wxTheApp->HasPendingEvents() && !gtk_events_pending() &&
+            !SomethingDueWithinAFrame())
             return true;
     }
     return false;

@@ -2,8 +2,9 @@
 // GUI tests run against an X server of their own (Xvfb on a free display) with the wxWidgets
 // application initialised; both start with the first test that asks and stop after the last test
 // of the program. What decides sizes and texts is fixed so that they repeat on every machine: the
-// Adwaita theme, the DejaVu fonts with the Japanese Noto faces, and the test locales
-// (tests/support/test_locales.h) on LOCPATH. A failed wxWidgets assertion fails the running test.
+// Adwaita theme without its fades, the DejaVu fonts with the Japanese Noto faces, and the test
+// locales (tests/support/test_locales.h) on LOCPATH. A failed wxWidgets assertion fails the running
+// test.
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -33,6 +34,11 @@ void ParkPointer();
 // would wait for input then), or until `limit` has passed; true in the first case. Windows that work
 // in idle time, such as the main dialog making its panels after the first paint, are through then.
 bool RunUntilIdle(std::chrono::milliseconds limit);
+
+// How long a test waits for the idle after one of its steps (an input, a change of a window or of
+// the record), counted from the step: ample for a loaded machine and sanitized programs, while a
+// loop that never gets idle still fails the test rather than hanging it.
+inline constexpr std::chrono::seconds sc_stepIdleDeadline{10};
 
 // Handles events, as the main loop would, until `condition` holds (true) or `limit` has passed
 // (false): for what the X server or the toolkit does in its own time, such as mapping a window or

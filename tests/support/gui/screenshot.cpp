@@ -1,5 +1,7 @@
 #include "tests/support/gui/screenshot.h"
 
+#include "tests/support/gui/gui_test_environment.h"
+
 #include <errno.h>
 #include <gtk/gtk.h>
 
@@ -7,7 +9,6 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
-#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <system_error>
@@ -18,22 +19,19 @@
 
 namespace {
 
-// Lets the toolkit finish what is queued: sizes, moves, repaints and the theme's fade-ins.
-void SettleWindows(wxWindow* window)
+// Lets the toolkit finish what is queued: sizes, moves and repaints (the test environment turns the
+// theme's fades off, so nothing changes after the loop got idle), then paints what is still invalid.
+bool SettleWindows(wxWindow* window)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (std::chrono::steady_clock::now() < until) {
-        if (wxTheApp != nullptr)
-            wxTheApp->Yield(true);
-        while (gtk_events_pending())
-            gtk_main_iteration_do(FALSE);
-    }
+    if (wxTheApp == nullptr)
+        return true;  // no loop of ours: nothing of ours to wait for
+    bool idle = RunUntilIdle(sc_stepIdleDeadline);
     if (window != nullptr) {
         window->Refresh();
         window->Update();
     }
-    if (wxTheApp != nullptr)
-        wxTheApp->Yield(true);
+    idle = RunUntilIdle(sc_stepIdleDeadline) && idle;
+    return idle;
 }
 
 }  // namespace
@@ -84,7 +82,8 @@ std::string PdSaveScreenshot(wxWindow* window, const std::string& name)
         ADD_FAILURE() << "no shown window for the screenshot " << name;
         return std::string();
     }
-    SettleWindows(window);
+    if (!SettleWindows(window))
+        ADD_FAILURE() << "the windows did not settle for the screenshot " << name;
     if (window == nullptr)
         return SaveArea(wxRect(0, 0, INT_MAX / 2, INT_MAX / 2), name);
     return SaveArea(wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()), name);

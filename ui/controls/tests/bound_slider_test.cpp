@@ -54,7 +54,7 @@ TEST(BoundSlider, ThePanelsListenerHearsEveryScrollEventAfterTheSlidersOwnHandle
     // A real change through the slider reaches it too.
     heard.clear();
     slider->SetValue(7, true);
-    YieldFor(30);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(heard, std::vector<wxEventType>{wxEVT_SCROLL_CHANGED});
 }
 

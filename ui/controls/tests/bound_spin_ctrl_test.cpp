@@ -90,7 +90,7 @@ TEST_F(BoundSpinCtrlTest, ALengthShowsInMillimetresAndInInchesAfterAFormatUpdate
     // A picture of the row for a look by eye.
     m_frame->Show();
     m_frame->Layout();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_LT(m_label->GetRect().GetRight(), spin->GetPosition().x);
     EXPECT_GT(m_unit->GetPosition().x, spin->GetRect().GetRight());
     PdSaveScreenshot(m_frame.get(), "bound_spin_ctrl_row");

@@ -46,7 +46,7 @@ bool SamePicture(const wxBitmap& shown, const wchar_t* name)
 // Keeps the frame as shown on the screen.
 void KeepPicture(wxWindow* frame, const char* name)
 {
-    YieldFor(400);  // the theme fades colour changes in
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     PdSaveScreenshot(frame, name);
 }
 

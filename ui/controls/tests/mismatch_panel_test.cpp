@@ -42,7 +42,7 @@ protected:
     {
         MovePointerTo(m_page, wxPoint(150, 150));
         MovePointerTo(m_marker);
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         return m_marker->GetToolTipText();
     }
 
@@ -87,12 +87,12 @@ TEST_F(MismatchPanelTest, TheSameStateAgainDoesNotRepaintButRenewsContextTextAnd
     EXPECT_EQ(m_marker->SetState(PdCcMismatchPanel::Mismatch, m_app, sc_colorManagementText),
               PdCcMismatchPanel::NoMismatch);
     ASSERT_TRUE(YieldUntil([this] { return m_paints > 0; }));
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(m_marker->GetToolTipText(), m_app->Localize(sc_colorManagementText));
     const int paints = m_paints;
 
     EXPECT_EQ(m_marker->SetState(PdCcMismatchPanel::Mismatch, m_app, sc_foldText), PdCcMismatchPanel::Mismatch);
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(m_paints, paints);
     EXPECT_EQ(m_marker->GetTextId(), sc_foldText);
     EXPECT_EQ(m_marker->GetToolTipText(), m_app->Localize(sc_foldText));
@@ -119,11 +119,11 @@ TEST_F(MismatchPanelTest, WithoutAContextTheMarkerDrawsButHasNoTooltip)
     EXPECT_GT(drawn, 50);
 
     // The same state again with a context: no repaint, but now the tooltip.
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const int paints = m_paints;
     EXPECT_EQ(m_marker->SetState(PdCcMismatchPanel::Mismatch, m_app, sc_colorManagementText),
               PdCcMismatchPanel::Mismatch);
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(m_paints, paints);
     EXPECT_EQ(m_marker->GetToolTipText(), "The setting does not match the Image Controller default.");
 }

@@ -403,7 +403,7 @@ TEST_F(AuthenticationPanelTest, ThePageWithAServerListAndSixDeviceRows)
         EXPECT_GT(row.GetWidth(), 100) << i;
         previousBottom = row.GetBottom();
     }
-    YieldFor(300);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "authentication_panel").empty());
 }
 

@@ -185,7 +185,7 @@ protected:
         m_frame->SetClientSize(size);
         m_frame->Layout();
         // The toolkit places the windows once the loop runs: before, a pointer would miss them.
-        YieldFor(100);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         m_panel = panel;
         return panel;
     }
@@ -203,7 +203,7 @@ protected:
         ASSERT_NE(window, nullptr);
         MovePointerTo(window);
         ClickLeft();
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
     void ClickGather() { ClickOn(m_panel->GetGatherButton()); }
     // The link buttons sit on the RGB and CMYK pages: the user shows the page first.
@@ -214,7 +214,7 @@ protected:
                                                       ? ColorManagementPanel::Page_Rgb
                                                       : ColorManagementPanel::Page_Cmyk;
         m_panel->GetNotebook()->SetSelection(static_cast<std::size_t>(m_panel->GetPageIndex(page)));
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         ClickOn(button);
     }
     int IndicatorState() const { return m_panel->GetResultIndicator()->GetState(); }
@@ -370,7 +370,7 @@ TEST_F(ColorManagementPanelTest, TheProfileAndOptionalChoicesShowTheirValuesWhol
             // The page keeps its size through a language switch: only its own layout gives its
             // rows' choices the room their new texts leave.
             notebook->GetCurrentPage()->Layout();
-            YieldFor(100);
+            EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
             auto* choice = Find<wxChoice>(entry.choice);
             ASSERT_NE(choice, nullptr);
             ASSERT_GT(choice->GetCount(), 0u);

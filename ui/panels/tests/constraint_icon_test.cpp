@@ -775,7 +775,7 @@ TEST_F(ConstraintIconPlacementTest, FollowsItsControl)
 
     icon->Hide();
     control->Move(150, 80);
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_TRUE(icon->IsRealignPending());
     EXPECT_NE(icon->GetPosition(), icon->CalculateTargetPositionRelativeToParent());
     icon->Show(true);
@@ -783,7 +783,7 @@ TEST_F(ConstraintIconPlacementTest, FollowsItsControl)
     EXPECT_EQ(icon->GetPosition(), wxPoint(150 - 19, 80 + (control->GetSize().GetHeight() - 19) / 2));
 
     control->SetSize(200, 20, 120, 30);
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(icon->IsRealignPending());
     EXPECT_EQ(icon->GetPosition(), wxPoint(200 - 19, 20 + (control->GetSize().GetHeight() - 19) / 2));
 }

@@ -357,7 +357,7 @@ TEST_F(CoverPanelTest, ThePreviewIsDrawnCentredOnWhite)
     Model().Set<DtBackCoverTray>(PdBackCoverTray_Tray2);
     m_frame->Show();
     m_frame->Layout();
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     wxWindow* preview = panel->FindInPanel<PdCcParentDrawnPanel>("COVER_IMG_COVERPREVIEW");
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(preview->IsShownOnScreen());
@@ -388,10 +388,10 @@ TEST_F(CoverPanelTest, ThePreviewIsDrawnCentredOnWhite)
     });
     Model().Set<DtBackCoverTray>(PdBackCoverTray_None);
     preview->Update();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_GT(paints, 0);
     Model().Set<DtBackCoverTray>(PdBackCoverTray_Tray2);
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "cover_panel").empty());
 }
 

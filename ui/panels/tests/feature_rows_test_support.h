@@ -69,7 +69,7 @@ protected:
             return nullptr;
         Model().UpdateBoundListeners({}, CoreDataFullRefresh);
         // The X server places and sizes the windows late.
-        YieldFor(200);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         return m_panel;
     }
     // The frame as large as the page wants: laid out roomy first, so that no text keeps the size
@@ -81,7 +81,7 @@ protected:
         m_frame->Layout();
         m_frame->SetClientSize(m_frame->GetSizer()->GetMinSize());
         m_frame->Layout();
-        YieldFor(300);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
 
     std::vector<std::uint32_t> Ids(unsigned int flags) const

@@ -471,7 +471,7 @@ TEST_F(FinishingPanelBehaviourTest, ACollationChangeRepaintsTheSortGroupPicture)
         ++paints;
         event.Skip();
     });
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const std::vector<wxColour> sorted = CaptureWindow(collate);
     const int before = paints;
     m_model->Set<DtCollate>(Record().Member<DtCollate>().Val() == PdCollate_Group ? PdCollate_Sort : PdCollate_Group);
@@ -529,6 +529,6 @@ TEST_F(FinishingPanelBehaviourTest, ScreenshotOfThePanelWithItsPreviews)
     m_model->Set<DtFold>(PdFold_MultiCenterFold);
     EXPECT_EQ(Record().Member<DtFold>().Val(), PdFold_MultiCenterFold);
     m_frame->Layout();
-    YieldFor(200);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "finishing_panel").empty());
 }

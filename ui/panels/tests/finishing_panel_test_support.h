@@ -112,7 +112,7 @@ protected:
         m_frame->SetClientSize(m_frame->GetSizer()->GetMinSize());
         m_frame->Layout();
         // The X server places and sizes the windows late.
-        YieldFor(200);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
     FinishingPanel* LoadAndActivate()
     {

@@ -265,7 +265,7 @@ TEST_F(FoldPanelTest, TheGeneralPanelGetsPlainSpinsForTheCreasePositions)
     m_frame->Show();
     m_frame->SetClientSize(wxSize(560, m_grid->GetBestSize().GetHeight() + 10));
     m_frame->Layout();
-    YieldFor(300);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(PdSaveScreenshot(m_grid, "fold_general_panel_rows").empty());
 }
 

@@ -53,7 +53,7 @@ protected:
     // The row's colour as the list shows it, at the right end of its form cell.
     wxColour RowColour(unsigned long row)
     {
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         const std::vector<wxColour> pixels = CaptureWindow(List());
         wxRect cell;
         if (pixels.empty() || !List()->GetItemRect(row, sc_formColumn, cell))

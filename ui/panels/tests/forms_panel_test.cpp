@@ -494,7 +494,7 @@ TEST_F(FormsPanelTest, ThePanelWithAPreviewAndAFilledList)
     StoreAndRebuild(MakeList({{4, "1-3,8"}, {5, "4-6"}, {10, "12"}}));
     Choose(JobFormChoice(), 4);
     Find<PdCcSlider>("FORMS_SLID_CURRENTPAGE")->SetValue(2, true);
-    YieldFor(300);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     ASSERT_EQ(Rows().size(), 3u);
     EXPECT_TRUE(Find<wxWindow>("FORMS_IMG_PREVIEW")->IsShown());
     // The page sits on the grid at its own size; the grid is drawn as the scrolled window is erased.

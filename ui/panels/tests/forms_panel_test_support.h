@@ -168,7 +168,7 @@ protected:
         m_frame->SetClientSize(wxSize(760, 520));
         m_frame->Layout();
         m_panel->Activate(true);
-        YieldFor(100);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
     FormsPanel* LoadAndActivate()
     {

@@ -240,7 +240,7 @@ TEST_F(GeneralPanelRowsTest, AChoiceIsNoWiderThanItsMaximumAndTheScreenshotShows
 {
     BuildAt(8 * m_rowHeight, sc_eightRows);
     m_general->Layout();
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     int choices = 0;
     for (std::uint32_t id : sc_eightRows)
         for (wxWindow* window : RowWindows(id))

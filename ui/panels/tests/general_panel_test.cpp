@@ -518,7 +518,7 @@ TEST_F(GeneralPanelQuickPrintTest, EachButtonShowsThePreviewAndThePageOfItsPrese
 {
     ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
     m_frame->Show();
-    YieldFor(200);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet}) {
         PdCcBitmapButton* button = Button(preset);
         ASSERT_NE(button, nullptr) << preset;
@@ -625,7 +625,7 @@ TEST_F(GeneralPanelQuickPrintTest, ScreenshotOfThePageWithTheBookletSelected)
     ActivateGeneral(560);
     m_frame->Show();
     m_frame->Layout();
-    YieldFor(300);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Booklet});
     EXPECT_TRUE(m_general->GetEnvelopeNotice()->IsShownOnScreen());
     for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet})

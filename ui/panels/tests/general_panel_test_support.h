@@ -69,7 +69,7 @@ protected:
         m_general->Show();
         m_frame->Layout();
         m_general->Activate(true);
-        YieldFor(100);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
     GenericPanel* LoadAndActivateGeneral(int height)
     {
@@ -84,7 +84,7 @@ protected:
         const int strip = m_frame->GetSizer() != nullptr ? m_frame->GetSizer()->GetItem(std::size_t{0})->GetMinSize().GetHeight() : 0;
         m_frame->SetClientSize(wxSize(sc_width, height + strip));
         m_frame->Layout();
-        YieldFor(100);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
 
     static CustomGeneralPanelControlData Finishing(std::uint32_t id)

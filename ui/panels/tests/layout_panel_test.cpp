@@ -248,7 +248,7 @@ TEST_F(LayoutPanelBehaviourTest, ScreenshotOfThePageWithItsThreePreviews)
     m_frame->SetClientSize(m_frame->GetSizer()->GetMinSize().GetWidth(), 650);
     m_frame->Show();
     m_frame->Layout();
-    YieldFor(200);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     for (const char* name : {"LAYOUT_IMG_PREVIEW", "LAYOUT_IMG_FOLD", "LAYOUT_IMG_POSTERPRINT"}) {
         wxWindow* preview = Find(name);
         ASSERT_NE(preview, nullptr) << name;

@@ -254,7 +254,7 @@ TEST_F(MarksPanelTest, TheCustomSizeButtonFollowsTheTrimLineSizeAndOpensItsPage)
 
     m_frame->Show();
     m_frame->Layout();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     MovePointerTo(page);
     ClickLeft();
     EXPECT_TRUE(YieldUntil([this] { return !m_host.GetCustomSizeDialogs().empty(); }));
@@ -324,7 +324,7 @@ TEST_F(MarksPanelTest, ThePreviewRepaintsOnTheFeaturesItShows)
     wxWindow* preview = panel->FindInPanel<PdCcParentDrawnPanel>("MARKS_IMG_CUTMARKS");
     ASSERT_NE(preview, nullptr);
     m_frame->Show();
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     int paints = 0;
     preview->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
         ++paints;
@@ -332,11 +332,11 @@ TEST_F(MarksPanelTest, ThePreviewRepaintsOnTheFeaturesItShows)
     });
     Model().Set<DtNumCopies>(4);
     preview->Update();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(paints, 0);
     Model().Set<DtCutMarks>(PdCutMarks_Corner);
     preview->Update();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_GT(paints, 0);
 }
 
@@ -351,7 +351,7 @@ TEST_F(MarksPanelTest, ScreenshotsOfThePageWithItsPreview)
     ASSERT_EQ(Record().Member<DtCutMarks>().Val(), PdCutMarks_CornerCenter);
     m_frame->Show();
     m_frame->Layout();
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     wxWindow* preview = panel->FindInPanel<PdCcParentDrawnPanel>("MARKS_IMG_CUTMARKS");
     ASSERT_NE(preview, nullptr);
     EXPECT_GT(preview->GetClientSize().y, 150);
@@ -361,7 +361,7 @@ TEST_F(MarksPanelTest, ScreenshotsOfThePageWithItsPreview)
     Model().Set<DtTrimLine>(PdTrimLine_SolidLine);
     Model().Set<DtTrimLineColor>(PdTrimLineColor_Magenta);
     ASSERT_EQ(Record().Member<DtCutMarks>().Val(), PdCutMarks_Off);
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "marks_panel_trim_line").empty());
 }
 

@@ -89,9 +89,9 @@ protected:
     void ShowPage(OptionsPanel& panel, int page)
     {
         m_frame->Show();
-        YieldFor(100);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         Notebook(panel)->SetSelection(static_cast<size_t>(page));
-        YieldFor(100);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
 
     AppSeamRecorder m_seams;

@@ -319,7 +319,7 @@ protected:
         for (int round = 0; round < 2; ++round) {
             panel->SetSize(DialogPanelSize());
             panel->Layout();
-            YieldFor(100);
+            EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         }
     }
 

@@ -80,7 +80,7 @@ protected:
         const int entry = choice->FindByValue(value);
         ASSERT_NE(entry, wxNOT_FOUND) << value;
         ASSERT_TRUE(PdChooseInOpenPopUp(choice, static_cast<unsigned int>(entry)));
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         EXPECT_EQ(m_list->GetEditor(), nullptr);
         wxTheApp->ProcessPendingEvents();  // the editor goes
     }
@@ -235,7 +235,7 @@ TEST_F(PaperPanelTraysTest, CellsShowTheRecordAndTheProfileNames)
 
     // The user's colour without a name paints the name red, with one it does not.
     m_frame->Layout();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const std::vector<wxColour> pixels = CaptureWindow(m_list);
     const auto nameCellPixel = [&](PdUniversalTray_e tray) {
         wxRect cell;
@@ -250,7 +250,7 @@ TEST_F(PaperPanelTraysTest, CellsShowTheRecordAndTheProfileNames)
     m_panel->UpdateTraySettings();
     ASSERT_EQ(m_list->GetSortColumn(), Column(TrayColumn_Tray));
     ASSERT_EQ(m_list->GetItemValue(1), static_cast<unsigned long>(PdUniversalTray_Tray1));
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const std::vector<wxColour> sorted = CaptureWindow(m_list);
     wxRect cell;
     ASSERT_TRUE(m_list->GetItemRect(Item(PdUniversalTray_Tray1), Column(TrayColumn_CustomMediaColorName), cell));
@@ -398,7 +398,7 @@ TEST_F(PaperPanelTraysTest, TheColorNameEditorTakesTwentyCharactersWithoutQuotes
     EXPECT_EQ(CountOf("PaperPanel::UpdateTraySettings"), 0u);
     EXPECT_FALSE(m_panel->IsHandlingTrayEdit());
 
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const std::vector<wxColour> pixels = CaptureWindow(m_list);
     wxRect cell;
     ASSERT_TRUE(m_list->GetItemRect(item, nameColumn, cell));

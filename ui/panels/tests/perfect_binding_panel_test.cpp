@@ -319,7 +319,7 @@ TEST_F(PerfectBindingPanelTest, ThePreviewShowsTheCoverSizeAtItsBottomRight)
     const auto textInCorner = [&] {
         preview->Refresh();
         preview->Update();
-        YieldFor(100);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         const std::vector<wxColour> pixels = CaptureWindow(preview);
         const int strip = preview->GetCharHeight();
         for (int y = size.y - strip; y < size.y; ++y)

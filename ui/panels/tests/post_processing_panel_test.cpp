@@ -252,7 +252,7 @@ TEST_F(PostProcessingPanelTest, ScreenshotOfThePageAndOfItsGeneralPanelRows)
     m_frame->GetSizer()->Add(m_grid, wxSizerFlags(1).Expand());
     m_frame->SetClientSize(wxSize(520, m_grid->GetBestSize().GetHeight() + 10));
     m_frame->Layout();
-    YieldFor(300);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(PdSaveScreenshot(m_grid, "post_processing_general_panel_rows").empty());
 }
 

@@ -348,7 +348,7 @@ TEST_F(ScreenPanelPageTest, ScreenshotOfThePageInCustomScreenModeWithNamedScreen
     m_model->Set<DtScreeningMode>(PdScreeningMode_Custom);
     m_frame->SetClientSize(m_frame->GetSizer()->GetMinSize());
     m_frame->Layout();
-    YieldFor(200);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(Find<PdCcChoice>("SCREEN_CH_SCREENTYPEIMAGE")->GetStringSelection(), "Screen 1 (Dot190)");
     EXPECT_FALSE(PdSaveScreenshot(m_panel, "screen_panel_custom_screen").empty());
 }

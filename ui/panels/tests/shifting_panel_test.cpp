@@ -122,7 +122,7 @@ TEST_F(ShiftingPanelTest, ThePageBindsItsRowsAndNeverShowsTheCheckBox)
     // reaches the record.
     m_frame->Show();
     m_frame->Layout();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     std::vector<wxRadioButton*> modes;
     for (wxWindow* child : panel->FindInPanel<wxWindow>("SHIFTING_PNL_IMAGESHIFTTYPE")->GetChildren())
         if (auto* button = dynamic_cast<wxRadioButton*>(child))
@@ -271,10 +271,10 @@ TEST_F(ShiftingPanelTest, EachPreviewRepaintsOnTheFeaturesItShows)
     ASSERT_NE(position, nullptr);
     m_frame->Show();
     const auto settle = [&] {
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         shift->Update();
         position->Update();
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     };
     // The first pass after binding lays the page out anew, which repaints every window.
     Model().Set<DtNumCopies>(2);
@@ -316,7 +316,7 @@ TEST_F(ShiftingPanelTest, ScreenshotOfThePageWithBothPreviews)
     ASSERT_EQ(Record().Member<DtPrintPosition>().Val(), PdPrintPosition_Right);
     m_frame->Show();
     m_frame->Layout();
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     wxWindow* shift = panel->FindInPanel<PdCcParentDrawnPanel>("SHIFTING_IMG_PREVIEW");
     wxWindow* position = panel->FindInPanel<PdCcParentDrawnPanel>("SHIFTING_IMG_PRINTPOSITION");
     ASSERT_NE(shift, nullptr);

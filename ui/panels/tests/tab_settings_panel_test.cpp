@@ -70,7 +70,7 @@ protected:
     {
         ASSERT_NE(choice, nullptr);
         choice->SetSelection(item, true);
-        YieldFor(10);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
     static std::vector<wxString> Items(const PdCcChoice* choice)
     {
@@ -434,7 +434,7 @@ TEST_F(TabSettingsPanelTest, APictureOfThePageWithATabPicked)
     Choose(Find<PdCcChoice>(*panel, "TABSETTINGS_CH_TAB1CURRENTSET"), 0);
     Choose(Find<PdCcChoice>(*panel, "TABSETTINGS_CH_TAB1CURRENTTAB"), 2);
     EXPECT_EQ(panel->GetSelectedTabData(PdTPPSTabType_Tab1).text, L"Parts");
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "tab_settings_panel").empty());
 }
 

@@ -32,7 +32,7 @@ protected:
         TabSettingsPanel* panel = MakePanel<TabSettingsPanel>("TabSettingsPanel", initialize);
         m_frame->Show();
         m_frame->Layout();
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         return panel;
     }
     template <class T>

@@ -343,7 +343,7 @@ TEST_F(WorkflowPanelTest, ScreenshotOfThePageAndOfItsGeneralPanelRows)
     m_frame->GetSizer()->Add(m_grid, wxSizerFlags(1).Expand());
     m_frame->SetClientSize(wxSize(560, m_grid->GetBestSize().GetHeight() + 10));
     m_frame->Layout();
-    YieldFor(300);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_FALSE(PdSaveScreenshot(m_grid, "workflow_general_panel_rows").empty());
 }
 

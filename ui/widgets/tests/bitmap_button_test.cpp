@@ -69,7 +69,7 @@ protected:
         auto* button = new TlCcBitmapButton(m_panel, wxID_ANY, SolidBitmap(bitmapSide, bitmapSide, sc_picture),
                                             wxPoint(20, 20), size, style);
         button->SetBackgroundColour(sc_background);
-        YieldFor(30);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
         return button;
     }
 
@@ -96,7 +96,7 @@ TEST_F(BitmapButton, AnEnabledToggleFlipsBeforeItsClickEventAndADisabledOneDoesN
 
     button->Disable();
     ClickLeft();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(selectedAtClick.size(), 2u);
     EXPECT_FALSE(button->IsSelected());
 
@@ -138,7 +138,7 @@ TEST_F(BitmapButton, APressWithoutAPressedBitmapShowsTheNormalOneDarkenedAndAPre
     MovePointerTo(button, wxPoint(60, 60));
     EXPECT_EQ(Text(PixelAt(CaptureWindow(button), button, 20, 20)), Text(sc_picture));
     ReleaseLeft();
-    YieldFor(30);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(clicks, 0);
 }
 
@@ -257,7 +257,7 @@ TEST_F(BitmapButton, TheKeptThemeAttributesAreWhatTheToolkitAnswers)
     changed.SetEventObject(twoStep);
     twoStep->GetEventHandler()->ProcessEvent(changed);
     expectToolkits(*twoStep, "after a theme change");
-    YieldFor(30);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     twoStep->Destroy();
     onFrame->Destroy();
     list->Destroy();
@@ -326,10 +326,10 @@ TEST_F(BitmapButton, TheSameDescriptionDoesNotRepaintAndSelectingDoes)
     CaptureWindow(button);
     button->SetDescriptionText(wxALIGN_LEFT, "Tray 1");
     ASSERT_TRUE(YieldUntil([&] { return button->paints > 0; }));
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const int paints = button->paints;
     button->SetDescriptionText(wxALIGN_LEFT, "Tray 1");
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(button->paints, paints);
     EXPECT_EQ(button->GetDescriptionText(), "Tray 1");
     EXPECT_EQ(button->GetDescriptionLabelSize(), wxSize(0, 0));

@@ -1,9 +1,11 @@
 #include "ui/widgets/tests/control_events.h"
 
+#include "tests/support/gui/gui_test_environment.h"
 #include "ui/app/embedded_resources.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/xml_resources.h"
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
@@ -24,15 +26,6 @@ bool YieldUntil(const std::function<bool()>& condition)
     return condition();
 }
 
-void YieldFor(int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds; waited += 10) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    wxYield();
-}
-
 void MovePointerTo(wxWindow* window)
 {
     MovePointerTo(window, wxRect(window->GetClientSize()).GetPosition() + window->GetClientSize() / 2);
@@ -43,21 +36,21 @@ void MovePointerTo(wxWindow* window, const wxPoint& client)
     const wxPoint target = window->ClientToScreen(client);
     wxUIActionSimulator().MouseMove(target);
     YieldUntil([&] { return wxGetMousePosition() == target; });
-    YieldFor(30);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
 }
 
 void PressLeft()
 {
     wxUIActionSimulator().MouseDown();
     YieldUntil([] { return wxGetMouseState().LeftIsDown(); });
-    YieldFor(30);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
 }
 
 void ReleaseLeft()
 {
     wxUIActionSimulator().MouseUp();
     YieldUntil([] { return !wxGetMouseState().LeftIsDown(); });
-    YieldFor(30);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
 }
 
 void ClickLeft()

@@ -45,10 +45,10 @@ TEST_F(SuccessFailurePanel, SetStateAnswersThePreviousStateAndRepaintsOnlyOnACha
     EXPECT_EQ(indicator->GetState(), 0);
     EXPECT_EQ(indicator->SetState(1), 0);
     EXPECT_TRUE(YieldUntil([&] { return paints > 0; }));
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const int afterChange = paints;
     EXPECT_EQ(indicator->SetState(1), 1);
-    YieldFor(100);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(paints, afterChange);
     EXPECT_EQ(indicator->SetState(0), 1);
     EXPECT_EQ(indicator->GetState(), 0);

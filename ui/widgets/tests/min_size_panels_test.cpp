@@ -83,13 +83,13 @@ TEST_F(MinSizePanel, HidingARowsLastShownChildHidesTheRowAndReLaysItsSizer)
     column->Add(below);
     m_page->SetSizer(column);
     m_page->Layout();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const int belowWithRows = below->GetPosition().y;
     const int firstHeight = first->GetSize().GetHeight();
     ASSERT_GT(firstHeight, 0);
 
     boxes[0]->Hide();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_TRUE(first->IsShown()) << "one child is still shown";
     boxes[1]->Hide();
     EXPECT_TRUE(YieldUntil([&] { return !first->IsShown(); }));
@@ -111,7 +111,7 @@ TEST_F(MinSizePanel, ARowIsDestroyedWithAChoiceThatHidesItselfOnTheWayOut)
     new wxCheckBox(row, wxID_ANY, "Trim");
     EXPECT_TRUE(row->Destroy());
     EXPECT_TRUE(m_page->GetChildren().empty());
-    YieldFor(50);  // nothing it posted outlives it
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));  // nothing it posted outlives it
 }
 
 TEST_F(MinSizePanel, TheEnforcedSizeRaisesTheBestSizeAndBelowMinusOneMeansNone)

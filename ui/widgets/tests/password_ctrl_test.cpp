@@ -315,7 +315,7 @@ TEST_F(PasswordCtrlTest, TheStatesShowOnScreenWithTheirColours)
     TypeText(tooShort->GetPasswordField(), "ab");
     Settle();
     m_frame->Layout();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     const std::vector<wxColour> pixels = CaptureWindow(m_frame.get());
     const wxSize size = m_frame->GetClientSize();
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(size.GetWidth() * size.GetHeight()));

@@ -47,12 +47,12 @@ TEST(Slider, SetValueWithNotifySendsOneScrollChangedEventAtPositionZero)
     panel->Bind(wxEVT_SLIDER, [&](wxCommandEvent&) { ++commands; });
 
     slider->SetValue(9, false);
-    YieldFor(30);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_EQ(slider->GetValue(), 9);
     EXPECT_TRUE(seen.empty());
 
     slider->SetValue(12, true);
-    YieldFor(30);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].type, wxEVT_SCROLL_CHANGED);
     EXPECT_EQ(seen[0].id, 42);

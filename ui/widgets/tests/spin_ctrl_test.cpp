@@ -94,7 +94,7 @@ protected:
             event.Skip();
         });
         m_frame->Show();
-        YieldFor(30);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
 
     // E = D, the given range and steps per unit, decimals as needed.
@@ -416,7 +416,7 @@ TEST_F(SpinCtrlTest, LabelsFollowTheControlAndCountInItsBestSize)
     m_panel->SetSizer(row);
     m_panel->SetSize(m_frame->GetClientSize());
     m_panel->Layout();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     EXPECT_GT(unit->GetPosition().x, m_spin->GetRect().GetRight());
     EXPECT_LT(label->GetRect().GetRight(), m_spin->GetPosition().x);
     PdSaveScreenshot(m_panel, "spin_ctrl_labels");

@@ -36,7 +36,7 @@ protected:
         m_scroller->SetScrollRate(60, 0);
         m_scroller->FitInside();
         m_scroller->Layout();
-        YieldFor(50);
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     }
 
     std::unique_ptr<wxFrame> m_frame;
@@ -53,7 +53,7 @@ TEST_F(ToolsScroller, ShowsNoScrollBarYetScrollsInCode)
     for (int side = 0; side < 4; ++side)
         m_buttons[7]->Hide(), m_buttons[7]->Show();  // whatever the content does, no bar comes
     m_scroller->SetVirtualSize(2000, 300);
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     for (GtkWidget* bar : {gtk_scrolled_window_get_hscrollbar(window), gtk_scrolled_window_get_vscrollbar(window)})
         EXPECT_FALSE(bar != nullptr && gtk_widget_get_mapped(bar));
     m_scroller->FitInside();
@@ -93,7 +93,7 @@ TEST(ToolsScrollerFromALayout, HidesItsBarsOnceItHasContentWhenMadeThroughItsBas
     scroller->SetSizer(row);
     scroller->SetScrollRate(60, 0);
     scroller->FitInside();
-    YieldFor(50);
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
     GtkScrolledWindow* window = GTK_SCROLLED_WINDOW(scroller->GetHandle());
     for (GtkWidget* bar : {gtk_scrolled_window_get_hscrollbar(window), gtk_scrolled_window_get_vscrollbar(window)})
         EXPECT_FALSE(bar != nullptr && gtk_widget_get_mapped(bar));
