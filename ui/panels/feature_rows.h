@@ -12,7 +12,9 @@
 // control beside its check box, the custom-size button of a size row, the orientation row, and the
 // binding side that follows a change of the page.
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/string.h>
@@ -281,6 +283,21 @@ void PdMakeCountSpinTheRowControl(const Base4Panels& panel, wxWindow* parent, Pd
     row = rebuilt;
 }
 
+// The button as wide as its layout width or, when wider, as its text needs. Its best size is asked
+// without the least size it was given, which the toolkit counts in (a button widened for a longer
+// text would stay that wide).
+inline void PdFitButtonToItsText(wxButton* button, int layoutWidth)
+{
+    const wxSize given = button->GetMinSize();
+    button->SetMinSize(wxDefaultSize);
+    button->InvalidateBestSize();
+    const int needed = button->GetBestSize().GetWidth();
+    button->SetMinSize(given);
+    const int width = std::max(layoutWidth, needed);
+    if (width != button->GetMinSize().GetWidth())
+        button->SetMinSize(wxSize(width, button->GetMinSize().GetHeight()));
+}
+
 // The custom-size button of a size row: on a parent a new button right of the row, without one the
 // page's button of that name. It carries the text, follows the size's state and calls the panel's
 // handler when clicked. Without a printer in PLIX mode the paper lists are the driver's own and
@@ -307,10 +324,17 @@ wxButton* PdAddCustomSizeButton(Panel& panel, const PdDataTrait& size, wxWindow*
     if (button != nullptr) {
         app->AutoLocalize(button, textId);
         // The layout's width holds the US English text; a longer translation widens the button to
-        // what its text needs in the button's font rather than be cut.
-        const int needed = button->GetBestSize().GetWidth();
-        if (needed > button->GetMinSize().GetWidth())
-            button->SetMinSize(wxSize(needed, button->GetMinSize().GetHeight()));
+        // what its text needs in the button's font rather than be cut, in the language the dialog
+        // starts in and in each one picked while it is open (the listener comes after the button's
+        // own relabelling, and the relabelled button's row is laid out after the pass).
+        const std::pair<wxButton*, int> fit(button, button->GetMinSize().GetWidth());
+        PdFitButtonToItsText(fit.first, fit.second);
+        app->BindLocalizationListener(PdNewFunctionListener<LocalizationListener>(
+                                          [](PdUiContext*, std::uint64_t, std::pair<wxButton*, int>& each) {
+                                              PdFitButtonToItsText(each.first, each.second);
+                                          },
+                                          fit),
+                                      false, sc_noTextId);
         button->Bind(wxEVT_BUTTON, handler, &panel);
         if (parent != nullptr)
             row.AddRight(button, sc_buttonBorder);

@@ -4,6 +4,7 @@
 #include <list>
 #include <vector>
 
+#include <wx/button.h>
 #include <wx/statbox.h>
 
 #include "app_model/papers/papers.h"
@@ -262,22 +263,33 @@ TEST_F(LayoutPanelBehaviourTest, ScreenshotOfThePageWithItsThreePreviews)
 
 // At the width the settings dialog gives a panel, the target paper size shows every paper whole
 // between its label and its custom size button (German's "A4 Register lange Kante 12.7 mm" was
-// cut), in US English, German, French and Japanese.
+// cut), in US English, German, French and Japanese, each picked while the panel is open; the
+// button holds its text in each (German's cut when picked after English) and is as wide as
+// before again in English.
 TEST_F(LayoutPanelBehaviourTest, AtTheDialogsPanelSizeTheTargetPaperSizeShowsItsValuesWhole)
 {
     LayoutPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
     const LanguageKept language(Model());
-    for (const PdLanguage_e each : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese}) {
+    int englishWidth = 0;
+    for (const PdLanguage_e each : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_Japanese,
+                                    PdLanguage_USEnglish}) {
         SCOPED_TRACE(static_cast<int>(each));
         Model().SetLanguage(each);
         LayOutAtTheDialogsPanelWidth(panel);
         ExpectChoiceShowsItsValuesWhole(*panel, "LAYOUT_CH_TARGETPAPERSIZE");
         const wxWindow* choice = TlFindWindowByNameAndClass("LAYOUT_CH_TARGETPAPERSIZE", panel, nullptr);
-        const wxWindow* button = TlFindWindowByNameAndClass("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", panel, nullptr);
+        auto* button =
+            dynamic_cast<wxButton*>(TlFindWindowByNameAndClass("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", panel, nullptr));
         ASSERT_NE(choice, nullptr);
         ASSERT_NE(button, nullptr);
         EXPECT_LE(choice->GetScreenRect().GetRight(), button->GetScreenRect().GetLeft());
         EXPECT_TRUE(panel->GetScreenRect().Contains(button->GetScreenRect()));
+        button->InvalidateBestSize();
+        EXPECT_GE(button->GetSize().GetWidth(), button->GetBestSize().GetWidth()) << button->GetLabel();
+        if (each == PdLanguage_USEnglish && englishWidth == 0)
+            englishWidth = button->GetSize().GetWidth();
+        else if (each == PdLanguage_USEnglish)
+            EXPECT_EQ(button->GetSize().GetWidth(), englishWidth);
     }
 }
