@@ -4,52 +4,26 @@
 // the keychain: the settings dialog asks for a secret only when a user opens what needs one. A
 // program that also links the library finds these first and they pass on to the library's own.
 
-#include <dlfcn.h>
+#include "platform/library_on_demand.h"
+
 #include <libsecret/secret.h>
 
 #include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 // The library's file name of its ABI version 0, which every libsecret 0.x installation has.
-constexpr const char* sc_libraryName = "libsecret-1.so.0";
-
-void* Library()
-{
-    static void* const s_library = [] {
-        void* const library = dlopen(sc_libraryName, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            // As the loader would have ended a program linked with the library at its start.
-            std::fprintf(stderr, "cannot load the keychain library %s: %s\n", sc_libraryName, dlerror());
-            std::abort();
-        }
-        return library;
-    }();
-    return s_library;
-}
-
-template <class Function>
-Function Entry(const char* name)
-{
-    void* const entry = dlsym(Library(), name);
-    if (entry == nullptr) {
-        std::fprintf(stderr, "the keychain library %s has no %s: %s\n", sc_libraryName, name, dlerror());
-        std::abort();
-    }
-    return reinterpret_cast<Function>(entry);
-}
+PdLibraryOnDemand s_library("libsecret-1.so.0", "the keychain library");
 
 }  // namespace
 
 // Each definition must match the library's declaration (a C function of another type does not
 // compile), and is resolved once, thread-safely.
-#define PD_SECRET_FORWARD(Result, name, parameters, arguments)       \
-    extern "C" Result name parameters                                \
-    {                                                                \
-        static const auto s_entry = Entry<decltype(&name)>(#name);   \
-        return s_entry arguments;                                    \
+#define PD_SECRET_FORWARD(Result, name, parameters, arguments)                 \
+    extern "C" Result name parameters                                          \
+    {                                                                          \
+        static const auto s_entry = s_library.EntryAs<decltype(&name)>(#name); \
+        return s_entry arguments;                                              \
     }
 
 PD_SECRET_FORWARD(GQuark, secret_error_get_quark, (void), ())

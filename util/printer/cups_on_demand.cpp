@@ -5,52 +5,25 @@
 // started on its own shows its dialog without one. A program that also links the library finds
 // these first and they pass on to the library's own.
 
+#include "platform/library_on_demand.h"
+
 #include <cups/cups.h>
 #include <cups/ppd.h>
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 // The library's file name of its ABI version 2, which every CUPS 2 installation has.
-constexpr const char* sc_libraryName = "libcups.so.2";
-
-void* Library()
-{
-    static void* const s_library = [] {
-        void* const library = dlopen(sc_libraryName, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            // As the loader would have ended a program linked with the library at its start.
-            std::fprintf(stderr, "cannot load the printing library %s: %s\n", sc_libraryName, dlerror());
-            std::abort();
-        }
-        return library;
-    }();
-    return s_library;
-}
-
-template <class Function>
-Function Entry(const char* name)
-{
-    void* const entry = dlsym(Library(), name);
-    if (entry == nullptr) {
-        std::fprintf(stderr, "the printing library %s has no %s: %s\n", sc_libraryName, name, dlerror());
-        std::abort();
-    }
-    return reinterpret_cast<Function>(entry);
-}
+PdLibraryOnDemand s_library("libcups.so.2", "the printing library");
 
 }  // namespace
 
 // Each definition must match the library's declaration (a C function of another type does not
 // compile), and is resolved once, thread-safely.
-#define PD_CUPS_FORWARD(Result, name, parameters, arguments)                     \
-    extern "C" Result name parameters                                            \
-    {                                                                            \
-        static const auto s_entry = Entry<decltype(&name)>(#name);               \
-        return s_entry arguments;                                                \
+#define PD_CUPS_FORWARD(Result, name, parameters, arguments)                   \
+    extern "C" Result name parameters                                          \
+    {                                                                          \
+        static const auto s_entry = s_library.EntryAs<decltype(&name)>(#name); \
+        return s_entry arguments;                                              \
     }
 
 PD_CUPS_FORWARD(ipp_t*, cupsDoRequest, (http_t * http, ipp_t* request, const char* resource),
