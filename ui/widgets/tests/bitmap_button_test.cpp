@@ -35,6 +35,17 @@ std::string Text(const wxColour& colour)
     return colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string();
 }
 
+// The theme's font and colours the button keeps are those the toolkit answers for it.
+void ExpectKeptAttributesAreTheToolkits(const TlCcBitmapButton& button, const std::string& when)
+{
+    const wxVisualAttributes kept = button.GetDefaultAttributes();
+    const wxVisualAttributes asked = button.wxControl::GetDefaultAttributes();
+    EXPECT_TRUE(kept.font.IsOk()) << when;
+    EXPECT_EQ(kept.font.GetNativeFontInfoDesc(), asked.font.GetNativeFontInfoDesc()) << when;
+    EXPECT_EQ(Text(kept.colFg), Text(asked.colFg)) << when;
+    EXPECT_EQ(Text(kept.colBg), Text(asked.colBg)) << when;
+}
+
 wxColour Converted(const wxColour& colour, unsigned char brightness, bool greyFirst = false)
 {
     wxImage image(1, 1);
@@ -226,12 +237,8 @@ TEST_F(BitmapButton, ALabelGrowsTheBestSizeByTheAlignment)
 TEST_F(BitmapButton, TheKeptThemeAttributesAreWhatTheToolkitAnswers)
 {
     const auto expectToolkits = [](const TlCcBitmapButton& button, const char* when) {
-        const wxVisualAttributes kept = button.GetDefaultAttributes();
+        ExpectKeptAttributesAreTheToolkits(button, when);
         const wxVisualAttributes asked = button.wxControl::GetDefaultAttributes();
-        EXPECT_TRUE(kept.font.IsOk()) << when;
-        EXPECT_EQ(kept.font.GetNativeFontInfoDesc(), asked.font.GetNativeFontInfoDesc()) << when;
-        EXPECT_EQ(Text(kept.colFg), Text(asked.colFg)) << when;
-        EXPECT_EQ(Text(kept.colBg), Text(asked.colBg)) << when;
         EXPECT_EQ(button.GetFont().GetNativeFontInfoDesc(), asked.font.GetNativeFontInfoDesc()) << when;
         EXPECT_EQ(Text(button.GetForegroundColour()), Text(asked.colFg)) << when;
         EXPECT_EQ(Text(button.GetBackgroundColour()), Text(asked.colBg)) << when;
@@ -269,14 +276,7 @@ TEST_F(BitmapButton, TheKeptThemeAttributesAreWhatTheToolkitAnswers)
 // font of its own, under another parent and after a theme change.
 TEST_F(BitmapButton, SiblingsShareTheThemeAnswerOnlyWhereTheToolkitWouldGiveTheSame)
 {
-    const auto expectToolkits = [](const TlCcBitmapButton& button, const std::string& when) {
-        const wxVisualAttributes kept = button.GetDefaultAttributes();
-        const wxVisualAttributes asked = button.wxControl::GetDefaultAttributes();
-        EXPECT_TRUE(kept.font.IsOk()) << when;
-        EXPECT_EQ(kept.font.GetNativeFontInfoDesc(), asked.font.GetNativeFontInfoDesc()) << when;
-        EXPECT_EQ(Text(kept.colFg), Text(asked.colFg)) << when;
-        EXPECT_EQ(Text(kept.colBg), Text(asked.colBg)) << when;
-    };
+    const auto& expectToolkits = ExpectKeptAttributesAreTheToolkits;
     auto* strip = new wxPanel(m_frame.get(), wxID_ANY, wxPoint(0, 100), wxSize(300, 100));
     auto* other = new wxPanel(m_frame.get(), wxID_ANY, wxPoint(0, 200), wxSize(300, 100));
     const auto make = [](wxWindow* parent, int x) {
