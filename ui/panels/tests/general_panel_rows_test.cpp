@@ -300,3 +300,30 @@ TEST_F(GeneralPanelRowsTest, RowsBesideTheQuickPrintGroupFitWhatTheGroupLeaves)
     m_general->SetCustomizedFeatureList(list, false, nullptr);
     EXPECT_EQ(Placed().size(), 8u);
 }
+
+// A language picked while the dialog is open makes the user's rows again, so that a row's choice is
+// measured in the new language: German's "Doppelte Mehrfachlochung" needs more than the 200 pixels
+// that hold every English punch, and back in English the choice is held to them again.
+TEST_F(GeneralPanelRowsTest, ARowsChoiceHoldsItsWidestValueInEachLanguagePickedLive)
+{
+    const auto punch = static_cast<std::uint32_t>(GeneralPanelFeature_Punch);
+    // Kept as the user's rows, which a language change lays out again.
+    BuildAt(8 * m_rowHeight, {punch}, nullptr, false);
+    const LanguageKept language(*m_model);
+    for (const PdLanguage_e each : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French, PdLanguage_USEnglish}) {
+        SCOPED_TRACE(static_cast<int>(each));
+        m_model->SetLanguage(each);
+        m_general->Layout();
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+        const PdCcChoice* choice = nullptr;
+        for (wxWindow* window : RowWindows(punch))
+            choice = choice != nullptr ? choice : dynamic_cast<PdCcChoice*>(window);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_GT(choice->GetCount(), 1u);
+        EXPECT_EQ(ValuesCut(*choice), std::vector<std::string>{});
+        if (each == PdLanguage_USEnglish)
+            EXPECT_EQ(choice->GetMaxSize().GetWidth(), sc_preparedControlMaxWidth);
+        else
+            EXPECT_GE(choice->GetMaxSize().GetWidth(), sc_preparedControlMaxWidth);
+    }
+}
