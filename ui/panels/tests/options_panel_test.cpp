@@ -465,30 +465,32 @@ void ExpectEveryDriverRowToHaveItsHeight(OptionsPanel& panel, bool someWrapped)
 
 constexpr int sc_narrowPanelWidth = 330;
 
-TEST_F(OptionsPanelTest, TheGermanDriverPageMadeInGermanGivesEveryRowItsHeight)
+// The German driver page, made in German or turned German while it shows: narrow, where its labels
+// wrap, and at the width of the dialog's panel area.
+class OptionsPanelGermanDriverPageTest : public OptionsPanelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OptionsPanelGermanDriverPageTest, GivesEveryRowItsHeight)
 {
-    Model().SetLanguage(PdLanguage_German);
+    const bool turnedWhileShown = GetParam();
+    if (!turnedWhileShown)
+        Model().SetLanguage(PdLanguage_German);
     OptionsPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
     m_frame->SetClientSize(sc_narrowPanelWidth, 516);
     ShowPage(*panel, OptionsPanel::Page_Driver);
+    if (turnedWhileShown) {
+        ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(20)));
+        Model().SetLanguage(PdLanguage_German);
+    }
     ExpectEveryDriverRowToHaveItsHeight(*panel, true);
     m_frame->SetClientSize(746, 516);
     ExpectEveryDriverRowToHaveItsHeight(*panel, false);
 }
 
-TEST_F(OptionsPanelTest, TheDriverPageTurnedGermanWhileItShowsGivesEveryRowItsHeight)
-{
-    OptionsPanel* panel = Panel();
-    ASSERT_NE(panel, nullptr);
-    m_frame->SetClientSize(sc_narrowPanelWidth, 516);
-    ShowPage(*panel, OptionsPanel::Page_Driver);
-    ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(20)));
-    Model().SetLanguage(PdLanguage_German);
-    ExpectEveryDriverRowToHaveItsHeight(*panel, true);
-    m_frame->SetClientSize(746, 516);
-    ExpectEveryDriverRowToHaveItsHeight(*panel, false);
-}
+INSTANTIATE_TEST_SUITE_P(MadeInGermanOrTurnedGerman, OptionsPanelGermanDriverPageTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TurnedGermanWhileItShows" : "MadeInGerman";
+                         });
 
 // The device page lists more options than the dialog's panel area shows: the page scrolls to its
 // last rows, each at its whole height, by the wheel, and a control below the visible part that
