@@ -116,6 +116,11 @@ public:
     void SetRunningAsPlugIn(bool plugIn) { m_runningAsPlugIn = plugIn; }
     void ExitMainLoop() override { PrinterDriverBase::ExitMainLoop(); }
 
+    // Left to right: every language the dialog is shown in is written so. Asked by each new
+    // window without a parent; the toolkit's own answer builds its table of every language it
+    // knows (a quarter of a megabyte) to look up the process locale's direction.
+    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
+
 protected:
     wxAppTraits* CreateTraits() override;
     // A language change relabels the windows: the main dialog's tool strip goes back to its start.
