@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <deque>
+#include <iterator>
 #include <mutex>
 
 #include "device/device_access.h"
@@ -24,6 +25,7 @@
 #include "device/port_map.h"
 #include "device/snmp_answer.h"
 #include "device/snmp_host.h"
+#include "device/snmp_protocols.h"
 #include "device/snmp_requests.h"
 #include "util/net/address_info.h"
 #include "util/net/sock_addr.h"
@@ -275,11 +277,12 @@ bool Query::Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e&
         default: config.securityLevel = SNMP_SEC_LEVEL_NOAUTH; break;
         }
         const bool sha = host.authMethod == PdSnmpHost::AuthMethod_e::Sha1;
-        config.securityAuthProto = sha ? usmHMACSHA1AuthProtocol : usmHMACMD5AuthProtocol;
-        config.securityAuthProtoLen = sha ? USM_AUTH_PROTO_SHA_LEN : USM_AUTH_PROTO_MD5_LEN;
+        // The library copies a session's identifiers as it opens it, and only reads them.
+        config.securityAuthProto = const_cast<oid*>(sha ? sc_snmpSha1AuthProtocol : sc_snmpMd5AuthProtocol);
+        config.securityAuthProtoLen = sha ? std::size(sc_snmpSha1AuthProtocol) : std::size(sc_snmpMd5AuthProtocol);
         const bool aes = host.privMethod == PdSnmpHost::PrivMethod_e::Aes128;
-        config.securityPrivProto = aes ? usmAESPrivProtocol : usmDESPrivProtocol;
-        config.securityPrivProtoLen = aes ? USM_PRIV_PROTO_AES_LEN : USM_PRIV_PROTO_DES_LEN;
+        config.securityPrivProto = const_cast<oid*>(aes ? sc_snmpAes128PrivProtocol : sc_snmpDesPrivProtocol);
+        config.securityPrivProtoLen = aes ? std::size(sc_snmpAes128PrivProtocol) : std::size(sc_snmpDesPrivProtocol);
         // No built-in passwords: a level that needs one that is not set sends nothing.
         if (config.securityLevel != SNMP_SEC_LEVEL_NOAUTH) {
             config.securityAuthKeyLen = USM_AUTH_KU_LEN;

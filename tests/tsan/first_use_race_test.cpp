@@ -12,6 +12,11 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <link.h>
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 
 #include <stdlib.h>
 
@@ -47,6 +52,15 @@ void RaceOnce(const std::function<void(int)>& work)
     go.store(true);
     for (std::thread& thread : threads)
         thread.join();
+}
+
+// Whether the process has loaded a shared object whose file name holds `name`.
+bool IsLoaded(const char* name)
+{
+    return dl_iterate_phdr([](dl_phdr_info* info, size_t, void* data) {
+               return std::strstr(info->dlpi_name, static_cast<const char*>(data)) != nullptr ? 1 : 0;
+           },
+           const_cast<char*>(name)) != 0;
 }
 
 }  // namespace
@@ -145,4 +159,40 @@ TEST(FirstUseRace, LockOverOneCreationWordIsCreatedOnce)
     EXPECT_EQ(word.load(), 2);
     for (TlCriticalSection* lock : locks)
         lock->~TlCriticalSection();
+}
+
+// The TLS, cryptography and SNMP libraries, which the program does not load at its start, opened
+// by their forwarders' first calls from several threads at once, all three at the same time.
+TEST(FirstUseRace, TlsAndSnmpLibrariesOpenOnceOnFirstCalls)
+{
+    for (const char* library : {"/libssl.so", "/libcrypto.so", "/libnetsnmp.so"})
+        ASSERT_FALSE(IsLoaded(library)) << library << " is loaded before its first call";
+    std::vector<const SSL_METHOD*> methods(sc_threads, nullptr);
+    std::vector<char> made(sc_threads, 0);
+    RaceOnce([&](int i) {
+        switch (i % 3) {
+        case 0:
+            methods[i] = TLS_method();
+            if (SSL_CTX* context = SSL_CTX_new(methods[i])) {
+                made[i] = 1;
+                SSL_CTX_free(context);
+            }
+            break;
+        case 1:
+            snmp_get_statistic(STAT_SNMPINPKTS);
+            made[i] = 1;
+            break;
+        default:
+            ERR_clear_error();
+            made[i] = 1;
+            break;
+        }
+    });
+    for (int i = 0; i < sc_threads; ++i) {
+        EXPECT_TRUE(made[i]) << "thread " << i;
+        if (i % 3 == 0)
+            EXPECT_EQ(methods[i], methods[0]) << "thread " << i;
+    }
+    for (const char* library : {"/libssl.so", "/libcrypto.so", "/libnetsnmp.so"})
+        EXPECT_TRUE(IsLoaded(library)) << library;
 }
