@@ -378,6 +378,10 @@ bool GenericPanel::FindMatchingQuickPrintPreset(PdQuickPrintPreset_e& found) con
 
 void GenericPanel::OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags)
 {
+    // Hidden behind another panel, the buttons would compose three pictures for every change of a
+    // feature they show: the activation draws them as the record is then.
+    if (!m_active)
+        return;
     RedrawQuickPrintButtons(flags, nullptr);
 }
 

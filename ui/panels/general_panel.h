@@ -112,6 +112,7 @@ public:
     // record with its preset applied, at the button's client size less its label and 10 pixels, and
     // its description that copy's page size (none in PLIX mode). Then the button of the first
     // preset the working record is (booklet, 2-sided, 1-sided) is selected, the others are not.
+    // Only while the panel is active: the activation redraws.
     void OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags);
     // A button's size event: only a size other than the last it had (at first (0, 0)) redraws, that
     // button alone, and only while the panel is active; before, the size is kept and the activation

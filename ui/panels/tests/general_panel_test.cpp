@@ -666,6 +666,26 @@ TEST_F(GeneralPanelQuickPrintTest, ASizeRedrawsItsButtonOnlyWhileThePanelIsActiv
     EXPECT_EQ(Selected(), duplex) << "the next activation draws";
 }
 
+// Behind another panel a change of a feature the pictures show redraws nothing; the next activation
+// draws the buttons as the record is then.
+TEST_F(GeneralPanelQuickPrintTest, AChangeWhileThePanelIsInactiveIsDrawnAtTheNextActivation)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    ASSERT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex});
+    const std::vector<unsigned char> duplexPicture = PixelsOf(Button(QuickPrint_Duplex)->GetBitmap());
+    m_general->Deactivate();
+    m_model->Set<DtDuplex>(PdDuplex_False);
+    ASSERT_EQ(Record().Member<DtDuplex>().Val(), static_cast<unsigned int>(PdDuplex_False));
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex}) << "inactive: nothing redrawn";
+    m_general->Activate(false);
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Simplex});
+    for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet})
+        EXPECT_EQ(Button(preset)->GetBitmap().GetSize(), ExpectedPictureSize(preset)) << preset;
+    EXPECT_EQ(PixelsOf(Button(QuickPrint_Duplex)->GetBitmap()), duplexPicture) << "its preset sets 2-sided again";
+    m_model->Set<DtDuplex>(PdDuplex_True);
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex}) << "active: redrawn at once";
+}
+
 // After the activation the pictures follow every size the layout gives their buttons.
 TEST_F(GeneralPanelQuickPrintTest, EachPictureFollowsItsButtonThroughLaterResizes)
 {
