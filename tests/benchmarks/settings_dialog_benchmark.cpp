@@ -11,7 +11,10 @@
 // Not a test: run by scripts/run_benchmarks.sh, never by CTest.
 //   pd_settings_dialog_benchmark [--starts N] [--intakes N] [--start-only]
 // PD_BENCHMARK_MAPS=<folder> keeps each start's mappings and heap statistics at its first idle time;
-// PD_BENCHMARK_END_AT_IDLE ends a start run by hand (--dialog-start) there, for a heap profiler.
+// PD_BENCHMARK_END_AT_IDLE ends a start run by hand (--dialog-start) there, for a heap profiler;
+// PD_BENCHMARK_CHILD_WRAPPER="<command line>" runs each dialog start under that command (a heap
+// profiler, say): the start's report takes a descriptor of its own, the wrapper's output goes to
+// stderr.
 #include "app_model/app_model.h"
 #include "app_model/set/set_operation.h"
 #include "core/defaults/core_defaults.h"
@@ -52,6 +55,9 @@
 namespace {
 
 const char sc_dialogStartArgument[] = "--dialog-start";
+// Where a dialog start run under a wrapper finds its report's descriptor.
+const char sc_reportDescriptorVariable[] = "PD_BENCHMARK_REPORT_FD";
+constexpr int sc_wrappedReportDescriptor = 3;
 
 int s_starts = 9;     // of each program
 int s_intakes = 21;   // whole records taken in
@@ -130,10 +136,13 @@ public:
                 m_idle = now;
                 m_peakAtIdle = PeakResidentKilobytes();
                 WriteMemoryMapsIfAsked("dialog");
-                // For a heap profiler run by hand: what is still allocated at its end is what the
-                // first idle time holds.
-                if (std::getenv("PD_BENCHMARK_END_AT_IDLE") != nullptr)
+                // For a heap profiler: what is still allocated at its end is what the first idle
+                // time holds. The figures known by then still reach a parent waiting for them.
+                if (std::getenv("PD_BENCHMARK_END_AT_IDLE") != nullptr) {
+                    std::printf("painted %lld idle %lld hwm %ld\n", m_painted, m_idle, m_peakAtIdle);
+                    std::fflush(stdout);
                     _exit(0);
+                }
                 m_undoAtIdle = static_cast<long>(GetModel().GetUndoHistory().size() * sizeof(PdAppModel::UpdateData));
             }
             if (event.GetEventObject() == dialog)
@@ -168,6 +177,13 @@ private:
 
 int RunDialogStart()
 {
+    // Under a wrapper whose own output must not reach the parent's pipe.
+    if (const char* descriptor = std::getenv(sc_reportDescriptorVariable)) {
+        const int report = std::atoi(descriptor);
+        if (report > STDERR_FILENO && dup2(report, STDOUT_FILENO) == STDOUT_FILENO)
+            close(report);
+        ::unsetenv(sc_reportDescriptorVariable);
+    }
     const TempFolder preferences;
     TlSetUserPreferencesFolder(preferences.Path() + "/user");
     TlSetSystemPreferencesFolder(preferences.Path() + "/system");
@@ -205,9 +221,34 @@ std::optional<Start> StartProgram(const std::vector<std::string>& arguments)
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    const char* wrapper = std::getenv("PD_BENCHMARK_CHILD_WRAPPER");
+    const bool wrapped = wrapper != nullptr && *wrapper != '\0' && arguments.size() > 1 &&
+                         arguments[1] == sc_dialogStartArgument;
+    // The shell would read /proc/self/exe as itself.
+    char* const program = wrapped ? realpath(argv[0], nullptr) : nullptr;
+    if (wrapped && program == nullptr) {
+        close(fds[0]);
+        close(fds[1]);
+        return std::nullopt;
+    }
     const long long started = MonotonicNanoseconds();
     const pid_t child = fork();
     if (child == 0) {
+        if (wrapped) {
+            // The wrapper's words as the shell splits them, then the start's own arguments.
+            dup2(fds[1], sc_wrappedReportDescriptor);
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            setenv(sc_reportDescriptorVariable, std::to_string(sc_wrappedReportDescriptor).c_str(), 1);
+            const std::string script = std::string("exec ") + wrapper + " \"$@\"";
+            std::vector<char*> shell = {const_cast<char*>("sh"), const_cast<char*>("-c"),
+                                        const_cast<char*>(script.c_str()), const_cast<char*>("sh")};
+            shell.push_back(program);
+            shell.insert(shell.end(), argv.begin() + 1, argv.end());
+            execv("/bin/sh", shell.data());
+            _exit(127);
+        }
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
@@ -228,10 +269,22 @@ std::optional<Start> StartProgram(const std::vector<std::string>& arguments)
         report.append(chunk, static_cast<std::size_t>(count));
     }
     close(fds[0]);
+    std::free(program);
     if (child > 0) {
-        kill(child, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
+        // A wrapper that reported gets a minute to finish what it writes after the program.
+        const auto wrapperDeadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        bool ended = false;
+        while (wrapped && report.find('\n') != std::string::npos && !ended &&
+               std::chrono::steady_clock::now() < wrapperDeadline) {
+            ended = waitpid(child, &status, WNOHANG) == child;
+            if (!ended)
+                poll(nullptr, 0, 50);
+        }
+        if (!ended) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
     }
     long long painted = 0;
     long long idle = 0;

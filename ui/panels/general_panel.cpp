@@ -263,7 +263,14 @@ void GenericPanel::Activate(bool firstActivation)
     if (firstActivation)
         SetCustomizedFeatureList(m_customizedList, false, nullptr);
     AdaptReadOnlyMode();
+    m_active = true;
     OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t(CoreDataValueChanged));
+}
+
+void GenericPanel::Deactivate()
+{
+    m_active = false;
+    Base4Panels::Deactivate();
 }
 
 void GenericPanel::UpdateBindingDefaults(wxEvent& event)
@@ -371,6 +378,10 @@ bool GenericPanel::FindMatchingQuickPrintPreset(PdQuickPrintPreset_e& found) con
 
 void GenericPanel::OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags)
 {
+    // Hidden behind another panel, the buttons would compose three pictures for every change of a
+    // feature they show: the activation draws them as the record is then.
+    if (!m_active)
+        return;
     RedrawQuickPrintButtons(flags, nullptr);
 }
 
@@ -407,6 +418,9 @@ void GenericPanel::RedrawQuickPrintButtons(CoreDataUpdateFlags_t flags, const wx
         }
         if (picture.IsOk())
             button->SetBitmapLabel(wxBitmap(picture));
+        // Each button shows a preset of its own: what its picture was composed from would only add
+        // to the next button's composition, the largest images of the dialog's start.
+        PreviewManager::ReleasePrintPreviewWork();
     }
     PdQuickPrintPreset_e matching = QuickPrint_Simplex;
     const bool matches = FindMatchingQuickPrintPreset(matching);
@@ -426,8 +440,12 @@ void GenericPanel::OnUpdateButtonSize(wxSizeEvent& event)
     if (event.GetSize() == last)
         return;
     m_buttonSizes[button] = event.GetSize();
-    // A button's picture depends on its own size alone: the others keep theirs. The layout sizes
-    // the three buttons one after the other, several times before the first paint.
+    // The activation's layout passes size the three buttons one after the other, several times
+    // before the first paint, and a composition is far larger than the picture drawn from it: the
+    // pictures wait for the activation, which draws each once at the size the layout settled on.
+    if (!m_active)
+        return;
+    // A button's picture depends on its own size alone: the others keep theirs.
     RedrawQuickPrintButtons(CoreDataUpdateFlags_t(CoreDataValueChanged), button);
 }
 

@@ -76,6 +76,7 @@ public:
     void Initialize() override;
     // The first builds the rows; every one adapts the buttons to read-only mode and redraws them.
     void Activate(bool firstActivation) override;
+    void Deactivate() override;
     // After the user's page-size or orientation change on a row: the binding side the page suits.
     void UpdateBindingDefaults(wxEvent& event);
 
@@ -111,9 +112,11 @@ public:
     // record with its preset applied, at the button's client size less its label and 10 pixels, and
     // its description that copy's page size (none in PLIX mode). Then the button of the first
     // preset the working record is (booklet, 2-sided, 1-sided) is selected, the others are not.
+    // Only while the panel is active: the activation redraws.
     void OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t flags);
     // A button's size event: only a size other than the last it had (at first (0, 0)) redraws, that
-    // button alone.
+    // button alone, and only while the panel is active; before, the size is kept and the activation
+    // draws every button at the size it has then.
     void OnUpdateButtonSize(wxSizeEvent& event);
     // The redraw of a value change, of every button or of the one given only.
     void RedrawQuickPrintButtons(CoreDataUpdateFlags_t flags, const wxWindow* only);
@@ -165,6 +168,8 @@ private:
     bool m_rebuilding = false;
     bool m_rebuildPending = false;
     wxSize m_lastPanelSize{0, 0};
+    // Between Activate and Deactivate.
+    bool m_active = false;
     std::map<CustomGeneralPanelControlData, std::list<wxWeakRef<wxWindow>>> m_rowIcons;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);

@@ -157,8 +157,10 @@ public:
         const wxImage held = state->FindScaledImage(size);
         if (held.IsOk())
             return held;
-        if (!m_lastComposedOptions || !(*m_lastComposedOptions == state->options))
+        if (!m_lastComposedOptions || !(*m_lastComposedOptions == state->options)) {
+            DropLastComposed();
             Keep(compose(), state->options);
+        }
         return state->AddScaledImage(m_lastComposed, size, sc_maxScaledCopies);
     }
 
@@ -174,6 +176,14 @@ public:
     // The last composition, at its natural size: the one picture held beside the copies, since a
     // window being laid out asks for several sizes of the picture it shows, one after the other.
     const wxImage& GetLastComposed() const { return m_lastComposed; }
+
+    // Lets the last composition go before another is made: a composition and the pictures it is
+    // drawn from are the largest images of a preview, and two of them are never needed at once.
+    void DropLastComposed()
+    {
+        m_lastComposed = wxImage();
+        m_lastComposedOptions.reset();
+    }
 
 private:
     void Keep(const wxImage& picture, const Options& options)
@@ -211,5 +221,6 @@ wxImage PdGetCachedPreview(TlCriticalSection& lock, LastStateScaled<Options, N>&
     const std::size_t index = cache.Find(options);
     if (index != sc_previewNotFound)
         return cache.Get(index, size, [&] { return compose(options, record); });
+    cache.DropLastComposed();
     return cache.Add(compose(options, record), options, size);
 }

@@ -3,6 +3,7 @@
 #include "ui/previews/cut_mark_preview.h"
 #include "ui/previews/preview_cache.h"
 #include "ui/previews/preview_composition.h"
+#include "ui/previews/print_preview_sheet.h"
 
 namespace {
 constexpr std::size_t sc_cachedStates = 20;
@@ -28,6 +29,15 @@ constexpr std::size_t sc_cachedStates = 20;
         return PdGetCachedPreview(s_csLast##Name, s_last##Name, record, Compose##Name##Preview); \
     }
 #include "ui/previews/preview_kinds.def"
+
+void PreviewManager::ReleasePrintPreviewWork()
+{
+    {
+        TlCriticalSectionLocker locked(s_csLastPrint);
+        s_lastPrint.DropLastComposed();
+    }
+    ReleasePrintPreviewImages();
+}
 
 const wxImage& PreviewManager::GetCutMarkTypeImage(const PdCoreData& record)
 {

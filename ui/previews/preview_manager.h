@@ -48,6 +48,11 @@ public:
         return GetPosterPrintPreview(record);
     }
 
+    // The pictures the caller asked for are drawn and no other is expected soon: the images the
+    // page previews were composed from and the last page preview at its natural size go now, not
+    // when the application next handles its pending events. The cached pictures stay.
+    static void ReleasePrintPreviewWork();
+
     // The picture of the record's corner-mark type for the marks panel, one per type for the life
     // of the process; no cache of its own and no lock.
     static const wxImage& GetCutMarkTypeImage(const PdCoreData& record);

@@ -8,6 +8,7 @@
 #include "ui/previews/page_numbers.h"
 #include "ui/previews/preview_composition.h"
 #include "ui/widgets/image_helpers.h"
+#include "ui/widgets/xml_resources.h"
 
 namespace {
 
@@ -374,6 +375,8 @@ std::array<wxImage, 3> DrawPrintPreviewSheets(const PdCoreData& record)
     }
 
     std::array<wxImage, 3> sheets = {sheet, sheet, sheet};
+    // The numbers make each sheet a copy of its own; the shared one would be a fourth.
+    sheet = wxImage();
     DrawPageNumbers(sheets[0], sheets[1], sheets[2], settings);
     if (settings.layout == PdLayout_CutInTwo) {
         const std::array<wxPoint, 2> line = GetCutInTwoLine(area, landscapeSheet);
@@ -394,14 +397,18 @@ std::array<wxPoint, 3> GetPrintPreviewStack(const wxSize& background, const wxSi
 
 wxImage ComposePrintPreview(const PrintOptions& options, const PdCoreData& record)
 {
-    const std::array<wxImage, 3> sheets = DrawPrintPreviewSheets(record);
+    // The background is the largest image of the picture and becomes the picture itself: decoded
+    // for this composition alone, it is drawn on in place rather than copied from a kept one; and
+    // decoded before the sheets are drawn, what its decoding takes is not held beside them.
     const bool landscapeSheet = IsLandscapeSheet(PrintPreviewLayout::FromRecord(record));
-    const wxImage& background =
-        GetPrintPreviewImage(landscapeSheet ? L"PRINTPREVIEW_IMG_TARGETLANDSCAPE" : L"PRINTPREVIEW_IMG_TARGETPORTRAIT");
-    if (!sheets[0].IsOk() || !background.IsOk())
+    wxImage stack =
+        TlLoadImage(landscapeSheet ? L"PRINTPREVIEW_IMG_TARGETLANDSCAPE" : L"PRINTPREVIEW_IMG_TARGETPORTRAIT");
+    if (!stack.IsOk())
         return wxImage();
-    wxImage stack = background;
-    const std::array<wxPoint, 3> places = GetPrintPreviewStack(background.GetSize(), sheets[0].GetSize());
+    const std::array<wxImage, 3> sheets = DrawPrintPreviewSheets(record);
+    if (!sheets[0].IsOk())
+        return wxImage();
+    const std::array<wxPoint, 3> places = GetPrintPreviewStack(stack.GetSize(), sheets[0].GetSize());
     for (std::size_t k = sheets.size(); k-- > 0;)
         PasteEx(sheets[k], stack, places[k].x, places[k].y, false);
     if (options.Get<DtColorMode>() == PdColorMode_GrayScale)

@@ -146,6 +146,13 @@ const wxImage& GetPrintPreviewImage(const wchar_t* name)
     return found->second;
 }
 
+void ReleasePrintPreviewImages()
+{
+    // The drop the first load scheduled finds nothing, or the images of a later composition, which
+    // it was due to drop anyway.
+    LoadedPrintPreviewImages().clear();
+}
+
 std::size_t GetLoadedPrintPreviewImageCount()
 {
     return LoadedPrintPreviewImages().size();

@@ -66,5 +66,8 @@ wxRect GetPrintableArea(const wxSize& sheet, PdLayout_e layout, PdNUpCount_e nUp
 // dropped and every reference handed out is void; without an application object they are kept for
 // the life of the process. UI thread only.
 const wxImage& GetPrintPreviewImage(const wchar_t* name);
+// Drops every image loaded now, for a caller that knows no composition of this turn needs them
+// any more: every reference handed out is void.
+void ReleasePrintPreviewImages();
 // How many images are loaded now.
 std::size_t GetLoadedPrintPreviewImageCount();

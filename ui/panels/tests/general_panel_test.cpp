@@ -500,6 +500,23 @@ protected:
         button->GetEventHandler()->ProcessEvent(event);
     }
     void Redraw() { m_general->OnUpdateButtonImagesFromExtern(CoreDataUpdateFlags_t(CoreDataValueChanged)); }
+    // The size of the picture the button's client size asks for: the room less the label and 10
+    // pixels, less the description too when that would not fit beside the picture.
+    wxSize ExpectedPictureSize(PdQuickPrintPreset_e preset) const
+    {
+        const PdCcBitmapButton* button = Button(preset);
+        const std::unique_ptr<PdCoreData> copy = PresetCopy(preset);
+        const wxSize client = button->GetClientSize();
+        wxSize room(client.GetWidth(), client.GetHeight() - button->GetLabelSize().GetHeight() - 10);
+        wxImage picture = PreviewManager::GetPrintPreview(*copy, room);
+        const wxSize description = button->GetDescriptionLabelSize();
+        if ((client.GetWidth() - picture.GetWidth()) / 2 < description.GetWidth() &&
+            room.GetHeight() - description.GetHeight() >= 1) {
+            room.SetHeight(room.GetHeight() - description.GetHeight());
+            picture = PreviewManager::GetPrintPreview(*copy, room);
+        }
+        return picture.GetSize();
+    }
 };
 
 std::vector<unsigned char> PixelsOf(const wxBitmap& bitmap)
@@ -593,25 +610,102 @@ TEST_F(GeneralPanelQuickPrintTest, TheButtonOfThePresetTheRecordIsIsSelected)
     EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex});
 }
 
-// A size event redraws its button only with a size other than the last it had, (0, 0) before the
-// first.
-TEST_F(GeneralPanelQuickPrintTest, OnlyANewButtonSizeRedraws)
+// While the panel is active a size event redraws its button alone, and only with a size other than
+// the last it had, (0, 0) before the first. Before the activation, and from a deactivation to the
+// next activation, a size is only kept: the activation draws every button once, at the size the
+// layout settled on.
+TEST_F(GeneralPanelQuickPrintTest, ASizeRedrawsItsButtonOnlyWhileThePanelIsActive)
 {
+    const std::vector<PdQuickPrintPreset_e> duplex = {QuickPrint_Duplex};
+    const std::vector<PdQuickPrintPreset_e> booklet = {QuickPrint_Booklet};
     ASSERT_NE(LoadPanels(), nullptr);
+    SetPanelHeight(400);
     m_general->Initialize();
-    PdCcBitmapButton* booklet = Button(QuickPrint_Booklet);
-    ASSERT_NE(booklet, nullptr);
-    // A redraw would select the 2-sided button of the default record.
-    booklet->SetSelected(true);
-    SendSize(booklet, wxSize(0, 0));
-    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Booklet}) << "the first (0, 0)";
-    SendSize(booklet, wxSize(200, 150));
-    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex}) << "a new size";
-    booklet->SetSelected(true);
-    SendSize(booklet, wxSize(200, 150));
-    EXPECT_TRUE(booklet->IsSelected()) << "the same size again";
-    SendSize(booklet, wxSize(0, 0));
-    EXPECT_FALSE(booklet->IsSelected()) << "(0, 0) after another size is new";
+    m_host->FindPanel("GenericPanel")->isInitialized = true;
+    PdCcBitmapButton* button = Button(QuickPrint_Booklet);
+    ASSERT_NE(button, nullptr);
+    // A redraw would select the 2-sided button of the default record alone.
+    const auto selectBookletAlone = [this] {
+        for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet})
+            Button(preset)->SetSelected(preset == QuickPrint_Booklet);
+    };
+    selectBookletAlone();
+    SendSize(button, wxSize(200, 150));
+    m_general->Show();
+    m_frame->Layout();
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+    EXPECT_EQ(Selected(), booklet) << "sizes before the activation, the layout's too";
+    m_general->Activate(true);
+    EXPECT_EQ(Selected(), duplex) << "the activation draws";
+    for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet}) {
+        ASSERT_TRUE(Button(preset)->GetBitmap().IsOk()) << preset;
+        EXPECT_EQ(Button(preset)->GetBitmap().GetSize(), ExpectedPictureSize(preset)) << preset;
+    }
+
+    const struct {
+        wxSize size;
+        bool redraws;
+        const char* what;
+    } active[] = {
+        {wxSize(200, 150), true, "a new size"},
+        {wxSize(200, 150), false, "the same size again"},
+        {wxSize(0, 0), true, "(0, 0) after another size is new"},
+        {wxSize(0, 0), false, "(0, 0) again"},
+    };
+    for (const auto& c : active) {
+        selectBookletAlone();
+        SendSize(button, c.size);
+        EXPECT_EQ(Selected(), c.redraws ? duplex : booklet) << c.what;
+    }
+
+    m_general->Deactivate();
+    selectBookletAlone();
+    SendSize(button, wxSize(220, 160));
+    EXPECT_EQ(Selected(), booklet) << "deactivated: kept";
+    m_general->Activate(false);
+    EXPECT_EQ(Selected(), duplex) << "the next activation draws";
+}
+
+// Behind another panel a change of a feature the pictures show redraws nothing; the next activation
+// draws the buttons as the record is then.
+TEST_F(GeneralPanelQuickPrintTest, AChangeWhileThePanelIsInactiveIsDrawnAtTheNextActivation)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    ASSERT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex});
+    const std::vector<unsigned char> duplexPicture = PixelsOf(Button(QuickPrint_Duplex)->GetBitmap());
+    m_general->Deactivate();
+    m_model->Set<DtDuplex>(PdDuplex_False);
+    ASSERT_EQ(Record().Member<DtDuplex>().Val(), static_cast<unsigned int>(PdDuplex_False));
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex}) << "inactive: nothing redrawn";
+    m_general->Activate(false);
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Simplex});
+    for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet})
+        EXPECT_EQ(Button(preset)->GetBitmap().GetSize(), ExpectedPictureSize(preset)) << preset;
+    EXPECT_EQ(PixelsOf(Button(QuickPrint_Duplex)->GetBitmap()), duplexPicture) << "its preset sets 2-sided again";
+    m_model->Set<DtDuplex>(PdDuplex_True);
+    EXPECT_EQ(Selected(), std::vector<PdQuickPrintPreset_e>{QuickPrint_Duplex}) << "active: redrawn at once";
+}
+
+// After the activation the pictures follow every size the layout gives their buttons.
+TEST_F(GeneralPanelQuickPrintTest, EachPictureFollowsItsButtonThroughLaterResizes)
+{
+    ASSERT_NE(LoadAndActivateGeneral(400), nullptr);
+    m_frame->Show();
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+    const wxSize first = Button(QuickPrint_Booklet)->GetClientSize();
+    const int strip = m_frame->GetClientSize().GetHeight() - 400;
+    for (const wxSize panel : {wxSize(sc_width + 200, 560), wxSize(sc_width - 120, 340), wxSize(sc_width, 400)}) {
+        m_frame->SetClientSize(wxSize(panel.GetWidth(), panel.GetHeight() + strip));
+        m_frame->Layout();
+        EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+        for (const PdQuickPrintPreset_e preset : {QuickPrint_Simplex, QuickPrint_Duplex, QuickPrint_Booklet}) {
+            ASSERT_TRUE(Button(preset)->GetBitmap().IsOk()) << preset;
+            EXPECT_EQ(Button(preset)->GetBitmap().GetSize(), ExpectedPictureSize(preset))
+                << preset << " in " << panel.GetWidth() << " x " << panel.GetHeight();
+        }
+        if (panel.GetWidth() != sc_width)
+            EXPECT_NE(Button(QuickPrint_Booklet)->GetClientSize(), first) << "the layout resized the buttons";
+    }
 }
 
 // The page as the dialog opens it on a booklet: the rows above, the envelope notice, and the quick

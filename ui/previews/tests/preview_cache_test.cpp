@@ -47,6 +47,8 @@ protected:
     wxImage Compose()
     {
         ++m_compositions;
+        if (m_scaled.GetLastComposed().IsOk())
+            ++m_composedBesideTheLast;
         return m_size.x > 0 ? SolidPicture(m_size, static_cast<unsigned char>(m_compositions)) : wxImage();
     }
 
@@ -57,6 +59,7 @@ protected:
     Natural_t m_natural;
     Scaled_t m_scaled;
     int m_compositions = 0;
+    int m_composedBesideTheLast = 0;  // compositions made while the scaled cache held its last one
     wxSize m_size{40, 20};
 };
 
@@ -211,6 +214,28 @@ TEST_F(PreviewCacheTest, ANewSizeOfAStateComposedBeforeTheLastComposesItAgain)
     EXPECT_EQ(m_compositions, 3) << "scaled from the one held";
     GetScaled(RecordNumber(2), wxSize(200, 200));
     EXPECT_EQ(m_compositions, 4);
+}
+
+// A composition is made only once the last one is let go, for a new snapshot as for one composed
+// before the last; DropLastComposed lets it go at once and leaves the copies: a held size is still
+// a hit, a new one composes again.
+TEST_F(PreviewCacheTest, TheLastCompositionGoesBeforeTheNextIsMade)
+{
+    m_size = wxSize(300, 150);
+    GetScaled(RecordNumber(1), wxSize(100, 100));
+    GetScaled(RecordNumber(2), wxSize(100, 100));
+    GetScaled(RecordNumber(1), wxSize(200, 200));
+    EXPECT_EQ(m_compositions, 3);
+    EXPECT_EQ(m_composedBesideTheLast, 0);
+
+    m_scaled.DropLastComposed();
+    EXPECT_FALSE(m_scaled.GetLastComposed().IsOk());
+    EXPECT_EQ(GetScaled(RecordNumber(1), wxSize(200, 200)).GetSize(), wxSize(200, 100));
+    EXPECT_EQ(m_compositions, 3) << "a held copy";
+    EXPECT_EQ(GetScaled(RecordNumber(1), wxSize(300, 300)).GetSize(), wxSize(300, 150));
+    EXPECT_EQ(m_compositions, 4) << "nothing left to scale from";
+    EXPECT_EQ(m_scaled.GetLastComposed().GetRed(0, 0), 4);
+    EXPECT_EQ(m_composedBesideTheLast, 0);
 }
 
 // A composition that yields no picture is kept as one transparent white pixel, and found again.

@@ -516,7 +516,7 @@ TEST(PrintPreview, TheDecodedImagesLastUntilThePendingEventsAndComposeTheSameAga
         const PdCoreData record = Fresh(Record(TestLayout(c.layout, c.nUp, c.orientation), c.duplex));
         const wxImage first = ComposePrintPreview(PrintOptions(record), record);
         const std::size_t loaded = GetLoadedPrintPreviewImageCount();
-        EXPECT_GE(loaded, 2u) << c.layout << ": a sheet and its background at least";
+        EXPECT_GE(loaded, 2u) << c.layout << ": a sheet and its content at least";
         EXPECT_TRUE(ComposePrintPreview(PrintOptions(record), record).IsOk());
         EXPECT_EQ(GetLoadedPrintPreviewImageCount(), loaded) << c.layout << ": nothing decoded twice";
         app->ProcessPendingEvents();
@@ -530,6 +530,53 @@ TEST(PrintPreview, TheDecodedImagesLastUntilThePendingEventsAndComposeTheSameAga
         ASSERT_EQ(again.HasAlpha(), first.HasAlpha()) << c.layout;
         if (first.HasAlpha())
             EXPECT_EQ(std::memcmp(again.GetAlpha(), first.GetAlpha(), pixels), 0) << c.layout;
+    }
+}
+
+// A caller done with its pictures lets the work behind them go at once: nothing decoded stays,
+// and the cached pictures do. A size held is handed out as it was; a new size of that snapshot
+// composes again from images decoded anew, and the picture is the one a composition kept beside
+// its decoded images gives. The background becomes each composition's picture and is never kept.
+TEST(PrintPreview, ReleasedWorkKeepsTheCachedPicturesAndComposesTheSameAgain)
+{
+    wxAppConsole* const app = wxAppConsole::GetInstance();
+    ASSERT_NE(app, nullptr);
+    const struct {
+        PdLayout_e layout;
+        PdNUpCount_e nUp;
+        PdOrientation_e orientation;
+        bool duplex;
+    } cases[] = {
+        {PdLayout_None, PdNUpCount_1, PdOrientation_Port, true},
+        {PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, true},
+        {PdLayout_4Repeat, PdNUpCount_1, PdOrientation_Land, false},
+    };
+    for (const auto& c : cases) {
+        const PdCoreData record = Fresh(Record(TestLayout(c.layout, c.nUp, c.orientation), c.duplex));
+        app->ProcessPendingEvents();
+        const wxImage natural = ComposePrintPreview(PrintOptions(record), record);
+        ASSERT_TRUE(natural.IsOk()) << c.layout;
+        const std::size_t loaded = GetLoadedPrintPreviewImageCount();
+        GetPrintPreviewImage(IsLandscapeSheet(PrintPreviewLayout::FromRecord(record))
+                                 ? L"PRINTPREVIEW_IMG_TARGETLANDSCAPE"
+                                 : L"PRINTPREVIEW_IMG_TARGETPORTRAIT");
+        EXPECT_EQ(GetLoadedPrintPreviewImageCount(), loaded + 1) << c.layout << ": the background was not kept";
+
+        const wxImage held = PreviewManager::GetPrintPreview(record, wxSize(170, 200));
+        PreviewManager::ReleasePrintPreviewWork();
+        EXPECT_EQ(GetLoadedPrintPreviewImageCount(), 0u) << c.layout;
+        EXPECT_TRUE(PreviewManager::GetPrintPreview(record, wxSize(170, 200)).IsSameAs(held)) << c.layout;
+        EXPECT_EQ(GetLoadedPrintPreviewImageCount(), 0u) << c.layout << ": a held size composes nothing";
+
+        const wxImage again = PreviewManager::GetPrintPreview(record, natural.GetSize());
+        EXPECT_GT(GetLoadedPrintPreviewImageCount(), 0u) << c.layout << ": a new size decodes anew";
+        PreviewManager::ReleasePrintPreviewWork();
+        ASSERT_EQ(again.GetSize(), natural.GetSize()) << c.layout;
+        const std::size_t pixels = static_cast<std::size_t>(natural.GetWidth()) * natural.GetHeight();
+        EXPECT_EQ(std::memcmp(again.GetData(), natural.GetData(), pixels * 3), 0) << c.layout;
+        ASSERT_EQ(again.HasAlpha(), natural.HasAlpha()) << c.layout;
+        if (natural.HasAlpha())
+            EXPECT_EQ(std::memcmp(again.GetAlpha(), natural.GetAlpha(), pixels), 0) << c.layout;
     }
 }
 
