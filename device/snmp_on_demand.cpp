@@ -25,12 +25,8 @@ PdLibraryOnDemand s_library(PD_NETSNMP_LIBRARY_NAME, "the SNMP library");
 
 // Each definition must match the library's declaration (a C function of another type does not
 // compile), and is resolved once, thread-safely.
-#define PD_SNMP_FORWARD(Result, name, parameters, arguments)                   \
-    extern "C" Result name parameters                                          \
-    {                                                                          \
-        static const auto s_entry = s_library.EntryAs<decltype(&name)>(#name); \
-        return s_entry arguments;                                              \
-    }
+#define PD_SNMP_FORWARD(Result, name, parameters, arguments) \
+    PD_FORWARD_ON_DEMAND(s_library, Result, name, parameters, arguments)
 
 PD_SNMP_FORWARD(int, generate_Ku,
                 (const oid* hashtype, u_int hashtype_len, const u_char* P, size_t pplen, u_char* Ku, size_t* kulen),

@@ -20,31 +20,22 @@ PdLibraryOnDemand s_common("libavahi-common.so.3", "the DNS-SD common library");
 
 }  // namespace
 
-// Each definition must match the library's declaration (a C function of another type does not
-// compile), and is resolved once, thread-safely.
-#define PD_AVAHI_FORWARD(library, Result, name, parameters, arguments)          \
-    extern "C" Result name parameters                                           \
-    {                                                                           \
-        static const auto s_entry = library.EntryAs<decltype(&name)>(#name);    \
-        return s_entry arguments;                                               \
-    }
+PD_FORWARD_ON_DEMAND(s_client, AvahiClient*, avahi_client_new,
+                     (const AvahiPoll* poll_api, AvahiClientFlags flags, AvahiClientCallback callback,
+                      void* userdata, int* error),
+                     (poll_api, flags, callback, userdata, error))
+PD_FORWARD_ON_DEMAND(s_client, void, avahi_client_free, (AvahiClient * client), (client))
+PD_FORWARD_ON_DEMAND(s_client, AvahiServiceResolver*, avahi_service_resolver_new,
+                     (AvahiClient * client, AvahiIfIndex interface, AvahiProtocol protocol, const char* name,
+                      const char* type, const char* domain, AvahiProtocol aprotocol, AvahiLookupFlags flags,
+                      AvahiServiceResolverCallback callback, void* userdata),
+                     (client, interface, protocol, name, type, domain, aprotocol, flags, callback, userdata))
+PD_FORWARD_ON_DEMAND(s_client, int, avahi_service_resolver_free, (AvahiServiceResolver * r), (r))
 
-PD_AVAHI_FORWARD(s_client, AvahiClient*, avahi_client_new,
-                 (const AvahiPoll* poll_api, AvahiClientFlags flags, AvahiClientCallback callback, void* userdata,
-                  int* error),
-                 (poll_api, flags, callback, userdata, error))
-PD_AVAHI_FORWARD(s_client, void, avahi_client_free, (AvahiClient * client), (client))
-PD_AVAHI_FORWARD(s_client, AvahiServiceResolver*, avahi_service_resolver_new,
-                 (AvahiClient * client, AvahiIfIndex interface, AvahiProtocol protocol, const char* name,
-                  const char* type, const char* domain, AvahiProtocol aprotocol, AvahiLookupFlags flags,
-                  AvahiServiceResolverCallback callback, void* userdata),
-                 (client, interface, protocol, name, type, domain, aprotocol, flags, callback, userdata))
-PD_AVAHI_FORWARD(s_client, int, avahi_service_resolver_free, (AvahiServiceResolver * r), (r))
-
-PD_AVAHI_FORWARD(s_common, AvahiSimplePoll*, avahi_simple_poll_new, (void), ())
-PD_AVAHI_FORWARD(s_common, void, avahi_simple_poll_free, (AvahiSimplePoll * s), (s))
-PD_AVAHI_FORWARD(s_common, const AvahiPoll*, avahi_simple_poll_get, (AvahiSimplePoll * s), (s))
-PD_AVAHI_FORWARD(s_common, int, avahi_simple_poll_iterate, (AvahiSimplePoll * s, int sleep_time), (s, sleep_time))
-PD_AVAHI_FORWARD(s_common, AvahiStringList*, avahi_string_list_get_next, (AvahiStringList * l), (l))
-PD_AVAHI_FORWARD(s_common, uint8_t*, avahi_string_list_get_text, (AvahiStringList * l), (l))
-PD_AVAHI_FORWARD(s_common, size_t, avahi_string_list_get_size, (AvahiStringList * l), (l))
+PD_FORWARD_ON_DEMAND(s_common, AvahiSimplePoll*, avahi_simple_poll_new, (void), ())
+PD_FORWARD_ON_DEMAND(s_common, void, avahi_simple_poll_free, (AvahiSimplePoll * s), (s))
+PD_FORWARD_ON_DEMAND(s_common, const AvahiPoll*, avahi_simple_poll_get, (AvahiSimplePoll * s), (s))
+PD_FORWARD_ON_DEMAND(s_common, int, avahi_simple_poll_iterate, (AvahiSimplePoll * s, int sleep_time), (s, sleep_time))
+PD_FORWARD_ON_DEMAND(s_common, AvahiStringList*, avahi_string_list_get_next, (AvahiStringList * l), (l))
+PD_FORWARD_ON_DEMAND(s_common, uint8_t*, avahi_string_list_get_text, (AvahiStringList * l), (l))
+PD_FORWARD_ON_DEMAND(s_common, size_t, avahi_string_list_get_size, (AvahiStringList * l), (l))

@@ -31,3 +31,14 @@ private:
     std::once_flag m_opened;
     void* m_handle = nullptr;
 };
+
+// Defines the library's C function `name` as a forwarder to the function of that name in
+// `library` (a PdLibraryOnDemand), resolved on its first call, once, thread-safely. The entry
+// takes the type of the library header's declaration, so a definition whose result or parameters
+// differ from it does not compile.
+#define PD_FORWARD_ON_DEMAND(library, Result, name, parameters, arguments)     \
+    extern "C" Result name parameters                                          \
+    {                                                                          \
+        static const auto s_entry = (library).EntryAs<decltype(&name)>(#name); \
+        return s_entry arguments;                                              \
+    }

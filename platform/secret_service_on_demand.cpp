@@ -19,12 +19,8 @@ PdLibraryOnDemand s_library("libsecret-1.so.0", "the keychain library");
 
 // Each definition must match the library's declaration (a C function of another type does not
 // compile), and is resolved once, thread-safely.
-#define PD_SECRET_FORWARD(Result, name, parameters, arguments)                 \
-    extern "C" Result name parameters                                          \
-    {                                                                          \
-        static const auto s_entry = s_library.EntryAs<decltype(&name)>(#name); \
-        return s_entry arguments;                                              \
-    }
+#define PD_SECRET_FORWARD(Result, name, parameters, arguments) \
+    PD_FORWARD_ON_DEMAND(s_library, Result, name, parameters, arguments)
 
 PD_SECRET_FORWARD(GQuark, secret_error_get_quark, (void), ())
 PD_SECRET_FORWARD(GType, secret_item_get_type, (void), ())

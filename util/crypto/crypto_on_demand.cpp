@@ -25,12 +25,8 @@ PdLibraryOnDemand s_library(TL_CRYPTO_LIBRARY_NAME, "the cryptography library");
 
 // Each definition must match the library's declaration (a C function of another type does not
 // compile), and is resolved once, thread-safely.
-#define TL_CRYPTO_FORWARD(Result, name, parameters, arguments)                 \
-    extern "C" Result name parameters                                          \
-    {                                                                          \
-        static const auto s_entry = s_library.EntryAs<decltype(&name)>(#name); \
-        return s_entry arguments;                                              \
-    }
+#define TL_CRYPTO_FORWARD(Result, name, parameters, arguments) \
+    PD_FORWARD_ON_DEMAND(s_library, Result, name, parameters, arguments)
 
 TL_CRYPTO_FORWARD(int, BIO_free, (BIO * a), (a))
 TL_CRYPTO_FORWARD(char*, BIO_get_callback_arg, (const BIO* b), (b))

@@ -21,12 +21,8 @@ PdLibraryOnDemand s_library(TL_SSL_LIBRARY_NAME, "the TLS library");
 // Each definition must match the library's declaration (a C function of another type does not
 // compile), and is resolved once, thread-safely. The header's macros over these (the host name
 // sent in the handshake is SSL_ctrl's) need nothing of their own.
-#define TL_SSL_FORWARD(Result, name, parameters, arguments)                    \
-    extern "C" Result name parameters                                          \
-    {                                                                          \
-        static const auto s_entry = s_library.EntryAs<decltype(&name)>(#name); \
-        return s_entry arguments;                                              \
-    }
+#define TL_SSL_FORWARD(Result, name, parameters, arguments) \
+    PD_FORWARD_ON_DEMAND(s_library, Result, name, parameters, arguments)
 
 TL_SSL_FORWARD(void, SSL_CTX_free, (SSL_CTX * ctx), (ctx))
 TL_SSL_FORWARD(X509_STORE*, SSL_CTX_get_cert_store, (const SSL_CTX* ctx), (ctx))

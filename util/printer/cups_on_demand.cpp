@@ -19,12 +19,8 @@ PdLibraryOnDemand s_library("libcups.so.2", "the printing library");
 
 // Each definition must match the library's declaration (a C function of another type does not
 // compile), and is resolved once, thread-safely.
-#define PD_CUPS_FORWARD(Result, name, parameters, arguments)                   \
-    extern "C" Result name parameters                                          \
-    {                                                                          \
-        static const auto s_entry = s_library.EntryAs<decltype(&name)>(#name); \
-        return s_entry arguments;                                              \
-    }
+#define PD_CUPS_FORWARD(Result, name, parameters, arguments) \
+    PD_FORWARD_ON_DEMAND(s_library, Result, name, parameters, arguments)
 
 PD_CUPS_FORWARD(ipp_t*, cupsDoRequest, (http_t * http, ipp_t* request, const char* resource),
                 (http, request, resource))
