@@ -21,11 +21,16 @@ struct DeferredPart {
     bool parsed = false;
 };
 
+// The document's top-level objects are found as they are first asked for, in document order: the
+// start asks for the first few only, and a search over the whole text would read every page of it.
 struct DeferredDocument {
     wxString url;
     std::string_view whole;
     std::string_view header;  // up to and with the line of the root element
+    std::size_t scanned = 0;  // the line end before the first object not in `parts` yet
+    std::size_t end = 0;      // the line end before the root element's closing tag
     std::vector<DeferredPart> parts;
+    bool loadedWhole = false;
 };
 
 // Guarded by the resource lock.
@@ -60,6 +65,42 @@ bool LoadText(const std::string& text, const wxString& name)
         return false;
     return wxXmlResource::Get()->LoadDocument(document.release(), name);  // the resources own it
 }
+
+// In place of its parts: the whole document, once, for a part that has no name or does not parse
+// alone.
+void LoadWhole(DeferredDocument& document)
+{
+    document.loadedWhole = true;
+    LoadText(std::string(document.whole), document.url);
+}
+
+// The part of that name, looked for among those found so far and then further on in the document;
+// null when the document has none or turned out not to be divisible (it is loaded whole then).
+DeferredPart* FindPart(DeferredDocument& document, const std::string& name)
+{
+    if (document.loadedWhole)
+        return nullptr;
+    for (DeferredPart& part : document.parts) {
+        if (part.name == name)
+            return &part;
+    }
+    while (document.scanned < document.end) {
+        const std::size_t at = document.scanned;
+        const std::size_t next = std::min(document.whole.find(sc_partStart, at + 1), document.end);
+        DeferredPart part{NameInTag(document.whole.substr(at + 1, next - at)),
+                          document.whole.substr(at + 1, next - at), false};
+        if (part.name.empty()) {
+            wxLogDebug("a top-level object of %s has no name", document.url);
+            LoadWhole(document);
+            return nullptr;
+        }
+        document.scanned = next;
+        document.parts.push_back(std::move(part));
+        if (document.parts.back().name == name)
+            return &document.parts.back();
+    }
+    return nullptr;
+}
 }  // namespace
 
 bool TlXmlResourceDeferParts(const wxString& url, const char* bytes, std::size_t size)
@@ -68,19 +109,10 @@ bool TlXmlResourceDeferParts(const wxString& url, const char* bytes, std::size_t
         return false;
     const std::string_view whole(bytes, size);
     const std::size_t end = whole.rfind(sc_documentEnd);
-    std::size_t at = whole.find(sc_partStart);
-    if (end == std::string_view::npos || at == std::string_view::npos || at > end)
+    const std::size_t first = whole.find(sc_partStart);
+    if (end == std::string_view::npos || first == std::string_view::npos || first > end)
         return false;
-    DeferredDocument document{url, whole, whole.substr(0, at + 1), {}};
-    while (at < end) {
-        const std::size_t next = std::min(whole.find(sc_partStart, at + 1), end);
-        const std::string_view text = whole.substr(at + 1, next - at);
-        std::string name = NameInTag(text);
-        if (name.empty())
-            return false;
-        document.parts.push_back({std::move(name), text, false});
-        at = next;
-    }
+    DeferredDocument document{url, whole, whole.substr(0, first + 1), first, end, {}, false};
     const TlXmlResourceLocker lock;
     Deferred().push_back(std::move(document));
     return true;
@@ -90,22 +122,18 @@ void TlXmlResourceLocker::Prepare(const wxString& name) const
 {
     const std::string wanted = name.utf8_string();
     for (DeferredDocument& document : Deferred()) {
-        for (DeferredPart& part : document.parts) {
-            if (part.parsed || part.name != wanted)
-                continue;
-            part.parsed = true;
-            std::string text(document.header);
-            text.append(part.text).append("</resource>\n");
-            // The record's name keeps the document's folder, where the part's pictures are found.
-            if (LoadText(text, document.url + "#" + name))
-                continue;
-            // A part that does not parse alone: the whole document, once, in its place.
-            wxLogDebug("the layout part %s does not parse alone", name);
-            for (DeferredPart& other : document.parts)
-                other.parsed = true;
-            LoadText(std::string(document.whole), document.url);
-            return;
-        }
+        DeferredPart* part = FindPart(document, wanted);
+        if (part == nullptr || part->parsed)
+            continue;
+        part->parsed = true;
+        std::string text(document.header);
+        text.append(part->text).append("</resource>\n");
+        // The record's name keeps the document's folder, where the part's pictures are found.
+        if (LoadText(text, document.url + "#" + name))
+            continue;
+        wxLogDebug("the layout part %s does not parse alone", name);
+        LoadWhole(document);
+        return;
     }
 }
 

@@ -37,9 +37,11 @@ TlXmlResourceLocker TlXmlResourceGet();
 // to be parsed one top-level object at a time, when a load first asks for that object through
 // TlXmlResourceLocker::Prepare: parsing the whole of a large document and keeping its tree is a
 // good part of a dialog's start and memory. Relative file names in a part resolve beside url, as
-// they would in the whole document. False, with nothing handed over, when the document does not
-// have the form of one object per top-level element, each opened on a line "  <object ...
-// name=...>" of its own: the caller loads it whole then.
+// they would in the whole document. Each top-level element is an object opened on a line
+// "  <object ... name=...>" of its own; the objects are found as they are first asked for, and one
+// without a name, or that does not parse alone, has the whole document parsed in its place then.
+// False, with nothing handed over, when the document has no such object or no closing root tag:
+// the caller loads it whole then.
 bool TlXmlResourceDeferParts(const wxString& url, const char* bytes, std::size_t size);
 
 // Creates "wxImage" objects: the object node's text names an image file, which is read through the

@@ -138,6 +138,66 @@ TEST_F(XmlResourcesTest, LoadImageHoldsTheResourceLockWhileItLoads)
     probe->m_armed = false;  // the resources keep it till the end of the program
 }
 
+// Layout documents handed over to be parsed by parts: each lives as long as the program, as the
+// built-in ones do, and names its objects apart from every other test's.
+constexpr char sc_threeParts[] = R"(<?xml version="1.0"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxImage" name="PART_FIRST">rd1.png</object>
+  <object class="wxImage" name="PART_SECOND">rd1.png</object>
+  <object class="wxImage" name="PART_THIRD">rd1.png</object>
+</resource>
+)";
+constexpr char sc_namelessMiddle[] = R"(<?xml version="1.0"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxImage" name="WHOLE_FIRST">rd1.png</object>
+  <object class="wxImage">rd1.png</object>
+  <object class="wxImage" name="WHOLE_THIRD">rd1.png</object>
+</resource>
+)";
+
+bool Loads(const wchar_t* name)
+{
+    const wxLogNull quiet;  // an object not parsed yet is an error message of the resources
+    return TlLoadImage(name).IsOk();
+}
+
+TEST_F(XmlResourcesTest, DeferredPartsAreParsedWhenFirstAskedForInAnyOrder)
+{
+    ASSERT_TRUE(TlXmlResourceDeferParts("memory:pd_images/parts.xrc", sc_threeParts, sizeof sc_threeParts - 1));
+    EXPECT_FALSE(Loads(L"PART_THIRD"));
+    TlXmlResourceGet().Prepare("PART_THIRD");
+    EXPECT_TRUE(Loads(L"PART_THIRD"));  // its picture found beside the document
+    EXPECT_FALSE(Loads(L"PART_FIRST"));
+    TlXmlResourceGet().Prepare("PART_FIRST");  // passed over while the third was looked for
+    EXPECT_TRUE(Loads(L"PART_FIRST"));
+    EXPECT_FALSE(Loads(L"PART_SECOND"));
+    TlXmlResourceGet().Prepare("PART_UNKNOWN");
+    TlXmlResourceGet().Prepare("PART_THIRD");
+    EXPECT_TRUE(Loads(L"PART_THIRD"));
+    EXPECT_FALSE(Loads(L"PART_SECOND"));
+}
+
+TEST_F(XmlResourcesTest, ANamelessObjectHasTheWholeDocumentParsedWhenTheSearchReachesIt)
+{
+    ASSERT_TRUE(
+        TlXmlResourceDeferParts("memory:pd_images/nameless.xrc", sc_namelessMiddle, sizeof sc_namelessMiddle - 1));
+    TlXmlResourceGet().Prepare("WHOLE_FIRST");  // found before the nameless object: parsed alone
+    EXPECT_TRUE(Loads(L"WHOLE_FIRST"));
+    EXPECT_FALSE(Loads(L"WHOLE_THIRD"));
+    TlXmlResourceGet().Prepare("WHOLE_THIRD");
+    EXPECT_TRUE(Loads(L"WHOLE_THIRD"));
+}
+
+TEST(XmlResourceDeferTest, ADocumentWithoutObjectLinesOrItsClosingTagIsNotTaken)
+{
+    constexpr char noObjects[] = "<?xml version=\"1.0\"?>\n<resource>\n</resource>\n";
+    constexpr char notClosed[] =
+        "<?xml version=\"1.0\"?>\n<resource>\n  <object class=\"wxImage\" name=\"OPEN\">x.png</object>\n";
+    EXPECT_FALSE(TlXmlResourceDeferParts("memory:none.xrc", noObjects, sizeof noObjects - 1));
+    EXPECT_FALSE(TlXmlResourceDeferParts("memory:open.xrc", notClosed, sizeof notClosed - 1));
+    EXPECT_FALSE(TlXmlResourceDeferParts("memory:empty.xrc", nullptr, 0));
+}
+
 TEST(XmlResourceLockerTest, NestedLockersOnOneThreadDoNotBlock)
 {
     const TlXmlResourceLocker outer = TlXmlResourceGet();
