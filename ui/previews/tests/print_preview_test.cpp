@@ -63,6 +63,30 @@ wxString Tile(const char* part)
     return wxString("PRINTPREVIEW_IMG_CONTENT_") + part;
 }
 
+// Whether a picture composed again is the one composed before: the same size, and the same colour
+// and alpha values pixel for pixel.
+::testing::AssertionResult SamePicture(const wxImage& again, const wxImage& first)
+{
+    if (!first.IsOk() || again.GetSize() != first.GetSize())
+        return ::testing::AssertionFailure() << "not the same size";
+    const std::size_t pixels = static_cast<std::size_t>(first.GetWidth()) * first.GetHeight();
+    if (std::memcmp(again.GetData(), first.GetData(), pixels * 3) != 0)
+        return ::testing::AssertionFailure() << "the colours differ";
+    if (again.HasAlpha() != first.HasAlpha())
+        return ::testing::AssertionFailure() << "only one has alpha";
+    if (first.HasAlpha() && std::memcmp(again.GetAlpha(), first.GetAlpha(), pixels) != 0)
+        return ::testing::AssertionFailure() << "the alpha values differ";
+    return ::testing::AssertionSuccess();
+}
+
+// A page preview's record of a test: its layout, pages per sheet, orientation and 2-sidedness.
+struct SheetCase {
+    PdLayout_e layout;
+    PdNUpCount_e nUp;
+    PdOrientation_e orientation;
+    bool duplex;
+};
+
 }  // namespace
 
 TEST(PrintPreviewContent, EachLayoutTakesItsTileAndGrid)
@@ -502,12 +526,7 @@ TEST(PrintPreview, TheDecodedImagesLastUntilThePendingEventsAndComposeTheSameAga
     ASSERT_NE(app, nullptr);
     app->ProcessPendingEvents();
     ASSERT_EQ(GetLoadedPrintPreviewImageCount(), 0u);
-    const struct {
-        PdLayout_e layout;
-        PdNUpCount_e nUp;
-        PdOrientation_e orientation;
-        bool duplex;
-    } cases[] = {
+    const SheetCase cases[] = {
         {PdLayout_None, PdNUpCount_1, PdOrientation_Port, true},
         {PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, true},
         {PdLayout_CutInTwo, PdNUpCount_1, PdOrientation_Land, false},
@@ -523,13 +542,7 @@ TEST(PrintPreview, TheDecodedImagesLastUntilThePendingEventsAndComposeTheSameAga
         EXPECT_EQ(GetLoadedPrintPreviewImageCount(), 0u) << c.layout;
         const wxImage again = ComposePrintPreview(PrintOptions(record), record);
         app->ProcessPendingEvents();
-        ASSERT_TRUE(first.IsOk()) << c.layout;
-        ASSERT_EQ(again.GetSize(), first.GetSize()) << c.layout;
-        const std::size_t pixels = static_cast<std::size_t>(first.GetWidth()) * first.GetHeight();
-        EXPECT_EQ(std::memcmp(again.GetData(), first.GetData(), pixels * 3), 0) << c.layout;
-        ASSERT_EQ(again.HasAlpha(), first.HasAlpha()) << c.layout;
-        if (first.HasAlpha())
-            EXPECT_EQ(std::memcmp(again.GetAlpha(), first.GetAlpha(), pixels), 0) << c.layout;
+        EXPECT_TRUE(SamePicture(again, first)) << c.layout;
     }
 }
 
@@ -541,12 +554,7 @@ TEST(PrintPreview, ReleasedWorkKeepsTheCachedPicturesAndComposesTheSameAgain)
 {
     wxAppConsole* const app = wxAppConsole::GetInstance();
     ASSERT_NE(app, nullptr);
-    const struct {
-        PdLayout_e layout;
-        PdNUpCount_e nUp;
-        PdOrientation_e orientation;
-        bool duplex;
-    } cases[] = {
+    const SheetCase cases[] = {
         {PdLayout_None, PdNUpCount_1, PdOrientation_Port, true},
         {PdLayout_Booklet, PdNUpCount_1, PdOrientation_Port, true},
         {PdLayout_4Repeat, PdNUpCount_1, PdOrientation_Land, false},
@@ -571,12 +579,7 @@ TEST(PrintPreview, ReleasedWorkKeepsTheCachedPicturesAndComposesTheSameAgain)
         const wxImage again = PreviewManager::GetPrintPreview(record, natural.GetSize());
         EXPECT_GT(GetLoadedPrintPreviewImageCount(), 0u) << c.layout << ": a new size decodes anew";
         PreviewManager::ReleasePrintPreviewWork();
-        ASSERT_EQ(again.GetSize(), natural.GetSize()) << c.layout;
-        const std::size_t pixels = static_cast<std::size_t>(natural.GetWidth()) * natural.GetHeight();
-        EXPECT_EQ(std::memcmp(again.GetData(), natural.GetData(), pixels * 3), 0) << c.layout;
-        ASSERT_EQ(again.HasAlpha(), natural.HasAlpha()) << c.layout;
-        if (natural.HasAlpha())
-            EXPECT_EQ(std::memcmp(again.GetAlpha(), natural.GetAlpha(), pixels), 0) << c.layout;
+        EXPECT_TRUE(SamePicture(again, natural)) << c.layout;
     }
 }
 
