@@ -9,7 +9,6 @@
 #include <net-snmp/net-snmp-includes.h>
 
 #include <netdb.h>
-#include <openssl/crypto.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 
@@ -27,6 +26,7 @@
 #include "device/snmp_host.h"
 #include "device/snmp_protocols.h"
 #include "device/snmp_requests.h"
+#include "util/crypto/cleanse.h"
 #include "util/net/address_info.h"
 #include "util/net/sock_addr.h"
 
@@ -300,7 +300,7 @@ bool Query::Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e&
                 generate_Ku(config.securityAuthProto, static_cast<u_int>(config.securityAuthProtoLen),
                             reinterpret_cast<const u_char*>(host.privPassword.data()), host.privPassword.size(),
                             config.securityPrivKey, &config.securityPrivKeyLen) != SNMPERR_SUCCESS) {
-                OPENSSL_cleanse(config.securityAuthKey, sizeof config.securityAuthKey);
+                TlCryptoCleanse(config.securityAuthKey, sizeof config.securityAuthKey);
                 failure = PdDeviceFailure_e::CredentialsRefused;
                 return false;
             }
@@ -312,8 +312,8 @@ bool Query::Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e&
     if (config.version == SNMP_VERSION_3)
         ForgetUser(user);
     m_handle = snmp_sess_open(&config);
-    OPENSSL_cleanse(config.securityAuthKey, sizeof config.securityAuthKey);
-    OPENSSL_cleanse(config.securityPrivKey, sizeof config.securityPrivKey);
+    TlCryptoCleanse(config.securityAuthKey, sizeof config.securityAuthKey);
+    TlCryptoCleanse(config.securityPrivKey, sizeof config.securityPrivKey);
     if (m_handle == nullptr && (m_triesCut || PdDeviceAccess::DeadlinePassed()))
         failure = PdDeviceFailure_e::Deadline;
     else if (m_handle == nullptr && UnreadableAnswers() != m_unreadableAtStart)

@@ -7,7 +7,7 @@
 #include <openssl/aes.h>
 #include <openssl/sha.h>
 
-#include <cstddef>
+#include "util/crypto/cleanse.h"
 
 // The primitives used here. The low-level calls are deprecated in OpenSSL 3 but remain the only
 // allocation-free way to keep a key schedule or a digest state in a caller's context.
@@ -29,6 +29,3 @@ const TlCryptoLibrary* TlGetCryptoLibrary();
 // without the library the process ends with a message on standard error, as it would have at start
 // had the library been linked, rather than go on with a digest that is not one.
 const TlCryptoLibrary& TlRequireCryptoLibrary();
-
-// Overwrites the bytes with zeros, in writes the compiler keeps.
-void TlCryptoCleanse(void* data, std::size_t size);

@@ -1,4 +1,4 @@
-// OpenSSL's libcrypto functions the TLS connections and the SNMP layer call, each resolved from the
+// OpenSSL's libcrypto functions the TLS connections call, each resolved from the
 // library the first time it is called. Linked in place of the library itself, it keeps the library
 // out of every start that never opens a TLS connection or an SNMP session: the settings dialog
 // starts without either, and loading libcrypto costs it its largest symbol and relocation tables
@@ -35,7 +35,6 @@ TL_CRYPTO_FORWARD(BIO*, BIO_new_socket, (int sock, int close_flag), (sock, close
 TL_CRYPTO_FORWARD(void, BIO_set_callback_arg, (BIO * b, char* arg), (b, arg))
 TL_CRYPTO_FORWARD(void, BIO_set_callback_ex, (BIO * b, BIO_callback_fn_ex callback), (b, callback))
 TL_CRYPTO_FORWARD(void, ERR_clear_error, (void), ())
-TL_CRYPTO_FORWARD(void, OPENSSL_cleanse, (void* ptr, size_t len), (ptr, len))
 TL_CRYPTO_FORWARD(X509*, PEM_read_bio_X509, (BIO * out, X509** x, pem_password_cb* cb, void* u), (out, x, cb, u))
 TL_CRYPTO_FORWARD(int, X509_STORE_add_cert, (X509_STORE * xs, X509* x), (xs, x))
 TL_CRYPTO_FORWARD(int, X509_VERIFY_PARAM_set1_ip_asc, (X509_VERIFY_PARAM * param, const char* ipasc), (param, ipasc))

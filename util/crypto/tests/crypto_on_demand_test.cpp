@@ -5,10 +5,8 @@
 
 #include <dlfcn.h>
 #include <openssl/bio.h>
-#include <openssl/crypto.h>
 #include <openssl/err.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -37,11 +35,6 @@ TEST(CryptoOnDemand, TheProgramsForwardersPassOnToTheLinkedLibrary)
     EXPECT_EQ(BIO_read(source, read, sizeof read), 6);
     EXPECT_STREQ(read, sc_text);
     EXPECT_EQ(BIO_free(source), 1);
-
-    unsigned char key[24];
-    std::memset(key, 0xa5, sizeof key);
-    OPENSSL_cleanse(key, sizeof key);
-    EXPECT_TRUE(std::all_of(key, key + sizeof key, [](unsigned char byte) { return byte == 0; }));
 }
 
 }  // namespace
