@@ -46,6 +46,20 @@ include(GoogleTest)
 # A run that selected nothing or skipped a case is a failure, whatever GoogleTest's exit code says.
 set(PD_TEST_EMPTY_OR_SKIPPED "Running 0 tests from|\\[  SKIPPED \\] [0-9]+ test")
 
+# The sanitizer settings every sanitized test program carries (tests/sanitizer_defaults.cpp),
+# compiled once per kind of program. The leak check's list is named by its absolute path here: the
+# compiler's __FILE__ is relative wherever a compiler cache or a path map rewrites the paths, and a
+# list the sanitizer cannot read ends the program before its first case.
+if(PD_SANITIZE)
+  foreach(kind IN ITEMS parsers windows_only)
+    add_library(pd_sanitizer_defaults_${kind} OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizer_defaults.cpp)
+    target_compile_definitions(pd_sanitizer_defaults_${kind} PRIVATE
+      PD_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/print_system_leaks.supp")
+    target_link_libraries(pd_sanitizer_defaults_${kind} PRIVATE pd_build_flags)
+  endforeach()
+  target_compile_definitions(pd_sanitizer_defaults_windows_only PRIVATE PD_SANITIZE_WINDOWS_ONLY)
+endif()
+
 function(pd_add_test name)
   # Split the arguments into the program's own and one list per RERUN.
   set(own)
@@ -73,11 +87,10 @@ function(pd_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   if(PD_SANITIZE)
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer_defaults.cpp)
-    # A definition of the whole program (a source property would reach every program of the
-    # folder that shares the file).
     if(ARG_WINDOWS_ONLY)
-      target_compile_definitions(${name} PRIVATE PD_SANITIZE_WINDOWS_ONLY)
+      target_sources(${name} PRIVATE $<TARGET_OBJECTS:pd_sanitizer_defaults_windows_only>)
+    else()
+      target_sources(${name} PRIVATE $<TARGET_OBJECTS:pd_sanitizer_defaults_parsers>)
     endif()
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads
