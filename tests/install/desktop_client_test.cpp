@@ -121,15 +121,14 @@ TEST_F(DesktopClient, GtksPrintOperationPrintsWithTheDialogsChoices)
         EXPECT_NE(ticket.find(line), std::string::npos) << line << ticket;
     // The page size reaches the PostScript the printer reads.
     EXPECT_NE(job.find("<</PageSize [420 595]>> setpagedevice"), std::string::npos);
-    // Two copies, counted once: the dialog asks for them collated, so the print system's own filter
-    // writes both sets into the job, and the ticket asks for no more than the sets the data holds.
-    const std::string::size_type quantity = ticket.find("@PJL SET QTY=");
-    ASSERT_NE(quantity, std::string::npos) << ticket;
-    const int copies = std::atoi(ticket.c_str() + quantity + 13);
+    // Two copies, collated by the printer as the dialog asks for them: the ticket asks for both
+    // sets, each finished, and the data holds the page once.
+    EXPECT_NE(ticket.find("@PJL SET QTY=2\r\n"), std::string::npos) << ticket;
+    EXPECT_EQ(ticket.find("@PJL SET COPIES="), std::string::npos) << ticket;
     std::size_t pages = 0;
     for (std::string::size_type at = job.find("\n%%Page: ", enter); at != std::string::npos;
          at = job.find("\n%%Page: ", at + 1))
         ++pages;
-    EXPECT_EQ(copies * static_cast<int>(pages), 2) << copies << " copies of " << pages << " pages";
+    EXPECT_EQ(pages, 1u);
     EXPECT_EQ(job.find("/NumCopies 2"), std::string::npos);
 }
