@@ -107,6 +107,26 @@ TEST_F(InstalledTree, EveryDeliverableLiesInItsPlaceAndNothingElseIsInstalled)
               std::string::npos);
 }
 
+// The Wake-on-LAN service's units follow the prefix the tree is installed with, not the one it was
+// configured with: installed under another, the socket and the service lie in its unit folder and
+// the service starts the program where that installation put it.
+TEST_F(InstalledTree, TheServiceUnitsFollowTheInstallPrefix)
+{
+    const TempFolder prefix;
+    ASSERT_FALSE(prefix.Path().empty());
+    const ProgramRun install = RunProgram({PD_CMAKE_COMMAND, "--install", PD_BUILD_TREE, "--prefix", prefix.Path(),
+                                           "--component", "orvanti-x7700-wol"},
+                                          {"PATH=/usr/bin:/bin", "LANG=C"});
+    ASSERT_EQ(install.exitCode, 0) << install.output << install.errors;
+    const std::string program = prefix.Path() + "/" PD_INSTALLED_LIBEXEC_SUBFOLDER "/wol_service";
+    struct stat status {};
+    EXPECT_EQ(stat(program.c_str(), &status), 0) << program;
+    EXPECT_EQ(stat((prefix.Path() + "/lib/systemd/system/orvanti-x7700-wol.socket").c_str(), &status), 0);
+    const std::string unit = ReadWholeFile(prefix.Path() + "/lib/systemd/system/orvanti-x7700-wol.service");
+    EXPECT_NE(unit.find("\nExecStart=" + program + " "), std::string::npos) << unit;
+    EXPECT_EQ(unit.find(PD_INSTALLED_UNIT_FOLDER), std::string::npos) << unit;
+}
+
 // The helper reaches settings_ui by the relative path fixed for it, from its own folder.
 TEST_F(InstalledTree, TheHelpersPathReachesTheInstalledSettingsUi)
 {
