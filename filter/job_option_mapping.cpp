@@ -366,10 +366,16 @@ public:
         case PdPrintSystemValueKind_e::MediaCollection:
             TakeMediaCol(value);
             break;
-        case PdPrintSystemValueKind_e::EnumerationList:
-            for (const std::string& part : Parts(value))
-                TakeAttribute(attribute.attribute, EnumKeyword(attribute.attribute, part));
+        case PdPrintSystemValueKind_e::EnumerationList: {
+            // A value listed again asks for nothing new: each once, where it first stands.
+            std::set<std::string> taken;
+            for (const std::string& part : Parts(value)) {
+                const std::string keyword = EnumKeyword(attribute.attribute, part);
+                if (taken.insert(keyword).second)
+                    TakeAttribute(attribute.attribute, keyword);
+            }
             break;
+        }
         case PdPrintSystemValueKind_e::Keyword:
         case PdPrintSystemValueKind_e::Enumeration:
             TakeAttribute(attribute.attribute, value);

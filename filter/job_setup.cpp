@@ -42,40 +42,34 @@ bool Same(const std::string& a, const std::string& b)
     return strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
-const std::string* JobsChoice(const PdFilterJobOptions& job, const char* keyword)
+// Whether the pairs name one of the driver's options the attribute's values stand for.
+bool NamesDriversOption(const PdPrintSystemAttribute& attribute, const PdPpdCodes_t& pairs)
 {
-    const std::string* found = nullptr;
-    for (const auto& [name, value] : job.options) {
-        if (Same(name, keyword))
-            found = &value;
+    for (std::size_t index = 0; index < attribute.valueCount; ++index) {
+        for (std::size_t at = 0; at < PdDriverChoiceCount(attribute.values[index]); ++at) {
+            const char* keyword = attribute.values[index].choices[at].keyword;
+            if (std::any_of(pairs.begin(), pairs.end(), [&](const PdPpdCode_t& pair) { return pair.first == keyword; }))
+                return true;
+        }
     }
-    return found;
+    return false;
 }
 
-// The print system wrote the block of each of its options into the PostScript with the job's
-// choice or the queue's default; where the record ended elsewhere (the job's choice moved, or the
-// filter changed a feature the option stands for), the record's choice replaces it.
-void AddPrintSystemPairs(const PdCoreData& record, const PdFilterJobOptions& job, ppd_file_s* ppd,
-                         PdPpdCodes_t& pairs)
+// The print system wrote the block of each of its options into the PostScript with the choice the
+// job's options marked, or the queue's default; where the record ended elsewhere (the job's choice
+// moved, or the filter changed a feature the option stands for), the record's choice replaces it.
+// With `changedOnly` (a job of the settings dialog's record) only where the filter changed it.
+void AddPrintSystemPairs(const PdCoreData& record, ppd_file_s* ppd, bool changedOnly, PdPpdCodes_t& pairs)
 {
     for (const PdPrintSystemAttribute& attribute : sc_printSystemAttributes) {
         if (attribute.carrier != PdPrintSystemCarrier_e::Option || ppd == nullptr ||
-            ppdFindOption(ppd, attribute.ppdOption) == nullptr)
+            (changedOnly && !NamesDriversOption(attribute, pairs)))
             continue;
+        const ppd_choice_t* written = ppdFindMarkedChoice(ppd, attribute.ppdOption);
         const std::string current = PdGetPrintSystemChoice(record, attribute.ppdOption);
-        const std::string* asked = JobsChoice(job, attribute.ppdOption);
-        bool stale = asked != nullptr && !Same(*asked, current);
-        for (std::size_t index = 0; !stale && index < attribute.valueCount; ++index) {
-            const PdPrintSystemValue& value = attribute.values[index];
-            for (std::size_t choice = 0; choice < PdDriverChoiceCount(value); ++choice) {
-                stale = stale || std::any_of(pairs.begin(), pairs.end(), [&](const PdPpdCode_t& pair) {
-                            return pair.first == value.choices[choice].keyword;
-                        });
-            }
-        }
         const bool listed = std::any_of(pairs.begin(), pairs.end(),
                                         [&](const PdPpdCode_t& pair) { return Same(pair.first, attribute.ppdOption); });
-        if (stale && !listed && !current.empty())
+        if (written != nullptr && !current.empty() && !Same(written->choice, current) && !listed)
             pairs.emplace_back(attribute.ppdOption, current);
     }
 }
@@ -116,8 +110,7 @@ PdPpdCodes_t PdApplyFilterSettings(PdCoreData& record, const PdFilterJobOptions&
         if (!listed && !choice.empty() && !Same(choice, option.choice) && !Same(choice, option.alsoStanding))
             pairs.emplace_back(option.keyword, choice);
     }
-    if (job.recordPieces.empty() || !pairs.empty())
-        AddPrintSystemPairs(record, job, ppd, pairs);
+    AddPrintSystemPairs(record, ppd, !job.recordPieces.empty(), pairs);
     return pairs;
 }
 

@@ -113,7 +113,7 @@ const char sc_inputSlot[] = "InputSlot";
 // The print system tells IPP clients the printer's resolution by the default of its resolution
 // option; where the print quality stands in for that option, by this line alone.
 const char sc_resolution[] = "Resolution";
-// The option a print system's option keeps apart from the rest: a check box.
+// The print system's collation is a check box, a Boolean option; every other option a list.
 const char sc_collate[] = "Collate";
 
 // The texts of one PPD keyword: its label and the definition whose choices carry the choice texts.
@@ -736,7 +736,6 @@ template <class Code>
 void ModelPpdWriter::Option(const PpdOption& option, int order, Code&& code)
 {
     const std::string& keyword = option.keyword;
-    // The print system's collation is a check box, as its name says.
     m_out += "\n*OpenUI *" + keyword + "/" + LabelOf(keyword) + (keyword == sc_collate ? ": Boolean\n" : ": PickOne\n");
     m_out += "*OrderDependency: " + std::to_string(order) + " AnySetup *" + keyword + "\n";
     m_out += "*Default" + keyword + ": " + DefaultOf(keyword) + "\n";

@@ -5,7 +5,8 @@
 // over the definitions' PPD codes covers every option the driver writes (the known PPD options and
 // the offset); the features whose choices stand for other values than their own are the ones the
 // PPD option codes treat apart. Keywords and choices compare as the printing library compares them,
-// whatever their letter case.
+// whatever their letter case. A record reads back in the print system's names too
+// (core/ppd/print_system_options.h): the value of one of its options that stands for the record.
 
 #include "core/ppd/print_system_options.h"
 #include "core/record/core_data.h"

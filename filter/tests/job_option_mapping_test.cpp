@@ -281,6 +281,35 @@ TEST(JobOptionMappingTest, ThePpdsOrderDecidesAndTheLoserIsNamed)
     }
 }
 
+// The print system wrote its options' blocks with the choices the job's options marked, or the
+// queue's defaults: where the record ended elsewhere, the record's choice replaces the block, and
+// where it holds what was written, nothing does.
+TEST(JobOptionMappingTest, ThePrintSystemsBlocksAreReplacedWhereTheRecordEndedElsewhere)
+{
+    // The driver's duplex, which the PPD leaves to the print system's option, against its default.
+    const Intake driversOwn = Take({{"QXDuplex", "False"}});
+    EXPECT_TRUE(Pending(driversOwn, "Duplex", "None"));
+    // The print system's own reading of the attribute, which the record follows.
+    for (const PdFilterOptionList_t& options : {PdFilterOptionList_t{{"sides", "one-sided"}},
+                                                PdFilterOptionList_t{{"collate", "false"}},
+                                                PdFilterOptionList_t{{"MediaType", "stationery-fine"}},
+                                                PdFilterOptionList_t{{"InputSlot", "tray-2"}}}) {
+        const Intake intake = Take(options);
+        for (const char* option : {"Duplex", "Collate", "MediaType", "InputSlot"}) {
+            EXPECT_TRUE(std::none_of(intake.pending.begin(), intake.pending.end(),
+                                     [&](const PdPpdCode_t& pair) { return pair.first == option; }))
+                << options[0].first << ": " << option;
+        }
+    }
+    // The driver's tray by its own name: the print system marked none of its choices for it.
+    const Intake tray = Take({{"InputSlot", "Tray2"}});
+    EXPECT_TRUE(Pending(tray, "InputSlot", "tray-2"));
+    // Envelopes are printed one-sided: the sides the print system wrote give way too.
+    const Intake envelope = Take({{"MediaType", "envelope"}});
+    EXPECT_EQ(Choice(envelope.record, "QXDuplex"), "False");
+    EXPECT_TRUE(Pending(envelope, "Duplex", "None"));
+}
+
 TEST(JobOptionMappingTest, WhatTheRecordCannotTakeIsNamedAndLeftOut)
 {
     struct Case {
@@ -333,6 +362,14 @@ TEST(JobOptionMappingTest, EachValueIsNamedOnceAndCutAtAWholeCharacter)
     ASSERT_EQ(repeated.messages.size(), 2u);
     EXPECT_NE(repeated.messages[0].find("\"finishings=bogus\""), std::string::npos) << repeated.messages[0];
     EXPECT_NE(repeated.messages[1].find("\"sides=both\""), std::string::npos) << repeated.messages[1];
+
+    // A finishing listed again asks for nothing new, and is not taken again each time.
+    std::string staples;
+    for (int index = 0; index < 20000; ++index)
+        staples += index == 0 ? "4" : ",4";
+    const Intake stapled = Take({{"finishings", staples}});
+    EXPECT_EQ(Choice(stapled.record, "QXStaple"), "1Staple(Left)");
+    EXPECT_TRUE(stapled.messages.empty());
 
     std::string many;
     for (int index = 0; index < 5000; ++index)
