@@ -353,6 +353,9 @@ std::uint64_t PdCcConstraintIcon::BindToPrinterDriver(const std::list<PdDataTrai
 {
     if (app == nullptr)
         return 0;
+    if (m_app == nullptr)
+        app->BindLocalizationListener(
+            PdNewMemberListener<LocalizationListener>(this, &PdCcConstraintIcon::OnLanguageChanged), false, 0);
     m_app = app;
     CreateToolTip();
     if (m_valueIndex != sc_wholeFeature && features.size() != 1)
@@ -517,6 +520,26 @@ void PdCcConstraintIcon::OnExternalChangeOfAllTraits(CoreDataUpdateFlags_t flags
         NoteFeaturesOfChange(app->GetModel());
     if (show != IsShown())
         Show(show);
+    Explain();
+}
+
+void PdCcConstraintIcon::Explain()
+{
+    if (IsShown()) {
+        const wxString text = MakeToolTipText();
+        TlSetMarkExplanation(this, text);
+        TlSetControlExplanation(m_control.get(), text);
+        m_explainsControl = true;
+    } else if (m_explainsControl) {
+        TlSetControlExplanation(m_control.get(), wxString());
+        m_explainsControl = false;
+    }
+}
+
+void PdCcConstraintIcon::OnLanguageChanged(PdUiContext* /*app*/, std::uint64_t /*textId*/)
+{
+    if (IsShown())
+        Explain();
 }
 
 void PdCcConstraintIcon::NoteFeaturesOfChange(const PdAppModel& model)
@@ -568,7 +591,7 @@ void PdCcConstraintIcon::CreateToolTip()
 {
     if (m_app == nullptr)
         return;
-    CocoaSetToolTip(this, MakeToolTipText());
+    TlSetMarkExplanation(this, MakeToolTipText());
 }
 
 bool PdCcConstraintIcon::Show(bool show)
