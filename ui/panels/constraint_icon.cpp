@@ -202,13 +202,16 @@ void AppendRecordFeature(std::list<PdDataTraitReference>& features, const PdAppM
 
 // "<label> name, name, …" in the model's language; empty when no feature has a name.
 wxString NamedFeaturesLine(const PdUiContext& app, std::uint64_t labelTextId,
-                           const std::list<PdDataTraitReference>& features, std::size_t maxNames)
+                           const std::list<PdDataTraitReference>& features, std::size_t maxNames,
+                           const PdConstraintIconPreShowFunctor* hook)
 {
     wxString names;
     std::size_t count = 0;
     for (const PdDataTraitReference& feature : features) {
-        const wxString name =
-            PdGetGeneralPanelFeatureName(app.GetModel(), RecordFeatureId(app.GetCoreData(), feature));
+        const std::uint32_t id = RecordFeatureId(app.GetCoreData(), feature);
+        const wxString name = id != 0          ? PdGetGeneralPanelFeatureName(app.GetModel(), id)
+                              : hook != nullptr ? hook->NameOf(feature)
+                                                : wxString();
         if (name.empty())
             continue;
         if (count == maxNames) {
@@ -516,7 +519,7 @@ void PdCcConstraintIcon::OnExternalChangeOfAllTraits(CoreDataUpdateFlags_t flags
         m_toolTipKey = functor->GetKey(m_toolTipKey, combined, m_otherTraitUpdate);
         show = functor->PreShow(show, flags, m_traitFlags, m_otherTraitUpdate);
     }
-    if (show)
+    if (show && !(m_preShowFunctor && m_preShowFunctor->NameFeatures(m_changedByRule, m_causes, m_alsoChanged)))
         NoteFeaturesOfChange(app->GetModel());
     if (show != IsShown())
         Show(show);
@@ -578,11 +581,12 @@ wxString PdCcConstraintIcon::MakeToolTipText() const
         if (!line.empty())
             text += (text.empty() ? "" : "\n") + line;
     };
+    const PreShowFunctor* hook = m_preShowFunctor.get();
     if (m_toolTipKey == sc_changedByOtherFeatureTextId || m_toolTipKey == sc_panelIconTextId) {
-        addLine(NamedFeaturesLine(*m_app, sc_changedFeaturesTextId, m_changedByRule, sc_maxNamedFeatures));
-        addLine(NamedFeaturesLine(*m_app, sc_causingFeaturesTextId, m_causes, sc_maxNamedFeatures));
+        addLine(NamedFeaturesLine(*m_app, sc_changedFeaturesTextId, m_changedByRule, sc_maxNamedFeatures, hook));
+        addLine(NamedFeaturesLine(*m_app, sc_causingFeaturesTextId, m_causes, sc_maxNamedFeatures, hook));
     } else if (m_toolTipKey == sc_changedOtherFeatureTextId) {
-        addLine(NamedFeaturesLine(*m_app, sc_alsoChangedFeaturesTextId, m_alsoChanged, sc_maxNamedFeatures));
+        addLine(NamedFeaturesLine(*m_app, sc_alsoChangedFeaturesTextId, m_alsoChanged, sc_maxNamedFeatures, hook));
     }
     return text;
 }
