@@ -131,6 +131,11 @@ wxWindow* FindWindowAtPoint(wxWindow* window, const wxPoint& point, const wxWind
         rect.height += rect.y;
         rect.y = 0;
     }
+    // The root shows content only in its client area: its scroll bars count as outside it.
+    if (window == root) {
+        rect.width = std::min(rect.width, window->GetClientSize().GetWidth());
+        rect.height = std::min(rect.height, window->GetClientSize().GetHeight());
+    }
     if (rect.width <= 0 || rect.height <= 0)
         return nullptr;
     const wxWindow* parent = window->GetParent();

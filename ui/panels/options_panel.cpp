@@ -105,10 +105,11 @@ private:
 
 // A unit whose value the rules changed, not the user (another unit that cannot stand beside it,
 // or one it needs gone), shows the constraint icon with its reason, as the settings panels'
-// controls do; the rules stay as the hardware has them. Left of a choice, right of a check box.
-void MarkChangesByRules(const OptionsPanel& panel, wxWindow* control, const PdDataTrait& option,
-                        PdConstraintIconAlignment_e side)
+// controls do; the rules stay as the hardware has them. Right of the control: a choice fills its
+// row up to the page's edge, so its mark goes inside the choice's right end.
+void MarkChangesByRules(const OptionsPanel& panel, wxWindow* control, const PdDataTrait& option)
 {
+    const PdConstraintIconAlignment_e side = ConstraintIconAlignRight;
     PdUiContext* app = panel.GetUiContext();
     if (control == nullptr || app == nullptr)
         return;
@@ -126,14 +127,12 @@ void MarkChangesByRules(const OptionsPanel& panel, wxWindow* control, const PdDa
 template <class Dt>
 void BindOptionChoice(const OptionsPanel& panel, PdAppModel& model, const wxString& stem)
 {
-    MarkChangesByRules(panel, panel.BindChoice(stem, PdMember<Dt>(model)), PdMember<Dt>(model),
-                       ConstraintIconAlignLeft);
+    MarkChangesByRules(panel, panel.BindChoice(stem, PdMember<Dt>(model)), PdMember<Dt>(model));
 }
 template <class Dt>
 void BindOptionCheckBox(const OptionsPanel& panel, PdAppModel& model, const wxString& stem)
 {
-    MarkChangesByRules(panel, panel.BindCheckBox(stem, PdMember<Dt>(model)), PdMember<Dt>(model),
-                       ConstraintIconAlignRight);
+    MarkChangesByRules(panel, panel.BindCheckBox(stem, PdMember<Dt>(model)), PdMember<Dt>(model));
 }
 template <class Dt>
 const PdDataTrait& OptionTrait(const PdAppModel& model)
