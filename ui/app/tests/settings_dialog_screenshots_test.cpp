@@ -1018,17 +1018,21 @@ protected:
         ASSERT_NE(report.MainDialog(), nullptr) << "the main dialog closed with " << secondary.name;
     }
 
-    // The kind of value control a window is, for the wheel: empty for any other window.
+    // The kind of value control a window is, for the wheel, by the end of its class name (a panel
+    // sized like a combo box is none); empty for any other window.
     static std::string ValueControlKind(const PdReportedWindow& window)
     {
         const std::string& name = window.className;
-        if (name.find("ComboBox") != std::string::npos)
+        const auto endsWith = [&name](const std::string& end) {
+            return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+        };
+        if (endsWith("ComboBox"))
             return "combo box";
-        if (name.find("Choice") != std::string::npos)
+        if (endsWith("Choice"))
             return "choice";
-        if (name == "TlCcSpinCtrl" || name == "PdCcSpinCtrl" || name.find("SpinCtrl") == name.size() - 8)
+        if (endsWith("SpinCtrl"))
             return "spin control";
-        if (name.find("Slider") != std::string::npos)
+        if (endsWith("Slider"))
             return "slider";
         return std::string();
     }
@@ -1036,10 +1040,13 @@ protected:
     // The wheel turned over one control of each kind the scrolling page shows whole, three notches
     // towards the page's end and three back, the pointer resting where the control was while the
     // page moves other controls under it, as a user scrolls a page: false with what went wrong.
+    // After each notch the working record and installed options are compared with `record`, byte
+    // for byte (a notch back could undo what the one before changed); each change is a failure
+    // naming the control, and the changed record is the next notch's baseline.
     static bool TurnTheWheelOverEachKind(const std::string& pageName, PdWindowReport& report,
-                                         std::set<std::string>& kinds, std::string& problem)
+                                         std::set<std::string>& kinds, std::string& record, std::string& problem)
     {
-        const PdReportedWindow* page = report.Find(pageName, report.CurrentPanel());
+        const PdReportedWindow* page = report.Find(pageName, report.MainDialog());
         if (page == nullptr) {
             problem = pageName + " is not shown";
             return false;
@@ -1062,7 +1069,7 @@ protected:
             targets.push_back(Target{kind, kind + " " + PdDescribeWindow(report, *window), Centre(window->rect)});
         }
         const auto view = [&](const PdWindowReport& now) {
-            const PdReportedWindow* at = now.Find(pageName, now.CurrentPanel());
+            const PdReportedWindow* at = now.Find(pageName, now.MainDialog());
             return at != nullptr ? std::to_string(at->viewY) : std::string("none");
         };
         for (const Target& target : targets) {
@@ -1072,10 +1079,19 @@ protected:
                 const std::string before = view(report);
                 s_input->Wheel(over.x, over.y, up);
                 AwaitState(report, true, [&](const PdWindowReport& now) { return view(now) != before; }, view);
-                if (report.Find(pageName, report.CurrentPanel()) == nullptr) {
+                if (report.Find(pageName, report.MainDialog()) == nullptr) {
                     problem = "the wheel over " + what + " took " + pageName + " away";
                     return false;
                 }
+                const std::string now = s_session->Record();
+                if (now.empty()) {
+                    problem = "the runner wrote no record";
+                    return false;
+                }
+                if (now != record)
+                    ADD_FAILURE() << "a wheel notch " << (up ? "up" : "down") << " with the pointer where " << what
+                                  << " was on " << pageName << " changed the record";
+                record = now;
             }
             kinds.insert(target.kind);
         }
@@ -1243,8 +1259,8 @@ TEST_F(SettingsDialogAsAUserSeesIt, TheWheelOverTheControlsOfEveryScrollingPageC
     PdWindowReport report;
     ASSERT_TRUE(Take(report, false));
     const std::vector<PdReportedRow> rows = report.rows;
-    const std::string before = s_session->Record();
-    ASSERT_FALSE(before.empty()) << "the runner wrote no record";
+    std::string record = s_session->Record();
+    ASSERT_FALSE(record.empty()) << "the runner wrote no record";
     std::set<std::string> kinds;
     int pages = 0;
     for (const PdReportedRow& row : rows) {
@@ -1270,19 +1286,23 @@ TEST_F(SettingsDialogAsAUserSeesIt, TheWheelOverTheControlsOfEveryScrollingPageC
                 continue;
             }
             Steady(report);
+            // The panel's own scrolling pages, and the panel area around the panel when it scrolls.
             std::vector<std::string> scrolling;
+            const auto scrolls = [](const PdReportedWindow& window) {
+                return window.scrolled && window.scrollsVertically && window.virtualHeight > window.client.h &&
+                       PdIsLayoutName(window.name);
+            };
+            for (const PdReportedWindow* around = report.Parent(*report.CurrentPanel()); around != nullptr;
+                 around = report.Parent(*around))
+                if (scrolls(*around))
+                    scrolling.push_back(around->name);
             for (const PdReportedWindow* window : report.Subtree(*report.CurrentPanel()))
-                if (window->scrolled && window->scrollsVertically && window->virtualHeight > window->client.h &&
-                    PdIsLayoutName(window->name))
+                if (scrolls(*window))
                     scrolling.push_back(window->name);
             for (const std::string& name : scrolling) {
                 ++pages;
-                if (!TurnTheWheelOverEachKind(name, report, kinds, problem))
+                if (!TurnTheWheelOverEachKind(name, report, kinds, record, problem))
                     ADD_FAILURE() << row.className << " " << PageOf(report) << ": " << problem;
-                const std::string now = s_session->Record();
-                ASSERT_FALSE(now.empty()) << "the runner wrote no record";
-                EXPECT_TRUE(now == before) << "the wheel over the controls of " << name << " on " << row.className
-                                           << " " << PageOf(report) << " changed the record";
             }
         }
     }
