@@ -64,6 +64,8 @@ public:
     bool IsInTopLevelSet() const { return m_set.depth == 1; }
     std::uint64_t GetSetDepth() const { return m_set.depth; }
     TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const { return m_set.callState.IsTraitToBeSet(trait); }
+    // The latest recorded change of an installed option by the user, with what it made follow.
+    const PdSetState::InstalledOptionChange& GetInstalledOptionChange() const { return m_set.installedOptionChange; }
     std::optional<std::list<PdDataTraitReference>> GetTraitsOfCurrentCallToSet(GetTraitsOfCurrentCallToSet_e which) const
     {
         return m_set.callState.GetTraits(which);

@@ -2,7 +2,6 @@
 
 #include "core/text_table/text_table.h"
 #include "ui/controls/ui_context.h"
-#include "ui/toolkit/accessible_texts.h"
 #include "ui/toolkit/tool_tips.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
@@ -74,8 +73,7 @@ void PdCcSuccessFailurePanel::DropReason()
     if (m_reason == PdDeviceFailure_e::None)
         return;
     m_reason = PdDeviceFailure_e::None;
-    CocoaSetToolTip(this, static_cast<const char*>(nullptr));
-    TlSetAccessibleDescription(this, wxString());
+    TlSetMarkExplanation(this, wxString());
 }
 
 void PdCcSuccessFailurePanel::ShowReason()
@@ -83,8 +81,7 @@ void PdCcSuccessFailurePanel::ShowReason()
     if (m_reason == PdDeviceFailure_e::None || m_app == nullptr || GetState() != State_Failure)
         return;
     const wxString text = m_app->Localize(GetReasonTextId(m_reason));
-    CocoaSetToolTip(this, text);
-    TlSetAccessibleDescription(this, text);
+    TlSetMarkExplanation(this, text);
 }
 
 void PdCcSuccessFailurePanel::OnLanguageChanged(PdUiContext* /*app*/, std::uint64_t /*textId*/)

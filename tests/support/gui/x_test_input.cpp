@@ -66,6 +66,15 @@ void PdXTestInput::Click(int x, int y)
     XSync(display, False);
 }
 
+void PdXTestInput::Move(int x, int y)
+{
+    if (!IsOpen())
+        return;
+    ::Display* display = m_display->display;
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+}
+
 void PdXTestInput::Wheel(int x, int y, bool up)
 {
     if (!IsOpen())

@@ -20,6 +20,8 @@ public:
     // The keyboard given to the top-level window at that point of the screen, as a window manager
     // gives it to the window a user clicks on (there is none here); false when no window is there.
     bool FocusTopLevelAt(int x, int y);
+    // The pointer moved there, as a user rests it on a window to read its tooltip.
+    void Move(int x, int y);
     // The pointer moved there and the left button pressed and released.
     void Click(int x, int y);
     // The wheel turned one notch away from the user (up) or towards the user, at the pointer.

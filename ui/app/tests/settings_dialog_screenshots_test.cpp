@@ -345,6 +345,18 @@ public:
         return run;
     }
 
+    // The working record and installed options as the runner writes them; empty when it did not.
+    std::string Record()
+    {
+        const std::string name = "pd-record-" + std::to_string(++m_reports);
+        if (Step("record " + name) != "done")
+            return std::string();
+        const std::string path = m_config + "/" + name;
+        std::string text = ReadWholeFile(path);
+        std::remove(path.c_str());
+        return text;
+    }
+
     bool TimedOut() const { return m_timedOut; }
     // The text of the last report read.
     const std::string& LastReport() const { return m_lastReport; }
@@ -1006,6 +1018,87 @@ protected:
         ASSERT_NE(report.MainDialog(), nullptr) << "the main dialog closed with " << secondary.name;
     }
 
+    // The kind of value control a window is, for the wheel, by the end of its class name (a panel
+    // sized like a combo box is none); empty for any other window.
+    static std::string ValueControlKind(const PdReportedWindow& window)
+    {
+        const std::string& name = window.className;
+        const auto endsWith = [&name](const std::string& end) {
+            return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+        };
+        if (endsWith("ComboBox"))
+            return "combo box";
+        if (endsWith("Choice"))
+            return "choice";
+        if (endsWith("SpinCtrl"))
+            return "spin control";
+        if (endsWith("Slider"))
+            return "slider";
+        return std::string();
+    }
+
+    // The wheel turned over one control of each kind the scrolling page shows whole, three notches
+    // towards the page's end and three back, the pointer resting where the control was while the
+    // page moves other controls under it, as a user scrolls a page: false with what went wrong.
+    // After each notch the working record and installed options are compared with `record`, byte
+    // for byte (a notch back could undo what the one before changed); each change is a failure
+    // naming the control, and the changed record is the next notch's baseline.
+    static bool TurnTheWheelOverEachKind(const std::string& pageName, PdWindowReport& report,
+                                         std::set<std::string>& kinds, std::string& record, std::string& problem)
+    {
+        const PdReportedWindow* page = report.Find(pageName, report.MainDialog());
+        if (page == nullptr) {
+            problem = pageName + " is not shown";
+            return false;
+        }
+        // Picked by the user, the control with the keyboard focus takes the wheel as GTK has it:
+        // it is not the one to turn it over here.
+        struct Target {
+            std::string kind;
+            std::string what;
+            PdReportRect over;
+        };
+        std::vector<Target> targets;
+        std::set<std::string> found;
+        for (const PdReportedWindow* window : report.Subtree(*page)) {
+            const std::string kind = ValueControlKind(*window);
+            if (kind.empty() || found.count(kind) != 0 || window->focus || !window->enabled ||
+                !page->client.Contains(window->rect))
+                continue;
+            found.insert(kind);
+            targets.push_back(Target{kind, kind + " " + PdDescribeWindow(report, *window), Centre(window->rect)});
+        }
+        const auto view = [&](const PdWindowReport& now) {
+            const PdReportedWindow* at = now.Find(pageName, now.MainDialog());
+            return at != nullptr ? std::to_string(at->viewY) : std::string("none");
+        };
+        for (const Target& target : targets) {
+            const std::string& what = target.what;
+            const PdReportRect& over = target.over;
+            for (const bool up : {false, false, false, true, true, true}) {
+                const std::string before = view(report);
+                s_input->Wheel(over.x, over.y, up);
+                AwaitState(report, true, [&](const PdWindowReport& now) { return view(now) != before; }, view);
+                if (report.Find(pageName, report.MainDialog()) == nullptr) {
+                    problem = "the wheel over " + what + " took " + pageName + " away";
+                    return false;
+                }
+                const std::string now = s_session->Record();
+                if (now.empty()) {
+                    problem = "the runner wrote no record";
+                    return false;
+                }
+                if (now != record)
+                    ADD_FAILURE() << "a wheel notch " << (up ? "up" : "down") << " with the pointer where " << what
+                                  << " was on " << pageName << " changed the record";
+                record = now;
+            }
+            kinds.insert(target.kind);
+        }
+        s_input->ParkPointer();
+        return true;
+    }
+
     static RunKind s_run;
     static std::unique_ptr<DialogSession> s_session;
     static std::unique_ptr<PdXTestInput> s_input;
@@ -1156,6 +1249,139 @@ TEST_F(SettingsDialogAsAUserSeesIt, TheUnitTextsAreTheLocales)
     for (const std::string& text : s_unitTexts)
         texts += "\n  " + text;
     std::printf("the unit texts of the run:%s\n", texts.c_str());
+}
+
+// On every page that scrolls, the wheel turned over a choice, a combo box, a spin control and a
+// slider (each kind the page has) scrolls the page and changes no value: the working record and the
+// installed options stay as they were, byte for byte.
+TEST_F(SettingsDialogAsAUserSeesIt, TheWheelOverTheControlsOfEveryScrollingPageChangesNoValue)
+{
+    PdWindowReport report;
+    ASSERT_TRUE(Take(report, false));
+    const std::vector<PdReportedRow> rows = report.rows;
+    std::string record = s_session->Record();
+    ASSERT_FALSE(record.empty()) << "the runner wrote no record";
+    std::set<std::string> kinds;
+    int pages = 0;
+    for (const PdReportedRow& row : rows) {
+        if (!Wanted(row.className) || !row.shown)
+            continue;
+        std::vector<PdDialogFault> strip;
+        std::string problem;
+        const bool opened = OpenPanel(row, report, strip, problem);
+        Judge(PlaceOf(row.className, opened ? PageOf(report) : "-"), strip);
+        if (!opened) {
+            ADD_FAILURE() << row.className << ": " << problem;
+            continue;
+        }
+        // The panel's own pages, and the panel area around them.
+        std::vector<std::pair<std::string, std::size_t>> notebookPages = {{"", 0}};
+        for (const PdReportedWindow* window : report.Subtree(*report.CurrentPanel()))
+            for (std::size_t page = 0; page < window->tabs.size(); ++page)
+                if (static_cast<int>(page) != window->value)
+                    notebookPages.emplace_back(window->name, page);
+        for (const auto& [notebook, page] : notebookPages) {
+            if (!notebook.empty() && !ShowPage(notebook, page, report, problem)) {
+                ADD_FAILURE() << row.className << ": " << problem;
+                continue;
+            }
+            Steady(report);
+            // The panel's own scrolling pages, and the panel area around the panel when it scrolls.
+            std::vector<std::string> scrolling;
+            const auto scrolls = [](const PdReportedWindow& window) {
+                return window.scrolled && window.scrollsVertically && window.virtualHeight > window.client.h &&
+                       PdIsLayoutName(window.name);
+            };
+            for (const PdReportedWindow* around = report.Parent(*report.CurrentPanel()); around != nullptr;
+                 around = report.Parent(*around))
+                if (scrolls(*around))
+                    scrolling.push_back(around->name);
+            for (const PdReportedWindow* window : report.Subtree(*report.CurrentPanel()))
+                if (scrolls(*window))
+                    scrolling.push_back(window->name);
+            for (const std::string& name : scrolling) {
+                ++pages;
+                if (!TurnTheWheelOverEachKind(name, report, kinds, record, problem))
+                    ADD_FAILURE() << row.className << " " << PageOf(report) << ": " << problem;
+            }
+        }
+    }
+    std::string turned;
+    for (const std::string& kind : kinds)
+        turned += " " + kind;
+    std::printf("the wheel went over the controls of %d scrolling page(s):%s\n", pages, turned.c_str());
+}
+
+// The device page: the user's choice of a 2/4-hole punch kit beside a 2/3-hole folder makes the
+// rules turn the folder to 2/4 (the dialog keeps the queue's units for the runs after this one's
+// end, which start afresh). The folder's constraint mark shows; the pointer resting on it
+// brings up the tooltip that says, in the run's language, that it was changed, what and why; the
+// mark and the folder's choice carry the same words for the keyboard and assistive technologies.
+TEST_F(SettingsDialogAsAUserSeesIt, AUnitTheRulesChangedSaysWhyUnderThePointer)
+{
+    if (!Wanted("OptionsPanel"))
+        GTEST_SKIP() << "the run leaves out OptionsPanel";
+    PdWindowReport report;
+    ASSERT_TRUE(Take(report, false));
+    const PdReportedRow* row = report.Row("OptionsPanel");
+    ASSERT_NE(row, nullptr);
+    std::vector<PdDialogFault> strip;
+    std::string problem;
+    const bool opened = OpenPanel(*row, report, strip, problem);
+    Judge(PlaceOf("OptionsPanel", "-"), strip);
+    ASSERT_TRUE(opened) << problem;
+    if (PageOf(report) != "OPTIONS_PNL_DEVICE")
+        ASSERT_TRUE(ShowPage("OPTIONS_NTB_OPTIONS", 0, report, problem)) << problem;
+    // The stapler the punch kit sits in, a kit of the folder's hole type beside a 2/3-hole folder,
+    // then the user's kit of the other type; each chosen whatever the queue had before.
+    for (const auto& [choice, item] :
+         {std::pair<const char*, const char*>{"OPTIONS_CH_STAPLER", "L10N_OPT_STAPLER_ZV_207"},
+          {"OPTIONS_CH_PUNCHUNIT", "L10N_OPT_PUNCHUNIT_ZV_221_23"},
+          {"OPTIONS_CH_MULTIFOLDER", "L10N_OPT_MULTIFOLDER_ZV_205_23"},
+          {"OPTIONS_CH_PUNCHUNIT", "L10N_OPT_PUNCHUNIT_ZV_221_24"}}) {
+        const std::string text = RunText(item, s_run.textColumn);
+        ASSERT_FALSE(text.empty()) << item;
+        ASSERT_TRUE(ScrollIntoView(choice, report)) << choice << " does not come into view";
+        ASSERT_TRUE(Choose(choice, text, report, problem)) << problem;
+    }
+    const std::string folder = RunText("L10N_OPT_MULTIFOLDER_ZV_205_24", s_run.textColumn);
+    const PdReportedWindow* folderChoice = report.Find("OPTIONS_CH_MULTIFOLDER", report.CurrentPanel());
+    ASSERT_NE(folderChoice, nullptr);
+    ASSERT_TRUE(folderChoice->value >= 0 && static_cast<std::size_t>(folderChoice->value) < folderChoice->items.size());
+    const PdReportedWindow* kitChoice = report.Find("OPTIONS_CH_PUNCHUNIT", report.CurrentPanel());
+    ASSERT_NE(kitChoice, nullptr);
+    EXPECT_EQ(folderChoice->items[static_cast<std::size_t>(folderChoice->value)], folder)
+        << "the rule stays; the kit shows item " << kitChoice->value << " of " << kitChoice->items.size();
+
+    ASSERT_TRUE(ScrollIntoView("OPTIONS_CH_MULTIFOLDER", report));
+    const PdReportedWindow* mark = report.Find("OPTIONS_CH_MULTIFOLDER_ICON", report.CurrentPanel());
+    ASSERT_NE(mark, nullptr) << "the folder shows no constraint mark";
+    const std::string words = mark->explanation;
+    const std::string sentence = RunText("L10N_LBL_CONSTRAINTINFOFORFEATURE", s_run.textColumn);
+    EXPECT_EQ(words.rfind(sentence, 0), 0u) << words;
+    EXPECT_NE(words.find(RunText("L10N_LBL_PUNCHUNIT", s_run.textColumn)), std::string::npos) << words;
+    EXPECT_EQ(report.Find("OPTIONS_CH_MULTIFOLDER", report.CurrentPanel())->explanation.find(words) !=
+                  std::string::npos,
+              true);
+    Picture("OptionsPanel OPTIONS_PNL_DEVICE, a unit the rules changed", "options-device-rule-mark",
+            report.MainDialog()->rect);
+
+    // Kept: the reports taken from here on replace the windows `mark` points into.
+    const PdReportRect markRect = mark->rect;
+    const PdReportRect over = Centre(markRect);
+    s_input->Move(over.x, over.y);
+    // GTK shows a tooltip once the pointer has rested a moment; the wait counts from the move.
+    const auto deadline = Clock_t::now() + sc_stepDeadline;
+    while (Take(report) && report.toolTip.empty() && Clock_t::now() < deadline)
+        std::this_thread::sleep_for(sc_pollPause);
+    EXPECT_FALSE(report.toolTip.empty()) << "no tooltip came on the mark at " << markRect.Text();
+    // The mark's own words, or the choice's tooltip with them (where GTK finds the choice under it).
+    EXPECT_NE(report.toolTip.find(words), std::string::npos) << report.toolTip;
+    if (const PdReportedWindow* main = report.MainDialog())
+        Picture("OptionsPanel OPTIONS_PNL_DEVICE, the mark's tooltip", "options-device-rule-mark-tooltip",
+                PdReportRect{main->rect.x, main->rect.y, main->rect.w, main->rect.h + 120}.Intersection(
+                    PdReportRect{0, 0, report.screenWidth, report.screenHeight}));
+    s_input->ParkPointer();
 }
 
 // Cancel, clicked, ends the program cleanly; the faults the list knows for what the run showed are
