@@ -17,6 +17,8 @@
 #include "core/special_defaults/special_default_settings.h"
 #include "device/device_access.h"
 #include "device/device_deadlines.h"
+#include "device/host_manager.h"
+#include "platform/library_on_demand.h"
 #include "util/net/address_checks.h"
 #include "util/printer/printer.h"
 
@@ -93,6 +95,12 @@ void PdAppModel::TakeNamesAndPpd(const InitializePrinterDriverAppParameters& par
         m_hostData.SetHostName(parameters.hostName);
     else if (!m_realPrinterName.empty())
         m_hostData.SetHostName(wxString::FromUTF8(TlPrinter(m_realPrinterName.ToStdString(wxConvUTF8)).GetHostName()));
+    // A queue whose printer could not be looked up for want of the printing library says so when
+    // the user asks the printer (the library was opened by that look-up; none is opened here).
+    const bool noPrintingLibrary = !m_realPrinterName.empty() && m_hostData.GetHostName().empty() &&
+                                   PdOpenLibrary<PdLibrary_e::Printing>() != PdLibraryFailure_e::None;
+    HostManager::SetNoHostReason(noPrintingLibrary ? PdDeviceFailure_e::PrintingLibraryMissing
+                                                   : PdDeviceFailure_e::NameNotFound);
 
     m_configFileName = parameters.configFileName != nullptr ? parameters.configFileName : L"";
     m_configVendorName = parameters.configVendorName != nullptr ? parameters.configVendorName : L"";

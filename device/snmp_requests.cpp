@@ -26,6 +26,7 @@
 #include "device/snmp_host.h"
 #include "device/snmp_protocols.h"
 #include "device/snmp_requests.h"
+#include "platform/library_on_demand.h"
 #include "util/crypto/cleanse.h"
 #include "util/net/address_info.h"
 #include "util/net/sock_addr.h"
@@ -224,6 +225,10 @@ private:
 
 bool Query::Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e& failure)
 {
+    if (PdOpenLibrary<PdLibrary_e::Snmp>() != PdLibraryFailure_e::None) {
+        failure = PdDeviceFailure_e::SnmpLibraryMissing;
+        return false;
+    }
     InitNetSnmp();
     failure = PdDeviceFailure_e::NoAnswer;
     m_unreadableAtStart = UnreadableAnswers();

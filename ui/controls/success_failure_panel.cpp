@@ -24,6 +24,9 @@ const wchar_t* ReasonKey(PdDeviceFailure_e reason)
     case PdDeviceFailure_e::UntrustedCertificate: return L"L10N_LBL_DEVICEFAILURE_UNTRUSTEDCERTIFICATE";
     case PdDeviceFailure_e::NotProtocol: return L"L10N_LBL_DEVICEFAILURE_NOTPROTOCOL";
     case PdDeviceFailure_e::Deadline: return L"L10N_LBL_DEVICEFAILURE_DEADLINE";
+    case PdDeviceFailure_e::TlsLibraryMissing: return L"L10N_LBL_DEVICEFAILURE_TLSLIBRARY";
+    case PdDeviceFailure_e::SnmpLibraryMissing: return L"L10N_LBL_DEVICEFAILURE_SNMPLIBRARY";
+    case PdDeviceFailure_e::PrintingLibraryMissing: return L"L10N_LBL_DEVICEFAILURE_PRINTINGLIBRARY";
     }
     return nullptr;
 }

@@ -55,7 +55,9 @@ public:
         Failure_TlsHandshake,           // the TLS handshake failed
         Failure_CertificateNotTrusted,  // the peer's certificate or host name did not verify
         Failure_Deadline,               // the socket's deadline passed
-        Failure_Closed                  // the peer reset the connection, or another error
+        Failure_Closed,                 // the peer reset the connection, or another error
+        Failure_TlsLibrary              // the TLS library cannot be loaded, or not in a version the
+                                        // program can use: nothing was sent
     };
     using Clock_t = std::chrono::steady_clock;
 

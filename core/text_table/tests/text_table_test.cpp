@@ -104,7 +104,7 @@ TEST(TextTable, KeyKindTotalsProveTheListWhole)
         }
     }
     EXPECT_EQ(kinds,
-              (std::map<std::wstring, int>{{L"LBL", 487}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 349}}));
+              (std::map<std::wstring, int>{{L"LBL", 490}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 349}}));
     EXPECT_EQ(layoutKinds, (std::map<std::wstring, int>{{L"LBL", 110}, {L"BTN", 73}, {L"GRP", 73}, {L"LIST", 49},
                                                          {L"RB", 16}, {L"TT", 9}, {L"PNL", 9}, {L"TXT", 3},
                                                          {L"HINT", 2}, {L"CHK", 1}}));

@@ -66,6 +66,9 @@ inline const char* PdDeviceFailureName(PdDeviceFailure_e reason)
     case PdDeviceFailure_e::UntrustedCertificate: return "certificate not trusted";
     case PdDeviceFailure_e::NotProtocol: return "not its protocol";
     case PdDeviceFailure_e::Deadline: return "stopped at the deadline";
+    case PdDeviceFailure_e::TlsLibraryMissing: return "TLS library missing";
+    case PdDeviceFailure_e::SnmpLibraryMissing: return "SNMP library missing";
+    case PdDeviceFailure_e::PrintingLibraryMissing: return "printing library missing";
     }
     return "?";
 }
