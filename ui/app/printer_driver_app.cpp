@@ -166,6 +166,8 @@ bool PrinterDriverApp::OnInit()
         }
         PdStartModelForPeerPrinter(GetModel(), record, platform, printerId, wxString::FromUTF8(printer.GetName()),
                                    wxString::FromUTF8(printer.GetHostName()));
+    } else if (GetStartMode() == 0) {
+        PdStartModelWithoutPeer(GetModel());
     }
 
     // GTK has no small window variant: every window keeps its normal size.

@@ -406,6 +406,68 @@ TEST_F(PrinterDriverAppTest, WithoutAPeerTheMainDialogIsShownAndTheLoopEndsWithI
     EXPECT_TRUE(m_peer.calls.empty());
 }
 
+// The user's preferred languages for a test, and the process locale a language sets, put back at
+// the end of the scope.
+class PreferredLanguages {
+public:
+    explicit PreferredLanguages(TlLocalization::PreferredLanguageTagsProvider_t provider)
+        : m_locale(std::setlocale(LC_ALL, nullptr))
+    {
+        TlLocalization::SetPreferredLanguageTagsProvider(provider);
+        TlLocalization::ResetPreferredLanguagesForTests();
+    }
+    ~PreferredLanguages()
+    {
+        TlLocalization::SetPreferredLanguageTagsProvider(nullptr);
+        TlLocalization::ResetPreferredLanguagesForTests();
+        std::setlocale(LC_ALL, m_locale.c_str());
+    }
+    PreferredLanguages(const PreferredLanguages&) = delete;
+    PreferredLanguages& operator=(const PreferredLanguages&) = delete;
+
+private:
+    std::string m_locale;
+};
+
+std::vector<std::string> KoreanPreferred()
+{
+    return {"ko-KR"};
+}
+
+// A start without a peer reads no printer, but it speaks the user's language: the one the
+// environment asks for, unless a language the user chose is stored; a stored value that is no
+// language gives way to the environment's and goes.
+TEST_F(PrinterDriverAppTest, AStartWithoutAPeerSpeaksTheUsersLanguageAndAStoredChoiceWins)
+{
+    const PreferredLanguages korean(&KoreanPreferred);
+    m_app->GetModel().GetCurrentLanguage().SetVal(PdLanguage_USEnglish);
+    ASSERT_TRUE(m_app->OnInit());
+    EXPECT_EQ(m_app->GetStartMode(), 0);
+    EXPECT_EQ(m_app->GetCurrentLanguage().Val(), PdLanguage_Korean);
+    EXPECT_EQ(m_app->GetModel().Localize(623), wxString::FromUTF8("\xEA\xB8\xB0\xEB\xB3\xB8"));  // "General"
+
+    const struct {
+        long stored;
+        unsigned char shown;
+        bool kept;
+    } cases[] = {
+        {PdLanguage_French, PdLanguage_French, true},
+        {9, PdLanguage_Korean, false},
+        {-2, PdLanguage_Korean, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (const TlSharedPointer<TlConfig> user = m_app->GetModel().GetConfig(PdConfigBase::ConfigApplication))
+            user->Write(c.stored, L"Language");
+        m_app->GetModel().GetCurrentLanguage().SetVal(PdLanguage_USEnglish);
+        PdStartModelWithoutPeer(m_app->GetModel());
+        EXPECT_EQ(m_app->GetCurrentLanguage().Val(), c.shown);
+        const TlSharedPointer<TlConfig> user = m_app->GetModel().GetConfig(PdConfigBase::ConfigApplication);
+        ASSERT_TRUE(user);
+        EXPECT_EQ(user->Exists(L"Language"), c.kept);
+    }
+}
+
 // The main dialog's title names the driver and the queue in the language of the moment, the queue
 // by its name for the user, else by its id, and the driver alone without a queue; a language change
 // retitles it, and the queue's name is taken as it is.
