@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -481,6 +482,9 @@ std::vector<std::wstring> Placeholders(const std::wstring& text)
     return found;
 }
 
+// The length any translation may have, however short the US English text.
+constexpr std::size_t sc_shortTextLimit = 24;
+
 bool HoldsCjk(const std::wstring& text)
 {
     for (const wchar_t c : text)
@@ -520,8 +524,10 @@ TEST(TextTable, EveryLanguageHoldsItsOwnTexts)
                 if (!HoldsCjk(text))
                     problem(row, column, "no CJK text");
             }
-            if (text.size() > 3 * english.size())
-                problem(row, column, "longer than three times the US English text");
+            // An abbreviation or a notation of a few characters ("PB", "N to 1") is translated by
+            // words: the bound has a floor.
+            if (text.size() > std::max<std::size_t>(3 * english.size(), sc_shortTextLimit))
+                problem(row, column, "longer than three times the US English text (and 24 characters)");
         }
     }
     EXPECT_EQ(problemCount, 0) << problems.str();
