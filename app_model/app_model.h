@@ -257,6 +257,9 @@ public:
     // Fills the model for a printer: names, settings, stored MAC address and options, caches, the
     // working record, and what the device tells at start-up.
     void InitializePrinterDriverApp(const InitializePrinterDriverAppParameters& parameters);
+    // The language step of that start alone, for a start without a printer: the user's stored
+    // language when it is valid, else the detected one, and the process locale for it.
+    void ReadUserLanguage();
     // Installed options and MAC address kept per queue; re-reading is true when no configured options
     // were stored; after an options change the record is re-applied, the changes appended.
     void ReadLastUsedMacAddress();

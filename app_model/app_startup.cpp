@@ -2,6 +2,7 @@
 // order, from the caller's parameters, the configuration store, the stored MAC address and options,
 // the caches and, unless the start forbids it, the device.
 
+#include <type_traits>
 #include <utility>
 
 #include "app_model/app_model.h"
@@ -134,6 +135,17 @@ void PdAppModel::ReadSettings()
     }
     // Outside the lock the configuration handles hold while they live.
     ReadHostCredentialsFromKeyChain();
+}
+
+void PdAppModel::ReadUserLanguage()
+{
+    const TlSharedPointer<TlConfig> user = GetConfig(PdConfigBase::ConfigApplication);
+    // The key of the one row of the language.
+#define PD_APP_SETTING_KEY(Name, Key, Level, Store)     \
+    if constexpr (std::is_same_v<Dt##Name, DtLanguage>) \
+        ReadLanguage(user.get(), L##Key);
+#include "app_model/stored/app_setting_keys.def"
+#undef PD_APP_SETTING_KEY
 }
 
 void PdAppModel::ReadLanguage(const TlConfig* user, const wchar_t* key)

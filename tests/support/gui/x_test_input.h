@@ -17,6 +17,9 @@ public:
 
     bool IsOpen() const;
 
+    // The X window id of the top-level window at that point of the screen (there is no window
+    // manager: a child of the root window); 0 when none is there.
+    unsigned long TopLevelAt(int x, int y);
     // The keyboard given to the top-level window at that point of the screen, as a window manager
     // gives it to the window a user clicks on (there is none here); false when no window is there.
     bool FocusTopLevelAt(int x, int y);
