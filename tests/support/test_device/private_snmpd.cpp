@@ -119,6 +119,7 @@ const char* PdSnmpV3User::SecurityLevel() const
 bool PdPrivateSnmpd::Start(const Setup& setup, const PdSnmpScenario& scenario, std::string& error)
 {
     Stop();
+    m_setup = setup;
     m_folder = setup.folder;
     if (mkdir((m_folder + "/persistent").c_str(), 0700) != 0 && errno != EEXIST) {
         error = "cannot create the agent's persistent folder";
@@ -225,6 +226,27 @@ void PdPrivateSnmpd::Stop()
     }
     m_pid = -1;
     m_silent = false;
+}
+
+void PdPrivateSnmpd::End()
+{
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+    }
+    m_pid = -1;
+    m_silent = false;
+}
+
+bool PdPrivateSnmpd::Restart(std::string& error)
+{
+    End();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (StartOnce(m_setup, error))
+            return true;
+    }
+    return false;
 }
 
 bool PdPrivateSnmpd::SetScenario(const PdSnmpScenario& scenario)

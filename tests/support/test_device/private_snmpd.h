@@ -55,6 +55,11 @@ public:
     bool Start(const Setup& setup, const PdSnmpScenario& scenario, std::string& error);
     // TERM, then KILL after 5 seconds.
     void Stop();
+    // Ends the agent at once (KILL), as a printer switched off: it answers nothing more, and its
+    // pass helper ends with it. `Restart` starts it again with the same setup and scenario on a
+    // port of its own; false with the reason otherwise.
+    void End();
+    bool Restart(std::string& error);
 
     bool IsRunning() const { return m_pid > 0; }
     pid_t Pid() const { return m_pid; }
@@ -70,6 +75,7 @@ public:
 private:
     bool StartOnce(const Setup& setup, std::string& error);
 
+    Setup m_setup;
     std::string m_folder;
     pid_t m_pid = -1;
     int m_port = 0;
