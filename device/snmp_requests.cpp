@@ -23,6 +23,7 @@
 #include "device/device_deadlines.h"
 #include "device/port_map.h"
 #include "device/snmp_answer.h"
+#include "device/snmp_bindings.h"
 #include "device/snmp_host.h"
 #include "device/snmp_protocols.h"
 #include "device/snmp_requests.h"
@@ -70,37 +71,6 @@ struct Request {
     PdSnmpBindings_t bindings;
 };
 
-PdSnmpBindings_t CopyBindings(const netsnmp_pdu* pdu)
-{
-    PdSnmpBindings_t bindings;
-    for (const netsnmp_variable_list* variable = pdu != nullptr ? pdu->variables : nullptr; variable != nullptr;
-         variable = variable->next_variable) {
-        PdSnmpBinding binding;
-        for (std::size_t i = 0; i < variable->name_length; ++i)
-            binding.oid += (i == 0 ? "" : ".") + std::to_string(variable->name[i]);
-        binding.type = variable->type;
-        switch (variable->type) {
-        case ASN_OCTET_STR:
-            if (variable->val.string != nullptr)
-                binding.octets.assign(reinterpret_cast<const char*>(variable->val.string), variable->val_len);
-            break;
-        case ASN_INTEGER:
-            if (variable->val.integer != nullptr)
-                binding.number = *variable->val.integer;
-            break;
-        case ASN_COUNTER:
-        case ASN_GAUGE:
-        case ASN_TIMETICKS:
-            if (variable->val.integer != nullptr)
-                binding.number = static_cast<std::uint32_t>(*variable->val.integer);
-            break;
-        default: break;
-        }
-        bindings.push_back(std::move(binding));
-    }
-    return bindings;
-}
-
 int OnSNMPBulk(int operation, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic)
 {
     auto* request = static_cast<Request*>(magic);
@@ -121,7 +91,7 @@ int OnSNMPBulk(int operation, netsnmp_session*, int, netsnmp_pdu* pdu, void* mag
     } else if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE) {
         request->answered = true;
         request->errorStatus = pdu != nullptr ? pdu->errstat : SNMP_ERR_NOERROR;
-        request->bindings = CopyBindings(pdu);
+        request->bindings = PdCopySnmpBindings(pdu);
     } else if (operation == NETSNMP_CALLBACK_OP_TIMED_OUT) {
         request->timedOut = true;
     } else {
@@ -467,6 +437,14 @@ std::vector<std::string> PreviousOids(const std::vector<GetGetNextOid>& items)
     return oids;
 }
 
+// An agent that could not answer the request: a general error for the whole request, which an
+// agent gives while it ends (a printer switched off, its agent stopping), its objects' sources
+// already gone. As silence, it says nothing of the protocol.
+bool IsAgentFailure(const Request& request)
+{
+    return request.answered && request.errorStatus == SNMP_ERR_GENERR;
+}
+
 // A version 1 agent refuses a whole request for one object past its end.
 bool IsRefusedPastEnd(const Query& query, const Request& request)
 {
@@ -521,6 +499,10 @@ bool HostManager::PrepareSnmpGet(const PdSnmpHost& host, const std::string& oid,
         return false;
     }
     check.SetValidState(true);
+    if (IsAgentFailure(sent)) {
+        PdDeviceAccess::Report(PdDeviceFailure_e::NoAnswer);
+        return false;
+    }
     if (sent.bindings.empty())
         return false;
     // A refusal names the requested OID again: only a real next object counts.
@@ -605,8 +587,11 @@ bool HostManager::GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>&
         } else if (batch->errorStatus == SNMP_ERR_NOERROR) {
             ValidateAndAddToResult(batch->bindings, results, batch->items);
         } else if (!IsRefusedPastEnd(query, *batch)) {
-            // An error for the whole request (too big, a general error) delivered none of its objects.
-            failure = failure != PdDeviceFailure_e::None ? failure : PdDeviceFailure_e::NotProtocol;
+            // An error for the whole request delivered none of its objects: an agent that failed
+            // gave no answer; any other error (too big) is not what the protocol requires.
+            const PdDeviceFailure_e reason =
+                IsAgentFailure(*batch) ? PdDeviceFailure_e::NoAnswer : PdDeviceFailure_e::NotProtocol;
+            failure = failure != PdDeviceFailure_e::None ? failure : reason;
             complete = false;
         }
     }

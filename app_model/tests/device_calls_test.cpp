@@ -172,10 +172,11 @@ protected:
             EXPECT_EQ(authentication.ok, *expected.authentication);
     }
 
-    // The paper panel's gather while the agent is ended (killed) part-way: a relay in front of it
-    // holds each answer back a little, so that the agent ends after `requests` datagrams, with
-    // answers still to come. The gather ends within its deadline and tells that nothing answered.
-    void MeasureAgentEnded(std::size_t requests)
+    // The paper panel's gather while the agent is ended part-way (killed, or stopping as told):
+    // a relay in front of it holds each answer back a little, so that the agent ends after
+    // `requests` datagrams, with answers still to come. The gather ends within its deadline and
+    // tells that nothing answered.
+    void MeasureAgentEnded(std::size_t requests, PdPrivateSnmpd::Ending_e ending)
     {
         PdFaultServer relay;
         PdFaultServer::Setup setup;
@@ -194,7 +195,7 @@ protected:
             const auto end = Clock_t::now() + std::chrono::seconds(20);
             while (relay.Requests() < requests && Clock_t::now() < end)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            m_device->EndSnmpAgent();
+            m_device->EndSnmpAgent(ending);
             ended = true;
         });
         const Outcome paper = Run([&] {
@@ -205,7 +206,8 @@ protected:
         killer.join();
         relay.Stop();
         ASSERT_TRUE(ended);
-        Report("agent ended", "paper (options, profiles, trays)", paper, "-");
+        Report(ending == PdPrivateSnmpd::Ending_e::Killed ? "agent killed" : "agent stopped",
+               "paper (options, profiles, trays)", paper, "-");
         EXPECT_FALSE(paper.ok);
         EXPECT_EQ(paper.reason, PdDeviceFailure_e::NoAnswer);
         // The agent again, for the tests after this one.
@@ -310,13 +312,21 @@ TEST_F(GatherUnderFaults, RefuseThenSilentVersion3)
 // "Acquire": after the engine test and a few objects, and after its version 3 discovery.
 TEST_F(GatherUnderFaults, AgentEndedMidGather)
 {
-    MeasureAgentEnded(4);
+    MeasureAgentEnded(4, PdPrivateSnmpd::Ending_e::Killed);
 }
 
 TEST_F(GatherUnderFaults, AgentEndedMidGatherVersion3)
 {
     UseVersion3();
-    MeasureAgentEnded(4);
+    MeasureAgentEnded(4, PdPrivateSnmpd::Ending_e::Killed);
+}
+
+// An agent that stops as told answers what it still holds with a general error: no answer, as
+// from one killed, not an answer of another protocol.
+TEST_F(GatherUnderFaults, AgentStoppedMidGatherVersion3)
+{
+    UseVersion3();
+    MeasureAgentEnded(4, PdPrivateSnmpd::Ending_e::Stopped);
 }
 
 TEST_F(GatherUnderFaults, UntrustedCertificate)

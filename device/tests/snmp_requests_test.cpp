@@ -451,14 +451,23 @@ TEST_F(SnmpFaults, VersionThreeQueriesEndWithinOneDiscoveryOrTheirWait)
     HostManager::SetValidState(sc_host, true);
 }
 
-// The agent ended (killed) in the middle of a query of 120 objects, as a printer switched off:
-// the batches it left unanswered fail the query within their wait, with no answer as the reason,
-// for both versions. A relay in front of it holds each answer back a little, so that the agent
-// ends after the second datagram with answers still to come.
+// The agent ended in the middle of a query of 120 objects, as a printer switched off, killed or
+// stopping as told (it then answers what it still holds with a general error, its objects' source
+// gone): the batches it left unanswered fail the query within their wait, with no answer as the
+// reason, for both versions. A relay in front of it holds each answer back a little, so that the
+// agent ends after the second datagram with answers still to come.
 TEST_F(SnmpFaults, AnAgentEndedMidQueryFailsItWithinItsWait)
 {
-    for (const bool version3 : {false, true}) {
-        SCOPED_TRACE(version3 ? "version 3" : "version 1");
+    using Ending_e = PdPrivateSnmpd::Ending_e;
+    const struct {
+        bool version3;
+        Ending_e ending;
+    } cases[] = {{false, Ending_e::Killed}, {true, Ending_e::Killed}, {false, Ending_e::Stopped}, {true, Ending_e::Stopped}};
+    for (const auto& c : cases) {
+        const bool version3 = c.version3;
+        const Ending_e ending = c.ending;
+        SCOPED_TRACE(std::string(version3 ? "version 3" : "version 1") +
+                     (ending == Ending_e::Killed ? ", killed" : ", stopped"));
         ASSERT_TRUE(m_device->Reset());
         PdRouteToTestDevice(*m_device);
         ServeColumn(120);
@@ -470,7 +479,7 @@ TEST_F(SnmpFaults, AnAgentEndedMidQueryFailsItWithinItsWait)
             const auto end = Clock_t::now() + std::chrono::seconds(20);
             while (m_fault.Requests() < 2 && Clock_t::now() < end)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            m_device->EndSnmpAgent();
+            m_device->EndSnmpAgent(ending);
             ended = true;
         });
         const PdDeviceAccess read;

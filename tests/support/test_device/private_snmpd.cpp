@@ -228,12 +228,23 @@ void PdPrivateSnmpd::Stop()
     m_silent = false;
 }
 
-void PdPrivateSnmpd::End()
+void PdPrivateSnmpd::End(Ending_e ending)
 {
     if (m_pid > 0) {
-        kill(m_pid, SIGKILL);
+        // A stopped agent first takes the signal it is to end by.
+        kill(m_pid, SIGCONT);
+        kill(m_pid, ending == Ending_e::Killed ? SIGKILL : SIGTERM);
+        // The agent ends within a few seconds of TERM; it is killed after 5.
+        const auto deadline = Clock_t::now() + std::chrono::seconds(5);
         int status = 0;
-        waitpid(m_pid, &status, 0);
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (Clock_t::now() >= deadline) {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     m_pid = -1;
     m_silent = false;

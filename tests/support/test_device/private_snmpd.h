@@ -55,10 +55,12 @@ public:
     bool Start(const Setup& setup, const PdSnmpScenario& scenario, std::string& error);
     // TERM, then KILL after 5 seconds.
     void Stop();
-    // Ends the agent at once (KILL), as a printer switched off: it answers nothing more, and its
-    // pass helper ends with it. `Restart` starts it again with the same setup and scenario on a
-    // port of its own; false with the reason otherwise.
-    void End();
+    // Ends the agent, as a printer switched off: at once (KILL), or as it stops when told to (TERM),
+    // finishing what it has begun; it answers nothing more, and its pass helper ends with it.
+    // `Restart` starts it again with the same setup and scenario on a port of its own; false with
+    // the reason otherwise.
+    enum class Ending_e { Killed, Stopped };
+    void End(Ending_e ending = Ending_e::Killed);
     bool Restart(std::string& error);
 
     bool IsRunning() const { return m_pid > 0; }

@@ -255,9 +255,9 @@ void PdTestDevice::Stop()
     m_folder.clear();
 }
 
-void PdTestDevice::EndSnmpAgent()
+void PdTestDevice::EndSnmpAgent(PdPrivateSnmpd::Ending_e ending)
 {
-    m_snmpd.End();
+    m_snmpd.End(ending);
 }
 
 bool PdTestDevice::Reset()
