@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,9 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
         {"a zero byte ends what the file reads of a line", std::string("[A]\nk=1\n=x\0y\n[A]\nj\0=2\n", 22),
          std::string("[A]\nk=1\nj\0=2\n", 13)},
         {"a text of wide characters", std::string("\xFF\xFE[\0A\0]\0\n\0[\0A\0]\0\n\0", 18), ""},
+        {"characters beyond Unicode", "[A\xF4\x90\x80\x80]\nk=x\xF7\xBF\xBF\xBFy\xFD\xBF\xBF\xBF\xBF\xBF\n",
+         "[A\xEF\xBF\xBD]\nk=x\xEF\xBF\xBDy\xEF\xBF\xBD\n"},
+        {"the last characters of Unicode and broken forms stay", "[A]\nk=\xF4\x8F\xBF\xBF \xF4\x90\x80 \xF5\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -96,6 +100,30 @@ TEST(ConfigText, TheRepairedFileKeepsItsValuesThroughRemovalsAndWrites)
     std::string saved = Saved(*again);
     EXPECT_EQ(saved, "[Office]\nA=2\nB=4\n[Office/CustomPanel]\nFeature0=33\n");
     EXPECT_FALSE(TlRepairConfigText(saved));
+}
+
+// A file holding a character beyond Unicode could never be saved again once read: after the
+// repair the store's changes reach the file, and its other values stay.
+TEST(ConfigText, AFileWithACharacterBeyondUnicodeIsSavedAgain)
+{
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/Preferences";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "[Office]\nA=1\nName=x\xF4\x90\x80\x80y\n";
+    }
+    ASSERT_TRUE(TlRepairConfigFile(path));
+    {
+        wxFileConfig file(wxEmptyString, wxEmptyString, wxString::FromUTF8(path), wxEmptyString,
+                          wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
+        file.Write("/Office/B", 2L);
+        EXPECT_TRUE(file.Flush());
+    }
+    wxFileConfig again(wxEmptyString, wxEmptyString, wxString::FromUTF8(path), wxEmptyString, wxCONFIG_USE_LOCAL_FILE,
+                       wxConvAuto());
+    EXPECT_EQ(again.ReadLong("/Office/A", 0), 1);
+    EXPECT_EQ(again.ReadLong("/Office/B", 0), 2);
+    EXPECT_EQ(again.Read("/Office/Name", wxString()), wxString::FromUTF8("x\xEF\xBF\xBDy"));
 }
 
 // A file is rewritten only when it needs the repair, in one step, keeping its mode; a missing file
