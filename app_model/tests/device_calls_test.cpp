@@ -215,6 +215,22 @@ protected:
         PdRouteToTestDevice(*m_device);
     }
 
+    // The paper profiles' read of a silent printer, pressed twice.
+    void MeasurePressedAgain()
+    {
+        PdFaultyDevice faulty(*m_device, PdDeviceFault::SilentHost);
+        std::string error;
+        ASSERT_TRUE(faulty.Start(error)) << error;
+        const Outcome first = Run([&] { return m_model->UpdatePaperProfiles(); });
+        EXPECT_FALSE(first.ok);
+        EXPECT_EQ(first.reason, PdDeviceFailure_e::NoAnswer);
+        EXPECT_LE(first.took, PdDeviceDeadlines::sc_gather + std::chrono::seconds(1));
+        const Outcome again = Run([&] { return m_model->UpdatePaperProfiles(); });
+        EXPECT_FALSE(again.ok);
+        EXPECT_EQ(again.reason, PdDeviceFailure_e::NoAnswer);
+        EXPECT_LE(again.took, std::chrono::milliseconds(500));
+    }
+
     const char* m_version = "v1";
 };
 
@@ -239,22 +255,13 @@ TEST_F(GatherUnderFaults, SilentHostVersion3)
 // session finds no engine marks the printer as a session that cannot be opened does.
 TEST_F(GatherUnderFaults, SilentHostPressedAgain)
 {
-    for (const bool version3 : {false, true}) {
-        SCOPED_TRACE(version3 ? "version 3" : "version 1");
-        if (version3)
-            UseVersion3();
-        PdFaultyDevice faulty(*m_device, PdDeviceFault::SilentHost);
-        std::string error;
-        ASSERT_TRUE(faulty.Start(error)) << error;
-        const Outcome first = Run([&] { return m_model->UpdatePaperProfiles(); });
-        EXPECT_FALSE(first.ok);
-        EXPECT_EQ(first.reason, PdDeviceFailure_e::NoAnswer);
-        EXPECT_LE(first.took, PdDeviceDeadlines::sc_gather + std::chrono::seconds(1));
-        const Outcome again = Run([&] { return m_model->UpdatePaperProfiles(); });
-        EXPECT_FALSE(again.ok);
-        EXPECT_EQ(again.reason, PdDeviceFailure_e::NoAnswer);
-        EXPECT_LE(again.took, std::chrono::milliseconds(500));
-    }
+    MeasurePressedAgain();
+}
+
+TEST_F(GatherUnderFaults, SilentHostPressedAgainVersion3)
+{
+    UseVersion3();
+    MeasurePressedAgain();
 }
 
 TEST_F(GatherUnderFaults, LateAnswers1s)

@@ -388,11 +388,15 @@ TEST_F(SnmpFaults, AFailedRequestTellsItsReason)
     EXPECT_FALSE(HostManager::GetSNMPInt(wrongKey, sc_ifNumber, interfaces));
 }
 
+// Runs of their own beside the other faults': each waits out discoveries and batches.
+using SnmpFaultsVersion3 = SnmpFaults;
+using SnmpAgentEnded = SnmpFaults;
+
 // A version 3 query of 120 objects (three batches) under each fault, inside a gather and outside
 // one: the agent's engine is learnt once, within the deadline, and an agent whose engine does not
 // answer is asked nothing more, so the query ends within one discovery's tries, or within the wait
 // for its batches once the engine has answered; each failure says why.
-TEST_F(SnmpFaults, VersionThreeQueriesEndWithinOneDiscoveryOrTheirWait)
+TEST_F(SnmpFaultsVersion3, QueriesEndWithinOneDiscoveryOrTheirWait)
 {
     using namespace PdDeviceDeadlines;
     ServeColumn(120);
@@ -456,7 +460,7 @@ TEST_F(SnmpFaults, VersionThreeQueriesEndWithinOneDiscoveryOrTheirWait)
 // gone): the batches it left unanswered fail the query within their wait, with no answer as the
 // reason, for both versions. A relay in front of it holds each answer back a little, so that the
 // agent ends after the second datagram with answers still to come.
-TEST_F(SnmpFaults, AnAgentEndedMidQueryFailsItWithinItsWait)
+TEST_F(SnmpAgentEnded, MidQueryFailsTheQueryWithinItsWait)
 {
     using Ending_e = PdPrivateSnmpd::Ending_e;
     const struct {
