@@ -135,13 +135,16 @@ Line ReadLine(const std::string& whole, bool& changed, bool& drop)
     }
     if (equals >= text.size())
         return line;  // no "=": the file skips the line
-    // The immutable prefix, also escaped, is taken off the front of the key.
+    // The immutable prefix, also escaped, is taken off the front of the key; and blanks after it,
+    // which the file skips before a name, so that a prefix behind them cannot lock the key again.
     std::size_t keyStart = start;
     for (;;) {
         if (keyStart < equals && text[keyStart] == '!')
             keyStart += 1;
         else if (keyStart + 1 < equals && text[keyStart] == '\\' && text[keyStart + 1] == '!')
             keyStart += 2;
+        else if (keyStart != start && keyStart < equals && IsSpace(text[keyStart]))
+            keyStart += 1;
         else
             break;
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,7 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
         {"a repeated key keeps its last line", "[A]\nk=1\nx=0\nK=2\n", "[A]\nx=0\nK=2\n"},
         {"the immutable prefix", "[A]\n!k=1\n \\!j = 2\n!!i=3\n", "[A]\nk=1\n j = 2\ni=3\n"},
         {"a locked key repeated", "[A]\nk=1\n!k=0\n", "[A]\nk=0\n"},
+        {"a prefix behind blanks after one", "[A]\n!! !k=1\n! \t\\!j=2\n!!!! !!!=3\n", "[A]\nk=1\nj=2\n"},
         {"entries without a name", "=1\n[A]\n!=2\n  =3\nk=4\n", "[A]\nk=4\n"},
         {"lines the file skips stay", "; c\n[broken\nno equals\n[A]\nk=1\n[A]\n# d\n",
          "; c\n[broken\nno equals\n[A]\nk=1\n# d\n"},
@@ -102,9 +104,10 @@ TEST(ConfigText, TheRepairedFileKeepsItsValuesThroughRemovalsAndWrites)
     EXPECT_FALSE(TlRepairConfigText(saved));
 }
 
-// A file holding a character beyond Unicode could never be saved again once read: after the
-// repair the store's changes reach the file, and its other values stay.
-TEST(ConfigText, AFileWithACharacterBeyondUnicodeIsSavedAgain)
+// A file holding a character beyond Unicode could never be saved again once read (the store's
+// save fails, and every change made since is lost): the repair replaces it in the file, which then
+// takes a write and saves whole.
+TEST(ConfigText, AFileWithACharacterBeyondUnicodeIsSavedWholeAfterTheRepair)
 {
     const TempFolder folder;
     const std::string path = folder.Path() + "/Preferences";
@@ -113,17 +116,12 @@ TEST(ConfigText, AFileWithACharacterBeyondUnicodeIsSavedAgain)
         file << "[Office]\nA=1\nName=x\xF4\x90\x80\x80y\n";
     }
     ASSERT_TRUE(TlRepairConfigFile(path));
-    {
-        wxFileConfig file(wxEmptyString, wxEmptyString, wxString::FromUTF8(path), wxEmptyString,
-                          wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
-        file.Write("/Office/B", 2L);
-        EXPECT_TRUE(file.Flush());
-    }
-    wxFileConfig again(wxEmptyString, wxEmptyString, wxString::FromUTF8(path), wxEmptyString, wxCONFIG_USE_LOCAL_FILE,
-                       wxConvAuto());
-    EXPECT_EQ(again.ReadLong("/Office/A", 0), 1);
-    EXPECT_EQ(again.ReadLong("/Office/B", 0), 2);
-    EXPECT_EQ(again.Read("/Office/Name", wxString()), wxString::FromUTF8("x\xEF\xBF\xBDy"));
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "[Office]\nA=1\nName=x\xEF\xBF\xBDy\n");
+    const std::unique_ptr<wxFileConfig> config = Parsed(text);
+    config->Write("/Office/B", 2L);
+    EXPECT_EQ(Saved(*config), "[Office]\nA=1\nName=x\xEF\xBF\xBDy\nB=2\n");
 }
 
 // A file is rewritten only when it needs the repair, in one step, keeping its mode; a missing file
