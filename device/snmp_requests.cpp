@@ -445,6 +445,18 @@ bool IsAgentFailure(const Request& request)
     return request.answered && request.errorStatus == SNMP_ERR_GENERR;
 }
 
+// A query whose version 3 session found no engine is over, as one whose session could not be
+// opened: its reason goes to the open scopes and marks the printer, unless the deadline was it.
+bool EndedAtTheEngine(const Query& query, HostManager::HostCheck& check)
+{
+    const PdDeviceFailure_e failure = query.EngineFailure();
+    if (failure == PdDeviceFailure_e::None)
+        return false;
+    PdDeviceAccess::Report(failure);
+    check.SetValidState(failure == PdDeviceFailure_e::Deadline, failure);
+    return true;
+}
+
 // A version 1 agent refuses a whole request for one object past its end.
 bool IsRefusedPastEnd(const Query& query, const Request& request)
 {
@@ -480,11 +492,8 @@ bool HostManager::PrepareSnmpGet(const PdSnmpHost& host, const std::string& oid,
         return false;
     }
     Request& sent = query.Send(getNext ? SNMP_MSG_GETNEXT : SNMP_MSG_GET, {oid});
-    if (query.EngineFailure() != PdDeviceFailure_e::None) {
-        PdDeviceAccess::Report(query.EngineFailure());
-        check.SetValidState(query.EngineFailure() == PdDeviceFailure_e::Deadline, query.EngineFailure());
+    if (EndedAtTheEngine(query, check))
         return false;
-    }
     query.WaitFor(sent, Clock_t::time_point::max());
     if (!sent.answered) {
         failure = query.Unanswered(sent);
@@ -549,11 +558,8 @@ bool HostManager::GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>&
     // be opened.
     std::vector<Request*> sent;
     sent.push_back(&query.Send(SNMP_MSG_GETNEXT, PreviousOids(batches.front()), batches.front()));
-    if (query.EngineFailure() != PdDeviceFailure_e::None) {
-        PdDeviceAccess::Report(query.EngineFailure());
-        check.SetValidState(query.EngineFailure() == PdDeviceFailure_e::Deadline, query.EngineFailure());
+    if (EndedAtTheEngine(query, check))
         return false;
-    }
     // Past that, what the printer does to the batches tells only this query: the engine test
     // and the single requests mark a printer that does not answer.
     check.SetValidState(true);
