@@ -115,7 +115,8 @@ public:
     // when every batch was delivered (an empty list at once, without traffic): a batch left
     // unanswered, or refused and then not answered object by object, fails the query, with its
     // reason reported, while the objects that came stay in `results`. Only a session that cannot
-    // be opened, or a list with nothing to ask, marks the host failed.
+    // be opened (a version 3 agent whose engine does not answer among them), or a list with
+    // nothing to ask, marks the host failed. No batch is sent past the deadline.
     static bool GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>& answers,
                         std::vector<PdSnmpBinding>& results);
 

@@ -7,10 +7,13 @@
 //   write brings the header back a second time;
 // - a key that appears twice in a group keeps the earlier line: removing the value brings that
 //   earlier value back on the next read;
-// - a key written with the immutable prefix "!" takes no new value: every write of it is dropped.
+// - a key written with the immutable prefix "!" takes no new value: every write of it is dropped;
+// - a byte sequence of the UTF-8 form for a code point beyond Unicode (above U+10FFFF) reads as a
+//   character that no text can be written back with: every later save of the file fails.
 // The repair moves the lines of a repeated header under the group's first header, keeps the last
 // line of a repeated key (the value the file reads), takes "!" off the front of keys (the store
-// locks no value) and drops entries without a name. Comments, blank lines and lines the file
+// locks no value), drops entries without a name and replaces each character beyond Unicode by
+// U+FFFD. Comments, blank lines and lines the file
 // does not read stay where they are.
 
 #include <string>

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -50,6 +52,7 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
         {"a repeated key keeps its last line", "[A]\nk=1\nx=0\nK=2\n", "[A]\nx=0\nK=2\n"},
         {"the immutable prefix", "[A]\n!k=1\n \\!j = 2\n!!i=3\n", "[A]\nk=1\n j = 2\ni=3\n"},
         {"a locked key repeated", "[A]\nk=1\n!k=0\n", "[A]\nk=0\n"},
+        {"a prefix behind blanks after one", "[A]\n!! !k=1\n! \t\\!j=2\n!!!! !!!=3\n", "[A]\nk=1\nj=2\n"},
         {"entries without a name", "=1\n[A]\n!=2\n  =3\nk=4\n", "[A]\nk=4\n"},
         {"lines the file skips stay", "; c\n[broken\nno equals\n[A]\nk=1\n[A]\n# d\n",
          "; c\n[broken\nno equals\n[A]\nk=1\n# d\n"},
@@ -58,6 +61,9 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
         {"a zero byte ends what the file reads of a line", std::string("[A]\nk=1\n=x\0y\n[A]\nj\0=2\n", 22),
          std::string("[A]\nk=1\nj\0=2\n", 13)},
         {"a text of wide characters", std::string("\xFF\xFE[\0A\0]\0\n\0[\0A\0]\0\n\0", 18), ""},
+        {"characters beyond Unicode", "[A\xF4\x90\x80\x80]\nk=x\xF7\xBF\xBF\xBFy\xFD\xBF\xBF\xBF\xBF\xBF\n",
+         "[A\xEF\xBF\xBD]\nk=x\xEF\xBF\xBDy\xEF\xBF\xBD\n"},
+        {"the last characters of Unicode and broken forms stay", "[A]\nk=\xF4\x8F\xBF\xBF \xF4\x90\x80 \xF5\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -96,6 +102,26 @@ TEST(ConfigText, TheRepairedFileKeepsItsValuesThroughRemovalsAndWrites)
     std::string saved = Saved(*again);
     EXPECT_EQ(saved, "[Office]\nA=2\nB=4\n[Office/CustomPanel]\nFeature0=33\n");
     EXPECT_FALSE(TlRepairConfigText(saved));
+}
+
+// A file holding a character beyond Unicode could never be saved again once read (the store's
+// save fails, and every change made since is lost): the repair replaces it in the file, which then
+// takes a write and saves whole.
+TEST(ConfigText, AFileWithACharacterBeyondUnicodeIsSavedWholeAfterTheRepair)
+{
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/Preferences";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "[Office]\nA=1\nName=x\xF4\x90\x80\x80y\n";
+    }
+    ASSERT_TRUE(TlRepairConfigFile(path));
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "[Office]\nA=1\nName=x\xEF\xBF\xBDy\n");
+    const std::unique_ptr<wxFileConfig> config = Parsed(text);
+    config->Write("/Office/B", 2L);
+    EXPECT_EQ(Saved(*config), "[Office]\nA=1\nName=x\xEF\xBF\xBDy\nB=2\n");
 }
 
 // A file is rewritten only when it needs the repair, in one step, keeping its mode; a missing file
