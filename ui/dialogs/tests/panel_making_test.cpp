@@ -1,6 +1,7 @@
 #include "ui/dialogs/panel_making.h"
 
 #include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/sstream.h>
 #include <wx/statbox.h>
+#include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include "tests/support/gui/gui_test_environment.h"
@@ -204,6 +207,141 @@ TEST_F(PanelMakingTest, AnUnknownObjectDoesNotLoad)
     }
     EXPECT_EQ(panel->GetHandle(), nullptr);
     delete panel;
+}
+
+// A small layout document of its own, loaded for the test's time. Its panels refer to a panel of two
+// labels written once at the document's top level (an object_ref): the window the reference makes
+// takes the name of the object it refers to, which the plan of the parts, reading the reference
+// alone, does not foresee.
+class FixtureLayout {
+public:
+    FixtureLayout()
+    {
+        const std::string shared = Item("<object_ref ref=\"FIXTURE_PNL_SHARED\"/>");
+        // The reference among the panel's own windows: the outline is not the one planned.
+        const std::string outlinePages = Page("FIXTURE_PNL_OUTLINE1", Labels("FIXTURE_LBL_OUTLINE1_", 20)) +
+                                         Page("FIXTURE_PNL_OUTLINE2", Labels("FIXTURE_LBL_OUTLINE2_", 20));
+        const std::string outline = Panel("FixtureOutlinePanel", shared + Book("FIXTURE_NTB_OUTLINE", outlinePages));
+        // The reference in a page whose panels have parts of their own: the first part finds other
+        // windows than planned.
+        const std::string innerPanels = Item(Panel("FIXTURE_PNL_INNER1", Labels("FIXTURE_LBL_INNER1_", 20))) +
+                                        Item(Panel("FIXTURE_PNL_INNER2", Labels("FIXTURE_LBL_INNER2_", 20)));
+        const std::string partPages = Page("FIXTURE_PNL_PART1", shared + innerPanels) +
+                                      Page("FIXTURE_PNL_PART2", Labels("FIXTURE_LBL_PART2_", 5));
+        const std::string part = Panel("FixturePartPanel", Book("FIXTURE_NTB_PART", partPages));
+        std::ostringstream xrc;
+        xrc << "<?xml version=\"1.0\"?>\n<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+            << Panel("FIXTURE_PNL_SHARED", Label("FIXTURE_LBL_SHARED_A") + Label("FIXTURE_LBL_SHARED_B")) << '\n'
+            << outline << '\n'
+            << part << "\n</resource>\n";
+        wxStringInputStream stream(xrc.str());
+        auto document = std::make_unique<wxXmlDocument>(stream);
+        EXPECT_TRUE(document->IsOk());
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        m_loaded = resources->LoadDocument(document.release(), sc_name);
+        EXPECT_TRUE(m_loaded);
+    }
+    ~FixtureLayout()
+    {
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        if (m_loaded)
+            resources->Unload(sc_name);
+    }
+    FixtureLayout(const FixtureLayout&) = delete;
+    FixtureLayout& operator=(const FixtureLayout&) = delete;
+
+private:
+    static constexpr const char* sc_name = "panel_making_fixture.xrc";
+    static std::string Item(const std::string& object) { return "<object class=\"sizeritem\">" + object + "</object>"; }
+    static std::string Label(const std::string& name)
+    {
+        return Item("<object class=\"wxStaticText\" name=\"" + name + "\"><label>" + name + "</label></object>");
+    }
+    static std::string Labels(const std::string& prefix, int count)
+    {
+        std::string labels;
+        for (int i = 0; i < count; ++i)
+            labels += Label(prefix + std::to_string(i));
+        return labels;
+    }
+    static std::string Shared() { return Item("<object_ref ref=\"FIXTURE_PNL_SHARED\"/>"); }
+    static std::string Column(const std::string& items)
+    {
+        return "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>" + items + "</object>";
+    }
+    static std::string Panel(const std::string& name, const std::string& items)
+    {
+        return "<object class=\"wxPanel\" name=\"" + name + "\">" + Column(items) + "</object>";
+    }
+    static std::string Page(const std::string& name, const std::string& items)
+    {
+        return "<object class=\"notebookpage\"><label>" + name + "</label>" + Panel(name, items) + "</object>";
+    }
+    static std::string Book(const std::string& name, const std::string& pages)
+    {
+        return Item("<object class=\"wxNotebook\" name=\"" + name + "\">" + pages + "</object>");
+    }
+
+    bool m_loaded = false;
+};
+
+// The windows of that name in the window's tree.
+int CountWindows(const wxWindow& window, const wxString& name)
+{
+    int count = 0;
+    for (const wxWindow* child : window.GetChildren())
+        count += (child->GetName() == name ? 1 : 0) + CountWindows(*child, name);
+    return count;
+}
+
+// Where the windows made are not the ones the plan describes, in the outline or in a later part,
+// the panel is made whole again: once finished it is the very panel a load of the whole object at
+// once gives, each window made once.
+TEST_F(PanelMakingTest, APanelWhoseWindowsAreNotThePlannedOnesIsMadeWholeAgain)
+{
+    const FixtureLayout fixture;
+    const struct {
+        const char* name;
+        bool outlineRemade;  // else the first part remakes it
+    } cases[] = {{"FixtureOutlinePanel", true}, {"FixturePartPanel", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Holder inPartsHolder;
+        auto* inPartsPanel = new wxPanel;
+        inPartsPanel->Hide();
+        PdPanelMaking making(*inPartsPanel, inPartsHolder.Client(), c.name);
+        ASSERT_TRUE(making.Loaded());
+        EXPECT_EQ(making.IsRemade(), c.outlineRemade);
+        EXPECT_EQ(making.IsInParts(), !c.outlineRemade);
+        EXPECT_EQ(making.HasPartsToMake(), !c.outlineRemade);
+        int parts = 0;
+        while (making.HasPartsToMake()) {
+            making.MakeNextPart();
+            ++parts;
+            ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(30)));
+        }
+        EXPECT_EQ(parts, c.outlineRemade ? 0 : 1) << "no part is made after the remake";
+        EXPECT_TRUE(making.IsRemade());
+        EXPECT_FALSE(making.IsInParts());
+        making.Finish();
+
+        Holder atOnceHolder;
+        auto* atOnce = new wxPanel;
+        atOnce->Hide();
+        {
+            TlXmlResourceLocker resources = TlXmlResourceGet();
+            ASSERT_TRUE(resources->LoadPanel(atOnce, atOnceHolder.Client(), c.name));
+        }
+        atOnceHolder.Show(*atOnce);
+        inPartsHolder.Show(*inPartsPanel);
+        for (const char* label : {"FIXTURE_LBL_SHARED_A", "FIXTURE_LBL_SHARED_B"})
+            EXPECT_EQ(CountWindows(*inPartsPanel, label), 1) << label;
+        const std::vector<std::string> expected = DescribeShown(*atOnce);
+        const std::vector<std::string> actual = DescribeShown(*inPartsPanel);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t view = 0; view < expected.size(); ++view)
+            EXPECT_TRUE(actual[view] == expected[view]) << FirstDifference(expected[view], actual[view]);
+    }
 }
 
 // Idle time makes a panel with notebook pages in several steps. Until it is whole the row has no
