@@ -1,5 +1,6 @@
 #include "ui/dialogs/panel_making.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -22,7 +23,24 @@
 
 namespace {
 
-using PanelMakingTest = MainDialogTest;
+class PanelMakingTest : public MainDialogTest {
+protected:
+    MainDialog* MakeShownDialog()
+    {
+        MainDialog* dialog = MakeDialog();
+        if (dialog != nullptr)
+            dialog->Show(true);
+        return dialog;
+    }
+    // The dialog's row of the class as it stands, without making its panel; null when none.
+    static const MainDialogPanelData* RowOf(const MainDialog& dialog, const char* className)
+    {
+        for (const MainDialogPanelData& row : dialog.GetPanelRows())
+            if (wxString(row.className) == className)
+                return &row;
+        return nullptr;
+    }
+};
 
 // A dialog of the main dialog's size whose client area holds one panel the way the main dialog's
 // does: the panel stretched over the whole area.
@@ -348,15 +366,9 @@ TEST_F(PanelMakingTest, APanelWhoseWindowsAreNotThePlannedOnesIsMadeWholeAgain)
 // panel and the panel hears nothing; whatever asks for it then gets it whole, pre-initialised once.
 TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesItWhenAsked)
 {
-    MainDialog* dialog = MakeDialog();
+    MainDialog* dialog = MakeShownDialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->Show(true);
-    const auto rowOf = [dialog](const char* className) -> const MainDialogPanelData* {
-        for (const MainDialogPanelData& row : dialog->GetPanelRows())
-            if (wxString(row.className) == className)
-                return &row;
-        return nullptr;
-    };
+    const auto rowOf = [dialog](const char* className) { return RowOf(*dialog, className); };
     const MainDialogPanelData* tabSettings = rowOf("TabSettingsPanel");
     const MainDialogPanelData* before = rowOf("TabsPpsPanel");
     ASSERT_NE(tabSettings, nullptr);
@@ -385,7 +397,7 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
     ASSERT_NE(outline, nullptr) << "the first step makes the panel's outline";
     EXPECT_FALSE(outline->IsShown());
     EXPECT_EQ(tabSettings->panel, nullptr) << "not the row's until it is whole";
-    EXPECT_FALSE(tabSettings->isCreationTried);
+    EXPECT_EQ(tabSettings->state, PdPanelState_e::BeingMade);
     EXPECT_TRUE(dialog->HasPanelsToMake());
     wxWindow* firstPage = outline->FindWindow("TABSETTINGS_PNL_TAB1PANEL");
     wxWindow* secondPage = outline->FindWindow("TABSETTINGS_PNL_TAB2PANEL");
@@ -396,11 +408,13 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
     EXPECT_NE(firstPage->GetSizer(), nullptr) << "the next step makes one page";
     EXPECT_EQ(secondPage->GetSizer(), nullptr);
     EXPECT_EQ(tabSettings->panel, nullptr);
+    EXPECT_EQ(tabSettings->state, PdPanelState_e::BeingMade);
     EXPECT_TRUE(CallsWith("TabSettingsPanel:").empty());
 
     // Asked for by its class, it is finished at once.
     MainDialogPanelData* found = dialog->FindPanel("TabSettingsPanel");
     ASSERT_EQ(found, tabSettings);
+    EXPECT_EQ(found->state, PdPanelState_e::Made);
     EXPECT_EQ(found->panel, outline);
     EXPECT_NE(secondPage->GetSizer(), nullptr);
     EXPECT_NE(outline->FindWindow("TABSETTINGS_CH_TAB2TRAY"), nullptr);
@@ -414,9 +428,11 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
     while (client->FindWindow("ColorManagementPanel") == nullptr && std::chrono::steady_clock::now() < deadline)
         wxTheApp->ProcessIdle();
     ASSERT_EQ(colour->panel, nullptr);
+    EXPECT_EQ(colour->state, PdPanelState_e::BeingMade);
     wxCommandEvent click(wxEVT_BUTTON, colour->button->GetId());
     click.SetEventObject(colour->button);
     colour->button->ProcessWindowEvent(click);
+    EXPECT_EQ(colour->state, PdPanelState_e::Made);
     ASSERT_NE(colour->panel, nullptr);
     EXPECT_EQ(dialog->GetCurrentActive(), colour->panel);
     EXPECT_EQ(CallsWith("ColorManagementPanel:"),
@@ -438,6 +454,62 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
         for (const wxWindow* child : client->GetChildren())
             windows += child->GetName() == name ? 1 : 0;
         EXPECT_EQ(windows, 1) << name;
+    }
+}
+
+// The user may reorder the panels while idle time makes one in parts: the row being made keeps its
+// state wherever it stands then, and the next steps finish its panel, once.
+TEST_F(PanelMakingTest, ARowBeingMadeStaysSoWhenTheRowsAreReordered)
+{
+    MainDialog* dialog = MakeShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    const auto rowOf = [dialog](const char* className) { return RowOf(*dialog, className); };
+    // The first panel made in idle time tells that the dialog has been painted; then one step at a
+    // time up to the panel's outline.
+    const auto made = [dialog] {
+        return std::count_if(dialog->GetPanelRows().begin(), dialog->GetPanelRows().end(),
+                             [](const MainDialogPanelData& row) { return row.state == PdPanelState_e::Made; });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (made() < 2 && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->Yield(true);
+    while (rowOf("TabSettingsPanel")->state == PdPanelState_e::NotMade && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->ProcessIdle();
+    ASSERT_EQ(rowOf("TabSettingsPanel")->state, PdPanelState_e::BeingMade);
+    wxWindow* client = dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS");
+    ASSERT_NE(client, nullptr);
+    wxWindow* outline = client->FindWindow("TabSettingsPanel");
+    ASSERT_NE(outline, nullptr);
+
+    // The rows in the reverse order.
+    MainDialog::PanelOrder_t order;
+    for (const MainDialogPanelData& row : dialog->GetPanelRows())
+        order.push_front({row.className, true});
+    const std::size_t before = static_cast<std::size_t>(rowOf("TabSettingsPanel") - dialog->GetPanelRows().data());
+    dialog->SetPanelOrderAndVisibility(order);
+    const MainDialogPanelData* tabSettings = rowOf("TabSettingsPanel");
+    ASSERT_NE(static_cast<std::size_t>(tabSettings - dialog->GetPanelRows().data()), before) << "the row moved";
+    EXPECT_EQ(tabSettings->state, PdPanelState_e::BeingMade);
+    EXPECT_EQ(tabSettings->panel, nullptr);
+    for (const MainDialogPanelData& row : dialog->GetPanelRows())
+        if (&row != tabSettings)
+            EXPECT_NE(row.state, PdPanelState_e::BeingMade) << row.className;
+
+    StubPanel::Calls().clear();
+    const auto finishing = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (tabSettings->state == PdPanelState_e::BeingMade && std::chrono::steady_clock::now() < finishing)
+        wxTheApp->ProcessIdle();
+    EXPECT_EQ(tabSettings->state, PdPanelState_e::Made);
+    EXPECT_EQ(tabSettings->panel, outline);
+    EXPECT_EQ(CallsWith("TabSettingsPanel:"), std::vector<std::string>{"TabSettingsPanel:PreInitialize"});
+    ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
+    EXPECT_FALSE(dialog->HasPanelsToMake());
+    for (const MainDialogPanelData& row : dialog->GetPanelRows()) {
+        EXPECT_EQ(row.state, PdPanelState_e::Made) << row.className;
+        int windows = 0;
+        for (const wxWindow* child : client->GetChildren())
+            windows += child->GetName() == row.className ? 1 : 0;
+        EXPECT_EQ(windows, 1) << row.className;
     }
 }
 
