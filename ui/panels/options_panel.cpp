@@ -271,13 +271,11 @@ void ShowWithRow(wxWindow* window, bool show)
         row->UpdateVisibleState();
 }
 
+constexpr Base4Panels::Description sc_description{"OPTIONS"};
+
 }  // namespace
 
-wxString OptionsPanel::GetPanelBaseName() const
-{
-    static const wxString s_name = "OPTIONS";
-    return s_name;
-}
+OptionsPanel::OptionsPanel() : Base4Panels(sc_description) {}
 
 bool OptionsPanel::IsReadOnly() const
 {
