@@ -8,6 +8,7 @@
 #include "core/defaults/locale_defaults.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/page_setup/ppd_choice_merge.h"
+#include "core/ppd/print_system_options.h"
 #include "core/record/installable_options.h"
 #include "core/verification/record_verification.h"
 #include "filter/job_option_mapping.h"
@@ -170,6 +171,13 @@ void CheckQueueUnits(const std::uint8_t* data, std::size_t size)
     PD_FUZZ_REQUIRE(std::memcmp(verified.GetImage(), record.GetImage(), sizeof(PdCoreData)) == 0);
     for (const std::string& line : messages)
         PD_FUZZ_REQUIRE(IsOneInfoLine(line));
-    for (const auto& [keyword, choice] : pairs)
-        PD_FUZZ_REQUIRE(PdFindRecordPpdOption(keyword) != nullptr && PdGetRecordPpdChoice(record, keyword) == choice);
+    // Each pending pair is the record's own choice: of one of the driver's options, or of one of the
+    // print system's options that stand for the driver's features.
+    for (const auto& [keyword, choice] : pairs) {
+        if (PdFindRecordPpdOption(keyword) != nullptr)
+            PD_FUZZ_REQUIRE(PdGetRecordPpdChoice(record, keyword) == choice);
+        else
+            PD_FUZZ_REQUIRE(PdFindPrintSystemOption(keyword.c_str()) != nullptr &&
+                            PdGetPrintSystemChoice(record, keyword) == choice);
+    }
 }
