@@ -19,7 +19,7 @@ struct OpaqueSecKeychainItemRef {
     }
 };
 
-void TlReleaseKeychainItem(SecKeychainItemRef item)
+void PdReleaseKeychainItem(SecKeychainItemRef item)
 {
     std::unique_ptr<OpaqueSecKeychainItemRef> owned(item);
 }
