@@ -107,7 +107,7 @@ TEST_F(CryptoLibraryMissing, DigestsAndCiphersRefuseWithTheirOutputUntouched)
 // when it is opened, with the versions in its message, and nothing of it is called.
 TEST_F(CryptoLibraryMissing, AnOlderOpenSslIsRefusedWhenItOpens)
 {
-    PdOpenLibraryFileForTest<PdLibrary_e::Cryptography>(PD_OLD_OPENSSL_STUB);
+    PdOpenLibraryFileForTest<PdLibrary_e::Cryptography>(TL_OLD_OPENSSL_STUB);
     testing::internal::CaptureStderr();
     EXPECT_EQ(PdOpenLibrary<PdLibrary_e::Cryptography>(), PdLibraryFailure_e::OtherVersion);
     unsigned char digest[32] = {};
