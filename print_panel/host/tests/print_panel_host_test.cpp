@@ -65,7 +65,7 @@ public:
     HelperStartSetting()
     {
         const std::string folder = TlGetSystemPreferencesFolder();
-        if (folder != TL_SYSTEM_PREFERENCES_FOLDER || folder.rfind(PD_BUILD_TREE, 0) != 0) {
+        if (folder != PD_SYSTEM_PREFERENCES_FOLDER || folder.rfind(PD_BUILD_TREE, 0) != 0) {
             ADD_FAILURE() << "the system preferences folder " << folder << " is not this build tree's";
             return;
         }
