@@ -71,7 +71,7 @@ endif()
 # pd_precompile_headers(<target> <headers...>): the heaviest headers nearly every unit of a large
 # library includes (wxWidgets' window classes, the record and its model), parsed once per library in
 # place of once per unit; the list is a cache of the build, the units still include what they use.
-# Chosen where the summed compile time of the library fell measurably (README, CI); a library whose
+# Chosen where the summed compile time of the library fell measurably in CI; a library whose
 # units share little keeps plain includes, as a header forced on a unit that does not need it costs
 # that unit its parse.
 option(PD_PRECOMPILE_HEADERS "Precompile the common headers of the large libraries" ON)

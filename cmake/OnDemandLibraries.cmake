@@ -5,7 +5,7 @@
 # first use and carry its package note, or, where the program links the library anyway
 # (pd_link_libraries_normally) or the build asks for it (PD_LIBRARIES_ON_DEMAND=OFF), the library
 # itself with a unit that says it is there. The forwarders are worth it only where the library's
-# private memory and start time are (README): libsecret and the DNS-SD libraries cost a GTK process
+# private memory and start time are (docs/benchmarks.md): libsecret and the DNS-SD libraries cost a GTK process
 # about 24 kB of private memory each, and are linked as usual.
 option(PD_LIBRARIES_ON_DEMAND
   "Open the printing, TLS, cryptography and SNMP libraries when first used (OFF: link them, for a packager who prefers it)" ON)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a .def table uses a row macro it gives no default for: an includer that reads one row
 # kind of a table must be able to leave the others undefined (they then expand to nothing, see
-# "A table in a .def file" in README.md). A row macro counts as defaulted when the file opens with
+# docs/architecture.md on reading a table). A row macro counts as defaulted when the file opens with
 # "#ifndef NAME / #define NAME(...)" for it, when the file defines it itself (a helper that writes
 # several rows), or when the file includes row_macros_begin.h, which defaults the definition
 # tables' row macros. A default the file sets must also be undone before its end (row_macros_end.h

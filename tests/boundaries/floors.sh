@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source or .def file includes a file of a folder it may not reach, by the two floor
-# tables of README.md ("Layout"): the whole tree's (floor | folder | may reach), where a folder
-# reaches the folders its row names and, through them, whatever those may reach; and the core's
-# (floor | folder | what it holds), where a core folder reaches the core folders on floors below its
+# tables of tests/boundaries/floors.tsv: the whole tree's rows (tree, floor, folder, may reach),
+# where a folder reaches the folders its row names and, through them, whatever those may reach; and
+# the core's (core, floor, folder), where a core folder reaches the core folders on floors below its
 # own. An include of a folder on a floor above is an upward include, one of another folder on the
 # same floor an include of a side room. Also fails when two folders include each other (at any
 # depth: util/net/ and util/conversions/ count as two), when a folder holding sources has no
@@ -15,29 +15,24 @@ set -uo pipefail
 root=$1
 commands=${2:-}
 cd "$root" || exit 2
+table=tests/boundaries/floors.tsv
 
-# One line per table row: "tree <README line> <floor> <folder> <reached folder>..." or
-# "core <README line> <floor> <folder>".
-rows=$(awk '
-  /^\| floor \| folder \| may reach \|/ { kind = "tree"; next }
-  /^\| floor \| folder \| what it holds \|/ { kind = "core"; next }
-  !/^\|/ { kind = "" }
-  kind != "" && /^\| [0-9]+ \| `[a-z_\/]+\/` \|/ {
-    n = split($0, cells, "|")
-    number = cells[2]; gsub(/[ `]/, "", number)
-    folder = cells[3]; gsub(/[ `]/, "", folder)
-    reached = ""
-    if (kind == "tree") {
-      rest = cells[4]
-      while (match(rest, /`[a-z_\/]+\/`/)) {
-        reached = reached " " substr(rest, RSTART + 1, RLENGTH - 2)
-        rest = substr(rest, RSTART + RLENGTH)
-      }
-    }
-    print kind, NR, number, folder reached
-  }' README.md)
+# One line per table row: "tree <table line> <floor> <folder> <reached folder>..." or
+# "core <table line> <floor> <folder>".
+rows=$(awk -F '\t' '
+  /^#/ || /^[[:space:]]*$/ { next }
+  ($1 == "tree" || $1 == "core") && $2 ~ /^[0-9]+$/ && $3 ~ /^[a-z_\/]+\/$/ {
+    reached = ($1 == "tree" && NF >= 4) ? " " $4 : ""
+    print $1, NR, $2, $3 reached
+    next
+  }
+  { printf "bad %d\n", NR }' "$table" 2>/dev/null)
+if grep -q '^bad ' <<<"$rows"; then
+  echo "$table:$(grep -m1 '^bad ' <<<"$rows" | cut -d' ' -f2): not a row of kind, floor, folder and what it may reach"
+  exit 1
+fi
 if ! grep -q '^tree ' <<<"$rows" || ! grep -q '^core ' <<<"$rows"; then
-  echo "README.md: the floor tables (\"| floor | folder | may reach |\" and \"| floor | folder | what it holds |\") are not found"
+  echo "$table: the floor tables (rows of kind \"tree\" and \"core\") are not found"
   exit 1
 fi
 
@@ -52,7 +47,7 @@ includes=$(grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null 
 
 offences=$(
   { sed 's/^/R /' <<<"$rows"; sed 's/^/S /' <<<"$sources"; sed 's/^/D /' <<<"$folders"; sed 's/^/I /' <<<"$includes"; } |
-  awk '
+  awk -v table="$table" '
   function dir(path) { sub(/[^\/]*$/, "", path); return path }
   # Folds "x/../" and "./" away.
   function fold(path) {
@@ -90,30 +85,30 @@ offences=$(
     # The tables themselves: named folders exist, and a row reaches only rows below it.
     for (f in treeFloor) {
       if (!(f in isFolder))
-        printf "README.md:%s: the floor table names %s, which does not exist\n", treeLine[f], f
+        printf "%s:%s: the floor table names %s, which does not exist\n", table, treeLine[f], f
       n = split(reachList[f], parts, " ")
       for (i = 1; i <= n; i++) {
         if (!(parts[i] in treeFloor))
-          printf "README.md:%s: %s reaches %s, which has no floor\n", treeLine[f], f, parts[i]
+          printf "%s:%s: %s reaches %s, which has no floor\n", table, treeLine[f], f, parts[i]
         else if (treeFloor[parts[i]] + 0 >= treeFloor[f] + 0)
-          printf "README.md:%s: %s (floor %s) reaches %s, not below it\n", treeLine[f], f, treeFloor[f],
+          printf "%s:%s: %s (floor %s) reaches %s, not below it\n", table, treeLine[f], f, treeFloor[f],
                  where(parts[i], treeFloor[parts[i]], treeFloor[f])
       }
     }
     for (f in coreFloor) {
       if (!(f in isFolder))
-        printf "README.md:%s: the core floor table names %s, which does not exist\n", coreLine[f], f
+        printf "%s:%s: the core floor table names %s, which does not exist\n", table, coreLine[f], f
     }
     # Every folder that holds code lies in a row, and every core folder has a core floor.
     for (s in exists) {
       if (s ~ /(^|\/)tests\// || s ~ /^(scripts|cmake)\//) continue
       if (row(s) == "" && !(dir(s) in reported)) {
         reported[dir(s)] = 1
-        printf "%s: no floor in the table of README.md\n", dir(s)
+        printf "%s: no floor in %s\n", dir(s), table
       }
       if (s ~ /^core\/[^\/]+\// && !(coreFolder(s) in coreFloor) && !(coreFolder(s) in reported)) {
         reported[coreFolder(s)] = 1
-        printf "%s: no floor in the core floor table of README.md\n", coreFolder(s)
+        printf "%s: no floor in the core floor table of %s\n", coreFolder(s), table
       }
     }
     # What each row may reach: its own list and, through it, what those rows may reach.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Shows that the floor check fails where it should: on a small tree made of this README's floor
-# tables and one empty header in each folder they name, which passes, an include is planted at
+# Shows that the floor check fails where it should: on a small tree made of the floor tables
+# (tests/boundaries/floors.tsv) and one empty header in each folder they name, which passes, an include is planted at
 # each floor (up, into a side room, down past a row's reach, inside the core, relative, from a .def
 # file), and also two folders that include each other and a folder without a floor; the check must
 # fail on each and name the planted file and line. Includes that the tables allow, and test files,
@@ -12,9 +12,10 @@ source_root=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-folders=$(grep -oE '^\| [0-9]+ \| `[a-z_/]+/` \|' "$source_root/README.md" | grep -oE '`[a-z_/]+/`' | tr -d '`' | sort -u)
+table=tests/boundaries/floors.tsv
+folders=$(awk -F '\t' '($1 == "tree" || $1 == "core") { print $3 }' "$source_root/$table" | sort -u)
 if [[ -z $folders ]]; then
-  echo "README.md: no floor table found"
+  echo "$table: no floor table found"
   exit 1
 fi
 
@@ -22,7 +23,8 @@ fi
 plant() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  cp "$source_root/README.md" "$work/tree/"
+  mkdir -p "$work/tree/tests/boundaries"
+  cp "$source_root/$table" "$work/tree/$table"
   for folder in $folders; do
     mkdir -p "$work/tree/$folder"
     printf '#pragma once\n' >"$work/tree/${folder}a.h"
@@ -110,6 +112,29 @@ fails "two folders that include each other" "util/conversions/ and util/net/ inc
   "util/net/b.h:2 includes util/conversions/c.h" "util/net/b.h|util/conversions/c.h" "util/conversions/c.h|util/net/b.h"
 fails "a folder without a floor" "elsewhere/:" "no floor" "elsewhere/b.h|util/a.h"
 fails "a core folder without a core floor" "core/elsewhere/:" "no floor in the core floor table" "core/elsewhere/b.h|util/a.h"
+
+# Expects the check to fail on the bare tree with `line` added to its table, printing `what`.
+table_fails() {
+  local name=$1 line=$2 what=$3
+  plant
+  printf '%b\n' "$line" >>"$work/tree/$table"
+  local output status
+  output=$(bash "$check" "$work/tree" 2>&1)
+  status=$?
+  if (( status == 0 )) || ! grep -qF -- "$what" <<<"$output"; then
+    echo "FAIL $name: expected a failure with \"$what\", got (exit $status):"
+    echo "$output"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+rows=$(wc -l <"$source_root/$table")
+table_fails "a row the check cannot read" 'tree\t3\tfilter' "$table:$((rows + 1)): not a row"
+table_fails "a row naming a folder that does not exist" 'tree\t3\tnowhere/\tcore/' \
+  "$table:$((rows + 1)): the floor table names nowhere/, which does not exist"
+table_fails "a row reaching a folder on its own floor" 'tree\t3\tnowhere/\tdevice/' \
+  "nowhere/ (floor 3) reaches device/, a side room on floor 3, not below it"
 
 if (( failures > 0 )); then
   echo "$failures case(s) of the floor check went wrong"

@@ -131,9 +131,9 @@ std::unique_ptr<PdPrivateCupsd> QueueConformance::s_scheduler;
 std::unique_ptr<TempFolder> QueueConformance::s_documents;
 std::string QueueConformance::s_problem;
 
-// The tests of the print system's files that a queue with a PPD cannot pass, with why (the README
-// lists them): the name of the file, the test's name. None today; a test a file skips (an optional
-// operation the printer does not list) is no failure.
+// The tests of the print system's files that a queue with a PPD cannot pass, with why
+// (docs/printing.md lists them): the name of the file, the test's name. None today; a test a file
+// skips (an optional operation the printer does not list) is no failure.
 const std::map<std::pair<std::string, std::string>, std::string> sc_cannotPass = {};
 
 }  // namespace
