@@ -293,6 +293,16 @@ protected:
         return run;
     }
 
+    // Every job the scheduler knows of, whatever its state.
+    static int JobCount()
+    {
+        const PdScopedCupsServer server(s_scheduler->Server());
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        cupsFreeJobs(count, jobs);
+        return count;
+    }
+
     static std::string Expected(const std::vector<std::string>& steps)
     {
         std::string log = "shown\n";
@@ -485,44 +495,64 @@ TEST_F(InstalledPrintPath, TheDialogThroughTheHelperChangesWhatThePanelStoresAnd
     EXPECT_NE(capture.data.find("@PJL SET INFONIN1=N2\r\n"), std::string::npos);
 }
 
-// Cancel through the helper hands nothing back: the panel keeps, stores and prints the record it
-// started the helper with: run 1's with the print dialog's paper feed merged in on restoring.
-// Only Cancel can show a tray coming back: the queue's printer has its default options, with no
-// paper feed unit, so no tray exists for it and the dialog's start sets the record's tray back to
-// the automatic choice, which OK then hands back.
-TEST_F(InstalledPrintPath, CancelThroughTheHelperLeavesTheRecordAndThePrintSettings)
+// Cancel is no job, as in a desktop print dialog: in the host's process and through the helper
+// alike, the host lists no options, prints nothing and says so in its exit code; the helper was
+// started with the record the panel restored (run 1's with the print dialog's paper feed merged in).
+TEST_F(InstalledPrintPath, CancelPrintsNothing)
 {
     ASSERT_EQ(s_run1->program.exitCode, 0);
     std::vector<std::string> arguments = s_run1->optionArguments;
     arguments.push_back("InputSlot=Tray1");
-    const HostRun run = RunHost({"page LayoutPanel", "set LAYOUT_CH_NUPCOUNT 1", "cancel"}, arguments, true,
-                                "cancelled_through_the_helper");
-    ASSERT_EQ(run.program.exitCode, 0) << run.program.output << run.program.errors;
-    EXPECT_EQ(run.program.output.find("\nsettings: "), std::string::npos) << run.program.output;
-    EXPECT_EQ(run.scriptLog, Expected({"page LayoutPanel", "set LAYOUT_CH_NUPCOUNT 1", "cancel"}));
-
-    std::string startedImage;
-    for (const std::string& variable : run.helperEnvironment) {
-        if (variable.rfind("TALMOCOREDATA=", 0) == 0)
-            startedImage = variable.substr(14);
+    for (const bool helper : {false, true}) {
+        SCOPED_TRACE(helper ? "through the helper" : "in the host's process");
+        const int jobsBefore = JobCount();
+        ASSERT_GE(jobsBefore, 1);
+        const std::vector<std::string> steps{"page LayoutPanel", "set LAYOUT_CH_NUPCOUNT 1", "cancel"};
+        const HostRun run =
+            RunHost(steps, arguments, helper, helper ? "cancelled_through_the_helper" : "cancelled_in_process");
+        EXPECT_EQ(run.program.exitCode, 5) << run.program.output << run.program.errors;
+        EXPECT_EQ(run.scriptLog, Expected(steps));
+        EXPECT_NE(run.program.output.find("\ndialog: cancelled\n"), std::string::npos) << run.program.output;
+        EXPECT_EQ(run.program.output.find("\nsettings: "), std::string::npos) << run.program.output;
+        EXPECT_TRUE(run.optionArguments.empty()) << run.program.output;
+        EXPECT_EQ(run.job, 0) << run.program.output;
+        EXPECT_EQ(JobCount(), jobsBefore) << s_scheduler->Log();
+        if (!helper)
+            continue;
+        std::string startedImage;
+        for (const std::string& variable : run.helperEnvironment) {
+            if (variable.rfind("TALMOCOREDATA=", 0) == 0)
+                startedImage = variable.substr(14);
+        }
+        PdCoreData started;
+        ASSERT_EQ(TlHexDecode(startedImage, reinterpret_cast<unsigned char*>(started.GetImage()), sizeof(PdCoreData)),
+                  sizeof(PdCoreData));
+        EXPECT_EQ(started.Member<DtInputSlot>().Val(), 1u);
+        PdCoreData before;
+        ASSERT_TRUE(StoredRecord(s_run1->settings, before));
+        EXPECT_EQ(started.Member<DtNUpCount>().Val(), before.Member<DtNUpCount>().Val());
     }
-    PdCoreData started;
-    ASSERT_EQ(TlHexDecode(startedImage, reinterpret_cast<unsigned char*>(started.GetImage()), sizeof(PdCoreData)),
-              sizeof(PdCoreData));
-    EXPECT_EQ(started.Member<DtInputSlot>().Val(), 1u);
-    PdCoreData before;
-    ASSERT_TRUE(StoredRecord(s_run1->settings, before));
-    EXPECT_EQ(started.Member<DtNUpCount>().Val(), before.Member<DtNUpCount>().Val());
+}
+
+// A quick-print button closes the dialog as OK does: the job is printed with its preset.
+TEST_F(InstalledPrintPath, AQuickPrintButtonPrintsItsPreset)
+{
+    ASSERT_EQ(s_run1->program.exitCode, 0);
+    const std::vector<std::string> steps{"page GenericPanel", "press GENERIC_BTN_SIMPLEX"};
+    const HostRun run = RunHost(steps, s_run1->optionArguments, false, "quick_print");
+    ASSERT_EQ(run.program.exitCode, 0) << run.program.output << run.program.errors;
+    EXPECT_EQ(run.scriptLog, Expected(steps));
+    EXPECT_EQ(run.program.output.find("\ndialog: cancelled\n"), std::string::npos) << run.program.output;
     PdCoreData record;
     ASSERT_TRUE(StoredRecord(run.settings, record));
-    EXPECT_TRUE(Same(record, started)) << "features that differ:" << DifferingFeatures(record, started);
-    // With a paper feed set: "InputSlot" and no automatic choice.
+    EXPECT_EQ(record.Member<DtDuplex>().Val(), PdDuplex_False);
+    // Run 1's change stays: the preset changes what it names only.
+    EXPECT_EQ(record.Member<DtRotate180>().Val(), PdRotate180_True);
     ExpectPrintedAsStored(run, record);
-    // Run 1's other print settings stay as they were.
-    for (const auto& [key, value] : s_run1->settings.Values()) {
-        if (key.rfind("S_PCD", 0) != 0 && key != "AP_D_InputSlot")
-            EXPECT_TRUE(run.settings.Values().count(key) && run.settings.Values().at(key) == value) << key;
-    }
+    PdPrivateCupsd::Capture capture;
+    std::string problem;
+    ASSERT_TRUE(PrintedAndCompleted(run.job, capture, problem)) << problem;
+    EXPECT_NE(capture.data.find("@PJL SET DUPLEX=OFF\r\n"), std::string::npos);
 }
 
 // The job's values are private to its owner: another user asking for the job's attributes gets
