@@ -11,12 +11,14 @@
 #include "core/ppd/ppd_option_codes.h"
 #include "core/record/feature_traits.h"
 #include "platform/print_dialog.h"
+#include "print_panel/panel_texts.h"
 #include "print_panel/record_pieces.h"
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/installed_queues.h"
 #include "tests/support/job_settings_comment.h"
 #include "tests/support/loopback_printer.h"
+#include "tests/support/option_setters.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
 #include "tests/support/small_pdf.h"
@@ -147,6 +149,7 @@ struct HostRun {
     std::string scriptLog;
     std::vector<std::string> helperEnvironment;  // when a helper ran
     std::string screenshot;
+    std::string preferences;  // the user's driver preferences file as the run left it
 };
 
 std::vector<std::string> Lines(const std::string& text)
@@ -217,16 +220,22 @@ protected:
 
     // The host for the queue, with a home of its own holding the dialog's script (the picture is
     // taken when the dialog shows), the print settings `arguments` and this program's display.
+    // `preferencesFile`, when not empty: the user's driver preferences file before the run.
     static HostRun RunHost(std::vector<std::string> script, const std::vector<std::string>& arguments, bool helper,
-                           const std::string& pictureName, const std::string& queue = sc_queue)
+                           const std::string& pictureName, const std::string& queue = sc_queue,
+                           const std::string& preferencesFile = std::string())
     {
         HostRun run;
         const TempFolder home;
         const TempFolder runtime;
         const std::string preferences = home.Path() + "/.config";
         std::filesystem::create_directories(preferences);
-        // The picture is taken before the closing step.
-        const std::string lastChange = script.size() >= 2 ? script[script.size() - 2] + ": done\n" : "shown\n";
+        const std::string driverPreferences = preferences + "/ORVANTI X7700 Printer Driver Preferences";
+        if (!preferencesFile.empty())
+            WriteWholeFile(driverPreferences, preferencesFile);
+        // The picture is taken before the closing step, once the step before it is logged (done, or
+        // what a text step read).
+        const std::string lastChange = script.size() >= 2 ? "\n" + script[script.size() - 2] + ": " : "shown\n";
         script.insert(script.end() - 1, std::string("await ") + sc_goOn);
         std::string scriptText;
         for (const std::string& step : script)
@@ -280,6 +289,7 @@ protected:
         }
         run.program = host.Wait();
         run.scriptLog = ReadWholeFile(log);
+        run.preferences = ReadWholeFile(driverPreferences);
         for (const std::string& line : Lines(run.program.output)) {
             if (line.rfind("option: ", 0) == 0) {
                 const std::string pair = line.substr(8);
@@ -532,6 +542,36 @@ TEST_F(InstalledPrintPath, CancelPrintsNothing)
         ASSERT_TRUE(StoredRecord(s_run1->settings, before));
         EXPECT_EQ(started.Member<DtNUpCount>().Val(), before.Member<DtNUpCount>().Val());
     }
+}
+
+// The queue's preferences edited by hand: a row with the immutable prefix in the queue's group and
+// rows of "[.]" and "[..]" groups take nothing of the stored installed options, so the dialog shows
+// the queue's stapler and punch kit; and a run cancelled leaves the file as it was, byte for byte.
+TEST_F(InstalledPrintPath, AHandEditedPreferencesFileKeepsTheQueuesUnitsAndCancelWritesNothing)
+{
+    using namespace pd_option_test;
+    PdInstallableOptions options =
+        Options({Set<DtStapler>(PdStapler_ZV_207), Set<DtPunchUnit>(PdPunchUnit_ZV_221_24)});
+    options.Member<DtInstallableOptionsConfigured>().SetVal(1);
+    const std::string image = TlBase64Encode(options.GetImage(), sizeof(PdInstallableOptions));
+    const std::string stored = TlBase64Encode(reinterpret_cast<const unsigned char*>(image.data()), image.size());
+    // As a file is after its first start: the top level holds the language check value.
+    const std::string edited = std::string("LanguageCrc=0\n[.]\nInstallableOptions=zzz\n[") + sc_queue +
+                               "]\nInstallableOptions=" + stored + "\n!InstallableOptions=zzz\n[..]\n"
+                               "InstallableOptions=zzz\nLanguage=7\n";
+    const std::vector<std::string> steps{"page OptionsPanel", "text OPTIONS_CH_STAPLER", "text OPTIONS_CH_PUNCHUNIT",
+                                         "cancel"};
+    const HostRun run = RunHost(steps, {}, false, "hand_edited_preferences", sc_queue, edited);
+    EXPECT_EQ(run.program.exitCode, 5) << run.program.output << run.program.errors;
+    const auto shows = [](const PdEnumFeature& definition, unsigned int value) {
+        return "shows \"" + PdPanelText(static_cast<PdLanguage_e>(0), definition.options[value].textId) + "\"";
+    };
+    EXPECT_EQ(run.scriptLog, "shown\npage OptionsPanel: done\ntext OPTIONS_CH_STAPLER: " +
+                                 shows(DtStapler::GetFeatureData(), PdStapler_ZV_207) +
+                                 "\ntext OPTIONS_CH_PUNCHUNIT: " +
+                                 shows(DtPunchUnit::GetFeatureData(), PdPunchUnit_ZV_221_24) + "\nawait " + sc_goOn +
+                                 ": done\ncancel: done\n");
+    EXPECT_EQ(run.preferences, edited);
 }
 
 // A quick-print button closes the dialog as OK does: the job is printed with its preset.
