@@ -31,6 +31,7 @@
 #include "ui/dialogs/customize_panel_order_dialog.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/toolkit/scroll_policy.h"
+#include "ui/widgets/dialog_keys.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
@@ -311,6 +312,7 @@ bool MainDialog::Create(wxWindow* parent)
     if (auto* help = dynamic_cast<wxButton*>(FindWindow(wxID_HELP)))
         help->Hide();
     MoveStandardButtonsToRow();
+    TlHandleDialogKeys(*this);
     if (wxWindow* line = TlFindWindowByNameAndClass("MAIN_LINE", this, wxCLASSINFO(wxStaticLine)))
         line->Hide();
 

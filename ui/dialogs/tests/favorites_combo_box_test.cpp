@@ -11,6 +11,7 @@
 #include "app_model/set/set_operation.h"
 #include "app_model/stored/saved_settings_file.h"
 #include "core/text_table/text_table.h"
+#include "tests/support/gui/modal_keys.h"
 #include "tests/support/temp_folder.h"
 #include "ui/widgets/system_bell.h"
 #include "ui/widgets/window_helpers.h"
@@ -232,6 +233,38 @@ TEST_F(FavoritesRowTest, EveryFailureRingsAndChangesNothingAndARefusedFileIsSaid
     m_answerPath = wxString::FromUTF8((m_files.Path() + "/no/folder/file.pdcfg").c_str());
     Click(m_save);
     EXPECT_EQ(m_bells, ++expectedBells) << "a file that cannot be written";
+}
+
+// The toolkit's own dialogs of the row take the keys as a user presses them through the X server:
+// the message of a refused file closes on Escape and on Enter, and the platform's file chooser
+// closes on Escape, a cancelled choice that only rings.
+TEST_F(FavoritesRowTest, TheMessageAndTheFileChooserCloseOnTheirKeys)
+{
+    const std::string path = m_files.Path() + "/refused.pdcfg";
+    ASSERT_TRUE(PdWriteSavedSettingsFile(path, "!!!"));
+    m_answerPath = wxString::FromUTF8(path.c_str());
+    m_answer = wxID_OK;
+    for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
+        SCOPED_TRACE(key);
+        const int bells = m_bells;
+        PdKeyInDialog press;
+        press.key = key;
+        const PdKeyInDialogResult run = PdPressKeyInToolkitDialog([this] { Click(m_load); }, press);
+        ASSERT_TRUE(run.shown) << run.problem;
+        EXPECT_FALSE(run.stayedOpen);
+        EXPECT_EQ(m_bells, bells + 1);
+    }
+
+    PdSetRunFileDialog(PdRunFileDialog_t());
+    const std::size_t asked = m_requests.size();
+    const int bells = m_bells;
+    PdKeyInDialog press;
+    press.key = WXK_ESCAPE;
+    const PdKeyInDialogResult run = PdPressKeyInToolkitDialog([this] { Click(m_load); }, press);
+    ASSERT_TRUE(run.shown) << run.problem;
+    EXPECT_FALSE(run.stayedOpen);
+    EXPECT_EQ(m_requests.size(), asked) << "the platform's chooser, not the test's";
+    EXPECT_EQ(m_bells, bells + 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "tests/support/gui/gui_test_environment.h"
@@ -171,6 +172,40 @@ TEST_F(PanelMakingTest, APanelMadeInPartsIsTheSameAsOneLoadedAtOnce)
             EXPECT_TRUE(actual[view] == expected[view]) << FirstDifference(expected[view], actual[view]);
     }
     EXPECT_GE(inParts, 3) << "at least the panels with notebooks";
+}
+
+// Making a hidden panel in parts, or whole, leaves the keyboard in the shown window that holds it:
+// the toolkit's notebook takes it for each page it selects as the layout adds it, a page nobody
+// sees, where every key would go from then on.
+TEST_F(PanelMakingTest, MakingAPanelLeavesTheKeyboardWhereItWas)
+{
+    for (const bool inParts : {true, false}) {
+        SCOPED_TRACE(inParts ? "in parts" : "whole");
+        Holder holder;
+        auto* field = new wxTextCtrl(holder.Client(), wxID_ANY);
+        holder.Client()->GetSizer()->Add(field);
+        auto* shown = new wxPanel(holder.Client());
+        holder.Show(*shown);
+        field->SetFocus();
+        ASSERT_TRUE(RunUntil([field] { return field->HasFocus(); }, sc_stepIdleDeadline));
+        auto* panel = new wxPanel;
+        panel->Hide();
+        PdPanelMaking making(*panel, holder.Client(), "OptionsPanel");
+        ASSERT_TRUE(making.Loaded());
+        ASSERT_TRUE(making.IsInParts());
+        EXPECT_EQ(wxWindow::FindFocus(), field);
+        if (inParts) {
+            while (making.HasPartsToMake()) {
+                making.MakeNextPart();
+                ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+                EXPECT_EQ(wxWindow::FindFocus(), field);
+            }
+        }
+        making.Finish();
+        ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+        EXPECT_EQ(wxWindow::FindFocus(), field);
+        EXPECT_TRUE(field->HasFocus());
+    }
 }
 
 // A panel of no more widgets than one part makes loads whole in its first step; Finish leaves it as
