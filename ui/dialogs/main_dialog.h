@@ -195,6 +195,8 @@ private:
                              const PdPanelButtonDecision& decision);
     void OnFirstPaint();
     void OnIdle(wxIdleEvent& event);
+    // The panel area's panels and the strip's buttons each in one window the scrolled window moves.
+    void HoldScrolledContents();
     // OK and Cancel join the load and save row.
     void MoveStandardButtonsToRow();
     void AboutToOpen();
@@ -219,6 +221,7 @@ private:
     // Each strip button with the size the layout gave it, before it was fitted to its label.
     std::vector<std::pair<PdCcBitmapButton*, wxSize>> m_stripLayoutSizes;
     wxPanel* m_client = nullptr;
+    wxWindow* m_panelArea = nullptr;  // the window in m_client that holds the panels
     PdCcBitmapButton* m_prevButton = nullptr;
     PdCcBitmapButton* m_nextButton = nullptr;
     PdDialogHost* m_app = nullptr;

@@ -1158,8 +1158,8 @@ TEST_F(SettingsDialogAsAUserSeesIt, TheUnitTextsAreTheLocales)
     std::printf("the unit texts of the run:%s\n", texts.c_str());
 }
 
-// Cancel, clicked, ends the program cleanly; the faults the list knows for what the run showed are
-// all still there.
+// Cancel, clicked, ends the program cleanly, and the toolkit has complained of none of its windows;
+// the faults the list knows for what the run showed are all still there.
 TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStillThere)
 {
     PdWindowReport report;
@@ -1178,6 +1178,9 @@ TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStil
     EXPECT_EQ(end.exitCode, 0) << end.errors;
     for (const char* sanitizer : {"runtime error:", "Sanitizer"})
         EXPECT_EQ(end.errors.find(sanitizer), std::string::npos) << end.errors;
+    // What the toolkit said of the windows: an allocation or a size it could not take.
+    for (const char* complaint : {"Gtk-CRITICAL", "Gtk-WARNING", "Gdk-CRITICAL", "Gdk-WARNING"})
+        EXPECT_EQ(end.errors.find(complaint), std::string::npos) << end.errors;
     EXPECT_TRUE(s_session->HelperWasToldTheDialogClosed());
 
     for (std::size_t i = 0; i < s_known.size(); ++i) {

@@ -16,6 +16,7 @@
 
 #include "tests/support/gui/gui_test_environment.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/xml_resources.h"
 
 namespace {
@@ -163,6 +164,9 @@ TEST_F(PanelMakingTest, APanelMadeInPartsIsTheSameAsOneLoadedAtOnce)
             TlXmlResourceLocker resources = TlXmlResourceGet();
             ASSERT_TRUE(resources->LoadPanel(atOnce, atOnceHolder.Client(), name));
         }
+        // Both with their scrolling pages as the main dialog prepares a panel it made.
+        TlPrepareScrollingPages(*atOnce);
+        TlPrepareScrollingPages(*inPartsPanel);
         atOnceHolder.Show(*atOnce);
         inPartsHolder.Show(*inPartsPanel);
         const std::vector<std::string> expected = DescribeShown(*atOnce);
@@ -274,7 +278,10 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
     ASSERT_NE(before->panel, nullptr);
     ASSERT_EQ(tabSettings->panel, nullptr);
 
-    wxWindow* client = dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS");
+    auto* area = wxDynamicCast(dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS"), wxScrolledWindow);
+    ASSERT_NE(area, nullptr);
+    // The panels lie in the one window the panel area moves when it scrolls.
+    wxWindow* client = TlScrolledContentHolder(*area);
     ASSERT_NE(client, nullptr);
     StubPanel::Calls().clear();
     wxTheApp->ProcessIdle();
