@@ -64,6 +64,8 @@ public:
     bool IsInTopLevelSet() const { return m_set.depth == 1; }
     std::uint64_t GetSetDepth() const { return m_set.depth; }
     TraitToBeSet_t IsTraitToBeSet(const PdDataTrait& trait) const { return m_set.callState.IsTraitToBeSet(trait); }
+    // The latest recorded change of an installed option by the user, with what it made follow.
+    const PdSetState::InstalledOptionChange& GetInstalledOptionChange() const { return m_set.installedOptionChange; }
     std::optional<std::list<PdDataTraitReference>> GetTraitsOfCurrentCallToSet(GetTraitsOfCurrentCallToSet_e which) const
     {
         return m_set.callState.GetTraits(which);
@@ -255,6 +257,9 @@ public:
     // Fills the model for a printer: names, settings, stored MAC address and options, caches, the
     // working record, and what the device tells at start-up.
     void InitializePrinterDriverApp(const InitializePrinterDriverAppParameters& parameters);
+    // The language step of that start alone, for a start without a printer: the user's stored
+    // language when it is valid, else the detected one, and the process locale for it.
+    void ReadUserLanguage();
     // Installed options and MAC address kept per queue; re-reading is true when no configured options
     // were stored; after an options change the record is re-applied, the changes appended.
     void ReadLastUsedMacAddress();

@@ -2,6 +2,7 @@
 // order, from the caller's parameters, the configuration store, the stored MAC address and options,
 // the caches and, unless the start forbids it, the device.
 
+#include <type_traits>
 #include <utility>
 
 #include "app_model/app_model.h"
@@ -17,6 +18,8 @@
 #include "core/special_defaults/special_default_settings.h"
 #include "device/device_access.h"
 #include "device/device_deadlines.h"
+#include "device/host_manager.h"
+#include "platform/library_on_demand.h"
 #include "util/net/address_checks.h"
 #include "util/printer/printer.h"
 
@@ -93,6 +96,12 @@ void PdAppModel::TakeNamesAndPpd(const InitializePrinterDriverAppParameters& par
         m_hostData.SetHostName(parameters.hostName);
     else if (!m_realPrinterName.empty())
         m_hostData.SetHostName(wxString::FromUTF8(TlPrinter(m_realPrinterName.ToStdString(wxConvUTF8)).GetHostName()));
+    // A queue whose printer could not be looked up for want of the printing library says so when
+    // the user asks the printer (the library was opened by that look-up; none is opened here).
+    const bool noPrintingLibrary = !m_realPrinterName.empty() && m_hostData.GetHostName().empty() &&
+                                   PdOpenLibrary<PdLibrary_e::Printing>() != PdLibraryFailure_e::None;
+    HostManager::SetNoHostReason(noPrintingLibrary ? PdDeviceFailure_e::PrintingLibraryMissing
+                                                   : PdDeviceFailure_e::NameNotFound);
 
     m_configFileName = parameters.configFileName != nullptr ? parameters.configFileName : L"";
     m_configVendorName = parameters.configVendorName != nullptr ? parameters.configVendorName : L"";
@@ -126,6 +135,17 @@ void PdAppModel::ReadSettings()
     }
     // Outside the lock the configuration handles hold while they live.
     ReadHostCredentialsFromKeyChain();
+}
+
+void PdAppModel::ReadUserLanguage()
+{
+    const TlSharedPointer<TlConfig> user = GetConfig(PdConfigBase::ConfigApplication);
+    // The key of the one row of the language.
+#define PD_APP_SETTING_KEY(Name, Key, Level, Store)     \
+    if constexpr (std::is_same_v<Dt##Name, DtLanguage>) \
+        ReadLanguage(user.get(), L##Key);
+#include "app_model/stored/app_setting_keys.def"
+#undef PD_APP_SETTING_KEY
 }
 
 void PdAppModel::ReadLanguage(const TlConfig* user, const wchar_t* key)

@@ -28,6 +28,12 @@ enum class PdDeviceFailure_e {
     NotProtocol,
     // The read was stopped at its deadline.
     Deadline,
+    // A library the access needs cannot be loaded (not installed, or not a version the driver can
+    // use): nothing was sent. The printing library's stands for a printer whose address could not
+    // be looked up for that reason.
+    TlsLibraryMissing,
+    SnmpLibraryMissing,
+    PrintingLibraryMissing,
 };
 
 class PdDeviceAccess {

@@ -5,7 +5,7 @@
 bool PdIsEngineAvailable(const PdSnmpHost& host)
 {
     if (host.host.empty()) {
-        PdDeviceAccess::Report(PdDeviceFailure_e::NameNotFound);
+        PdDeviceAccess::Report(HostManager::GetNoHostReason());
         return false;
     }
     PdDeviceAccess engine;

@@ -24,6 +24,7 @@ PdDeviceFailure_e FailureOf(TlSocket::Failure_e failure)
     case TlSocket::Failure_TlsHandshake: return PdDeviceFailure_e::NotProtocol;
     case TlSocket::Failure_CertificateNotTrusted: return PdDeviceFailure_e::UntrustedCertificate;
     case TlSocket::Failure_Deadline: return PdDeviceFailure_e::Deadline;
+    case TlSocket::Failure_TlsLibrary: return PdDeviceFailure_e::TlsLibraryMissing;
     case TlSocket::Failure_TimedOut:
     case TlSocket::Failure_Closed: break;
     }
@@ -117,9 +118,11 @@ PdDeviceFailure_e HostManager::HostCheckHttp::GetFailure() const
         return tls != PdDeviceFailure_e::None ? tls : PdDeviceFailure_e::UntrustedCertificate;
     }
     if (!m_connectOk) {
-        // The plain fall-back's refusal says less than a certificate that did not verify.
-        if (GetTlsConnectFailure() == TlSocket::Failure_CertificateNotTrusted)
-            return PdDeviceFailure_e::UntrustedCertificate;
+        // The plain fall-back's refusal says less than a certificate that did not verify, or a TLS
+        // library that is not there.
+        if (GetTlsConnectFailure() == TlSocket::Failure_CertificateNotTrusted ||
+            GetTlsConnectFailure() == TlSocket::Failure_TlsLibrary)
+            return FailureOf(GetTlsConnectFailure());
         const PdDeviceFailure_e connect = FailureOf(GetConnectFailure());
         return connect != PdDeviceFailure_e::None ? connect : PdDeviceFailure_e::NoAnswer;
     }

@@ -2,6 +2,7 @@
 
 #include "core/record/driver_version.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -9,6 +10,7 @@ namespace {
 
 std::mutex s_lastInvalidAccessLock;
 HostManager::ClockFunction_t s_clock = nullptr;
+std::atomic<PdDeviceFailure_e> s_noHostReason{PdDeviceFailure_e::NameNotFound};
 
 struct InvalidAccess {
     HostManager::Clock_t::time_point when;
@@ -57,10 +59,20 @@ PdDeviceFailure_e HostManager::GetFailureReason(const std::string& host)
     return found == LastInvalidAccess().end() ? PdDeviceFailure_e::None : found->second.reason;
 }
 
+void HostManager::SetNoHostReason(PdDeviceFailure_e reason)
+{
+    s_noHostReason = reason == PdDeviceFailure_e::None ? PdDeviceFailure_e::NameNotFound : reason;
+}
+
+PdDeviceFailure_e HostManager::GetNoHostReason()
+{
+    return s_noHostReason;
+}
+
 bool HostManager::CanAccess(const std::string& host)
 {
     if (host.empty()) {
-        PdDeviceAccess::Report(PdDeviceFailure_e::NameNotFound);
+        PdDeviceAccess::Report(GetNoHostReason());
         return false;
     }
     if (PdDeviceAccess::DeadlinePassed()) {

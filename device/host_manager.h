@@ -43,6 +43,11 @@ public:
     // scopes (device_access.h), for an empty host, a passed deadline and a host skipped after a
     // failure (the reason recorded then, so that a repeated gather tells the same).
     static bool CanAccess(const std::string& host);
+    // Why the printer has no host, as an access to the empty host reports it: NameNotFound unless
+    // the model learnt otherwise when it looked the printer up (a printing library that cannot be
+    // loaded). For the printer of this process, which the model sets at each start.
+    static void SetNoHostReason(PdDeviceFailure_e reason);
+    static PdDeviceFailure_e GetNoHostReason();
 
     // The host as it is connected to: an IPv6 address loses its brackets ("[::1]" → "::1"); "[]",
     // "[x" and every other text stay as they are.
@@ -110,7 +115,8 @@ public:
     // when every batch was delivered (an empty list at once, without traffic): a batch left
     // unanswered, or refused and then not answered object by object, fails the query, with its
     // reason reported, while the objects that came stay in `results`. Only a session that cannot
-    // be opened, or a list with nothing to ask, marks the host failed.
+    // be opened (a version 3 agent whose engine does not answer among them), or a list with
+    // nothing to ask, marks the host failed. No batch is sent past the deadline.
     static bool GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>& answers,
                         std::vector<PdSnmpBinding>& results);
 

@@ -1,7 +1,7 @@
 // The SNMP transport of the device layer on net-snmp: one session per query, version 1 with a
-// community or version 3 with USM (net-snmp discovers the agent's engine), single GET and GETNEXT
-// requests, and the batched query whose batches go out one after the other or, when there are
-// several, all at once. Every request is handed to the library with a callback and its answer
+// community or version 3 with USM (net-snmp discovers the agent's engine in a session's first
+// send, once, within the deadline), single GET and GETNEXT requests, and the batched query whose
+// batches go out one after the other or, when there are several, all at once. Every request is handed to the library with a callback and its answer
 // pumped on the calling thread, so that each wait ends at the open scopes' deadline
 // (device_access.h) as well as at the library's own retries.
 
@@ -23,9 +23,11 @@
 #include "device/device_deadlines.h"
 #include "device/port_map.h"
 #include "device/snmp_answer.h"
+#include "device/snmp_bindings.h"
 #include "device/snmp_host.h"
 #include "device/snmp_protocols.h"
 #include "device/snmp_requests.h"
+#include "platform/library_on_demand.h"
 #include "util/crypto/cleanse.h"
 #include "util/net/address_info.h"
 #include "util/net/sock_addr.h"
@@ -70,37 +72,6 @@ struct Request {
     PdSnmpBindings_t bindings;
 };
 
-PdSnmpBindings_t CopyBindings(const netsnmp_pdu* pdu)
-{
-    PdSnmpBindings_t bindings;
-    for (const netsnmp_variable_list* variable = pdu != nullptr ? pdu->variables : nullptr; variable != nullptr;
-         variable = variable->next_variable) {
-        PdSnmpBinding binding;
-        for (std::size_t i = 0; i < variable->name_length; ++i)
-            binding.oid += (i == 0 ? "" : ".") + std::to_string(variable->name[i]);
-        binding.type = variable->type;
-        switch (variable->type) {
-        case ASN_OCTET_STR:
-            if (variable->val.string != nullptr)
-                binding.octets.assign(reinterpret_cast<const char*>(variable->val.string), variable->val_len);
-            break;
-        case ASN_INTEGER:
-            if (variable->val.integer != nullptr)
-                binding.number = *variable->val.integer;
-            break;
-        case ASN_COUNTER:
-        case ASN_GAUGE:
-        case ASN_TIMETICKS:
-            if (variable->val.integer != nullptr)
-                binding.number = static_cast<std::uint32_t>(*variable->val.integer);
-            break;
-        default: break;
-        }
-        bindings.push_back(std::move(binding));
-    }
-    return bindings;
-}
-
 int OnSNMPBulk(int operation, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic)
 {
     auto* request = static_cast<Request*>(magic);
@@ -121,7 +92,7 @@ int OnSNMPBulk(int operation, netsnmp_session*, int, netsnmp_pdu* pdu, void* mag
     } else if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE) {
         request->answered = true;
         request->errorStatus = pdu != nullptr ? pdu->errstat : SNMP_ERR_NOERROR;
-        request->bindings = CopyBindings(pdu);
+        request->bindings = PdCopySnmpBindings(pdu);
     } else if (operation == NETSNMP_CALLBACK_OP_TIMED_OUT) {
         request->timedOut = true;
     } else {
@@ -191,8 +162,13 @@ public:
     bool IsV1() const { return m_v1; }
 
     // Hands a request to the library; it is not in flight when that failed (an OID that does not
-    // parse, a send that failed).
+    // parse, a send that failed), and nothing is sent once the deadline has passed or the agent's
+    // engine could not be learnt.
     Request& Send(int command, const std::vector<std::string>& oids, std::vector<GetGetNextOid> items = {});
+    // Why a version 3 session could not learn the agent's engine with its first send; None while
+    // it has not tried, once it knows the engine, and for version 1. The query is then over: the
+    // agent was asked nothing.
+    PdDeviceFailure_e EngineFailure() const { return m_engineFailure; }
     // Lets the library read answers and run its retries until `done` holds, `end` has come or the
     // deadline has passed.
     template <class Done>
@@ -204,6 +180,8 @@ public:
     std::size_t Pending() const { return m_pending; }
     // Why a request that got no answer failed.
     PdDeviceFailure_e Unanswered(const Request& request) const;
+    // Why the discovery of the agent's engine in the first send failed.
+    PdDeviceFailure_e EngineUnanswered(const Request& request) const;
     // Whether the deadline took tries of the library's away: a request that ran out of them has
     // then met the deadline, not a silent printer.
     bool TriesCut() const { return m_triesCut; }
@@ -218,12 +196,21 @@ private:
     // A datagram came that is no SNMP message (which begins with an ASN.1 sequence).
     bool m_unreadable = false;
     bool m_triesCut = false;
+    // Not even one whole try was left before the deadline.
+    bool m_tryShortened = false;
     bool m_v1 = false;
+    bool m_v3 = false;
+    bool m_engineAsked = false;
+    PdDeviceFailure_e m_engineFailure = PdDeviceFailure_e::None;
     void* m_handle = nullptr;
 };
 
 bool Query::Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e& failure)
 {
+    if (PdOpenLibrary<PdLibrary_e::Snmp>() != PdLibraryFailure_e::None) {
+        failure = PdDeviceFailure_e::SnmpLibraryMissing;
+        return false;
+    }
     InitNetSnmp();
     failure = PdDeviceFailure_e::NoAnswer;
     m_unreadableAtStart = UnreadableAnswers();
@@ -246,14 +233,15 @@ bool Query::Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e&
     }
     config.retries = policy.retries;
     config.timeout = policy.timeOutInMilliSecs * 1000;
-    // A version 3 session discovers the agent's engine while it opens, with the library's own
-    // tries, which no wait of ours bounds: they are fitted into what is left before the deadline.
-    // A request's wait ends at the deadline anyway.
+    // A version 3 session learns the agent's engine in its first send, blocking, with the
+    // session's own tries, which no wait of ours bounds: they are fitted into what is left before
+    // the deadline. A request's wait ends at the deadline anyway.
     if (host.version == static_cast<int>(PdSnmpHost::Version_e::V3)) {
         const long tryTime = std::min(policy.timeOutInMilliSecs, left);
         config.retries = static_cast<int>(std::clamp<long>(left / tryTime - 1, 0, policy.retries));
         config.timeout = tryTime * 1000;
-        m_triesCut = config.retries < policy.retries || tryTime < policy.timeOutInMilliSecs;
+        m_tryShortened = tryTime < policy.timeOutInMilliSecs;
+        m_triesCut = config.retries < policy.retries || m_tryShortened;
     }
 
     std::string community = host.community;
@@ -266,6 +254,7 @@ bool Query::Open(const PdSnmpHost& host, std::size_t batches, PdDeviceFailure_e&
         m_v1 = true;
     } else if (host.version == static_cast<int>(PdSnmpHost::Version_e::V3)) {
         config.version = SNMP_VERSION_3;
+        m_v3 = true;
         config.securityModel = SNMP_SEC_MODEL_USM;
         config.securityName = user.data();
         config.securityNameLen = user.size();
@@ -342,17 +331,35 @@ Request& Query::Send(int command, const std::vector<std::string>& oids, std::vec
     Request& request = m_requests.emplace_back();
     request.items = std::move(items);
     request.pending = &m_pending;
+    // An agent whose engine did not answer is asked nothing more: each send would wait out the
+    // library's discovery again.
+    if (m_engineFailure != PdDeviceFailure_e::None) {
+        request.failure = m_engineFailure;
+        return request;
+    }
+    if (PdDeviceAccess::DeadlinePassed()) {
+        request.failure = PdDeviceFailure_e::Deadline;
+        return request;
+    }
     netsnmp_pdu* pdu = m_handle != nullptr ? NewPdu(command, oids) : nullptr;
     if (pdu == nullptr)
         return request;
+    const bool discovers = m_v3 && !m_engineAsked;
+    m_engineAsked = m_engineAsked || m_v3;
     request.inFlight = true;
     ++m_pending;
-    // The PDU belongs to the library once it is sent.
+    // The PDU belongs to the library once it is sent, and stays ours when the send fails.
     if (snmp_sess_async_send(m_handle, pdu, OnSNMPBulk, &request) == 0) {
         snmp_free_pdu(pdu);
-        request.inFlight = false;
-        --m_pending;
-        request.failure = PdDeviceFailure_e::NoAnswer;
+        // A discovery that went unanswered has already handed the request back as timed out.
+        if (request.inFlight) {
+            request.inFlight = false;
+            --m_pending;
+        }
+        if (request.failure == PdDeviceFailure_e::None)
+            request.failure = PdDeviceFailure_e::NoAnswer;
+        if (discovers)
+            m_engineFailure = request.failure = EngineUnanswered(request);
     }
     return request;
 }
@@ -406,11 +413,24 @@ PdDeviceFailure_e Query::Unanswered(const Request& request) const
 {
     if (request.failure == PdDeviceFailure_e::CredentialsRefused)
         return request.failure;
-    if ((request.inFlight && PdDeviceAccess::DeadlinePassed()) || (request.timedOut && m_triesCut))
-        return PdDeviceFailure_e::Deadline;
-    // Garbage said more than the silence, or the library's giving up, that followed it.
+    // Garbage said more than the silence, the deadline or the library's giving up that followed it.
     if (m_unreadable || UnreadableAnswers() != m_unreadableAtStart)
         return PdDeviceFailure_e::NotProtocol;
+    if ((request.inFlight && PdDeviceAccess::DeadlinePassed()) || (request.timedOut && m_triesCut))
+        return PdDeviceFailure_e::Deadline;
+    return request.failure != PdDeviceFailure_e::None ? request.failure : PdDeviceFailure_e::NoAnswer;
+}
+
+PdDeviceFailure_e Query::EngineUnanswered(const Request& request) const
+{
+    if (request.failure == PdDeviceFailure_e::CredentialsRefused)
+        return request.failure;
+    if (m_unreadable || UnreadableAnswers() != m_unreadableAtStart)
+        return PdDeviceFailure_e::NotProtocol;
+    // Whole tries that all went unanswered are a silent printer, even when the deadline took the
+    // last of them away; a try the deadline shortened says nothing of it.
+    if (m_tryShortened || PdDeviceAccess::DeadlinePassed())
+        return PdDeviceFailure_e::Deadline;
     return request.failure != PdDeviceFailure_e::None ? request.failure : PdDeviceFailure_e::NoAnswer;
 }
 
@@ -420,6 +440,26 @@ std::vector<std::string> PreviousOids(const std::vector<GetGetNextOid>& items)
     for (const GetGetNextOid& item : items)
         oids.push_back(item.previous);
     return oids;
+}
+
+// An agent that could not answer the request: a general error for the whole request, which an
+// agent gives while it ends (a printer switched off, its agent stopping), its objects' sources
+// already gone. As silence, it says nothing of the protocol.
+bool IsAgentFailure(const Request& request)
+{
+    return request.answered && request.errorStatus == SNMP_ERR_GENERR;
+}
+
+// A query whose version 3 session found no engine is over, as one whose session could not be
+// opened: its reason goes to the open scopes and marks the printer, unless the deadline was it.
+bool EndedAtTheEngine(const Query& query, HostManager::HostCheck& check)
+{
+    const PdDeviceFailure_e failure = query.EngineFailure();
+    if (failure == PdDeviceFailure_e::None)
+        return false;
+    PdDeviceAccess::Report(failure);
+    check.SetValidState(failure == PdDeviceFailure_e::Deadline, failure);
+    return true;
 }
 
 // A version 1 agent refuses a whole request for one object past its end.
@@ -457,6 +497,8 @@ bool HostManager::PrepareSnmpGet(const PdSnmpHost& host, const std::string& oid,
         return false;
     }
     Request& sent = query.Send(getNext ? SNMP_MSG_GETNEXT : SNMP_MSG_GET, {oid});
+    if (EndedAtTheEngine(query, check))
+        return false;
     query.WaitFor(sent, Clock_t::time_point::max());
     if (!sent.answered) {
         failure = query.Unanswered(sent);
@@ -471,6 +513,10 @@ bool HostManager::PrepareSnmpGet(const PdSnmpHost& host, const std::string& oid,
         return false;
     }
     check.SetValidState(true);
+    if (IsAgentFailure(sent)) {
+        PdDeviceAccess::Report(PdDeviceFailure_e::NoAnswer);
+        return false;
+    }
     if (sent.bindings.empty())
         return false;
     // A refusal names the requested OID again: only a real next object counts.
@@ -512,22 +558,35 @@ bool HostManager::GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>&
         check.SetValidState(failure == PdDeviceFailure_e::Deadline, failure);
         return false;
     }
-    // Past the open, what the printer does to the batches tells only this query: the engine test
+    // The first batch goes out alone: a version 3 session learns the agent's engine with it, once,
+    // and an agent whose engine does not answer is asked nothing more, as a session that cannot
+    // be opened.
+    std::vector<Request*> sent;
+    sent.push_back(&query.Send(SNMP_MSG_GETNEXT, PreviousOids(batches.front()), batches.front()));
+    if (EndedAtTheEngine(query, check))
+        return false;
+    // Past that, what the printer does to the batches tells only this query: the engine test
     // and the single requests mark a printer that does not answer.
     check.SetValidState(true);
     failure = PdDeviceFailure_e::None;
 
-    std::vector<Request*> sent;
     if (batches.size() > 1) {
-        for (const std::vector<GetGetNextOid>& items : batches) {
-            sent.push_back(&query.Send(SNMP_MSG_GETNEXT, PreviousOids(items), items));
-            // A look at what has come, so that early answers do not wait for the last send.
+        // A look at what has come after each send, so that early answers do not wait for the
+        // last one. A batch the deadline finds unsent is not sent.
+        query.Wait(Clock_t::now(), [] { return true; });
+        for (std::size_t b = 1; b < batches.size(); ++b) {
+            sent.push_back(&query.Send(SNMP_MSG_GETNEXT, PreviousOids(batches[b]), batches[b]));
             query.Wait(Clock_t::now(), [] { return true; });
         }
+        // A refusal of the credentials is the agent's answer to every batch.
+        const auto refused = [&sent] {
+            return std::any_of(sent.begin(), sent.end(), [](const Request* batch) {
+                return batch->failure == PdDeviceFailure_e::CredentialsRefused;
+            });
+        };
         const auto budget = std::chrono::milliseconds(PdGetSnmpWaitBudget(query.Pending()));
-        query.Wait(Clock_t::now() + budget, [&query] { return query.Pending() == 0; });
+        query.Wait(Clock_t::now() + budget, [&] { return query.Pending() == 0 || refused(); });
     } else {
-        sent.push_back(&query.Send(SNMP_MSG_GETNEXT, PreviousOids(batches.front()), batches.front()));
         query.WaitFor(*sent.front(), Clock_t::time_point::max());
     }
 
@@ -539,8 +598,11 @@ bool HostManager::GetSNMP(const PdSnmpHost& host, const std::vector<SnmpAnswer>&
         } else if (batch->errorStatus == SNMP_ERR_NOERROR) {
             ValidateAndAddToResult(batch->bindings, results, batch->items);
         } else if (!IsRefusedPastEnd(query, *batch)) {
-            // An error for the whole request (too big, a general error) delivered none of its objects.
-            failure = failure != PdDeviceFailure_e::None ? failure : PdDeviceFailure_e::NotProtocol;
+            // An error for the whole request delivered none of its objects: an agent that failed
+            // gave no answer; any other error (too big) is not what the protocol requires.
+            const PdDeviceFailure_e reason =
+                IsAgentFailure(*batch) ? PdDeviceFailure_e::NoAnswer : PdDeviceFailure_e::NotProtocol;
+            failure = failure != PdDeviceFailure_e::None ? failure : reason;
             complete = false;
         }
     }

@@ -1,10 +1,12 @@
 #include "filter/job_option_mapping.h"
 
 #include "core/definitions/definition_enums.h"
+#include "core/definitions/definition_helpers.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"
 #include "core/page_setup/platform_data_merge.h"
 #include "core/page_setup/ppd_choice_merge.h"
+#include "core/paper/tray_media.h"
 #include "core/ppd/known_ppd_options.h"
 #include "filter/job_options.h"
 #include "filter/media_setup.h"
@@ -18,22 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
+#include <set>
 
 namespace {
 
 constexpr PdIppOrientation_e sc_any = PdIppOrientation_e::Any;
-constexpr PdIppOrientation_e sc_portrait = PdIppOrientation_e::Portrait;
-constexpr PdIppOrientation_e sc_landscape = PdIppOrientation_e::Landscape;
 
-// The attributes whose values are enumerations: they come as numbers and are looked up by keyword.
-const char* const sc_enumAttributes[] = {"finishings", "print-quality"};
-// The attributes whose values may name a choice of one of the driver's options directly.
-const std::pair<const char*, const char*> sc_choiceAttributes[] = {
-    {"media-type", "QXMediaType"},
-    {"media-source", "InputSlot"},
-    {"output-bin", "OutputBin"},
-    {"print-color-mode", "QXColorMode"},
-};
 // Sizes within this many hundredths of a millimetre of a driver's size are that size.
 constexpr long sc_sizeTolerance = 100;
 // What a message repeats of an option the job gave: enough to recognise it.
@@ -55,12 +48,6 @@ std::string Folded(const std::string& name)
     return folded;
 }
 
-bool IsEnumAttribute(const std::string& attribute)
-{
-    return std::any_of(std::begin(sc_enumAttributes), std::end(sc_enumAttributes),
-                       [&](const char* name) { return attribute == name; });
-}
-
 // An enumeration's value by its keyword; a number is turned into the keyword the printing library
 // knows for it.
 std::string EnumKeyword(const std::string& attribute, const std::string& value)
@@ -80,35 +67,59 @@ const PdKnownPpdOptions_t& KnownOptions()
     return s_options;
 }
 
-// The choice of the driver's option whose folded name is the value's.
-std::optional<std::string> ChoiceOfSameName(const char* keyword, const std::string& value)
+// The choice of the driver's option whose folded name is the value's; null when none is.
+const char* ChoiceOfSameName(const char* keyword, const std::string& value)
 {
     const std::string folded = Folded(value);
     if (folded.empty())
-        return std::nullopt;
+        return nullptr;
     for (const PdKnownPpdOption_t& option : KnownOptions()) {
         if (option.first != keyword)
             continue;
         for (const auto& pair : option.second) {
             if (Folded(pair.second) == folded)
-                return pair.second;
+                return pair.second.c_str();
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+// The length of the UTF-8 character at `at`; 0 where the bytes are none.
+std::size_t Utf8CharacterLength(const std::string& text, std::size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || length > text.size() - at)
+        return 0;
+    for (std::size_t next = at + 1; next < at + length; ++next) {
+        if ((static_cast<unsigned char>(text[next]) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
 }
 
 // A text of the job, safe to repeat in a message line: no control characters (a line feed would
-// start a message of its own) and not too long.
+// start a message of its own), whole UTF-8 characters only (the scheduler's log is UTF-8) and not
+// too long.
 std::string Echoed(const std::string& text)
 {
     std::string echoed;
-    for (const char c : text) {
-        if (echoed.size() >= sc_maxEchoedBytes) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8CharacterLength(text, at);
+        if (echoed.size() + std::max<std::size_t>(length, 1) > sc_maxEchoedBytes) {
             echoed += "...";
             break;
         }
-        const unsigned char byte = static_cast<unsigned char>(c);
-        echoed += byte < 0x20 || byte == 0x7F ? '?' : c;
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (length == 0 || byte < 0x20 || byte == 0x7F)
+            echoed += '?';
+        else
+            echoed.append(text, at, length);
+        at += std::max<std::size_t>(length, 1);
     }
     return echoed;
 }
@@ -124,11 +135,6 @@ void TellNotTaken(const PdFilterMessages_t& messages, const std::string& name, c
     if (messages)
         messages("INFO: \"" + Echoed(name) + "=" + Echoed(value) +
                  "\" does not go with the printer's options or the job's other settings; the job goes without it\n");
-}
-
-PdIppOrientation_e OrientationOf(const PdCoreData& record)
-{
-    return record.Member<DtOrientation>() == PdOrientation_Land ? sc_landscape : sc_portrait;
 }
 
 // The parts of a list value: "a,b,c" as three, empty parts left out.
@@ -197,13 +203,48 @@ public:
     {
     }
 
-    // One choice of the driver's options for the job's option `name=value`.
-    PdPpdChoiceMerge_e MergeChoice(const std::string& keyword, const std::string& choice, const std::string& name,
-                                   const std::string& value)
+    // The driver's choices standing for one value of the job's option `name=value`, in order; a
+    // choice the record already holds, or holds one standing as well, stays. An attribute leaves
+    // the driver's options the job names itself alone. True when the record took them all.
+    bool MergeChoices(const std::vector<PdDriverChoice>& choices, const std::string& name, const std::string& value,
+                      bool leaveJobsOwn)
     {
+        bool taken = true;
+        for (const PdDriverChoice& choice : choices) {
+            if (leaveJobsOwn && IsJobsOwn(choice.keyword))
+                continue;
+            const std::string current = PdGetRecordPpdChoice(m_record, choice.keyword);
+            const bool kept = SameName(current, choice.alsoStanding);
+            if (!kept && !SameName(current, choice.choice))
+                PdMergePpdChoice(m_record, choice.keyword, choice.choice, m_installed, &m_changed);
+            const char* keyword = PdFindRecordPpdOption(choice.keyword);
+            const bool holds = SameName(PdGetRecordPpdChoice(m_record, choice.keyword), choice.choice) ||
+                               SameName(PdGetRecordPpdChoice(m_record, choice.keyword), choice.alsoStanding);
+            if (keyword != nullptr)
+                m_asked.push_back({keyword, kept ? current : choice.choice,
+                                   choice.alsoStanding != nullptr ? choice.alsoStanding : "", holds, name, value});
+            taken = holds && taken;
+        }
+        // A choice moved again by a later one is told with the rest, at the end.
+        return taken;
+    }
+
+    // One choice of one of the job's PPD options: the driver's own, or one of the print system's
+    // options (its values stand for the driver's choices).
+    PdPpdChoiceMerge_e MergeOption(const std::string& keyword, const std::string& choice)
+    {
+        if (const PdPrintSystemAttribute* attribute = PdFindPrintSystemOption(keyword.c_str())) {
+            if (const PdPrintSystemValue* value =
+                    PdFindPrintSystemChoice(*attribute, choice.c_str(), PdIppOrientationOf(m_record)))
+                return MergeChoices(ChoicesOf(*value), keyword, choice, false) ? PdPpdChoiceMerge_e::Taken
+                                                                               : PdPpdChoiceMerge_e::NotTaken;
+            // The driver's own choice under a keyword the print system shares (InputSlot=Tray3).
+            if (PdFindRecordPpdOption(keyword) == nullptr)
+                return PdPpdChoiceMerge_e::UnknownChoice;
+        }
         const PdPpdChoiceMerge_e result = PdMergePpdChoice(m_record, keyword, choice, m_installed, &m_changed);
         if (const char* known = PdFindRecordPpdOption(keyword))
-            m_asked.push_back({known, choice, result == PdPpdChoiceMerge_e::Taken, name, value});
+            m_asked.push_back({known, choice, "", result == PdPpdChoiceMerge_e::Taken, keyword, choice});
         return result;
     }
 
@@ -226,6 +267,12 @@ public:
     void KeepJobsOwnChoices(const PdFilterOptionList_t& options)
     {
         for (const auto& option : options) {
+            // The print system's options may be its own reading of an attribute (it adds the duplex
+            // option for the sides): the attribute reads the same and corrects what a later option
+            // asked of the binding.
+            if (PdFindPrintSystemOption(option.first.c_str()) != nullptr &&
+                PdFindRecordPpdOption(option.first) == nullptr)
+                continue;
             if (const char* keyword = PdFindRecordPpdOption(option.first))
                 m_own.push_back(keyword);
             else if (IsPageSizeKeyword(option.first))
@@ -240,17 +287,12 @@ public:
     // One attribute's value through the table: false when it names nothing the table knows.
     bool TakeAttributeValue(const std::string& attribute, const std::string& value)
     {
-        const std::optional<PdPpdCodes_t> choices = PdMapIppAttribute(attribute, value, OrientationOf(m_record));
+        const std::optional<std::vector<PdDriverChoice>> choices =
+            PdMapIppAttribute(attribute, value, PdIppOrientationOf(m_record));
         if (!choices)
             return false;
-        bool taken = true;
-        for (const auto& [keyword, choice] : *choices) {
-            if (!IsJobsOwn(keyword))
-                taken = MergeChoice(keyword, choice, attribute, value) == PdPpdChoiceMerge_e::Taken && taken;
-        }
-        if (!taken)
+        if (!MergeChoices(*choices, attribute, value, true))
             TellNotTaken(m_messages, attribute, value);
-        // A choice moved again by a later one is told with the rest, at the end.
         return true;
     }
 
@@ -314,6 +356,38 @@ public:
         }
     }
 
+    // One of the table's attributes as the job gives it.
+    void Take(const PdPrintSystemAttribute& attribute, const std::string& value, bool mediaSizeTaken)
+    {
+        switch (attribute.kind) {
+        case PdPrintSystemValueKind_e::Media:
+            TakeMedia(value, mediaSizeTaken);
+            break;
+        case PdPrintSystemValueKind_e::MediaCollection:
+            TakeMediaCol(value);
+            break;
+        case PdPrintSystemValueKind_e::EnumerationList: {
+            // A value listed again asks for nothing new: each once, where it first stands.
+            std::set<std::string> taken;
+            for (const std::string& part : Parts(value)) {
+                const std::string keyword = EnumKeyword(attribute.attribute, part);
+                if (taken.insert(keyword).second)
+                    TakeAttribute(attribute.attribute, keyword);
+            }
+            break;
+        }
+        case PdPrintSystemValueKind_e::Keyword:
+        case PdPrintSystemValueKind_e::Enumeration:
+            TakeAttribute(attribute.attribute, value);
+            break;
+        }
+    }
+
+    static std::vector<PdDriverChoice> ChoicesOf(const PdPrintSystemValue& value)
+    {
+        return std::vector<PdDriverChoice>(value.choices, value.choices + PdDriverChoiceCount(value));
+    }
+
 private:
     PdCoreData& m_record;
     const PdInstallableOptions* m_installed;
@@ -351,116 +425,25 @@ std::size_t PlaceIn(const std::vector<std::string>& order, const std::string& ke
 
 }  // namespace
 
-const std::vector<PdIppAttributeRow>& PdIppAttributeRows()
-{
-    // Left binding is the long edge of a portrait original and the short edge of a landscape one.
-    static const std::vector<PdIppAttributeRow> s_rows = {
-        {"sides", "one-sided", sc_any, {{"QXDuplex", "False"}}},
-        {"sides", "two-sided-long-edge", sc_portrait, {{"QXDuplex", "True"}, {"QXBinding", "LeftBinding"}}},
-        {"sides", "two-sided-long-edge", sc_landscape, {{"QXDuplex", "True"}, {"QXBinding", "TopBinding"}}},
-        {"sides", "two-sided-short-edge", sc_portrait, {{"QXDuplex", "True"}, {"QXBinding", "TopBinding"}}},
-        {"sides", "two-sided-short-edge", sc_landscape, {{"QXDuplex", "True"}, {"QXBinding", "LeftBinding"}}},
-
-        {"print-color-mode", "auto", sc_any, {{"QXColorMode", "Auto"}}},
-        // The print system gives every job of a colour printer "color" unless the client says
-        // otherwise: it asks for no more than the record's own colour mode, automatic by default.
-        {"print-color-mode", "color", sc_any, {}},
-        {"print-color-mode", "monochrome", sc_any, {{"QXColorMode", "GrayScale"}}},
-        {"print-color-mode", "process-monochrome", sc_any, {{"QXColorMode", "GrayScale"}}},
-        {"print-color-mode", "auto-monochrome", sc_any, {{"QXColorMode", "GrayScale"}}},
-
-        {"print-quality", "draft", sc_any, {{"Resolution", "600dpi"}}},
-        {"print-quality", "normal", sc_any, {{"Resolution", "1200dpi"}}},
-        {"print-quality", "high", sc_any, {{"Resolution", "1200dpi"}}},
-        // The print system's own name for the quality, which it hands the filter in place of it.
-        {"cupsPrintQuality", "Draft", sc_any, {{"Resolution", "600dpi"}}},
-        {"cupsPrintQuality", "Normal", sc_any, {{"Resolution", "1200dpi"}}},
-        {"cupsPrintQuality", "High", sc_any, {{"Resolution", "1200dpi"}}},
-
-        {"media-type", "auto", sc_any, {{"QXMediaType", "NoSet"}}},
-        {"media-type", "stationery", sc_any, {{"QXMediaType", "Plain"}}},
-        {"media-type", "stationery-fine", sc_any, {{"QXMediaType", "Fine"}}},
-        {"media-type", "stationery-coated", sc_any, {{"QXMediaType", "CoatedM"}}},
-        {"media-type", "stationery-prepunched", sc_any, {{"QXMediaType", "Plain"}, {"QXMediaPrepunched", "True"}}},
-        {"media-type", "photographic", sc_any, {{"QXMediaType", "CoatedG"}}},
-        {"media-type", "photographic-glossy", sc_any, {{"QXMediaType", "CoatedG"}}},
-        {"media-type", "photographic-high-gloss", sc_any, {{"QXMediaType", "CoatedG"}}},
-        {"media-type", "photographic-matte", sc_any, {{"QXMediaType", "CoatedM"}}},
-        {"media-type", "envelope", sc_any, {{"QXMediaType", "Envelope"}}},
-        {"media-type", "envelope-plain", sc_any, {{"QXMediaType", "Envelope"}}},
-
-        // The automatic tray has no PPD choice: the record's own tray stays.
-        {"media-source", "auto", sc_any, {}},
-        {"media-source", "manual", sc_any, {{"InputSlot", "MBT"}}},
-        {"media-source", "by-pass-tray", sc_any, {{"InputSlot", "MBT"}}},
-
-        {"output-bin", "auto", sc_any, {{"OutputBin", "Auto"}}},
-        {"output-bin", "stacker", sc_any, {{"OutputBin", "StackerAuto"}}},
-
-        {"finishings", "none", sc_any, {}},
-        {"finishings", "staple", sc_any, {{"QXStaple", "1Staple(Left)"}}},
-        {"finishings", "staple-top-left", sc_any, {{"QXStaple", "1Staple(Left)"}}},
-        {"finishings", "staple-top-right", sc_any, {{"QXStaple", "1Staple(Right)"}}},
-        {"finishings", "staple-dual-left", sc_any, {{"QXBinding", "LeftBinding"}, {"QXStaple", "2StapleNormal"}}},
-        {"finishings", "staple-dual-top", sc_any, {{"QXBinding", "TopBinding"}, {"QXStaple", "2StapleNormal"}}},
-        {"finishings", "staple-dual-right", sc_any, {{"QXBinding", "RightBinding"}, {"QXStaple", "2StapleNormal"}}},
-        {"finishings", "edge-stitch", sc_any, {{"QXStaple", "2StapleNormal"}}},
-        {"finishings", "edge-stitch-left", sc_any, {{"QXBinding", "LeftBinding"}, {"QXStaple", "2StapleNormal"}}},
-        {"finishings", "edge-stitch-top", sc_any, {{"QXBinding", "TopBinding"}, {"QXStaple", "2StapleNormal"}}},
-        {"finishings", "edge-stitch-right", sc_any, {{"QXBinding", "RightBinding"}, {"QXStaple", "2StapleNormal"}}},
-        {"finishings", "punch", sc_any, {{"QXPunch", "2holes"}}},
-        {"finishings", "punch-dual-left", sc_any, {{"QXBinding", "LeftBinding"}, {"QXPunch", "2holes"}}},
-        {"finishings", "punch-dual-top", sc_any, {{"QXBinding", "TopBinding"}, {"QXPunch", "2holes"}}},
-        {"finishings", "punch-dual-right", sc_any, {{"QXBinding", "RightBinding"}, {"QXPunch", "2holes"}}},
-        {"finishings", "punch-triple-left", sc_any, {{"QXBinding", "LeftBinding"}, {"QXPunch", "3holes"}}},
-        {"finishings", "punch-triple-top", sc_any, {{"QXBinding", "TopBinding"}, {"QXPunch", "3holes"}}},
-        {"finishings", "punch-triple-right", sc_any, {{"QXBinding", "RightBinding"}, {"QXPunch", "3holes"}}},
-        {"finishings", "punch-quad-left", sc_any, {{"QXBinding", "LeftBinding"}, {"QXPunch", "4holes"}}},
-        {"finishings", "punch-quad-top", sc_any, {{"QXBinding", "TopBinding"}, {"QXPunch", "4holes"}}},
-        {"finishings", "punch-quad-right", sc_any, {{"QXBinding", "RightBinding"}, {"QXPunch", "4holes"}}},
-        {"finishings", "punch-multiple-left", sc_any, {{"QXBinding", "LeftBinding"}, {"QXPunch", "GBCStreampunch"}}},
-        {"finishings", "punch-multiple-top", sc_any, {{"QXBinding", "TopBinding"}, {"QXPunch", "GBCStreampunch"}}},
-        {"finishings", "punch-multiple-right", sc_any, {{"QXBinding", "RightBinding"}, {"QXPunch", "GBCStreampunch"}}},
-        {"finishings", "fold", sc_any, {{"QXFoldMode", "CenterFold"}}},
-        {"finishings", "fold-half", sc_any, {{"QXFoldMode", "CenterFold"}}},
-        {"finishings", "fold-letter", sc_any, {{"QXFoldMode", "LetterFold"}}},
-        {"finishings", "fold-z", sc_any, {{"QXFoldMode", "ZFold"}}},
-        {"finishings", "fold-gate", sc_any, {{"QXFoldMode", "GateFold"}}},
-        {"finishings", "fold-parallel", sc_any, {{"QXFoldMode", "DoubleParallel"}}},
-        {"finishings", "fold-accordion", sc_any, {{"QXFoldMode", "ZigZag"}}},
-        // The stitch brings the fold it needs.
-        {"finishings", "saddle-stitch", sc_any, {{"QXLayout", "Booklet"}, {"QXFoldStitch", "2Positions"}}},
-        {"finishings", "booklet-maker", sc_any, {{"QXLayout", "Booklet"}, {"QXFoldStitch", "2Positions"}}},
-        {"finishings", "trim", sc_any, {{"QXFoldTrim", "True"}}},
-        {"finishings", "bind", sc_any, {{"QXLayout", "AdhBinding"}}},
-        {"finishings", "bind-left", sc_any, {{"QXBinding", "LeftBinding"}, {"QXLayout", "AdhBinding"}}},
-        {"finishings", "bind-top", sc_any, {{"QXBinding", "TopBinding"}, {"QXLayout", "AdhBinding"}}},
-        {"finishings", "bind-right", sc_any, {{"QXBinding", "RightBinding"}, {"QXLayout", "AdhBinding"}}},
-        {"finishings", "jog-offset", sc_any, {{"QXOffset", "True"}}},
-    };
-    return s_rows;
-}
-
 bool PdIsMappedIppAttribute(const std::string& attribute)
 {
-    const std::vector<PdIppAttributeRow>& rows = PdIppAttributeRows();
-    return std::any_of(rows.begin(), rows.end(), [&](const PdIppAttributeRow& row) { return attribute == row.attribute; });
+    return PdFindPrintSystemAttribute(attribute.c_str()) != nullptr;
 }
 
-std::optional<PdPpdCodes_t> PdMapIppAttribute(const std::string& attribute, const std::string& value,
-                                              PdIppOrientation_e orientation)
+std::optional<std::vector<PdDriverChoice>> PdMapIppAttribute(const std::string& attribute, const std::string& value,
+                                                             PdIppOrientation_e orientation)
 {
-    const std::string keyword = IsEnumAttribute(attribute) ? EnumKeyword(attribute, value) : value;
-    for (const PdIppAttributeRow& row : PdIppAttributeRows()) {
-        if (attribute == row.attribute && SameName(keyword, row.value) &&
-            (row.orientation == sc_any || orientation == sc_any || row.orientation == orientation))
-            return row.choices;
-    }
-    for (const auto& [name, option] : sc_choiceAttributes) {
-        if (attribute != name)
-            continue;
-        if (const std::optional<std::string> choice = ChoiceOfSameName(option, value))
-            return PdPpdCodes_t{{option, *choice}};
+    const PdPrintSystemAttribute* entry = PdFindPrintSystemAttribute(attribute.c_str());
+    if (entry == nullptr)
+        return std::nullopt;
+    const bool enumeration = entry->kind == PdPrintSystemValueKind_e::Enumeration ||
+                             entry->kind == PdPrintSystemValueKind_e::EnumerationList;
+    const std::string keyword = enumeration ? EnumKeyword(attribute, value) : value;
+    if (const PdPrintSystemValue* found = PdFindPrintSystemValue(*entry, keyword.c_str(), orientation))
+        return JobIntake::ChoicesOf(*found);
+    if (entry->sameNameOption != nullptr) {
+        if (const char* choice = ChoiceOfSameName(entry->sameNameOption, value))
+            return std::vector<PdDriverChoice>{{entry->sameNameOption, choice, nullptr}};
     }
     return std::nullopt;
 }
@@ -552,7 +535,8 @@ PdAskedPpdChoices_t PdTakeJobPpdOptions(PdCoreData& record, const PdFilterOption
     for (const auto& option : options) {
         const std::string& keyword = option.first;
         const bool installedOption = PdIsInstalledOptionPpdKeyword(keyword) || SameName(keyword, defaultDuplex);
-        if (PdFindRecordPpdOption(keyword) == nullptr && !IsPageSizeKeyword(keyword) && !installedOption)
+        if (PdFindRecordPpdOption(keyword) == nullptr && PdFindPrintSystemOption(keyword.c_str()) == nullptr &&
+            !IsPageSizeKeyword(keyword) && !installedOption)
             continue;
         // The queue's installable options describe the printer, not the job: they were taken with
         // the queue's marks (and the default duplex with the special defaults).
@@ -565,7 +549,13 @@ PdAskedPpdChoices_t PdTakeJobPpdOptions(PdCoreData& record, const PdFilterOption
                                        [&](const auto& entry) { return SameName(entry.second->first, keyword.c_str()); });
         if (same != wanted.end())
             wanted.erase(same);
-        wanted.emplace_back(PlaceIn(order, keyword), &option);
+        // The print system's options after the driver's, in the order of its table: the sides
+        // correct the binding a corner staple asked for, as the attributes do.
+        const PdPrintSystemAttribute* printSystem = PdFindPrintSystemOption(keyword.c_str());
+        wanted.emplace_back(printSystem != nullptr
+                                ? order.size() + 1 + static_cast<std::size_t>(printSystem - sc_printSystemAttributes)
+                                : PlaceIn(order, keyword),
+                            &option);
     }
     std::stable_sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
@@ -583,7 +573,7 @@ PdAskedPpdChoices_t PdTakeJobPpdOptions(PdCoreData& record, const PdFilterOption
                 named = PdPpdChoiceMerge_e::Taken;
             result = named;
         } else {
-            result = intake.MergeChoice(keyword, choice, keyword, choice);
+            result = intake.MergeOption(keyword, choice);
         }
         if (result == PdPpdChoiceMerge_e::UnknownChoice)
             TellUnknown(messages, keyword, choice);
@@ -599,23 +589,12 @@ void PdTakeJobAttributes(PdCoreData& record, const PdFilterOptionList_t& options
 {
     JobIntake intake(record, installed, changed, messages, asked);
     intake.KeepJobsOwnChoices(options);
-    if (const std::string* media = Find(options, "media"))
-        intake.TakeMedia(*media, mediaSizeTaken);
-    if (const std::string* mediaCol = Find(options, "media-col"))
-        intake.TakeMediaCol(*mediaCol);
-    for (const char* attribute :
-         {"media-type", "media-source", "output-bin", "print-color-mode", "print-quality", "cupsPrintQuality"}) {
-        if (const std::string* value = Find(options, attribute))
-            intake.TakeAttribute(attribute, *value);
+    for (const PdPrintSystemAttribute& attribute : sc_printSystemAttributes) {
+        if (attribute.attribute == nullptr)
+            continue;
+        if (const std::string* value = Find(options, attribute.attribute))
+            intake.Take(attribute, *value, mediaSizeTaken);
     }
-    if (const std::string* finishings = Find(options, "finishings")) {
-        for (const std::string& value : Parts(*finishings))
-            intake.TakeAttribute("finishings", EnumKeyword("finishings", value));
-    }
-    // Sides last: a corner staple asks for the top binding, and the sides of the sheet then say
-    // which edge the job is really bound on; the staple follows that binding.
-    if (const std::string* sides = Find(options, "sides"))
-        intake.TakeAttribute("sides", *sides);
 }
 
 void PdTellMovedPpdChoices(const PdCoreData& record, const PdAskedPpdChoices_t& asked,
@@ -623,7 +602,8 @@ void PdTellMovedPpdChoices(const PdCoreData& record, const PdAskedPpdChoices_t& 
 {
     std::vector<std::pair<std::string, std::string>> told;
     for (const PdAskedPpdChoice& option : asked) {
-        if (!option.taken || SameName(PdGetRecordPpdChoice(record, option.keyword), option.choice.c_str()))
+        const std::string current = PdGetRecordPpdChoice(record, option.keyword);
+        if (!option.taken || SameName(current, option.choice.c_str()) || SameName(current, option.alsoStanding.c_str()))
             continue;
         const std::pair<std::string, std::string> asker{option.name, option.value};
         if (std::find(told.begin(), told.end(), asker) != told.end())
@@ -631,4 +611,65 @@ void PdTellMovedPpdChoices(const PdCoreData& record, const PdAskedPpdChoices_t& 
         told.push_back(asker);
         TellNotTaken(messages, option.name, option.value);
     }
+}
+
+void PdTellMediaTypeOfTray(const PdCoreData& record, const PdAskedPpdChoices_t& asked,
+                           const PdFilterMessages_t& messages)
+{
+    const char* mediaType = DtMediaTypeAuto::GetFeatureData().languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
+    const unsigned int tray = record.Member<DtInputSlot>().Val();
+    // A main paper profile brings its own media type, which the ticket carries.
+    if (!messages || tray == PdInputSlot_Auto || record.Member<DtMainPaperProfileIndex>().Val() != 0)
+        return;
+    const PdMediaData paper = PdGetCurrentMediaData(record, GetCurrentMediaDataMode_TrayOnly);
+    const PdPrintSystemAttribute* types = PdFindPrintSystemAttribute("media-type");
+    const PdPrintSystemAttribute* sources = PdFindPrintSystemAttribute("media-source");
+    std::string trayName;
+    std::string paperName;
+    for (std::size_t index = 0; index < sources->valueCount; ++index) {
+        const PdPrintSystemValue& value = sources->values[index];
+        if (value.offered && PdDriverChoiceCount(value) == 1 &&
+            SameName(PdGetRecordPpdChoice(record, "InputSlot"), value.choices[0].choice))
+            trayName = value.keyword;
+    }
+    const char* trayCode =
+        GetPdlCode4Enums(DtMediaTypeAuto::GetFeatureData(), paper.mediaType, PdPdlLanguages::PdlLanguage_Ppd).first;
+    for (std::size_t index = 0; index < types->valueCount; ++index) {
+        const PdPrintSystemValue& value = types->values[index];
+        if (value.offered && PdDriverChoiceCount(value) == 1 && SameName(trayCode != nullptr ? trayCode : "", value.choices[0].choice))
+            paperName = value.keyword;
+    }
+    std::vector<std::pair<std::string, std::string>> told;
+    for (const PdAskedPpdChoice& option : asked) {
+        if (!SameName(option.keyword, mediaType) || !option.taken || SameName(option.choice, trayCode))
+            continue;
+        const std::pair<std::string, std::string> asker{option.name, option.value};
+        if (std::find(told.begin(), told.end(), asker) != told.end())
+            continue;
+        told.push_back(asker);
+        messages("INFO: \"" + Echoed(option.name) + "=" + Echoed(option.value) + "\" gives way to the media type of " +
+                 trayName + " (" + paperName + "): the job takes its paper from " + trayName +
+                 ", and a tray chosen for a job brings the paper set up for it; a job's media type is that of the "
+                 "tray the printer chooses itself\n");
+    }
+}
+
+PdFilterMessages_t PdMessagesOnce(const PdFilterMessages_t& messages, std::size_t limit)
+{
+    if (!messages)
+        return messages;
+    auto told = std::make_shared<std::set<std::string>>();
+    auto leftOut = std::make_shared<bool>(false);
+    return [messages, limit, told, leftOut](const std::string& line) {
+        if (told->count(line) != 0 || *leftOut)
+            return;
+        if (told->size() >= limit) {
+            *leftOut = true;
+            messages("INFO: The job names more options and values than these that the printer cannot take; they are "
+                     "left out without a line of their own\n");
+            return;
+        }
+        told->insert(line);
+        messages(line);
+    };
 }

@@ -3,14 +3,16 @@
 // options of the queue's PPD and the standard job attributes a print system hands a filter. Both
 // go into the record through the constraint engine, as the settings dialog sets a value, so that
 // contradictions are resolved by the rules instead of reaching the printer: first the PPD options,
-// in the PPD's order, then the attributes. The PPD options go by the driver's own table of them
-// (core/page_setup/ppd_choice_merge.h); the attributes by the short table here, whose rows name
-// PPD choices of the driver. What the record cannot take is left out with an "INFO:" line.
+// in the PPD's order, then the attributes. The driver's options go by the driver's own table of
+// them (core/page_setup/ppd_choice_merge.h); the print system's options and attributes by its
+// table (core/ppd/print_system_options.h), whose values name PPD choices of the driver. What the
+// record cannot take is left out with an "INFO:" line, once for each option and value.
 //
 // What the print system's own PostScript filter already did to the pages (page ranges, number-up,
 // page set, orientation, mirror) is not asked of the printer a second time.
 
 #include "core/ppd/ppd_option_codes.h"
+#include "core/ppd/print_system_options.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
@@ -28,26 +30,14 @@ using PdFilterOptionList_t = std::vector<std::pair<std::string, std::string>>;
 // Receives each message line, "INFO: " in front and the line feed at the end.
 using PdFilterMessages_t = std::function<void(const std::string& line)>;
 
-// Which orientation of the original a row of the attribute table holds for.
-enum class PdIppOrientation_e { Any, Portrait, Landscape };
-
-// One value of one attribute and the PPD choices of the driver it stands for; no choice at all
-// means the value asks for nothing beyond the record's own.
-struct PdIppAttributeRow {
-    const char* attribute;
-    const char* value;  // enumerations by their keyword
-    PdIppOrientation_e orientation;
-    std::vector<PdPpdCode_t> choices;
-};
-const std::vector<PdIppAttributeRow>& PdIppAttributeRows();
-
-// The PPD choices an attribute's value stands for with the original in that orientation: a row of
-// the table, else, for the attributes that name one of the driver's options (media type, source,
-// output bin, colour mode), that option's choice of the same name whatever its letter case and
-// dashes. Enumerations may come as numbers. Nothing for a value no row or choice covers, or an
-// attribute the table does not take.
-std::optional<PdPpdCodes_t> PdMapIppAttribute(const std::string& attribute, const std::string& value,
-                                              PdIppOrientation_e orientation);
+// The driver's choices an attribute's value stands for with the original in that orientation: the
+// print system's value of that keyword (core/ppd/print_system_options.h), else, for the attributes
+// that may name one of the driver's choices directly (media type, source, output bin, colour mode),
+// that option's choice of the same name whatever its letter case and dashes. Enumerations may come
+// as numbers. Nothing for a value neither covers, or an attribute the table does not take; an empty
+// list for a value that asks for nothing beyond the record's own.
+std::optional<std::vector<PdDriverChoice>> PdMapIppAttribute(const std::string& attribute, const std::string& value,
+                                                             PdIppOrientation_e orientation);
 
 // Whether the option is one of the standard attributes the table takes.
 bool PdIsMappedIppAttribute(const std::string& attribute);
@@ -66,11 +56,13 @@ std::string PdMediaTextOfExtents(long width, long height);
 // names none of them: the printer's units are then unknown.
 bool PdReadQueueInstalledOptions(ppd_file_s* ppd, PdInstallableOptions& options);
 
-// One of the driver's choices the job asked for: the keyword as the driver writes it, the choice,
-// whether the record took it when it was set, and the job's option that asked for it.
+// One of the driver's choices the job asked for: the keyword as the driver writes it, the choice
+// (and one that stands for what was asked as well), whether the record took it when it was set,
+// and the job's option that asked for it.
 struct PdAskedPpdChoice {
     std::string keyword;
     std::string choice;
+    std::string alsoStanding;
     bool taken = false;
     std::string name;
     std::string value;
@@ -78,17 +70,19 @@ struct PdAskedPpdChoice {
 using PdAskedPpdChoices_t = std::vector<PdAskedPpdChoice>;
 
 // Sets the job's PPD options of the driver in the PPD's order (those the PPD lacks after them, in
-// the order given), each through the engine with the installed options (null: none known); what
-// changes is added to `changed`. Returns the choices asked for, the page size aside.
+// the order given), then those of the print system's (Duplex, MediaType, Collate …) in the order of
+// its table, each through the engine with the installed options (null: none known); what changes
+// is added to `changed`. Returns the driver's choices asked for, the page size aside.
 PdAskedPpdChoices_t PdTakeJobPpdOptions(PdCoreData& record, const PdFilterOptionList_t& options, ppd_file_s* ppd,
                                         const PdInstallableOptions* installed,
                                         std::list<PdDataTraitReference>& changed, const PdFilterMessages_t& messages);
 
-// Then the standard attributes: media (when the page setup found no size in it: sizes by PWG
-// name, and the sources and types the media names as well), media-col, media-type, media-source,
-// output-bin, print-color-mode, print-quality (or the print system's cupsPrintQuality),
-// finishings and last sides. An attribute leaves alone an option of the driver that the job names
-// itself: the print system adds attributes of the queue's defaults to every job. `mediaSizeTaken`
+// Then the standard attributes in the order of the print system's table: media (when the page setup
+// found no size in it: sizes by PWG name, and the sources and types the media names as well),
+// media-col, media-type, media-source, output-bin, print-color-mode, print-quality,
+// multiple-document-handling, finishings and last sides. An attribute leaves alone an option of the
+// driver that the job names itself: the print system adds attributes of the queue's defaults to
+// every job. `mediaSizeTaken`
 // says whether the page setup already took a size of the media option. The choices asked for are
 // added to `asked`.
 void PdTakeJobAttributes(PdCoreData& record, const PdFilterOptionList_t& options, bool mediaSizeTaken,
@@ -98,3 +92,14 @@ void PdTakeJobAttributes(PdCoreData& record, const PdFilterOptionList_t& options
 // Names, once each, the job's options whose choices were taken but moved again by a later one.
 void PdTellMovedPpdChoices(const PdCoreData& record, const PdAskedPpdChoices_t& asked,
                            const PdFilterMessages_t& messages);
+
+// A media type the job asked for that the ticket does not carry because the job takes its paper from
+// a tray of its own choosing: the type the print system's and the driver's options set is that of
+// the automatically chosen tray, while each tray holds paper of its own, whose type the tray's
+// settings give. Named with the tray and the type the printer goes by.
+void PdTellMediaTypeOfTray(const PdCoreData& record, const PdAskedPpdChoices_t& asked,
+                           const PdFilterMessages_t& messages);
+
+// The messages a job's options give, each line once and at most `limit` different lines, then one
+// line that says more were left out: a job may list thousands of values the printer cannot take.
+PdFilterMessages_t PdMessagesOnce(const PdFilterMessages_t& messages, std::size_t limit);

@@ -4,6 +4,7 @@
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"
 #include "core/definitions/supported_models.h"
+#include "core/page_setup/ppd_choice_merge.h"
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_feature_codes.h"
 #include "core/ppd/ppd_option_codes.h"
@@ -36,51 +37,6 @@ const PdModelPpdFile sc_modelPpdFiles[sc_modelPpdFileCount] = {
     {"QAVX7700J.ppd", PdLanguage_Japanese, "QAVX770J.PPD", PdLanguage_Japanese,
      PdPpdEncoding_e::Utf8},
 };
-
-// The finishings the printer can do, each as the driver's choices; the staples, punches and
-// bindings along an edge set that edge as the binding position. The same as the filter reads the
-// finishings attribute (filter/job_option_mapping.cpp), which the model's tests hold them to.
-const PdIppFinishing sc_ippFinishings[] = {
-    {4, "staple", "*QXStaple 1Staple(Left)"},
-    {5, "punch", "*QXPunch 2holes"},
-    {7, "bind", "*QXLayout AdhBinding"},
-    {8, "saddle-stitch", "*QXLayout Booklet *QXFoldStitch 2Positions"},
-    {9, "edge-stitch", "*QXStaple 2StapleNormal"},
-    {10, "fold", "*QXFoldMode CenterFold"},
-    {11, "trim", "*QXFoldTrim True"},
-    {13, "booklet-maker", "*QXLayout Booklet *QXFoldStitch 2Positions"},
-    {14, "jog-offset", "*QXOffset True"},
-    {20, "staple-top-left", "*QXStaple 1Staple(Left)"},
-    {22, "staple-top-right", "*QXStaple 1Staple(Right)"},
-    {24, "edge-stitch-left", "*QXBinding LeftBinding *QXStaple 2StapleNormal"},
-    {25, "edge-stitch-top", "*QXBinding TopBinding *QXStaple 2StapleNormal"},
-    {26, "edge-stitch-right", "*QXBinding RightBinding *QXStaple 2StapleNormal"},
-    {28, "staple-dual-left", "*QXBinding LeftBinding *QXStaple 2StapleNormal"},
-    {29, "staple-dual-top", "*QXBinding TopBinding *QXStaple 2StapleNormal"},
-    {30, "staple-dual-right", "*QXBinding RightBinding *QXStaple 2StapleNormal"},
-    {50, "bind-left", "*QXBinding LeftBinding *QXLayout AdhBinding"},
-    {51, "bind-top", "*QXBinding TopBinding *QXLayout AdhBinding"},
-    {52, "bind-right", "*QXBinding RightBinding *QXLayout AdhBinding"},
-    {74, "punch-dual-left", "*QXBinding LeftBinding *QXPunch 2holes"},
-    {75, "punch-dual-top", "*QXBinding TopBinding *QXPunch 2holes"},
-    {76, "punch-dual-right", "*QXBinding RightBinding *QXPunch 2holes"},
-    {78, "punch-triple-left", "*QXBinding LeftBinding *QXPunch 3holes"},
-    {79, "punch-triple-top", "*QXBinding TopBinding *QXPunch 3holes"},
-    {80, "punch-triple-right", "*QXBinding RightBinding *QXPunch 3holes"},
-    {82, "punch-quad-left", "*QXBinding LeftBinding *QXPunch 4holes"},
-    {83, "punch-quad-top", "*QXBinding TopBinding *QXPunch 4holes"},
-    {84, "punch-quad-right", "*QXBinding RightBinding *QXPunch 4holes"},
-    {86, "punch-multiple-left", "*QXBinding LeftBinding *QXPunch GBCStreampunch"},
-    {87, "punch-multiple-top", "*QXBinding TopBinding *QXPunch GBCStreampunch"},
-    {88, "punch-multiple-right", "*QXBinding RightBinding *QXPunch GBCStreampunch"},
-    {90, "fold-accordion", "*QXFoldMode ZigZag"},
-    {92, "fold-gate", "*QXFoldMode GateFold"},
-    {93, "fold-half", "*QXFoldMode CenterFold"},
-    {96, "fold-letter", "*QXFoldMode LetterFold"},
-    {97, "fold-parallel", "*QXFoldMode DoubleParallel"},
-    {100, "fold-z", "*QXFoldMode ZFold"},
-};
-const std::size_t sc_ippFinishingCount = std::size(sc_ippFinishings);
 
 namespace {
 
@@ -122,10 +78,12 @@ const LabelRow sc_labelRows[] = {
     {"QXDateStamp", {"L10N_POSTPROCESSING_GRP_POSTPROCESSING"}, {"L10N_LBL_DATESTAMP"}},
     // The perfect binding's cover tray beside the covers' own front cover tray.
     {"QXPerfectBindTray", {"L10N_PERFECTBINDING_GRP_PERFECTBINDING"}, {"L10N_LBL_PERFECTBINDTRAY"}},
-    // The print system's names for the driver's own duplex and media type, as the general settings
-    // the desktop print dialogs show on their first page.
-    {"Duplex", {"L10N_GENERIC_GRP_GENERIC"}, {"L10N_LBL_DUPLEX"}},
-    {"MediaType", {"L10N_GENERIC_GRP_GENERIC"}, {"L10N_PAPER_LBL_MEDIATYPE"}},
+    // The fold unit's trim beside the perfect binding's cover trim.
+    {"QXFoldTrim", {"L10N_FOLD_GRP_FOLD"}, {"L10N_LBL_TRIM"}},
+    // Labels that read as what they are only inside their group of the dialog.
+    {"QXOutlineMode", {"L10N_SCREEN_GRP_OUTLINE"}, {"L10N_LBL_OUTLINEMODE"}},
+    {"QXCbJobInfoLines", {"L10N_LBL_JOBINFO"}, {"L10N_LBL_NUMLINES"}},
+    {"QXOutputOrder", {"L10N_FINISHING_LBL_OUTPUTORDER"}, {"L10N_LBL_FACEUP"}},
 };
 
 // Choice texts the definitions leave out or give twice in one option.
@@ -139,7 +97,8 @@ const ChoiceRow sc_choiceRows[] = {
     {"QXThirdPartyFinisherMode", "None", {"L10N_OPT_THIRDPARTYFINISHER_NONE"}},
     {"QXThirdPartyFinisherMode", "Middle", {"L10N_OPT_THIRDPARTYFINISHER_MIDDLE"}},
     {"QXThirdPartyFinisherMode", "Terminal", {"L10N_OPT_THIRDPARTYFINISHER_TERMINAL"}},
-    {"InputSlot", "Auto", {"L10N_OPT_INPUTSLOT_AUTO"}},
+    {"InputSlot", "auto", {"L10N_OPT_INPUTSLOT_AUTO"}},
+    // The sides of the sheet rather than the driver's on and off.
     {"Duplex", "None", {"L10N_OPT_STAPLE_NONE"}},
     {"Duplex", "DuplexNoTumble", {"L10N_OPT_FEEDDIR_LONGEDGE"}},
     {"Duplex", "DuplexTumble", {"L10N_OPT_FEEDDIR_SHORTEDGE"}},
@@ -150,14 +109,12 @@ const TableText sc_onText{"L10N_OPT_PPSFINISHSTAPLING_ON"};
 // A row of the table that shows a text out of its panel, qualified.
 const wchar_t sc_qualifiedSampleKey[] = L"L10N_CUSTOMIZED_LBL_WAITMODEPASSWORD";
 
-const char sc_duplex[] = "QXDuplex";
-const char sc_binding[] = "QXBinding";
-const char* const sc_sidesOption = sc_sidesPpdOption;
-const char sc_mediaType[] = "QXMediaType";
-const char* const sc_mediaTypeOption = sc_mediaTypePpdOption;
 const char sc_inputSlot[] = "InputSlot";
-// The tray the printer chooses itself: the driver writes no PPD choice for it.
-const char sc_automaticInputSlot[] = "Auto";
+// The print system tells IPP clients the printer's resolution by the default of its resolution
+// option; where the print quality stands in for that option, by this line alone.
+const char sc_resolution[] = "Resolution";
+// The print system's collation is a check box, a Boolean option; every other option a list.
+const char sc_collate[] = "Collate";
 
 // The texts of one PPD keyword: its label and the definition whose choices carry the choice texts.
 struct KeywordTexts {
@@ -195,8 +152,6 @@ KeywordTexts_t CollectKeywordTexts()
     AddTexts(texts, gc_dfOffset.languages.GetPdlCode(sc_ppd), gc_dfOffset.labelTextId, &gc_dfOffset);
     AddTexts(texts, gc_dfDefaultDuplex.languages.GetPdlCode(sc_ppd), gc_dfDefaultDuplex.labelTextId,
              &gc_dfDefaultDuplex);
-    // The media type under the print system's name takes the driver's texts; its label is a row.
-    texts.emplace(sc_mediaTypeOption, KeywordTexts{sc_noTextId, &DtMediaTypeAuto::GetFeatureData()});
     return texts;
 }
 
@@ -289,6 +244,10 @@ std::string Points(double value)
 struct PpdOption {
     std::string keyword;
     std::vector<std::string> choices;
+    // The print system's option whose choices these are, standing for the driver's.
+    const PdPrintSystemAttribute* printSystem = nullptr;
+    // False for a driver's option that a print system's option stands in for: its texts alone count.
+    bool written = true;
 };
 
 PpdOption OptionOf(const PdEnumFeature& definition)
@@ -349,6 +308,24 @@ PaperExtent ExtentOf(const PDLPageSize2Size& row)
     return {points(row.widthMicrometres), points(row.heightMicrometres)};
 }
 
+// Whether the driver writes the choice under the keyword: a known option's, or the offset's.
+bool IsDriverChoice(const char* keyword, const char* choice)
+{
+    static const PdKnownPpdOptions_t s_known = [] {
+        PdKnownPpdOptions_t known;
+        PdGetAllKnownPpdOptions(known);
+        GetAllKnownPpdOptionsFeatureGeneric(gc_dfOffset.languages.GetPdlCode(sc_ppd), gc_dfOffset, known);
+        return known;
+    }();
+    for (const PdKnownPpdOption_t& option : s_known) {
+        for (const auto& pair : option.second) {
+            if (keyword != nullptr && choice != nullptr && option.first == keyword && pair.second == choice)
+                return true;
+        }
+    }
+    return false;
+}
+
 class ModelPpdWriter {
 public:
     ModelPpdWriter(const PdModelPpdFile& file, const PdCoreData& defaults, std::string& error)
@@ -362,7 +339,7 @@ private:
     bool Collect();
     bool CollectDefaults();
     bool CollectTexts();
-    bool CheckFinishings();
+    bool CheckPrintSystemChoices();
     void Header();
     // `code` gives a choice's invocation code.
     template <class Code>
@@ -379,8 +356,14 @@ private:
     std::string Qualified(const TableText& qualifier, const TableText& label) const;
     std::string LabelOf(const std::string& keyword) const;
     std::string ChoiceTextOf(const std::string& keyword, const std::string& choice) const;
+    // The text of one of the driver's choices; empty when it has none.
+    std::string DriverChoiceText(const std::string& keyword, const std::string& choice) const;
+    // The print system's option for the attribute.
+    PpdOption PrintSystemOption(const PdPrintSystemAttribute& attribute) const;
     const PpdOption* Find(const std::string& keyword) const;
+    // Every option, the default duplex first; the written ones alone.
     std::vector<const PpdOption*> AllOptions() const;
+    std::vector<const PpdOption*> WrittenOptions() const;
     bool Fail(const std::string& reason)
     {
         m_error = std::string(m_file.fileName) + ": " + reason;
@@ -391,10 +374,9 @@ private:
     const PdCoreData& m_defaults;
     const KeywordTexts_t m_texts;
     std::string& m_error;
-    std::vector<PpdOption> m_options;  // the known options in record order, then the offset
+    // The known options in record order with the print system's among them, then the offset.
+    std::vector<PpdOption> m_options;
     PpdOption m_defaultDuplex;
-    PpdOption m_sides;
-    PpdOption m_mediaType;
     std::map<std::string, std::string> m_defaultChoices;
     std::map<std::string, std::string> m_labels;
     std::map<std::pair<std::string, std::string>, std::string> m_choiceTexts;
@@ -491,22 +473,44 @@ const PpdOption* ModelPpdWriter::Find(const std::string& keyword) const
 
 std::vector<const PpdOption*> ModelPpdWriter::AllOptions() const
 {
-    std::vector<const PpdOption*> all{&m_defaultDuplex, &m_sides, &m_mediaType};
+    std::vector<const PpdOption*> all{&m_defaultDuplex};
     for (const PpdOption& option : m_options)
         all.push_back(&option);
     return all;
 }
 
+std::vector<const PpdOption*> ModelPpdWriter::WrittenOptions() const
+{
+    std::vector<const PpdOption*> written;
+    for (const PpdOption* option : AllOptions()) {
+        if (option->written)
+            written.push_back(option);
+    }
+    return written;
+}
+
+// One choice per offered value, in the table's order (a value offered for both orientations once).
+PpdOption ModelPpdWriter::PrintSystemOption(const PdPrintSystemAttribute& attribute) const
+{
+    PpdOption option{attribute.ppdOption, {}, &attribute, true};
+    for (std::size_t index = 0; index < attribute.valueCount; ++index) {
+        const PdPrintSystemValue& value = attribute.values[index];
+        const std::string choice = PdPrintSystemChoiceOf(value);
+        if (value.offered && std::find(option.choices.begin(), option.choices.end(), choice) == option.choices.end())
+            option.choices.push_back(choice);
+    }
+    return option;
+}
+
 // The options, each keyword and choice a valid PPD name and none twice; the page sizes only where
-// their dimensions are known; the trays with the printer's own choice first.
+// their dimensions are known. Each of the print system's options takes the place of the driver's
+// option it stands in for, which is left out (its texts serve the print system's).
 bool ModelPpdWriter::Collect()
 {
     PdKnownPpdOptions_t known;
     PdGetAllKnownPpdOptions(known);
     for (const PdKnownPpdOption_t& entry : known) {
-        PpdOption option{entry.first, {}};
-        if (entry.first == sc_inputSlot)
-            option.choices.push_back(sc_automaticInputSlot);
+        PpdOption option{entry.first, {}, nullptr, true};
         for (const auto& pair : entry.second) {
             if (entry.first != sc_pageSize || PageSizeRowOf(pair.second) != nullptr)
                 option.choices.push_back(pair.second);
@@ -515,15 +519,31 @@ bool ModelPpdWriter::Collect()
     }
     m_options.push_back(OptionOf(gc_dfOffset));
     m_defaultDuplex = OptionOf(gc_dfDefaultDuplex);
-    m_sides.keyword = sc_sidesOption;
-    for (const PdSidesPpdChoice& choice : sc_sidesPpdChoices)
-        m_sides.choices.push_back(choice.choice);
-    m_mediaType = OptionOf(DtMediaTypeAuto::GetFeatureData());
-    m_mediaType.keyword = sc_mediaTypeOption;
 
-    if (Find(sc_pageSize) == nullptr || Find(sc_duplex) == nullptr || Find(sc_binding) == nullptr ||
-        Find(sc_mediaType) == nullptr || Find(sc_inputSlot) == nullptr)
-        return Fail("the driver writes no page size, duplex, binding, media type or tray");
+    for (const PdPrintSystemAttribute& attribute : sc_printSystemAttributes) {
+        if (attribute.carrier != PdPrintSystemCarrier_e::Option)
+            continue;
+        PpdOption option = PrintSystemOption(attribute);
+        const auto index = [this](const char* keyword) {
+            for (std::size_t at = 0; at < m_options.size(); ++at) {
+                if (keyword != nullptr && m_options[at].keyword == keyword)
+                    return at;
+            }
+            return m_options.size();
+        };
+        const std::size_t replaced = index(attribute.standsFor);
+        if (replaced == m_options.size())
+            return Fail(std::string("the print system's ") + attribute.ppdOption + " stands in for no option of the driver");
+        if (option.keyword == m_options[replaced].keyword) {
+            m_options[replaced] = option;
+            continue;
+        }
+        m_options[replaced].written = false;
+        m_options.insert(m_options.begin() + static_cast<std::ptrdiff_t>(replaced + 1), option);
+    }
+
+    if (Find(sc_pageSize) == nullptr || Find(sc_inputSlot) == nullptr)
+        return Fail("the driver writes no page size or tray");
     std::set<std::string> keywords{sc_pageRegion};
     for (const PpdOption* option : AllOptions()) {
         if (!IsPpdName(option->keyword) || !keywords.insert(option->keyword).second || option->choices.empty())
@@ -538,7 +558,7 @@ bool ModelPpdWriter::Collect()
 }
 
 // The default record's choices: its PPD pairs, and the page setup the print system marks itself;
-// the print system's duplex and media type follow the driver's.
+// the print system's options by the value that stands for the default record.
 bool ModelPpdWriter::CollectDefaults()
 {
     PdPpdCodes_t pairs;
@@ -550,16 +570,15 @@ bool ModelPpdWriter::CollectDefaults()
             pairs.emplace_back(keyword, code);
     };
     add(DtPageSize::GetFeatureData(), m_defaults.Member<DtPageSize>().Val());
-    add(DtInputSlot::GetFeatureData(), m_defaults.Member<DtInputSlot>().Val());
     add(gc_dfDefaultDuplex, PdDefaultDuplex_On);
     for (const PdPpdCode_t& pair : pairs)
         m_defaultChoices.emplace(pair.first, pair.second);
-    m_defaultChoices.emplace(sc_inputSlot, sc_automaticInputSlot);
-    m_defaultChoices.emplace(
-        sc_sidesOption, PdSidesPpdChoiceOf(DefaultOf(sc_duplex).c_str(), DefaultOf(sc_binding).c_str()).choice);
-    m_defaultChoices.emplace(sc_mediaTypeOption, DefaultOf(sc_mediaType));
-
     for (const PpdOption* option : AllOptions()) {
+        if (option->printSystem != nullptr)
+            m_defaultChoices[option->keyword] = PdGetPrintSystemChoice(m_defaults, option->keyword);
+    }
+
+    for (const PpdOption* option : WrittenOptions()) {
         const std::string choice = DefaultOf(option->keyword);
         if (std::find(option->choices.begin(), option->choices.end(), choice) == option->choices.end())
             return Fail("the default \"" + choice + "\" of " + option->keyword + " is none of its choices");
@@ -567,8 +586,32 @@ bool ModelPpdWriter::CollectDefaults()
     return true;
 }
 
-// Every option's label and every choice's text, from the rows above or the definitions; an
-// option whose label another shares, or two choices of one text in an option, make no PPD.
+std::string ModelPpdWriter::DriverChoiceText(const std::string& keyword, const std::string& choice) const
+{
+    for (const ChoiceRow& row : sc_choiceRows) {
+        if (keyword == row.keyword && choice == row.choice)
+            return Text(row.text);
+    }
+    const auto texts = m_texts.find(keyword);
+    if (texts == m_texts.end())
+        return std::string();
+    if (const PdEnumChoice* defined = DefinedChoice(texts->second, choice)) {
+        const std::string text = Text(defined->textId);
+        const std::string name = defined->name != nullptr ? defined->name : "";
+        if (text.empty() && (name == "False" || name == "Off" || name == "None"))
+            return Text(sc_offText);
+        if (text.empty() && (name == "True" || name == "On"))
+            return Text(sc_onText);
+        return text;
+    }
+    // A number of a range feature is its own text.
+    return texts->second.choices == nullptr ? choice : std::string();
+}
+
+// Every option's label and every choice's text, from the rows above or the definitions; a print
+// system's option reads as the driver's option it stands in for and its choices as the driver's
+// choices they stand for. A written option whose label another shares, or two choices of one text
+// in an option, make no PPD.
 bool ModelPpdWriter::CollectTexts()
 {
     for (const PpdOption* option : AllOptions()) {
@@ -578,32 +621,25 @@ bool ModelPpdWriter::CollectTexts()
             if (option->keyword == row.keyword)
                 label = Qualified(row.qualifier, row.label);
         }
-        m_labels[option->keyword] = label;
+        m_labels.emplace(option->keyword, label);
+    }
+    for (const PpdOption* option : AllOptions()) {
+        if (option->printSystem != nullptr && option->printSystem->standsFor != nullptr)
+            m_labels[option->keyword] = m_labels[option->printSystem->standsFor];
         for (const std::string& choice : option->choices) {
-            std::string text;
-            if (texts != m_texts.end()) {
-                if (const PdEnumChoice* defined = DefinedChoice(texts->second, choice)) {
-                    text = Text(defined->textId);
-                    const std::string name = defined->name != nullptr ? defined->name : "";
-                    if (text.empty() && (name == "False" || name == "Off" || name == "None"))
-                        text = Text(sc_offText);
-                    else if (text.empty() && (name == "True" || name == "On"))
-                        text = Text(sc_onText);
-                } else if (texts->second.choices == nullptr) {
-                    // A number of a range feature is its own text.
-                    text = choice;
-                }
-            }
-            for (const ChoiceRow& row : sc_choiceRows) {
-                if (option->keyword == row.keyword && choice == row.choice)
-                    text = Text(row.text);
-            }
+            std::string text = DriverChoiceText(option->keyword, choice);
+            const PdPrintSystemValue* value =
+                option->printSystem != nullptr
+                    ? PdFindPrintSystemChoice(*option->printSystem, choice.c_str(), PdIppOrientation_e::Any)
+                    : nullptr;
+            if (text.empty() && value != nullptr && PdDriverChoiceCount(*value) != 0)
+                text = DriverChoiceText(value->choices[0].keyword, value->choices[0].choice);
             m_choiceTexts[{option->keyword, choice}] = text;
         }
     }
 
     std::map<std::string, std::string> byLabel;
-    for (const PpdOption* option : AllOptions()) {
+    for (const PpdOption* option : WrittenOptions()) {
         const std::string& label = m_labels[option->keyword];
         if (label.empty())
             return Fail("the option " + option->keyword + " has no label");
@@ -621,19 +657,23 @@ bool ModelPpdWriter::CollectTexts()
     return true;
 }
 
-// Each finishing's choices are choices of the file.
-bool ModelPpdWriter::CheckFinishings()
+// Each value of the print system's table names choices the driver has, and each finishing line a
+// finishing the printing library knows.
+bool ModelPpdWriter::CheckPrintSystemChoices()
 {
-    for (const PdIppFinishing& finishing : sc_ippFinishings) {
-        std::istringstream words(finishing.choices);
-        std::string keyword;
-        std::string choice;
-        while (words >> keyword >> choice) {
-            const PpdOption* option = keyword.size() > 1 && keyword[0] == '*' ? Find(keyword.substr(1)) : nullptr;
-            if (option == nullptr ||
-                std::find(option->choices.begin(), option->choices.end(), choice) == option->choices.end())
-                return Fail(std::string("the finishing ") + finishing.name + " names " + keyword + " " + choice +
-                            ", which the file does not offer");
+    for (const PdPrintSystemAttribute& attribute : sc_printSystemAttributes) {
+        for (std::size_t index = 0; index < attribute.valueCount; ++index) {
+            const PdPrintSystemValue& value = attribute.values[index];
+            if (attribute.carrier == PdPrintSystemCarrier_e::FinishingLines && value.offered &&
+                ippEnumValue("finishings", value.keyword) < 0)
+                return Fail(std::string("the finishing ") + value.keyword + " is none the print system knows");
+            for (std::size_t at = 0; at < PdDriverChoiceCount(value); ++at) {
+                const PdDriverChoice& choice = value.choices[at];
+                if (!IsDriverChoice(choice.keyword, choice.choice) ||
+                    (choice.alsoStanding != nullptr && !IsDriverChoice(choice.keyword, choice.alsoStanding)))
+                    return Fail(std::string("the print system's ") + value.keyword + " names " + choice.keyword + " " +
+                                choice.choice + ", which the driver does not write");
+            }
         }
     }
     return true;
@@ -670,19 +710,33 @@ void ModelPpdWriter::Header()
              // The print system prepares PostScript and PDF jobs into this type, with the marked
              // choices' code in the setup; the filter then writes the ticket and the driver's own code.
              "*cupsFilter2: \"application/vnd.cups-postscript application/vnd.cups-postscript 0 ps_filter\"\n";
+    const PpdOption* resolution = Find(sc_resolution);
+    if (resolution != nullptr && !resolution->written)
+        m_out += "*Default" + std::string(sc_resolution) + ": " + DefaultOf(sc_resolution) + "\n";
     // What the print system offers IPP clients as finishings, and the choices it gives the filter
     // for each.
     m_out += "\n";
-    for (const PdIppFinishing& finishing : sc_ippFinishings)
-        m_out += "*cupsIPPFinishings " + std::to_string(finishing.value) + "/" + finishing.name + ": \"" +
-                 finishing.choices + "\"\n";
+    for (const PdPrintSystemAttribute& attribute : sc_printSystemAttributes) {
+        if (attribute.carrier != PdPrintSystemCarrier_e::FinishingLines)
+            continue;
+        for (std::size_t index = 0; index < attribute.valueCount; ++index) {
+            const PdPrintSystemValue& value = attribute.values[index];
+            if (!value.offered)
+                continue;
+            std::string choices;
+            for (std::size_t at = 0; at < PdDriverChoiceCount(value); ++at)
+                choices += std::string(at == 0 ? "*" : " *") + value.choices[at].keyword + " " + value.choices[at].choice;
+            m_out += "*cupsIPPFinishings " + std::to_string(ippEnumValue("finishings", value.keyword)) + "/" +
+                     value.keyword + ": \"" + choices + "\"\n";
+        }
+    }
 }
 
 template <class Code>
 void ModelPpdWriter::Option(const PpdOption& option, int order, Code&& code)
 {
     const std::string& keyword = option.keyword;
-    m_out += "\n*OpenUI *" + keyword + "/" + LabelOf(keyword) + ": PickOne\n";
+    m_out += "\n*OpenUI *" + keyword + "/" + LabelOf(keyword) + (keyword == sc_collate ? ": Boolean\n" : ": PickOne\n");
     m_out += "*OrderDependency: " + std::to_string(order) + " AnySetup *" + keyword + "\n";
     m_out += "*Default" + keyword + ": " + DefaultOf(keyword) + "\n";
     for (const std::string& choice : option.choices)
@@ -725,7 +779,7 @@ void ModelPpdWriter::SizeTable(const char* keyword, const PpdOption& pageSize, V
 
 std::string ModelPpdWriter::Write()
 {
-    if (!Collect() || !CollectDefaults() || !CollectTexts() || !CheckFinishings())
+    if (!Collect() || !CollectDefaults() || !CollectTexts() || !CheckPrintSystemChoices())
         return std::string();
     Header();
     m_out += "\n*OpenGroup: InstallableOptions/" +
@@ -733,22 +787,28 @@ std::string ModelPpdWriter::Write()
              "\n";
     Option(m_defaultDuplex, sc_installableOrder, [](const std::string&) { return ""; });
     m_out += "*CloseGroup: InstallableOptions\n";
-    // No code of its own: the job ticket and the driver's setup code carry the setting.
+    // No code of its own: the job ticket and the driver's setup code carry the setting. The tray the
+    // printer chooses itself has none at all: the desktop dialogs know it by that as the printer's
+    // default and offer no second one.
     const auto comment = [](const PpdOption& option) {
-        return [&option](const std::string& choice) { return "% " + option.keyword + " " + choice; };
+        return [&option](const std::string& choice) {
+            const PdPrintSystemValue* value =
+                option.printSystem != nullptr
+                    ? PdFindPrintSystemChoice(*option.printSystem, choice.c_str(), PdIppOrientation_e::Any)
+                    : nullptr;
+            if (option.keyword == sc_inputSlot && value != nullptr && PdDriverChoiceCount(*value) == 0)
+                return std::string();
+            return "% " + option.keyword + " " + choice;
+        };
     };
     for (const PpdOption& option : m_options) {
+        if (!option.written)
+            continue;
         if (option.keyword == sc_pageSize) {
             PageSizes();
             continue;
         }
         Option(option, sc_optionOrder, comment(option));
-        // The print system's names follow the driver's own options (the sides after the duplex and
-        // the binding), so that where a job carries both, the one the print system maps to wins.
-        if (option.keyword == sc_binding)
-            Option(m_sides, sc_optionOrder, comment(m_sides));
-        else if (option.keyword == sc_mediaType)
-            Option(m_mediaType, sc_optionOrder, comment(m_mediaType));
     }
     m_out += std::string("\n*% End of ") + m_file.fileName + "\n";
     return m_out;

@@ -29,22 +29,14 @@ constexpr unsigned int sc_modelPpdFileCount = 2;
 extern const PdModelPpdFile sc_modelPpdFiles[sc_modelPpdFileCount];
 
 // The whole text of the file, lines ended by a line feed, with the choices of `defaults` as the
-// options' defaults. Besides the driver's own options it holds what the print system maps its
-// standard job attributes through: the finishings as `*cupsIPPFinishings` lines over the driver's
-// choices, and the two options under the names the print system looks for (`Duplex` for the sides
-// and `MediaType` for the media types), whose choices stand for the driver's QXDuplex with its
-// binding and QXMediaType. Every option and choice is written with its text, options that would
-// read alike qualified by their group. Empty when the definitions cannot make a valid PPD (a keyword
-// twice, a choice name the PPD syntax does not allow, a default that is none of the choices, a
-// label or choice text missing or twice), with the reason in `error`.
+// options' defaults. Where the print system maps its standard job attributes through options of its
+// own names (core/ppd/print_system_options.h), those stand in for the driver's: `Duplex` for
+// QXDuplex (with the binding), `MediaType` for QXMediaType, `cupsPrintQuality` for Resolution,
+// `Collate` for QXCollate, and InputSlot and OutputBin with the IPP keywords as choices; so that a
+// dialog shows one control for one setting and the print system offers each choice under a keyword
+// of its own. The finishings are `*cupsIPPFinishings` lines over the driver's choices. Every option
+// and choice is written with its text, options that would read alike qualified by their group.
+// Empty when the definitions cannot make a valid PPD (a keyword twice, a choice name the PPD syntax
+// does not allow, a default that is none of the choices, a label or choice text missing or twice,
+// a value of the print system's naming a choice the driver has not), with the reason in `error`.
 std::string PdWriteModelPpd(const PdModelPpdFile& file, const PdCoreData& defaults, std::string& error);
-
-// One `*cupsIPPFinishings` line: the IPP finishings value and the driver's choices it stands for,
-// applied in this order ("*QXStaple 1Staple(Left)"; a keyword and choice per pair).
-struct PdIppFinishing {
-    int value;
-    const char* name;  // the IPP keyword, the line's translation
-    const char* choices;
-};
-extern const PdIppFinishing sc_ippFinishings[];
-extern const std::size_t sc_ippFinishingCount;

@@ -26,10 +26,10 @@ constexpr OSStatus errSecInteractionNotAllowed = -25308;
 // Any other failure of the service.
 constexpr OSStatus errSecInternalComponent = -2070;
 
-// One found keychain item; the holder releases it with TlReleaseKeychainItem.
+// One found keychain item; the holder releases it with PdReleaseKeychainItem.
 struct OpaqueSecKeychainItemRef;
 using SecKeychainItemRef = OpaqueSecKeychainItemRef*;
-void TlReleaseKeychainItem(SecKeychainItemRef item);
+void PdReleaseKeychainItem(SecKeychainItemRef item);
 
 class TlMacKeyChain {
     template <class S>

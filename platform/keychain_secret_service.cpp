@@ -19,7 +19,7 @@ struct OpaqueSecKeychainItemRef {
     }
 };
 
-void TlReleaseKeychainItem(SecKeychainItemRef item)
+void PdReleaseKeychainItem(SecKeychainItemRef item)
 {
     std::unique_ptr<OpaqueSecKeychainItemRef> owned(item);
 }
@@ -115,16 +115,25 @@ OSStatus OpenItemQuery(const std::string& serviceName, const std::string& accoun
     return errSecSuccess;
 }
 
-// The account's items, locked ones too, without unlocking anything; `secrets` loads the secrets of
-// the unlocked ones.
-OSStatus SearchItems(const ItemQuery& query, bool secrets, ItemListPtr& items)
+// The read and remove paths' query: the account's items, locked ones too, without unlocking
+// anything (`secrets` loads the secrets of the unlocked ones), found through `query`.
+// errSecItemNotFound without a service or account name and when the account has no item,
+// errSecNotAvailable while the Secret Service cannot be reached, else the search's status.
+OSStatus FindItems(const std::string& serviceName, const std::string& account, bool secrets, ItemQuery& query,
+                   ItemListPtr& items)
 {
+    const OSStatus opened = OpenItemQuery(serviceName, account, query);
+    if (opened != errSecSuccess)
+        return opened;
     GError* error = nullptr;
     const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (secrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
     items.reset(secret_service_search_sync(query.service.get(), PasswordSchema(), query.attributes.get(), flags,
                                            nullptr, &error));
     const ErrorPtr owned(error);
-    return StatusOf(owned.get());
+    const OSStatus searched = StatusOf(owned.get());
+    if (searched != errSecSuccess)
+        return searched;
+    return items ? errSecSuccess : errSecItemNotFound;
 }
 
 bool AnyLocked(const GList* items)
@@ -140,15 +149,10 @@ bool AnyLocked(const GList* items)
 OSStatus TlMacKeyChain::GetPassword(const std::string& account, std::string& password, SecKeychainItemRef* item) const
 {
     ItemQuery query;
-    const OSStatus opened = OpenItemQuery(m_serviceName, account, query);
-    if (opened != errSecSuccess)
-        return opened;
     ItemListPtr items;
-    const OSStatus searched = SearchItems(query, true, items);
-    if (searched != errSecSuccess)
-        return searched;
-    if (!items)
-        return errSecItemNotFound;
+    const OSStatus found = FindItems(m_serviceName, account, true, query, items);
+    if (found != errSecSuccess)
+        return found;
     SecretItem* first = SECRET_ITEM(items->data);
     // Its keyring would have to be unlocked by the user first.
     if (secret_item_get_locked(first))
@@ -226,16 +230,11 @@ bool TlMacKeyChain::StorePasswordKeyChain(const std::string& account, const std:
 OSStatus TlMacKeyChain::RemovePassword(const std::string& account) const
 {
     ItemQuery query;
-    const OSStatus opened = OpenItemQuery(m_serviceName, account, query);
-    if (opened != errSecSuccess)
-        return opened;
-    // A locked item could only go after the user unlocked its keyring.
     ItemListPtr items;
-    const OSStatus searched = SearchItems(query, false, items);
-    if (searched != errSecSuccess)
-        return searched;
-    if (!items)
-        return errSecItemNotFound;
+    const OSStatus found = FindItems(m_serviceName, account, false, query, items);
+    if (found != errSecSuccess)
+        return found;
+    // A locked item could only go after the user unlocked its keyring.
     if (AnyLocked(items.get()))
         return errSecInteractionNotAllowed;
     GError* error = nullptr;

@@ -41,7 +41,7 @@ declare -A fixed_runs=(
   [device_text]=30000 [snmp_answer]=50000 [soap_answer]=3000 [relay_controls]=50000 [device_forms]=30000
   [installed_options_and_trays]=3000
   [device_lists]=1000 [auth_capabilities]=40000 [relay_server_settings]=20000 [login_answer]=50000
-  [general_panel_rows]=300
+  [general_panel_rows]=300 [snmp_bindings]=50000 [http_answers]=1000 [queue_units]=100
 )
 targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake stream_pass http ps_comments
          panel_restore color_profile color_defaults custom_papers paper_profile_cache trimming_profile_cache
@@ -49,7 +49,8 @@ targets=(settings_text pjl schema codecs page_ranges list_codecs filter_intake s
          pipe_frames keychain_record wol_request job_file job_lines ppd_codes plix_functions app_settings
          os_languages page_setup queue_ppd txt_values pipe_operations helper_start peer_requests
          device_text snmp_answer soap_answer relay_controls device_forms installed_options_and_trays device_lists
-         auth_capabilities relay_server_settings login_answer general_panel_rows)
+         auth_capabilities relay_server_settings login_answer general_panel_rows snmp_bindings http_answers
+         queue_units)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # One target's run; a finding leaves its log's tail and its inputs behind and marks the target.

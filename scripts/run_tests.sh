@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every target with the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer (warnings are errors), and runs all tests; then a short fuzz run of
-# every parser and the tests of shared state under ThreadSanitizer. Exits non-zero when a build
+# UndefinedBehaviorSanitizer (warnings are errors), and runs all tests; then the deliverables once
+# with every library linked, a short fuzz run of every parser and the tests of shared state under
+# ThreadSanitizer. Exits non-zero when a build
 # step, a test, a fuzz finding or a ThreadSanitizer report fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +24,15 @@ cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --no-tests=error
 # The GUI tests keep pictures of the windows they build beside the test output.
 echo "Screenshots of the GUI tests: $build/screenshots"
+# Once, the deliverables as a packager builds them who links every library (the switch that turns
+# the loading on first use off), in a tree of their own without optimisation, since what is checked
+# is what they link: every library named, no package note, no forwarder, the filter running.
+linked="$root/build/linked"
+cmake -S "$root" -B "$linked" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O0 -DNDEBUG" -DPD_LIBRARIES_ON_DEMAND=OFF
+cmake --build "$linked" --parallel "$(nproc)" --target ps_filter ps_filter_helper print_panel print_panel_host \
+  settings_ui_helper settings_ui settings_ui_library wol_service
+bash "$root/tests/boundaries/linked_build.sh" "$linked"
 # Each fuzz target briefly on its corpus (clang, libFuzzer; built above), then the tests of shared
 # state under ThreadSanitizer in a build tree of its own.
 PD_FUZZ_BUILD_DIR="$build" bash "$root/scripts/run_fuzz.sh"

@@ -27,8 +27,10 @@ void PdSetOperation::FinishSet(AutoUndoFlag_e flag, const PdDataTrait& leading, 
     if (flag != AutoUndoApplyToHistory) {
         AfterSet(flag, leading, changed);
         // The user's change starts a new record of the current change; its follow-ups add to it.
-        if (flag == AutoUndoRecord && depth == 1)
+        if (flag == AutoUndoRecord && depth == 1) {
             callState.Clear();
+            installedOptionChange = InstalledOptionChange();
+        }
     }
     lastFlag = flag;
     callState.SetUndoInCall(undone);
@@ -57,6 +59,14 @@ void PdSetOperation::FinishInstalledOptionSet(AutoUndoFlag_e flag, const PdDataT
         }
     }
     options.Member<DtInstallableOptionsConfigured>().SetVal(1);
+    if (flag == AutoUndoRecord && depth == 0) {
+        installedOptionChange = InstalledOptionChange{&option, {PdDataTraitReference(option)}};
+        for (const PdDataTraitReference& trait : changed)
+            if (trait.Valid() && trait != PdDataTraitReference(option))
+                installedOptionChange.changed.push_back(trait);
+    } else if (flag == AutoUndoAddToLast && installedOptionChange.requested != nullptr) {
+        installedOptionChange.changed.insert(installedOptionChange.changed.end(), changed.begin(), changed.end());
+    }
     m_target.FollowInstalledOptions(changed);
 }
 

@@ -110,6 +110,13 @@ struct PdSetState : PdSetFlags {
     std::uint64_t depth = 0;  // nesting of the running Set calls; 0 outside a Set
     AutoUndoFlag_e lastFlag = AutoUndoRecord;
     PdSetCallState callState;
+    // The latest recorded change of an installed option the user asked for: that option, and every
+    // feature the change made follow (the option itself first). Its pass refreshes every window
+    // and so keeps no call state; empty again once another recorded change begins.
+    struct InstalledOptionChange {
+        const PdDataTrait* requested = nullptr;
+        std::list<PdDataTraitReference> changed;
+    } installedOptionChange;
     std::list<PdUndoEntry> undoHistory;
     SettingChangeHook_t settingChangeHook;
     LocaleHook_t localeHook;

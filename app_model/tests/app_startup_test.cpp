@@ -11,6 +11,8 @@
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
 #include "core/localization/localization.h"
+#include "device/host_manager.h"
+#include "platform/library_on_demand.h"
 #include "tests/support/private_cupsd.h"
 #include "util/config/config.h"
 
@@ -501,6 +503,26 @@ TEST_F(StartUpTest, WithoutAGivenHostTheQueueNamesItsDevice)
     // A given host wins over the queue's.
     Start(OfficeStart());
     EXPECT_EQ(m_model->GetHostData().GetHostName(), L"office-printer.example");
+}
+
+// A queue whose printer could not be looked up for want of the printing library says so when the
+// user asks the printer; a start with its host given does not.
+TEST_F(StartUpTest, WithoutThePrintingLibraryTheQueuesMissingAddressTellsWhy)
+{
+    Parameters parameters = OfficeStart();
+    parameters.hostName = nullptr;
+    PdOpenLibraryFileForTest<PdLibrary_e::Printing>("libpd-no-such-library.so.2");
+    testing::internal::CaptureStderr();
+    Start(parameters);
+    const std::string told = testing::internal::GetCapturedStderr();
+    PdOpenLibraryFileForTest<PdLibrary_e::Printing>(nullptr);
+    EXPECT_EQ(m_model->GetHostData().GetHostName(), L"");
+    EXPECT_EQ(HostManager::GetNoHostReason(), PdDeviceFailure_e::PrintingLibraryMissing);
+    EXPECT_NE(told.find("the printing library libpd-no-such-library.so.2 cannot be loaded"), std::string::npos)
+        << told;
+
+    Start(OfficeStart());
+    EXPECT_EQ(HostManager::GetNoHostReason(), PdDeviceFailure_e::NameNotFound);
 }
 
 }  // namespace

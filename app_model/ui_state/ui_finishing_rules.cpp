@@ -6,6 +6,7 @@
 // conversion needs a profile. Rows decide on (enabled, disabled), except the date-style row, which
 // hides, and the unset-profile rows, which hide in constraints mode 2.
 
+#include <initializer_list>
 #include <iterator>
 
 #include "app_model/ui_state/ui_rule_tables.h"
@@ -56,6 +57,20 @@ bool NeedsTextDeviceLink(const PdUiRuleInput& input, unsigned long)
     return input.data.m_constraintsMode == PdConstraintsMode_Normal ||
            PdUiIs<DtCompositeOverprint>(input, PdCompositeOverprint_Off) || !PdUiIs<DtPdfRip>(input, PdPdfRip_Appe);
 }
+
+// The value sets that several rows name, each in the order its rows decide in.
+using Values_t = std::initializer_list<unsigned long>;
+// Every layout but adhesive binding, booklet and cut in two.
+constexpr Values_t sc_everyLayoutButBoundOrCut = {
+    PdLayout_None, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_2Repeat,
+    PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
+    PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat};
+constexpr Values_t sc_everyCrease = {PdCrease_1Piece, PdCrease_2Pieces, PdCrease_3Pieces, PdCrease_4Pieces};
+// The conversions that use no device-link profile, no source profile, no simulation profile.
+constexpr Values_t sc_rgbConversionsWithoutDeviceLink = {PdRGBConversion_Off, PdRGBConversion_Source};
+constexpr Values_t sc_rgbConversionsWithoutSourceProfile = {PdRGBConversion_Off, PdRGBConversion_DeviceLink};
+constexpr Values_t sc_cmykConversionsWithoutDeviceLink = {PdCMYKConversion_Off, PdCMYKConversion_Simulation};
+constexpr Values_t sc_cmykConversionsWithoutSimulation = {PdCMYKConversion_Off, PdCMYKConversion_DeviceLink};
 
 constexpr PdUiRule sc_finishingRules[] = {
     // 1
@@ -189,14 +204,12 @@ constexpr PdUiRule sc_finishingRules[] = {
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCreaseSide>, {}}},
      {},
-     {{&PdUiIs<DtFold>, {PdFold_MultiLetterFold}, false},
-      {&PdUiIs<DtCrease>, {PdCrease_1Piece, PdCrease_2Pieces, PdCrease_3Pieces, PdCrease_4Pieces}, false}}},
+     {{&PdUiIs<DtFold>, {PdFold_MultiLetterFold}, false}, {&PdUiIs<DtCrease>, sc_everyCrease, false}}},
     // 23
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCreaseSide>, {}}},
      {},
-     {{&PdUiIs<DtFold>, {PdFold_MultiCenterFold}, false},
-      {&PdUiIs<DtCrease>, {PdCrease_1Piece, PdCrease_2Pieces, PdCrease_3Pieces, PdCrease_4Pieces}, false}}},
+     {{&PdUiIs<DtFold>, {PdFold_MultiCenterFold}, false}, {&PdUiIs<DtCrease>, sc_everyCrease, false}}},
     // 24
     {PdUiRule::Disable,
      {{&PdUiFeature<DtPageSpecificRepeatToPage>, {}}},
@@ -302,29 +315,17 @@ constexpr PdUiRule sc_finishingRules[] = {
     {PdUiRule::Disable,
      {{&PdUiFeature<DtDatePrintOnOutside>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_None, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_2Repeat,
-        PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButBoundOrCut, false}}},
     // 40
     {PdUiRule::Disable,
      {{&PdUiFeature<DtPageNumberingPrintOnOutside>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_None, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_2Repeat,
-        PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButBoundOrCut, false}}},
     // 41
     {PdUiRule::Disable,
      {{&PdUiFeature<DtSetNumberingPrintOnOutside>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_None, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical, PdLayout_2Repeat,
-        PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButBoundOrCut, false}}},
     // 42
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCyanMappingColor>, {}}},
@@ -428,68 +429,68 @@ constexpr PdUiRule sc_finishingRules[] = {
     {PdUiRule::Disable,
      {{&PdUiFeature<DtRGBDeviceLinkProfileText>, {}}},
      {},
-     {{&PdUiIs<DtRGBConversion>, {PdRGBConversion_Off, PdRGBConversion_Source}, false}}},
+     {{&PdUiIs<DtRGBConversion>, sc_rgbConversionsWithoutDeviceLink, false}}},
     // 52
     {PdUiRule::Disable,
      {{&PdUiFeature<DtRGBDeviceLinkProfileGraphics>, {}}},
      {},
-     {{&PdUiIs<DtRGBConversion>, {PdRGBConversion_Off, PdRGBConversion_Source}, false}}},
+     {{&PdUiIs<DtRGBConversion>, sc_rgbConversionsWithoutDeviceLink, false}}},
     // 53
     {PdUiRule::Disable,
      {{&PdUiFeature<DtRGBDeviceLinkProfileImage>, {}}},
      {},
-     {{&PdUiIs<DtRGBConversion>, {PdRGBConversion_Off, PdRGBConversion_Source}, false}}},
+     {{&PdUiIs<DtRGBConversion>, sc_rgbConversionsWithoutDeviceLink, false}}},
     // 54
     {PdUiRule::Disable,
      {{&PdUiFeature<DtRGBSourceProfile>, {}}},
      {},
-     {{&PdUiIs<DtRGBConversion>, {PdRGBConversion_Off, PdRGBConversion_DeviceLink}, false}}},
+     {{&PdUiIs<DtRGBConversion>, sc_rgbConversionsWithoutSourceProfile, false}}},
     // 55
     {PdUiRule::Disable,
      {{&PdUiFeature<DtRGBRenderingIntentText>, {}}},
      {},
-     {{&PdUiIs<DtRGBConversion>, {PdRGBConversion_Off, PdRGBConversion_DeviceLink}, false}}},
+     {{&PdUiIs<DtRGBConversion>, sc_rgbConversionsWithoutSourceProfile, false}}},
     // 56
     {PdUiRule::Disable,
      {{&PdUiFeature<DtRGBRenderingIntentGraphics>, {}}},
      {},
-     {{&PdUiIs<DtRGBConversion>, {PdRGBConversion_Off, PdRGBConversion_DeviceLink}, false}}},
+     {{&PdUiIs<DtRGBConversion>, sc_rgbConversionsWithoutSourceProfile, false}}},
     // 57
     {PdUiRule::Disable,
      {{&PdUiFeature<DtRGBRenderingIntentImage>, {}}},
      {},
-     {{&PdUiIs<DtRGBConversion>, {PdRGBConversion_Off, PdRGBConversion_DeviceLink}, false}}},
+     {{&PdUiIs<DtRGBConversion>, sc_rgbConversionsWithoutSourceProfile, false}}},
     // 58
     {PdUiRule::Disable,
      {{&PdUiFeature<DtRGBSimulation>, {}}},
      {},
-     {{&PdUiIs<DtRGBConversion>, {PdRGBConversion_Off, PdRGBConversion_DeviceLink}, false},
+     {{&PdUiIs<DtRGBConversion>, sc_rgbConversionsWithoutSourceProfile, false},
       {&PdUiIs<DtColorManagement>, {PdColorManagement_Manual}, false}}},
     // 59
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCMYKDeviceLinkProfileText>, {}}},
      {},
-     {{&PdUiIs<DtCMYKConversion>, {PdCMYKConversion_Off, PdCMYKConversion_Simulation}, false}}},
+     {{&PdUiIs<DtCMYKConversion>, sc_cmykConversionsWithoutDeviceLink, false}}},
     // 60
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCMYKDeviceLinkProfileGraphics>, {}}},
      {},
-     {{&PdUiIs<DtCMYKConversion>, {PdCMYKConversion_Off, PdCMYKConversion_Simulation}, false}}},
+     {{&PdUiIs<DtCMYKConversion>, sc_cmykConversionsWithoutDeviceLink, false}}},
     // 61
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCMYKDeviceLinkProfileImage>, {}}},
      {},
-     {{&PdUiIs<DtCMYKConversion>, {PdCMYKConversion_Off, PdCMYKConversion_Simulation}, false}}},
+     {{&PdUiIs<DtCMYKConversion>, sc_cmykConversionsWithoutDeviceLink, false}}},
     // 62
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCMYKSimulationProfile>, {}}},
      {},
-     {{&PdUiIs<DtCMYKConversion>, {PdCMYKConversion_Off, PdCMYKConversion_DeviceLink}, false}}},
+     {{&PdUiIs<DtCMYKConversion>, sc_cmykConversionsWithoutSimulation, false}}},
     // 63
     {PdUiRule::Disable,
      {{&PdUiFeature<DtPaperSimulation>, {}}},
      {},
-     {{&PdUiIs<DtCMYKConversion>, {PdCMYKConversion_Off, PdCMYKConversion_DeviceLink}, false}}},
+     {{&PdUiIs<DtCMYKConversion>, sc_cmykConversionsWithoutSimulation, false}}},
     // 64 to 68: a conversion needs its profile, so the unset value goes.
     {PdUiRule::DisableOrHideWhenExtended,
      {{&PdUiFeature<DtRGBDeviceLinkProfileText>, {PdRGBDeviceLinkProfileText_NoSet}},

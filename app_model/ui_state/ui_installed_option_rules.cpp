@@ -3,10 +3,10 @@
 // and the device-dependent job options). They read only the installed options, never the values
 // the user chose, and decide on (shown, hidden) only.
 
+#include <initializer_list>
 #include <iterator>
 
 #include "app_model/ui_state/ui_rule_tables.h"
-#include "core/definitions/feature_families.h"
 #include "core/definitions/tray_table.h"
 
 namespace {
@@ -67,35 +67,6 @@ constexpr bool NamesOnlyTraysOfTheFeedUnits()
 }
 static_assert(NamesOnlyTraysOfTheFeedUnits(), "the table names Tray1 to Tray9 and MBT only");
 
-// A tray feature's values for the trays of the feed units, Tray1 to Tray9 and MBT, in tray order:
-// the tray family but the post inserter's trays, which the paper sources do not decide on.
-template <class Dt>
-struct TrayValues;
-
-#define PD_FEED_UNIT_TRAY_VALUE(Name, Suffix, Tray, Kind) PD_FEED_UNIT_TRAY_VALUE_##Kind(Name, Suffix)
-#define PD_FEED_UNIT_TRAY_VALUE_Standard(Name, Suffix) Pd##Name##_##Suffix,
-#define PD_FEED_UNIT_TRAY_VALUE_Bypass(Name, Suffix) Pd##Name##_##Suffix,
-#define PD_FEED_UNIT_TRAY_VALUE_PostInserter(Name, Suffix)
-#define PD_TRAY_VALUES(Name)                                                                                \
-    template <>                                                                                             \
-    struct TrayValues<Dt##Name> {                                                                           \
-        static constexpr unsigned long sc_values[] = {PD_TRAY_FAMILY_ROWS(PD_FEED_UNIT_TRAY_VALUE, Name)}; \
-    };                                                                                                      \
-    static_assert(std::size(TrayValues<Dt##Name>::sc_values) == PdUniversalTray_MBT - PdUniversalTray_Tray1 + 1, \
-                  "one value per tray from Tray1 to MBT");
-PD_TRAY_VALUES(PerfectBindTray)
-PD_TRAY_VALUES(FrontCoverTray)
-PD_TRAY_VALUES(BackCoverTray)
-PD_TRAY_VALUES(HeaderPage)
-PD_TRAY_VALUES(InputSlot)
-PD_TRAY_VALUES(Tab1Tray)
-PD_TRAY_VALUES(Tab2Tray)
-#undef PD_TRAY_VALUES
-#undef PD_FEED_UNIT_TRAY_VALUE
-#undef PD_FEED_UNIT_TRAY_VALUE_Standard
-#undef PD_FEED_UNIT_TRAY_VALUE_Bypass
-#undef PD_FEED_UNIT_TRAY_VALUE_PostInserter
-
 // The paper-source table on one tray feature: each row hides its missing trays while the options
 // have its configuration, and records them as shown otherwise.
 template <class Dt>
@@ -105,10 +76,33 @@ void DecideTraysByPaperSources(const PdUiRuleInput& input, Entries_t& shown, Ent
     for (const PaperSourceRow& row : sc_paperSourceRows) {
         const bool missing = PdUiIs<DtPaperSources>(input, row.paperSources);
         for (PdUniversalTray_e tray : row.missingTrays)
-            PdUiStateBase::DecideOne(feature, missing, TrayValues<Dt>::sc_values[tray - PdUniversalTray_Tray1], shown,
+            PdUiStateBase::DecideOne(feature, missing,
+                                     PdFeedUnitTrayValues<Dt>::sc_values.begin()[tray - PdUniversalTray_Tray1], shown,
                                      hidden);
     }
 }
+
+// The value sets that several rows name, each in the order its rows decide in.
+using Values_t = std::initializer_list<unsigned long>;
+// The paper sources whose ZV-219 holds trays 1 to 3, those whose ZV-219 holds trays 4 to 6, and
+// those with the ZV-211 bypass unit.
+constexpr Values_t sc_zv219AsFirstFeedUnit = {PdPaperSources_ZV_219, PdPaperSources_ZV_219_ZV_211};
+constexpr Values_t sc_zv219AsSecondFeedUnit = {PdPaperSources_ZV_217_219, PdPaperSources_ZV_217_219_ZV_211,
+                                               PdPaperSources_ZV_218_219, PdPaperSources_ZV_218_219_ZV_211};
+constexpr Values_t sc_sourcesWithBypassUnit = {
+    PdPaperSources_ZV_217_ZV_211,     PdPaperSources_ZV_217_217_ZV_211,     PdPaperSources_ZV_217_217_217_ZV_211,
+    PdPaperSources_ZV_217_219_ZV_211, PdPaperSources_ZV_218_217_ZV_211,     PdPaperSources_ZV_218_217_217_ZV_211,
+    PdPaperSources_ZV_219_ZV_211,     PdPaperSources_ZV_218_219_ZV_211};
+constexpr Values_t sc_withoutTwoZv210Stackers = {PdStacker_None, PdStacker_ZV_210, PdStacker_ZV_213,
+                                                 PdStacker_ZV_210_ZV_213};
+constexpr Values_t sc_withoutZv210Stacker = {PdStacker_None, PdStacker_ZV_213};
+constexpr Values_t sc_withoutMiddleFinisher = {PdThirdPartyFinisher_None, PdThirdPartyFinisher_Terminal};
+constexpr Values_t sc_withoutTerminalFinisher = {PdThirdPartyFinisher_None, PdThirdPartyFinisher_Middle,
+                                                 PdThirdPartyFinisher_ZV_205_Middle,
+                                                 PdThirdPartyFinisher_Middle_ZV_205};
+constexpr Values_t sc_relayUnitsWithoutZv208 = {
+    PdRelayUnit_None,       PdRelayUnit_ZV_222_223,      PdRelayUnit_ZV_222_223_223, PdRelayUnit_ZV_223,
+    PdRelayUnit_ZV_223_223, PdRelayUnit_ZV_223_223_TPFM, PdRelayUnit_ZV_223_TPFM_223};
 
 constexpr PdUiRule sc_installedOptionRules[] = {
     // 1
@@ -137,7 +131,7 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray1>, {PdMediaWeightTray1_Thick11}}},
      {},
-     {{&PdUiIs<DtPaperSources>, {PdPaperSources_ZV_219, PdPaperSources_ZV_219_ZV_211}, false}}},
+     {{&PdUiIs<DtPaperSources>, sc_zv219AsFirstFeedUnit, false}}},
     // 6
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray2>,
@@ -148,7 +142,7 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray2>, {PdMediaWeightTray2_Thick11}}},
      {},
-     {{&PdUiIs<DtPaperSources>, {PdPaperSources_ZV_219, PdPaperSources_ZV_219_ZV_211}, false}}},
+     {{&PdUiIs<DtPaperSources>, sc_zv219AsFirstFeedUnit, false}}},
     // 8
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray3>,
@@ -159,7 +153,7 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray3>, {PdMediaWeightTray3_Thick11}}},
      {},
-     {{&PdUiIs<DtPaperSources>, {PdPaperSources_ZV_219, PdPaperSources_ZV_219_ZV_211}, false}}},
+     {{&PdUiIs<DtPaperSources>, sc_zv219AsFirstFeedUnit, false}}},
     // 10
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray4>,
@@ -170,10 +164,7 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray4>, {PdMediaWeightTray4_Thick11}}},
      {},
-     {{&PdUiIs<DtPaperSources>,
-       {PdPaperSources_ZV_217_219, PdPaperSources_ZV_217_219_ZV_211, PdPaperSources_ZV_218_219,
-        PdPaperSources_ZV_218_219_ZV_211},
-       false}}},
+     {{&PdUiIs<DtPaperSources>, sc_zv219AsSecondFeedUnit, false}}},
     // 12
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray5>,
@@ -184,10 +175,7 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray5>, {PdMediaWeightTray5_Thick11}}},
      {},
-     {{&PdUiIs<DtPaperSources>,
-       {PdPaperSources_ZV_217_219, PdPaperSources_ZV_217_219_ZV_211, PdPaperSources_ZV_218_219,
-        PdPaperSources_ZV_218_219_ZV_211},
-       false}}},
+     {{&PdUiIs<DtPaperSources>, sc_zv219AsSecondFeedUnit, false}}},
     // 14
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray6>,
@@ -198,10 +186,7 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray6>, {PdMediaWeightTray6_Thick11}}},
      {},
-     {{&PdUiIs<DtPaperSources>,
-       {PdPaperSources_ZV_217_219, PdPaperSources_ZV_217_219_ZV_211, PdPaperSources_ZV_218_219,
-        PdPaperSources_ZV_218_219_ZV_211},
-       false}}},
+     {{&PdUiIs<DtPaperSources>, sc_zv219AsSecondFeedUnit, false}}},
     // 16
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightTray7>,
@@ -224,20 +209,12 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightMBT>, {PdMediaWeightMBT_Thick10}}},
      {},
-     {{&PdUiIs<DtPaperSources>,
-       {PdPaperSources_ZV_217_ZV_211, PdPaperSources_ZV_217_217_ZV_211, PdPaperSources_ZV_217_217_217_ZV_211,
-        PdPaperSources_ZV_217_219_ZV_211, PdPaperSources_ZV_218_217_ZV_211, PdPaperSources_ZV_218_217_217_ZV_211,
-        PdPaperSources_ZV_219_ZV_211, PdPaperSources_ZV_218_219_ZV_211},
-       false}}},
+     {{&PdUiIs<DtPaperSources>, sc_sourcesWithBypassUnit, false}}},
     // 20
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightMBT>, {PdMediaWeightMBT_Thick11}}},
      {},
-     {{&PdUiIs<DtPaperSources>,
-       {PdPaperSources_ZV_217_ZV_211, PdPaperSources_ZV_217_217_ZV_211, PdPaperSources_ZV_217_217_217_ZV_211,
-        PdPaperSources_ZV_217_219_ZV_211, PdPaperSources_ZV_218_217_ZV_211, PdPaperSources_ZV_218_217_217_ZV_211,
-        PdPaperSources_ZV_219_ZV_211, PdPaperSources_ZV_218_219_ZV_211},
-       false}}},
+     {{&PdUiIs<DtPaperSources>, sc_sourcesWithBypassUnit, false}}},
     // 21
     {PdUiRule::Hide,
      {{&PdUiFeature<DtMediaWeightMBT>, {PdMediaWeightMBT_Thick10, PdMediaWeightMBT_Thin, PdMediaWeightMBT_Thick11}}},
@@ -505,15 +482,12 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtThirdPartyFinisherMiddleMode>, {}}},
      {},
-     {{&PdUiIs<DtThirdPartyFinisher>, {PdThirdPartyFinisher_None, PdThirdPartyFinisher_Terminal}, false}}},
+     {{&PdUiIs<DtThirdPartyFinisher>, sc_withoutMiddleFinisher, false}}},
     // 81
     {PdUiRule::Hide,
      {{&PdUiFeature<DtThirdPartyFinisherMode>, {}}},
      {},
-     {{&PdUiIs<DtThirdPartyFinisher>,
-       {PdThirdPartyFinisher_None, PdThirdPartyFinisher_Middle, PdThirdPartyFinisher_ZV_205_Middle,
-        PdThirdPartyFinisher_Middle_ZV_205},
-       false}}},
+     {{&PdUiIs<DtThirdPartyFinisher>, sc_withoutTerminalFinisher, false}}},
     // 82
     {PdUiRule::Hide, {}, {}, {}, &DecideTraysByPaperSources<DtInputSlot>},
     // 83
@@ -526,27 +500,27 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_StackerAuto}}},
      {},
-     {{&PdUiIs<DtStacker>, {PdStacker_None, PdStacker_ZV_210, PdStacker_ZV_213, PdStacker_ZV_210_ZV_213}, false}}},
+     {{&PdUiIs<DtStacker>, sc_withoutTwoZv210Stackers, false}}},
     // 87
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_Stacker1Main}}},
      {},
-     {{&PdUiIs<DtStacker>, {PdStacker_None, PdStacker_ZV_213}, false}}},
+     {{&PdUiIs<DtStacker>, sc_withoutZv210Stacker, false}}},
     // 88
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_Stacker1Sub}}},
      {},
-     {{&PdUiIs<DtStacker>, {PdStacker_None, PdStacker_ZV_213}, false}}},
+     {{&PdUiIs<DtStacker>, sc_withoutZv210Stacker, false}}},
     // 89
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_Stacker2Main}}},
      {},
-     {{&PdUiIs<DtStacker>, {PdStacker_None, PdStacker_ZV_210, PdStacker_ZV_213, PdStacker_ZV_210_ZV_213}, false}}},
+     {{&PdUiIs<DtStacker>, sc_withoutTwoZv210Stackers, false}}},
     // 90
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_Stacker2Sub}}},
      {},
-     {{&PdUiIs<DtStacker>, {PdStacker_None, PdStacker_ZV_210, PdStacker_ZV_213, PdStacker_ZV_210_ZV_213}, false}}},
+     {{&PdUiIs<DtStacker>, sc_withoutTwoZv210Stackers, false}}},
     // 91
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_MultiFoldMain}}},
@@ -600,15 +574,12 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_ThirdPartyFinisherMiddle}}},
      {},
-     {{&PdUiIs<DtThirdPartyFinisher>, {PdThirdPartyFinisher_None, PdThirdPartyFinisher_Terminal}, false}}},
+     {{&PdUiIs<DtThirdPartyFinisher>, sc_withoutMiddleFinisher, false}}},
     // 99
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_ThirdPartyFinisher}}},
      {},
-     {{&PdUiIs<DtThirdPartyFinisher>,
-       {PdThirdPartyFinisher_None, PdThirdPartyFinisher_Middle, PdThirdPartyFinisher_ZV_205_Middle,
-        PdThirdPartyFinisher_Middle_ZV_205},
-       false}}},
+     {{&PdUiIs<DtThirdPartyFinisher>, sc_withoutTerminalFinisher, false}}},
     // 100
     {PdUiRule::Hide,
      {{&PdUiFeature<DtOutputBin>, {PdOutputBin_RelayUnit3ASub, PdOutputBin_RelayUnit3BSub}}},
@@ -646,7 +617,7 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtPileSetting>, {}}},
      {},
-     {{&PdUiIs<DtStacker>, {PdStacker_None, PdStacker_ZV_213}, false}}},
+     {{&PdUiIs<DtStacker>, sc_withoutZv210Stacker, false}}},
     // 107
     {PdUiRule::Hide,
      {{&PdUiFeature<DtPostcardFullBleed>, {}}},
@@ -671,18 +642,12 @@ constexpr PdUiRule sc_installedOptionRules[] = {
     {PdUiRule::Hide,
      {{&PdUiFeature<DtTargetSettings>, {}}},
      {},
-     {{&PdUiIs<DtRelayUnit>,
-       {PdRelayUnit_None, PdRelayUnit_ZV_222_223, PdRelayUnit_ZV_222_223_223, PdRelayUnit_ZV_223,
-        PdRelayUnit_ZV_223_223, PdRelayUnit_ZV_223_223_TPFM, PdRelayUnit_ZV_223_TPFM_223},
-       false}}},
+     {{&PdUiIs<DtRelayUnit>, sc_relayUnitsWithoutZv208, false}}},
     // 112
     {PdUiRule::Hide,
      {{&PdUiFeature<DtAutoImageAdjustment>, {}}},
      {},
-     {{&PdUiIs<DtRelayUnit>,
-       {PdRelayUnit_None, PdRelayUnit_ZV_222_223, PdRelayUnit_ZV_222_223_223, PdRelayUnit_ZV_223,
-        PdRelayUnit_ZV_223_223, PdRelayUnit_ZV_223_223_TPFM, PdRelayUnit_ZV_223_TPFM_223},
-       false}}},
+     {{&PdUiIs<DtRelayUnit>, sc_relayUnitsWithoutZv208, false}}},
     // 113
     {PdUiRule::Hide,
      {{&PdUiFeature<DtAutoDuplexAdjustment>, {}}},

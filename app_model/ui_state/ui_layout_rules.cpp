@@ -3,6 +3,7 @@
 // imposition, binding edges a folded booklet cannot have, target sizes and paper profiles no tray
 // can feed, and the detail fields of switched-off options. Every row decides on (enabled, disabled).
 
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -149,6 +150,36 @@ void DecidePaperProfiles(const PdUiRuleInput& input, Entries_t& allowing, Entrie
                                      restricting);
 }
 
+// The value sets that several rows name, each in the order its rows decide in.
+using Values_t = std::initializer_list<unsigned long>;
+constexpr Values_t sc_everyLayoutButNone = {
+    PdLayout_AdhBinding, PdLayout_Booklet, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
+    PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
+    PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo};
+constexpr Values_t sc_everyLayoutButBooklet = {
+    PdLayout_None, PdLayout_AdhBinding, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
+    PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
+    PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo};
+constexpr Values_t sc_repeatReversals = {PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight,
+                                         PdLayout_2RepeatReverseTop, PdLayout_2RepeatReverseBottom};
+// Every n-up count but 1: each followed by its reverse, or the reverses after all the others.
+constexpr Values_t sc_severalPagesPerSide = {PdNUpCount_2, PdNUpCount_2Reverse, PdNUpCount_4,  PdNUpCount_4Reverse,
+                                             PdNUpCount_6, PdNUpCount_6Reverse, PdNUpCount_8,  PdNUpCount_8Reverse,
+                                             PdNUpCount_9, PdNUpCount_9Reverse, PdNUpCount_16, PdNUpCount_16Reverse};
+constexpr Values_t sc_severalPagesPerSideReversesLast = {
+    PdNUpCount_2,        PdNUpCount_4,        PdNUpCount_6,        PdNUpCount_8,
+    PdNUpCount_9,        PdNUpCount_16,       PdNUpCount_2Reverse, PdNUpCount_4Reverse,
+    PdNUpCount_6Reverse, PdNUpCount_8Reverse, PdNUpCount_9Reverse, PdNUpCount_16Reverse};
+// A booklet's binding edges go by the n-up count: a square number of pages per side, or another count
+// but 1.
+constexpr Values_t sc_squareNUpCounts = {PdNUpCount_1,        PdNUpCount_4,  PdNUpCount_4Reverse, PdNUpCount_9,
+                                         PdNUpCount_9Reverse, PdNUpCount_16, PdNUpCount_16Reverse};
+constexpr Values_t sc_otherNUpCounts = {PdNUpCount_2,        PdNUpCount_2Reverse, PdNUpCount_6,
+                                        PdNUpCount_6Reverse, PdNUpCount_8,        PdNUpCount_8Reverse};
+// The trimming modes after which a cut-in-two job is neither punched nor stapled.
+constexpr Values_t sc_modesWithoutPunchOrStaple = {PdTrimmingMode_Bypass, PdTrimmingMode_Advanced,
+                                                   PdTrimmingMode_CardCutting};
+
 constexpr PdUiRule sc_layoutRules[] = {
     // 1
     {PdUiRule::Disable, {{&PdUiFeature<DtGutter>, {}}}, {}, {{&PdUiIs<DtLayout>, {PdLayout_None}, false}}},
@@ -245,34 +276,22 @@ constexpr PdUiRule sc_layoutRules[] = {
     {PdUiRule::Disable,
      {{&PdUiFeature<DtNUpCount>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_repeatReversals, false}}},
     // 12
     {PdUiRule::Disable,
      {{&PdUiFeature<DtPerfectBindMode>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_repeatReversals, false}}},
     // 13
     {PdUiRule::Disable,
      {{&PdUiFeature<DtMixedSize>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_repeatReversals, false}}},
     // 14
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCopyProtection>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_repeatReversals, false}}},
     // 15
     {PdUiRule::Disable,
      {{&PdUiFeature<DtNUpCount>, {}},
@@ -342,106 +361,62 @@ constexpr PdUiRule sc_layoutRules[] = {
     {PdUiRule::Disable,
      {{&PdUiFeature<DtPrintPosition>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_AdhBinding, PdLayout_Booklet, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-        PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButNone, false}}},
     // 23
     {PdUiRule::Disable,
      {{&PdUiFeature<DtSeparation>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_AdhBinding, PdLayout_Booklet, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-        PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButNone, false}}},
     // 24
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBookletSplitting>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_None, PdLayout_AdhBinding, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-        PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButBooklet, false}}},
     // 25
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBookletSplittingPages>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_None, PdLayout_AdhBinding, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-        PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButBooklet, false}}},
     // 26
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCreepInputUnit>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_None, PdLayout_AdhBinding, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-        PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButBooklet, false}}},
     // 27
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCreep>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_None, PdLayout_AdhBinding, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-        PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButBooklet, false}}},
     // 28
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBookletBlankInsertion>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_None, PdLayout_AdhBinding, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-        PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButBooklet, false}}},
     // 29
     {PdUiRule::Disable,
      {{&PdUiFeature<DtPosterPrint>, {}}},
      {},
-     {{&PdUiIs<DtLayout>,
-       {PdLayout_AdhBinding, PdLayout_Booklet, PdLayout_2in1, PdLayout_4in1Horizontal, PdLayout_4in1Vertical,
-        PdLayout_2Repeat, PdLayout_2RepeatReverseLeft, PdLayout_2RepeatReverseRight, PdLayout_2RepeatReverseTop,
-        PdLayout_2RepeatReverseBottom, PdLayout_4Repeat, PdLayout_8Repeat, PdLayout_CutInTwo},
-       false}}},
+     {{&PdUiIs<DtLayout>, sc_everyLayoutButNone, false}}},
     // 30
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCreepInputUnit>, {}}},
      {},
-     {{&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_2Reverse, PdNUpCount_4, PdNUpCount_4Reverse, PdNUpCount_6, PdNUpCount_6Reverse,
-        PdNUpCount_8, PdNUpCount_8Reverse, PdNUpCount_9, PdNUpCount_9Reverse, PdNUpCount_16, PdNUpCount_16Reverse},
-       false}}},
+     {{&PdUiIs<DtNUpCount>, sc_severalPagesPerSide, false}}},
     // 31
     {PdUiRule::Disable,
      {{&PdUiFeature<DtCreep>, {}}},
      {},
-     {{&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_2Reverse, PdNUpCount_4, PdNUpCount_4Reverse, PdNUpCount_6, PdNUpCount_6Reverse,
-        PdNUpCount_8, PdNUpCount_8Reverse, PdNUpCount_9, PdNUpCount_9Reverse, PdNUpCount_16, PdNUpCount_16Reverse},
-       false}}},
+     {{&PdUiIs<DtNUpCount>, sc_severalPagesPerSide, false}}},
     // 32
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBookletBlankInsertion>, {}}},
      {},
-     {{&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_2Reverse, PdNUpCount_4, PdNUpCount_4Reverse, PdNUpCount_6, PdNUpCount_6Reverse,
-        PdNUpCount_8, PdNUpCount_8Reverse, PdNUpCount_9, PdNUpCount_9Reverse, PdNUpCount_16, PdNUpCount_16Reverse},
-       false}}},
+     {{&PdUiIs<DtNUpCount>, sc_severalPagesPerSide, false}}},
     // 33
     {PdUiRule::Disable,
      {{&PdUiFeature<DtPrintPosition>, {}}},
      {},
-     {{&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_2Reverse, PdNUpCount_4, PdNUpCount_4Reverse, PdNUpCount_6, PdNUpCount_6Reverse,
-        PdNUpCount_8, PdNUpCount_8Reverse, PdNUpCount_9, PdNUpCount_9Reverse, PdNUpCount_16, PdNUpCount_16Reverse},
-       false}}},
+     {{&PdUiIs<DtNUpCount>, sc_severalPagesPerSide, false}}},
     // 34
     {PdUiRule::Disable, {{&PdUiFeature<DtPostcardFullBleed>, {}}}, {}, {{&IsPostcardFullBleedRefused, {}, false}}},
     // 35 to 42: the binding edges of folded booklets and glued bindings, left to the host in PLIX mode.
@@ -450,57 +425,42 @@ constexpr PdUiRule sc_layoutRules[] = {
      {{&IsPlixFlagSet, {}, true}},
      {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
       {&PdUiIs<DtOrientation>, {PdOrientation_Port}, false},
-      {&PdUiIs<DtNUpCount>,
-       {PdNUpCount_1, PdNUpCount_4, PdNUpCount_4Reverse, PdNUpCount_9, PdNUpCount_9Reverse, PdNUpCount_16,
-        PdNUpCount_16Reverse},
-       false}}},
+      {&PdUiIs<DtNUpCount>, sc_squareNUpCounts, false}}},
     // 36
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBinding>, {PdBinding_Left}}},
      {{&IsPlixFlagSet, {}, true}},
      {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
       {&PdUiIs<DtOrientation>, {PdOrientation_Port}, false},
-      {&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_2Reverse, PdNUpCount_6, PdNUpCount_6Reverse, PdNUpCount_8, PdNUpCount_8Reverse},
-       false}}},
+      {&PdUiIs<DtNUpCount>, sc_otherNUpCounts, false}}},
     // 37
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBinding>, {PdBinding_Right}}},
      {{&IsPlixFlagSet, {}, true}},
      {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
       {&PdUiIs<DtOrientation>, {PdOrientation_Port}, false},
-      {&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_2Reverse, PdNUpCount_6, PdNUpCount_6Reverse, PdNUpCount_8, PdNUpCount_8Reverse},
-       false}}},
+      {&PdUiIs<DtNUpCount>, sc_otherNUpCounts, false}}},
     // 38
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBinding>, {PdBinding_Left}}},
      {{&IsPlixFlagSet, {}, true}},
      {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
       {&PdUiIs<DtOrientation>, {PdOrientation_Land}, false},
-      {&PdUiIs<DtNUpCount>,
-       {PdNUpCount_1, PdNUpCount_4, PdNUpCount_4Reverse, PdNUpCount_9, PdNUpCount_9Reverse, PdNUpCount_16,
-        PdNUpCount_16Reverse},
-       false}}},
+      {&PdUiIs<DtNUpCount>, sc_squareNUpCounts, false}}},
     // 39
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBinding>, {PdBinding_Right}}},
      {{&IsPlixFlagSet, {}, true}},
      {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
       {&PdUiIs<DtOrientation>, {PdOrientation_Land}, false},
-      {&PdUiIs<DtNUpCount>,
-       {PdNUpCount_1, PdNUpCount_4, PdNUpCount_4Reverse, PdNUpCount_9, PdNUpCount_9Reverse, PdNUpCount_16,
-        PdNUpCount_16Reverse},
-       false}}},
+      {&PdUiIs<DtNUpCount>, sc_squareNUpCounts, false}}},
     // 40
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBinding>, {PdBinding_Top}}},
      {{&IsPlixFlagSet, {}, true}},
      {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
       {&PdUiIs<DtOrientation>, {PdOrientation_Land}, false},
-      {&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_2Reverse, PdNUpCount_6, PdNUpCount_6Reverse, PdNUpCount_8, PdNUpCount_8Reverse},
-       false}}},
+      {&PdUiIs<DtNUpCount>, sc_otherNUpCounts, false}}},
     // 41
     {PdUiRule::Disable,
      {{&PdUiFeature<DtBinding>, {PdBinding_Top}}},
@@ -585,19 +545,13 @@ constexpr PdUiRule sc_layoutRules[] = {
      {{&PdUiFeature<DtScaleToFit>, {}}},
      {},
      {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
-      {&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_4, PdNUpCount_6, PdNUpCount_8, PdNUpCount_9, PdNUpCount_16, PdNUpCount_2Reverse,
-        PdNUpCount_4Reverse, PdNUpCount_6Reverse, PdNUpCount_8Reverse, PdNUpCount_9Reverse, PdNUpCount_16Reverse},
-       false}}},
+      {&PdUiIs<DtNUpCount>, sc_severalPagesPerSideReversesLast, false}}},
     // 58
     {PdUiRule::Disable,
      {{&PdUiFeature<DtZoom>, {}}},
      {},
      {{&PdUiIs<DtLayout>, {PdLayout_Booklet}, false},
-      {&PdUiIs<DtNUpCount>,
-       {PdNUpCount_2, PdNUpCount_4, PdNUpCount_6, PdNUpCount_8, PdNUpCount_9, PdNUpCount_16, PdNUpCount_2Reverse,
-        PdNUpCount_4Reverse, PdNUpCount_6Reverse, PdNUpCount_8Reverse, PdNUpCount_9Reverse, PdNUpCount_16Reverse},
-       false}}},
+      {&PdUiIs<DtNUpCount>, sc_severalPagesPerSideReversesLast, false}}},
     // 59
     {PdUiRule::Disable,
      {{&PdUiFeature<DtHorizontalOverlap>, {}}, {&PdUiFeature<DtVerticalOverlap>, {}}},
@@ -629,7 +583,7 @@ constexpr PdUiRule sc_layoutRules[] = {
     {PdUiRule::Disable,
      {{&PdUiFeature<DtPunch>, {}}},
      {{&PdUiIs<DtLayout>, {PdLayout_CutInTwo}, false}},
-     {{&HasTrimProfileMode, {PdTrimmingMode_Bypass, PdTrimmingMode_Advanced, PdTrimmingMode_CardCutting}, false}}},
+     {{&HasTrimProfileMode, sc_modesWithoutPunchOrStaple, false}}},
     // 65
     {PdUiRule::Disable,
      {{&PdUiFeature<DtStaple>, {}}},
@@ -639,7 +593,7 @@ constexpr PdUiRule sc_layoutRules[] = {
     {PdUiRule::Disable,
      {{&PdUiFeature<DtStaple>, {}}},
      {{&PdUiIs<DtLayout>, {PdLayout_CutInTwo}, false}},
-     {{&HasTrimProfileMode, {PdTrimmingMode_Bypass, PdTrimmingMode_Advanced, PdTrimmingMode_CardCutting}, false}}},
+     {{&HasTrimProfileMode, sc_modesWithoutPunchOrStaple, false}}},
     // 67
     {PdUiRule::Disable,
      {{&PdUiFeature<DtDivideOutput>, {}}},

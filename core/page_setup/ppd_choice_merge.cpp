@@ -160,50 +160,6 @@ std::string CurrentOffset(const PdCoreData& record, const char* keyword)
     return ChoiceIn(pairs, keyword);
 }
 
-std::vector<std::pair<const char*, unsigned int>> ChoicesOf(const PdEnumFeature& definition);
-
-// The print system's duplex option (core/ppd/print_system_options.h): the sides of the sheet, as
-// the driver's duplex and, for a two-sided choice, the binding on that edge of the original as it
-// stands in the record.
-void SetSides(PdCoreData& record, unsigned int index, const PdInstallableOptions* options, Changed_t* changed)
-{
-    const PdSidesPpdChoice& sides = sc_sidesPpdChoices[index];
-    const bool landscape = record.Member<DtOrientation>().Val() == PdOrientation_Land;
-    const char* binding = landscape ? sides.landscapeBinding : sides.portraitBinding;
-    if (binding != nullptr) {
-        for (const auto& [code, value] : ChoicesOf(DtBinding::GetFeatureData())) {
-            if (SameName(binding, code))
-                SetThroughEngine<DtBinding>(record, static_cast<DtBinding::ConstMember_t>(value), options, changed);
-        }
-    }
-    for (const auto& [code, value] : ChoicesOf(DtDuplex::GetFeatureData())) {
-        if (SameName(sides.duplex, code))
-            SetThroughEngine<DtDuplex>(record, static_cast<DtDuplex::ConstMember_t>(value), options, changed);
-    }
-}
-
-std::string CurrentSides(const PdCoreData& record, const char*)
-{
-    const std::string duplex = CurrentChoice<DtDuplex>(record, DtDuplex::GetFeatureData().languages.GetPdlCode(sc_ppd));
-    std::string binding = CurrentChoice<DtBinding>(record, DtBinding::GetFeatureData().languages.GetPdlCode(sc_ppd));
-    // The edges of a landscape original are those of a portrait one turned.
-    if (record.Member<DtOrientation>().Val() == PdOrientation_Land) {
-        for (const PdSidesPpdChoice& sides : sc_sidesPpdChoices) {
-            if (sides.landscapeBinding != nullptr && SameName(binding, sides.landscapeBinding)) {
-                binding = sides.portraitBinding;
-                break;
-            }
-        }
-    }
-    return PdSidesPpdChoiceOf(duplex.c_str(), binding.c_str()).choice;
-}
-
-// The print system's media type option: the driver's media type by another name.
-std::string CurrentMediaType(const PdCoreData& record, const char*)
-{
-    return CurrentChoice<DtMediaTypeAuto>(record, DtMediaTypeAuto::GetFeatureData().languages.GetPdlCode(sc_ppd));
-}
-
 std::vector<std::pair<const char*, unsigned int>> ChoicesOf(const PdEnumFeature& definition)
 {
     std::vector<std::pair<const char*, unsigned int>> choices;
@@ -246,7 +202,7 @@ void AddEntries(std::vector<MergeEntry>& entries)
 }
 
 // Every option the driver writes from a record, in record order, the offset last: the known PPD
-// options, made from the same definitions; then the print system's duplex and media type.
+// options, made from the same definitions.
 const std::vector<MergeEntry>& Entries()
 {
     static const std::vector<MergeEntry> s_entries = [] {
@@ -255,14 +211,6 @@ const std::vector<MergeEntry>& Entries()
         const char* keyword = gc_dfOffset.languages.GetPdlCode(sc_ppd);
         if (!IsEmpty(keyword))
             entries.push_back({keyword, ChoicesOf(gc_dfOffset), &SetOffset, &CurrentOffset});
-        // The options the driver's PPD files carry under the print system's names, which desktop
-        // print dialogs hand over in place of the driver's own.
-        std::vector<std::pair<const char*, unsigned int>> sides;
-        for (unsigned int index = 0; index < sc_sidesPpdChoiceCount; ++index)
-            sides.emplace_back(sc_sidesPpdChoices[index].choice, index);
-        entries.push_back({sc_sidesPpdOption, std::move(sides), &SetSides, &CurrentSides});
-        entries.push_back({sc_mediaTypePpdOption, ChoicesOf(DtMediaTypeAuto::GetFeatureData()),
-                           &SetChoice<DtMediaTypeAuto>, &CurrentMediaType});
         return entries;
     }();
     return s_entries;
@@ -352,6 +300,48 @@ std::string PdGetRecordPpdChoice(const PdCoreData& record, const std::string& ke
 {
     const MergeEntry* entry = EntryOf(keyword);
     return entry == nullptr ? std::string() : entry->current(record, entry->keyword);
+}
+
+PdIppOrientation_e PdIppOrientationOf(const PdCoreData& record)
+{
+    return record.Member<DtOrientation>().Val() == PdOrientation_Land ? PdIppOrientation_e::Landscape
+                                                                       : PdIppOrientation_e::Portrait;
+}
+
+bool PdRecordHoldsPrintSystemValue(const PdCoreData& record, const PdPrintSystemValue& value)
+{
+    for (std::size_t index = 0; index < PdDriverChoiceCount(value); ++index) {
+        const PdDriverChoice& choice = value.choices[index];
+        const std::string current = PdGetRecordPpdChoice(record, choice.keyword);
+        if (!SameName(current, choice.choice) && !SameName(current, choice.alsoStanding))
+            return false;
+    }
+    return true;
+}
+
+const PdPrintSystemValue* PdPrintSystemValueOf(const PdCoreData& record, const PdPrintSystemAttribute& attribute)
+{
+    const PdIppOrientation_e orientation = PdIppOrientationOf(record);
+    const PdPrintSystemValue* automatic = nullptr;
+    for (std::size_t index = 0; index < attribute.valueCount; ++index) {
+        const PdPrintSystemValue& value = attribute.values[index];
+        if (!value.offered || (value.orientation != PdIppOrientation_e::Any && value.orientation != orientation))
+            continue;
+        if (PdDriverChoiceCount(value) == 0) {
+            automatic = automatic != nullptr ? automatic : &value;
+            continue;
+        }
+        if (PdRecordHoldsPrintSystemValue(record, value))
+            return &value;
+    }
+    return automatic;
+}
+
+std::string PdGetPrintSystemChoice(const PdCoreData& record, const std::string& ppdOption)
+{
+    const PdPrintSystemAttribute* attribute = PdFindPrintSystemOption(ppdOption.c_str());
+    const PdPrintSystemValue* value = attribute != nullptr ? PdPrintSystemValueOf(record, *attribute) : nullptr;
+    return value != nullptr ? PdPrintSystemChoiceOf(*value) : std::string();
 }
 
 bool PdIsInstalledOptionPpdKeyword(const std::string& keyword)

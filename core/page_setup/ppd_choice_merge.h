@@ -5,8 +5,10 @@
 // over the definitions' PPD codes covers every option the driver writes (the known PPD options and
 // the offset); the features whose choices stand for other values than their own are the ones the
 // PPD option codes treat apart. Keywords and choices compare as the printing library compares them,
-// whatever their letter case.
+// whatever their letter case. A record reads back in the print system's names too
+// (core/ppd/print_system_options.h): the value of one of its options that stands for the record.
 
+#include "core/ppd/print_system_options.h"
 #include "core/record/core_data.h"
 #include "core/record/installable_options.h"
 #include "core/record/trait_reference.h"
@@ -38,6 +40,21 @@ PdPpdChoiceMerge_e PdMergePpdChoice(PdCoreData& record, const std::string& keywo
 // The record's choice of one of the driver's options, as the PPD option codes write it; empty for
 // another keyword or a value without a code.
 std::string PdGetRecordPpdChoice(const PdCoreData& record, const std::string& keyword);
+
+// The orientation of the record's original, as the print system's values name it.
+PdIppOrientation_e PdIppOrientationOf(const PdCoreData& record);
+
+// Whether the record holds the value: each of its driver's choices, or the one standing as well.
+bool PdRecordHoldsPrintSystemValue(const PdCoreData& record, const PdPrintSystemValue& value);
+
+// The offered value of the attribute that stands for the record, for its original's orientation:
+// the first whose driver's choices the record holds, else the automatic one (a value without
+// choices) when the attribute has one; null otherwise.
+const PdPrintSystemValue* PdPrintSystemValueOf(const PdCoreData& record, const PdPrintSystemAttribute& attribute);
+
+// The choice of the print system's PPD option (in any letter case) that stands for the record;
+// empty for a keyword that names no such option or a record no offered value stands for.
+std::string PdGetPrintSystemChoice(const PdCoreData& record, const std::string& ppdOption);
 
 // Whether the keyword names the PPD option of one of the printer's installable units.
 bool PdIsInstalledOptionPpdKeyword(const std::string& keyword);

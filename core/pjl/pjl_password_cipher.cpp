@@ -94,9 +94,13 @@ std::string OVEncrypt(const std::string& plain, OvProductModel_e model, const Pd
     DecodeMagicKey(GetKeyForModel(model, keys).storedKey, material, keys.positions);
     unsigned char aesKey[sc_sha256DigestSize];
     unsigned char ivDigest[sc_sha256DigestSize];
-    SHA256(material, sc_halfKeyMaterial, aesKey);
-    SHA256(material + sc_halfKeyMaterial, sc_halfKeyMaterial, ivDigest);
+    const bool digested = SHA256(material, sc_halfKeyMaterial, aesKey) != nullptr &&
+                          SHA256(material + sc_halfKeyMaterial, sc_halfKeyMaterial, ivDigest) != nullptr;
     Wipe(material, sizeof(material));
+    if (!digested) {
+        Wipe(aesKey, sizeof(aesKey));
+        return std::string();
+    }
 
     const std::size_t n = plain.size();
     const std::size_t pad = TlAes::sc_blockSize - n % TlAes::sc_blockSize;

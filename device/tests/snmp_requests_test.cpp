@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -384,6 +386,120 @@ TEST_F(SnmpFaults, AFailedRequestTellsItsReason)
     int interfaces = 0;
     EXPECT_TRUE(HostManager::GetSNMPInt(V3Host(*user), sc_ifNumber, interfaces));
     EXPECT_FALSE(HostManager::GetSNMPInt(wrongKey, sc_ifNumber, interfaces));
+}
+
+// Runs of their own beside the other faults': each waits out discoveries and batches.
+using SnmpFaultsVersion3 = SnmpFaults;
+using SnmpAgentEnded = SnmpFaults;
+
+// A version 3 query of 120 objects (three batches) under each fault, inside a gather and outside
+// one: the agent's engine is learnt once, within the deadline, and an agent whose engine does not
+// answer is asked nothing more, so the query ends within one discovery's tries, or within the wait
+// for its batches once the engine has answered; each failure says why.
+TEST_F(SnmpFaultsVersion3, QueriesEndWithinOneDiscoveryOrTheirWait)
+{
+    using namespace PdDeviceDeadlines;
+    ServeColumn(120);
+    const PdSnmpV3User* user = m_device->V3User("shaaes");
+    ASSERT_NE(user, nullptr);
+    PdSnmpHost wrongKey = V3Host(*user);
+    wrongKey.authPassword += "x";
+    const auto discovery = sc_snmpLargeQueryTry * (sc_snmpLargeQueryRetries + 1);
+    const auto batches = std::chrono::milliseconds(PdGetSnmpWaitBudget(3));
+    const struct {
+        const char* name;
+        PdFaultServer::Kind kind;
+        PdSnmpHost host;
+        PdDeviceFailure_e reason;
+        bool hostMarked;
+        std::chrono::milliseconds bound;
+        // The datagrams the agent may get at most: the discovery's tries when it fails.
+        std::size_t datagrams;
+        // Also outside a gather (garbage is met by the same tries as silence).
+        bool outside;
+    } cases[] = {
+        {"silent", PdFaultServer::Kind::Silent, V3Host(*user), PdDeviceFailure_e::NoAnswer, true, discovery,
+         static_cast<std::size_t>(sc_snmpLargeQueryRetries + 1), true},
+        {"garbage", PdFaultServer::Kind::Garbage, V3Host(*user), PdDeviceFailure_e::NotProtocol, true, discovery,
+         static_cast<std::size_t>(sc_snmpLargeQueryRetries + 1), false},
+        {"engine then silent", PdFaultServer::Kind::AnswerThenSilent, V3Host(*user), PdDeviceFailure_e::NoAnswer,
+         false, batches, 100, true},
+        {"refused then silent", PdFaultServer::Kind::RefuseThenSilent, wrongKey,
+         PdDeviceFailure_e::CredentialsRefused, false, std::chrono::milliseconds(2000), 100, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool gather : {true, false}) {
+            if (!gather && !c.outside)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (gather ? " in a gather" : " outside a gather"));
+            m_fault.Stop();
+            Put(c.kind);
+            HostManager::SetValidState(sc_host, true);
+            std::optional<PdDeviceAccess> scope;
+            if (gather)
+                scope.emplace(sc_gather);
+            else
+                scope.emplace();
+            PdSnmpBindings_t results;
+            bool delivered = true;
+            const std::chrono::milliseconds took =
+                Timed([&] { delivered = HostManager::GetSNMP(c.host, ColumnAnswers(120), results); });
+            EXPECT_LE(took, std::min(c.bound, gather ? sc_gather : c.bound) + std::chrono::seconds(1));
+            EXPECT_FALSE(delivered);
+            EXPECT_TRUE(results.empty());
+            EXPECT_EQ(scope->Failure(), c.reason);
+            EXPECT_EQ(HostManager::IsHostValid(sc_host), !c.hostMarked);
+            EXPECT_LE(m_fault.Requests(), c.datagrams);
+        }
+    }
+    HostManager::SetValidState(sc_host, true);
+}
+
+// The agent ended in the middle of a query of 120 objects, as a printer switched off, killed or
+// stopping as told (it then answers what it still holds with a general error, its objects' source
+// gone): the batches it left unanswered fail the query within their wait, with no answer as the
+// reason, for both versions. A relay in front of it holds each answer back a little, so that the
+// agent ends after the second datagram with answers still to come.
+TEST_F(SnmpAgentEnded, MidQueryFailsTheQueryWithinItsWait)
+{
+    using Ending_e = PdPrivateSnmpd::Ending_e;
+    const struct {
+        bool version3;
+        Ending_e ending;
+    } cases[] = {{false, Ending_e::Killed}, {true, Ending_e::Killed}, {false, Ending_e::Stopped}, {true, Ending_e::Stopped}};
+    for (const auto& c : cases) {
+        const bool version3 = c.version3;
+        const Ending_e ending = c.ending;
+        SCOPED_TRACE(std::string(version3 ? "version 3" : "version 1") +
+                     (ending == Ending_e::Killed ? ", killed" : ", stopped"));
+        ASSERT_TRUE(m_device->Reset());
+        PdRouteToTestDevice(*m_device);
+        ServeColumn(120);
+        m_fault.Stop();
+        Put(PdFaultServer::Kind::Late, 300);
+        HostManager::SetValidState(sc_host, true);
+        std::atomic<bool> ended{false};
+        std::thread killer([&] {
+            const auto end = Clock_t::now() + std::chrono::seconds(20);
+            while (m_fault.Requests() < 2 && Clock_t::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            m_device->EndSnmpAgent(ending);
+            ended = true;
+        });
+        const PdDeviceAccess read;
+        PdSnmpBindings_t results;
+        bool delivered = true;
+        const PdSnmpHost host = version3 ? V3Host(*m_device->V3User("shaaes")) : V1Host();
+        const std::chrono::milliseconds took =
+            Timed([&] { delivered = HostManager::GetSNMP(host, ColumnAnswers(120), results); });
+        killer.join();
+        ASSERT_TRUE(ended);
+        EXPECT_LE(took, std::chrono::milliseconds(PdGetSnmpWaitBudget(3)) + std::chrono::seconds(1));
+        EXPECT_FALSE(delivered);
+        EXPECT_LT(results.size(), 120u);
+        EXPECT_EQ(read.Failure(), PdDeviceFailure_e::NoAnswer);
+    }
+    ASSERT_TRUE(m_device->Reset());
 }
 
 // A deadline cuts a request short; it says nothing of the printer, which is not marked, and every

@@ -73,7 +73,8 @@ TEST(FilterBuildConstantsTest, TheDetectedLanguageIsUsEnglishWhateverTheLocale)
     const ScopedEnvironmentVariable language("LANGUAGE", "ja_JP");
     const ScopedEnvironmentVariable lang("LANG", "de_DE.UTF-8");
     TlLocalization::ResetPreferredLanguagesForTests();
-    EXPECT_EQ(TlLocalization::GetPreferredLanguages().size(), 2u) << "the environment is read";
+    // LANGUAGE in place of LANG, as the C library reads them.
+    EXPECT_EQ(TlLocalization::GetPreferredLanguages().size(), 1u) << "the environment is read";
     EXPECT_EQ(static_cast<int>(PdGetAutoDetectedLanguage()), 0);
     TlLocalization::ResetPreferredLanguagesForTests();
 }

@@ -72,20 +72,16 @@ bool Pending(const Intake& intake, const char* keyword, const char* choice)
     return std::find(intake.pending.begin(), intake.pending.end(), PdPpdCode_t{keyword, choice}) != intake.pending.end();
 }
 
-// The attribute table names only choices the driver has, and only values the printing library knows.
-TEST(JobOptionMappingTest, TheAttributeTableNamesChoicesOfTheDriver)
+// The driver's choices an attribute's value stands for, as (keyword, choice) pairs.
+std::optional<PdPpdCodes_t> Mapped(const char* attribute, const char* value, PdIppOrientation_e orientation)
 {
-    for (const PdIppAttributeRow& row : PdIppAttributeRows()) {
-        EXPECT_TRUE(PdIsMappedIppAttribute(row.attribute));
-        if (std::strcmp(row.attribute, "finishings") == 0 || std::strcmp(row.attribute, "print-quality") == 0)
-            EXPECT_GE(ippEnumValue(row.attribute, row.value), 3) << row.attribute << " " << row.value;
-        for (const auto& [keyword, choice] : row.choices) {
-            PdCoreData record = PdGetCoreDefaults();
-            const PdPpdChoiceMerge_e result = PdMergePpdChoice(record, keyword, choice, nullptr, nullptr);
-            EXPECT_TRUE(result == PdPpdChoiceMerge_e::Taken || result == PdPpdChoiceMerge_e::NotTaken)
-                << row.attribute << " " << row.value << ": " << keyword << "=" << choice;
-        }
-    }
+    const std::optional<std::vector<PdDriverChoice>> choices = PdMapIppAttribute(attribute, value, orientation);
+    if (!choices)
+        return std::nullopt;
+    PdPpdCodes_t pairs;
+    for (const PdDriverChoice& choice : *choices)
+        pairs.emplace_back(choice.keyword, choice.choice);
+    return pairs;
 }
 
 TEST(JobOptionMappingTest, AttributeValuesStandForChoicesOfTheDriver)
@@ -122,7 +118,10 @@ TEST(JobOptionMappingTest, AttributeValuesStandForChoicesOfTheDriver)
         {"print-quality", "high", portrait, PdPpdCodes_t{{"Resolution", "1200dpi"}}},
         {"print-color-mode", "monochrome", portrait, PdPpdCodes_t{{"QXColorMode", "GrayScale"}}},
         {"print-color-mode", "color", portrait, PdPpdCodes_t{}},
-        {"cupsPrintQuality", "High", portrait, PdPpdCodes_t{{"Resolution", "1200dpi"}}},
+        {"multiple-document-handling", "separate-documents-uncollated-copies", portrait,
+         PdPpdCodes_t{{"QXCollate", "Group"}}},
+        // The print system's name for the quality is an option of its PPD, not an attribute.
+        {"cupsPrintQuality", "High", portrait, std::nullopt},
         // Keywords of the standard, and the driver's own choice names however they are written.
         {"media-type", "stationery", portrait, PdPpdCodes_t{{"QXMediaType", "Plain"}}},
         {"media-type", "stationery-prepunched", portrait,
@@ -135,6 +134,7 @@ TEST(JobOptionMappingTest, AttributeValuesStandForChoicesOfTheDriver)
         {"media-source", "auto", portrait, PdPpdCodes_t{}},
         {"media-source", "tray-10", portrait, std::nullopt},
         {"output-bin", "stacker-1-main", portrait, PdPpdCodes_t{{"OutputBin", "Stacker1Main"}}},
+        {"output-bin", "stacker-1", portrait, PdPpdCodes_t{{"OutputBin", "Stacker1Main"}}},
         {"output-bin", "stacker", portrait, PdPpdCodes_t{{"OutputBin", "StackerAuto"}}},
         {"output-bin", "face-up", portrait, std::nullopt},
         // What the print system's own filter did is not asked again.
@@ -142,7 +142,7 @@ TEST(JobOptionMappingTest, AttributeValuesStandForChoicesOfTheDriver)
         {"page-ranges", "1-2", portrait, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PdMapIppAttribute(c.attribute, c.value, c.orientation), c.expected) << c.attribute << "=" << c.value;
+        EXPECT_EQ(Mapped(c.attribute, c.value, c.orientation), c.expected) << c.attribute << "=" << c.value;
     EXPECT_FALSE(PdIsMappedIppAttribute("number-up"));
     EXPECT_FALSE(PdIsMappedIppAttribute("mirror"));
 }
@@ -199,8 +199,10 @@ TEST(JobOptionMappingTest, AJobWithoutTheRecordTakesItsOptionsIntoOne)
          {{"QXStaple", "1Staple(Left)"}, {"QXDuplex", "True"}, {"QXBinding", "LeftBinding"}}},
         {"size by PWG name", {{"media", "iso_a5_148x210mm"}}, {{"PageSize", "A5"}}},
         {"size by PPD name", {{"PageSize", "OVB5"}}, {{"PageSize", "OVB5"}}},
-        {"size, source and type in one media", {{"media", "na_letter_8.5x11in,tray-3,stationery"}},
-         {{"PageSize", "Letter"}, {"InputSlot", "Tray3"}, {"QXMediaType", "Plain"}}},
+        {"size and source in one media", {{"media", "na_letter_8.5x11in,tray-3"}},
+         {{"PageSize", "Letter"}, {"InputSlot", "Tray3"}}},
+        {"size and type in one media", {{"media", "iso_a4_210x297mm,stationery"}},
+         {{"PageSize", "A4"}, {"QXMediaType", "Plain"}}},
         {"media-col", {{"media-col", "{media-size={x-dimension=14800 y-dimension=21000} media-source=tray-2}"}},
          {{"PageSize", "A5"}, {"InputSlot", "Tray2"}}},
         {"several finishings", {{"finishings", "5,14"}}, {{"QXPunch", "2holes"}, {"QXOffset", "True"}}},
@@ -212,6 +214,27 @@ TEST(JobOptionMappingTest, AJobWithoutTheRecordTakesItsOptionsIntoOne)
         // The print system names the quality its own way, and gives every job of a colour queue
         // "color", which asks for no more than the record's automatic colour.
         {"the print system's quality", {{"cupsPrintQuality", "Draft"}}, {{"Resolution", "600dpi"}}},
+        // The print system's options by the names its PPD gives their choices, as a desktop dialog
+        // hands them over, and the driver's own names under the keywords they share.
+        {"the print system's sides", {{"Duplex", "DuplexTumble"}}, {{"QXDuplex", "True"}, {"QXBinding", "TopBinding"}}},
+        {"one-sided", {{"Duplex", "None"}}, {{"QXDuplex", "False"}}},
+        {"a right binding on the long edge stays", {{"QXBinding", "RightBinding"}, {"Duplex", "DuplexNoTumble"}},
+         {{"QXDuplex", "True"}, {"QXBinding", "RightBinding"}}},
+        {"a top binding is no long edge", {{"QXBinding", "TopBinding"}, {"sides", "two-sided-long-edge"}},
+         {{"QXDuplex", "True"}, {"QXBinding", "TopBinding"}}},
+        {"the print system's media type", {{"MediaType", "stationery-fine"}}, {{"QXMediaType", "Fine"}}},
+        {"the print system's tray", {{"InputSlot", "by-pass-tray"}}, {{"InputSlot", "MBT"}}},
+        {"the driver's tray", {{"InputSlot", "Tray4"}}, {{"InputSlot", "Tray4"}}},
+        {"the printer's own tray", {{"InputSlot", "auto"}}, {{"InputSlot", ""}}},
+        {"the print system's output tray", {{"OutputBin", "stapler-main"}}, {{"OutputBin", "StaplerMain"}}},
+        // Collation as the printing library hands it over, and as IPP names it.
+        {"uncollated", {{"collate", "false"}}, {{"QXCollate", "Group"}}},
+        {"collated", {{"Collate", "True"}}, {{"QXCollate", "Sort"}}},
+        {"uncollated by IPP", {{"multiple-document-handling", "separate-documents-uncollated-copies"}},
+         {{"QXCollate", "Group"}}},
+        {"the job's own collation first", {{"QXCollate", "Sort"}, {"multiple-document-handling",
+                                                                   "separate-documents-uncollated-copies"}},
+         {{"QXCollate", "Sort"}}},
         {"every job's colour", {{"print-color-mode", "color"}}, {{"QXColorMode", "Auto"}}},
         // An attribute leaves the options the job names itself alone.
         {"own options first", {{"QXColorMode", "GrayScale"}, {"print-color-mode", "auto"}, {"QXDuplex", "False"},
@@ -258,6 +281,35 @@ TEST(JobOptionMappingTest, ThePpdsOrderDecidesAndTheLoserIsNamed)
     }
 }
 
+// The print system wrote its options' blocks with the choices the job's options marked, or the
+// queue's defaults: where the record ended elsewhere, the record's choice replaces the block, and
+// where it holds what was written, nothing does.
+TEST(JobOptionMappingTest, ThePrintSystemsBlocksAreReplacedWhereTheRecordEndedElsewhere)
+{
+    // The driver's duplex, which the PPD leaves to the print system's option, against its default.
+    const Intake driversOwn = Take({{"QXDuplex", "False"}});
+    EXPECT_TRUE(Pending(driversOwn, "Duplex", "None"));
+    // The print system's own reading of the attribute, which the record follows.
+    for (const PdFilterOptionList_t& options : {PdFilterOptionList_t{{"sides", "one-sided"}},
+                                                PdFilterOptionList_t{{"collate", "false"}},
+                                                PdFilterOptionList_t{{"MediaType", "stationery-fine"}},
+                                                PdFilterOptionList_t{{"InputSlot", "tray-2"}}}) {
+        const Intake intake = Take(options);
+        for (const char* option : {"Duplex", "Collate", "MediaType", "InputSlot"}) {
+            EXPECT_TRUE(std::none_of(intake.pending.begin(), intake.pending.end(),
+                                     [&](const PdPpdCode_t& pair) { return pair.first == option; }))
+                << options[0].first << ": " << option;
+        }
+    }
+    // The driver's tray by its own name: the print system marked none of its choices for it.
+    const Intake tray = Take({{"InputSlot", "Tray2"}});
+    EXPECT_TRUE(Pending(tray, "InputSlot", "tray-2"));
+    // Envelopes are printed one-sided: the sides the print system wrote give way too.
+    const Intake envelope = Take({{"MediaType", "envelope"}});
+    EXPECT_EQ(Choice(envelope.record, "QXDuplex"), "False");
+    EXPECT_TRUE(Pending(envelope, "Duplex", "None"));
+}
+
 TEST(JobOptionMappingTest, WhatTheRecordCannotTakeIsNamedAndLeftOut)
 {
     struct Case {
@@ -274,6 +326,8 @@ TEST(JobOptionMappingTest, WhatTheRecordCannotTakeIsNamedAndLeftOut)
         {{{"media", "custom_70000x70000mm"}}, "\"media=custom_70000x70000mm\""},
         {{{"print-quality", "7"}}, "\"print-quality=7\""},
         {{{"media-type", "transparency"}}, "\"media-type=transparency\""},
+        {{{"Duplex", "Sideways"}}, "\"Duplex=Sideways\""},
+        {{{"collate", "maybe"}}, "\"collate=maybe\""},
         // A contradiction inside the job's attributes: the fold takes the punch away.
         {{{"finishings", "5,93"}}, "\"finishings=punch\""},
         // The printer's units are the queue's, not the job's.
@@ -294,6 +348,94 @@ TEST(JobOptionMappingTest, WhatTheRecordCannotTakeIsNamedAndLeftOut)
     const Intake longValue = Take({{"QXStaple", std::string(5000, 'v')}});
     ASSERT_EQ(longValue.messages.size(), 1u);
     EXPECT_LT(longValue.messages[0].size(), 400u);
+}
+
+// What a scheduler's log can hold: a value the printer cannot take is named once however often the
+// job lists it, a job that lists thousands of different ones gets a bounded number of lines, and a
+// value is cut after a whole UTF-8 character.
+TEST(JobOptionMappingTest, EachValueIsNamedOnceAndCutAtAWholeCharacter)
+{
+    std::string bogus;
+    for (int index = 0; index < 20000; ++index)
+        bogus += index == 0 ? "bogus" : ",bogus";
+    const Intake repeated = Take({{"finishings", bogus}, {"sides", "both"}});
+    ASSERT_EQ(repeated.messages.size(), 2u);
+    EXPECT_NE(repeated.messages[0].find("\"finishings=bogus\""), std::string::npos) << repeated.messages[0];
+    EXPECT_NE(repeated.messages[1].find("\"sides=both\""), std::string::npos) << repeated.messages[1];
+
+    // A finishing listed again asks for nothing new, and is not taken again each time.
+    std::string staples;
+    for (int index = 0; index < 20000; ++index)
+        staples += index == 0 ? "4" : ",4";
+    const Intake stapled = Take({{"finishings", staples}});
+    EXPECT_EQ(Choice(stapled.record, "QXStaple"), "1Staple(Left)");
+    EXPECT_TRUE(stapled.messages.empty());
+
+    std::string many;
+    for (int index = 0; index < 5000; ++index)
+        many += (index == 0 ? "" : ",") + std::string("bogus") + std::to_string(index);
+    const Intake different = Take({{"finishings", many}});
+    ASSERT_GT(different.messages.size(), 10u);
+    EXPECT_LT(different.messages.size(), 100u);
+    EXPECT_NE(different.messages.back().find("more options and values"), std::string::npos) << different.messages.back();
+
+    // 113 letters and ten two-byte characters: the cut comes inside the fourth of them.
+    std::string size(113, 'a');
+    for (int index = 0; index < 10; ++index)
+        size += "\xC3\xA9";
+    const Intake cut = Take({{"media", size}});
+    ASSERT_EQ(cut.messages.size(), 1u);
+    const std::string& line = cut.messages[0];
+    const std::string::size_type at = line.find(size.substr(0, 113));
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_EQ(line.compare(at, 113 + 6 + 3, size.substr(0, 113 + 6) + "..."), 0) << line;
+    EXPECT_EQ(line.find('\xC3', at + 113 + 6), std::string::npos) << line;
+    // A byte that begins no character is replaced, as a control character is.
+    const Intake broken = Take({{"media", "a\xC3" "b\xFF"}});
+    ASSERT_EQ(broken.messages.size(), 1u);
+    EXPECT_NE(broken.messages[0].find("\"media=a?b?\""), std::string::npos) << broken.messages[0];
+}
+
+// A media type goes with the tray the printer chooses itself. A job that picks a tray takes that
+// tray's own paper, whose type the ticket then carries: the job's type is named as given way, with
+// the tray and its type, whichever option or attribute asked for either. Without a tray the type
+// arrives, and a type the tray holds anyway needs no word.
+TEST(JobOptionMappingTest, AMediaTypeGivesWayToTheTraysOwnPaper)
+{
+    const struct {
+        const char* name;
+        PdFilterOptionList_t options;
+    } withTray[] = {
+        {"attributes", {{"media-source", "tray-3"}, {"media-type", "stationery-fine"}}},
+        {"the driver's options", {{"InputSlot", "Tray3"}, {"QXMediaType", "Fine"}}},
+        {"the print system's options", {{"InputSlot", "tray-3"}, {"MediaType", "stationery-fine"}}},
+        {"media-col", {{"media-col", "{media-source=tray-3 media-type=stationery-fine}"}}},
+        {"media", {{"media", "iso_a4_210x297mm,tray-3,stationery-fine"}}},
+    };
+    for (const auto& c : withTray) {
+        const Intake intake = Take(c.options);
+        EXPECT_EQ(Choice(intake.record, "InputSlot"), "Tray3") << c.name;
+        ASSERT_EQ(intake.messages.size(), 1u) << c.name;
+        const std::string& line = intake.messages[0];
+        EXPECT_EQ(line.rfind("INFO: \"", 0), 0u) << line;
+        EXPECT_NE(line.find("\" gives way to the media type of tray-3 (auto): the job takes its paper from tray-3"),
+                  std::string::npos)
+            << c.name << ": " << line;
+    }
+    const Intake bypass = Take({{"media-source", "by-pass-tray"}, {"media-type", "envelope"}});
+    ASSERT_EQ(bypass.messages.size(), 1u);
+    EXPECT_NE(bypass.messages[0].find("of by-pass-tray (auto)"), std::string::npos) << bypass.messages[0];
+
+    const Intake automatic = Take({{"media-type", "stationery-fine"}});
+    EXPECT_EQ(Choice(automatic.record, "QXMediaType"), "Fine");
+    EXPECT_TRUE(automatic.messages.empty()) << automatic.messages.front();
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtMediaTypeTray3>().SetVal(PdMediaTypeAuto_Fine);
+    PdAskedPpdChoices_t asked = {{"QXMediaType", "Fine", "", true, "media-type", "stationery-fine"}};
+    record.Member<DtInputSlot>().SetVal(PdInputSlot_Tray3);
+    std::vector<std::string> lines;
+    PdTellMediaTypeOfTray(record, asked, [&lines](const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 // A queue whose PPD names the printer's units: what they cannot do is left out, what a unit of

@@ -9,6 +9,8 @@
 #include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
+#include "tests/support/small_pdf.h"
+#include "tests/support/temp_folder.h"
 #include "util/codecs/base64.h"
 
 #include <cups/cups.h>
@@ -70,6 +72,8 @@ protected:
             return;
         s_scheduler = std::make_unique<PdPrivateCupsd>();
         PdPrivateCupsd::Setup setup = PdInstalledDriverSetup({PD_PSTOPS});
+        // PDF becomes PostScript for the driver's filter.
+        setup.systemFilters = {"pdftopdf", "pdftops"};
         setup.backends = {PdPrivateCupsd::CaptureBackend("pdcapture")};
         if (!s_scheduler->Start(setup, s_problem)) {
             s_problem = "the print scheduler did not start: " + s_problem;
@@ -86,22 +90,29 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(s_problem.empty()) << s_problem; }
 
-    // Sends the sample job with the arguments to the queue and waits for what the printer gets: the
-    // capture backend's bytes, or the loopback printer's for the socket queue.
-    static Job Print(const std::vector<std::string>& arguments, const std::string& queue = sc_queue)
+    // Sends the document with the arguments to the queue; the job's number, 0 with the problem
+    // when lp refused it.
+    static int Submit(const std::vector<std::string>& arguments, const std::string& document, std::string& problem,
+                      const std::string& queue = sc_queue)
     {
-        Job job;
-        const std::size_t received = s_printer.JobCount();
         std::vector<std::string> command{PD_LP, "-h", s_scheduler->Server(), "-d", queue, "-t", "Lp case"};
         command.insert(command.end(), arguments.begin(), arguments.end());
-        command.push_back(PD_SAMPLE_JOB);
+        command.push_back(document);
         const ProgramRun lp = RunProgram(command, {"PATH=/usr/bin:/bin", "LANG=C"});
         const std::string::size_type at = lp.output.find("request id is " + queue + "-");
         if (lp.exitCode != 0 || at == std::string::npos) {
-            job.problem = "lp failed: " + lp.output + lp.errors;
-            return job;
+            problem = "lp failed: " + lp.output + lp.errors;
+            return 0;
         }
-        job.id = std::atoi(lp.output.c_str() + at + 15 + queue.size());
+        return std::atoi(lp.output.c_str() + at + 15 + queue.size());
+    }
+
+    // Waits for what the printer gets of the job: the capture backend's bytes, or, for the socket
+    // queue, the loopback printer's `received`th job.
+    static Job Collect(int id, const std::string& queue = sc_queue, std::size_t received = 0)
+    {
+        Job job;
+        job.id = id;
         const bool arrived = queue == sc_socketQueue
                                  ? s_printer.WaitForJob(received, std::chrono::seconds(60), job.capture.data)
                                  : s_scheduler->WaitForCapture(job.id, std::chrono::seconds(60), job.capture);
@@ -124,6 +135,32 @@ protected:
         job.ticket = data.substr(0, enter);
         job.postScript = data.substr(enter);
         return job;
+    }
+
+    // Sends the sample job with the arguments to the queue and waits for what the printer gets.
+    static Job Print(const std::vector<std::string>& arguments, const std::string& queue = sc_queue)
+    {
+        const std::size_t received = s_printer.JobCount();
+        Job job;
+        const int id = Submit(arguments, PD_SAMPLE_JOB, job.problem, queue);
+        return id == 0 ? job : Collect(id, queue, received);
+    }
+
+    // The scheduler's log once it holds every line, or as it is when a deadline counted from now
+    // passes: it keeps the filter's messages in its own time.
+    static std::string LogHolding(const std::vector<std::string>& wanted)
+    {
+        std::string log;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto logged = [&] {
+            std::ifstream file(s_scheduler->Root() + "/log/error_log");
+            log.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            return std::all_of(wanted.begin(), wanted.end(),
+                               [&](const std::string& w) { return log.find(w) != std::string::npos; });
+        };
+        while (!logged() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return log;
     }
 
     static PdLoopbackPrinter s_printer;
@@ -156,6 +193,12 @@ TEST_F(LpJobOptions, EachOptionAndAttributeReachesTheTicket)
         {{"-o", "OutputBin=StaplerMain"}, {"@PJL SET OUTBIN=BIN1\r\n"}},
         {{"-o", "InputSlot=Tray3"}, {"@PJL SET MEDIASOURCE=TRAY3\r\n"}},
         {{"-o", "Resolution=600dpi"}, {"@PJL SET RESOLUTION=600\r\n"}},
+        // The print system's options of the PPD, by the choices it names for IPP clients.
+        {{"-o", "InputSlot=by-pass-tray"}, {"@PJL SET MEDIASOURCE=MANUALFEED\r\n"}},
+        {{"-o", "OutputBin=stapler-main"}, {"@PJL SET OUTBIN=BIN1\r\n"}},
+        {{"-o", "MediaType=photographic-glossy"}, {"@PJL SET MEDIATYPE=COATEDGLOSSY\r\n"}},
+        {{"-o", "cupsPrintQuality=Draft"}, {"@PJL SET RESOLUTION=600\r\n"}},
+        {{"-o", "Duplex=DuplexTumble"}, {"@PJL SET DUPLEX=ON\r\n", "@PJL SET BINDING=TOP\r\n"}},
         {{"-o", "QXColorMode=GrayScale"}, {"@PJL SET OVCOLORSELECT=GRAYSCALE\r\n"}},
         {{"-o", "PageSize=A5"}, {"/HiResPageSize [148000 210000] put"}},
         // The standard attributes.
@@ -168,9 +211,11 @@ TEST_F(LpJobOptions, EachOptionAndAttributeReachesTheTicket)
         {{"-o", "media-col={media-size={x-dimension=14800 y-dimension=21000}}"}, {"/HiResPageSize [148000 210000] put"}},
         {{"-o", "media-type=stationery"}, {"@PJL SET MEDIATYPE=PAPER\r\n"}},
         {{"-o", "media-source=tray-2"}, {"@PJL SET MEDIASOURCE=TRAY2\r\n"}},
+        {{"-o", "media-source=by-pass-tray"}, {"@PJL SET MEDIASOURCE=MANUALFEED\r\n"}},
         {{"-o", "output-bin=stacker"}, {"@PJL SET OUTBIN=BIN9\r\n"}},
         {{"-o", "print-color-mode=monochrome"}, {"@PJL SET OVCOLORSELECT=GRAYSCALE\r\n"}},
         {{"-o", "print-quality=3"}, {"@PJL SET RESOLUTION=600\r\n"}},
+        {{"-o", "print-quality=4"}, {"@PJL SET RESOLUTION=1200\r\n"}},
         {{"-o", "print-color-mode=monochrome", "-o", "QXColorMode=Color"}, {"@PJL SET OVCOLORSELECT=FULLCOLOR\r\n"}},
         {{"-o", "finishings=4"}, {"@PJL SET FINISH=LEFT1POINT\r\n"}},
         {{"-o", "finishings=5"}, {"@PJL SET PUNCH=ON\r\n"}},
@@ -222,27 +267,62 @@ TEST_F(LpJobOptions, AJobReachesAPrinterThroughTheSocketBackend)
     EXPECT_EQ(job.ticket, captured.ticket);
 }
 
-// Copies once: the ticket asks for two and the PostScript for none of its own; or, where the print
-// system's filter collated the copies itself into the data, the ticket asks for no more.
-TEST_F(LpJobOptions, TwoCopiesAreMadeOnce)
+// Copies and collation are the printer's, as any client asks for them: the ticket asks for the
+// copies, collated ("QTY", the printer sorts the sets and finishes each) unless the job asks for
+// them uncollated ("COPIES"), and the data holds one copy of the pages, whether the print system's
+// PostScript filter or its PDF filters prepared it. Every case of copies, collation, staple and
+// document type, sent at once to one scheduler.
+TEST_F(LpJobOptions, CopiesAreCollatedAndFinishedByThePrinter)
 {
+    const TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const std::string pdf = folder.Path() + "/two_pages.pdf";
+    WriteWholeFile(pdf, PdSmallPdf(std::vector<std::string>{"Page one", "Page two"}));
     struct Case {
         std::vector<std::string> arguments;
-        const char* quantity;
-        std::size_t pages;  // in the data
+        std::string document;
+        std::string quantity;
+        const char* finish;
+        int id = 0;
     };
-    const Case cases[] = {
-        {{"-n", "2"}, "@PJL SET QTY=2\r\n", 2},
-        {{"-n", "2", "-o", "collate=true"}, "@PJL SET QTY=1\r\n", 4},
-    };
+    std::vector<Case> cases;
+    for (const int copies : {1, 2, 3}) {
+        for (const char* collate : {"true", "false", ""}) {
+            for (const bool staple : {true, false}) {
+                for (const std::string& document : {std::string(PD_SAMPLE_JOB), pdf}) {
+                    Case c;
+                    c.arguments = {"-n", std::to_string(copies)};
+                    if (collate[0] != '\0')
+                        c.arguments.insert(c.arguments.end(), {"-o", std::string("collate=") + collate});
+                    if (staple)
+                        c.arguments.insert(c.arguments.end(), {"-o", "finishings=4"});
+                    c.document = document;
+                    const bool uncollated = std::string(collate) == "false";
+                    c.quantity = std::string("@PJL SET ") + (uncollated ? "COPIES=" : "QTY=") + std::to_string(copies);
+                    c.finish = staple ? "@PJL SET FINISH=LEFT1POINT\r\n" : "@PJL SET FINISH=NONE\r\n";
+                    cases.push_back(c);
+                }
+            }
+        }
+    }
+    for (Case& c : cases) {
+        std::string problem;
+        c.id = Submit(c.arguments, c.document, problem);
+        ASSERT_NE(c.id, 0) << problem;
+    }
     for (const Case& c : cases) {
-        const Job job = Print(c.arguments);
-        ASSERT_TRUE(job.problem.empty()) << job.problem;
-        EXPECT_EQ(Count(job.ticket, "@PJL SET QTY="), 1u);
-        EXPECT_EQ(Count(job.ticket, c.quantity), 1u) << job.ticket;
-        EXPECT_EQ(Count(job.postScript, "/NumCopies"), 0u);
-        EXPECT_EQ(Count(job.postScript, "#copies"), 0u);
-        EXPECT_EQ(Count(job.postScript, "\nshowpage\n"), c.pages) << c.quantity;
+        std::string name = c.document == pdf ? "PDF " : "PostScript ";
+        for (const std::string& argument : c.arguments)
+            name += argument + " ";
+        const Job job = Collect(c.id);
+        ASSERT_TRUE(job.problem.empty()) << name << job.problem;
+        EXPECT_EQ(Count(job.ticket, "@PJL SET QTY=") + Count(job.ticket, "@PJL SET COPIES="), 1u) << name << job.ticket;
+        EXPECT_EQ(Count(job.ticket, c.quantity + "\r\n"), 1u) << name << job.ticket;
+        EXPECT_EQ(Count(job.ticket, c.finish), 1u) << name << job.ticket;
+        // One copy of the pages, and no request of the data for more.
+        EXPECT_EQ(Count(job.postScript, "\n%%Page: "), 2u) << name;
+        EXPECT_EQ(Count(job.postScript, "%RBIBeginNonPPDFeature: *NumCopies"), 0u) << name;
+        EXPECT_EQ(Count(job.postScript, "#copies"), 0u) << name;
     }
 }
 
@@ -252,20 +332,31 @@ TEST_F(LpJobOptions, AnOptionTheRecordCannotTakeIsLeftOutAndNamed)
     const Job job = Print({"-o", "QXStaple=Bogus", "-o", "finishings=12"});
     ASSERT_TRUE(job.problem.empty()) << job.problem;
     EXPECT_EQ(Count(job.ticket, "@PJL SET FINISH=NONE\r\n"), 1u);
-    // The scheduler keeps the messages in its log (quotes escaped), in its own time.
+    // The scheduler keeps the messages in its log (quotes escaped).
     const std::string prefix = "[Job " + std::to_string(job.id) + "] The printer offers no \\\"";
     const std::vector<std::string> wanted = {prefix + "QXStaple=Bogus\\\"", prefix + "finishings=bale\\\""};
-    std::string log;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    const auto logged = [&] {
-        std::ifstream file(s_scheduler->Root() + "/log/error_log");
-        log.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) { return log.find(w) != std::string::npos; });
-    };
-    while (!logged() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string log = LogHolding(wanted);
     for (const std::string& w : wanted)
         EXPECT_NE(log.find(w), std::string::npos) << w << "\n" << s_scheduler->Log();
+}
+
+// A media type chosen with a tray: the tray brings the paper set up for it, whose type the ticket
+// carries; the log says the job's type gave way and why. Without a tray the type arrives.
+TEST_F(LpJobOptions, AMediaTypeChosenWithATrayGivesWayToTheTraysPaper)
+{
+    const Job withTray = Print({"-o", "media-source=tray-3", "-o", "media-type=stationery-fine"});
+    ASSERT_TRUE(withTray.problem.empty()) << withTray.problem;
+    EXPECT_EQ(Count(withTray.ticket, "@PJL SET MEDIASOURCE=TRAY3\r\n"), 1u) << withTray.ticket;
+    EXPECT_EQ(Count(withTray.ticket, "@PJL SET MEDIATYPE=NOSET\r\n"), 1u) << withTray.ticket;
+    const std::string line = "[Job " + std::to_string(withTray.id) +
+                             "] \\\"media-type=stationery-fine\\\" gives way to the media type of tray-3 (auto)";
+    const std::string log = LogHolding({line});
+    EXPECT_NE(log.find(line), std::string::npos) << s_scheduler->Log();
+
+    const Job withoutTray = Print({"-o", "media-type=stationery-fine"});
+    ASSERT_TRUE(withoutTray.problem.empty()) << withoutTray.problem;
+    EXPECT_EQ(Count(withoutTray.ticket, "@PJL SET MEDIASOURCE=AUTO\r\n"), 1u) << withoutTray.ticket;
+    EXPECT_EQ(Count(withoutTray.ticket, "@PJL SET MEDIATYPE=BOND\r\n"), 1u) << withoutTray.ticket;
 }
 
 // A job that carries the settings dialog's record is printed as the record says.

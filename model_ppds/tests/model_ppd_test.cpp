@@ -4,13 +4,16 @@
 
 #include "core/defaults/core_defaults.h"
 #include "core/defaults/locale_defaults.h"
+#include "core/definitions/definition_helpers.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/definitions/page_size_table.h"
 #include "core/definitions/supported_models.h"
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_option_codes.h"
 #include "core/text_table/text_table.h"
-#include "filter/job_option_mapping.h"
+#include "core/options/record_adjustment_steps.h"
+#include "core/page_setup/ppd_choice_merge.h"
+#include "core/ppd/print_system_options.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scoped_environment_variable.h"
@@ -207,21 +210,21 @@ TEST(ModelPpd, TheHeaderNamesTheMakerTheModelTheVersionAndTheFilter)
 }
 
 // One option per keyword the driver writes, in record order, the page region beside the page size;
+// where the print system has options of its own names for a setting, those in place of the
+// driver's: the sides, the media type, the collation and the quality where the driver's own stood;
 // the offset last; the default duplex among the installable options.
 TEST(ModelPpd, TheOptionsFollowTheDriversKeywords)
 {
     PdKnownPpdOptions_t known;
     PdGetAllKnownPpdOptions(known);
+    const std::map<std::string, std::string> standIns = {
+        {"QXDuplex", "Duplex"}, {"QXMediaType", "MediaType"}, {"QXCollate", "Collate"}, {"Resolution", "cupsPrintQuality"}};
     std::vector<std::string> expected;
     for (const PdKnownPpdOption_t& entry : known) {
-        expected.push_back(entry.first);
+        const auto standIn = standIns.find(entry.first);
+        expected.push_back(standIn != standIns.end() ? standIn->second : entry.first);
         if (entry.first == "PageSize")
             expected.push_back("PageRegion");
-        // The print system's names for the sides and the media type follow the driver's options.
-        if (entry.first == "QXBinding")
-            expected.push_back("Duplex");
-        if (entry.first == "QXMediaType")
-            expected.push_back("MediaType");
     }
     expected.push_back("QXOffset");
 
@@ -238,41 +241,60 @@ TEST(ModelPpd, TheOptionsFollowTheDriversKeywords)
         }
     }
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(expected.size(), 83u + 4u);
+    EXPECT_EQ(expected.size(), 83u + 2u);
+    for (const char* replaced : {"QXDuplex", "QXMediaType", "QXCollate", "Resolution"})
+        EXPECT_EQ(ppdFindOption(ppd.get(), replaced), nullptr) << replaced;
     const ppd_option_t* defaultDuplex = ppdFindOption(ppd.get(), "QXOpDefaultDuplex");
     ASSERT_NE(defaultDuplex, nullptr);
     ASSERT_EQ(defaultDuplex->num_choices, 2);
     EXPECT_STREQ(defaultDuplex->choices[0].choice, "On");
     EXPECT_STREQ(defaultDuplex->choices[1].choice, "Off");
+    EXPECT_EQ(ppdFindOption(ppd.get(), "Collate")->ui, PPD_UI_BOOLEAN);
 }
 
-// The default record's choices, metric on every machine; the printer's own tray choice, which the
-// driver writes no code for, as "Auto"; the print system's duplex and media type as the driver's.
+// Every *Default line of both files is the default record's choice, option by option: the
+// driver's options by the record's PPD choices (the page region as the page size), the print
+// system's by the value that stands for the record, the printer's default duplex as its definition,
+// and the resolution the print quality stands in for. A queue's jobs then start from the record's
+// defaults whichever client sends them. A record adjusted to a printer without any unit differs in
+// the output order alone: face-down output needs a relay unit, so the settings dialog, which knows
+// of no unit until the device has been asked, prints face up.
 TEST(ModelPpd, TheDefaultsAreTheDefaultRecordsChoices)
 {
-    PdPpdCodes_t pairs;
-    PdConvertToPpdCode(MetricDefaults(), pairs, nullptr);
-    ASSERT_FALSE(pairs.empty());
-    EXPECT_EQ(pairs.back().first, "QXOffset");
-    pairs.emplace_back("PageSize", "A4");
-    pairs.emplace_back("PageRegion", "A4");
-    pairs.emplace_back("InputSlot", "Auto");
-    pairs.emplace_back("QXOpDefaultDuplex", "On");
-    // 2-sided, bound left by default: the long edge.
-    pairs.emplace_back("Duplex", "DuplexNoTumble");
-    pairs.emplace_back("MediaType", "NoSet");
+    const PdCoreData& defaults = MetricDefaults();
+    PdCoreData bare = defaults;
+    PdAdjustToInstalledOptions(PdInstallableOptions(), bare, nullptr);
     for (const PdModelPpdFile& file : sc_modelPpdFiles) {
         const Ppd_t ppd = OpenBuilt(file);
         ASSERT_NE(ppd, nullptr);
-        for (const PdPpdCode_t& pair : pairs) {
-            const ppd_option_t* option = ppdFindOption(ppd.get(), pair.first.c_str());
-            ASSERT_NE(option, nullptr) << pair.first;
-            EXPECT_EQ(option->defchoice, pair.second) << pair.first;
+        std::size_t checked = 0;
+        std::set<std::string> differForABarePrinter;
+        for (int g = 0; g < ppd->num_groups; ++g) {
+            for (int o = 0; o < ppd->groups[g].num_options; ++o) {
+                const ppd_option_t& option = ppd->groups[g].options[o];
+                const std::string keyword = std::strcmp(option.keyword, "PageRegion") == 0 ? "PageSize" : option.keyword;
+                const auto choiceOf = [&keyword](const PdCoreData& record) {
+                    if (keyword == "QXOpDefaultDuplex")
+                        return std::string(GetPdlCode4Enums(gc_dfDefaultDuplex, gc_dfDefaultDuplex.defaultIndex,
+                                                            PdPdlLanguages::PdlLanguage_Ppd)
+                                               .first);
+                    return PdFindPrintSystemOption(keyword.c_str()) != nullptr ? PdGetPrintSystemChoice(record, keyword)
+                                                                               : PdGetRecordPpdChoice(record, keyword);
+                };
+                EXPECT_EQ(option.defchoice, choiceOf(defaults)) << file.fileName << ": " << option.keyword;
+                if (option.defchoice != choiceOf(bare))
+                    differForABarePrinter.insert(keyword);
+                ++checked;
+            }
         }
+        EXPECT_EQ(checked, 83u + 2u + 1u) << file.fileName;
+        EXPECT_EQ(differForABarePrinter, std::set<std::string>{"QXOutputOrder"}) << file.fileName;
+        EXPECT_EQ(Attribute(ppd.get(), "DefaultResolution"), PdGetRecordPpdChoice(defaults, "Resolution"));
         EXPECT_EQ(Attribute(ppd.get(), "DefaultImageableArea"), "A4");
         EXPECT_EQ(Attribute(ppd.get(), "DefaultPaperDimension"), "A4");
-        EXPECT_EQ(MetricDefaults().Member<DtInputSlot>().Val(), 0);
     }
+    EXPECT_EQ(defaults.Member<DtFaceUp>().Val(), PdFaceUp_False);
+    EXPECT_EQ(bare.Member<DtFaceUp>().Val(), PdFaceUp_True);
 }
 
 namespace {
@@ -360,16 +382,16 @@ TEST(ModelPpd, TheEnglishFilesTextsAreTheTablesUsEnglish)
     } labels[] = {
         {"PageSize", shown(DtPageSize::GetFeatureData().labelTextId)},
         {"PageRegion", shown(DtPageSize::GetFeatureData().labelTextId)},
-        {"QXDuplex", shown(DtDuplex::GetFeatureData().labelTextId)},
-        {"QXCollate", shown(DtCollate::GetFeatureData().labelTextId)},
+        {"Duplex", shown(DtDuplex::GetFeatureData().labelTextId)},
+        {"Collate", shown(DtCollate::GetFeatureData().labelTextId)},
+        {"cupsPrintQuality", shown(DtResolution::GetFeatureData().labelTextId)},
         {"QXOffset", shown(gc_dfOffset.labelTextId)},
-        {"QXCbJobInfoLines", shown(DtNumLines::GetFeatureData().labelTextId)},
         {"QXRotate180", shown(DtRotate180::GetFeatureData().labelTextId)},  // beyond ASCII
         // The texts the table shows out of the panel: qualified by their group.
         {"QXCbSwRipDate", "(Printed Items) Date/Time"},
         {"QXDateColor", "(Date/Time) Color"},
         // Qualified here: what the definitions leave without a label or give two options.
-        {"QXMediaType", "(Paper) Type"},
+        {"MediaType", "(Paper) Type"},
         {"QXMediaColor", "(Paper) Color"},
         {"QXOpDefaultDuplex", "(Device Options) 2-Sided"},
         {"QXFrontCoverPrinted", "(Front Cover Tray) Print"},
@@ -378,9 +400,13 @@ TEST(ModelPpd, TheEnglishFilesTextsAreTheTablesUsEnglish)
         {"QXCbSwModelName", "(Printed Items) Model Name"},
         {"QXDateStamp", "(Stamp) Date/Time"},
         {"QXPerfectBindTray", "(Perfect Binding) Cover Tray"},
-        {"Duplex", "(General) 2-Sided"},
-        {"MediaType", "(General) Type"},
-        {"Resolution", "Resolution"},
+        // Labels that carry their group's context out of the dialog.
+        {"QXFoldTrim", "(Fold) Trim"},
+        {"QXPerfectBindTrim", "Cover Trim"},
+        {"QXOutlineMode", "(Outline Process) Object"},
+        {"QXCbJobInfoLines", "(Color Settings Information) Number of Lines"},
+        {"QXCbJobCharSize", "(Color Settings Information) Font Size"},
+        {"QXOutputOrder", "(Output Order) Face Up"},
     };
     for (const auto& label : labels) {
         const ppd_option_t* option = ppdFindOption(ppd.get(), label.keyword);
@@ -396,19 +422,24 @@ TEST(ModelPpd, TheEnglishFilesTextsAreTheTablesUsEnglish)
         {"PageSize", "OVTabloid", UsEnglish(DtPageSize::GetFeatureData().options[PdPageSize_Tabloid].textId)},
         // A colon would end the translation in the file: it is written in hexadecimal.
         {"QXTimeStyle", "12H", UsEnglish(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId)},
-        {"QXCollate", "Sort", UsEnglish(DtCollate::GetFeatureData().options[PdCollate_Sort].textId)},
+        {"Collate", "True", UsEnglish(DtCollate::GetFeatureData().options[PdCollate_Sort].textId)},
+        {"Collate", "False", UsEnglish(DtCollate::GetFeatureData().options[PdCollate_Group].textId)},
         {"QXOffset", "True", "On"},
-        {"QXDuplex", "False", "Off"},
         {"QXOutputOrder", "FaceUp", "On"},
         {"QXOpDefaultDuplex", "Off", "Off"},
-        {"InputSlot", "Auto", "Auto"},
-        {"OutputBin", "ThirdPartyFinisherMiddle", "External Finisher"},
-        {"OutputBin", "ThirdPartyFinisher", "External Finisher (End of Configuration)"},
+        {"InputSlot", "auto", "Auto"},
+        {"InputSlot", "by-pass-tray", "Bypass Tray"},
+        {"cupsPrintQuality", "Draft", "600 dpi"},
+        // The definitions' texts of the two narrower staple pitches, as the settings dialog shows them.
+        {"QXStaple", "2StapleNormal", "2 Positions (Narrow)"},
+        {"QXStaple", "2StapleNarrow", "2 Positions (Narrow+)"},
+        {"OutputBin", "external-finisher-middle", "External Finisher"},
+        {"OutputBin", "external-finisher", "External Finisher (End of Configuration)"},
         {"QXThirdPartyFinisherMode", "Terminal", "External Finisher (End of Configuration)"},
         {"Duplex", "None", "Off"},
         {"Duplex", "DuplexNoTumble", "Long Edge"},
         {"Duplex", "DuplexTumble", "Short Edge"},
-        {"MediaType", "CoatedG", "Coated G"},
+        {"MediaType", "photographic-glossy", "Coated G"},
         // The printing library keeps the name "Custom" for custom options: it reads the choice as
         // "_Custom", the text stays.
         {"QXMediaColor", "_Custom", "User Color"},
@@ -477,16 +508,16 @@ TEST(ModelPpd, TheJapaneseFilesTextsAreTheTablesJapanese)
         std::string label;
     } labels[] = {
         {"PageSize", shown(DtPageSize::GetFeatureData().labelTextId)},
-        {"QXDuplex", shown(DtDuplex::GetFeatureData().labelTextId)},
-        {"QXCollate", shown(DtCollate::GetFeatureData().labelTextId)},
+        {"Duplex", shown(DtDuplex::GetFeatureData().labelTextId)},
+        {"Collate", shown(DtCollate::GetFeatureData().labelTextId)},
         {"QXOffset", shown(gc_dfOffset.labelTextId)},
         {"QXRotate180", shown(DtRotate180::GetFeatureData().labelTextId)},
         {"QXCbSwRipDate", shown(DtPIDateTime::GetFeatureData().labelTextId)},
-        {"QXMediaType", JapaneseQualified(Japanese("L10N_PAPER_GRP_PAPER"), Japanese("L10N_PAPER_LBL_MEDIATYPE"))},
+        {"MediaType", JapaneseQualified(Japanese("L10N_PAPER_GRP_PAPER"), Japanese("L10N_PAPER_LBL_MEDIATYPE"))},
+        {"QXFoldTrim", JapaneseQualified(Japanese("L10N_FOLD_GRP_FOLD"), Japanese("L10N_LBL_TRIM"))},
         {"QXOpDefaultDuplex", JapaneseQualified(Japanese("L10N_OPTIONS_GRP_DEVICE"), Japanese("L10N_LBL_DUPLEX"))},
         {"QXCbSwModelName",
          JapaneseQualified(Japanese("L10N_COLOR_GRP_PRINTEDITEMS"), Japanese("L10N_LBL_PIPRINTERNAME", 1))},
-        {"Duplex", JapaneseQualified(Japanese("L10N_GENERIC_GRP_GENERIC"), Japanese("L10N_LBL_DUPLEX"))},
     };
     for (const auto& label : labels) {
         const ppd_option_t* option = ppdFindOption(ppd.get(), label.keyword);
@@ -502,10 +533,10 @@ TEST(ModelPpd, TheJapaneseFilesTextsAreTheTablesJapanese)
         {"PageSize", "OVTabloid", Japanese(DtPageSize::GetFeatureData().options[PdPageSize_Tabloid].textId)},
         {"QXTimeStyle", "12H", Japanese(DtTimeStyle::GetFeatureData().options[PdTimeStyle_12H].textId)},
         {"QXOffset", "True", Japanese("L10N_OPT_PPSFINISHSTAPLING_ON")},
-        {"QXDuplex", "False", Japanese("L10N_OPT_PPSFINISHSTAPLING_OFF")},
-        {"OutputBin", "ThirdPartyFinisher", Japanese("L10N_OPT_THIRDPARTYFINISHER_TERMINAL")},
+        {"QXNto1", "False", Japanese("L10N_OPT_PPSFINISHSTAPLING_OFF")},
+        {"OutputBin", "external-finisher", Japanese("L10N_OPT_THIRDPARTYFINISHER_TERMINAL")},
         {"Duplex", "DuplexTumble", Japanese("L10N_OPT_FEEDDIR_SHORTEDGE")},
-        {"InputSlot", "Auto", Japanese("L10N_OPT_INPUTSLOT_AUTO")},
+        {"InputSlot", "auto", Japanese("L10N_OPT_INPUTSLOT_AUTO")},
     };
     for (const auto& choice : choices) {
         const ppd_choice_t* found = ppdFindChoice(ppdFindOption(ppd.get(), choice.keyword), choice.choice);
@@ -631,20 +662,22 @@ TEST(ModelPpd, TheTextsTellEveryOptionAndChoiceApart)
                                           << option.defchoice;
             }
         }
-        EXPECT_EQ(options, 83 + 4 + 1) << file.fileName;
+        EXPECT_EQ(options, 83 + 2 + 1) << file.fileName;
     }
 }
 
-// The print system's mapping of IPP's job attributes: every finishing line names choices the file
-// offers; the sides' option has the print system's three choices, the media types' the driver's.
+// The print system's mapping of IPP's job attributes: a finishing line for every finishing the
+// print system's table offers, each naming choices the file offers, under the number IPP gives it;
+// the options of the print system's names with one choice per value the table offers.
 TEST(ModelPpd, TheFilesMapIppsAttributesToTheDriversChoices)
 {
     const Ppd_t ppd = OpenBuilt(sc_modelPpdFiles[0]);
     ASSERT_NE(ppd, nullptr);
-    std::set<int> values;
+    std::set<std::string> lines;
     for (const ppd_attr_t* line = ppdFindAttr(ppd.get(), "cupsIPPFinishings", nullptr); line != nullptr;
          line = ppdFindNextAttr(ppd.get(), "cupsIPPFinishings", nullptr)) {
-        values.insert(std::atoi(line->spec));
+        EXPECT_EQ(ippEnumValue("finishings", line->text), std::atoi(line->spec)) << line->text;
+        lines.insert(line->text);
         std::istringstream words(line->value);
         std::string keyword;
         std::string choice;
@@ -657,52 +690,39 @@ TEST(ModelPpd, TheFilesMapIppsAttributesToTheDriversChoices)
         }
         EXPECT_GE(pairs, 1) << line->spec;
     }
-    EXPECT_EQ(values.size(), sc_ippFinishingCount);
-    // Staple, punch, bind, saddle stitch, fold, trim and the corners and edges.
-    for (const int value : {4, 5, 7, 8, 10, 11, 20, 22, 28, 74, 93})
-        EXPECT_TRUE(values.count(value)) << value;
+    for (const char* finishing : {"staple", "punch", "bind", "saddle-stitch", "fold", "trim", "staple-top-left",
+                                  "staple-top-right", "staple-dual-left", "punch-dual-left", "fold-half"})
+        EXPECT_TRUE(lines.count(finishing)) << finishing;
     const ppd_attr_t* staple = ppdFindAttr(ppd.get(), "cupsIPPFinishings", "4");
     ASSERT_NE(staple, nullptr);
-    EXPECT_STREQ(staple->text, "staple");
     EXPECT_STREQ(staple->value, "*QXStaple 1Staple(Left)");
 
+    for (const PdPrintSystemAttribute& attribute : sc_printSystemAttributes) {
+        std::set<std::string> offered;
+        for (std::size_t index = 0; index < attribute.valueCount; ++index) {
+            if (attribute.values[index].offered)
+                offered.insert(PdPrintSystemChoiceOf(attribute.values[index]));
+        }
+        if (attribute.carrier == PdPrintSystemCarrier_e::FinishingLines)
+            EXPECT_EQ(lines, offered);
+        if (attribute.carrier != PdPrintSystemCarrier_e::Option)
+            continue;
+        const ppd_option_t* option = ppdFindOption(ppd.get(), attribute.ppdOption);
+        ASSERT_NE(option, nullptr) << attribute.ppdOption;
+        std::set<std::string> choices;
+        for (int c = 0; c < option->num_choices; ++c)
+            choices.insert(option->choices[c].choice);
+        EXPECT_EQ(choices, offered) << attribute.ppdOption;
+    }
     const ppd_option_t* sides = ppdFindOption(ppd.get(), "Duplex");
     ASSERT_NE(sides, nullptr);
     ASSERT_EQ(sides->num_choices, 3);
     EXPECT_STREQ(sides->choices[0].choice, "None");
     EXPECT_STREQ(sides->choices[1].choice, "DuplexNoTumble");
     EXPECT_STREQ(sides->choices[2].choice, "DuplexTumble");
-    const ppd_option_t* mediaType = ppdFindOption(ppd.get(), "MediaType");
-    const ppd_option_t* driversMediaType = ppdFindOption(ppd.get(), "QXMediaType");
-    ASSERT_NE(mediaType, nullptr);
-    ASSERT_NE(driversMediaType, nullptr);
-    ASSERT_EQ(mediaType->num_choices, driversMediaType->num_choices);
-    for (int c = 0; c < mediaType->num_choices; ++c) {
-        EXPECT_STREQ(mediaType->choices[c].choice, driversMediaType->choices[c].choice);
-        EXPECT_STREQ(mediaType->choices[c].text, driversMediaType->choices[c].text);
-    }
-    EXPECT_STREQ(ppdFindOption(ppd.get(), "InputSlot")->choices[0].choice, "Auto");
-}
-
-// What the print system hands the filter for an IPP finishing (the line's choices) is what the
-// filter reads the finishings attribute as, which it does as well: the lines are the filter's
-// finishings with choices, each under its IPP value.
-TEST(ModelPpd, TheFinishingsAreTheOnesTheFilterReads)
-{
-    std::map<std::string, std::string> filters;
-    for (const PdIppAttributeRow& row : PdIppAttributeRows()) {
-        if (std::string(row.attribute) != "finishings" || row.choices.empty())
-            continue;
-        std::string choices;
-        for (const PdPpdCode_t& choice : row.choices)
-            choices += (choices.empty() ? "*" : " *") + choice.first + " " + choice.second;
-        filters[row.value] = choices;
-    }
-    std::map<std::string, std::string> lines;
-    for (std::size_t index = 0; index < sc_ippFinishingCount; ++index) {
-        const PdIppFinishing& finishing = sc_ippFinishings[index];
-        lines[finishing.name] = finishing.choices;
-        EXPECT_EQ(ippEnumValue("finishings", finishing.name), finishing.value) << finishing.name;
-    }
-    EXPECT_EQ(lines, filters);
+    // The printer's own tray first, without code: the desktop dialogs offer it as the printer's
+    // default instead of a default of their own.
+    const ppd_option_t* trays = ppdFindOption(ppd.get(), "InputSlot");
+    EXPECT_STREQ(trays->choices[0].choice, "auto");
+    EXPECT_STREQ(trays->choices[0].code, "");
 }

@@ -101,7 +101,7 @@ TEST(KeyChainTest, FoundItemCanBeChangedAndStoreKeepsEmptyPasswords)
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(keyChain.ChangePasswordKeyChain(&item, ""));
     EXPECT_TRUE(keyChain.ChangePasswordKeyChain(&item, "changed"));
-    TlReleaseKeychainItem(item);
+    PdReleaseKeychainItem(item);
     EXPECT_EQ(keyChain.GetPassword(std::string("erin"), password), errSecSuccess);
     EXPECT_EQ(password, "changed");
 }

@@ -37,7 +37,11 @@ public:
         if (event.GetEventType() == wxEVT_PAINT && m_painted == 0) {
             m_painted = MonotonicNanoseconds();
         } else if (event.GetEventType() == wxEVT_IDLE && m_painted != 0) {
-            std::printf("painted %lld idle %lld hwm %ld\n", m_painted, MonotonicNanoseconds(), PeakResidentKilobytes());
+            const long long idle = MonotonicNanoseconds();
+            const long peak = PeakResidentKilobytes();
+            const OwnMemoryKilobytes own = OwnMemoryNow();
+            std::printf("painted %lld idle %lld hwm %ld pss %ld dirty %ld\n", m_painted, idle, peak, own.proportional,
+                        own.privateDirty);
             WriteMemoryMapsIfAsked("minimal");
             std::fflush(stdout);
             _exit(0);  // the start is measured, not the end

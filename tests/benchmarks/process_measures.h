@@ -1,8 +1,9 @@
 #pragma once
 // What the dialog starts are measured by, the same in the settings dialog's benchmark and in the
-// minimal wxWidgets program it is compared with: the monotonic clock and the peak resident memory,
-// and, for finding where that memory goes, the process's mappings and heap statistics at the moment
-// it is taken.
+// minimal wxWidgets program it is compared with: the monotonic clock, the peak resident memory and,
+// beside it, the memory that is the process's own (the peak counts every page of a shared library
+// the process touched, pages other processes map too), and, for finding where that memory goes,
+// the process's mappings and heap statistics at the moment it is taken.
 
 #include <malloc.h>
 #include <time.h>
@@ -32,6 +33,30 @@ inline long PeakResidentKilobytes()
         std::fclose(status);
     }
     return peak;
+}
+
+// The process's memory now as its own share of it: the proportional set size (each page divided by
+// the processes that map it) and the private dirty pages (written by this process alone: its heap,
+// stacks and relocated data), in kB from /proc/self/smaps_rollup; 0 when unknown.
+struct OwnMemoryKilobytes {
+    long proportional = 0;
+    long privateDirty = 0;
+};
+inline OwnMemoryKilobytes OwnMemoryNow()
+{
+    OwnMemoryKilobytes memory;
+    if (FILE* rollup = std::fopen("/proc/self/smaps_rollup", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, rollup) != nullptr) {
+            if (std::strncmp(line, "Pss:", 4) == 0 && std::sscanf(line + 4, "%ld", &memory.proportional) != 1)
+                memory.proportional = 0;
+            if (std::strncmp(line, "Private_Dirty:", 14) == 0 &&
+                std::sscanf(line + 14, "%ld", &memory.privateDirty) != 1)
+                memory.privateDirty = 0;
+        }
+        std::fclose(rollup);
+    }
+    return memory;
 }
 
 // With PD_BENCHMARK_MAPS set to a folder: the process's /proc/self/smaps and malloc_info there, as

@@ -135,11 +135,13 @@ public:
             if (m_idle == 0) {
                 m_idle = now;
                 m_peakAtIdle = PeakResidentKilobytes();
+                m_ownAtIdle = OwnMemoryNow();
                 WriteMemoryMapsIfAsked("dialog");
                 // For a heap profiler: what is still allocated at its end is what the first idle
                 // time holds. The figures known by then still reach a parent waiting for them.
                 if (std::getenv("PD_BENCHMARK_END_AT_IDLE") != nullptr) {
-                    std::printf("painted %lld idle %lld hwm %ld\n", m_painted, m_idle, m_peakAtIdle);
+                    std::printf("painted %lld idle %lld hwm %ld pss %ld dirty %ld\n", m_painted, m_idle, m_peakAtIdle,
+                                m_ownAtIdle.proportional, m_ownAtIdle.privateDirty);
                     std::fflush(stdout);
                     _exit(0);
                 }
@@ -156,8 +158,9 @@ public:
 private:
     void Report(long long now)
     {
-        std::printf("painted %lld idle %lld hwm %ld undo %ld made %d of %d steps %d longest %lld all %lld in %s\n",
-                    m_painted, m_idle, m_peakAtIdle, m_undoAtIdle, m_madeAtPaint, m_creatable, m_steps, m_longestStep,
+        std::printf("painted %lld idle %lld hwm %ld pss %ld dirty %ld undo %ld made %d of %d steps %d longest %lld all "
+                    "%lld in %s\n",
+                    m_painted, m_idle, m_peakAtIdle, m_ownAtIdle.proportional, m_ownAtIdle.privateDirty, m_undoAtIdle, m_madeAtPaint, m_creatable, m_steps, m_longestStep,
                     now, m_longestPanel.c_str());
         std::fflush(stdout);
         _exit(0);  // the start is measured, not the end
@@ -166,6 +169,7 @@ private:
     long long m_painted = 0;
     long long m_idle = 0;
     long m_peakAtIdle = 0;
+    OwnMemoryKilobytes m_ownAtIdle;
     long m_undoAtIdle = 0;
     int m_madeAtPaint = 0;
     int m_creatable = 0;
@@ -201,6 +205,8 @@ struct Start {
     double painted = 0;
     double idle = 0;
     double peakKilobytes = 0;
+    double proportionalKilobytes = 0;
+    double privateDirtyKilobytes = 0;
     double undoBytes = 0;
     int madeAtPaint = 0;
     int creatable = 0;
@@ -289,7 +295,11 @@ std::optional<Start> StartProgram(const std::vector<std::string>& arguments)
     long long painted = 0;
     long long idle = 0;
     long peak = 0;
-    if (std::sscanf(report.c_str(), "painted %lld idle %lld hwm %ld", &painted, &idle, &peak) != 3 || painted < started ||
+    long proportional = 0;
+    long privateDirty = 0;
+    if (std::sscanf(report.c_str(), "painted %lld idle %lld hwm %ld pss %ld dirty %ld", &painted, &idle, &peak,
+                    &proportional, &privateDirty) != 5 ||
+        painted < started ||
         idle < painted) {
         std::fprintf(stderr, "%s reported no paint and idle time: '%s'\n", arguments[0].c_str(), report.c_str());
         return std::nullopt;
@@ -298,13 +308,15 @@ std::optional<Start> StartProgram(const std::vector<std::string>& arguments)
     start.painted = static_cast<double>(painted - started) / 1e9;
     start.idle = static_cast<double>(idle - started) / 1e9;
     start.peakKilobytes = static_cast<double>(peak);
+    start.proportionalKilobytes = static_cast<double>(proportional);
+    start.privateDirtyKilobytes = static_cast<double>(privateDirty);
     long undo = 0;
     long long longest = 0;
     long long all = 0;
     char panel[128] = "";
     if (report.find(" undo ") != std::string::npos &&
         std::sscanf(report.c_str(),
-                    "painted %*s idle %*s hwm %*s undo %ld made %d of %d steps %d longest %lld all %lld in %127s",
+                    "painted %*s idle %*s hwm %*s pss %*s dirty %*s undo %ld made %d of %d steps %d longest %lld all %lld in %127s",
                     &undo, &start.madeAtPaint, &start.creatable, &start.steps, &longest, &all, panel) >= 6) {
         start.undoBytes = static_cast<double>(undo);
         start.longestPanel = panel;
@@ -408,6 +420,16 @@ TEST(SettingsDialogBenchmark, Figures)
     figures.push_back({"first paint to every panel made in idle time" + starts, Median(allMade) * 1000, "ms", "", true});
     figures.push_back({"peak memory at the first idle time, dialog", dialogPeak, "kB", "", true});
     figures.push_back({"peak memory at the first idle time, minimal program", minimalPeak, "kB", "", true});
+    // The peak counts the shared libraries' pages that other processes map as well; these are the
+    // dialog's own share of its memory and the pages only it wrote, at the same time.
+    figures.push_back({"proportional set size at the first idle time, dialog",
+                       Median(each(dialogStarts, &Start::proportionalKilobytes)), "kB", "", true});
+    figures.push_back({"proportional set size at the first idle time, minimal program",
+                       Median(each(minimalStarts, &Start::proportionalKilobytes)), "kB", "", true});
+    figures.push_back({"private dirty memory at the first idle time, dialog",
+                       Median(each(dialogStarts, &Start::privateDirtyKilobytes)), "kB", "", true});
+    figures.push_back({"private dirty memory at the first idle time, minimal program",
+                       Median(each(minimalStarts, &Start::privateDirtyKilobytes)), "kB", "", true});
     figures.push_back({"the undo history then", undo, "kB", "", true});
     figures.push_back({"peak memory, dialog / (1.5 x minimal program + undo history)",
                        dialogPeak / (1.5 * minimalPeak + undo), "", "at most 1", dialogPeak <= 1.5 * minimalPeak + undo});

@@ -72,3 +72,6 @@ void CheckAuthCapabilities(const std::uint8_t* data, std::size_t size);
 void CheckRelayServerSettings(const std::uint8_t* data, std::size_t size);
 void CheckLoginAnswer(const std::uint8_t* data, std::size_t size);
 void CheckGeneralPanelRows(const std::uint8_t* data, std::size_t size);
+void CheckSnmpBindings(const std::uint8_t* data, std::size_t size);
+void CheckHttpAnswers(const std::uint8_t* data, std::size_t size);
+void CheckQueueUnits(const std::uint8_t* data, std::size_t size);

@@ -58,6 +58,9 @@ const Target sc_targets[] = {
     {"relay_server_settings", &CheckRelayServerSettings},
     {"login_answer", &CheckLoginAnswer},
     {"general_panel_rows", &CheckGeneralPanelRows},
+    {"snmp_bindings", &CheckSnmpBindings},
+    {"http_answers", &CheckHttpAnswers},
+    {"queue_units", &CheckQueueUnits},
 };
 
 // Names the target in test output instead of its bytes.

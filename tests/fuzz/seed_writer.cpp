@@ -11,6 +11,7 @@
 #include "app_model/plix/job_file_processing.h"
 #include "app_model/stored/saved_settings_file.h"
 #include "core/defaults/core_defaults.h"
+#include "core/defaults/locale_defaults.h"
 #include "core/defaults/version_checksum.h"
 #include "core/definitions/feature_definitions.h"
 #include "core/engine/constrained_set.h"
@@ -24,6 +25,7 @@
 #include "core/ranges/page_range_bytes.h"
 #include "core/ranges/tray_list_bytes.h"
 #include "core/schema/description_writer.h"
+#include "model_ppds/model_ppd.h"
 #include "core/settings_text/settings_text_writer.h"
 #include "platform/peer_message.h"
 #include "print_panel/keychain_request.h"
@@ -34,6 +36,7 @@
 #include "util/codecs/base64.h"
 #include "util/codecs/hex.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -709,6 +712,141 @@ void DeviceText()
     Write("device_text", "latin_line", std::string("\x00", 1) + "eins\ng\xfcn\r\ndrei \xc3\xb6");
 }
 
+// A BER element: tag, definite length (short or two-byte long form) and contents.
+std::string Ber(unsigned char tag, const std::string& contents)
+{
+    std::string element(1, static_cast<char>(tag));
+    if (contents.size() < 0x80) {
+        element += static_cast<char>(contents.size());
+    } else {
+        element += '\x82';
+        element += static_cast<char>((contents.size() >> 8) & 0xFF);
+        element += static_cast<char>(contents.size() & 0xFF);
+    }
+    return element + contents;
+}
+
+std::string BerBinding(const std::string& oid, unsigned char type, const std::string& value)
+{
+    return Ber(0x30, Ber(0x06, oid) + Ber(type, value));
+}
+
+// Answer PDUs as agents send them, parsed by net-snmp: every value type the device reads or meets
+// (an octet string, an integer, the unsigned types at their largest, an address, an OID, a 64-bit
+// counter, the three exceptions, a NULL), a general error, and an answer cut in its last binding.
+void SnmpBindings()
+{
+    const std::string sysDescr("\x2b\x06\x01\x02\x01\x01\x01\x00", 8);
+    const std::string ifNumber("\x2b\x06\x01\x02\x01\x02\x01\x00", 8);
+    const std::string column("\x2b\x06\x01\x04\x01\x8f\x1e\x01\x01\x01\x4d\x01\x01", 13);
+    const std::string head = Ber(0x02, "\x2a") + Ber(0x02, std::string(1, '\0')) + Ber(0x02, std::string(1, '\0'));
+    const std::string every =
+        BerBinding(sysDescr, 0x04, "ORVANTI Dravopress X7700") + BerBinding(ifNumber, 0x02, "\x03") +
+        BerBinding(column, 0x02, "\xff\x85") + BerBinding(column, 0x41, std::string("\x00\xff\xff\xff\xff", 5)) +
+        BerBinding(column, 0x42, std::string("\x00\xff\xff\xff\xff", 5)) + BerBinding(column, 0x43, "\x01\x00") +
+        BerBinding(column, 0x40, std::string("\x7f\x00\x00\x01", 4)) + BerBinding(column, 0x06, ifNumber) +
+        BerBinding(column, 0x46, std::string("\x01\x00\x00\x00\x00\x00\x00\x00\x00", 9)) +
+        BerBinding(column, 0x80, std::string()) + BerBinding(column, 0x81, std::string()) +
+        BerBinding(column, 0x82, std::string()) + BerBinding(column, 0x05, std::string());
+    Write("snmp_bindings", "every_type", Ber(0xA2, head + Ber(0x30, every)));
+    Write("snmp_bindings", "general_error",
+          Ber(0xA2, Ber(0x02, "\x2a") + Ber(0x02, "\x05") + Ber(0x02, std::string(1, '\0')) +
+                        Ber(0x30, BerBinding(ifNumber, 0x05, std::string()))));
+    const std::string whole = Ber(0xA2, head + Ber(0x30, BerBinding(sysDescr, 0x04, "text") +
+                                                            BerBinding(ifNumber, 0x04, std::string(300, 'x'))));
+    Write("snmp_bindings", "cut_in_the_last_binding", whole.substr(0, whole.size() - 100));
+}
+
+// The printer's HTTP answers to a text page's and an image's GET: flags (1: the connection is
+// reset after the answer), the size of the pieces it is sent in, then the answer: whole with its
+// Content-Length, cut short of it, without one, and reset after a whole one.
+void HttpAnswers()
+{
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(24, '\x01');
+    Write("http_answers", "whole", std::string("\x00\x00", 2) + "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                                                              "Content-Length: 32\r\n\r\n" + png);
+    Write("http_answers", "cut_short", std::string("\x00\x07", 2) + "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n" + png);
+    Write("http_answers", "no_length", std::string("\x00\x03", 2) + "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n"
+                                                                  "<html>Gr\xc3\xbc\xc3\x9f" "e</html>\r\n");
+    Write("http_answers", "reset_after_whole", std::string("\x01\x00", 2) + "HTTP/1.1 200 OK\r\nContent-Length: 32\r\n\r\n" + png);
+}
+
+// The options of one printer's unit for the queue's PPD, as a queue made for a printer with every
+// unit would name them, each at its first choice (no unit).
+std::string EveryUnitOptions()
+{
+    std::string text;
+    const auto add = [&text](const PdEnumFeature& unit) {
+        const char* keyword = unit.languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
+        if (keyword == nullptr || keyword[0] == '\0' || unit.optionCount == 0)
+            return;
+        const std::string name = keyword;
+        text += "*OpenUI *" + name + "/" + name + ": PickOne\n";
+        text += "*Default" + name + ": " + unit.options[0].languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd) + "\n";
+        for (unsigned int index = 0; index < unit.optionCount && index < PdEnumFeature::sc_maxOptions; ++index) {
+            const std::string choice = unit.options[index].languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
+            text += "*" + name + " " + choice + "/" + choice + ": \"\"\n";
+        }
+        text += "*CloseUI: *" + name + "\n";
+    };
+#define PD_PPD_UNIT_Option(Name) add(gc_df##Name);
+#define PD_PPD_UNIT_OptionWithoutLookup(Name)
+#define PD_PPD_UNIT_None(Name)
+#define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) PD_PPD_UNIT_##Where(Name)
+#include "core/definitions/tables/enum_installable_options.def"
+#undef PD_ENUM_FEATURE
+#undef PD_PPD_UNIT_None
+#undef PD_PPD_UNIT_OptionWithoutLookup
+#undef PD_PPD_UNIT_Option
+    return text;
+}
+
+// Every unit at its last choice, as a job's own options set them.
+std::string EveryUnitAtItsLast()
+{
+    std::string text;
+    const auto add = [&text](const PdEnumFeature& unit) {
+        const char* keyword = unit.languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
+        if (keyword == nullptr || keyword[0] == '\0' || unit.optionCount == 0)
+            return;
+        const unsigned int last = std::min(unit.optionCount, PdEnumFeature::sc_maxOptions) - 1;
+        text += std::string(text.empty() ? "" : " ") + keyword + "=" +
+                unit.options[last].languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
+    };
+#define PD_PPD_UNIT_Option(Name) add(gc_df##Name);
+#define PD_PPD_UNIT_OptionWithoutLookup(Name)
+#define PD_PPD_UNIT_None(Name)
+#define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) PD_PPD_UNIT_##Where(Name)
+#include "core/definitions/tables/enum_installable_options.def"
+#undef PD_ENUM_FEATURE
+#undef PD_PPD_UNIT_None
+#undef PD_PPD_UNIT_OptionWithoutLookup
+#undef PD_PPD_UNIT_Option
+    return text;
+}
+
+// The job's options, a zero byte and the queue's PPD: the driver's PPD as the build writes it, with
+// an option for every unit (at their defaults, and each set by the job), and without any.
+void QueueUnits()
+{
+    PdSetMeasurementSystemProvider(&PdGetFixedMeasurementSystem);
+    std::string error;
+    const std::string driver = PdWriteModelPpd(sc_modelPpdFiles[0], PdMakeCoreDefaults(), error);
+    const std::string group = "*CloseGroup: InstallableOptions";
+    const std::size_t at = driver.find(group);
+    if (driver.empty() || at == std::string::npos) {
+        std::fprintf(stderr, "no driver PPD for the queue units' seeds: %s\n", error.c_str());
+        return;
+    }
+    std::string units = driver;
+    units.insert(at, EveryUnitOptions());
+    const std::string zero(1, '\0');
+    Write("queue_units", "every_unit", "QXStaple=1Staple(Left) media=A4" + zero + units);
+    Write("queue_units", "every_unit_set_by_the_job", EveryUnitAtItsLast() + " QXStaple=1Staple(Left)" + zero + units);
+    Write("queue_units", "driver_ppd_without_units", "QXOpStapler=ZV-207 QXStaple=1Staple(Left)" + zero + driver);
+    Write("queue_units", "no_ppd", "QXOpStapler=ZV-207 QXStaple=1Staple(Left)");
+}
+
 // SNMP answers: two requested objects, their exact answers, a repeated binding and a neighbour.
 void SnmpAnswer()
 {
@@ -879,6 +1017,9 @@ int main(int argc, char** argv)
     PageSetup();
     QueuePpds(argv[2]);
     TxtValues();
+    SnmpBindings();
+    HttpAnswers();
+    QueueUnits();
     PipeOperations();
     HelperStart();
     PeerRequests();

@@ -12,11 +12,15 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,15 +125,89 @@ TEST_F(DesktopClient, GtksPrintOperationPrintsWithTheDialogsChoices)
         EXPECT_NE(ticket.find(line), std::string::npos) << line << ticket;
     // The page size reaches the PostScript the printer reads.
     EXPECT_NE(job.find("<</PageSize [420 595]>> setpagedevice"), std::string::npos);
-    // Two copies, counted once: the dialog asks for them collated, so the print system's own filter
-    // writes both sets into the job, and the ticket asks for no more than the sets the data holds.
-    const std::string::size_type quantity = ticket.find("@PJL SET QTY=");
-    ASSERT_NE(quantity, std::string::npos) << ticket;
-    const int copies = std::atoi(ticket.c_str() + quantity + 13);
+    // Two copies, collated by the printer as the dialog asks for them: the ticket asks for both
+    // sets, each finished, and the data holds the page once.
+    EXPECT_NE(ticket.find("@PJL SET QTY=2\r\n"), std::string::npos) << ticket;
+    EXPECT_EQ(ticket.find("@PJL SET COPIES="), std::string::npos) << ticket;
     std::size_t pages = 0;
     for (std::string::size_type at = job.find("\n%%Page: ", enter); at != std::string::npos;
          at = job.find("\n%%Page: ", at + 1))
         ++pages;
-    EXPECT_EQ(copies * static_cast<int>(pages), 2) << copies << " copies of " << pages << " pages";
+    EXPECT_EQ(pages, 1u);
     EXPECT_EQ(job.find("/NumCopies 2"), std::string::npos);
+}
+
+namespace {
+
+// Every label under a widget, containers and notebook pages included.
+void CollectLabels(GtkWidget* widget, std::vector<std::string>& labels)
+{
+    if (GTK_IS_LABEL(widget)) {
+        const char* text = gtk_label_get_text(GTK_LABEL(widget));
+        if (text != nullptr && text[0] != '\0')
+            labels.emplace_back(text);
+    }
+    if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child != nullptr; child = child->next)
+            CollectLabels(GTK_WIDGET(child->data), labels);
+        g_list_free(children);
+    }
+}
+
+bool HasLabel(const std::vector<std::string>& labels, const std::string& text)
+{
+    return std::find(labels.begin(), labels.end(), text) != labels.end();
+}
+
+}  // namespace
+
+// GTK's print dialog for the queue shows one control for each setting: its own controls for the
+// sides, the paper type, source and output tray (the PPD's options of the print system's names),
+// its own collation, and no control of the driver's for the same setting beside them.
+TEST_F(DesktopClient, GtksDialogShowsOneControlForEachSetting)
+{
+    const std::string server = s_scheduler->Server();
+    setenv("CUPS_SERVER", server.c_str(), 1);
+    const PdScopedCupsServer scoped(server);
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    gtk_print_settings_set_printer(settings, sc_queue);
+    GtkWidget* dialog = gtk_print_unix_dialog_new("Print", nullptr);
+    gtk_print_unix_dialog_set_settings(GTK_PRINT_UNIX_DIALOG(dialog), settings);
+    g_object_unref(settings);
+    gtk_widget_show(dialog);
+
+    // The dialog lists the queue once the print system answered, then reads its PPD into controls:
+    // the driver's staple option is among them when it has.
+    std::vector<std::string> labels;
+    const bool shown = RunUntil(
+        [&] {
+            labels.clear();
+            CollectLabels(dialog, labels);
+            GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(dialog));
+            return printer != nullptr && std::string(gtk_printer_get_name(printer)) == sc_queue &&
+                   HasLabel(labels, "Staple:");
+        },
+        std::chrono::seconds(60));
+    gtk_widget_destroy(dialog);
+    unsetenv("CUPS_SERVER");
+    std::string all;
+    for (const std::string& label : labels)
+        all += label + "|";
+    ASSERT_TRUE(shown) << all;
+
+    // GTK's own controls for what the print system's options carry.
+    for (const char* control : {"Two-sided:", "Paper type:", "Paper source:", "Output tray:"})
+        EXPECT_TRUE(HasLabel(labels, control)) << control << " in " << all;
+    // None of the driver's options for the same settings, and no collation besides GTK's own.
+    for (const char* twin : {"2-Sided:", "(Paper) Type:", "Sort/Group:", "Paper Tray:"})
+        EXPECT_FALSE(HasLabel(labels, twin)) << twin << " in " << all;
+    // Every option of the PPD shown once.
+    std::map<std::string, int> options;
+    for (const std::string& label : labels) {
+        if (!label.empty() && label.back() == ':')
+            ++options[label];
+    }
+    for (const auto& [label, count] : options)
+        EXPECT_EQ(count, 1) << label << " in " << all;
 }

@@ -7,6 +7,7 @@
 #include "core/localization/localization.h"
 #include "core/ppd/known_ppd_options.h"
 #include "core/ppd/ppd_language.h"
+#include "core/ppd/print_system_options.h"
 #include "print_panel/print_panel_interface.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
@@ -106,6 +107,26 @@ TEST_F(InstalledTree, EveryDeliverableLiesInItsPlaceAndNothingElseIsInstalled)
               std::string::npos);
 }
 
+// The Wake-on-LAN service's units follow the prefix the tree is installed with, not the one it was
+// configured with: installed under another, the socket and the service lie in its unit folder and
+// the service starts the program where that installation put it.
+TEST_F(InstalledTree, TheServiceUnitsFollowTheInstallPrefix)
+{
+    const TempFolder prefix;
+    ASSERT_FALSE(prefix.Path().empty());
+    const ProgramRun install = RunProgram({PD_CMAKE_COMMAND, "--install", PD_BUILD_TREE, "--prefix", prefix.Path(),
+                                           "--component", "orvanti-x7700-wol"},
+                                          {"PATH=/usr/bin:/bin", "LANG=C"});
+    ASSERT_EQ(install.exitCode, 0) << install.output << install.errors;
+    const std::string program = prefix.Path() + "/" PD_INSTALLED_LIBEXEC_SUBFOLDER "/wol_service";
+    struct stat status {};
+    EXPECT_EQ(stat(program.c_str(), &status), 0) << program;
+    EXPECT_EQ(stat((prefix.Path() + "/lib/systemd/system/orvanti-x7700-wol.socket").c_str(), &status), 0);
+    const std::string unit = ReadWholeFile(prefix.Path() + "/lib/systemd/system/orvanti-x7700-wol.service");
+    EXPECT_NE(unit.find("\nExecStart=" + program + " "), std::string::npos) << unit;
+    EXPECT_EQ(unit.find(PD_INSTALLED_UNIT_FOLDER), std::string::npos) << unit;
+}
+
 // The helper reaches settings_ui by the relative path fixed for it, from its own folder.
 TEST_F(InstalledTree, TheHelpersPathReachesTheInstalledSettingsUi)
 {
@@ -163,8 +184,32 @@ TEST_F(InstalledTree, TheInstalledFilterWritesTheSameJobAsTheBuiltOne)
     }
 }
 
-// Every choice the driver writes is a choice of both installed PPDs; their languages are read as
-// the panel reads them, and the installed panel offers itself for them.
+namespace {
+
+// The PPD choice that offers one of the driver's choices: the choice itself, or where one of the
+// print system's options stands in for the driver's, that option's choice for the value the
+// driver's choice stands for.
+std::pair<std::string, std::string> OfferedAs(const std::string& keyword, const std::string& choice)
+{
+    for (const PdPrintSystemAttribute& attribute : sc_printSystemAttributes) {
+        if (attribute.standsFor == nullptr || keyword != attribute.standsFor)
+            continue;
+        for (std::size_t index = 0; index < attribute.valueCount; ++index) {
+            const PdPrintSystemValue& value = attribute.values[index];
+            for (std::size_t at = 0; value.offered && at < PdDriverChoiceCount(value); ++at) {
+                if (keyword == value.choices[at].keyword && choice == value.choices[at].choice)
+                    return {attribute.ppdOption, PdPrintSystemChoiceOf(value)};
+            }
+        }
+    }
+    return {keyword, choice};
+}
+
+}  // namespace
+
+// Every choice the driver writes is offered by both installed PPDs, as a choice of its own or of the
+// print system's option that stands in for the driver's; their languages are read as the panel
+// reads them, and the installed panel offers itself for them.
 TEST_F(InstalledTree, BothInstalledPpdsOfferEveryChoiceTheDriverWrites)
 {
     PdKnownPpdOptions_t known;
@@ -197,7 +242,8 @@ TEST_F(InstalledTree, BothInstalledPpdsOfferEveryChoiceTheDriverWrites)
     for (const auto& file : files) {
         std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(InstalledPpd(file.name).c_str()));
         ASSERT_NE(ppd, nullptr) << file.name;
-        for (const auto& [keyword, choice] : pairs) {
+        for (const auto& pair : pairs) {
+            const auto [keyword, choice] = OfferedAs(pair.first, pair.second);
             ppd_option_t* option = ppdFindOption(ppd.get(), keyword.c_str());
             ASSERT_NE(option, nullptr) << file.name << ": " << keyword;
             // The printing library keeps "Custom" for custom options: it reads a choice of that name

@@ -3,6 +3,7 @@
 // own socket backend to a printer on a loopback port. The print system's IPP conformance tests
 // (the .test files of cups-ipp-utils) run against it with documents of the project's own, and the
 // printer's attributes tell what the driver can do.
+#include "core/ppd/print_system_options.h"
 #include "tests/support/installed_queues.h"
 #include "tests/support/loopback_printer.h"
 #include "tests/support/private_cupsd.h"
@@ -189,61 +190,77 @@ TEST_F(QueueConformance, ThePrintSystemsConformanceTestsPass)
     }
 }
 
-// What the printer's attributes tell IPP clients: both sides, the finishings the driver offers,
-// its media types and trays, and valid names for all its sizes.
+// What the printer's attributes tell IPP clients, as the print system's IPP client reads them: every
+// value the driver's table of the print system's names offers, each choice of the driver under a
+// keyword of its own (the registry's where it has one: the bypass tray, the stackers, the media
+// types), both sides, draft and normal quality, and valid names for all its sizes.
 TEST_F(QueueConformance, ThePrintersAttributesTellWhatTheDriverCanDo)
 {
-    http_t* http = httpConnect2("127.0.0.1", s_scheduler->Port(), nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 5000,
-                                nullptr);
-    ASSERT_NE(http, nullptr);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, Uri().c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-    ipp_t* response = cupsDoRequest(http, request, "/");
-    ASSERT_NE(response, nullptr);
-    const auto strings = [response](const char* name) {
-        std::set<std::string> values;
-        if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
-            for (int index = 0; index < ippGetCount(attribute); ++index)
-                values.insert(ippGetString(attribute, index, nullptr));
-        }
-        return values;
+    const ProgramRun ipptool =
+        RunProgram({PD_IPPTOOL, "-tv", Uri(), std::string(PD_IPPTOOL_TESTS) + "/get-printer-attributes.test"},
+                   {"PATH=/usr/bin:/bin", "LANG=C"});
+    ASSERT_EQ(ipptool.exitCode, 0) << ipptool.output << ipptool.errors;
+    // "name (syntax) = value,value,…", one attribute a line.
+    std::map<std::string, std::vector<std::string>> attributes;
+    std::istringstream lines(ipptool.output);
+    const std::regex attribute("^\\s+([a-z0-9-]+) \\([^)]*\\) = (.*)$");
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!std::regex_match(line, match, attribute))
+            continue;
+        std::vector<std::string>& values = attributes[match[1]];
+        std::istringstream list(match[2].str());
+        for (std::string value; std::getline(list, value, ',');)
+            values.push_back(value);
+    }
+    const auto set = [&attributes](const std::string& name) {
+        const std::vector<std::string>& values = attributes[name];
+        return std::set<std::string>(values.begin(), values.end());
     };
-    const auto integers = [response](const char* name) {
-        std::set<int> values;
-        if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
-            for (int index = 0; index < ippGetCount(attribute); ++index)
-                values.insert(ippGetInteger(attribute, index));
+    for (const PdPrintSystemAttribute& entry : sc_printSystemAttributes) {
+        if (entry.attribute == nullptr || entry.carrier == PdPrintSystemCarrier_e::None)
+            continue;
+        std::set<std::string> offered;
+        for (std::size_t index = 0; index < entry.valueCount; ++index) {
+            if (entry.values[index].offered)
+                offered.insert(entry.values[index].keyword);
         }
-        return values;
-    };
-    EXPECT_EQ(strings("sides-supported"),
+        if (entry.carrier == PdPrintSystemCarrier_e::FinishingLines)
+            offered.insert("none");
+        const std::string supported = std::string(entry.attribute) + "-supported";
+        EXPECT_EQ(set(supported), offered) << supported;
+        // Each value once: no two of the driver's choices under one keyword.
+        EXPECT_EQ(attributes[supported].size(), offered.size()) << supported;
+    }
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"media-source-supported", "by-pass-tray"},
+             {"media-source-supported", "tray-9"},
+             {"media-type-supported", "stationery-fine"},
+             {"media-type-supported", "photographic-glossy"},
+             {"media-type-supported", "stationery-coated"},
+             {"output-bin-supported", "stacker-1"},
+             {"output-bin-supported", "relay-unit-3a-sub"}})
+        EXPECT_TRUE(set(name).count(value)) << name << " " << value;
+    EXPECT_EQ(set("print-quality-supported"), (std::set<std::string>{"draft", "normal"}));
+    EXPECT_EQ(set("sides-supported"),
               (std::set<std::string>{"one-sided", "two-sided-long-edge", "two-sided-short-edge"}));
-    // The driver's default: both sides, bound on the long edge.
-    EXPECT_EQ(strings("sides-default"), std::set<std::string>{"two-sided-long-edge"});
-    const std::set<int> finishings = integers("finishings-supported");
-    for (const int value : {IPP_FINISHINGS_NONE, IPP_FINISHINGS_STAPLE, IPP_FINISHINGS_PUNCH, IPP_FINISHINGS_FOLD,
-                            IPP_FINISHINGS_SADDLE_STITCH, IPP_FINISHINGS_TRIM, IPP_FINISHINGS_BIND,
-                            IPP_FINISHINGS_STAPLE_TOP_LEFT, IPP_FINISHINGS_PUNCH_DUAL_LEFT})
-        EXPECT_TRUE(finishings.count(value)) << value;
-    const std::set<std::string> mediaTypes = strings("media-type-supported");
-    for (const char* type : {"stationery", "envelope", "stationery-coated"})
-        EXPECT_TRUE(mediaTypes.count(type)) << type;
-    const std::set<std::string> sources = strings("media-source-supported");
-    for (const char* source : {"auto", "tray-1", "mbt"})
-        EXPECT_TRUE(sources.count(source)) << source;
-    EXPECT_TRUE(strings("output-bin-supported").count("auto"));
+    // The driver's defaults: both sides, bound on the long edge; the printer's own output tray; its
+    // resolution.
+    EXPECT_EQ(set("sides-default"), std::set<std::string>{"two-sided-long-edge"});
+    EXPECT_EQ(set("output-bin-default"), std::set<std::string>{"auto"});
+    EXPECT_EQ(set("printer-resolution-default"), std::set<std::string>{"1200dpi"});
+    for (const char* finishing : {"staple", "punch", "fold", "saddle-stitch", "trim", "bind", "staple-top-left",
+                                  "punch-dual-left"})
+        EXPECT_TRUE(set("finishings-supported").count(finishing)) << finishing;
     const std::regex pwgName("^(custom|na|asme|roc|oe|roll|iso|jis|jpn|prc|om)_[a-z0-9][-a-z0-9]*_"
                              "([1-9][0-9]*(\\.[0-9]*[1-9])?|0\\.[0-9]*[1-9])x([1-9][0-9]*(\\.[0-9]*[1-9])?|"
                              "0\\.[0-9]*[1-9])(in|mm)$");
-    const std::set<std::string> media = strings("media-supported");
+    const std::set<std::string> media = set("media-supported");
     EXPECT_GE(media.size(), 24u);
     for (const std::string& size : media)
         EXPECT_TRUE(std::regex_match(size, pwgName)) << size;
     for (const char* size : {"iso_a4_210x297mm", "jis_b5_182x257mm", "na_letter_8.5x11in", "custom_270x390mm_270x390mm"})
         EXPECT_TRUE(media.count(size)) << size;
-    ippDelete(response);
-    httpClose(http);
 }
 
 // A job without the driver's record takes IPP's standard job attributes as an IPP client or lp
@@ -264,7 +281,11 @@ TEST_F(QueueConformance, IppsJobAttributesReachTheTicket)
         {"Duplex=None", {"@PJL SET DUPLEX=OFF\r\n"}},
         {"media=iso_a5_148x210mm", {"<</PageSize [420 595]>> setpagedevice"}},
         {"media-type=stationery", {"@PJL SET MEDIATYPE=PAPER\r\n"}},
+        {"media-source=by-pass-tray", {"@PJL SET MEDIASOURCE=MANUALFEED\r\n"}},
+        {"output-bin=stacker-1", {"@PJL SET OUTBIN=BIN10\r\n"}},
+        {"print-quality=3", {"@PJL SET RESOLUTION=600\r\n"}},
         {"copies=2", {"@PJL SET QTY=2\r\n"}},
+        {"copies=2 multiple-document-handling=separate-documents-uncollated-copies", {"@PJL SET COPIES=2\r\n"}},
     };
     for (const auto& test : cases) {
         const std::string printed = PrintSampleJobWith(test.options);

@@ -1,23 +1,27 @@
 #pragma once
-// A one-page PDF of the test's own, a user's document as the print system's filters take it.
+// A small PDF of the test's own, a user's document as the print system's filters take it.
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// `line` in Helvetica on an A4 page, with the file's cross-reference table.
-inline std::string PdSmallPdf(const std::string& line)
+// One A4 page per line, each with its line in Helvetica, and the file's cross-reference table.
+inline std::string PdSmallPdf(const std::vector<std::string>& lines)
 {
-    const std::string content = "BT /F1 24 Tf 72 720 Td (" + line + ") Tj ET\n";
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
-        "/Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-    };
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    std::string kids;
+    for (const std::string& line : lines) {
+        const std::size_t page = objects.size() + 1;
+        const std::string content = "BT /F1 24 Tf 72 720 Td (" + line + ") Tj ET\n";
+        kids += (kids.empty() ? "" : " ") + std::to_string(page) + " 0 R";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents " +
+                          std::to_string(page + 1) + " 0 R /Resources << /Font << /F1 " +
+                          std::to_string(2 * lines.size() + 3) + " 0 R >> >> >>");
+        objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(lines.size()) + " >>";
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     std::string pdf = "%PDF-1.4\n";
     std::vector<std::size_t> offsets;
     for (std::size_t index = 0; index < objects.size(); ++index) {
@@ -34,4 +38,10 @@ inline std::string PdSmallPdf(const std::string& line)
     pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            std::to_string(table) + "\n%%EOF\n";
     return pdf;
+}
+
+// `line` in Helvetica on one A4 page.
+inline std::string PdSmallPdf(const std::string& line)
+{
+    return PdSmallPdf(std::vector<std::string>{line});
 }

@@ -36,6 +36,11 @@ void PdStartModelForPeerPrinter(PdAppModel& model, const PdCoreData& record, con
     model.InitializePrinterDriverApp(parameters);
 }
 
+void PdStartModelWithoutPeer(PdAppModel& model)
+{
+    model.ReadUserLanguage();
+}
+
 const PdPeerPrinterStartForTests& PdGetPeerPrinterStartForTests()
 {
     return LastPeerPrinterStart();

@@ -15,6 +15,11 @@ void PdStartModelForPeerPrinter(PdAppModel& model, const PdCoreData& record, con
                                 const wxString& printerId, const wxString& uiPrinterName,
                                 const wxString& hostName);
 
+// A start without a peer has no printer: of what a start for a printer reads, it takes only the
+// user's language (the stored choice when it is valid, else the one the environment asks for),
+// with the process locale set for it.
+void PdStartModelWithoutPeer(PdAppModel& model);
+
 // Test seam: what the last PdStartModelForPeerPrinter handed the model.
 struct PdPeerPrinterStartForTests {
     int calls = 0;

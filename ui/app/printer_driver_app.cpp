@@ -3,6 +3,7 @@
 #include "app_model/peer_bridge.h"
 #include "core/page_setup/platform_data_merge.h"
 #include "core/text_table/driver_languages.h"
+#include "core/text_table/text_table.h"
 #include "core/text_table/text_table_source.h"
 #include "ui/app/entry_classes.h"
 #include "ui/dialogs/main_dialog.h"
@@ -46,6 +47,10 @@ const PeerStart sc_peerStarts[] = {
 // How long a plug-in start waits for the main dialog's window to go after its destruction: one
 // yield.
 constexpr std::chrono::seconds sc_releaseWait{0};
+
+// The main dialog's titles: the driver's name alone, and with the queue's in the place of "%s".
+constexpr const wchar_t* sc_titleKey = L"L10N_MAIN_LBL_TITLE";
+constexpr const wchar_t* sc_titleWithQueueKey = L"L10N_MAIN_LBL_TITLEWITHQUEUE";
 
 }  // namespace
 
@@ -161,6 +166,8 @@ bool PrinterDriverApp::OnInit()
         }
         PdStartModelForPeerPrinter(GetModel(), record, platform, printerId, wxString::FromUTF8(printer.GetName()),
                                    wxString::FromUTF8(printer.GetHostName()));
+    } else if (GetStartMode() == 0) {
+        PdStartModelWithoutPeer(GetModel());
     }
 
     // GTK has no small window variant: every window keeps its normal size.
@@ -228,10 +235,30 @@ void PrinterDriverApp::PrepareMainDialog()
     m_mainDialog->Create(nullptr);
     m_mainDialog->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnWindowReleased, this);
     SetTopWindow(m_mainDialog);
-    m_mainDialog->SetTitle(GetUiPrinterName());
+    // Retitled with every language change while the dialog lives.
+    const unsigned long title =
+        PdTextTable::FindI18nIdForKey(GetTitleQueueName().empty() ? sc_titleKey : sc_titleWithQueueKey);
+    BindLocalizationListener(
+        PdNewMemberListener<LocalizationListener>(this, &PrinterDriverApp::RetitleMainDialog, m_mainDialog), true,
+        title);
 #ifdef PD_UI_TEST_SCRIPT
     PdRunUiTestScriptWhenShown(*m_mainDialog);
 #endif
+}
+
+wxString PrinterDriverApp::GetTitleQueueName() const
+{
+    return !GetUiPrinterName().empty() ? GetUiPrinterName() : GetRealPrinterName();
+}
+
+void PrinterDriverApp::RetitleMainDialog(PdUiContext* context, std::uint64_t textId, MainDialog*& dialog)
+{
+    if (context == nullptr || dialog == nullptr)
+        return;
+    wxString title = context->Localize(textId);
+    // The queue's name is put in after the lookup, so that a "%" in it stays as it is.
+    title.Replace("%s", GetTitleQueueName(), false);
+    dialog->SetTitle(title);
 }
 
 void PrinterDriverApp::OnWindowReleased(wxWindowDestroyEvent& event)

@@ -75,8 +75,11 @@ public:
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
-    // Creates the main dialog: no parent, the top window, titled with the UI printer name.
+    // Creates the main dialog: no parent, the top window, titled in the current language with the
+    // driver's name and the queue's (GetTitleQueueName), or the driver's alone without a queue.
     void PrepareMainDialog();
+    // The queue as the title names it: its UI name, else its id; empty without a queue.
+    wxString GetTitleQueueName() const;
     // Hands the record back to the peer (plug-in, or a start mode other than 0): a copy of the
     // working record with the peer's current page setup merged in. The working record stays.
     void ApplySettings() const override;
@@ -131,6 +134,8 @@ private:
     // become null then.
     void OnWindowReleased(wxWindowDestroyEvent& event);
     int RunAsPlugIn();
+    // The main dialog's title in the language of the moment, from the bound row.
+    void RetitleMainDialog(PdUiContext* context, std::uint64_t textId, MainDialog*& dialog);
     // The stand-in for bringing the process to the front: its top window is raised and focused.
     void RaiseTopWindow();
 

@@ -1,9 +1,12 @@
 #include "ui/app/ui_test_report.h"
 
 #include "ui/controls/list_ctrl.h"
+#include "ui/panels/constraint_icon.h"
+#include "ui/toolkit/accessible_texts.h"
 #include "ui/toolkit/combo_box_pop_up.h"
 #include "ui/toolkit/native_view.h"
 #include "ui/toolkit/text_cells.h"
+#include "ui/toolkit/tool_tips.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/text_helpers.h"
@@ -187,6 +190,15 @@ public:
         }
         if (&window == m_focus)
             Field("focus", "1");
+        // A constraint mark's words as assistive technologies read them, and the words a mark gave
+        // its control.
+        if (dynamic_cast<const PdCcConstraintIcon*>(&window) != nullptr) {
+            const wxString words = TlGetAccessibleDescription(&window);
+            if (!words.empty())
+                Field("explanation", words.utf8_string());
+        } else if (const wxString words = TlGetControlExplanation(&window); !words.empty()) {
+            Field("explanation", words.utf8_string());
+        }
         wxString shown;
         const wxSize needs = LabelNeeds(window, shown);
         if (!shown.empty()) {
@@ -309,4 +321,7 @@ void PdWriteUiTestReport(std::ostream& out, bool topLevelsOnly)
     for (wxWindow* top : wxTopLevelWindows)
         if (top->IsShown() && !top->IsBeingDeleted())
             writer.Write(*top, -1);
+    const wxString tooltip = TlShownToolTipText();
+    if (!tooltip.empty())
+        out << "tooltip\ttext=" << PdUiTestReportEscape(tooltip.utf8_string()) << '\n';
 }

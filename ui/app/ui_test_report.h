@@ -19,6 +19,8 @@
 //                                                 the width its title and widest cell need
 //          [popup=x,y,w,h;...]                   where the entries of a choice's open pop-up lie
 //          [tabs=x,y,w,h;x,y,w,h;...]            a notebook's page tabs, in page order
+//          [explanation=<text>]                  a shown constraint mark's words, and those it
+//                                                 gave its control
 // Rectangles are in screen pixels, where the screen shows the window (TlGetScreenOrigin); the client
 // rectangle is the client size at that place. `needs` is the size the label takes as the control
 // draws it: a static text as GTK lays it out at its width, a check box's or radio button's text
@@ -27,7 +29,9 @@
 // notebook page only while it is the notebook's current page. Values escape the backslash, tab,
 // line feed and carriage return as \\, \t, \n and \r.
 //   screen w=<width> h=<height> work=x,y,w,h     the display and its work area
-// comes first.
+// comes first;
+//   tooltip text=<the text of the tooltip GTK shows, its lines as it breaks them>
+// comes last, while one shows.
 
 #include <ostream>
 #include <string>

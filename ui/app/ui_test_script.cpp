@@ -2,6 +2,7 @@
 
 #include "ui/app/ui_test_report.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/controls/ui_context.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/panels/base4panels.h"
 #include "ui/widgets/bitmap_button.h"
@@ -190,6 +191,38 @@ std::string WriteReport(MainDialog& dialog, const std::string& name, bool topLev
     return std::rename(written.c_str(), path.c_str()) == 0 ? std::string() : "cannot write the report";
 }
 
+// The working record and the installed options, as the job would get them, each a line of
+// hexadecimal bytes: "record <hex>", "options <hex>"; written whole under the name before it appears.
+std::string WriteRecord(MainDialog& dialog, const std::string& name)
+{
+    if (name.empty() || name.find('/') != std::string::npos)
+        return "no file name";
+    const PdUiContext* const context = dialog.GetUiContext();
+    if (context == nullptr)
+        return "no model";
+    const auto hex = [](const unsigned char* bytes, std::size_t size) {
+        static const char sc_digits[] = "0123456789abcdef";
+        std::string text;
+        text.reserve(2 * size);
+        for (std::size_t i = 0; i < size; ++i) {
+            text += sc_digits[bytes[i] >> 4];
+            text += sc_digits[bytes[i] & 0x0F];
+        }
+        return text;
+    };
+    const PdAppModel& model = context->GetModel();
+    const std::string path = InPreferenceFolder(name.c_str());
+    const std::string written = path + ".part";
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << "record " << hex(model.GetCoreData().GetImage(), sizeof(PdCoreData)) << '\n'
+            << "options " << hex(model.GetInstallableOptions().GetImage(), sizeof(PdInstallableOptions)) << '\n';
+        if (!out.flush())
+            return "cannot write the record";
+    }
+    return std::rename(written.c_str(), path.c_str()) == 0 ? std::string() : "cannot write the record";
+}
+
 class ScriptRun : public wxTimer {
 public:
     ScriptRun(MainDialog& dialog, std::deque<std::string> steps, std::string::size_type offset)
@@ -301,6 +334,8 @@ private:
         }
         if (verb == "report" || verb == "state")
             return WriteReport(m_dialog, name, verb == "state");
+        if (verb == "record")
+            return WriteRecord(m_dialog, name);
         if (verb == "follow") {
             m_following = true;
             return std::string();

@@ -21,6 +21,8 @@
 //                           row of the panel table, then the shown windows (ui_test_report.h),
 //                           painted on the screen first; it runs inside a modal dialog's loop too
 //   state <file name>       the same without what the top-level windows hold, and nothing painted
+//   record <file name>      write the working record and the installed options into that file,
+//                           whole before the name appears: "record <hex bytes>", "options <hex>"
 //   follow                  go on with the steps appended to the file later, for a test that
 //                           works step by step (its own actions being those of a user's mouse and
 //                           keyboard); a minute without a new step cancels the dialog

@@ -26,6 +26,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class TlCcChoice;
@@ -282,6 +284,15 @@ public:
         Scrollbar vertical;
 
         void Init() { *this = UpdateLockData(); }
+        // The record of wxHORIZONTAL or wxVERTICAL; null for any other orientation.
+        const Scrollbar* ScrollbarOf(int orientation) const
+        {
+            return orientation == wxHORIZONTAL ? &horizontal : orientation == wxVERTICAL ? &vertical : nullptr;
+        }
+        Scrollbar* ScrollbarOf(int orientation)
+        {
+            return const_cast<Scrollbar*>(std::as_const(*this).ScrollbarOf(orientation));
+        }
     };
 
     TlCcListCtrl();
@@ -653,6 +664,10 @@ private:
     // The hot item, when marked, is drawn again unmarked.
     void UnmarkHot();
     void ScrollHorizontally(int pixels);
+    // What the update lock recorded of one of a scrollbar's values, which the getters answer in
+    // place of the window's: the position after either setting, the thumb and the range only after
+    // a full one. Empty where the window's own value holds.
+    std::optional<int> GetRecordedScrollValue(int orientation, int UpdateLockData::Scrollbar::*value) const;
 
     wxDECLARE_DYNAMIC_CLASS(TlCcListCtrl);
 };

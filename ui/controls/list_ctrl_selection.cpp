@@ -531,9 +531,7 @@ void TlCcListCtrl::Refresh(bool eraseBackground, const wxRect* rect)
 void TlCcListCtrl::SetScrollbar(int orientation, int position, int thumb, int range, bool refresh)
 {
     if (IsUpdateLocked()) {
-        UpdateLockData::Scrollbar* recorded = orientation == wxHORIZONTAL ? &m_lock.horizontal
-                                              : orientation == wxVERTICAL ? &m_lock.vertical
-                                                                          : nullptr;
+        UpdateLockData::Scrollbar* recorded = m_lock.ScrollbarOf(orientation);
         if (recorded == nullptr)
             return;
         *recorded = {1, position, thumb, range};
@@ -549,9 +547,7 @@ void TlCcListCtrl::SetScrollbar(int orientation, int position, int thumb, int ra
 void TlCcListCtrl::SetScrollPos(int orientation, int position, bool refresh)
 {
     if (IsUpdateLocked()) {
-        UpdateLockData::Scrollbar* recorded = orientation == wxHORIZONTAL ? &m_lock.horizontal
-                                              : orientation == wxVERTICAL ? &m_lock.vertical
-                                                                          : nullptr;
+        UpdateLockData::Scrollbar* recorded = m_lock.ScrollbarOf(orientation);
         if (recorded == nullptr)
             return;
         recorded->position = position;
@@ -563,33 +559,31 @@ void TlCcListCtrl::SetScrollPos(int orientation, int position, bool refresh)
     wxPanel::SetScrollPos(orientation, position, refresh);
 }
 
+std::optional<int> TlCcListCtrl::GetRecordedScrollValue(int orientation, int UpdateLockData::Scrollbar::*value) const
+{
+    const UpdateLockData::Scrollbar* recorded = m_lock.ScrollbarOf(orientation);
+    if (recorded == nullptr)
+        return std::nullopt;
+    const bool isRecorded =
+        value == &UpdateLockData::Scrollbar::position ? recorded->mode != 0 : recorded->mode == 1;
+    return isRecorded ? std::optional<int>(recorded->*value) : std::nullopt;
+}
+
 int TlCcListCtrl::GetScrollPos(int orientation) const
 {
-    const UpdateLockData::Scrollbar* recorded = orientation == wxHORIZONTAL ? &m_lock.horizontal
-                                                : orientation == wxVERTICAL ? &m_lock.vertical
-                                                                            : nullptr;
-    if (recorded != nullptr && recorded->mode != 0)
-        return recorded->position;
-    return wxPanel::GetScrollPos(orientation);
+    const std::optional<int> recorded = GetRecordedScrollValue(orientation, &UpdateLockData::Scrollbar::position);
+    return recorded ? *recorded : wxPanel::GetScrollPos(orientation);
 }
 
 int TlCcListCtrl::GetScrollThumb(int orientation) const
 {
-    const UpdateLockData::Scrollbar* recorded = orientation == wxHORIZONTAL ? &m_lock.horizontal
-                                                : orientation == wxVERTICAL ? &m_lock.vertical
-                                                                            : nullptr;
-    if (recorded != nullptr && recorded->mode == 1)
-        return recorded->thumb;
-    return wxPanel::GetScrollThumb(orientation);
+    const std::optional<int> recorded = GetRecordedScrollValue(orientation, &UpdateLockData::Scrollbar::thumb);
+    return recorded ? *recorded : wxPanel::GetScrollThumb(orientation);
 }
 
 int TlCcListCtrl::GetScrollRange(int orientation) const
 {
-    const UpdateLockData::Scrollbar* recorded = orientation == wxHORIZONTAL ? &m_lock.horizontal
-                                                : orientation == wxVERTICAL ? &m_lock.vertical
-                                                                            : nullptr;
-    if (recorded != nullptr && recorded->mode == 1)
-        return recorded->range;
-    return wxPanel::GetScrollRange(orientation);
+    const std::optional<int> recorded = GetRecordedScrollValue(orientation, &UpdateLockData::Scrollbar::range);
+    return recorded ? *recorded : wxPanel::GetScrollRange(orientation);
 }
 

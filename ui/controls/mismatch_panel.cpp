@@ -47,7 +47,7 @@ PdCcMismatchPanel::State_e PdCcMismatchPanel::SetState(State_e state, PdUiContex
     m_textId = textId;
     // A marker that draws nothing explains nothing either.
     if (previous == Mismatch && state != Mismatch)
-        CocoaSetToolTip(this, static_cast<const char*>(nullptr));
+        TlSetMarkExplanation(this, wxString());
     CreateMismatchedToolTip();
     return previous;
 }
@@ -56,7 +56,7 @@ void PdCcMismatchPanel::CreateMismatchedToolTip()
 {
     if (m_state != Mismatch || m_app == nullptr)
         return;
-    CocoaSetToolTip(this, m_app->Localize(m_textId));
+    TlSetMarkExplanation(this, m_app->Localize(m_textId));
 }
 
 void PdCcMismatchPanel::OnPaint(wxPaintEvent& event)

@@ -2,7 +2,6 @@
 
 #include "core/text_table/text_table.h"
 #include "ui/controls/ui_context.h"
-#include "ui/toolkit/accessible_texts.h"
 #include "ui/toolkit/tool_tips.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSuccessFailurePanel, TlCcSuccessFailurePanel);
@@ -25,6 +24,9 @@ const wchar_t* ReasonKey(PdDeviceFailure_e reason)
     case PdDeviceFailure_e::UntrustedCertificate: return L"L10N_LBL_DEVICEFAILURE_UNTRUSTEDCERTIFICATE";
     case PdDeviceFailure_e::NotProtocol: return L"L10N_LBL_DEVICEFAILURE_NOTPROTOCOL";
     case PdDeviceFailure_e::Deadline: return L"L10N_LBL_DEVICEFAILURE_DEADLINE";
+    case PdDeviceFailure_e::TlsLibraryMissing: return L"L10N_LBL_DEVICEFAILURE_TLSLIBRARY";
+    case PdDeviceFailure_e::SnmpLibraryMissing: return L"L10N_LBL_DEVICEFAILURE_SNMPLIBRARY";
+    case PdDeviceFailure_e::PrintingLibraryMissing: return L"L10N_LBL_DEVICEFAILURE_PRINTINGLIBRARY";
     }
     return nullptr;
 }
@@ -74,8 +76,7 @@ void PdCcSuccessFailurePanel::DropReason()
     if (m_reason == PdDeviceFailure_e::None)
         return;
     m_reason = PdDeviceFailure_e::None;
-    CocoaSetToolTip(this, static_cast<const char*>(nullptr));
-    TlSetAccessibleDescription(this, wxString());
+    TlSetMarkExplanation(this, wxString());
 }
 
 void PdCcSuccessFailurePanel::ShowReason()
@@ -83,8 +84,7 @@ void PdCcSuccessFailurePanel::ShowReason()
     if (m_reason == PdDeviceFailure_e::None || m_app == nullptr || GetState() != State_Failure)
         return;
     const wxString text = m_app->Localize(GetReasonTextId(m_reason));
-    CocoaSetToolTip(this, text);
-    TlSetAccessibleDescription(this, text);
+    TlSetMarkExplanation(this, text);
 }
 
 void PdCcSuccessFailurePanel::OnLanguageChanged(PdUiContext* /*app*/, std::uint64_t /*textId*/)

@@ -3,8 +3,9 @@
 // says why, in the user's language, as the indicator's tooltip and as the description assistive
 // technologies read for it: no answer from the address, the connection refused, the name not
 // found, the SNMP credentials refused, the certificate not trusted, an answer that is not the
-// protocol's, the read stopped at its deadline. The layouts create it through their subclass
-// attribute (20 by 20 pixels); a panel finds it by its name and this class.
+// protocol's, the read stopped at its deadline, the TLS or SNMP library that cannot be loaded, or
+// the printer's address unknown for want of the printing library. The layouts create it through
+// their subclass attribute (20 by 20 pixels); a panel finds it by its name and this class.
 
 #include "device/device_access.h"
 #include "ui/widgets/drawn_panels.h"

@@ -363,21 +363,26 @@ struct MainDialog::PanelInMaking {
 
 Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
 {
-    if (row.panel != nullptr || row.isCreationTried)
+    if (row.state == PdPanelState_e::Made || row.state == PdPanelState_e::Failed)
         return row.panel;
     // A dialog whose Create failed has no panels, and one that is going makes none.
     if (!m_initializationFinished || m_panelArea == nullptr || IsBeingDeleted())
         return nullptr;
-    // The panel being made in idle time is finished now; any other is made at once, and the one
+    // The panel idle time makes in parts is finished now; any other is made at once, and the one
     // in the making goes on in idle time.
-    std::unique_ptr<PanelInMaking> making =
-        m_making != nullptr && m_making->parts.GetName() == row.className ? std::move(m_making) : StartMaking(row);
+    std::unique_ptr<PanelInMaking> making;
+    if (row.state == PdPanelState_e::NotMade)
+        making = StartMaking(row);
+    else if (m_making != nullptr)  // the row being made in idle time
+        making = std::move(m_making);
     return making != nullptr ? FinishMaking(row, *making) : nullptr;
 }
 
 std::unique_ptr<MainDialog::PanelInMaking> MainDialog::StartMaking(MainDialogPanelData& row)
 {
-    row.isCreationTried = true;
+    // Failed until its layout has loaded, so that nothing the load does starts it again; a panel
+    // that loaded is being made until it is whole.
+    row.state = PdPanelState_e::Failed;
     // A client area without sizer never holds a panel.
     if (m_panelArea->GetSizer() == nullptr)
         return nullptr;
@@ -392,8 +397,7 @@ std::unique_ptr<MainDialog::PanelInMaking> MainDialog::StartMaking(MainDialogPan
     if (!making->parts.Loaded())
         return nullptr;
     made.release();  // the client area owns the window now
-    // Until the panel is whole the row stays without panel yet.
-    row.isCreationTried = false;
+    row.state = PdPanelState_e::BeingMade;
     return making;
 }
 
@@ -401,10 +405,10 @@ Base4Panels* MainDialog::FinishMaking(MainDialogPanelData& row, PanelInMaking& m
 {
     making.parts.Finish();
     Base4Panels* panel = making.panel;
-    row.isCreationTried = true;
+    row.state = PdPanelState_e::Made;
+    row.panel = panel;
     // From here on the panel decides its button itself.
     EndButtonStandIns(row);
-    row.panel = panel;
     TlPrepareScrollingPages(*panel);
     wxSizer* clientSizer = m_panelArea->GetSizer();
     if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr || clientSizer == nullptr)
@@ -435,8 +439,9 @@ const std::vector<MainDialogPanelData>& MainDialog::GetPanels() const
 
 bool MainDialog::HasPanelsToMake() const
 {
-    return std::any_of(m_panels.begin(), m_panels.end(),
-                       [](const MainDialogPanelData& row) { return row.panel == nullptr && !row.isCreationTried; });
+    return std::any_of(m_panels.begin(), m_panels.end(), [](const MainDialogPanelData& row) {
+        return row.state == PdPanelState_e::NotMade || row.state == PdPanelState_e::BeingMade;
+    });
 }
 
 MainDialogPanelData* MainDialog::FindRow(const wxString& className)
@@ -465,7 +470,7 @@ void MainDialog::StartButtonStandIns()
     PdAppModel& model = m_context->GetModel();
     for (MainDialogPanelData& row : m_panels) {
         const PdPanelButtonRules* rules = PdFindPanelButtonRules(row.className);
-        if (row.panel != nullptr || rules == nullptr)
+        if (row.state == PdPanelState_e::Made || rules == nullptr)
             continue;
         for (std::size_t i = 0; i < rules->rules.size(); ++i) {
             const PdPanelButtonRule& rule = rules->rules[i];
@@ -494,17 +499,14 @@ void MainDialog::OnButtonStandInNotified(CoreDataUpdateFlags_t flags, ButtonStan
 {
     MainDialogPanelData* row = FindRow(standIn.className);
     const PdPanelButtonRules* rules = PdFindPanelButtonRules(standIn.className);
-    if (row == nullptr || row->panel != nullptr || rules == nullptr || standIn.rule >= rules->rules.size() ||
-        m_app == nullptr)
+    if (row == nullptr || row->state == PdPanelState_e::Made || rules == nullptr ||
+        standIn.rule >= rules->rules.size() || m_app == nullptr)
         return;
     const PdPanelButtonDecision decision = rules->rules[standIn.rule].decide(m_context->GetModel(), &flags);
     // Once the dialog has been seen, a change of the button is the panel's own business: it is made
     // now and decides from the state it finds.
-    if (m_painted && WouldChangeButton(*row, decision)) {
-        MakePanel(*row);
-        if (row->panel != nullptr)
-            return;
-    }
+    if (m_painted && WouldChangeButton(*row, decision) && MakePanel(*row) != nullptr)
+        return;
     ApplyButtonDecision(*row, *rules, decision);
 }
 
@@ -552,12 +554,15 @@ void MainDialog::OnIdle(wxIdleEvent& event)
             m_making->parts.MakeNextPart();
         } else {
             std::unique_ptr<PanelInMaking> making = std::move(m_making);
-            if (MainDialogPanelData* row = FindRow(making->parts.GetName()))
+            const auto row = std::find_if(m_panels.begin(), m_panels.end(), [](const MainDialogPanelData& candidate) {
+                return candidate.state == PdPanelState_e::BeingMade;
+            });
+            if (row != m_panels.end())
                 FinishMaking(*row, *making);
         }
     } else {
         for (MainDialogPanelData& row : m_panels) {
-            if (row.panel != nullptr || row.isCreationTried)
+            if (row.state != PdPanelState_e::NotMade)
                 continue;
             std::unique_ptr<PanelInMaking> making = StartMaking(row);
             if (making != nullptr && making->parts.HasPartsToMake())
@@ -588,9 +593,11 @@ bool MainDialog::IsGenericPanelShown() const
     // A row without panel yet is asked by the class its panel will have.
     const wxClassInfo* general = wxCLASSINFO(GenericPanel);
     for (const MainDialogPanelData& row : m_panels) {
-        const wxClassInfo* rowClass =
-            row.panel != nullptr ? row.panel->GetClassInfo()
-                                 : (row.isCreationTried ? nullptr : wxClassInfo::FindClass(row.className));
+        const wxClassInfo* rowClass = nullptr;
+        if (row.state == PdPanelState_e::Made)
+            rowClass = row.panel->GetClassInfo();
+        else if (row.state != PdPanelState_e::Failed)
+            rowClass = wxClassInfo::FindClass(row.className);
         if (rowClass == nullptr || !rowClass->IsKindOf(general))
             continue;
         return row.button != nullptr && row.button->IsShown();

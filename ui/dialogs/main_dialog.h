@@ -171,16 +171,16 @@ private:
     // The listener that decides a row's button by one of its panel's rules while the row has no
     // panel yet: the row's class name and the rule's place among its rules.
     struct ButtonStandIn {
-        const wchar_t* className;
+        wxString className;
         std::size_t rule;
     };
     class FirstPaintFilter;
     struct PanelInMaking;
 
-    // Makes the row's panel from the layout document, or its first part when it is made in parts;
-    // null, the row's making tried, when it does not load.
+    // Makes the row's panel from the layout document, or its first part when it is made in parts:
+    // the row is being made then; null, the row failed, when it does not load.
     std::unique_ptr<PanelInMaking> StartMaking(MainDialogPanelData& row);
-    // Makes the rest, gives the row its panel and pre-initialises it.
+    // Makes the rest, gives the row its panel (made) and pre-initialises it.
     Base4Panels* FinishMaking(MainDialogPanelData& row, PanelInMaking& making);
 
     // The row of the class as it stands; null for an empty name or none.
@@ -232,10 +232,11 @@ private:
     bool m_painted = false;
     bool m_closing = false;
     std::unique_ptr<FirstPaintFilter> m_firstPaintFilter;  // installed until the first paint
-    std::unique_ptr<PanelInMaking> m_making;  // the panel idle time makes in parts, not yet whole
+    // The panel idle time makes in parts, not yet whole: the one row being made between idle steps.
+    std::unique_ptr<PanelInMaking> m_making;
     // The bindings of the stand-ins by the rows' class names, and the picture set each put last.
-    std::map<const wchar_t*, std::vector<unsigned long>> m_standInBindings;
-    std::map<const wchar_t*, int> m_standInPictures;
+    std::map<wxString, std::vector<unsigned long>> m_standInBindings;
+    std::map<wxString, int> m_standInPictures;
 
     wxDECLARE_DYNAMIC_CLASS(MainDialog);
 };

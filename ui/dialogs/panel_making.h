@@ -42,7 +42,6 @@ public:
     bool IsInParts() const { return m_inParts; }
     // The windows made were not the ones the layout describes, so the panel was made whole again.
     bool IsRemade() const { return m_remade; }
-    const wxString& GetName() const { return m_name; }
     // True while parts remain to be made.
     bool HasPartsToMake() const;
     // Makes the next part; nothing when none remains.

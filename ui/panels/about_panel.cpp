@@ -83,7 +83,11 @@ void Fill(wxDC& dc, const wxRect& area, const wxColour& colour)
     dc.DestroyClippingRegion();
 }
 
+constexpr Base4Panels::Description sc_description{"ABOUT"};
+
 }  // namespace
+
+AboutPanel::AboutPanel() : Base4Panels(sc_description) {}
 
 PdBrowserLauncher_t PdSetBrowserLauncher(PdBrowserLauncher_t launcher)
 {
@@ -95,12 +99,6 @@ wxString PdMakePrinterWebAddress(const wxString& host)
     in6_addr address{};
     const bool ipv6 = inet_pton(AF_INET6, host.utf8_str().data(), &address) == 1;
     return "http://" + (ipv6 ? "[" + host + "]" : host) + "/";
-}
-
-wxString AboutPanel::GetPanelBaseName() const
-{
-    static const wxString s_name = "ABOUT";
-    return s_name;
 }
 
 void AboutPanel::Initialize()

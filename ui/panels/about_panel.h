@@ -26,10 +26,9 @@ wxString PdMakePrinterWebAddress(const wxString& host);
 
 class AboutPanel : public Base4Panels {
 public:
-    AboutPanel() = default;
+    // Base name "ABOUT"; no rows.
+    AboutPanel();
 
-    // "ABOUT".
-    wxString GetPanelBaseName() const override;
     // Finds the band and the labels, localises the notices and the version, and, when the logo
     // loads, draws the band and the labels itself; makes the link labels links.
     void Initialize() override;

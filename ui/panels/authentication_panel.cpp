@@ -20,13 +20,10 @@
 #include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
-#include "ui/panels/general_panel_offers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(AuthenticationPanel, Base4Panels);
 
 namespace {
-
-const char* const sc_panelClassName = "AuthenticationPanel";
 
 constexpr CoreDataUpdateFlags_e sc_disable = CoreDataDisabled;  // 32
 constexpr CoreDataUpdateFlags_e sc_enable = CoreDataEnabled;    // 128
@@ -178,22 +175,13 @@ bool IsUserNameUnset(const PdCoreData& record)
     return static_cast<unsigned char>(name[0]) == 0xFF && name[1] == '\0';
 }
 
+constexpr Base4Panels::Description sc_description{"AUTHENTICATION", Base4Panels::Offers_e::Unconditional};
+
 }  // namespace
 
-AuthenticationPanel::AuthenticationPanel() = default;
+AuthenticationPanel::AuthenticationPanel() : Base4Panels(sc_description) {}
 
 AuthenticationPanel::~AuthenticationPanel() = default;
-
-wxString AuthenticationPanel::GetPanelBaseName() const
-{
-    return "AUTHENTICATION";
-}
-
-void AuthenticationPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    if (const PdUiContext* app = GetUiContext())
-        PdAppendPanelOffers(sc_panelClassName, flags, app->GetModel(), false, entries);
-}
 
 PrepareControlData AuthenticationPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                        const CustomGeneralPanelControlDatas_t& entries)

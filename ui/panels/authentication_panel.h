@@ -32,15 +32,12 @@ public:
     static constexpr std::uint64_t sc_messageCaptionTextId = 1499;  // "Authentication"
     static constexpr std::uint64_t sc_noServerTextId = 1489;        // "Not Available"
 
+    // Base name "AUTHENTICATION"; the offers table's eight rows 510, 512, 511, 513, 514, 495, 496,
+    // 497 for flag 2 only.
     AuthenticationPanel();
     ~AuthenticationPanel() override;
 
     // ---- What the main dialog asks ----
-    // "AUTHENTICATION".
-    wxString GetPanelBaseName() const override;
-    // The eight rows 510, 512, 511, 513, 514, 495, 496, 497 for flag 2 only, each shown as the
-    // target UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     // Binds one of the eight rows with its constraint icon; on the own page the server row's choice
     // becomes the server choice and a user name never set becomes the printing user's.
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,

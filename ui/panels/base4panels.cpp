@@ -12,6 +12,7 @@
 #include "ui/controls/ui_context.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/panels/constraint_icon.h"
+#include "ui/panels/general_panel_offers.h"
 #include "ui/panels/panel_icon.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
@@ -36,6 +37,8 @@ wxStaticText* CreateRowLabel(wxWindow* parent)
 
 Base4Panels::Base4Panels() = default;
 
+Base4Panels::Base4Panels(const Description& description) : m_description(description) {}
+
 Base4Panels::~Base4Panels() = default;
 
 PdUiContext* Base4Panels::GetUiContext() const
@@ -53,17 +56,29 @@ bool Base4Panels::IsInitialized() const
 
 wxString Base4Panels::GetPanelBaseName() const
 {
-    return wxString();
+    return m_description.baseName;
 }
 
-void Base4Panels::GetShownFeatures(CustomGeneralPanelControlDatas_t& /*entries*/, PrepareFeatureFlags_t /*flags*/) const
+void Base4Panels::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
 {
+    const PdUiContext* app = GetUiContext();
+    if (m_description.offers == Offers_e::None || app == nullptr)
+        return;
+    PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(),
+                        m_description.offers == Offers_e::AndConditional, entries);
 }
 
-PrepareControlData Base4Panels::PrepareControl(CustomGeneralPanelFeature_e /*id*/, wxWindow* /*parent*/,
+PrepareControlData Base4Panels::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                const CustomGeneralPanelControlDatas_t& /*entries*/)
 {
-    return PrepareControlData();
+    PrepareControlData row;
+    if (m_description.prepareRows != nullptr && m_description.prepareRows(*this, id, parent, row))
+        CompleteRow(id, parent, row);
+    return row;
+}
+
+void Base4Panels::CompleteRow(CustomGeneralPanelFeature_e /*id*/, wxWindow* /*parent*/, PrepareControlData& /*row*/)
+{
 }
 
 void Base4Panels::Initialize()

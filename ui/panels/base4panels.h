@@ -45,7 +45,21 @@ using PdPanelLabel_t = PdCcStaticText;
 
 class Base4Panels : public wxPanel {
 public:
+    // The offers table's rows a panel lists as its own (GetShownFeatures): none, its rows but the
+    // conditional ones, or all of them.
+    enum class Offers_e : unsigned char { None, Unconditional, AndConditional };
+    // What a panel states of itself, for the base's answers to stand for it: the base name of its
+    // windows, the rows it lists, and its rows of bound controls (a PdFeatureRows<...>::Prepare,
+    // feature_rows.h) that PrepareControl builds.
+    struct Description {
+        const char* baseName = "";
+        Offers_e offers = Offers_e::None;
+        bool (*prepareRows)(const Base4Panels& panel, CustomGeneralPanelFeature_e id, wxWindow* parent,
+                            PrepareControlData& row) = nullptr;
+    };
+
     Base4Panels();
+    explicit Base4Panels(const Description& description);
     ~Base4Panels() override;
     Base4Panels(const Base4Panels&) = delete;
     Base4Panels& operator=(const Base4Panels&) = delete;
@@ -58,12 +72,15 @@ public:
     bool IsInitialized() const;
 
     // ---- Operations the main dialog and the general panel call ----
-    // The panel's upper-case base name ("PAPER"); empty here.
+    // The panel's upper-case base name ("PAPER"): the description's.
     virtual wxString GetPanelBaseName() const;
-    // Appends the panel's rows the flags ask for; nothing here.
+    // Appends the panel's rows the flags ask for: the offers table's rows under the panel's run-time
+    // class name that the description lists (each entry shown as the UI state shows its feature);
+    // nothing without an application.
     virtual void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const;
-    // Builds the row of an id: on `parent` (the general panel), or on the own page without one.
-    // Empty here and for an id the panel does not list.
+    // Builds the row of an id: on `parent` (the general panel), or on the own page without one. The
+    // description's rows build it, and CompleteRow adds what the panel adds; empty for an id the
+    // rows do not have, and without an application.
     virtual PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                               const CustomGeneralPanelControlDatas_t& entries);
     // First activation: with an application, PrepareControl for each own-page row in order.
@@ -315,6 +332,9 @@ public:
     void RefreshDeviceList(wxEvent& event, bool (PdAppModel::*update)());
 
 protected:
+    // What the panel adds to a row its description's rows built for the id (a button beside the
+    // control, another control, an icon's hook); nothing here.
+    virtual void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row);
     // The general panel's customised rows; nothing here.
     virtual void GetCustomizedFeatureList(CustomGeneralPanelControlDatas_t& entries) const;
     // Finishes the open cell editors of the panel's list controls, each as its kind says (a text
@@ -339,6 +359,7 @@ private:
     static bool CreateOn(T* control, wxWindow* parent, const wxString& name, long style);
 
     PdPanelHost* m_mainDialog = nullptr;
+    Description m_description;
 
     wxDECLARE_DYNAMIC_CLASS(Base4Panels);
 };

@@ -16,7 +16,6 @@
 #include "ui/controls/named_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
-#include "ui/panels/general_panel_offers.h"
 #include "ui/toolkit/tool_tips.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/window_helpers.h"
@@ -27,7 +26,6 @@ namespace {
 
 using Handler_t = void (ColorManagementPanel::*)(wxEvent&);
 
-const char* const sc_baseName = "COLORMANAGEMENT";
 const char* const sc_markerPrefix = "COLORMANAGEMENT_PNL_MISMATCH_";
 
 // The state text's colours: matching, not matching.
@@ -245,24 +243,13 @@ bool Contains(const std::list<PdDataTraitReference>& traits, const PdDataTrait& 
     return std::find(traits.begin(), traits.end(), PdDataTraitReference(trait)) != traits.end();
 }
 
+constexpr Base4Panels::Description sc_description{"COLORMANAGEMENT", Base4Panels::Offers_e::Unconditional};
+
 }  // namespace
 
-ColorManagementPanel::ColorManagementPanel() = default;
+ColorManagementPanel::ColorManagementPanel() : Base4Panels(sc_description) {}
 
 ColorManagementPanel::~ColorManagementPanel() = default;
-
-wxString ColorManagementPanel::GetPanelBaseName() const
-{
-    return sc_baseName;
-}
-
-void ColorManagementPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries,
-                                            PrepareFeatureFlags_t flags) const
-{
-    const PdUiContext* app = GetUiContext();
-    if (app != nullptr)
-        PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), false, entries);
-}
 
 PrepareControlData ColorManagementPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                         const CustomGeneralPanelControlDatas_t& entries)

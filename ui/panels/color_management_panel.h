@@ -37,13 +37,10 @@ public:
     // The notebook's pages, in the order the panel knows them.
     enum Page_e : int { Page_Rgb = 0, Page_Cmyk = 1, Page_PrinterProfile = 2, Page_OptionalSettings = 3, Page_Count };
 
+    // Base name "COLORMANAGEMENT"; the rows the offers table lists for this panel.
     ColorManagementPanel();
     ~ColorManagementPanel() override;
 
-    // "COLORMANAGEMENT".
-    wxString GetPanelBaseName() const override;
-    // The rows the offers table lists for this panel and the flags.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     // The row's control found in the layout (no parent) or made on the general panel's row, bound,
     // with its constraint icon and change handler; empty for an id without a control of that kind.
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,

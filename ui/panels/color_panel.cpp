@@ -84,29 +84,20 @@ constexpr std::pair<const char*, PdTextId_t> sc_groupTexts[] = {
     {"COLOR_GRP_PRINTEDITEMS", 1366},   // "Printed Items"
 };
 
+constexpr Base4Panels::Description sc_description{"COLOR", Base4Panels::Offers_e::Unconditional, &ColorRows::Prepare};
+
 }  // namespace
 
-wxString ColorPanel::GetPanelBaseName() const
-{
-    return "COLOR";
-}
+ColorPanel::ColorPanel() : Base4Panels(sc_description) {}
 
-void ColorPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
+void ColorPanel::CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row)
 {
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
-PrepareControlData ColorPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                              const CustomGeneralPanelControlDatas_t& entries)
-{
-    PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
-    if (!ColorRows::Prepare(*this, id, parent, row) || parent == nullptr)
-        return row;
+    if (parent == nullptr)
+        return;
     MakeColorNameTheRowControl<Cyan>(*this, id, parent, row);
     MakeColorNameTheRowControl<Magenta>(*this, id, parent, row);
     MakeColorNameTheRowControl<Yellow>(*this, id, parent, row);
     MakeColorNameTheRowControl<Black>(*this, id, parent, row);
-    return row;
 }
 
 void ColorPanel::Initialize()

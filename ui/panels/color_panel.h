@@ -12,19 +12,15 @@
 
 class ColorPanel : public Base4Panels {
 public:
-    ColorPanel() = default;
+    // Base name "COLOR", the offers table's rows, built from its rows of bound controls.
+    ColorPanel();
 
-    // "COLOR".
-    wxString GetPanelBaseName() const override;
-    // The rows from the offers table, each shown as the UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
-    // One of the rows; on a parent a process colour's check box becomes the label of its colour
-    // name's text box.
-    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                      const CustomGeneralPanelControlDatas_t& entries) override;
     // Binds the page's rows and names its four groups, in the current language and after a switch.
     void Initialize() override;
 
 private:
+    // On a parent a process colour's check box becomes the label of its colour name's text box.
+    void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row) override;
+
     wxDECLARE_DYNAMIC_CLASS(ColorPanel);
 };

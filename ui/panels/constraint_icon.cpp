@@ -132,6 +132,11 @@ wxWindow* FindWindowAtPoint(wxWindow* window, const wxPoint& point, const wxWind
         rect.height += rect.y;
         rect.y = 0;
     }
+    // The root shows content only in its client area: its scroll bars count as outside it.
+    if (window == root) {
+        rect.width = std::min(rect.width, window->GetClientSize().GetWidth());
+        rect.height = std::min(rect.height, window->GetClientSize().GetHeight());
+    }
     if (rect.width <= 0 || rect.height <= 0)
         return nullptr;
     const wxWindow* parent = window->GetParent();
@@ -203,13 +208,16 @@ void AppendRecordFeature(std::list<PdDataTraitReference>& features, const PdAppM
 
 // "<label> name, name, …" in the model's language; empty when no feature has a name.
 wxString NamedFeaturesLine(const PdUiContext& app, std::uint64_t labelTextId,
-                           const std::list<PdDataTraitReference>& features, std::size_t maxNames)
+                           const std::list<PdDataTraitReference>& features, std::size_t maxNames,
+                           const PdConstraintIconPreShowFunctor* hook)
 {
     wxString names;
     std::size_t count = 0;
     for (const PdDataTraitReference& feature : features) {
-        const wxString name =
-            PdGetGeneralPanelFeatureName(app.GetModel(), RecordFeatureId(app.GetCoreData(), feature));
+        const std::uint32_t id = RecordFeatureId(app.GetCoreData(), feature);
+        const wxString name = id != 0          ? PdGetGeneralPanelFeatureName(app.GetModel(), id)
+                              : hook != nullptr ? hook->NameOf(feature)
+                                                : wxString();
         if (name.empty())
             continue;
         if (count == maxNames) {
@@ -362,6 +370,9 @@ std::uint64_t PdCcConstraintIcon::BindToPrinterDriver(const std::list<PdDataTrai
 {
     if (app == nullptr)
         return 0;
+    if (m_app == nullptr)
+        app->BindLocalizationListener(
+            PdNewMemberListener<LocalizationListener>(this, &PdCcConstraintIcon::OnLanguageChanged), false, 0);
     m_app = app;
     CreateToolTip();
     if (m_valueIndex != sc_wholeFeature && features.size() != 1)
@@ -522,10 +533,30 @@ void PdCcConstraintIcon::OnExternalChangeOfAllTraits(CoreDataUpdateFlags_t flags
         m_toolTipKey = functor->GetKey(m_toolTipKey, combined, m_otherTraitUpdate);
         show = functor->PreShow(show, flags, m_traitFlags, m_otherTraitUpdate);
     }
-    if (show)
+    if (show && !(m_preShowFunctor && m_preShowFunctor->NameFeatures(m_changedByRule, m_causes, m_alsoChanged)))
         NoteFeaturesOfChange(app->GetModel());
     if (show != IsShown())
         Show(show);
+    Explain();
+}
+
+void PdCcConstraintIcon::Explain()
+{
+    if (IsShown()) {
+        const wxString text = MakeToolTipText();
+        TlSetMarkExplanation(this, text);
+        TlSetControlExplanation(m_control.get(), text);
+        m_explainsControl = true;
+    } else if (m_explainsControl) {
+        TlSetControlExplanation(m_control.get(), wxString());
+        m_explainsControl = false;
+    }
+}
+
+void PdCcConstraintIcon::OnLanguageChanged(PdUiContext* /*app*/, std::uint64_t /*textId*/)
+{
+    if (IsShown())
+        Explain();
 }
 
 void PdCcConstraintIcon::NoteFeaturesOfChange(const PdAppModel& model)
@@ -564,11 +595,12 @@ wxString PdCcConstraintIcon::MakeToolTipText() const
         if (!line.empty())
             text += (text.empty() ? "" : "\n") + line;
     };
+    const PreShowFunctor* hook = m_preShowFunctor.get();
     if (m_toolTipKey == sc_changedByOtherFeatureTextId || m_toolTipKey == sc_panelIconTextId) {
-        addLine(NamedFeaturesLine(*m_app, sc_changedFeaturesTextId, m_changedByRule, sc_maxNamedFeatures));
-        addLine(NamedFeaturesLine(*m_app, sc_causingFeaturesTextId, m_causes, sc_maxNamedFeatures));
+        addLine(NamedFeaturesLine(*m_app, sc_changedFeaturesTextId, m_changedByRule, sc_maxNamedFeatures, hook));
+        addLine(NamedFeaturesLine(*m_app, sc_causingFeaturesTextId, m_causes, sc_maxNamedFeatures, hook));
     } else if (m_toolTipKey == sc_changedOtherFeatureTextId) {
-        addLine(NamedFeaturesLine(*m_app, sc_alsoChangedFeaturesTextId, m_alsoChanged, sc_maxNamedFeatures));
+        addLine(NamedFeaturesLine(*m_app, sc_alsoChangedFeaturesTextId, m_alsoChanged, sc_maxNamedFeatures, hook));
     }
     return text;
 }
@@ -577,7 +609,7 @@ void PdCcConstraintIcon::CreateToolTip()
 {
     if (m_app == nullptr)
         return;
-    CocoaSetToolTip(this, MakeToolTipText());
+    TlSetMarkExplanation(this, MakeToolTipText());
 }
 
 bool PdCcConstraintIcon::Show(bool show)

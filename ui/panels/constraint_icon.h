@@ -128,6 +128,10 @@ public:
     void CreateToolTip();
     // The tooltip's text as CreateToolTip sets it.
     wxString MakeToolTipText() const;
+    // While the icon shows, its words are its tooltip and its accessible name and description, and
+    // go to its control too (below the control's own tooltip, for the keyboard's Ctrl+F1, and as
+    // its accessible description); once hidden, the control's are taken back.
+    void Explain();
 
     // Showing is refused while the control, or a window between it and the icon's parent, is
     // hidden (not in the general panel); a move missed while hidden is caught up first.
@@ -166,6 +170,7 @@ protected:
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
 
 private:
+    void OnLanguageChanged(PdUiContext* app, std::uint64_t textId);
     void FollowControl();
     // Binds or unbinds the handlers that follow the control and its parent.
     void ConnectControlEvents(bool connect);
@@ -188,6 +193,8 @@ private:
     unsigned char m_valueIndex = sc_wholeFeature;
     bool m_realignPending = false;
     bool m_inGeneralPanel = false;
+    // The control carries this icon's words.
+    bool m_explainsControl = false;
     // Per bound feature, the Set-call flags collected for the current change, in record order.
     PdChangedTraitFlags_t m_traitFlags;
     OtherTraitUpdate_t m_otherTraitUpdate;

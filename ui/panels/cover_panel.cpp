@@ -102,6 +102,8 @@ void AddCoverTrayExtras(CoverPanel& panel, wxWindow* parent, PrepareControlData&
     }
 }
 
+constexpr Base4Panels::Description sc_description{"COVER", Base4Panels::Offers_e::Unconditional, &CoverRows::Prepare};
+
 }  // namespace
 
 unsigned int GetMaxCoverTraySheets(PdUniversalTray_e tray)
@@ -110,24 +112,11 @@ unsigned int GetMaxCoverTraySheets(PdUniversalTray_e tray)
     return tray == PdUniversalTray_MBT ? sc_bypassTrayMaxSheets : DtFrontSheets::GetFeatureData().maximum;
 }
 
-wxString CoverPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("COVER");
-    return s_baseName;
-}
+CoverPanel::CoverPanel() : Base4Panels(sc_description) {}
 
-void CoverPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
+void CoverPanel::CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row)
 {
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
-PrepareControlData CoverPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                              const CustomGeneralPanelControlDatas_t& entries)
-{
-    PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
-    if (!CoverRows::Prepare(*this, id, parent, row))
-        return row;
-    PdUiContext& app = *GetUiContext();  // Prepare answers false without one
+    PdUiContext& app = *GetUiContext();  // the rows build none without one
     switch (id) {
     case GeneralPanelFeature_PIFrontCoverTray:
         AddCoverTrayExtras<PdCover<PdCover_PIFront>>(*this, parent, row, app);
@@ -144,7 +133,6 @@ PrepareControlData CoverPanel::PrepareControl(CustomGeneralPanelFeature_e id, wx
     default:
         break;
     }
-    return row;
 }
 
 void CoverPanel::Initialize()

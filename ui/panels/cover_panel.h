@@ -21,16 +21,11 @@ unsigned int GetMaxCoverTraySheets(PdUniversalTray_e tray);
 
 class CoverPanel : public Base4Panels {
 public:
-    CoverPanel() = default;
+    // Base name "COVER"; the rows of the offers table: the banner and the four covers' trays and
+    // paper profiles for the general panel, all fifteen for the page, built from its rows of bound
+    // controls.
+    CoverPanel();
 
-    // "COVER".
-    wxString GetPanelBaseName() const override;
-    // The rows of the offers table: the banner and the four covers' trays and paper profiles for
-    // the general panel, all fifteen for the page, each shown as the UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
-    // One of the fifteen rows; an id of no row gives an empty one.
-    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                      const CustomGeneralPanelControlDatas_t& entries) override;
     // Binds the page's rows, names its groups and the preview, lets each cover's group follow its
     // tray, draws the preview and hides the layout's glossy check boxes, which no feature binds.
     void Initialize() override;
@@ -42,5 +37,8 @@ public:
     void OnDrawTHECoverPreview(wxPaintEvent& event);
 
 private:
+    // A cover's tray row carries the cover's extras (cover_panel.cpp).
+    void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row) override;
+
     wxDECLARE_DYNAMIC_CLASS(CoverPanel);
 };

@@ -31,7 +31,6 @@
 #include "ui/panels/base4panels.h"
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/general_panel_features.h"
-#include "ui/panels/general_panel_offers.h"
 
 // Text and Password: an edited text; ReadOnlyText: a read-only text that shows the feature's value.
 enum class PdRowControl_e : unsigned char { Choice, RadioPanel, CheckBox, Spin, Text, Password, ReadOnlyText };
@@ -82,15 +81,6 @@ struct PdFeatureTextRow : PdFeatureRow<Dt, Id, Kind, Kind> {
 #define PD_FEATURE_READ_ONLY_TEXT_ROW(Name, TextClass)                                                                \
     PdFeatureRow<Dt##Name, GeneralPanelFeature_##Name, PdRowControl_e::ReadOnlyText, PdRowControl_e::ReadOnlyText, \
                  TextClass>
-
-// A panel's answer to GetShownFeatures when every row it lists is always listed: its rows of the
-// offers table under its run-time class name; nothing without an application.
-inline void PdAppendOwnPanelOffers(const Base4Panels& panel, PrepareFeatureFlags_t flags,
-                                   CustomGeneralPanelControlDatas_t& entries)
-{
-    if (const PdUiContext* app = panel.GetUiContext())
-        PdAppendPanelOffers(panel.GetClassInfo()->GetClassName(), flags, app->GetModel(), false, entries);
-}
 
 // Where a row's constraint icon stands beside a control of the kind.
 inline PdConstraintIconAlignment_t PdGetRowIconAlignment(PdRowControl_e kind)

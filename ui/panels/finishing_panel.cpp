@@ -113,6 +113,8 @@ const PdPanelButtonRulesRegistration s_buttonRules(
       {[](const PdAppModel& model) { return FoldPanelFeatures(model.GetCoreData()); }, &DecidePictures}},
      &PutButtonImages});
 
+constexpr Base4Panels::Description sc_description{"FINISHING"};
+
 }  // namespace
 
 // ---- The toolbar button's warning ----
@@ -147,15 +149,9 @@ bool FinishingPanel::PanelIconPreShowFunctor::PreShow(bool wouldShow, CoreDataUp
 
 // ---- The panel ----
 
-FinishingPanel::FinishingPanel() = default;
+FinishingPanel::FinishingPanel() : Base4Panels(sc_description) {}
 
 FinishingPanel::~FinishingPanel() = default;
-
-wxString FinishingPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("FINISHING");
-    return s_baseName;
-}
 
 void FinishingPanel::PreInitialize()
 {

@@ -39,10 +39,10 @@ public:
         std::list<PdDataTraitReference> m_foldFeatures;
     };
 
+    // Base name "FINISHING".
     FinishingPanel();
     ~FinishingPanel() override;
 
-    wxString GetPanelBaseName() const override;
     // The rows of the offers table; once the panel is initialised with its fold group hidden, the
     // four fold rows are left out.
     void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;

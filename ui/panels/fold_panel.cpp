@@ -73,25 +73,16 @@ bool IsMultiFoldCancelled(const PdCoreData& r)
            (r.Member<DtCrease>().Val() != PdCrease_Off || r.Member<DtSlit>().Val() != PdSlit_Off);
 }
 
+constexpr Base4Panels::Description sc_description{"FOLD", Base4Panels::Offers_e::Unconditional, &FoldRows::Prepare};
+
 }  // namespace
 
-wxString FoldPanel::GetPanelBaseName() const
-{
-    return "FOLD";
-}
+FoldPanel::FoldPanel() : Base4Panels(sc_description) {}
 
-void FoldPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
+void FoldPanel::CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* /*parent*/, PrepareControlData& row)
 {
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
-PrepareControlData FoldPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                             const CustomGeneralPanelControlDatas_t& entries)
-{
-    PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
-    if (FoldRows::Prepare(*this, id, parent, row) && id == GeneralPanelFeature_Crease)
+    if (id == GeneralPanelFeature_Crease)
         PdSetFirstIconPreShowFunctor<TabsAllowedIconPreShowFunctor>(GetUiContext(), row);
-    return row;
 }
 
 void FoldPanel::PreInitialize()

@@ -18,17 +18,10 @@
 
 class FoldPanel : public Base4Panels {
 public:
-    FoldPanel() = default;
+    // Base name "FOLD"; the sixteen rows of the offers table, built from its rows of bound
+    // controls.
+    FoldPanel();
 
-    // "FOLD".
-    wxString GetPanelBaseName() const override;
-    // The sixteen rows of the offers table, each shown as the UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
-    using Base4Panels::PrepareControl;
-    // One of the sixteen rows; the crease count's icon also tells when a change switched tab sheets
-    // off or on.
-    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                      const CustomGeneralPanelControlDatas_t& entries) override;
     // The base's step and the listener that shows or hides the panel.
     void PreInitialize() override;
     // The rows bound, the previews, the texts, the groups that follow their features and the
@@ -46,5 +39,8 @@ public:
     void OnDrawFold(wxPaintEvent& event);
 
 private:
+    // The crease count's icon also tells when a change switched tab sheets off or on.
+    void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row) override;
+
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(FoldPanel);
 };

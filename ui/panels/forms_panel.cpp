@@ -35,7 +35,6 @@
 #include "ui/controls/panel_list_ctrl.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
-#include "ui/panels/general_panel_offers.h"
 #include "ui/panels/panel_button_rules.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/widgets/extended_validators.h"
@@ -100,6 +99,8 @@ PdPanelButtonDecision DecideButton(const PdAppModel& model, const CoreDataUpdate
 
 const PdPanelButtonRulesRegistration s_buttonRules("FormsPanel", {{{nullptr, &DecideButton}}});
 
+constexpr Base4Panels::Description sc_description{"FORMS", Base4Panels::Offers_e::Unconditional};
+
 }  // namespace
 
 // ---- FormPreview ----
@@ -126,7 +127,7 @@ void FormsPanel::FormPreview::Invalidate()
 
 // ---- Construction ----
 
-FormsPanel::FormsPanel() = default;
+FormsPanel::FormsPanel() : Base4Panels(sc_description) {}
 
 FormsPanel::~FormsPanel()
 {
@@ -134,11 +135,6 @@ FormsPanel::~FormsPanel()
     SendDestroyEvent();
     if (m_list != nullptr)
         m_list->DeleteAllItems();
-}
-
-wxString FormsPanel::GetPanelBaseName() const
-{
-    return "FORMS";
 }
 
 const FormsPanel::FormData* FormsPanel::FindForm(const FormDatas& forms, std::uint32_t id)
@@ -197,13 +193,6 @@ bool FormsPanel::AcceptedByFilter(const FormData* form, PdResolution_e resolutio
 }
 
 // ---- Rows ----
-
-void FormsPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    const PdUiContext* app = GetUiContext();
-    if (app != nullptr)
-        PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), false, entries);
-}
 
 void FormsPanel::GetPanelButtonFeatures(std::list<PdDataTraitReference>& features)
 {

@@ -57,13 +57,12 @@ public:
         std::unique_ptr<wxImage> m_image;
     };
 
+    // Base name "FORMS"; the rows of the offers table: 421, 426, 433 and 438 for both, 427 for the
+    // general panel.
     FormsPanel();
     ~FormsPanel() override;
 
     // ---- The panel base's operations ----
-    wxString GetPanelBaseName() const override;
-    // The rows of the offers table: 421, 426, 433 and 438 for both, 427 for the general panel.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                       const CustomGeneralPanelControlDatas_t& entries) override;
     void Initialize() override;

@@ -12,7 +12,6 @@
 #include "ui/controls/page_size_controls.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/feature_rows.h"
-#include "ui/panels/general_panel_offers.h"
 #include "ui/panels/general_panel_store.h"
 #include "ui/previews/preview_manager.h"
 #include "ui/widgets/window_helpers.h"
@@ -141,25 +140,13 @@ MinSizeFirstStaticBoxSizer* ReplaceStaticBoxSizer(wxWindow* page, wxStaticBox* b
     return made;
 }
 
+constexpr Base4Panels::Description sc_description{"GENERIC", Base4Panels::Offers_e::AndConditional};
+
 }  // namespace
 
-GenericPanel::GenericPanel() = default;
+GenericPanel::GenericPanel() : Base4Panels(sc_description) {}
 
 GenericPanel::~GenericPanel() = default;
-
-wxString GenericPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("GENERIC");
-    return s_baseName;
-}
-
-void GenericPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    const PdUiContext* app = GetUiContext();
-    if (app == nullptr)
-        return;
-    PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), true, entries);
-}
 
 PrepareControlData GenericPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                 const CustomGeneralPanelControlDatas_t& entries)

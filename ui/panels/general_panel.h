@@ -56,13 +56,12 @@ void RecursivelyHandleFlags(wxSizer* sizer, int add, int remove);
 
 class GenericPanel : public Base4Panels {
 public:
+    // Base name "GENERIC"; the offers table's rows, the conditional ones too: its seven feature rows
+    // for the general panel, then the envelope notice and the quick print group whatever is asked
+    // (the own page prepares only those two).
     GenericPanel();
     ~GenericPanel() override;
 
-    wxString GetPanelBaseName() const override;
-    // Its seven feature rows for the general panel, then the envelope notice and the quick print
-    // group whatever is asked: the own page prepares only those two.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     using Base4Panels::PrepareControl;
     // The feature rows are made on the parent: the page size as read-only text, the orientation as
     // read-only text (a radio panel in PLIX mode), tray, staple, punch and colour mode as choices,

@@ -45,17 +45,13 @@ std::list<wxWindow*> WindowsNamed(const Base4Panels& panel, std::initializer_lis
     return windows;
 }
 
+constexpr Base4Panels::Description sc_description{"LAYOUT", Base4Panels::Offers_e::Unconditional};
+
 }  // namespace
 
-LayoutPanel::LayoutPanel() = default;
+LayoutPanel::LayoutPanel() : Base4Panels(sc_description) {}
 
 LayoutPanel::~LayoutPanel() = default;
-
-wxString LayoutPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("LAYOUT");
-    return s_baseName;
-}
 
 void LayoutPanel::Initialize()
 {

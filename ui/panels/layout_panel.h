@@ -19,13 +19,10 @@
 
 class LayoutPanel : public Base4Panels {
 public:
+    // Base name "LAYOUT"; the 22 rows of the offers table for either flag.
     LayoutPanel();
     ~LayoutPanel() override;
 
-    // "LAYOUT".
-    wxString GetPanelBaseName() const override;
-    // The 22 rows of the offers table for either flag, each shown as the UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     using Base4Panels::PrepareControl;
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                       const CustomGeneralPanelControlDatas_t& entries) override;

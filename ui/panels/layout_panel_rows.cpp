@@ -62,11 +62,6 @@ PdCcCreepSpin* BindCreepSpin(PdCcCreepSpin* spin, wxStaticText* unit, PdUiContex
 
 }  // namespace
 
-void LayoutPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
 PrepareControlData LayoutPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                const CustomGeneralPanelControlDatas_t& entries)
 {

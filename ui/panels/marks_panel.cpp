@@ -46,27 +46,18 @@ constexpr int sc_previewCaptionMode = TlDrawCentered_ReserveStrip | TlDrawCenter
 static_assert(sc_previewCaptionMode == 0x600);
 const wxPoint sc_previewCaptionOffset(0, -3);
 
+constexpr Base4Panels::Description sc_description{"MARKS", Base4Panels::Offers_e::Unconditional, &MarksRows::Prepare};
+
 }  // namespace
 
-wxString MarksPanel::GetPanelBaseName() const
-{
-    return "MARKS";
-}
+MarksPanel::MarksPanel() : Base4Panels(sc_description) {}
 
-void MarksPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
+void MarksPanel::CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row)
 {
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
-PrepareControlData MarksPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                              const CustomGeneralPanelControlDatas_t& entries)
-{
-    PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
-    if (!MarksRows::Prepare(*this, id, parent, row) || id != GeneralPanelFeature_TrimLineSize)
-        return row;
+    if (id != GeneralPanelFeature_TrimLineSize)
+        return;
     PdAddCustomSizeButton(*this, GetUiContext()->GetCoreData().Member<DtTrimLineSize>(), parent, row,
                           sc_customSizeButtonName, sc_customSizeButtonTextId, &MarksPanel::OnCustomTrimLineSizeButton);
-    return row;
 }
 
 void MarksPanel::Initialize()

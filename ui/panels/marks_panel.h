@@ -14,19 +14,10 @@
 
 class MarksPanel : public Base4Panels {
 public:
-    MarksPanel() = default;
+    // Base name "MARKS"; the thirteen rows from the offers table, each once for flag 1, 2 or both,
+    // built from its rows of bound controls.
+    MarksPanel();
 
-    // "MARKS".
-    wxString GetPanelBaseName() const override;
-    // The thirteen rows from the offers table, each once for flag 1, 2 or both, each shown as the
-    // UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
-    // One of the rows. The trim-line size also gets its custom-size button (the page's, or a new
-    // one right of the row on a parent), which follows the size's state and opens the custom
-    // sizes dialog on its trim-line page; without a printer in PLIX mode the paper names are
-    // localised again on a language change.
-    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                      const CustomGeneralPanelControlDatas_t& entries) override;
     // Binds the page's rows, names its groups and caption, draws the preview and repaints it when a
     // feature it shows changes.
     void Initialize() override;
@@ -44,5 +35,11 @@ public:
     static PreviewCaption GetPreviewCaption(PdUiContext& app);
 
 private:
+    // The trim-line size gets its custom-size button (the page's, or a new one right of the row on
+    // a parent), which follows the size's state and opens the custom sizes dialog on its trim-line
+    // page; without a printer in PLIX mode the paper names are localised again on a language
+    // change.
+    void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row) override;
+
     wxDECLARE_DYNAMIC_CLASS(MarksPanel);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -17,6 +18,7 @@
 #include "ui/controls/secure_print_mandatory_check_box.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/app_setting_bindings.h"
+#include "ui/panels/constraint_icon.h"
 #include "ui/widgets/min_size_panels.h"
 #include "ui/widgets/window_helpers.h"
 
@@ -31,49 +33,158 @@ constexpr std::uint64_t sc_customizePanelOrderTextId = 1836;
 // The notebook's tabs, in page order.
 constexpr std::uint64_t sc_tabTextIds[OptionsPanel::Page_Count] = {683, 1487, 1450};
 
+// A unit of the device page by its label's text in the model's language; empty for any other trait.
+wxString DeviceOptionName(const PdAppModel& model, const PdDataTraitReference& trait);
+
+// The icon of one unit of the device page. A change of the installed options refreshes every
+// window, which keeps no record of the current change, so the icon decides from the model's record
+// of the latest change of an installed option instead: the unit the user chose tells that its
+// change changed others, a unit its rules changed tells that it was changed, and why.
+class InstalledOptionIconFunctor : public PdConstraintIconPreShowFunctor {
+public:
+    InstalledOptionIconFunctor(const PdAppModel& model, const PdDataTrait& option) : m_model(model), m_option(option) {}
+
+    std::uint64_t GetKey(std::uint64_t key, PdAppModel::TraitToBeSet_t /*toBeSet*/,
+                         PdConstraintIconOtherTraitUpdate_t /*other*/) override
+    {
+        if (IsRequested())
+            return PdCcConstraintIcon::sc_changedOtherFeatureTextId;
+        return IsChangedByRules() ? PdCcConstraintIcon::sc_changedByOtherFeatureTextId : key;
+    }
+    bool PreShow(bool wouldShow, CoreDataUpdateFlags_t flags, const PdChangedTraitFlags_t& /*changed*/,
+                 PdConstraintIconOtherTraitUpdate_t /*other*/) override
+    {
+        // Lists from outside the record change nothing the icon tells of.
+        if (flags == CoreDataExternalRefresh)
+            return wouldShow;
+        return (IsRequested() && OthersChanged().size() > 0) || IsChangedByRules();
+    }
+    bool NameFeatures(std::list<PdDataTraitReference>& changedByRule, std::list<PdDataTraitReference>& causes,
+                      std::list<PdDataTraitReference>& alsoChanged) override
+    {
+        const auto& change = m_model.GetInstalledOptionChange();
+        changedByRule.clear();
+        causes.clear();
+        alsoChanged.clear();
+        if (IsRequested()) {
+            alsoChanged = OthersChanged();
+        } else if (IsChangedByRules()) {
+            changedByRule.push_back(m_option);
+            causes.emplace_back(*change.requested);
+        }
+        return true;
+    }
+    wxString NameOf(const PdDataTraitReference& feature) const override { return DeviceOptionName(m_model, feature); }
+
+private:
+    bool IsRequested() const
+    {
+        const PdDataTrait* requested = m_model.GetInstalledOptionChange().requested;
+        return requested != nullptr && PdDataTraitReference(*requested) == m_option;
+    }
+    bool IsChangedByRules() const
+    {
+        const auto& change = m_model.GetInstalledOptionChange();
+        return change.requested != nullptr && !IsRequested() &&
+               std::find(change.changed.begin(), change.changed.end(), m_option) != change.changed.end();
+    }
+    // The other installed options the change made follow.
+    std::list<PdDataTraitReference> OthersChanged() const
+    {
+        std::list<PdDataTraitReference> others;
+        for (const PdDataTraitReference& trait : m_model.GetInstalledOptionChange().changed)
+            if (trait.Valid() && trait != m_option && m_model.IsInstallableOptions(*trait.Get()) &&
+                std::find(others.begin(), others.end(), trait) == others.end())
+                others.push_back(trait);
+        return others;
+    }
+
+    const PdAppModel& m_model;
+    PdDataTraitReference m_option;
+};
+
+// A unit whose value the rules changed, not the user (another unit that cannot stand beside it,
+// or one it needs gone), shows the constraint icon with its reason, as the settings panels'
+// controls do; the rules stay as the hardware has them. Right of the control: a choice fills its
+// row up to the page's edge, so its mark goes inside the choice's right end.
+void MarkChangesByRules(const OptionsPanel& panel, wxWindow* control, const PdDataTrait& option)
+{
+    const PdConstraintIconAlignment_e side = ConstraintIconAlignRight;
+    PdUiContext* app = panel.GetUiContext();
+    if (control == nullptr || app == nullptr)
+        return;
+    auto made = std::make_unique<PdCcConstraintIcon>();
+    if (!made->Create(control, PdConstraintIconAlignment_t(side) | ConstraintIconAlignVCenter))
+        return;
+    PdCcConstraintIcon* icon = made.release();  // its parent window owns it
+    icon->SetPreShowFunctor(
+        TlSharedPointer<PdConstraintIconPreShowFunctor>(new InstalledOptionIconFunctor(app->GetModel(), option)));
+    icon->BindToPrinterDriver(option, app, PdCcConstraintIcon::sc_wholeFeature);
+}
+
 // The device page: every installed option the user may set by hand, in binding order, with the
 // name stem of its control and label.
 template <class Dt>
 void BindOptionChoice(const OptionsPanel& panel, PdAppModel& model, const wxString& stem)
 {
-    panel.BindChoice(stem, PdMember<Dt>(model));
+    MarkChangesByRules(panel, panel.BindChoice(stem, PdMember<Dt>(model)), PdMember<Dt>(model));
 }
 template <class Dt>
 void BindOptionCheckBox(const OptionsPanel& panel, PdAppModel& model, const wxString& stem)
 {
-    panel.BindCheckBox(stem, PdMember<Dt>(model));
+    MarkChangesByRules(panel, panel.BindCheckBox(stem, PdMember<Dt>(model)), PdMember<Dt>(model));
+}
+template <class Dt>
+const PdDataTrait& OptionTrait(const PdAppModel& model)
+{
+    return model.GetInstallableOptions().Member<Dt>();
+}
+template <class Dt>
+PdTextId_t OptionLabel()
+{
+    return Dt::GetFeatureData().labelTextId;
 }
 const struct {
     const char* stem;
     void (*bind)(const OptionsPanel& panel, PdAppModel& model, const wxString& stem);
+    const PdDataTrait& (*trait)(const PdAppModel& model);
+    PdTextId_t (*label)();
 } sc_deviceControls[] = {
-    {"MULTIFOLDER", &BindOptionChoice<DtMultiFolder>},
-    {"STACKER", &BindOptionChoice<DtStacker>},
-    {"SADDLESTITCHER", &BindOptionChoice<DtSaddleStitcher>},
-    {"CREASINGUNIT", &BindOptionCheckBox<DtCreasingUnit>},
-    {"SQUAREFOLDUNIT", &BindOptionCheckBox<DtSquareFoldUnit>},
-    {"TRIMUNIT", &BindOptionCheckBox<DtTrimUnit>},
-    {"TRIMMER", &BindOptionCheckBox<DtTrimmer>},
-    {"TRIMMERSUBUNIT", &BindOptionCheckBox<DtTrimmerSubUnit>},
-    {"CREASERDEBOSS", &BindOptionCheckBox<DtCreaserDeboss>},
-    {"CREASEREMBOSS", &BindOptionCheckBox<DtCreaserEmboss>},
-    {"JOBSEPARATOR", &BindOptionCheckBox<DtJobSeparator>},
-    {"LONGPAPERUNIT", &BindOptionCheckBox<DtLongPaperUnit>},
-    {"FDPERFORATIONUNIT", &BindOptionCheckBox<DtFdPerforationUnit>},
-    {"CDPERFORATIONUNIT", &BindOptionCheckBox<DtCdPerforationUnit>},
-    {"STAPLER", &BindOptionChoice<DtStapler>},
-    {"BINDER", &BindOptionCheckBox<DtBinder>},
-    {"MULTIHOLEPUNCHUNIT", &BindOptionChoice<DtMultiHolePunch>},
-    {"PUNCHUNIT", &BindOptionChoice<DtPunchUnit>},
-    {"SADDLEUNIT", &BindOptionCheckBox<DtSaddleUnit>},
-    {"PAPERSOURCES", &BindOptionChoice<DtPaperSources>},
-    {"POSTINSERTER", &BindOptionCheckBox<DtPostInserter>},
+    {"MULTIFOLDER", &BindOptionChoice<DtMultiFolder>, &OptionTrait<DtMultiFolder>, &OptionLabel<DtMultiFolder>},
+    {"STACKER", &BindOptionChoice<DtStacker>, &OptionTrait<DtStacker>, &OptionLabel<DtStacker>},
+    {"SADDLESTITCHER", &BindOptionChoice<DtSaddleStitcher>, &OptionTrait<DtSaddleStitcher>, &OptionLabel<DtSaddleStitcher>},
+    {"CREASINGUNIT", &BindOptionCheckBox<DtCreasingUnit>, &OptionTrait<DtCreasingUnit>, &OptionLabel<DtCreasingUnit>},
+    {"SQUAREFOLDUNIT", &BindOptionCheckBox<DtSquareFoldUnit>, &OptionTrait<DtSquareFoldUnit>, &OptionLabel<DtSquareFoldUnit>},
+    {"TRIMUNIT", &BindOptionCheckBox<DtTrimUnit>, &OptionTrait<DtTrimUnit>, &OptionLabel<DtTrimUnit>},
+    {"TRIMMER", &BindOptionCheckBox<DtTrimmer>, &OptionTrait<DtTrimmer>, &OptionLabel<DtTrimmer>},
+    {"TRIMMERSUBUNIT", &BindOptionCheckBox<DtTrimmerSubUnit>, &OptionTrait<DtTrimmerSubUnit>, &OptionLabel<DtTrimmerSubUnit>},
+    {"CREASERDEBOSS", &BindOptionCheckBox<DtCreaserDeboss>, &OptionTrait<DtCreaserDeboss>, &OptionLabel<DtCreaserDeboss>},
+    {"CREASEREMBOSS", &BindOptionCheckBox<DtCreaserEmboss>, &OptionTrait<DtCreaserEmboss>, &OptionLabel<DtCreaserEmboss>},
+    {"JOBSEPARATOR", &BindOptionCheckBox<DtJobSeparator>, &OptionTrait<DtJobSeparator>, &OptionLabel<DtJobSeparator>},
+    {"LONGPAPERUNIT", &BindOptionCheckBox<DtLongPaperUnit>, &OptionTrait<DtLongPaperUnit>, &OptionLabel<DtLongPaperUnit>},
+    {"FDPERFORATIONUNIT", &BindOptionCheckBox<DtFdPerforationUnit>, &OptionTrait<DtFdPerforationUnit>, &OptionLabel<DtFdPerforationUnit>},
+    {"CDPERFORATIONUNIT", &BindOptionCheckBox<DtCdPerforationUnit>, &OptionTrait<DtCdPerforationUnit>, &OptionLabel<DtCdPerforationUnit>},
+    {"STAPLER", &BindOptionChoice<DtStapler>, &OptionTrait<DtStapler>, &OptionLabel<DtStapler>},
+    {"BINDER", &BindOptionCheckBox<DtBinder>, &OptionTrait<DtBinder>, &OptionLabel<DtBinder>},
+    {"MULTIHOLEPUNCHUNIT", &BindOptionChoice<DtMultiHolePunch>, &OptionTrait<DtMultiHolePunch>, &OptionLabel<DtMultiHolePunch>},
+    {"PUNCHUNIT", &BindOptionChoice<DtPunchUnit>, &OptionTrait<DtPunchUnit>, &OptionLabel<DtPunchUnit>},
+    {"SADDLEUNIT", &BindOptionCheckBox<DtSaddleUnit>, &OptionTrait<DtSaddleUnit>, &OptionLabel<DtSaddleUnit>},
+    {"PAPERSOURCES", &BindOptionChoice<DtPaperSources>, &OptionTrait<DtPaperSources>, &OptionLabel<DtPaperSources>},
+    {"POSTINSERTER", &BindOptionCheckBox<DtPostInserter>, &OptionTrait<DtPostInserter>, &OptionLabel<DtPostInserter>},
     // The layout names the external finisher after the finisher it was made for.
-    {"THIRDPARTYFINISHERDEGAS", &BindOptionChoice<DtThirdPartyFinisher>},
-    {"ENVELOPEFUSINGUNIT", &BindOptionCheckBox<DtEnvelopeFusingUnit>},
-    {"RELAYUNIT", &BindOptionChoice<DtRelayUnit>},
+    {"THIRDPARTYFINISHERDEGAS", &BindOptionChoice<DtThirdPartyFinisher>, &OptionTrait<DtThirdPartyFinisher>, &OptionLabel<DtThirdPartyFinisher>},
+    {"ENVELOPEFUSINGUNIT", &BindOptionCheckBox<DtEnvelopeFusingUnit>, &OptionTrait<DtEnvelopeFusingUnit>, &OptionLabel<DtEnvelopeFusingUnit>},
+    {"RELAYUNIT", &BindOptionChoice<DtRelayUnit>, &OptionTrait<DtRelayUnit>, &OptionLabel<DtRelayUnit>},
 };
 static_assert(std::size(sc_deviceControls) == 24, "the device page has 24 installed options");
+
+wxString DeviceOptionName(const PdAppModel& model, const PdDataTraitReference& trait)
+{
+    for (const auto& control : sc_deviceControls)
+        if (trait == PdDataTraitReference(control.trait(model)))
+            return model.Localize(static_cast<unsigned long>(control.label()));
+    return wxString();
+}
 
 // The rules that enable the address and SNMP controls, each on the queue's host settings alone.
 bool IsManualTarget(const PdHostData& host)
@@ -160,13 +271,11 @@ void ShowWithRow(wxWindow* window, bool show)
         row->UpdateVisibleState();
 }
 
+constexpr Base4Panels::Description sc_description{"OPTIONS"};
+
 }  // namespace
 
-wxString OptionsPanel::GetPanelBaseName() const
-{
-    static const wxString s_name = "OPTIONS";
-    return s_name;
-}
+OptionsPanel::OptionsPanel() : Base4Panels(sc_description) {}
 
 bool OptionsPanel::IsReadOnly() const
 {

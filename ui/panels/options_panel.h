@@ -19,10 +19,9 @@ public:
     // The notebook's pages, in their order.
     enum Page_e : int { Page_Device = 0, Page_Driver = 1, Page_Snmp = 2, Page_Count = 3 };
 
-    OptionsPanel() = default;
+    // Base name "OPTIONS"; no rows.
+    OptionsPanel();
 
-    // "OPTIONS".
-    wxString GetPanelBaseName() const override;
     // Binds the installed options, the application settings and their rules, the buttons, the
     // notebook and the tabs' texts.
     void Initialize() override;

@@ -23,6 +23,12 @@ class wxWindow;
 enum PdDriverType_e : unsigned int { PdDriverType_Ppd = 1, PdDriverType_XpiOrGpd = 2 };
 using PdDriverTypes_t = TlFlagSet<PdDriverType_e, 0>;
 
+// Where a row's panel stands. A row starts without panel yet, whose panel is made the first time
+// something needs it; a panel made in parts (panel_making.h) is being made, still without panel,
+// until it is whole. A row ends with its panel, or without one for good: a class the class runtime
+// does not know, a panel that does not load.
+enum class PdPanelState_e : unsigned char { NotMade, BeingMade, Made, Failed };
+
 // The main dialog's row of one panel.
 struct MainDialogPanelData {
     PdDriverTypes_t driverTypes;
@@ -30,12 +36,9 @@ struct MainDialogPanelData {
     const wchar_t* className = L"";   // also the name of the panel's layout object
     const wchar_t* helpPage = L"";    // carried only; nothing opens it
     std::uint64_t titleId = 0;        // the toolbar button's label
-    Base4Panels* panel = nullptr;     // the client area owns the window
+    PdPanelState_e state = PdPanelState_e::NotMade;
+    Base4Panels* panel = nullptr;     // once made; the client area owns the window
     PdCcBitmapButton* button = nullptr;  // may be missing
-    // The dialog has made the panel, or tried to: a row without panel is then without one for good
-    // (a class the class runtime does not know, a panel that does not load); until then it is a
-    // row without panel yet, whose panel is made the first time something needs it.
-    bool isCreationTried = false;
     bool isInitialized = false;
     bool wasActivated = false;
     bool isHiddenByConstraint = false;

@@ -13,6 +13,7 @@
 #include "util/base/flag_set.h"
 #include "util/base/shared_pointer.h"
 
+#include <wx/string.h>
 #include <wx/weakref.h>
 
 class Base4Panels;
@@ -43,6 +44,18 @@ public:
                                  PdConstraintIconOtherTraitUpdate_t other) = 0;
     virtual bool PreShow(bool wouldShow, CoreDataUpdateFlags_t flags, const PdChangedTraitFlags_t& changed,
                          PdConstraintIconOtherTraitUpdate_t other) = 0;
+    // The features a shown icon's tooltip names, for a hook that decides from more than the
+    // model's record of the current change (which holds record features only): the icon's
+    // features a rule changed, the features whose change made it, and the other features the
+    // change of the icon's own changed. False keeps what the icon takes from that record.
+    virtual bool NameFeatures(std::list<PdDataTraitReference>& /*changedByRule*/,
+                              std::list<PdDataTraitReference>& /*causes*/,
+                              std::list<PdDataTraitReference>& /*alsoChanged*/)
+    {
+        return false;
+    }
+    // The name the tooltip gives a feature the record's names do not cover; empty for none.
+    virtual wxString NameOf(const PdDataTraitReference& /*feature*/) const { return wxString(); }
 
 protected:
     PdConstraintIconPreShowFunctor() = default;

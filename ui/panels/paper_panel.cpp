@@ -22,7 +22,6 @@
 #include "ui/controls/paper_profile_choice.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
-#include "ui/panels/general_panel_offers.h"
 #include "ui/panels/paper_profile_filter_buttons.h"
 #include "ui/panels/tray_media_attributes.h"
 #include "ui/widgets/xml_resources.h"
@@ -32,8 +31,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(PaperPanel, Base4Panels);
 
 namespace {
-
-const char* const sc_panelClassName = "PaperPanel";
 
 // The group boxes and buttons of the layout with their texts.
 constexpr PdTextId_t sc_paperGroupTextId = 627;       // "Paper"
@@ -153,28 +150,17 @@ private:
     std::map<wxString, const PdPageSizeData*> m_first;
 };
 
+constexpr Base4Panels::Description sc_description{"PAPER", Base4Panels::Offers_e::Unconditional};
+
 }  // namespace
 
-PaperPanel::PaperPanel()
+PaperPanel::PaperPanel() : Base4Panels(sc_description)
 {
     m_trayColumns.fill(-1);
     m_profileColumns.fill(-1);
 }
 
 PaperPanel::~PaperPanel() = default;
-
-wxString PaperPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("PAPER");
-    return s_baseName;
-}
-
-void PaperPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    const PdUiContext* app = GetUiContext();
-    if (app != nullptr)
-        PdAppendPanelOffers(sc_panelClassName, flags, app->GetModel(), false, entries);
-}
 
 PrepareControlData PaperPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                               const CustomGeneralPanelControlDatas_t& entries)

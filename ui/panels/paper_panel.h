@@ -36,15 +36,12 @@ public:
     };
     using GatherDataFlags_t = TlFlagSet<GatherDataFlags_e, 0>;
 
+    // Base name "PAPER"; the offers table's rows: the input tray (11) and the job's paper profile
+    // (12) for flag 1, 2 or both.
     PaperPanel();
     ~PaperPanel() override;
 
     // ---- What the main dialog and the general panel ask ----
-    // "PAPER".
-    wxString GetPanelBaseName() const override;
-    // The input tray (11) and the job's paper profile (12) for flag 1, 2 or both, each shown as the
-    // target UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     // Rows 11 and 12, each with its constraint icon and label text; the profile choice gets its
     // filter buttons (the page's own, or three new ones right of the row on a parent).
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,

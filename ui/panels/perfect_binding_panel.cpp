@@ -68,6 +68,9 @@ const PdPanelButtonRulesRegistration s_buttonRules(
        },
        &DecideButton}}});
 
+constexpr Base4Panels::Description sc_description{"PERFECTBINDING", Base4Panels::Offers_e::Unconditional,
+                                                    &PerfectBindingRows::Prepare};
+
 }  // namespace
 
 bool PerfectBindingPanel::ShouldPanelBeHidden(const PdInstallableOptions& options)
@@ -75,31 +78,17 @@ bool PerfectBindingPanel::ShouldPanelBeHidden(const PdInstallableOptions& option
     return options.Member<DtBinder>().Val() != PdBinder_ZV_214;
 }
 
-wxString PerfectBindingPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("PERFECTBINDING");
-    return s_baseName;
-}
+PerfectBindingPanel::PerfectBindingPanel() : Base4Panels(sc_description) {}
 
-void PerfectBindingPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
+void PerfectBindingPanel::CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row)
 {
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
-PrepareControlData PerfectBindingPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                                       const CustomGeneralPanelControlDatas_t& entries)
-{
-    PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
-    if (!PerfectBindingRows::Prepare(*this, id, parent, row))
-        return row;
-    PdUiContext* app = GetUiContext();  // Prepare answers false without one
+    PdUiContext* app = GetUiContext();  // the rows build none without one
     if (id == GeneralPanelFeature_PerfectBindMode)
         PdSetFirstIconPreShowFunctor<TabsAllowedIconPreShowFunctor>(app, row);
     else if (id == GeneralPanelFeature_PerfectBindPaperSize)
         PdAddCustomSizeButton(*this, app->GetCoreData().Member<DtPerfectBindPaperSize>(), parent, row,
                               sc_customSizeButtonName, sc_customSizeButtonTextId,
                               &PerfectBindingPanel::OnCustomPageSizeButton);
-    return row;
 }
 
 void PerfectBindingPanel::PreInitialize()

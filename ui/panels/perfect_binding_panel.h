@@ -15,17 +15,10 @@
 
 class PerfectBindingPanel : public Base4Panels {
 public:
-    PerfectBindingPanel() = default;
+    // Base name "PERFECTBINDING"; the eleven rows of the offers table for either flag, built from
+    // its rows of bound controls.
+    PerfectBindingPanel();
 
-    // "PERFECTBINDING".
-    wxString GetPanelBaseName() const override;
-    // The eleven rows of the offers table for either flag, each shown as the UI state shows its
-    // feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
-    // One of the eleven rows; the cover-size row also carries the custom-size button. An id of no
-    // row gives an empty one.
-    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                      const CustomGeneralPanelControlDatas_t& entries) override;
     // Binds the rows, names the groups and the preview, draws the preview and repaints it on what
     // it shows, and hides the layout's glossy check box, which no feature binds.
     void Initialize() override;
@@ -41,6 +34,9 @@ public:
     static bool ShouldPanelBeHidden(const PdInstallableOptions& options);
 
 private:
+    // The mode's icon also tells when a change switched tab sheets off or on; the cover-size row
+    // carries the custom-size button.
+    void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row) override;
     // Tells the main dialog whether the installed options let the panel be shown: at the start
     // (no flags) and after a notification of the binder.
     void ShowByInstalledOptions(const CoreDataUpdateFlags_t* flags);

@@ -26,31 +26,14 @@ using StampRows = PdFeatureRows<
 static_assert(GeneralPanelFeature_DateStamp == 466 && GeneralPanelFeature_CopyProtectLanguage == 491,
               "the stamp rows are ids 466 to 491");
 
+constexpr Base4Panels::Description sc_description{"POSTPROCESSING", Base4Panels::Offers_e::Unconditional,
+                                                    &StampRows::Prepare};
+
 }  // namespace
 
-PostProcessingPanel::PostProcessingPanel() = default;
+PostProcessingPanel::PostProcessingPanel() : Base4Panels(sc_description) {}
 
 PostProcessingPanel::~PostProcessingPanel() = default;
-
-wxString PostProcessingPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("POSTPROCESSING");
-    return s_baseName;
-}
-
-void PostProcessingPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries,
-                                           PrepareFeatureFlags_t flags) const
-{
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
-PrepareControlData PostProcessingPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                                       const CustomGeneralPanelControlDatas_t& /*entries*/)
-{
-    PrepareControlData row;
-    StampRows::Prepare(*this, id, parent, row);
-    return row;
-}
 
 void PostProcessingPanel::Initialize()
 {

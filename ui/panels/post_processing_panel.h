@@ -7,16 +7,11 @@
 
 class PostProcessingPanel : public Base4Panels {
 public:
+    // Base name "POSTPROCESSING"; the 26 rows of the offers table, once for the general panel, the
+    // own page or both, built from its rows of bound controls.
     PostProcessingPanel();
     ~PostProcessingPanel() override;
 
-    wxString GetPanelBaseName() const override;
-    // The 26 rows of the offers table, once for the general panel, the own page or both.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
-    using Base4Panels::PrepareControl;
-    // An id of another panel gives an empty row.
-    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                      const CustomGeneralPanelControlDatas_t& entries) override;
     // The rows bound, and the group box's title.
     void Initialize() override;
 

@@ -77,6 +77,8 @@ void BindScreeningModeButton(ScreenPanel& panel, PdUiContext* app, PdScreeningMo
     made.release()->BindToPrinterDriver(mode, app, static_cast<unsigned char>(value));
 }
 
+constexpr Base4Panels::Description sc_description{"SCREEN", Base4Panels::Offers_e::Unconditional};
+
 }  // namespace
 
 std::list<wxWindow*> ScreenPanel::LocalizationChangeData::GetWindows() const
@@ -86,15 +88,9 @@ std::list<wxWindow*> ScreenPanel::LocalizationChangeData::GetWindows() const
     return {m_choice};
 }
 
-ScreenPanel::ScreenPanel() = default;
+ScreenPanel::ScreenPanel() : Base4Panels(sc_description) {}
 
 ScreenPanel::~ScreenPanel() = default;
-
-wxString ScreenPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("SCREEN");
-    return s_baseName;
-}
 
 void ScreenPanel::Initialize()
 {

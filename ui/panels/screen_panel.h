@@ -42,12 +42,10 @@ public:
         PdCcChoice* m_choice;            // may be null: then the listeners do nothing
     };
 
+    // Base name "SCREEN"; the rows of the offers table, whatever the installed options.
     ScreenPanel();
     ~ScreenPanel() override;
 
-    wxString GetPanelBaseName() const override;
-    // The rows of the offers table, whatever the installed options.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     using Base4Panels::PrepareControl;
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                       const CustomGeneralPanelControlDatas_t& entries) override;

@@ -89,12 +89,6 @@ static_assert(std::size(sc_rows) == 26, "the screen panel has 26 rows, the outli
 
 }  // namespace
 
-void ScreenPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    if (const PdUiContext* app = GetUiContext())
-        PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), false, entries);
-}
-
 PrepareControlData ScreenPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                const CustomGeneralPanelControlDatas_t& entries)
 {

@@ -30,27 +30,20 @@ constexpr std::pair<const char*, PdTextId_t> sc_captionTexts[] = {
     {"SHIFTING_LBL_PRVPRINTPOSITION", 485},  // "Image Position"
 };
 
+constexpr Base4Panels::Description sc_description{"SHIFTING", Base4Panels::Offers_e::Unconditional,
+                                                    &ShiftingRows::Prepare};
+
 }  // namespace
 
-wxString ShiftingPanel::GetPanelBaseName() const
-{
-    return "SHIFTING";
-}
-
-void ShiftingPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
+ShiftingPanel::ShiftingPanel() : Base4Panels(sc_description) {}
 
 PrepareControlData ShiftingPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                  const CustomGeneralPanelControlDatas_t& entries)
 {
-    PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
     // The page's check box is a leftover of the layout: the mode's radio panel says whether the
     // image is shifted.
     TlVerifiedShow(FindInPanel<PdCcCheckBox>("SHIFTING_CHK_IMAGESHIFT"), false);
-    ShiftingRows::Prepare(*this, id, parent, row);
-    return row;
+    return Base4Panels::PrepareControl(id, parent, entries);
 }
 
 void ShiftingPanel::Initialize()

@@ -11,13 +11,11 @@
 
 class ShiftingPanel : public Base4Panels {
 public:
-    ShiftingPanel() = default;
+    // Base name "SHIFTING"; the six rows from the offers table, the mode and the position once per
+    // flag (the page's radio panel and the general panel's choice), built from its rows of bound
+    // controls.
+    ShiftingPanel();
 
-    // "SHIFTING".
-    wxString GetPanelBaseName() const override;
-    // The six rows from the offers table, the mode and the position once per flag (the page's radio
-    // panel and the general panel's choice), each shown as the UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     // One of the six rows; whatever the id, the page's image-shift check box, which no feature
     // binds, is hidden.
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,

@@ -154,6 +154,8 @@ void RepaintPreviews(std::initializer_list<wxWindow*> previews)
             preview->Refresh(true);
 }
 
+constexpr Base4Panels::Description sc_description{"TABSETTINGS", Base4Panels::Offers_e::Unconditional};
+
 }  // namespace
 
 // ---- The tab page sizes ----
@@ -204,11 +206,7 @@ PdFontSizeFormat PdGetFontSizeFormat(int value, unsigned long factor)
 
 // ---- Life ----
 
-wxString TabSettingsPanel::GetPanelBaseName() const
-{
-    static const wxString s_baseName("TABSETTINGS");
-    return s_baseName;
-}
+TabSettingsPanel::TabSettingsPanel() : Base4Panels(sc_description) {}
 
 void TabSettingsPanel::Initialize()
 {

@@ -99,14 +99,12 @@ public:
     // The page's font-name choices are bound choices of the layout whose items are the tab fonts.
     using FontChoice = PdCcChoice;
 
-    TabSettingsPanel() = default;
+    // Base name "TABSETTINGS"; the offers table's rows: with flag 2 the 31 rows of the page, nothing
+    // for the general panel.
+    TabSettingsPanel();
     ~TabSettingsPanel() override = default;
 
     // ---- Base4Panels ----
-    wxString GetPanelBaseName() const override;
-    // With flag 2 the 31 rows of the page, each shown as the UI state shows its feature; the page
-    // offers nothing to the general panel.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     // One row, on the page or on a parent (tab_settings_panel_rows.cpp). The font names have no
     // row on a parent.
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,

@@ -51,11 +51,6 @@ bool SameText(const char* a, const char* b)
 
 }  // namespace
 
-void TabSettingsPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
 PrepareControlData TabSettingsPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                                     const CustomGeneralPanelControlDatas_t& entries)
 {

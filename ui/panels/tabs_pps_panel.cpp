@@ -28,7 +28,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(TabsPpsPanel, Base4Panels);
 
 namespace {
 
-const wxString sc_baseName = "TABSPPS";
 const wxString sc_traysPanelName = "TraysPpsPanel";
 
 constexpr std::uint64_t sc_pagesTextId = 800;
@@ -139,12 +138,11 @@ wxString NormalisedTabText(const wxString& typed)
 using Tab1_t = PdTabSet<PdTPPSTabType_Tab1>;
 using Tab2_t = PdTabSet<PdTPPSTabType_Tab2>;
 
+constexpr Base4Panels::Description sc_description{"TABSPPS"};
+
 }  // namespace
 
-wxString TabsPpsPanel::GetPanelBaseName() const
-{
-    return sc_baseName;
-}
+TabsPpsPanel::TabsPpsPanel() : Base4Panels(sc_description) {}
 
 // ---- Life ----
 

@@ -43,11 +43,11 @@ public:
         bool operator==(const SavedSelection& other) const { return page == other.page && offset == other.offset; }
     };
 
-    TabsPpsPanel() = default;
+    // Base name "TABSPPS"; no rows.
+    TabsPpsPanel();
     ~TabsPpsPanel() override = default;
 
     // ---- Base4Panels ----
-    wxString GetPanelBaseName() const override;
     void Initialize() override;
     void Activate(bool firstActivation) override;
     void Deactivate() override;

@@ -41,7 +41,6 @@ constexpr int sc_deleteKey = 127;
 constexpr unsigned short sc_highestPage = std::numeric_limits<unsigned short>::max();
 constexpr unsigned long sc_anyPageCount = std::numeric_limits<unsigned long>::max();
 
-const wxString sc_baseName = "TRAYSPPS";
 const wxString sc_tabsPanelName = "TabsPpsPanel";
 
 // Holds one more level of the panel's own writes while it lives.
@@ -85,19 +84,16 @@ std::list<PdDataTraitReference> RecordFeaturesButTheList(const PdCoreData& recor
     return traits;
 }
 
+constexpr Base4Panels::Description sc_description{"TRAYSPPS", Base4Panels::Offers_e::Unconditional};
+
 }  // namespace
 
-TraysPpsPanel::TraysPpsPanel()
+TraysPpsPanel::TraysPpsPanel() : Base4Panels(sc_description)
 {
     m_columns.fill(TlCcListCtrl::sc_none);
 }
 
 TraysPpsPanel::~TraysPpsPanel() = default;
-
-wxString TraysPpsPanel::GetPanelBaseName() const
-{
-    return sc_baseName;
-}
 
 void TraysPpsPanel::GetPanelButtonFeatures(std::list<PdDataTraitReference>& features)
 {

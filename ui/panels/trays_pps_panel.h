@@ -27,12 +27,11 @@ class PdCcTextCtrl;
 
 class TraysPpsPanel : public Base4Panels, public PdPpsSelectionExchange {
 public:
+    // Base name "TRAYSPPS"; the rows of the offers table.
     TraysPpsPanel();
     ~TraysPpsPanel() override;
 
     // ---- Base4Panels ----
-    wxString GetPanelBaseName() const override;
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
     PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
                                       const CustomGeneralPanelControlDatas_t& entries) override;
     void Initialize() override;

@@ -16,7 +16,6 @@
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/ui_context.h"
 #include "ui/panels/constraint_icon.h"
-#include "ui/panels/general_panel_offers.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"
 
@@ -86,12 +85,6 @@ void OnChapterPagesChangeFromExtern(CoreDataUpdateFlags_t flags, const std::list
     default:
         break;
     }
-}
-
-void TraysPpsPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    if (const PdUiContext* app = GetUiContext())
-        PdAppendPanelOffers(GetClassInfo()->GetClassName(), flags, app->GetModel(), false, entries);
 }
 
 PrepareControlData TraysPpsPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,

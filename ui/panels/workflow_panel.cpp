@@ -78,32 +78,19 @@ const PdKeyChainButtonRow& KeyChainRow(const char* button)
     return sc_keyChainButtons[0];
 }
 
+constexpr Base4Panels::Description sc_description{"WORKFLOW", Base4Panels::Offers_e::Unconditional,
+                                                    &WorkflowRows::Prepare};
+
 }  // namespace
 
-WorkflowPanel::WorkflowPanel() = default;
+WorkflowPanel::WorkflowPanel() : Base4Panels(sc_description) {}
 
 WorkflowPanel::~WorkflowPanel() = default;
 
-wxString WorkflowPanel::GetPanelBaseName() const
+void WorkflowPanel::CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row)
 {
-    static const wxString s_baseName("WORKFLOW");
-    return s_baseName;
-}
-
-void WorkflowPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
-{
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
-PrepareControlData WorkflowPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                                 const CustomGeneralPanelControlDatas_t& /*entries*/)
-{
-    PrepareControlData data;
-    if (!WorkflowRows::Prepare(*this, id, parent, data))
-        return data;
     if (parent != nullptr && id == GeneralPanelFeature_UsePdfVt2FilePath)
-        AddPdfVtPath(*this, parent, data);
-    return data;
+        AddPdfVtPath(*this, parent, row);
 }
 
 void WorkflowPanel::Initialize()

@@ -12,21 +12,18 @@ class PdCcKeyChainButton;
 
 class WorkflowPanel : public Base4Panels {
 public:
+    // Base name "WORKFLOW"; the rows of the offers table (the PDF/VT path only for the own page),
+    // built from its rows of bound controls.
     WorkflowPanel();
     ~WorkflowPanel() override;
 
-    wxString GetPanelBaseName() const override;
-    // The rows of the offers table; the PDF/VT path only for the own page.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
-    using Base4Panels::PrepareControl;
-    // On the general panel the PDF/VT path text follows its check box; an id of another panel
-    // gives an empty row.
-    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                      const CustomGeneralPanelControlDatas_t& entries) override;
     // The rows bound, the keychain buttons bound to their passwords and to the output method, and
     // the group texts.
     void Initialize() override;
 
 private:
+    // On the general panel the PDF/VT path text follows its check box.
+    void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row) override;
+
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(WorkflowPanel);
 };

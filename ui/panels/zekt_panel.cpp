@@ -47,6 +47,8 @@ const PdPanelButtonRulesRegistration s_buttonRules(
        },
        &DecideButton}}});
 
+constexpr Base4Panels::Description sc_description{"ZEKT", Base4Panels::Offers_e::Unconditional, &ZektRows::Prepare};
+
 }  // namespace
 
 bool ZektPanel::ShouldPanelBeHidden(const PdInstallableOptions& options)
@@ -55,25 +57,14 @@ bool ZektPanel::ShouldPanelBeHidden(const PdInstallableOptions& options)
     return relayUnit < sc_firstWithUnit || relayUnit > sc_lastWithUnit;
 }
 
-wxString ZektPanel::GetPanelBaseName() const
-{
-    return "ZEKT";
-}
+ZektPanel::ZektPanel() : Base4Panels(sc_description) {}
 
-void ZektPanel::GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const
+void ZektPanel::CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row)
 {
-    PdAppendOwnPanelOffers(*this, flags, entries);
-}
-
-PrepareControlData ZektPanel::PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                             const CustomGeneralPanelControlDatas_t& entries)
-{
-    PrepareControlData row = Base4Panels::PrepareControl(id, parent, entries);
-    if (!ZektRows::Prepare(*this, id, parent, row) || id != GeneralPanelFeature_TargetSettings)
-        return row;
+    if (id != GeneralPanelFeature_TargetSettings)
+        return;
     AddAndBindRefreshButton(GetUiContext()->GetCoreData().Member<DtTargetSettings>(), parent, row,
                             sc_refreshButtonName, &ZektPanel::OnUpdateProfiles, this);
-    return row;
 }
 
 void ZektPanel::Initialize()

@@ -14,19 +14,13 @@
 
 class ZektPanel : public Base4Panels {
 public:
-    ZektPanel() = default;
+    // Base name "ZEKT"; the three rows from the offers table, built from its rows of bound
+    // controls.
+    ZektPanel();
 
     // True unless the relay-unit configuration is one of the eight that contain the unit.
     static bool ShouldPanelBeHidden(const PdInstallableOptions& options);
 
-    // "ZEKT".
-    wxString GetPanelBaseName() const override;
-    // The three rows from the offers table, each shown as the UI state shows its feature.
-    void GetShownFeatures(CustomGeneralPanelControlDatas_t& entries, PrepareFeatureFlags_t flags) const override;
-    // One of the rows; the target setting's with its refresh button (the page's, or a new one
-    // right of the choice on a parent).
-    PrepareControlData PrepareControl(CustomGeneralPanelFeature_e id, wxWindow* parent,
-                                      const CustomGeneralPanelControlDatas_t& entries) override;
     // Binds the page's rows and names its two groups.
     void Initialize() override;
     // Shows or hides the panel by the installed relay unit, now and on every change of it.
@@ -38,6 +32,9 @@ public:
     void OnAnyMemberUpdated(CoreDataUpdateFlags_t flags);
 
 private:
+    // The target setting's row with its refresh button (the page's, or a new one right of the
+    // choice on a parent).
+    void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row) override;
     // At the start (no flags) and after a notification of the relay unit.
     void ShowByRelayUnit(const CoreDataUpdateFlags_t* flags);
 

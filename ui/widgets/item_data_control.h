@@ -7,6 +7,8 @@
 // A control derives from TlCcItemDataControl<toolkit control, container> and says how an entry is
 // greyed (SetEntryEnabled), which event a selection sends, and what follows a change of its items.
 
+#include "ui/toolkit/wheel_policy.h"
+
 #include <wx/event.h>
 #include <wx/stattext.h>
 
@@ -63,7 +65,8 @@ public:
     using HiddenItems_t = std::map<std::uint64_t, SafedClientData>;
     using Locker_t = TlCcUpdateLocker<TlCcItemDataControl>;
 
-    TlCcItemDataControl() = default;
+    // A wheel step over the closed control changes its value only while it has the focus.
+    TlCcItemDataControl() { TlWheelChangesValueOnlyWithFocus(this); }
     TlCcItemDataControl(const TlCcItemDataControl&) = delete;
     TlCcItemDataControl& operator=(const TlCcItemDataControl&) = delete;
 

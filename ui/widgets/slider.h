@@ -2,16 +2,20 @@
 // The dialog's slider: an optional label and unit label (windows it does not own, set by a derived
 // class) follow its enabled and shown state, and SetValue can announce the change.
 
+#include "ui/toolkit/wheel_policy.h"
+
 #include <wx/slider.h>
 
 class TlCcSlider : public wxSlider {
 public:
-    TlCcSlider() = default;
+    // A wheel step over the slider moves it only while it has the focus.
+    TlCcSlider() { TlWheelChangesValueOnlyWithFocus(this); }
     TlCcSlider(wxWindow* parent, wxWindowID id, int value, int minValue, int maxValue,
                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxSL_HORIZONTAL,
                const wxValidator& validator = wxDefaultValidator, const wxString& name = wxSliderNameStr)
         : wxSlider(parent, id, value, minValue, maxValue, pos, size, style, validator, name)
     {
+        TlWheelChangesValueOnlyWithFocus(this);
     }
 
     // Label, then unit label, then the slider itself.

@@ -1,6 +1,7 @@
 #include "ui/widgets/spin_ctrl.h"
 
 #include "ui/toolkit/text_height_views.h"
+#include "ui/toolkit/wheel_policy.h"
 #include "ui/widgets/extended_validators.h"
 #include "util/base/unit_scaling.h"
 #include "util/conversions/fixed_width.h"
@@ -310,6 +311,8 @@ wxEND_EVENT_TABLE()
 TlCcSpinCtrlText::TlCcSpinCtrlText(TlCcSpinCtrl* owner, const wxString& value, long style)
     : TlCcTextCtrl(owner, wxID_ANY, value, wxDefaultPosition, wxDefaultSize, style), m_owner(owner)
 {
+    // The wheel steps the value only while the focus is in the spin control (its text part).
+    TlWheelChangesValueOnlyWithFocus(this, owner);
 }
 
 bool TlCcSpinCtrlText::ProcessEvent(wxEvent& event)
@@ -380,6 +383,7 @@ wxEND_EVENT_TABLE()
 TlCcSpinCtrlButton::TlCcSpinCtrlButton(TlCcSpinCtrl* owner, long style)
     : wxSpinButton(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, style, "wxSpinButton"), m_owner(owner)
 {
+    TlWheelChangesValueOnlyWithFocus(this, owner);
 }
 
 void TlCcSpinCtrlButton::SetNativeValue(int position)

@@ -154,6 +154,48 @@ struct Section {
     std::vector<Line> lines;
 };
 
+// The length of the UTF-8 form at `at` of a code point beyond Unicode (above U+10FFFF: a lead
+// byte F4 followed by 90 to BF, or F5 to FD, with all its continuation bytes); 0 for anything
+// else. The file's decoder takes such a form for a character, but no text holding it can be
+// written back: every later save of the file fails, and the changes made since are lost.
+std::size_t BeyondUnicodeAt(const std::string& text, std::size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0xF4 || lead > 0xFD || at + 1 >= text.size())
+        return 0;
+    const unsigned char second = static_cast<unsigned char>(text[at + 1]);
+    if (lead == 0xF4 && second < 0x90)
+        return 0;
+    const std::size_t length = lead <= 0xF7 ? 4 : lead <= 0xFB ? 5 : 6;
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// Each form of a code point beyond Unicode replaced by U+FFFD; true when there was one.
+bool ReplaceBeyondUnicode(std::string& text)
+{
+    static const std::string sc_replacement = "\xEF\xBF\xBD";
+    std::string replaced;
+    bool any = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = BeyondUnicodeAt(text, at);
+        if (length == 0) {
+            replaced.push_back(text[at++]);
+            continue;
+        }
+        replaced += sc_replacement;
+        at += length;
+        any = true;
+    }
+    if (any)
+        text = std::move(replaced);
+    return any;
+}
+
 }  // namespace
 
 bool TlRepairConfigText(std::string& text)
@@ -166,14 +208,16 @@ bool TlRepairConfigText(std::string& text)
     static const std::string sc_byteOrderMark = "\xEF\xBB\xBF";
     const bool marked = text.compare(0, sc_byteOrderMark.size(), sc_byteOrderMark) == 0;
 
-    bool changed = false;
+    // A character the file could not write back is replaced first; the lines are read from the rest.
+    std::string body = marked ? text.substr(sc_byteOrderMark.size()) : text;
+    bool changed = ReplaceBeyondUnicode(body);
     // The top level (before the first header, and wherever a header names it) is section 0.
     std::vector<Section> sections(1);
     std::map<std::string, std::size_t> sectionOfGroup{{std::string(), 0}};
     std::size_t current = 0;
     // Under the header of a group the store refuses: its lines go with it, up to the next header.
     bool inRefusedGroup = false;
-    for (const std::string& lineText : SplitLines(marked ? text.substr(sc_byteOrderMark.size()) : text)) {
+    for (const std::string& lineText : SplitLines(body)) {
         bool drop = false;
         Line line = ReadLine(lineText, changed, drop);
         if (line.kind == Line_RefusedHeader)

@@ -12,12 +12,14 @@
 //   every write: such a row would take over the value of the key the store writes without it;
 // - a header naming "." or ".." (or a name the store refuses otherwise, TlIsStorableConfigPath) is
 //   a step of the path to the file: its rows would land in the group around it, the top level for
-//   "[.]" and "[..]".
+//   "[.]" and "[..]";
+// - a byte sequence of the UTF-8 form for a code point beyond Unicode (above U+10FFFF) reads as a
+//   character that no text can be written back with: every later save of the file fails.
 // The repair moves the lines of a repeated header under the group's first header, keeps the last
 // line of a repeated key (the value the file reads), drops the rows with the immutable prefix
 // (no row of the store: it locks no value), drops the header of a group the store refuses with the
-// rows under it, and drops entries without a name. Comments, blank lines and lines the file does
-// not read stay where they are.
+// rows under it, drops entries without a name and replaces each character beyond Unicode by
+// U+FFFD. Comments, blank lines and lines the file does not read stay where they are.
 
 #include <string>
 

@@ -1,6 +1,12 @@
 #include "util/crypto/aes.h"
 
-#include "util/crypto/crypto_library.h"
+// The key-schedule calls are deprecated in OpenSSL 3 but remain the only allocation-free way to
+// keep a key schedule in a caller's context.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
+
+#include "platform/library_on_demand.h"
+#include "util/crypto/cleanse.h"
 
 #include <cstddef>
 #include <cstring>
@@ -24,14 +30,17 @@ void FromOpenSsl(const AES_KEY& key, aes_context_st& context)
     std::memcpy(&context, &key, sizeof key);
 }
 
+bool IsLibraryReady()
+{
+    return PdOpenLibrary<PdLibrary_e::Cryptography>() == PdLibraryFailure_e::None;
+}
+
 int SetKeyInto(aes_context_st* context, const unsigned char* key, int bits, bool encrypt)
 {
-    const TlCryptoLibrary* library = TlGetCryptoLibrary();
-    if (context == nullptr || key == nullptr || library == nullptr)
+    if (context == nullptr || key == nullptr || !IsLibraryReady())
         return -1;
     AES_KEY schedule;
-    const int result =
-        encrypt ? library->setEncryptKey(key, bits, &schedule) : library->setDecryptKey(key, bits, &schedule);
+    const int result = encrypt ? AES_set_encrypt_key(key, bits, &schedule) : AES_set_decrypt_key(key, bits, &schedule);
     if (result == 0)
         FromOpenSsl(schedule, *context);
     TlCryptoCleanse(&schedule, sizeof schedule);
@@ -84,12 +93,11 @@ bool AES(const unsigned char* in, std::size_t inSize, long length, unsigned char
     if (Overlap(in, out, bytes) && (in != out || mode == CBC_DECRYPT))
         return false;
 
-    const TlCryptoLibrary* library = TlGetCryptoLibrary();
-    if (library == nullptr)
+    if (!IsLibraryReady())
         return false;
     const bool encrypt = mode == ECB_ENCRYPT || mode == CBC_ENCRYPT;
     AES_KEY schedule;
-    if ((encrypt ? library->setEncryptKey(key, 256, &schedule) : library->setDecryptKey(key, 256, &schedule)) != 0)
+    if ((encrypt ? AES_set_encrypt_key(key, 256, &schedule) : AES_set_decrypt_key(key, 256, &schedule)) != 0)
         return false;
 
     unsigned char chain[sc_blockSize] = {};
@@ -100,18 +108,18 @@ bool AES(const unsigned char* in, std::size_t inSize, long length, unsigned char
         unsigned char* target = out + offset;
         switch (mode) {
         case ECB_ENCRYPT:
-            library->encrypt(source, target, &schedule);
+            AES_encrypt(source, target, &schedule);
             break;
         case ECB_DECRYPT:
-            library->decrypt(source, target, &schedule);
+            AES_decrypt(source, target, &schedule);
             break;
         case CBC_ENCRYPT:
             XorBlock(chain, source);
-            library->encrypt(chain, target, &schedule);
+            AES_encrypt(chain, target, &schedule);
             std::memcpy(chain, target, sc_blockSize);
             break;
         case CBC_DECRYPT:
-            library->decrypt(source, target, &schedule);
+            AES_decrypt(source, target, &schedule);
             XorBlock(target, chain);
             std::memcpy(chain, source, sc_blockSize);
             break;
@@ -144,20 +152,18 @@ int private_AES_set_decrypt_key(const unsigned char* key, int bits, aes_context_
 
 void aes_encrypt(const aes_context_st* context, const unsigned char* in, unsigned char* out)
 {
-    const TlCryptoLibrary* library = TlGetCryptoLibrary();
-    if (context == nullptr || in == nullptr || out == nullptr || library == nullptr)
+    if (context == nullptr || in == nullptr || out == nullptr || !IsLibraryReady())
         return;
     AES_KEY schedule = ToOpenSsl(*context);
-    library->encrypt(in, out, &schedule);
+    AES_encrypt(in, out, &schedule);
     TlCryptoCleanse(&schedule, sizeof schedule);
 }
 
 void aes_decrypt(const aes_context_st* context, const unsigned char* in, unsigned char* out)
 {
-    const TlCryptoLibrary* library = TlGetCryptoLibrary();
-    if (context == nullptr || in == nullptr || out == nullptr || library == nullptr)
+    if (context == nullptr || in == nullptr || out == nullptr || !IsLibraryReady())
         return;
     AES_KEY schedule = ToOpenSsl(*context);
-    library->decrypt(in, out, &schedule);
+    AES_decrypt(in, out, &schedule);
     TlCryptoCleanse(&schedule, sizeof schedule);
 }

@@ -1,41 +1,52 @@
-// OpenSSL's libcrypto functions the TLS connections call, each resolved from the
-// library the first time it is called. Linked in place of the library itself, it keeps the library
-// out of every start that never opens a TLS connection or an SNMP session: the settings dialog
-// starts without either, and loading libcrypto costs it its largest symbol and relocation tables
-// and about 1.4 MB of resident pages. A program that also links the library (a test's TLS server)
-// finds these first and they pass on to the library's own.
+// OpenSSL's libcrypto functions the TLS connections and the AES and SHA-256 primitives call,
+// resolved when the library is first used. Linked in place of the library itself, it keeps the
+// library out of every start that never ciphers, hashes or opens a TLS connection: the filter's
+// jobs seldom carry a password, and loading libcrypto costs the settings dialog its largest symbol
+// and relocation tables. The one place the program opens libcrypto, and checks its version.
 
-#include "platform/library_on_demand.h"
-
+// The key-schedule and digest-state calls are deprecated in OpenSSL 3 but remain the only
+// allocation-free way to keep them in a caller's context.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
+#include <openssl/opensslv.h>
 #include <openssl/pem.h>
+#include <openssl/sha.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 
+#include <dlfcn.h>
+
 #include <cstddef>
+#include <cstdio>
+
+#include "platform/library_on_demand.h"
 
 namespace {
 
-// TL_CRYPTO_LIBRARY_NAME: the library's file name of the OpenSSL major version built against.
-PdLibraryOnDemand s_library(TL_CRYPTO_LIBRARY_NAME, "the cryptography library");
+// The soname names the major version; within it a library older than the headers built against
+// may lack what they promise. Version numbers are 0xMNN00PPSL (major, minor, patch, status).
+PdLibraryFailure_e CheckOpenSslVersion(void* handle, const PdOnDemandLibraryRow& row)
+{
+    using Version_t = unsigned long (*)();
+    const auto version = reinterpret_cast<Version_t>(dlsym(handle, "OpenSSL_version_num"));
+    const unsigned long running = version != nullptr ? version() : 0;
+    const unsigned long built = OPENSSL_VERSION_NUMBER;
+    const auto major = [](unsigned long number) { return number >> 28; };
+    const auto minor = [](unsigned long number) { return (number >> 20) & 0xFFu; };
+    if (major(running) == major(built) && minor(running) >= minor(built))
+        return PdLibraryFailure_e::None;
+    std::fprintf(stderr, "%s %s is OpenSSL %lu.%lu, not the %lu.%lu or a later %lu.x the driver was built for, so what "
+                 "needs it fails\n",
+                 row.what, row.soname, major(running), minor(running), major(built), minor(built), major(built));
+    return PdLibraryFailure_e::OtherVersion;
+}
 
 }  // namespace
 
-// Each definition must match the library's declaration (a C function of another type does not
-// compile), and is resolved once, thread-safely.
-#define TL_CRYPTO_FORWARD(Result, name, parameters, arguments) \
-    PD_FORWARD_ON_DEMAND(s_library, Result, name, parameters, arguments)
-
-TL_CRYPTO_FORWARD(int, BIO_free, (BIO * a), (a))
-TL_CRYPTO_FORWARD(char*, BIO_get_callback_arg, (const BIO* b), (b))
-TL_CRYPTO_FORWARD(BIO*, BIO_new_mem_buf, (const void* buf, int len), (buf, len))
-TL_CRYPTO_FORWARD(BIO*, BIO_new_socket, (int sock, int close_flag), (sock, close_flag))
-TL_CRYPTO_FORWARD(void, BIO_set_callback_arg, (BIO * b, char* arg), (b, arg))
-TL_CRYPTO_FORWARD(void, BIO_set_callback_ex, (BIO * b, BIO_callback_fn_ex callback), (b, callback))
-TL_CRYPTO_FORWARD(void, ERR_clear_error, (void), ())
-TL_CRYPTO_FORWARD(X509*, PEM_read_bio_X509, (BIO * out, X509** x, pem_password_cb* cb, void* u), (out, x, cb, u))
-TL_CRYPTO_FORWARD(int, X509_STORE_add_cert, (X509_STORE * xs, X509* x), (xs, x))
-TL_CRYPTO_FORWARD(int, X509_VERIFY_PARAM_set1_ip_asc, (X509_VERIFY_PARAM * param, const char* ipasc), (param, ipasc))
-TL_CRYPTO_FORWARD(void, X509_free, (X509 * a), (a))
+#define PD_LIBRARY_ID Cryptography
+#define PD_LIBRARY_FUNCTIONS "util/crypto/crypto_functions.def"
+#define PD_LIBRARY_CHECK &CheckOpenSslVersion
+#include "platform/library_forwarders.h"

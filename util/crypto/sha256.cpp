@@ -8,7 +8,7 @@ unsigned char* SHA256(const unsigned char* data, unsigned long length, unsigned 
     sha256_context_st context;
     sha256_starts(&context);
     sha256_update(&context, data, length);
-    sha256_finish(output, &context);
+    const bool finished = sha256_finish(output, &context);
     sha256_cleanse(&context, sizeof context);
-    return output;
+    return finished ? output : nullptr;
 }

@@ -23,8 +23,25 @@ constexpr int sc_socketTypeFlags = SOCK_CLOEXEC;  // helper programs started lat
 constexpr int sc_socketTypeFlags = 0;
 #endif
 
+// What the two families differ in besides the address's size: the family number and the address's
+// fields for it and the port.
+template <class Address>
+struct FamilyOf;
+template <>
+struct FamilyOf<sockaddr_in> {
+    static constexpr sa_family_t sc_family = AF_INET;
+    static constexpr sa_family_t sockaddr_in::*sc_familyField = &sockaddr_in::sin_family;
+    static constexpr in_port_t sockaddr_in::*sc_portField = &sockaddr_in::sin_port;
+};
+template <>
+struct FamilyOf<sockaddr_in6> {
+    static constexpr sa_family_t sc_family = AF_INET6;
+    static constexpr sa_family_t sockaddr_in6::*sc_familyField = &sockaddr_in6::sin6_family;
+    static constexpr in_port_t sockaddr_in6::*sc_portField = &sockaddr_in6::sin6_port;
+};
+
 template <class Socket, class Address>
-std::unique_ptr<Socket> NewSocketOf(int family, int socketType, unsigned long addressLength, const sockaddr* address,
+std::unique_ptr<Socket> NewSocketOf(int socketType, unsigned long addressLength, const sockaddr* address,
                                     unsigned short port)
 {
     const TlSocket::ConnectionType_e type = TlSocket::ConvertToConnectionType(socketType);
@@ -32,19 +49,8 @@ std::unique_ptr<Socket> NewSocketOf(int family, int socketType, unsigned long ad
         return std::make_unique<Socket>(-1, type, nullptr, port);
     Address copy;
     std::memcpy(&copy, address, sizeof copy);
-    const int descriptor = ::socket(family, socketType | sc_socketTypeFlags, 0);
+    const int descriptor = ::socket(FamilyOf<Address>::sc_family, socketType | sc_socketTypeFlags, 0);
     return std::make_unique<Socket>(descriptor, type, &copy, port);
-}
-
-template <class Address>
-void StoreAddress(Address& stored, const Address* given, sa_family_t Address::*familyField, sa_family_t family,
-                  in_port_t Address::*portField, unsigned short port)
-{
-    if (given != nullptr)
-        std::memcpy(&stored, given, sizeof stored);
-    stored.*familyField = family;
-    if (port != 0)
-        stored.*portField = TlHostToNetwork(port);
 }
 }  // namespace
 
@@ -155,62 +161,50 @@ TlSocket::Error_e TlSocket::GetLastError()
 
 // ---- the two families ----
 
-TlSocket4::TlSocket4(int descriptor, ConnectionType_e connectionType, const sockaddr_in* address, unsigned short port)
+template <class Self, class Address>
+TlFamilySocket<Self, Address>::TlFamilySocket(int descriptor, ConnectionType_e connectionType, const Address* address,
+                                              unsigned short port)
     : TlSocket(descriptor, connectionType)
 {
-    if (descriptor != -1)
-        StoreAddress(m_address, address, &sockaddr_in::sin_family, AF_INET, &sockaddr_in::sin_port, port);
+    if (descriptor == -1)
+        return;
+    if (address != nullptr)
+        std::memcpy(&m_address, address, sizeof m_address);
+    m_address.*FamilyOf<Address>::sc_familyField = FamilyOf<Address>::sc_family;
+    if (port != 0)
+        m_address.*FamilyOf<Address>::sc_portField = TlHostToNetwork(port);
 }
 
-TlSharedPointer<TlSocket4> TlSocket4::Create(int socketType, unsigned long addressLength, const sockaddr* address,
-                                             unsigned short port)
+template <class Self, class Address>
+TlSharedPointer<Self> TlFamilySocket<Self, Address>::Create(int socketType, unsigned long addressLength,
+                                                           const sockaddr* address, unsigned short port)
 {
-    return TlSharedPointer<TlSocket4>(
-        NewSocketOf<TlSocket4, sockaddr_in>(AF_INET, socketType, addressLength, address, port).release());
+    return TlSharedPointer<Self>(NewSocketOf<Self, Address>(socketType, addressLength, address, port).release());
 }
 
-sockaddr* TlSocket4::GetAddress()
+template <class Self, class Address>
+sockaddr* TlFamilySocket<Self, Address>::GetAddress()
 {
     return reinterpret_cast<sockaddr*>(&m_address);
 }
 
-const sockaddr* TlSocket4::GetAddress() const
+template <class Self, class Address>
+const sockaddr* TlFamilySocket<Self, Address>::GetAddress() const
 {
     return reinterpret_cast<const sockaddr*>(&m_address);
 }
 
-TlSocket6::TlSocket6(int descriptor, ConnectionType_e connectionType, const sockaddr_in6* address, unsigned short port)
-    : TlSocket(descriptor, connectionType)
-{
-    if (descriptor != -1)
-        StoreAddress(m_address, address, &sockaddr_in6::sin6_family, AF_INET6, &sockaddr_in6::sin6_port, port);
-}
-
-TlSharedPointer<TlSocket6> TlSocket6::Create(int socketType, unsigned long addressLength, const sockaddr* address,
-                                             unsigned short port)
-{
-    return TlSharedPointer<TlSocket6>(
-        NewSocketOf<TlSocket6, sockaddr_in6>(AF_INET6, socketType, addressLength, address, port).release());
-}
-
-sockaddr* TlSocket6::GetAddress()
-{
-    return reinterpret_cast<sockaddr*>(&m_address);
-}
-
-const sockaddr* TlSocket6::GetAddress() const
-{
-    return reinterpret_cast<const sockaddr*>(&m_address);
-}
+template class TlFamilySocket<TlSocket4, sockaddr_in>;
+template class TlFamilySocket<TlSocket6, sockaddr_in6>;
 
 TlSharedPointer<TlSocket> TlNewSocket(int family, int socketType, unsigned long addressLength, const sockaddr* address,
                                       unsigned short port)
 {
     if (family == AF_INET)
         return TlSharedPointer<TlSocket>(
-            NewSocketOf<TlSocket4, sockaddr_in>(AF_INET, socketType, addressLength, address, port).release());
+            NewSocketOf<TlSocket4, sockaddr_in>(socketType, addressLength, address, port).release());
     if (family == AF_INET6)
         return TlSharedPointer<TlSocket>(
-            NewSocketOf<TlSocket6, sockaddr_in6>(AF_INET6, socketType, addressLength, address, port).release());
+            NewSocketOf<TlSocket6, sockaddr_in6>(socketType, addressLength, address, port).release());
     return TlSharedPointer<TlSocket>();
 }

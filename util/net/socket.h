@@ -55,7 +55,9 @@ public:
         Failure_TlsHandshake,           // the TLS handshake failed
         Failure_CertificateNotTrusted,  // the peer's certificate or host name did not verify
         Failure_Deadline,               // the socket's deadline passed
-        Failure_Closed                  // the peer reset the connection, or another error
+        Failure_Closed,                 // the peer reset the connection, or another error
+        Failure_TlsLibrary              // the TLS library cannot be loaded, or not in a version the
+                                        // program can use: nothing was sent
     };
     using Clock_t = std::chrono::steady_clock;
 
@@ -237,37 +239,39 @@ private:
     TlSharedPointer<SslDataImpl> m_ssl;
 };
 
-class TlSocket4 : public TlSocket {
+// A socket of one address family, written once for both: `Address` is the family's socket address
+// (sockaddr_in, sockaddr_in6), `Self` the family's own class, which Create returns.
+template <class Self, class Address>
+class TlFamilySocket : public TlSocket {
 public:
     // Takes one start count; with a descriptor the address is copied and a non-zero port set.
-    TlSocket4(int descriptor, ConnectionType_e connectionType, const sockaddr_in* address, unsigned short port);
+    TlFamilySocket(int descriptor, ConnectionType_e connectionType, const Address* address, unsigned short port);
 
-    // A socket without a descriptor when the address is missing, the length is not 16 or the
-    // socket type is unknown.
-    static TlSharedPointer<TlSocket4> Create(int socketType, unsigned long addressLength, const sockaddr* address,
-                                             unsigned short port);
-    static unsigned int GetAddressSize4() { return sizeof(sockaddr_in); }
+    // A socket without a descriptor when the address is missing, the length is not the family's
+    // address size (16 for IPv4, 28 for IPv6) or the socket type is unknown.
+    static TlSharedPointer<Self> Create(int socketType, unsigned long addressLength, const sockaddr* address,
+                                        unsigned short port);
 
     sockaddr* GetAddress() override;
     const sockaddr* GetAddress() const override;
-    unsigned int GetAddressSize() const override { return GetAddressSize4(); }
+    unsigned int GetAddressSize() const override { return sizeof(Address); }
 
 private:
-    sockaddr_in m_address{};
+    Address m_address{};
 };
 
-class TlSocket6 : public TlSocket {
+class TlSocket4 : public TlFamilySocket<TlSocket4, sockaddr_in> {
 public:
-    TlSocket6(int descriptor, ConnectionType_e connectionType, const sockaddr_in6* address, unsigned short port);
-
-    static TlSharedPointer<TlSocket6> Create(int socketType, unsigned long addressLength, const sockaddr* address,
-                                             unsigned short port);
-    static unsigned int GetAddressSize6() { return sizeof(sockaddr_in6); }
-
-    sockaddr* GetAddress() override;
-    const sockaddr* GetAddress() const override;
-    unsigned int GetAddressSize() const override { return GetAddressSize6(); }
-
-private:
-    sockaddr_in6 m_address{};
+    using TlFamilySocket::TlFamilySocket;
+    static unsigned int GetAddressSize4() { return sizeof(sockaddr_in); }
 };
+
+class TlSocket6 : public TlFamilySocket<TlSocket6, sockaddr_in6> {
+public:
+    using TlFamilySocket::TlFamilySocket;
+    static unsigned int GetAddressSize6() { return sizeof(sockaddr_in6); }
+};
+
+// The members are defined in socket.cpp, for these two families only.
+extern template class TlFamilySocket<TlSocket4, sockaddr_in>;
+extern template class TlFamilySocket<TlSocket6, sockaddr_in6>;

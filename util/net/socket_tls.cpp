@@ -14,6 +14,7 @@
 #include <climits>
 #include <string>
 
+#include "platform/library_on_demand.h"
 #include "util/conversions/string_conversions.h"
 #include "util/net/broken_pipe_guard.h"
 #include "util/net/socket.h"
@@ -228,6 +229,10 @@ bool TlSocket::PrepareOpenSsl(TlSharedPointer<TlSocket>& socket, unsigned long t
     SetLastConnectFailure(Failure_TlsHandshake);
     if (host.empty())
         return false;  // nothing to check the certificate against
+    if (PdOpenLibrary<PdLibrary_e::Tls>() != PdLibraryFailure_e::None) {
+        SetLastConnectFailure(Failure_TlsLibrary);
+        return false;
+    }
     SSL* connection = nullptr;
     TlSharedPointer<SslDataImpl> state = CreateTlsState(socket->m_descriptor, host, connection, &socket->m_transfer);
     if (!state) {

@@ -229,30 +229,39 @@ std::string LocaleNameToLanguageTag(const std::string& localeName)
 
 std::vector<std::string> GetLinuxPreferredLanguageTags()
 {
+    // The locale messages are shown in: the first of LC_ALL, LC_MESSAGES and LANG that is set and not
+    // empty; none is the C locale.
+    const char* messages = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if ((messages = Environment(variable)) != nullptr)
+            break;
+    // As the C library's message lookup does: LANGUAGE counts only outside the C locale (C.UTF-8 is
+    // not the C locale there), and then alone; an entry "C" or "POSIX" ends it, asking for the
+    // untranslated texts, which are US English.
+    const bool cLocale = messages == nullptr || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0;
     std::vector<std::string> tags;
-    const auto add = [&tags](const std::string& localeName) {
-        std::string tag = LocaleNameToLanguageTag(localeName);
-        if (!tag.empty())
-            tags.push_back(std::move(tag));
-    };
-    if (const char* list = Environment("LANGUAGE")) {
+    if (const char* list = Environment("LANGUAGE"); list != nullptr && !cLocale) {
         std::string entry;
         for (const char* c = list;; ++c) {
-            if (*c == ':' || *c == '\0') {
-                add(entry);
-                entry.clear();
-                if (*c == '\0')
-                    break;
-            } else {
+            if (*c != ':' && *c != '\0') {
                 entry += *c;
+                continue;
             }
+            if (entry == "C" || entry == "POSIX")
+                break;
+            std::string tag = LocaleNameToLanguageTag(entry);
+            if (!tag.empty())
+                tags.push_back(std::move(tag));
+            entry.clear();
+            if (*c == '\0')
+                break;
         }
+        return tags;
     }
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = Environment(variable)) {
-            add(value);
-            break;
-        }
+    if (messages != nullptr) {
+        std::string tag = LocaleNameToLanguageTag(messages);
+        if (!tag.empty())
+            tags.push_back(std::move(tag));
     }
     return tags;
 }

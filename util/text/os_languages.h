@@ -57,10 +57,13 @@ std::vector<OsLanguage_e> ParsePreferredLanguages(const std::vector<std::string>
 
 // Answers the user's language tags, most preferred first.
 using PreferredLanguageTagsProvider_t = std::vector<std::string> (*)();
-// The Linux form of the user's preference list: the entries of LANGUAGE (a colon list), then the
-// locale messages are shown in (the first set of LC_ALL, LC_MESSAGES, LANG). "C" and "POSIX" are
-// skipped; codeset and modifier go, "_" becomes "-"; Chinese regions get the script subtag that
-// writes them (CN, SG Hans; TW, MO Hant; HK plain "zh-Hant").
+// The Linux form of the user's preference list, as the C library chooses the language of messages:
+// the locale messages are shown in is the first of LC_ALL, LC_MESSAGES and LANG set to a non-empty
+// value (none: the C locale); outside the C locale ("C", "POSIX") a non-empty LANGUAGE, a colon
+// list, counts in its place, up to an entry "C" or "POSIX" (empty entries skipped); otherwise the
+// locale itself. The C locale adds nothing (US English); codeset and modifier go, "_" becomes "-";
+// Chinese regions get the script subtag that writes them (CN, SG Hans; TW, MO Hant; HK plain
+// "zh-Hant").
 std::vector<std::string> GetLinuxPreferredLanguageTags();
 // One locale name (or LANGUAGE entry) as a tag; empty for "C", "POSIX" and an empty name.
 std::string LocaleNameToLanguageTag(const std::string& localeName);

@@ -173,41 +173,20 @@ TEST(PpdChoiceMergeTest, InstalledOptionsForbidWhatTheUnitsCannotDo)
 }
 
 
-// The print system's duplex and media type options, as desktop print dialogs hand them over: the
-// sides as the driver's duplex with the binding on that edge of the original, the media type as
-// the driver's; the record reads back as the choice.
-TEST(PpdChoiceMergeTest, ThePrintSystemsDuplexAndMediaTypeSetTheDriversOwn)
+// The print system's own options are none of the driver's: the filter reads them through the
+// print system's table (core/ppd/print_system_options.h).
+TEST(PpdChoiceMergeTest, ThePrintSystemsOptionsAreNoneOfTheDrivers)
 {
-    EXPECT_STREQ(PdFindRecordPpdOption("duplex"), sc_sidesPpdOption);
-    EXPECT_STREQ(PdFindRecordPpdOption("MediaType"), sc_mediaTypePpdOption);
-    const struct {
-        PdOrientation_e orientation;
-        const char* sides;
-        PdDuplex_e duplex;
-        PdBinding_e binding;
-    } cases[] = {
-        {PdOrientation_Port, "None", PdDuplex_False, PdBinding_Left},
-        {PdOrientation_Port, "DuplexNoTumble", PdDuplex_True, PdBinding_Left},
-        {PdOrientation_Port, "DuplexTumble", PdDuplex_True, PdBinding_Top},
-        {PdOrientation_Land, "DuplexNoTumble", PdDuplex_True, PdBinding_Top},
-        {PdOrientation_Land, "DuplexTumble", PdDuplex_True, PdBinding_Left},
-    };
-    for (const auto& test : cases) {
+    for (const char* keyword : {"Duplex", "MediaType", "Collate", "cupsPrintQuality"}) {
+        EXPECT_EQ(PdFindRecordPpdOption(keyword), nullptr) << keyword;
         PdCoreData record = PdGetCoreDefaults();
-        record.Member<DtOrientation>().SetVal(test.orientation);
-        // From the other side first, so that the choice has to move both.
-        record.Member<DtBinding>().SetVal(test.binding == PdBinding_Top ? PdBinding_Left : PdBinding_Top);
-        EXPECT_EQ(PdMergePpdChoice(record, "Duplex", test.sides, nullptr, nullptr), Result_e::Taken) << test.sides;
-        EXPECT_EQ(record.Member<DtDuplex>().Val(), test.duplex) << test.sides;
-        if (test.duplex == PdDuplex_True)
-            EXPECT_EQ(record.Member<DtBinding>().Val(), test.binding) << test.sides;
-        EXPECT_EQ(PdGetRecordPpdChoice(record, "Duplex"), test.sides);
+        EXPECT_EQ(PdMergePpdChoice(record, keyword, "True", nullptr, nullptr), Result_e::UnknownOption) << keyword;
     }
+    // The tray and the output tray keep the driver's names beside the print system's choices.
+    EXPECT_STREQ(PdFindRecordPpdOption("inputslot"), "InputSlot");
     PdCoreData record = PdGetCoreDefaults();
-    EXPECT_EQ(PdMergePpdChoice(record, "MediaType", "Envelope", nullptr, nullptr), Result_e::Taken);
-    EXPECT_EQ(record.Member<DtMediaTypeAuto>().Val(), PdMediaTypeAuto_Envelope);
-    EXPECT_EQ(PdGetRecordPpdChoice(record, "MediaType"), "Envelope");
-    EXPECT_EQ(PdMergePpdChoice(record, "Duplex", "Sideways", nullptr, nullptr), Result_e::UnknownChoice);
+    EXPECT_EQ(PdMergePpdChoice(record, "InputSlot", "tray-3", nullptr, nullptr), Result_e::UnknownChoice);
+    EXPECT_EQ(PdMergePpdChoice(record, "InputSlot", "Tray3", nullptr, nullptr), Result_e::Taken);
 }
 
 }  // namespace

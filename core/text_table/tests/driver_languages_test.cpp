@@ -103,24 +103,65 @@ TEST(DriverLanguages, ThePreferenceListDecidesTheAutomaticLanguage)
     EXPECT_EQ(PdGetDriverLanguageForOsLanguages({Os(50), Os(1)}), 0);
 }
 
-// The Linux locale environment reaches the core's detected language through the table's source.
+// The Linux locale environment reaches the core's detected language through the table's source:
+// each of the nine languages from its locale, and the order the C library gives the variables
+// (LC_ALL, LC_MESSAGES, LANG; LANGUAGE in their place outside the C locale, up to an entry C).
 TEST(DriverLanguages, TheLocaleEnvironmentDecidesTheDetectedLanguage)
 {
-    const ScopedEnvironmentVariable language("LANGUAGE", nullptr);
-    const ScopedEnvironmentVariable all("LC_ALL", nullptr);
-    const ScopedEnvironmentVariable messages("LC_MESSAGES", nullptr);
     const struct {
-        const char* lang;
+        const char *language, *all, *messages, *lang;
         int expected;
     } cases[] = {
-        {"de_DE.UTF-8", 3}, {"zh_CN.UTF-8", 5}, {"zh_HK.UTF-8", 7}, {"zh_TW.UTF-8", 7},
-        {"ja_JP.UTF-8", 8}, {"pt_BR.UTF-8", 0}, {"C.UTF-8", 0},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", 0},
+        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", 1},
+        {nullptr, nullptr, nullptr, "it_IT.UTF-8", 2},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", 3},
+        {nullptr, nullptr, nullptr, "es_ES.UTF-8", 4},
+        {nullptr, nullptr, nullptr, "zh_CN.UTF-8", 5},
+        {nullptr, nullptr, nullptr, "ko_KR.UTF-8", 6},
+        {nullptr, nullptr, nullptr, "zh_TW.UTF-8", 7},
+        {nullptr, nullptr, nullptr, "ja_JP.UTF-8", 8},
+        // Other regions of a language, and languages the driver does not have.
+        {nullptr, nullptr, nullptr, "en_GB.UTF-8", 0},
+        {nullptr, nullptr, nullptr, "fr_CA.UTF-8", 1},
+        {nullptr, nullptr, nullptr, "de_AT@euro", 3},
+        {nullptr, nullptr, nullptr, "es_MX", 4},
+        {nullptr, nullptr, nullptr, "zh_SG.UTF-8", 5},
+        {nullptr, nullptr, nullptr, "zh_HK.UTF-8", 7},
+        {nullptr, nullptr, nullptr, "pt_BR.UTF-8", 0},
+        {nullptr, nullptr, nullptr, "C.UTF-8", 0},
+        {nullptr, nullptr, nullptr, nullptr, 0},
+        // LC_ALL over LC_MESSAGES over LANG; an empty one counts as unset.
+        {nullptr, nullptr, "it_IT.UTF-8", "de_DE.UTF-8", 2},
+        {nullptr, "ko_KR.UTF-8", "it_IT.UTF-8", "de_DE.UTF-8", 6},
+        {nullptr, "", "it_IT.UTF-8", "de_DE.UTF-8", 2},
+        {nullptr, nullptr, "C", "de_DE.UTF-8", 0},
+        // LANGUAGE, outside the C locale, in their place: its first entry the driver has.
+        {"ja_JP:de_DE", nullptr, nullptr, "fr_FR.UTF-8", 8},
+        {"pt_BR:es", nullptr, nullptr, "fr_FR.UTF-8", 4},
+        {"pt_BR", nullptr, nullptr, "fr_FR.UTF-8", 0},
+        {"C:de", nullptr, nullptr, "fr_FR.UTF-8", 0},
+        {"", nullptr, nullptr, "fr_FR.UTF-8", 1},
+        {"zh_TW", "es_ES.UTF-8", nullptr, nullptr, 7},
+        {"ja", nullptr, nullptr, "C", 0},
+        {"ja", nullptr, nullptr, "POSIX", 0},
+        {"ja", nullptr, nullptr, nullptr, 0},
+        {"ja", "C", nullptr, "de_DE.UTF-8", 0},
+        {"ja", nullptr, nullptr, "C.UTF-8", 8},
     };
     const PdLocalizationSource& source = PdGetTextTableSource();
+    const auto shown = [](const char* value) {
+        return value == nullptr ? std::string("unset") : "'" + std::string(value) + "'";
+    };
     for (const auto& c : cases) {
+        const ScopedEnvironmentVariable language("LANGUAGE", c.language);
+        const ScopedEnvironmentVariable all("LC_ALL", c.all);
+        const ScopedEnvironmentVariable messages("LC_MESSAGES", c.messages);
         const ScopedEnvironmentVariable lang("LANG", c.lang);
         TlLocalization::ResetPreferredLanguagesForTests();
-        EXPECT_EQ(source.GetAutoDetectedLanguage(), c.expected) << c.lang;
+        EXPECT_EQ(source.GetAutoDetectedLanguage(), c.expected)
+            << "LANGUAGE " << shown(c.language) << ", LC_ALL " << shown(c.all) << ", LC_MESSAGES " << shown(c.messages)
+            << ", LANG " << shown(c.lang);
     }
     TlLocalization::ResetPreferredLanguagesForTests();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -78,8 +79,9 @@ TEST(TextTable, EndRowHoldsTenNullCells)
 
 // The kinds of keys the table's description counts: feature labels, choice texts, qualified
 // variants and layout texts by their object kind. The labels are the 473 described ones, the seven
-// reasons of the constraint and red-field tooltips, the seven reasons of a failed device read and
-// the three reasons a settings file is not loaded.
+// reasons of the constraint and red-field tooltips, the seven reasons of a failed device read, the
+// three libraries a device read may not load and the three reasons a settings file is not loaded;
+// the layout labels the described ones, the creep caption and the main dialog's two titles.
 TEST(TextTable, KeyKindTotalsProveTheListWhole)
 {
     const std::set<std::wstring> objectKinds = {L"LBL", L"BTN", L"GRP", L"LIST", L"RB", L"TT", L"PNL", L"TXT",
@@ -105,8 +107,8 @@ TEST(TextTable, KeyKindTotalsProveTheListWhole)
         }
     }
     EXPECT_EQ(kinds,
-              (std::map<std::wstring, int>{{L"LBL", 490}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 349}}));
-    EXPECT_EQ(layoutKinds, (std::map<std::wstring, int>{{L"LBL", 110}, {L"BTN", 73}, {L"GRP", 73}, {L"LIST", 49},
+              (std::map<std::wstring, int>{{L"LBL", 493}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 351}}));
+    EXPECT_EQ(layoutKinds, (std::map<std::wstring, int>{{L"LBL", 112}, {L"BTN", 73}, {L"GRP", 73}, {L"LIST", 49},
                                                          {L"RB", 16}, {L"TT", 9}, {L"PNL", 9}, {L"TXT", 3},
                                                          {L"HINT", 2}, {L"CHK", 1}}));
     EXPECT_EQ(withoutObjectKind, (std::set<std::wstring>{L"L10N_MAIN_FAVORITESETTINGSLIST_DEFAULT",
@@ -481,6 +483,9 @@ std::vector<std::wstring> Placeholders(const std::wstring& text)
     return found;
 }
 
+// The length any translation may have, however short the US English text.
+constexpr std::size_t sc_shortTextLimit = 24;
+
 bool HoldsCjk(const std::wstring& text)
 {
     for (const wchar_t c : text)
@@ -520,8 +525,10 @@ TEST(TextTable, EveryLanguageHoldsItsOwnTexts)
                 if (!HoldsCjk(text))
                     problem(row, column, "no CJK text");
             }
-            if (text.size() > 3 * english.size())
-                problem(row, column, "longer than three times the US English text");
+            // An abbreviation or a notation of a few characters ("PB", "N to 1") is translated by
+            // words: the bound has a floor.
+            if (text.size() > std::max<std::size_t>(3 * english.size(), sc_shortTextLimit))
+                problem(row, column, "longer than three times the US English text (and 24 characters)");
         }
     }
     EXPECT_EQ(problemCount, 0) << problems.str();

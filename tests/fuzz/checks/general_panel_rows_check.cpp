@@ -66,7 +66,13 @@ void CheckGeneralPanelRows(const std::uint8_t* data, std::size_t size)
         PD_FUZZ_REQUIRE(ids.insert(row.GetFeature()).second);
     }
     PD_FUZZ_REQUIRE(ReadsBack(printer, rows));
-    PD_FUZZ_REQUIRE(SavesWellFormed(file));
+    // A text of wide characters, which the repair leaves alone, is saved back in its own encoding
+    // (the store's file keeps the conversion it read with); this save writes UTF-8.
+    static const std::string sc_wideMarks[] = {"\xFF\xFE", "\xFE\xFF", std::string("\0\0\xFE\xFF", 4)};
+    const bool wide = std::any_of(std::begin(sc_wideMarks), std::end(sc_wideMarks),
+                                  [&text](const std::string& mark) { return text.compare(0, mark.size(), mark) == 0; });
+    if (!wide)
+        PD_FUZZ_REQUIRE(SavesWellFormed(file));
 
     wxMemoryInputStream nothing(nullptr, 0);
     wxFileConfig empty(nothing, wxConvUTF8);  // no file behind it: the check leaves nothing in $HOME

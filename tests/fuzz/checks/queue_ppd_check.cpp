@@ -20,13 +20,6 @@
 #include <list>
 #include <string>
 
-// The printing library keeps a few strings of some damaged PPDs past ppdClose; they are its own,
-// and nothing of ours can free them.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:_ppdOpen\n";
-}
-
 namespace {
 
 constexpr unsigned int sc_customSize = 26;

@@ -79,6 +79,7 @@ bool ReadWindow(const Fields_t& fields, PdReportedWindow& window, std::string& e
     window.dialog = text("dialog") == "1";
     window.title = text("title");
     window.focus = text("focus") == "1";
+    window.explanation = text("explanation");
     if (has("label")) {
         window.hasLabel = true;
         window.label = text("label");
@@ -270,6 +271,8 @@ bool PdReadWindowReport(const std::string& text, PdWindowReport& report, std::st
         if (kind == "screen") {
             screen = ToInt(fields["w"], report.screenWidth) && ToInt(fields["h"], report.screenHeight) &&
                      ToRect(fields["work"], report.workArea);
+        } else if (kind == "tooltip") {
+            report.toolTip = fields["text"];
         } else if (kind == "main") {
             report.currentPanel = fields["current"];
         } else if (kind == "row") {

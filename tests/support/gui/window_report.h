@@ -47,6 +47,7 @@ struct PdReportedWindow {
     bool dialog = false;
     std::string title;
     bool focus = false;
+    std::string explanation;  // a shown constraint mark's words, or those a mark gave its control
     bool hasLabel = false;
     std::string label;  // as shown, its lines split by line feeds
     std::string lines;  // a static text's, check box's or radio button's lines as drawn, by line feeds
@@ -87,6 +88,7 @@ struct PdWindowReport {
     std::string currentPanel;
     std::vector<PdReportedRow> rows;
     std::vector<PdReportedWindow> windows;  // by serial number
+    std::string toolTip;  // the text of the tooltip that shows, empty when none does
 
     const PdReportedWindow* Window(int n) const;
     const PdReportedWindow* Parent(const PdReportedWindow& window) const;

@@ -38,16 +38,25 @@ bool PdXTestInput::IsOpen() const
     return m_display->display != nullptr && m_display->hasExtension;
 }
 
-bool PdXTestInput::FocusTopLevelAt(int x, int y)
+unsigned long PdXTestInput::TopLevelAt(int x, int y)
 {
     if (!IsOpen())
-        return false;
+        return 0;
     ::Display* display = m_display->display;
     const Window root = DefaultRootWindow(display);
     Window top = 0;
     int childX = 0, childY = 0;
-    if (!XTranslateCoordinates(display, root, root, x, y, &childX, &childY, &top) || top == 0)
+    if (!XTranslateCoordinates(display, root, root, x, y, &childX, &childY, &top))
+        return 0;
+    return top;
+}
+
+bool PdXTestInput::FocusTopLevelAt(int x, int y)
+{
+    const unsigned long top = TopLevelAt(x, y);
+    if (top == 0)
         return false;
+    ::Display* display = m_display->display;
     XSetInputFocus(display, top, RevertToParent, CurrentTime);
     XSync(display, False);
     return true;
@@ -63,6 +72,15 @@ void PdXTestInput::Click(int x, int y)
     XSync(display, False);
     XTestFakeButtonEvent(display, sc_leftButton, True, CurrentTime);
     XTestFakeButtonEvent(display, sc_leftButton, False, CurrentTime);
+    XSync(display, False);
+}
+
+void PdXTestInput::Move(int x, int y)
+{
+    if (!IsOpen())
+        return;
+    ::Display* display = m_display->display;
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
     XSync(display, False);
 }
 

@@ -17,9 +17,14 @@ public:
 
     bool IsOpen() const;
 
+    // The X window id of the top-level window at that point of the screen (there is no window
+    // manager: a child of the root window); 0 when none is there.
+    unsigned long TopLevelAt(int x, int y);
     // The keyboard given to the top-level window at that point of the screen, as a window manager
     // gives it to the window a user clicks on (there is none here); false when no window is there.
     bool FocusTopLevelAt(int x, int y);
+    // The pointer moved there, as a user rests it on a window to read its tooltip.
+    void Move(int x, int y);
     // The pointer moved there and the left button pressed and released.
     void Click(int x, int y);
     // The wheel turned one notch away from the user (up) or towards the user, at the pointer.

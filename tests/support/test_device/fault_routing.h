@@ -28,6 +28,9 @@ enum class PdDeviceFault {
     Trickle,
     // Every answer is bytes of no protocol.
     Garbage,
+    // The agent answers the first request (a version 3 client's discovery of its engine) and is
+    // then silent; the web server answers as usual.
+    EngineThenSilent,
     // The agent refuses a request (a version 1 request past its end) and is then silent; the web
     // server resets the first connection and is then silent.
     RefuseThenSilent,
@@ -47,6 +50,7 @@ inline const char* PdDeviceFaultName(PdDeviceFault fault)
     case PdDeviceFault::LateAnswer3s: return "late answers 3 s";
     case PdDeviceFault::Trickle: return "trickle 1 byte/s";
     case PdDeviceFault::Garbage: return "garbage";
+    case PdDeviceFault::EngineThenSilent: return "engine then silent";
     case PdDeviceFault::RefuseThenSilent: return "refuse then silent";
     case PdDeviceFault::UntrustedCertificate: return "untrusted certificate";
     case PdDeviceFault::UnresolvableName: return "unresolvable name";
@@ -66,6 +70,9 @@ inline const char* PdDeviceFailureName(PdDeviceFailure_e reason)
     case PdDeviceFailure_e::UntrustedCertificate: return "certificate not trusted";
     case PdDeviceFailure_e::NotProtocol: return "not its protocol";
     case PdDeviceFailure_e::Deadline: return "stopped at the deadline";
+    case PdDeviceFailure_e::TlsLibraryMissing: return "TLS library missing";
+    case PdDeviceFailure_e::SnmpLibraryMissing: return "SNMP library missing";
+    case PdDeviceFailure_e::PrintingLibraryMissing: return "printing library missing";
     }
     return "?";
 }
@@ -74,7 +81,8 @@ inline std::vector<PdDeviceFault> PdEveryDeviceFault()
 {
     return {PdDeviceFault::RefusedPort,      PdDeviceFault::SilentHost,           PdDeviceFault::LateAnswer1s,
             PdDeviceFault::LateAnswer3s,     PdDeviceFault::Trickle,              PdDeviceFault::Garbage,
-            PdDeviceFault::RefuseThenSilent, PdDeviceFault::UntrustedCertificate, PdDeviceFault::UnresolvableName};
+            PdDeviceFault::EngineThenSilent, PdDeviceFault::RefuseThenSilent,     PdDeviceFault::UntrustedCertificate,
+            PdDeviceFault::UnresolvableName};
 }
 
 class PdFaultyDevice {
@@ -108,6 +116,7 @@ public:
         case PdDeviceFault::LateAnswer3s: milliSecs = 3000; break;
         case PdDeviceFault::Trickle: kind = Kind::Trickle; snmp = false; break;
         case PdDeviceFault::Garbage: kind = Kind::Garbage; break;
+        case PdDeviceFault::EngineThenSilent: kind = Kind::AnswerThenSilent; web = false; break;
         case PdDeviceFault::RefuseThenSilent: kind = Kind::RefuseThenSilent; break;
         case PdDeviceFault::UntrustedCertificate:
             m_device.Web().SetCertificate(PdHttpResponder::Certificate::UnknownAuthority);

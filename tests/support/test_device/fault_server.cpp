@@ -127,18 +127,51 @@ bool PdFaultServer::IsRefusingSnmpAnswer(const std::string& message)
     if (!ReadElement(message, at, tag, begin, end) || tag != 0x30)
         return false;
     at = begin;
-    // Version and community, then the answer PDU.
-    for (const unsigned char expected : {0x02, 0x04}) {
-        if (!ReadElement(message, at, tag, begin, end) || tag != expected)
-            return false;
-    }
-    if (!ReadElement(message, at, tag, begin, end) || tag != 0xA2)
+    if (!ReadElement(message, at, tag, begin, end) || tag != 0x02)
         return false;
+    const bool v3 = end == begin + 1 && message[begin] == 3;
+    if (v3) {
+        // The header and the security parameters, then the scoped PDU in the clear (an encrypted
+        // one, an octet string, is never taken for a refusal): the context's engine and name.
+        if (!ReadElement(message, at, tag, begin, end) || tag != 0x30 ||
+            !ReadElement(message, at, tag, begin, end) || tag != 0x04 ||
+            !ReadElement(message, at, tag, begin, end) || tag != 0x30)
+            return false;
+        at = begin;
+        if (!ReadElement(message, at, tag, begin, end) || tag != 0x04 ||
+            !ReadElement(message, at, tag, begin, end) || tag != 0x04)
+            return false;
+    } else if (!ReadElement(message, at, tag, begin, end) || tag != 0x04) {
+        // Version 1 and 2c: the community.
+        return false;
+    }
+    // The answer PDU, or version 3's report.
+    if (!ReadElement(message, at, tag, begin, end) || (tag != 0xA2 && !(v3 && tag == 0xA8)))
+        return false;
+    const bool report = tag == 0xA8;
     at = begin;
     // The request id, then the error status.
     if (!ReadElement(message, at, tag, begin, end) || tag != 0x02 ||
         !ReadElement(message, at, tag, begin, end) || tag != 0x02)
         return false;
+    if (report) {
+        // Every report refuses, but those of the engine's discovery and of the clock's
+        // synchronisation (usmStatsUnknownEngineIDs, usmStatsNotInTimeWindows), which a version 3
+        // client asks for before its first request.
+        static const std::string sc_discovery[] = {std::string("\x2b\x06\x01\x06\x03\x0f\x01\x01\x04\x00", 10),
+                                                   std::string("\x2b\x06\x01\x06\x03\x0f\x01\x01\x02\x00", 10)};
+        if (!ReadElement(message, at, tag, begin, end) || tag != 0x02 ||
+            !ReadElement(message, at, tag, begin, end) || tag != 0x30)
+            return true;
+        at = begin;
+        if (!ReadElement(message, at, tag, begin, end) || tag != 0x30)
+            return true;
+        at = begin;
+        if (!ReadElement(message, at, tag, begin, end) || tag != 0x06)
+            return true;
+        const std::string name = message.substr(begin, end - begin);
+        return std::find(std::begin(sc_discovery), std::end(sc_discovery), name) == std::end(sc_discovery);
+    }
     for (std::size_t i = begin; i < end; ++i)
         if (message[i] != 0)
             return true;

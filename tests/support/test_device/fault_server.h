@@ -34,8 +34,9 @@ public:
         Garbage,
         // Relays the first `requests` datagrams or connections, then is silent.
         AnswerThenSilent,
-        // Datagrams: relays until the target refuses a request (an SNMP version 1 or 2c answer
-        // with an error status), passes that refusal on, then is silent. Connections: resets the
+        // Datagrams: relays until the target refuses a request (an SNMP answer with an error
+        // status, or a version 3 report that refuses the credentials), passes that refusal on,
+        // then is silent. Connections: resets the
         // first `requests` connections (at least one) unanswered, then is silent.
         RefuseThenSilent,
     };
@@ -61,8 +62,10 @@ public:
     // The datagrams or connections received so far.
     std::size_t Requests() const { return m_requests; }
 
-    // Whether an SNMP version 1 or 2c message is an answer with an error status; false for
-    // anything that does not parse as one.
+    // Whether an SNMP message is an answer with an error status, or a version 3 report other than
+    // those of the engine's discovery and the clock's synchronisation (a refusal of the user, its
+    // keys or its context); false for anything that does not parse as one, and for an encrypted
+    // version 3 answer.
     static bool IsRefusingSnmpAnswer(const std::string& message);
 
 private:

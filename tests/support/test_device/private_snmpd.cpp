@@ -119,6 +119,7 @@ const char* PdSnmpV3User::SecurityLevel() const
 bool PdPrivateSnmpd::Start(const Setup& setup, const PdSnmpScenario& scenario, std::string& error)
 {
     Stop();
+    m_setup = setup;
     m_folder = setup.folder;
     if (mkdir((m_folder + "/persistent").c_str(), 0700) != 0 && errno != EEXIST) {
         error = "cannot create the agent's persistent folder";
@@ -225,6 +226,38 @@ void PdPrivateSnmpd::Stop()
     }
     m_pid = -1;
     m_silent = false;
+}
+
+void PdPrivateSnmpd::End(Ending_e ending)
+{
+    if (m_pid > 0) {
+        // A stopped agent first takes the signal it is to end by.
+        kill(m_pid, SIGCONT);
+        kill(m_pid, ending == Ending_e::Killed ? SIGKILL : SIGTERM);
+        // The agent ends within a few seconds of TERM; it is killed after 5.
+        const auto deadline = Clock_t::now() + std::chrono::seconds(5);
+        int status = 0;
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (Clock_t::now() >= deadline) {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    m_pid = -1;
+    m_silent = false;
+}
+
+bool PdPrivateSnmpd::Restart(std::string& error)
+{
+    End();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (StartOnce(m_setup, error))
+            return true;
+    }
+    return false;
 }
 
 bool PdPrivateSnmpd::SetScenario(const PdSnmpScenario& scenario)

@@ -55,6 +55,13 @@ public:
     bool Start(const Setup& setup, const PdSnmpScenario& scenario, std::string& error);
     // TERM, then KILL after 5 seconds.
     void Stop();
+    // Ends the agent, as a printer switched off: at once (KILL), or as it stops when told to (TERM),
+    // finishing what it has begun; it answers nothing more, and its pass helper ends with it.
+    // `Restart` starts it again with the same setup and scenario on a port of its own; false with
+    // the reason otherwise.
+    enum class Ending_e { Killed, Stopped };
+    void End(Ending_e ending = Ending_e::Killed);
+    bool Restart(std::string& error);
 
     bool IsRunning() const { return m_pid > 0; }
     pid_t Pid() const { return m_pid; }
@@ -70,6 +77,7 @@ public:
 private:
     bool StartOnce(const Setup& setup, std::string& error);
 
+    Setup m_setup;
     std::string m_folder;
     pid_t m_pid = -1;
     int m_port = 0;

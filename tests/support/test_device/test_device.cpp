@@ -255,8 +255,18 @@ void PdTestDevice::Stop()
     m_folder.clear();
 }
 
+void PdTestDevice::EndSnmpAgent(PdPrivateSnmpd::Ending_e ending)
+{
+    m_snmpd.End(ending);
+}
+
 bool PdTestDevice::Reset()
 {
+    std::string error;
+    if (!m_snmpd.IsRunning() && !m_snmpd.Restart(error)) {
+        ADD_FAILURE() << "the test device's agent did not start again: " << error;
+        return false;
+    }
     const bool agent = m_snmpd.SetSilent(false) && m_snmpd.SetScenario(PdSnmpScenario::Default());
     m_web.SetScenario(DefaultHttpScenario());
     m_web.SetConnections(false, PdHttpResponder::Connections::Answer);

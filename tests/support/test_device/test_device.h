@@ -64,6 +64,10 @@ public:
     std::size_t SnmpRequestsLogged() const;
     std::string SnmpLog() const { return m_snmpd.Log(); }
     pid_t SnmpAgentPid() const { return m_snmpd.Pid(); }
+    // Ends the agent (private_snmpd.h), as a printer switched off in the middle of a read; `Reset`
+    // starts it again, on another port (route to the device again after it). May be called from
+    // a thread of the test's own, joined before the device is used again.
+    void EndSnmpAgent(PdPrivateSnmpd::Ending_e ending = PdPrivateSnmpd::Ending_e::Killed);
 
     PdHttpScenario DefaultHttpScenario() const { return PdHttpScenario::Default(m_loginAuthKey); }
     void SetHttpScenario(const PdHttpScenario& scenario) { m_web.SetScenario(scenario); }

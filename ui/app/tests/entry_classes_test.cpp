@@ -1,8 +1,10 @@
 #include "ui/app/entry_classes.h"
 
+#include "app_model/stored/driver_config.h"
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
+#include "util/config/preference_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +253,58 @@ TEST_F(EntryTest, TheProgramStartedAloneShowsTheLocalesUnit)
         EXPECT_NE(steps.substr(sizes, steps.find('\n', sizes) - sizes).find(c.sizes), std::string::npos) << steps;
         EXPECT_NE(steps.find(std::string("text OPTIONS_PNL_MEASUREUNIT: shows \"") + c.unit + "\"\n"),
                   std::string::npos)
+            << steps;
+        EXPECT_NE(steps.find("cancel: done\n"), std::string::npos) << steps;
+    }
+}
+
+// settings_ui started alone speaks the user's language as the C library chooses the language of
+// messages (LANGUAGE outside the C locale, in place of the first of LC_ALL, LC_MESSAGES and LANG),
+// unless the user chose another in the dialog before, which was stored: the toolbar's first button
+// and the window title, which names the driver alone. The dialog is driven by the script runner of
+// test builds and cancelled.
+TEST_F(EntryTest, TheProgramStartedAloneSpeaksTheUsersLanguage)
+{
+    const struct {
+        const char *language, *all, *messages, *lang;
+        long stored;  // the user's choice in the dialog's language setting; -1 none
+        const char* general;
+        const char* title;
+    } cases[] = {
+        {"", "", "", "de_DE.UTF-8", -1, "Allgemein", "Druckereinstellungen ORVANTI Dravopress X7700/X7500"},
+        {"ja_JP:de_DE", "", "", "fr_FR.UTF-8", -1, "\u57fa\u672c",
+         "ORVANTI Dravopress X7700/X7500 \u30d7\u30ea\u30f3\u30bf\u30fc\u8a2d\u5b9a"},
+        {"ko_KR", "", "", "C", -1, "General", "ORVANTI Dravopress X7700/X7500 Printer Settings"},
+        {"", "zh_TW.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8", -1, "\u4e00\u822c",
+         "ORVANTI Dravopress X7700/X7500 \u5370\u8868\u6a5f\u8a2d\u5b9a"},
+        {"", "", "", "de_DE.UTF-8", 2, "Generale", "Impostazioni stampante ORVANTI Dravopress X7700/X7500"},
+    };
+    const std::string preferences = m_home.Path() + "/config";
+    const std::string log = preferences + "/pd-ui-test-script.log";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("LANGUAGE=") + c.language + " LC_ALL=" + c.all + " LC_MESSAGES=" + c.messages +
+                     " LANG=" + c.lang + " stored " + std::to_string(c.stored));
+        std::filesystem::remove_all(preferences);
+        std::filesystem::create_directories(preferences);
+        if (c.stored >= 0) {
+            const std::string folder = TlGetUserPreferencesFolder();
+            TlSetUserPreferencesFolder(preferences);
+            if (const TlSharedPointer<TlConfig> user =
+                    PdConfigBase::GetLockedConfig(L"", PdConfigBase::ConfigApplication, L"", L"", L"", {}))
+                user->Write(c.stored, L"Language");
+            TlSetUserPreferencesFolder(folder);
+        }
+        WriteWholeFile(preferences + "/pd-ui-test-script", "text MAIN_BTN_GENERIC\ntext MainDialogAsDialog\ncancel\n");
+        // A program that never finds its script would wait for a user: two minutes at most.
+        const std::string command = std::string("env LANGUAGE='") + c.language + "' LC_ALL='" + c.all +
+                                    "' LC_MESSAGES='" + c.messages + "' LANG='" + c.lang + "' XDG_CONFIG_HOME='" +
+                                    preferences + "' timeout 120 " + SETTINGS_UI_PROGRAM + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string steps = ReadWholeFile(log);
+        EXPECT_NE(steps.find(std::string("text MAIN_BTN_GENERIC: shows \"") + c.general + "\"\n"), std::string::npos)
+            << steps;
+        EXPECT_NE(steps.find(std::string("text MainDialogAsDialog: shows \"") + c.title + "\"\n"), std::string::npos)
             << steps;
         EXPECT_NE(steps.find("cancel: done\n"), std::string::npos) << steps;
     }

@@ -103,7 +103,8 @@ TEST_F(PlixStartTest, TheDialogOpensOnTheHostsRecordOrTheDefaultsAndReturnsAtOnc
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsShown());
     EXPECT_FALSE(first->IsModal());
-    EXPECT_EQ(first->GetTitle(), "Plix Printer");
+    // The host's printer is the queue the title names with the driver.
+    EXPECT_TRUE(first->GetTitle().StartsWith(L"Plix Printer \u2013 ORVANTI Dravopress X7700/X7500")) << first->GetTitle();
     EXPECT_EQ(m_app->GetCoreData().Member<DtNumCopies>().Val(), 9);
     EXPECT_TRUE(m_app->IsPlixMode());
     EXPECT_FALSE(m_app->IsReadOnlyMode());

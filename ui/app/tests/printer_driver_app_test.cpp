@@ -395,7 +395,7 @@ TEST_F(PrinterDriverAppTest, WithoutAPeerTheMainDialogIsShownAndTheLoopEndsWithI
         shown = true;
         EXPECT_TRUE(dialog->IsShown());
         EXPECT_FALSE(dialog->IsModal());
-        EXPECT_EQ(dialog->GetTitle(), "ORVANTI Dravopress X7700");
+        EXPECT_TRUE(dialog->GetTitle().StartsWith(L"ORVANTI Dravopress X7700 \u2013 ")) << dialog->GetTitle();
         EXPECT_EQ(dialog->GetParent(), nullptr);
         EXPECT_EQ(m_app->GetTopWindow(), dialog);
         dialog->Close();
@@ -404,6 +404,114 @@ TEST_F(PrinterDriverAppTest, WithoutAPeerTheMainDialogIsShownAndTheLoopEndsWithI
     EXPECT_TRUE(shown);
     EXPECT_EQ(m_app->GetMainDialog(), nullptr);
     EXPECT_TRUE(m_peer.calls.empty());
+}
+
+// The user's preferred languages for a test, and the process locale a language sets, put back at
+// the end of the scope.
+class PreferredLanguages {
+public:
+    explicit PreferredLanguages(TlLocalization::PreferredLanguageTagsProvider_t provider)
+        : m_locale(std::setlocale(LC_ALL, nullptr))
+    {
+        TlLocalization::SetPreferredLanguageTagsProvider(provider);
+        TlLocalization::ResetPreferredLanguagesForTests();
+    }
+    ~PreferredLanguages()
+    {
+        TlLocalization::SetPreferredLanguageTagsProvider(nullptr);
+        TlLocalization::ResetPreferredLanguagesForTests();
+        std::setlocale(LC_ALL, m_locale.c_str());
+    }
+    PreferredLanguages(const PreferredLanguages&) = delete;
+    PreferredLanguages& operator=(const PreferredLanguages&) = delete;
+
+private:
+    std::string m_locale;
+};
+
+std::vector<std::string> KoreanPreferred()
+{
+    return {"ko-KR"};
+}
+
+// A start without a peer reads no printer, but it speaks the user's language: the one the
+// environment asks for, unless a language the user chose is stored; a stored value that is no
+// language gives way to the environment's and goes.
+TEST_F(PrinterDriverAppTest, AStartWithoutAPeerSpeaksTheUsersLanguageAndAStoredChoiceWins)
+{
+    const PreferredLanguages korean(&KoreanPreferred);
+    m_app->GetModel().GetCurrentLanguage().SetVal(PdLanguage_USEnglish);
+    ASSERT_TRUE(m_app->OnInit());
+    EXPECT_EQ(m_app->GetStartMode(), 0);
+    EXPECT_EQ(m_app->GetCurrentLanguage().Val(), PdLanguage_Korean);
+    EXPECT_EQ(m_app->GetModel().Localize(623), wxString::FromUTF8("\xEA\xB8\xB0\xEB\xB3\xB8"));  // "General"
+
+    const struct {
+        long stored;
+        unsigned char shown;
+        bool kept;
+    } cases[] = {
+        {PdLanguage_French, PdLanguage_French, true},
+        {9, PdLanguage_Korean, false},
+        {-2, PdLanguage_Korean, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (const TlSharedPointer<TlConfig> user = m_app->GetModel().GetConfig(PdConfigBase::ConfigApplication))
+            user->Write(c.stored, L"Language");
+        m_app->GetModel().GetCurrentLanguage().SetVal(PdLanguage_USEnglish);
+        PdStartModelWithoutPeer(m_app->GetModel());
+        EXPECT_EQ(m_app->GetCurrentLanguage().Val(), c.shown);
+        const TlSharedPointer<TlConfig> user = m_app->GetModel().GetConfig(PdConfigBase::ConfigApplication);
+        ASSERT_TRUE(user);
+        EXPECT_EQ(user->Exists(L"Language"), c.kept);
+    }
+}
+
+// The main dialog's title names the driver and the queue in the language of the moment, the queue
+// by its name for the user, else by its id, and the driver alone without a queue; a language change
+// retitles it, and the queue's name is taken as it is.
+TEST_F(PrinterDriverAppTest, TheMainDialogsTitleNamesTheDriverAndTheQueueInTheLanguage)
+{
+    const struct {
+        const wchar_t* realName;
+        const wchar_t* uiName;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {L"X7700_queue", L"Press room X7700", "Press room X7700 \u2013 ORVANTI Dravopress X7700/X7500 Printer Settings",
+         "Press room X7700 \u2013 Druckereinstellungen ORVANTI Dravopress X7700/X7500"},
+        {L"X7700_queue", nullptr, "X7700_queue \u2013 ORVANTI Dravopress X7700/X7500 Printer Settings",
+         "X7700_queue \u2013 Druckereinstellungen ORVANTI Dravopress X7700/X7500"},
+        {L"odd", L"100%s %d", "100%s %d \u2013 ORVANTI Dravopress X7700/X7500 Printer Settings",
+         "100%s %d \u2013 Druckereinstellungen ORVANTI Dravopress X7700/X7500"},
+        {nullptr, nullptr, "ORVANTI Dravopress X7700/X7500 Printer Settings",
+         "Druckereinstellungen ORVANTI Dravopress X7700/X7500"},
+    };
+    ASSERT_TRUE(m_app->OnInit());
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        PdAppModel::InitializePrinterDriverAppParameters printer;
+        printer.realPrinterName = c.realName;
+        printer.uiPrinterName = c.uiName;
+        printer.hostName = L"127.0.0.1";
+        printer.uiModeFlags = PdAppModel::UiMode_NoDeviceAccess;
+        m_app->GetModel().InitializePrinterDriverApp(printer);
+        m_app->GetModel().SetLanguage(PdLanguage_USEnglish);
+        m_app->PrepareMainDialog();
+        MainDialog* const dialog = m_app->GetMainDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8(c.english));
+        m_app->GetModel().SetLanguage(PdLanguage_German);
+        EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8(c.german));
+        m_app->GetModel().SetLanguage(PdLanguage_USEnglish);
+        dialog->Destroy();
+        for (int i = 0; i < 100 && m_app->GetMainDialog() != nullptr; ++i)
+            m_app->ProcessIdle();
+        ASSERT_EQ(m_app->GetMainDialog(), nullptr);
+    }
+    std::setlocale(LC_ALL, locale.c_str());
 }
 
 // The PLIX host shows the dialog through its calls and ends the process itself.

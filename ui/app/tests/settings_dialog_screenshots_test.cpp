@@ -1,11 +1,12 @@
 // The settings dialog as a user starts it and sees it: the installed settings_ui in a process of
 // its own, as the print dialog's helper starts it for a queue (this program plays the helper's part
-// over the peer link: the queue, a new job's record and page setup), with nothing of the tests in
-// it but the small script runner of test trees, driven with the X server's own pointer and keyboard
-// events; one run per locale (its LANG alone decides the unit and the default paper) and per set of
-// installed options, none or every unit, as the dialog keeps them for the queue between runs. (A
-// start without a peer runs on its constructor's defaults, metric whatever the locale, and has no
-// queue to keep options for.) Each run presses every toolbar button
+// over the peer link: the queue, a new job's record and page setup), or as a user starts it alone,
+// with nothing of the tests in it but the small script runner of test trees, driven with the X
+// server's own pointer and keyboard events; one run per locale (its LANG alone decides the language,
+// the unit and the default paper) and per set of installed options, none or every unit, as the
+// dialog keeps them for the queue between runs (a start alone has no queue to keep options for:
+// none). Each run checks the language of the dialog's words and its window title as the X server
+// holds it, presses every toolbar button
 // and opens every notebook page, opens each secondary dialog through its own button and cancels it,
 // keeps a picture of each with an index beside them, and checks what a machine can
 // (tests/support/gui/dialog_checks.h). The runner only tells where the windows are: every action is
@@ -22,7 +23,8 @@
 // writes the run's lines into its record instead (for the panels the run showed), after a change
 // that means to change them.
 //
-// PD_SCREENSHOT_OPTIONS ("none" or "all") and LANG choose the run; PD_SCREENSHOT_ONLY, a list of
+// PD_SCREENSHOT_OPTIONS ("none" or "all"), PD_SCREENSHOT_START ("alone" for a start without the
+// helper, with the options "none") and LANG choose the run; PD_SCREENSHOT_ONLY, a list of
 // panel class names and secondary dialog names separated by commas, limits it to those;
 // PD_SCREENSHOT_REPORTS keeps the window report of each picture beside it.
 
@@ -43,6 +45,7 @@
 #include "tests/support/program_run.h"
 #include "tests/support/scoped_environment_variable.h"
 #include "tests/support/temp_folder.h"
+#include "ui/dialogs/main_dialog.h"
 #include "util/config/preference_folders.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,7 @@ struct RunKind {
     std::string locale;   // "en_GB", "en_US", "de_DE", ...
     std::string lang;     // "en_GB.UTF-8"
     std::string options;  // "none", "all"
+    bool alone = false;   // started without the helper: no queue
     PdLengthUnit_t unit;  // "mm", "inch"
     unsigned long textColumn = 0;  // of the built-in text table, the dialog's language
     std::string folder;   // of the pictures: "en_GB_all"
@@ -105,14 +109,15 @@ struct RunKind {
 };
 
 // The runs' locales: the unit each decides and the text table's column of the language the dialog
-// shows there.
+// shows there. CMake configures runs for the first six; the others are for a run by hand (their
+// label wraps have no record until PD_SCREENSHOT_RECORD=1 writes one).
 const struct {
     const char* locale;
     const char* unit;
     unsigned long textColumn;
 } sc_runLocales[] = {
-    {"en_GB", "mm", 0}, {"en_US", "inch", 0}, {"de_DE", "mm", 4},
-    {"fr_FR", "mm", 2}, {"ja_JP", "mm", 1},   {"zh_CN", "mm", 7},
+    {"en_GB", "mm", 0}, {"en_US", "inch", 0}, {"de_DE", "mm", 4}, {"fr_FR", "mm", 2}, {"ja_JP", "mm", 1},
+    {"zh_CN", "mm", 7}, {"it_IT", "mm", 3},   {"es_ES", "mm", 5}, {"zh_TW", "mm", 6}, {"ko_KR", "mm", 8},
 };
 
 RunKind ReadRunKind()
@@ -120,6 +125,7 @@ RunKind ReadRunKind()
     RunKind run;
     const char* lang = std::getenv("LANG");
     const char* options = std::getenv("PD_SCREENSHOT_OPTIONS");
+    const char* start = std::getenv("PD_SCREENSHOT_START");
     run.lang = lang != nullptr ? lang : "";
     run.options = options != nullptr ? options : "";
     std::string known;
@@ -135,10 +141,15 @@ RunKind ReadRunKind()
         run.problem = "LANG is '" + run.lang + "', not one of the runs' locales " + known;
     if (run.options != "none" && run.options != "all")
         run.problem = "PD_SCREENSHOT_OPTIONS is '" + run.options + "', not none or all";
+    run.alone = start != nullptr && std::string(start) == "alone";
+    if (start != nullptr && start[0] != '\0' && !run.alone)
+        run.problem = std::string("PD_SCREENSHOT_START is '") + start + "', not alone";
+    if (run.alone && run.options != "none")
+        run.problem = "a start alone has no queue to keep the options '" + run.options + "' for";
     for (const char* overriding : {"LC_ALL", "LC_MEASUREMENT", "LC_PAPER"})
         if (const char* value = std::getenv(overriding); value != nullptr && value[0] != '\0')
             run.problem = std::string(overriding) + "=" + value + " would decide in place of LANG";
-    run.folder = run.locale + "_" + run.options;
+    run.folder = run.locale + "_" + (run.alone ? std::string("alone") : run.options);
     if (const char* only = std::getenv("PD_SCREENSHOT_ONLY")) {
         std::stringstream names(only);
         for (std::string name; std::getline(names, name, ',');)
@@ -249,23 +260,23 @@ public:
             if (const char* value = std::getenv(inherited))
                 environment.push_back(std::string(inherited) + "=" + value);
 
-        if (!StoreInstalledOptions(run.options == "all"))
-            return "cannot store the installed options for the queue";
         const std::string name = "pd-screenshots-" + std::to_string(::getpid());
-        {
+        if (!run.alone) {
+            if (!StoreInstalledOptions(run.options == "all"))
+                return "cannot store the installed options for the queue";
             std::string problem;
             const ScopedEnvironmentVariable runtime("XDG_RUNTIME_DIR", m_runtime.Path().c_str());
             m_listener = PdPeerListener::Listen(name, problem);
             if (!m_listener)
                 return "the peer link does not listen: " + problem;
+            environment.push_back("TALMOPDECONNECTION=" + name);
         }
-        environment.push_back("TALMOPDECONNECTION=" + name);
         m_program = std::make_unique<PdStartedProgram>(
             std::vector<std::string>{std::string(PD_INSTALLED_ROOT) + PD_INSTALLED_BIN_FOLDER + "/settings_ui"},
             environment);
         if (m_program->Pid() == 0)
             return "settings_ui did not start";
-        {
+        if (!run.alone) {
             std::string problem;
             m_link = m_listener->Accept(m_program->Pid(), std::chrono::duration_cast<std::chrono::milliseconds>(
                                                                sc_startDeadline),
@@ -343,6 +354,18 @@ public:
         ProgramRun run = m_program != nullptr ? m_program->Wait() : ProgramRun{};
         m_program.reset();
         return run;
+    }
+
+    // The working record and installed options as the runner writes them; empty when it did not.
+    std::string Record()
+    {
+        const std::string name = "pd-record-" + std::to_string(++m_reports);
+        if (Step("record " + name) != "done")
+            return std::string();
+        const std::string path = m_config + "/" + name;
+        std::string text = ReadWholeFile(path);
+        std::remove(path.c_str());
+        return text;
     }
 
     bool TimedOut() const { return m_timedOut; }
@@ -424,15 +447,68 @@ const struct SecondaryDialog {
      "wxID_OK"},
 };
 
-// The row's text in the language of the run, as UTF-8; empty for an unknown key.
-std::string RunText(const char* key, unsigned long column)
+// The row's text in the language of the run, as UTF-8; empty for an unknown row.
+std::string RunText(unsigned long row, unsigned long column)
 {
-    const std::wstring wide(key, key + std::strlen(key));
-    const unsigned long row = PdTextTable::FindI18nIdForKey(wide.c_str());
     if (row >= PdTextTable::sc_textTableRows || column >= PdTextTable::sc_textTableKeyColumn)
         return std::string();
     const wchar_t* text = PdTextTable::sc_builtInLocalizations[row][column];
     return text != nullptr ? wxString(text).utf8_string() : std::string();
+}
+
+std::string RunText(const char* key, unsigned long column)
+{
+    const std::wstring wide(key, key + std::strlen(key));
+    return RunText(PdTextTable::FindI18nIdForKey(wide.c_str()), column);
+}
+
+// A label's letters without the places it may break: the report gives a toolbar button's label as
+// the button draws it, on lines, with a hyphen where it broke at a zero-width space.
+std::string Letters(const std::string& label)
+{
+    std::string letters;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label.compare(i, 3, "\u200B") == 0)
+            i += 2;
+        else if (label.compare(i, 2, "-\n") == 0)
+            ++i;
+        else if (label[i] != '\n' && label[i] != ' ')
+            letters += label[i];
+    }
+    return letters;
+}
+
+// The main dialog's title as the run should show it: the driver and the queue the helper names, the
+// driver alone without a queue.
+std::string ExpectedTitle(const RunKind& run)
+{
+    if (run.alone)
+        return RunText("L10N_MAIN_LBL_TITLE", run.textColumn);
+    std::string title = RunText("L10N_MAIN_LBL_TITLEWITHQUEUE", run.textColumn);
+    const std::string::size_type at = title.find("%s");
+    return at == std::string::npos ? title : title.replace(at, 2, sc_queue);
+}
+
+// The window's _NET_WM_NAME as xprop reads it from the X server, which is what a title bar and a
+// task switcher show; empty with why not in `problem`.
+std::string WindowManagerName(unsigned long window, std::string& problem)
+{
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%lx", window);
+    std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
+    if (const char* display = std::getenv("DISPLAY"))
+        environment.push_back(std::string("DISPLAY=") + display);
+    // The X server answers at once; the limit only keeps a stuck one from holding the run.
+    const ProgramRun run = RunProgram({"/usr/bin/timeout", "30", PD_XPROP, "-id", id, "-notype", "_NET_WM_NAME"},
+                                      environment);
+    const std::string prefix = "_NET_WM_NAME = \"";
+    const std::string::size_type end = run.output.rfind('"');
+    if (run.exitCode != 0 || run.output.rfind(prefix, 0) != 0 || end < prefix.size()) {
+        problem = "xprop -id " + std::string(id) + " answered " + std::to_string(run.exitCode) + ": " + run.output +
+                  run.errors;
+        return std::string();
+    }
+    return run.output.substr(prefix.size(), end - prefix.size());
 }
 
 // The drawn lines of the labels, per panel and control, in the record's one-line form: a line
@@ -1006,6 +1082,87 @@ protected:
         ASSERT_NE(report.MainDialog(), nullptr) << "the main dialog closed with " << secondary.name;
     }
 
+    // The kind of value control a window is, for the wheel, by the end of its class name (a panel
+    // sized like a combo box is none); empty for any other window.
+    static std::string ValueControlKind(const PdReportedWindow& window)
+    {
+        const std::string& name = window.className;
+        const auto endsWith = [&name](const std::string& end) {
+            return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+        };
+        if (endsWith("ComboBox"))
+            return "combo box";
+        if (endsWith("Choice"))
+            return "choice";
+        if (endsWith("SpinCtrl"))
+            return "spin control";
+        if (endsWith("Slider"))
+            return "slider";
+        return std::string();
+    }
+
+    // The wheel turned over one control of each kind the scrolling page shows whole, three notches
+    // towards the page's end and three back, the pointer resting where the control was while the
+    // page moves other controls under it, as a user scrolls a page: false with what went wrong.
+    // After each notch the working record and installed options are compared with `record`, byte
+    // for byte (a notch back could undo what the one before changed); each change is a failure
+    // naming the control, and the changed record is the next notch's baseline.
+    static bool TurnTheWheelOverEachKind(const std::string& pageName, PdWindowReport& report,
+                                         std::set<std::string>& kinds, std::string& record, std::string& problem)
+    {
+        const PdReportedWindow* page = report.Find(pageName, report.MainDialog());
+        if (page == nullptr) {
+            problem = pageName + " is not shown";
+            return false;
+        }
+        // Picked by the user, the control with the keyboard focus takes the wheel as GTK has it:
+        // it is not the one to turn it over here.
+        struct Target {
+            std::string kind;
+            std::string what;
+            PdReportRect over;
+        };
+        std::vector<Target> targets;
+        std::set<std::string> found;
+        for (const PdReportedWindow* window : report.Subtree(*page)) {
+            const std::string kind = ValueControlKind(*window);
+            if (kind.empty() || found.count(kind) != 0 || window->focus || !window->enabled ||
+                !page->client.Contains(window->rect))
+                continue;
+            found.insert(kind);
+            targets.push_back(Target{kind, kind + " " + PdDescribeWindow(report, *window), Centre(window->rect)});
+        }
+        const auto view = [&](const PdWindowReport& now) {
+            const PdReportedWindow* at = now.Find(pageName, now.MainDialog());
+            return at != nullptr ? std::to_string(at->viewY) : std::string("none");
+        };
+        for (const Target& target : targets) {
+            const std::string& what = target.what;
+            const PdReportRect& over = target.over;
+            for (const bool up : {false, false, false, true, true, true}) {
+                const std::string before = view(report);
+                s_input->Wheel(over.x, over.y, up);
+                AwaitState(report, true, [&](const PdWindowReport& now) { return view(now) != before; }, view);
+                if (report.Find(pageName, report.MainDialog()) == nullptr) {
+                    problem = "the wheel over " + what + " took " + pageName + " away";
+                    return false;
+                }
+                const std::string now = s_session->Record();
+                if (now.empty()) {
+                    problem = "the runner wrote no record";
+                    return false;
+                }
+                if (now != record)
+                    ADD_FAILURE() << "a wheel notch " << (up ? "up" : "down") << " with the pointer where " << what
+                                  << " was on " << pageName << " changed the record";
+                record = now;
+            }
+            kinds.insert(target.kind);
+        }
+        s_input->ParkPointer();
+        return true;
+    }
+
     static RunKind s_run;
     static std::unique_ptr<DialogSession> s_session;
     static std::unique_ptr<PdXTestInput> s_input;
@@ -1158,6 +1315,180 @@ TEST_F(SettingsDialogAsAUserSeesIt, TheUnitTextsAreTheLocales)
     std::printf("the unit texts of the run:%s\n", texts.c_str());
 }
 
+// On every page that scrolls, the wheel turned over a choice, a combo box, a spin control and a
+// slider (each kind the page has) scrolls the page and changes no value: the working record and the
+// installed options stay as they were, byte for byte.
+TEST_F(SettingsDialogAsAUserSeesIt, TheWheelOverTheControlsOfEveryScrollingPageChangesNoValue)
+{
+    PdWindowReport report;
+    ASSERT_TRUE(Take(report, false));
+    const std::vector<PdReportedRow> rows = report.rows;
+    std::string record = s_session->Record();
+    ASSERT_FALSE(record.empty()) << "the runner wrote no record";
+    std::set<std::string> kinds;
+    int pages = 0;
+    for (const PdReportedRow& row : rows) {
+        if (!Wanted(row.className) || !row.shown)
+            continue;
+        std::vector<PdDialogFault> strip;
+        std::string problem;
+        const bool opened = OpenPanel(row, report, strip, problem);
+        Judge(PlaceOf(row.className, opened ? PageOf(report) : "-"), strip);
+        if (!opened) {
+            ADD_FAILURE() << row.className << ": " << problem;
+            continue;
+        }
+        // The panel's own pages, and the panel area around them.
+        std::vector<std::pair<std::string, std::size_t>> notebookPages = {{"", 0}};
+        for (const PdReportedWindow* window : report.Subtree(*report.CurrentPanel()))
+            for (std::size_t page = 0; page < window->tabs.size(); ++page)
+                if (static_cast<int>(page) != window->value)
+                    notebookPages.emplace_back(window->name, page);
+        for (const auto& [notebook, page] : notebookPages) {
+            if (!notebook.empty() && !ShowPage(notebook, page, report, problem)) {
+                ADD_FAILURE() << row.className << ": " << problem;
+                continue;
+            }
+            Steady(report);
+            // The panel's own scrolling pages, and the panel area around the panel when it scrolls.
+            std::vector<std::string> scrolling;
+            const auto scrolls = [](const PdReportedWindow& window) {
+                return window.scrolled && window.scrollsVertically && window.virtualHeight > window.client.h &&
+                       PdIsLayoutName(window.name);
+            };
+            for (const PdReportedWindow* around = report.Parent(*report.CurrentPanel()); around != nullptr;
+                 around = report.Parent(*around))
+                if (scrolls(*around))
+                    scrolling.push_back(around->name);
+            for (const PdReportedWindow* window : report.Subtree(*report.CurrentPanel()))
+                if (scrolls(*window))
+                    scrolling.push_back(window->name);
+            for (const std::string& name : scrolling) {
+                ++pages;
+                if (!TurnTheWheelOverEachKind(name, report, kinds, record, problem))
+                    ADD_FAILURE() << row.className << " " << PageOf(report) << ": " << problem;
+            }
+        }
+    }
+    std::string turned;
+    for (const std::string& kind : kinds)
+        turned += " " + kind;
+    std::printf("the wheel went over the controls of %d scrolling page(s):%s\n", pages, turned.c_str());
+}
+
+// The device page: the user's choice of a 2/4-hole punch kit beside a 2/3-hole folder makes the
+// rules turn the folder to 2/4 (the dialog keeps the queue's units for the runs after this one's
+// end, which start afresh). The folder's constraint mark shows; the pointer resting on it
+// brings up the tooltip that says, in the run's language, that it was changed, what and why; the
+// mark and the folder's choice carry the same words for the keyboard and assistive technologies.
+TEST_F(SettingsDialogAsAUserSeesIt, AUnitTheRulesChangedSaysWhyUnderThePointer)
+{
+    if (!Wanted("OptionsPanel"))
+        GTEST_SKIP() << "the run leaves out OptionsPanel";
+    PdWindowReport report;
+    ASSERT_TRUE(Take(report, false));
+    const PdReportedRow* row = report.Row("OptionsPanel");
+    ASSERT_NE(row, nullptr);
+    std::vector<PdDialogFault> strip;
+    std::string problem;
+    const bool opened = OpenPanel(*row, report, strip, problem);
+    Judge(PlaceOf("OptionsPanel", "-"), strip);
+    ASSERT_TRUE(opened) << problem;
+    if (PageOf(report) != "OPTIONS_PNL_DEVICE")
+        ASSERT_TRUE(ShowPage("OPTIONS_NTB_OPTIONS", 0, report, problem)) << problem;
+    // The stapler the punch kit sits in, a kit of the folder's hole type beside a 2/3-hole folder,
+    // then the user's kit of the other type; each chosen whatever the queue had before.
+    for (const auto& [choice, item] :
+         {std::pair<const char*, const char*>{"OPTIONS_CH_STAPLER", "L10N_OPT_STAPLER_ZV_207"},
+          {"OPTIONS_CH_PUNCHUNIT", "L10N_OPT_PUNCHUNIT_ZV_221_23"},
+          {"OPTIONS_CH_MULTIFOLDER", "L10N_OPT_MULTIFOLDER_ZV_205_23"},
+          {"OPTIONS_CH_PUNCHUNIT", "L10N_OPT_PUNCHUNIT_ZV_221_24"}}) {
+        const std::string text = RunText(item, s_run.textColumn);
+        ASSERT_FALSE(text.empty()) << item;
+        ASSERT_TRUE(ScrollIntoView(choice, report)) << choice << " does not come into view";
+        ASSERT_TRUE(Choose(choice, text, report, problem)) << problem;
+    }
+    const std::string folder = RunText("L10N_OPT_MULTIFOLDER_ZV_205_24", s_run.textColumn);
+    const PdReportedWindow* folderChoice = report.Find("OPTIONS_CH_MULTIFOLDER", report.CurrentPanel());
+    ASSERT_NE(folderChoice, nullptr);
+    ASSERT_TRUE(folderChoice->value >= 0 && static_cast<std::size_t>(folderChoice->value) < folderChoice->items.size());
+    const PdReportedWindow* kitChoice = report.Find("OPTIONS_CH_PUNCHUNIT", report.CurrentPanel());
+    ASSERT_NE(kitChoice, nullptr);
+    EXPECT_EQ(folderChoice->items[static_cast<std::size_t>(folderChoice->value)], folder)
+        << "the rule stays; the kit shows item " << kitChoice->value << " of " << kitChoice->items.size();
+
+    ASSERT_TRUE(ScrollIntoView("OPTIONS_CH_MULTIFOLDER", report));
+    const PdReportedWindow* mark = report.Find("OPTIONS_CH_MULTIFOLDER_ICON", report.CurrentPanel());
+    ASSERT_NE(mark, nullptr) << "the folder shows no constraint mark";
+    const std::string words = mark->explanation;
+    const std::string sentence = RunText("L10N_LBL_CONSTRAINTINFOFORFEATURE", s_run.textColumn);
+    EXPECT_EQ(words.rfind(sentence, 0), 0u) << words;
+    EXPECT_NE(words.find(RunText("L10N_LBL_PUNCHUNIT", s_run.textColumn)), std::string::npos) << words;
+    EXPECT_EQ(report.Find("OPTIONS_CH_MULTIFOLDER", report.CurrentPanel())->explanation.find(words) !=
+                  std::string::npos,
+              true);
+    Picture("OptionsPanel OPTIONS_PNL_DEVICE, a unit the rules changed", "options-device-rule-mark",
+            report.MainDialog()->rect);
+
+    // Kept: the reports taken from here on replace the windows `mark` points into.
+    const PdReportRect markRect = mark->rect;
+    const PdReportRect over = Centre(markRect);
+    s_input->Move(over.x, over.y);
+    // GTK shows a tooltip once the pointer has rested a moment; the wait counts from the move.
+    const auto deadline = Clock_t::now() + sc_stepDeadline;
+    while (Take(report) && report.toolTip.empty() && Clock_t::now() < deadline)
+        std::this_thread::sleep_for(sc_pollPause);
+    EXPECT_FALSE(report.toolTip.empty()) << "no tooltip came on the mark at " << markRect.Text();
+    // The mark's own words, or the choice's tooltip with them (where GTK finds the choice under it).
+    EXPECT_NE(report.toolTip.find(words), std::string::npos) << report.toolTip;
+    if (const PdReportedWindow* main = report.MainDialog())
+        Picture("OptionsPanel OPTIONS_PNL_DEVICE, the mark's tooltip", "options-device-rule-mark-tooltip",
+                PdReportRect{main->rect.x, main->rect.y, main->rect.w, main->rect.h + 120}.Intersection(
+                    PdReportRect{0, 0, report.screenWidth, report.screenHeight}));
+    s_input->ParkPointer();
+}
+
+// The dialog speaks the run's language: the title a title bar and a task switcher show (the X
+// server's _NET_WM_NAME) names the driver and the helper's queue, or the driver alone when started
+// alone; every toolbar button and OK and Cancel read their texts of the run's column.
+TEST_F(SettingsDialogAsAUserSeesIt, TheDialogSpeaksTheLanguageOfTheLocaleAndItsTitleNamesTheDriverAndTheQueue)
+{
+    PdWindowReport report;
+    ASSERT_TRUE(Take(report, false));
+    const PdReportedWindow* main = report.MainDialog();
+    ASSERT_NE(main, nullptr);
+    const std::string expected = ExpectedTitle(s_run);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(main->title, expected);
+    const PdReportRect centre = Centre(main->rect);
+    const unsigned long window = s_input->TopLevelAt(centre.x, centre.y);
+    ASSERT_NE(window, 0ul) << "no window at " << centre.Text();
+    std::string problem;
+    EXPECT_EQ(WindowManagerName(window, problem), expected) << problem;
+
+    ASSERT_TRUE(Take(report));
+    main = report.MainDialog();
+    ASSERT_NE(main, nullptr);
+    const PdReportedWindow* strip = report.Find("MAIN_PNL_TOOLSSCROLLER", main);
+    ASSERT_NE(strip, nullptr);
+    int buttons = 0;
+    for (const MainDialogPanelData& row : arrPanels) {
+        const PdReportedWindow* button = report.Find(wxString(row.buttonName).utf8_string(), strip);
+        if (button == nullptr)
+            continue;  // hidden without the units its panel needs
+        ++buttons;
+        EXPECT_EQ(Letters(button->label), Letters(RunText(static_cast<unsigned long>(row.titleId), s_run.textColumn)))
+            << button->name;
+    }
+    EXPECT_GT(buttons, 0);
+    const std::pair<int, const char*> bottomRow[] = {{sc_okId, "L10N_MAIN_BTN_OK"}, {sc_cancelId, "L10N_MAIN_BTN_CANCEL"}};
+    for (const auto& [id, key] : bottomRow) {
+        const PdReportedWindow* button = report.FindById(id, main);
+        ASSERT_NE(button, nullptr) << key;
+        EXPECT_EQ(Letters(button->label), Letters(RunText(key, s_run.textColumn))) << key;
+    }
+}
+
 // Cancel, clicked, ends the program cleanly, and the toolkit has complained of none of its windows;
 // the faults the list knows for what the run showed are all still there.
 TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStillThere)
@@ -1181,7 +1512,8 @@ TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStil
     // What the toolkit said of the windows: an allocation or a size it could not take.
     for (const char* complaint : {"Gtk-CRITICAL", "Gtk-WARNING", "Gdk-CRITICAL", "Gdk-WARNING"})
         EXPECT_EQ(end.errors.find(complaint), std::string::npos) << end.errors;
-    EXPECT_TRUE(s_session->HelperWasToldTheDialogClosed());
+    if (!s_run.alone)
+        EXPECT_TRUE(s_session->HelperWasToldTheDialogClosed());
 
     for (std::size_t i = 0; i < s_known.size(); ++i) {
         const PdKnownFault& entry = s_known[i];

@@ -582,9 +582,16 @@ TEST_F(ListCtrlTest, ScrollbarValuesSetWhileLockedAreWhatTheListAnswers)
     EXPECT_EQ(m_list->GetScrollRange(wxVERTICAL), 40);
     EXPECT_EQ(m_list->GetScrollPos(wxVERTICAL), 2);
     const int windowThumb = m_list->wxPanel::GetScrollThumb(wxHORIZONTAL);
+    const int windowRange = m_list->wxPanel::GetScrollRange(wxHORIZONTAL);
     m_list->SetScrollPos(wxHORIZONTAL, 7, true);
     EXPECT_EQ(m_list->GetScrollPos(wxHORIZONTAL), 7);
     EXPECT_EQ(m_list->GetScrollThumb(wxHORIZONTAL), windowThumb) << "only a position was recorded";
+    EXPECT_EQ(m_list->GetScrollRange(wxHORIZONTAL), windowRange) << "only a position was recorded";
+    m_list->SetScrollbar(wxHORIZONTAL, 3, 9, 60, true);
+    m_list->SetScrollPos(wxHORIZONTAL, 4, true);
+    EXPECT_EQ(m_list->GetScrollPos(wxHORIZONTAL), 4) << "a later position over a full setting";
+    EXPECT_EQ(m_list->GetScrollThumb(wxHORIZONTAL), 9) << "the full setting's thumb stays recorded";
+    EXPECT_EQ(m_list->GetScrollRange(wxHORIZONTAL), 60);
     locker.Unlock();
     EXPECT_FALSE(m_list->IsUpdateLocked());
 }

@@ -14,7 +14,8 @@ constexpr PdDeviceFailure_e sc_reasons[] = {
     PdDeviceFailure_e::NoAnswer,           PdDeviceFailure_e::Refused,
     PdDeviceFailure_e::NameNotFound,       PdDeviceFailure_e::CredentialsRefused,
     PdDeviceFailure_e::UntrustedCertificate, PdDeviceFailure_e::NotProtocol,
-    PdDeviceFailure_e::Deadline,
+    PdDeviceFailure_e::Deadline,           PdDeviceFailure_e::TlsLibraryMissing,
+    PdDeviceFailure_e::SnmpLibraryMissing, PdDeviceFailure_e::PrintingLibraryMissing,
 };
 
 class SuccessFailurePanelTest : public BoundControlTest {

@@ -29,6 +29,7 @@
 #include "ui/dialogs/password_dialog.h"
 #include "ui/panels/general_panel.h"
 #include "ui/widgets/window_helpers.h"
+#include "ui/widgets/xml_resources.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(MainDialogListening, CreateMakesNoPanelAndPutsTheStandardButtonsOnTheLoad
     // Every row stands without panel yet; none was pre-initialised.
     ASSERT_EQ(dialog->GetPanelRows().size(), 22u);
     for (const MainDialogPanelData& row : dialog->GetPanelRows())
-        EXPECT_TRUE(row.panel == nullptr && !row.isCreationTried) << row.className;
+        EXPECT_TRUE(row.panel == nullptr && row.state == PdPanelState_e::NotMade) << row.className;
     EXPECT_TRUE(StubPanel::Calls().empty());
     EXPECT_TRUE(dialog->HasPanelsToMake());
 
@@ -111,7 +112,7 @@ TEST_F(MainDialogListening, CreateMakesNoPanelAndPutsTheStandardButtonsOnTheLoad
         const MainDialogPanelData& row = dialog->GetPanels()[i];
         EXPECT_EQ(wxString(row.className), wxString(arrPanels[i].className));
         ASSERT_NE(row.panel, nullptr) << row.className;
-        EXPECT_TRUE(row.isCreationTried);
+        EXPECT_EQ(row.state, PdPanelState_e::Made);
         EXPECT_STREQ(row.panel->GetClassInfo()->GetClassName(), row.className);
         EXPECT_EQ(row.panel->GetMainDialog(), dialog);
         EXPECT_FALSE(row.panel->IsShown());
@@ -190,6 +191,72 @@ TEST_F(MainDialogListening, APanelIsMadeAndPreInitialisedTheFirstTimeItIsNeeded)
     EXPECT_EQ(StubPanel::Calls(), (std::vector<std::string>{"CoverPanel:PreInitialize", "CoverPanel:Initialize",
                                                             "CoverPanel:Activate(true)"}));
     EXPECT_EQ(dialog->GetCurrentActive(), cover.panel);
+}
+
+// The layout object of that name out of the loaded layouts while it lives, as in a document
+// without it.
+class HiddenLayoutObject {
+public:
+    explicit HiddenLayoutObject(const wxString& name) : m_name(name)
+    {
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        resources.Prepare(name);
+        m_node = const_cast<wxXmlNode*>(resources->GetResourceNode(name));
+        EXPECT_NE(m_node, nullptr) << name;
+        if (m_node != nullptr)
+            Rename(m_name + "_hidden");
+    }
+    ~HiddenLayoutObject()
+    {
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        if (m_node != nullptr)
+            Rename(m_name);
+    }
+    HiddenLayoutObject(const HiddenLayoutObject&) = delete;
+    HiddenLayoutObject& operator=(const HiddenLayoutObject&) = delete;
+
+private:
+    void Rename(const wxString& name)
+    {
+        m_node->DeleteAttribute("name");
+        m_node->AddAttribute("name", name);
+    }
+
+    wxString m_name;
+    wxXmlNode* m_node = nullptr;
+};
+
+// A row whose panel does not load fails and stays without panel for good: it is not tried again,
+// not even once its layout object is back; no window of it is left in the panel area, idle time
+// passes it by and every other row is made all the same.
+TEST_F(MainDialogTest, ARowWhosePanelDoesNotLoadFailsForGood)
+{
+    MainDialog* dialog = MakeDialog();
+    ASSERT_NE(dialog, nullptr);
+    const MainDialogPanelData& about =
+        dialog->GetPanelRows()[GetPanelIndexByPanelName(dialog->GetPanelRows(), "AboutPanel")];
+    EXPECT_EQ(about.state, PdPanelState_e::NotMade);
+    {
+        const HiddenLayoutObject hidden("AboutPanel");
+        const wxLogNull quiet;
+        EXPECT_EQ(dialog->FindPanel("AboutPanel"), &about);
+    }
+    EXPECT_EQ(about.state, PdPanelState_e::Failed);
+    EXPECT_EQ(about.panel, nullptr);
+    EXPECT_EQ(dialog->FindPanel("AboutPanel"), &about);
+    EXPECT_EQ(about.state, PdPanelState_e::Failed) << "not tried again";
+    EXPECT_FALSE(dialog->ActivatePanel(about));
+
+    ASSERT_EQ(dialog->GetPanels().size(), 22u);
+    EXPECT_FALSE(dialog->HasPanelsToMake());
+    for (const MainDialogPanelData& row : dialog->GetPanelRows())
+        if (&row != &about)
+            EXPECT_EQ(row.state, PdPanelState_e::Made) << row.className;
+    EXPECT_EQ(about.panel, nullptr);
+    wxWindow* client = dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->FindWindow("AboutPanel"), nullptr);
+    EXPECT_TRUE(CallsWith("AboutPanel:").empty());
 }
 
 // Shown, the dialog makes the panel it opens on; the others follow in idle time once it has been

@@ -1,6 +1,8 @@
 #include "ui/dialogs/panel_making.h"
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,8 +12,10 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/sstream.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+#include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include "tests/support/gui/gui_test_environment.h"
@@ -21,7 +25,24 @@
 
 namespace {
 
-using PanelMakingTest = MainDialogTest;
+class PanelMakingTest : public MainDialogTest {
+protected:
+    MainDialog* MakeShownDialog()
+    {
+        MainDialog* dialog = MakeDialog();
+        if (dialog != nullptr)
+            dialog->Show(true);
+        return dialog;
+    }
+    // The dialog's row of the class as it stands, without making its panel; null when none.
+    static const MainDialogPanelData* RowOf(const MainDialog& dialog, const char* className)
+    {
+        for (const MainDialogPanelData& row : dialog.GetPanelRows())
+            if (wxString(row.className) == className)
+                return &row;
+        return nullptr;
+    }
+};
 
 // A dialog of the main dialog's size whose client area holds one panel the way the main dialog's
 // does: the panel stretched over the whole area.
@@ -245,19 +266,148 @@ TEST_F(PanelMakingTest, AnUnknownObjectDoesNotLoad)
     delete panel;
 }
 
+// A small layout document of its own, loaded for the test's time. Its panels refer to a panel of two
+// labels written once at the document's top level (an object_ref): the window the reference makes
+// takes the name of the object it refers to, which the plan of the parts, reading the reference
+// alone, does not foresee.
+class FixtureLayout {
+public:
+    FixtureLayout()
+    {
+        const std::string shared = Item("<object_ref ref=\"FIXTURE_PNL_SHARED\"/>");
+        // The reference among the panel's own windows: the outline is not the one planned.
+        const std::string outlinePages = Page("FIXTURE_PNL_OUTLINE1", Labels("FIXTURE_LBL_OUTLINE1_", 20)) +
+                                         Page("FIXTURE_PNL_OUTLINE2", Labels("FIXTURE_LBL_OUTLINE2_", 20));
+        const std::string outline = Panel("FixtureOutlinePanel", shared + Book("FIXTURE_NTB_OUTLINE", outlinePages));
+        // The reference in a page whose panels have parts of their own: the first part finds other
+        // windows than planned.
+        const std::string innerPanels = Item(Panel("FIXTURE_PNL_INNER1", Labels("FIXTURE_LBL_INNER1_", 20))) +
+                                        Item(Panel("FIXTURE_PNL_INNER2", Labels("FIXTURE_LBL_INNER2_", 20)));
+        const std::string partPages = Page("FIXTURE_PNL_PART1", shared + innerPanels) +
+                                      Page("FIXTURE_PNL_PART2", Labels("FIXTURE_LBL_PART2_", 5));
+        const std::string part = Panel("FixturePartPanel", Book("FIXTURE_NTB_PART", partPages));
+        std::ostringstream xrc;
+        xrc << "<?xml version=\"1.0\"?>\n<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+            << Panel("FIXTURE_PNL_SHARED", Label("FIXTURE_LBL_SHARED_A") + Label("FIXTURE_LBL_SHARED_B")) << '\n'
+            << outline << '\n'
+            << part << "\n</resource>\n";
+        wxStringInputStream stream(xrc.str());
+        auto document = std::make_unique<wxXmlDocument>(stream);
+        EXPECT_TRUE(document->IsOk());
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        m_loaded = resources->LoadDocument(document.release(), sc_name);
+        EXPECT_TRUE(m_loaded);
+    }
+    ~FixtureLayout()
+    {
+        TlXmlResourceLocker resources = TlXmlResourceGet();
+        if (m_loaded)
+            resources->Unload(sc_name);
+    }
+    FixtureLayout(const FixtureLayout&) = delete;
+    FixtureLayout& operator=(const FixtureLayout&) = delete;
+
+private:
+    static constexpr const char* sc_name = "panel_making_fixture.xrc";
+    static std::string Item(const std::string& object) { return "<object class=\"sizeritem\">" + object + "</object>"; }
+    static std::string Label(const std::string& name)
+    {
+        return Item("<object class=\"wxStaticText\" name=\"" + name + "\"><label>" + name + "</label></object>");
+    }
+    static std::string Labels(const std::string& prefix, int count)
+    {
+        std::string labels;
+        for (int i = 0; i < count; ++i)
+            labels += Label(prefix + std::to_string(i));
+        return labels;
+    }
+    static std::string Shared() { return Item("<object_ref ref=\"FIXTURE_PNL_SHARED\"/>"); }
+    static std::string Column(const std::string& items)
+    {
+        return "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>" + items + "</object>";
+    }
+    static std::string Panel(const std::string& name, const std::string& items)
+    {
+        return "<object class=\"wxPanel\" name=\"" + name + "\">" + Column(items) + "</object>";
+    }
+    static std::string Page(const std::string& name, const std::string& items)
+    {
+        return "<object class=\"notebookpage\"><label>" + name + "</label>" + Panel(name, items) + "</object>";
+    }
+    static std::string Book(const std::string& name, const std::string& pages)
+    {
+        return Item("<object class=\"wxNotebook\" name=\"" + name + "\">" + pages + "</object>");
+    }
+
+    bool m_loaded = false;
+};
+
+// The windows of that name in the window's tree.
+int CountWindows(const wxWindow& window, const wxString& name)
+{
+    int count = 0;
+    for (const wxWindow* child : window.GetChildren())
+        count += (child->GetName() == name ? 1 : 0) + CountWindows(*child, name);
+    return count;
+}
+
+// Where the windows made are not the ones the plan describes, in the outline or in a later part,
+// the panel is made whole again: once finished it is the very panel a load of the whole object at
+// once gives, each window made once.
+TEST_F(PanelMakingTest, APanelWhoseWindowsAreNotThePlannedOnesIsMadeWholeAgain)
+{
+    const FixtureLayout fixture;
+    const struct {
+        const char* name;
+        bool outlineRemade;  // else the first part remakes it
+    } cases[] = {{"FixtureOutlinePanel", true}, {"FixturePartPanel", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Holder inPartsHolder;
+        auto* inPartsPanel = new wxPanel;
+        inPartsPanel->Hide();
+        PdPanelMaking making(*inPartsPanel, inPartsHolder.Client(), c.name);
+        ASSERT_TRUE(making.Loaded());
+        EXPECT_EQ(making.IsRemade(), c.outlineRemade);
+        EXPECT_EQ(making.IsInParts(), !c.outlineRemade);
+        EXPECT_EQ(making.HasPartsToMake(), !c.outlineRemade);
+        int parts = 0;
+        while (making.HasPartsToMake()) {
+            making.MakeNextPart();
+            ++parts;
+            ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(30)));
+        }
+        EXPECT_EQ(parts, c.outlineRemade ? 0 : 1) << "no part is made after the remake";
+        EXPECT_TRUE(making.IsRemade());
+        EXPECT_FALSE(making.IsInParts());
+        making.Finish();
+
+        Holder atOnceHolder;
+        auto* atOnce = new wxPanel;
+        atOnce->Hide();
+        {
+            TlXmlResourceLocker resources = TlXmlResourceGet();
+            ASSERT_TRUE(resources->LoadPanel(atOnce, atOnceHolder.Client(), c.name));
+        }
+        atOnceHolder.Show(*atOnce);
+        inPartsHolder.Show(*inPartsPanel);
+        for (const char* label : {"FIXTURE_LBL_SHARED_A", "FIXTURE_LBL_SHARED_B"})
+            EXPECT_EQ(CountWindows(*inPartsPanel, label), 1) << label;
+        const std::vector<std::string> expected = DescribeShown(*atOnce);
+        const std::vector<std::string> actual = DescribeShown(*inPartsPanel);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t view = 0; view < expected.size(); ++view)
+            EXPECT_TRUE(actual[view] == expected[view]) << FirstDifference(expected[view], actual[view]);
+    }
+}
+
 // Idle time makes a panel with notebook pages in several steps. Until it is whole the row has no
 // panel and the panel hears nothing; whatever asks for it then gets it whole, pre-initialised once.
 TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesItWhenAsked)
 {
-    MainDialog* dialog = MakeDialog();
+    MainDialog* dialog = MakeShownDialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->Show(true);
-    const auto rowOf = [dialog](const char* className) -> const MainDialogPanelData* {
-        for (const MainDialogPanelData& row : dialog->GetPanelRows())
-            if (wxString(row.className) == className)
-                return &row;
-        return nullptr;
-    };
+    const auto rowOf = [dialog](const char* className) { return RowOf(*dialog, className); };
     const MainDialogPanelData* tabSettings = rowOf("TabSettingsPanel");
     const MainDialogPanelData* before = rowOf("TabsPpsPanel");
     ASSERT_NE(tabSettings, nullptr);
@@ -289,7 +439,7 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
     ASSERT_NE(outline, nullptr) << "the first step makes the panel's outline";
     EXPECT_FALSE(outline->IsShown());
     EXPECT_EQ(tabSettings->panel, nullptr) << "not the row's until it is whole";
-    EXPECT_FALSE(tabSettings->isCreationTried);
+    EXPECT_EQ(tabSettings->state, PdPanelState_e::BeingMade);
     EXPECT_TRUE(dialog->HasPanelsToMake());
     wxWindow* firstPage = outline->FindWindow("TABSETTINGS_PNL_TAB1PANEL");
     wxWindow* secondPage = outline->FindWindow("TABSETTINGS_PNL_TAB2PANEL");
@@ -300,11 +450,13 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
     EXPECT_NE(firstPage->GetSizer(), nullptr) << "the next step makes one page";
     EXPECT_EQ(secondPage->GetSizer(), nullptr);
     EXPECT_EQ(tabSettings->panel, nullptr);
+    EXPECT_EQ(tabSettings->state, PdPanelState_e::BeingMade);
     EXPECT_TRUE(CallsWith("TabSettingsPanel:").empty());
 
     // Asked for by its class, it is finished at once.
     MainDialogPanelData* found = dialog->FindPanel("TabSettingsPanel");
     ASSERT_EQ(found, tabSettings);
+    EXPECT_EQ(found->state, PdPanelState_e::Made);
     EXPECT_EQ(found->panel, outline);
     EXPECT_NE(secondPage->GetSizer(), nullptr);
     EXPECT_NE(outline->FindWindow("TABSETTINGS_CH_TAB2TRAY"), nullptr);
@@ -318,9 +470,11 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
     while (client->FindWindow("ColorManagementPanel") == nullptr && std::chrono::steady_clock::now() < deadline)
         wxTheApp->ProcessIdle();
     ASSERT_EQ(colour->panel, nullptr);
+    EXPECT_EQ(colour->state, PdPanelState_e::BeingMade);
     wxCommandEvent click(wxEVT_BUTTON, colour->button->GetId());
     click.SetEventObject(colour->button);
     colour->button->ProcessWindowEvent(click);
+    EXPECT_EQ(colour->state, PdPanelState_e::Made);
     ASSERT_NE(colour->panel, nullptr);
     EXPECT_EQ(dialog->GetCurrentActive(), colour->panel);
     EXPECT_EQ(CallsWith("ColorManagementPanel:"),
@@ -342,6 +496,62 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
         for (const wxWindow* child : client->GetChildren())
             windows += child->GetName() == name ? 1 : 0;
         EXPECT_EQ(windows, 1) << name;
+    }
+}
+
+// The user may reorder the panels while idle time makes one in parts: the row being made keeps its
+// state wherever it stands then, and the next steps finish its panel, once.
+TEST_F(PanelMakingTest, ARowBeingMadeStaysSoWhenTheRowsAreReordered)
+{
+    MainDialog* dialog = MakeShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    const auto rowOf = [dialog](const char* className) { return RowOf(*dialog, className); };
+    // The first panel made in idle time tells that the dialog has been painted; then one step at a
+    // time up to the panel's outline.
+    const auto made = [dialog] {
+        return std::count_if(dialog->GetPanelRows().begin(), dialog->GetPanelRows().end(),
+                             [](const MainDialogPanelData& row) { return row.state == PdPanelState_e::Made; });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (made() < 2 && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->Yield(true);
+    while (rowOf("TabSettingsPanel")->state == PdPanelState_e::NotMade && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->ProcessIdle();
+    ASSERT_EQ(rowOf("TabSettingsPanel")->state, PdPanelState_e::BeingMade);
+    wxWindow* client = dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS");
+    ASSERT_NE(client, nullptr);
+    wxWindow* outline = client->FindWindow("TabSettingsPanel");
+    ASSERT_NE(outline, nullptr);
+
+    // The rows in the reverse order.
+    MainDialog::PanelOrder_t order;
+    for (const MainDialogPanelData& row : dialog->GetPanelRows())
+        order.push_front({row.className, true});
+    const std::size_t before = static_cast<std::size_t>(rowOf("TabSettingsPanel") - dialog->GetPanelRows().data());
+    dialog->SetPanelOrderAndVisibility(order);
+    const MainDialogPanelData* tabSettings = rowOf("TabSettingsPanel");
+    ASSERT_NE(static_cast<std::size_t>(tabSettings - dialog->GetPanelRows().data()), before) << "the row moved";
+    EXPECT_EQ(tabSettings->state, PdPanelState_e::BeingMade);
+    EXPECT_EQ(tabSettings->panel, nullptr);
+    for (const MainDialogPanelData& row : dialog->GetPanelRows())
+        if (&row != tabSettings)
+            EXPECT_NE(row.state, PdPanelState_e::BeingMade) << row.className;
+
+    StubPanel::Calls().clear();
+    const auto finishing = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (tabSettings->state == PdPanelState_e::BeingMade && std::chrono::steady_clock::now() < finishing)
+        wxTheApp->ProcessIdle();
+    EXPECT_EQ(tabSettings->state, PdPanelState_e::Made);
+    EXPECT_EQ(tabSettings->panel, outline);
+    EXPECT_EQ(CallsWith("TabSettingsPanel:"), std::vector<std::string>{"TabSettingsPanel:PreInitialize"});
+    ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
+    EXPECT_FALSE(dialog->HasPanelsToMake());
+    for (const MainDialogPanelData& row : dialog->GetPanelRows()) {
+        EXPECT_EQ(row.state, PdPanelState_e::Made) << row.className;
+        int windows = 0;
+        for (const wxWindow* child : client->GetChildren())
+            windows += child->GetName() == row.className ? 1 : 0;
+        EXPECT_EQ(windows, 1) << row.className;
     }
 }
 

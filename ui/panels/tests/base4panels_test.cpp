@@ -2,6 +2,7 @@
 
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/panel_list_ctrl.h"
+#include "ui/panels/feature_rows.h"
 #include "ui/panels/tests/panel_test_support.h"
 #include "ui/panels/tests/test_controls.h"
 
@@ -45,6 +46,27 @@ private:
     wxDECLARE_DYNAMIC_CLASS(RecordingPanel);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(RecordingPanel, Base4Panels);
+
+// A panel that states its base name and rows by a description and completes the rows they build.
+using DuplexRows = PdFeatureRows<PD_FEATURE_ROW(Duplex, CheckBox, CheckBox)>;
+constexpr Base4Panels::Description sc_describedPanel{"DESCRIBED", Base4Panels::Offers_e::None, &DuplexRows::Prepare};
+
+class DescribedPanel : public Base4Panels {
+public:
+    DescribedPanel() : Base4Panels(sc_describedPanel) {}
+
+    std::vector<std::pair<CustomGeneralPanelFeature_e, wxWindow*>> m_completed;
+
+private:
+    void CompleteRow(CustomGeneralPanelFeature_e id, wxWindow* parent, PrepareControlData& row) override
+    {
+        EXPECT_NE(row.GetControl(), nullptr) << "the rows built it before";
+        m_completed.emplace_back(id, parent);
+    }
+
+    wxDECLARE_DYNAMIC_CLASS(DescribedPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(DescribedPanel, Base4Panels);
 
 class Base4PanelsTest : public PanelGuiTest {
 protected:
@@ -184,6 +206,34 @@ TEST_F(Base4PanelsTest, TheBasePanelAnswersNothing)
     EXPECT_EQ(data.GetControl(), nullptr);
     EXPECT_EQ(data.GetLabel(), nullptr);
     EXPECT_TRUE(data.GetAllAdditionalItems().empty());
+}
+
+// The description answers for the panel: its base name names its windows, its rows build the ids
+// they have (and only then does the panel complete the row), and nothing is built without an
+// application.
+TEST_F(Base4PanelsTest, ADescribedPanelAnswersFromItsDescription)
+{
+    auto* panel = CreatePanel<DescribedPanel>("DescribedPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetPanelBaseName(), "DESCRIBED");
+    EXPECT_EQ(panel->MakeFeatureControlName("DUPLEX", "CHK"), "DESCRIBED_CHK_DUPLEX");
+    const CustomGeneralPanelControlDatas_t entries;
+    EXPECT_EQ(panel->PrepareControl(GeneralPanelFeature_Duplex, m_frame.get(), entries).GetControl(), nullptr);
+    EXPECT_TRUE(panel->m_completed.empty()) << "without an application the rows build nothing";
+
+    TestPanelHost host(m_app);
+    host.Add(panel, nullptr);
+    CustomGeneralPanelControlDatas_t offers;
+    panel->GetShownFeatures(offers,
+                            PrepareFeatureFlags_t(PrepareFeatureFlag_GeneralPanel) | PrepareFeatureFlag_OwnPanel);
+    EXPECT_TRUE(offers.empty()) << "it lists no offers";
+    const PrepareControlData row = panel->PrepareControl(GeneralPanelFeature_Duplex, m_frame.get(), entries);
+    ASSERT_NE(row.GetControl(), nullptr);
+    EXPECT_EQ(row.GetControl()->GetParent(), m_frame.get());
+    const PrepareControlData none = panel->PrepareControl(GeneralPanelFeature_Zoom, m_frame.get(), entries);
+    EXPECT_EQ(none.GetControl(), nullptr);
+    EXPECT_EQ(panel->m_completed, (std::vector<std::pair<CustomGeneralPanelFeature_e, wxWindow*>>{
+                                      {GeneralPanelFeature_Duplex, m_frame.get()}}));
 }
 
 // Only a focused text field inside the panel gives up the focus; nothing else changes.

@@ -5,9 +5,12 @@
 #include "app_model/set/set_operation.h"
 #include "core/record/feature_list.h"
 #include "tests/support/gui/screenshot.h"
+#include "tests/support/gui/x_test_input.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/panels/tests/panel_test_support.h"
+#include "ui/toolkit/accessible_texts.h"
+#include "ui/toolkit/tool_tips.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tools_scroller.h"
 #include "ui/widgets/xml_resources.h"
@@ -20,6 +23,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -309,6 +313,49 @@ TEST_F(ConstraintIconTest, UserChangeShowsTheIconsOfTheChangedAndTheChangingFeat
     EXPECT_FALSE(zoom->IsShown()) << "a feature the change left alone";
     EXPECT_TRUE(zoom->GetTraitFlags().empty() ||
                 zoom->GetTraitFlags().begin()->second == ToBeSet());
+}
+
+// The pointer resting on a shown icon (a picture without a window of its own) brings up GTK's
+// tooltip with the icon's words; the control beside it carries them too, below its own tooltip
+// and as its accessible description, as does the icon; once the icon hides they leave the control.
+TEST_F(ConstraintIconTest, RestingThePointerOnTheIconShowsWhatChangedAndTheControlCarriesIt)
+{
+    wxWindow* zoomControl = Control({100, 40}, {120, 30}, "zoom");
+    zoomControl->SetToolTip("The zoom's own words");
+    PdCcConstraintIcon* zoom = Icon(zoomControl, {Feature<DtZoom>()});
+    ASSERT_NE(zoom, nullptr);
+    m_rules = [](PdCoreData& record) {
+        if (record.Member<DtGutter>().Val() == 9)
+            record.Member<DtZoom>().SetVal(static_cast<std::uint16_t>(record.Member<DtZoom>().Val() + 1));
+    };
+    Change<DtGutter>(9);
+    ASSERT_TRUE(zoom->IsShown());
+    const wxString words = wxString(sc_changedByOther) + "\nChanged: Zoom\nCaused by the change of: Page Interval";
+    EXPECT_EQ(TlGetControlExplanation(zoomControl), words);
+    EXPECT_EQ(TlGetAccessibleDescription(zoomControl), "The zoom's own words\n\n" + words);
+    EXPECT_EQ(TlGetAccessibleDescription(zoom), words);
+
+    ASSERT_TRUE(RunUntil([&] { return !zoom->GetScreenRect().IsEmpty(); }, std::chrono::seconds(5)));
+    PdXTestInput input;
+    ASSERT_TRUE(input.IsOpen());
+    const auto tooltipAt = [&](const wxRect& rect) {
+        input.ParkPointer();
+        RunUntil([] { return TlShownToolTipText().empty(); }, std::chrono::seconds(5));
+        const wxPoint centre = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+        input.Move(centre.x, centre.y);
+        RunUntil([] { return !TlShownToolTipText().empty(); }, std::chrono::seconds(10));
+        return TlShownToolTipText();
+    };
+    EXPECT_EQ(tooltipAt(zoom->GetScreenRect()), words);
+    EXPECT_EQ(tooltipAt(zoomControl->GetScreenRect()), "The zoom's own words\n\n" + words);
+    input.ParkPointer();
+
+    // The next recorded change that leaves the zoom alone hides the icon; the control's words go.
+    Separate();
+    ASSERT_FALSE(zoom->IsShown());
+    EXPECT_EQ(TlGetControlExplanation(zoomControl), "");
+    EXPECT_EQ(TlGetAccessibleDescription(zoomControl), "The zoom's own words");
+    EXPECT_EQ(zoomControl->GetToolTipText(), "The zoom's own words");
 }
 
 // The tooltips name what a rule changed and whose change made it, in the user's language: on the

@@ -31,8 +31,10 @@
 #include "ui/controls/language_choice.h"
 #include "ui/controls/named_controls.h"
 #include "ui/controls/secure_print_mandatory_check_box.h"
+#include "ui/panels/constraint_icon.h"
 #include "ui/panels/tests/layout_panel_test_support.h"
 #include "ui/toolkit/text_cells.h"
+#include "ui/toolkit/tool_tips.h"
 #include "ui/widgets/tests/text_field_test_support.h"
 
 namespace {
@@ -123,10 +125,12 @@ TEST_F(OptionsPanelTest, TheDevicePageBindsItsTwentyFourOptionsInOrderAndAHandCh
         options.Member<DtSaddleUnit>(),        options.Member<DtPaperSources>(),    options.Member<DtPostInserter>(),
         options.Member<DtThirdPartyFinisher>(), options.Member<DtEnvelopeFusingUnit>(), options.Member<DtRelayUnit>(),
     };
-    // The panel is the only one alive: the model's bindings of these options are its controls'.
+    // The panel is the only one alive: the model's bindings of these options are its controls',
+    // each followed by its constraint icon's.
     std::vector<PdDataTraitReference> bound;
     for (const auto& binding : Model().GetPrimaryBindings()) {
-        if (binding.IsValid() && std::find(expected.begin(), expected.end(), binding.traits.front()) != expected.end())
+        if (binding.IsValid() && std::find(expected.begin(), expected.end(), binding.traits.front()) != expected.end() &&
+            (bound.empty() || bound.back() != binding.traits.front()))
             bound.push_back(binding.traits.front());
     }
     EXPECT_EQ(bound, expected);
@@ -156,6 +160,54 @@ TEST_F(OptionsPanelTest, TheDevicePageBindsItsTwentyFourOptionsInOrderAndAHandCh
     Model().Set<DtStapler>(PdStapler_ZV_207);
     auto* stapler = Find<PdCcChoice>(*panel, "OPTIONS_CH_STAPLER");
     EXPECT_EQ(stapler->GetSelection(), stapler->FindByValue(std::uint64_t{PdStapler_ZV_207}));
+}
+
+// A unit the rules changed after the user's choice of another shows the constraint icon that says
+// so, named after the units concerned; the unit the user chose tells what it changed. The rules
+// stay: the folder takes the punch kit's hole type.
+TEST_F(OptionsPanelTest, AUnitTheRulesChangedShowsTheConstraintIconWithItsReason)
+{
+    PdGetTestUiApp()->SetMainDialogInitializationFinished(true);
+    OptionsPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ShowPage(*panel, OptionsPanel::Page_Device);
+    const PdInstallableOptions& options = Model().GetInstallableOptions();
+    Model().Set<DtStapler>(PdStapler_ZV_207);
+    Model().Set<DtMultiFolder>(PdMultiFolder_ZV_205_23);
+    const auto icon = [&](const char* control) {
+        return Find<PdCcConstraintIcon>(*panel, (std::string(control) + "_ICON").c_str());
+    };
+    PdCcConstraintIcon* folderIcon = icon("OPTIONS_CH_MULTIFOLDER");
+    PdCcConstraintIcon* kitIcon = icon("OPTIONS_CH_PUNCHUNIT");
+    PdCcConstraintIcon* binderIcon = icon("OPTIONS_CHK_BINDER");
+    ASSERT_TRUE(folderIcon != nullptr && kitIcon != nullptr && binderIcon != nullptr);
+
+    // The user's choice of a 2/4-hole punch kit, as the choice's pop-up makes it.
+    auto* kit = Find<PdCcChoice>(*panel, "OPTIONS_CH_PUNCHUNIT");
+    ASSERT_NE(kit, nullptr);
+    kit->SetSelection(kit->FindByValue(std::uint64_t{PdPunchUnit_ZV_221_24}));
+    wxCommandEvent chosen(wxEVT_CHOICE, kit->GetId());
+    chosen.SetEventObject(kit);
+    chosen.SetInt(kit->GetSelection());
+    kit->ProcessWindowEvent(chosen);
+    ASSERT_EQ(options.Member<DtPunchUnit>().Val(), PdPunchUnit_ZV_221_24);
+    EXPECT_EQ(options.Member<DtMultiFolder>().Val(), PdMultiFolder_ZV_205_24) << "the rule stays";
+    RunUntilIdle(sc_stepIdleDeadline);
+
+    EXPECT_TRUE(folderIcon->IsShown());
+    EXPECT_TRUE(kitIcon->IsShown());
+    EXPECT_FALSE(binderIcon->IsShown());
+    const wxString folder = Find(*panel, "OPTIONS_LBL_MULTIFOLDER")->GetLabel();
+    const wxString punch = Find(*panel, "OPTIONS_LBL_PUNCHUNIT")->GetLabel();
+    EXPECT_EQ(folderIcon->MakeToolTipText(), "This value got automatically changed by another feature.\nChanged: " +
+                                                 folder + "\nCaused by the change of: " + punch);
+    EXPECT_EQ(kitIcon->MakeToolTipText(), "Changing this value also changed another feature.\nAlso changed: " + folder);
+    EXPECT_EQ(TlGetControlExplanation(Find(*panel, "OPTIONS_CH_MULTIFOLDER")), folderIcon->MakeToolTipText());
+
+    // The next change of a unit that changes nothing else takes the icons away.
+    Tick(Find<wxCheckBox>(*panel, "OPTIONS_CHK_JOBSEPARATOR"), true);
+    EXPECT_FALSE(folderIcon->IsShown());
+    EXPECT_FALSE(kitIcon->IsShown());
 }
 
 // The query runs whenever the panel shows with the device page in front, and on a switch to it.

@@ -110,6 +110,7 @@ public:
     {
         MainDialogPanelData record;
         record.className = className != nullptr ? className : panel->GetClassInfo()->GetClassName();
+        record.state = PdPanelState_e::Made;
         record.panel = panel;
         record.button = toolbarButton;
         m_records.push_back(record);

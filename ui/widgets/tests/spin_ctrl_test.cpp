@@ -11,11 +11,13 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xh_panel.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -125,8 +127,15 @@ protected:
         m_spin->GetTextPart()->GetEventHandler()->ProcessEvent(event);
     }
 
-    void Wheel(int rotation)
+    // A wheel step over the text part; the wheel steps the value only while the field has the focus
+    // (the user's pick), so the field takes it first unless told otherwise.
+    void Wheel(int rotation, bool focused = true)
     {
+        if (focused) {
+            m_spin->GetTextPart()->SetFocus();
+            ASSERT_TRUE(RunUntil([this] { return wxWindow::FindFocus() == m_spin->GetTextPart(); },
+                                 std::chrono::seconds(5)));
+        }
         wxMouseEvent event(wxEVT_MOUSEWHEEL);
         event.m_wheelRotation = rotation;
         event.m_wheelDelta = 120;
@@ -285,6 +294,28 @@ TEST_F(SpinCtrlTest, KeysAndTheWheelStepToMultiplesOfTheStep)
             EXPECT_EQ(m_spin->GetSpinButton()->GetValue(), m_spin->GetSpinButton()->GetLastValue());
         }
     }
+}
+
+// Without the focus in the spin control a wheel step over its text or its button is no step.
+TEST_F(SpinCtrlTest, TheWheelWithoutTheFocusLeavesTheValue)
+{
+    Prepare(100, 0, 1000, 10);
+    Start(130);
+    auto* other = new wxTextCtrl(m_panel, wxID_ANY, "", wxPoint(10, 60));
+    other->SetFocus();
+    ASSERT_TRUE(RunUntil([other] { return wxWindow::FindFocus() == other; }, std::chrono::seconds(5)));
+    Wheel(120, false);
+    wxMouseEvent event(wxEVT_MOUSEWHEEL);
+    event.m_wheelRotation = -120;
+    event.m_wheelDelta = 120;
+    event.SetEventObject(m_spin->GetSpinButton());
+    m_spin->GetSpinButton()->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(Shown(), "1.3");
+    EXPECT_EQ(m_spin->GetValue(), 130);
+    EXPECT_TRUE(m_updated.empty());
+    // With the focus the same step is one.
+    Wheel(120);
+    EXPECT_EQ(Shown(), "1.4");
 }
 
 TEST_F(SpinCtrlTest, AStepAnnouncesItsStartAndEndAndTheNewValue)

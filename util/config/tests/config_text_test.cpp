@@ -50,6 +50,7 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
         {"a repeated key keeps its last line", "[A]\nk=1\nx=0\nK=2\n", "[A]\nx=0\nK=2\n"},
         {"the immutable prefix is no key of the store", "[A]\n!k=1\n \\!j = 2\n!!i=3\nh=4\n", "[A]\nh=4\n"},
         {"a locked key beside the key", "[A]\nk=1\n!k=0\n", "[A]\nk=1\n"},
+        {"a prefix behind blanks after one", "[A]\n!! !k=1\n! \t\\!j=2\n!!!! !!!=3\nh=4\n", "[A]\nh=4\n"},
         {"entries without a name", "=1\n[A]\n  =3\nk=4\n", "[A]\nk=4\n"},
         {"lines the file skips stay", "; c\n[broken\nno equals\n[A]\nk=1\n[A]\n# d\n",
          "; c\n[broken\nno equals\n[A]\nk=1\n# d\n"},
@@ -58,6 +59,9 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
         {"a zero byte ends what the file reads of a line", std::string("[A]\nk=1\n=x\0y\n[A]\nj\0=2\n", 22),
          std::string("[A]\nk=1\nj\0=2\n", 13)},
         {"a text of wide characters", std::string("\xFF\xFE[\0A\0]\0\n\0[\0A\0]\0\n\0", 18), ""},
+        {"characters beyond Unicode", "[A\xF4\x90\x80\x80]\nk=x\xF7\xBF\xBF\xBFy\xFD\xBF\xBF\xBF\xBF\xBF\n",
+         "[A\xEF\xBF\xBD]\nk=x\xEF\xBF\xBDy\xEF\xBF\xBD\n"},
+        {"the last characters of Unicode and broken forms stay", "[A]\nk=\xF4\x8F\xBF\xBF \xF4\x90\x80 \xF5\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -97,6 +101,19 @@ TEST(ConfigText, TheRepairedFileKeepsItsValuesThroughRemovalsAndWrites)
     std::string saved = Saved(*again);
     EXPECT_EQ(saved, "[Office]\nA=2\nB=4\n[Office/CustomPanel]\nFeature0=33\n");
     EXPECT_FALSE(TlRepairConfigText(saved));
+}
+
+// A file holding a character beyond Unicode could never be saved again once read (the store's
+// save fails, and every change made since is lost): the repaired text replaces it, takes a write and
+// saves whole.
+TEST(ConfigText, AFileWithACharacterBeyondUnicodeIsSavedWholeAfterTheRepair)
+{
+    std::string text = "[Office]\nA=1\nName=x\xF4\x90\x80\x80y\n";
+    ASSERT_TRUE(TlRepairConfigText(text));
+    EXPECT_EQ(text, "[Office]\nA=1\nName=x\xEF\xBF\xBDy\n");
+    const std::unique_ptr<wxFileConfig> config = Parsed(text);
+    config->Write("/Office/B", 2L);
+    EXPECT_EQ(Saved(*config), "[Office]\nA=1\nName=x\xEF\xBF\xBDy\nB=2\n");
 }
 
 }  // namespace

@@ -5,7 +5,15 @@
 #include <dlfcn.h>
 #include <openssl/ssl.h>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "platform/library_on_demand.h"
+#include "tests/support/dlopen_notes.h"
+#include "util/net/socket.h"
+#include "util/net/tests/support/loopback.h"
 
 namespace {
 
@@ -34,6 +42,33 @@ TEST(SslOnDemand, TheProgramsForwardersPassOnToTheLinkedLibrary)
     EXPECT_FALSE(SSL_is_init_finished(connection));
     SSL_free(connection);
     SSL_CTX_free(context);
+}
+
+TEST(SslOnDemand, TheProgramsPackageNoteNamesTheLibraryItOpens)
+{
+    const PdDlopenNotes notes = PdReadDlopenNotes("/proc/self/exe");
+    ASSERT_TRUE(notes.readable);
+    const PdOnDemandLibraryRow& row = PdOnDemandLibraryRowOf(PdLibrary_e::Tls);
+    EXPECT_EQ(PdDlopenNoteSonames(notes, "tls"), std::vector<std::string>{row.soname});
+    EXPECT_EQ(std::string(row.soname), "libssl.so.3");
+}
+
+// Without a usable TLS library a connection that asks for TLS fails before anything is sent, and
+// tells why; plain connections go on as before.
+TEST(SslLibraryMissing, ATlsConnectFailsWithItsReasonAndAPlainOneStillConnects)
+{
+    PdOpenLibraryFileForTest<PdLibrary_e::Tls>("libpd-no-such-library.so.3");
+    testing::internal::CaptureStderr();
+    TestListener listener;
+    ASSERT_TRUE(listener.IsOpen());
+    EXPECT_FALSE(TlSocket::CreateTcpSocket("127.0.0.1", listener.Port(), true, 3000, 3000));
+    EXPECT_EQ(TlSocket::GetLastConnectFailure(), TlSocket::Failure_TlsLibrary);
+    EXPECT_TRUE(TlSocket::CreateTcpSocket("127.0.0.1", listener.Port(), false, 3000, 3000));
+    EXPECT_EQ(TLS_method(), nullptr) << "a forwarder fails as its function documents";
+    const std::string told = testing::internal::GetCapturedStderr();
+    PdOpenLibraryFileForTest<PdLibrary_e::Tls>(nullptr);
+    EXPECT_NE(told.find("the TLS library libpd-no-such-library.so.3 cannot be loaded"), std::string::npos) << told;
+    EXPECT_NE(TLS_method(), nullptr);
 }
 
 }  // namespace

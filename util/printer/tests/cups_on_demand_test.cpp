@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "platform/library_on_demand.h"
+#include "tests/support/dlopen_notes.h"
+#include "util/printer/device_uri_via_ipp.h"
+#include "util/printer/printer.h"
 
 namespace {
 
@@ -71,6 +77,39 @@ TEST(CupsOnDemand, RequestsKeepTheirOperationAndAttributes)
     EXPECT_STREQ(cupsGetOption("device-uri", 2, options), "socket://127.0.0.1");
     EXPECT_EQ(cupsGetOption("printer-location", 2, options), nullptr);
     EXPECT_GT(ippPort(), 0);
+}
+
+TEST(CupsOnDemand, TheProgramsPackageNoteNamesTheLibraryItOpens)
+{
+    const PdDlopenNotes notes = PdReadDlopenNotes("/proc/self/exe");
+    ASSERT_TRUE(notes.readable);
+    const PdOnDemandLibraryRow& row = PdOnDemandLibraryRowOf(PdLibrary_e::Printing);
+    EXPECT_EQ(PdDlopenNoteSonames(notes, "printing"), std::vector<std::string>{row.soname});
+    EXPECT_EQ(std::string(row.soname), "libcups.so.2");
+}
+
+// Without a usable printing library every printer query gives its usual failure: no queue, no
+// name, no host, no device address; the one line on standard error says why.
+TEST(CupsLibraryMissing, PrinterQueriesFailAsWithoutAQueue)
+{
+    PdOpenLibraryFileForTest<PdLibrary_e::Printing>("libpd-no-such-library.so.2");
+    testing::internal::CaptureStderr();
+    const TlPrinter printer("x7700");
+    EXPECT_FALSE(printer.IsValid());
+    EXPECT_EQ(printer.GetName(), "");
+    EXPECT_EQ(printer.GetHostName(), "");
+    EXPECT_EQ(GetDeviceUriViaIpp("ipp://127.0.0.1:631/printers/x7700"), "");
+    char host[64] = "untouched";
+    int port = 0;
+    EXPECT_EQ(httpSeparateURI(HTTP_URI_CODING_ALL, "ipp://printer/", nullptr, 0, nullptr, 0, host, sizeof host, &port,
+                              nullptr, 0),
+              HTTP_URI_STATUS_BAD_ARGUMENTS);
+    EXPECT_STREQ(host, "untouched");
+    EXPECT_EQ(PdOpenLibrary<PdLibrary_e::Printing>(), PdLibraryFailure_e::NotInstalled);
+    const std::string told = testing::internal::GetCapturedStderr();
+    PdOpenLibraryFileForTest<PdLibrary_e::Printing>(nullptr);
+    EXPECT_NE(told.find("the printing library libpd-no-such-library.so.2 cannot be loaded"), std::string::npos) << told;
+    EXPECT_EQ(PdOpenLibrary<PdLibrary_e::Printing>(), PdLibraryFailure_e::None);
 }
 
 }  // namespace

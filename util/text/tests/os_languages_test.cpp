@@ -130,23 +130,46 @@ private:
     std::optional<std::string> m_saved[4];
 };
 
-TEST(OsLanguages, TheLinuxListIsLanguageThenTheLocaleMessagesAreShownIn)
+// The environment as the C library reads it for the language of messages: LC_ALL over LC_MESSAGES
+// over LANG (empty counts as unset), LANGUAGE in their place outside the C locale only, up to an
+// entry C or POSIX.
+TEST(OsLanguages, TheLinuxListIsTheLanguageTheCLibraryShowsMessagesIn)
 {
     const struct {
         const char *language, *all, *messages, *lang;
         std::vector<std::string> tags;
     } cases[] = {
         {nullptr, nullptr, nullptr, "de_DE.UTF-8", {"de-DE"}},
-        {"fr_FR:zh_HK::C", nullptr, nullptr, "de_DE.UTF-8", {"fr-FR", "zh-Hant", "de-DE"}},
         {nullptr, "ja_JP.UTF-8", "ko_KR.UTF-8", "de_DE.UTF-8", {"ja-JP"}},
         {nullptr, "", "ko_KR.UTF-8", "de_DE.UTF-8", {"ko-KR"}},
+        {nullptr, nullptr, "C", "de_DE.UTF-8", {}},
         {nullptr, nullptr, nullptr, "C.UTF-8", {}},
-        {"", nullptr, nullptr, "POSIX", {}},
         {nullptr, nullptr, nullptr, nullptr, {}},
+        // LANGUAGE in place of the locale, not before it.
+        {"fr_FR:zh_HK::ko", nullptr, nullptr, "de_DE.UTF-8", {"fr-FR", "zh-Hant", "ko"}},
+        {"fr_FR.UTF-8:it", "es_ES.UTF-8", nullptr, "de_DE.UTF-8", {"fr-FR", "it"}},
+        {"", nullptr, nullptr, "de_DE.UTF-8", {"de-DE"}},
+        {"pt_BR", nullptr, nullptr, "de_DE.UTF-8", {"pt-BR"}},
+        // An entry C or POSIX asks for the untranslated texts: what follows it does not count.
+        {"fr:C:de", nullptr, nullptr, "it_IT.UTF-8", {"fr"}},
+        {"POSIX:de", nullptr, nullptr, "it_IT.UTF-8", {}},
+        // Not in the C locale, whichever variable makes it; C.UTF-8 is not the C locale.
+        {"fr", nullptr, nullptr, "C", {}},
+        {"fr", nullptr, nullptr, "POSIX", {}},
+        {"fr", nullptr, nullptr, nullptr, {}},
+        {"fr", "C", nullptr, "de_DE.UTF-8", {}},
+        {"fr", "", "C", "de_DE.UTF-8", {}},
+        {"fr", nullptr, nullptr, "C.UTF-8", {"fr"}},
+        {"fr", nullptr, "C.UTF-8", "C", {"fr"}},
     };
     for (const auto& c : cases) {
         const LocaleEnvironment environment(c.language, c.all, c.messages, c.lang);
-        EXPECT_EQ(GetLinuxPreferredLanguageTags(), c.tags) << (c.lang != nullptr ? c.lang : "(no LANG)");
+        const auto shown = [](const char* value) {
+            return value == nullptr ? std::string("unset") : "'" + std::string(value) + "'";
+        };
+        EXPECT_EQ(GetLinuxPreferredLanguageTags(), c.tags)
+            << "LANGUAGE " << shown(c.language) << ", LC_ALL " << shown(c.all) << ", LC_MESSAGES " << shown(c.messages)
+            << ", LANG " << shown(c.lang);
     }
 }
 

@@ -82,6 +82,25 @@ std::string SnmpAnswer(unsigned char errorStatus)
     return "\x30" + std::string(1, static_cast<char>(body.size())) + body;
 }
 
+std::string Element(char tag, const std::string& contents)
+{
+    return std::string(1, tag) + static_cast<char>(contents.size()) + contents;
+}
+
+// An SNMP version 3 message in the clear: a PDU of the type (0xA2 an answer, 0xA8 a report) with
+// the error status and one binding naming the OID (BER contents); `encrypted` puts the scoped PDU
+// into an octet string, as privacy does.
+std::string SnmpV3Message(char type, unsigned char errorStatus, const std::string& oid, bool encrypted = false)
+{
+    const std::string binding = Element('\x30', Element('\x06', oid) + Element('\x41', std::string(1, '\x01')));
+    const std::string pdu = Element(type, std::string("\x02\x01\x07", 3) + Element('\x02', std::string(1, static_cast<char>(errorStatus))) +
+                                              std::string("\x02\x01\x00", 3) + Element('\x30', binding));
+    const std::string scoped = Element('\x30', Element('\x04', "engine") + Element('\x04', std::string()) + pdu);
+    const std::string header = Element('\x30', std::string("\x02\x01\x01\x02\x02\x05\xdc\x04\x01\x00\x02\x01\x03", 13));
+    return Element('\x30', std::string("\x02\x01\x03", 3) + header + Element('\x04', "usm") +
+                                (encrypted ? Element('\x04', scoped) : scoped));
+}
+
 // A datagram target that answers every datagram with `answer` (an echo when empty), on a thread.
 class DatagramTarget {
 public:
@@ -137,6 +156,31 @@ TEST(FaultServer, ReadsAnSnmpAnswersErrorStatus)
     EXPECT_FALSE(PdFaultServer::IsRefusingSnmpAnswer(SnmpAnswer(0)));
     for (const std::string& other : {std::string(), std::string("\x30\x05\x02\x01", 4), std::string("GET / HTTP/1.0")})
         EXPECT_FALSE(PdFaultServer::IsRefusingSnmpAnswer(other));
+}
+
+// Version 3: an answer with an error status and a report refuse, but the reports of the engine's
+// discovery and the clock's synchronisation, which every client meets first, do not; an encrypted
+// answer cannot be read and never refuses.
+TEST(FaultServer, ReadsAVersionThreeRefusal)
+{
+    const std::string sysDescr("\x2b\x06\x01\x02\x01\x01\x01\x00", 8);
+    const std::string unknownEngine("\x2b\x06\x01\x06\x03\x0f\x01\x01\x04\x00", 10);
+    const std::string notInTime("\x2b\x06\x01\x06\x03\x0f\x01\x01\x02\x00", 10);
+    const std::string wrongDigest("\x2b\x06\x01\x06\x03\x0f\x01\x01\x05\x00", 10);
+    const struct {
+        const char* name;
+        std::string message;
+        bool refusing;
+    } cases[] = {
+        {"answer", SnmpV3Message('\xA2', 0, sysDescr), false},
+        {"answer with an error", SnmpV3Message('\xA2', 5, sysDescr), true},
+        {"report of the engine's discovery", SnmpV3Message('\xA8', 0, unknownEngine), false},
+        {"report of the clock", SnmpV3Message('\xA8', 0, notInTime), false},
+        {"report of a wrong key", SnmpV3Message('\xA8', 0, wrongDigest), true},
+        {"encrypted answer", SnmpV3Message('\xA2', 5, sysDescr, true), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PdFaultServer::IsRefusingSnmpAnswer(c.message), c.refusing) << c.name;
 }
 
 TEST(FaultServer, DatagramKindsAnswerAsTheirNamesSay)
