@@ -334,9 +334,12 @@ private:
     {
         return "<object class=\"notebookpage\"><label>" + name + "</label>" + Panel(name, items) + "</object>";
     }
+    // Over the panel's width: at its own best width, which wxWidgets measures from its pages
+    // alone, the toolkit would get it narrower than its tabs.
     static std::string Book(const std::string& name, const std::string& pages)
     {
-        return Item("<object class=\"wxNotebook\" name=\"" + name + "\">" + pages + "</object>");
+        return "<object class=\"sizeritem\"><flag>wxEXPAND</flag><object class=\"wxNotebook\" name=\"" + name +
+               "\">" + pages + "</object></object>";
     }
 
     bool m_loaded = false;
@@ -546,10 +549,15 @@ TEST_F(PanelMakingTest, ARowBeingMadeStaysSoWhenTheRowsAreReordered)
     EXPECT_EQ(CallsWith("TabSettingsPanel:"), std::vector<std::string>{"TabSettingsPanel:PreInitialize"});
     ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
     EXPECT_FALSE(dialog->HasPanelsToMake());
+    // The panels lie in the one window the panel area moves when it scrolls.
+    auto* area = wxDynamicCast(client, wxScrolledWindow);
+    ASSERT_NE(area, nullptr);
+    const wxWindow* panels = TlScrolledContentHolder(*area);
+    ASSERT_NE(panels, nullptr);
     for (const MainDialogPanelData& row : dialog->GetPanelRows()) {
         EXPECT_EQ(row.state, PdPanelState_e::Made) << row.className;
         int windows = 0;
-        for (const wxWindow* child : client->GetChildren())
+        for (const wxWindow* child : panels->GetChildren())
             windows += child->GetName() == row.className ? 1 : 0;
         EXPECT_EQ(windows, 1) << row.className;
     }
