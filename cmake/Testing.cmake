@@ -23,7 +23,9 @@
 # stale or a process that lacks what its cases need shows.
 #
 # With PD_TEST_PER_CASE every case is a CTest test of its own (handy with ctest -R while working on
-# a few cases); a RERUN's cases keep its environment, and a RERUN with a WRAPPER stays one test.
+# a few cases); a RERUN's cases keep its environment, and a RERUN with a WRAPPER, or with more than
+# one variable in ENV, stays one test (the discovered tests take their properties as one flat list,
+# in which the second entry of a list value would be read as the next property's name).
 #
 # PROPERTIES (before the first RERUN) go to every CTest test of the program: a fixture it requires,
 # a resource it locks, a longer TIMEOUT.
@@ -133,7 +135,8 @@ function(pd_add_test name)
         ${ARG_PROPERTIES})
     endif()
     foreach(label IN LISTS labels)
-      if(wrapper_${label})
+      list(LENGTH env_${label} variables)
+      if(wrapper_${label} OR variables GREATER 1)
         add_test(NAME ${name}.${label}
           COMMAND ${wrapper_${label}} $<TARGET_FILE:${name}> --gtest_filter=${filter_${label}})
         set_tests_properties(${name}.${label} PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}"

@@ -10,9 +10,7 @@
 #include "ui/panels/base4panels.h"
 #include "ui/app/model_start.h"
 #include "ui/app/resource_setup.h"
-#ifdef PD_UI_TEST_SCRIPT
-#include "ui/app/ui_test_script.h"
-#endif
+#include "ui/app/ui_test_seam.h"
 #include "ui/widgets/extended_validators.h"
 #include "util/net/socket.h"
 #include "util/printer/printer.h"
@@ -241,9 +239,7 @@ void PrinterDriverApp::PrepareMainDialog()
     BindLocalizationListener(
         PdNewMemberListener<LocalizationListener>(this, &PrinterDriverApp::RetitleMainDialog, m_mainDialog), true,
         title);
-#ifdef PD_UI_TEST_SCRIPT
     PdRunUiTestScriptWhenShown(*m_mainDialog);
-#endif
 }
 
 wxString PrinterDriverApp::GetTitleQueueName() const

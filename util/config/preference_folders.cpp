@@ -7,8 +7,8 @@
 
 #include "util/threading/critical_section.h"
 
-#ifndef PD_SYSTEM_PREFERENCES_FOLDER
-#define PD_SYSTEM_PREFERENCES_FOLDER "/etc"
+#ifndef TL_SYSTEM_PREFERENCES_FOLDER
+#define TL_SYSTEM_PREFERENCES_FOLDER "/etc"
 #endif
 
 const char sc_driverPreferencesName[] = "ORVANTI X7700 Printer Driver Preferences";
@@ -60,7 +60,7 @@ std::string TlGetUserPreferencesFolder()
 std::string TlGetSystemPreferencesFolder()
 {
     TlCriticalSectionLocker lock(s_csPreferenceFolders);
-    return SystemFolderOverride().empty() ? std::string(PD_SYSTEM_PREFERENCES_FOLDER) : SystemFolderOverride();
+    return SystemFolderOverride().empty() ? std::string(TL_SYSTEM_PREFERENCES_FOLDER) : SystemFolderOverride();
 }
 
 void TlSetUserPreferencesFolder(const std::string& folder)

@@ -1,6 +1,6 @@
 #include "tests/support/gui/window_report.h"
 
-#include "ui/app/ui_test_report.h"
+#include "tests/support/ui_script/ui_test_report.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
-// The report a settings dialog of a test tree writes about its shown windows (ui/app/ui_test_report.h
-// and the runner's "report" step in ui/app/ui_test_script.h), read back by the test that drives the
-// dialog from another process.
+// The report a settings dialog of a test tree writes about its shown windows
+// (tests/support/ui_script/ui_test_report.h and the runner's "report" step in ui_test_script.h
+// beside it), read back by the test that drives the dialog from another process.
 
 #include <string>
 #include <vector>

@@ -10,7 +10,9 @@
 // and opens every notebook page, opens each secondary dialog through its own button and cancels it,
 // keeps a picture of each with an index beside them, and checks what a machine can
 // (tests/support/gui/dialog_checks.h). The runner only tells where the windows are: every action is
-// a click or key press.
+// a click or key press. A run is one test whose steps follow each other on the one dialog
+// (FromItsStartToItsCancel): each goes on where the step before left the dialog, and the last ones
+// judge what the earlier ones gathered, so that no split of the program's tests parts them.
 //
 // The faults known today are listed in settings_dialog_known_faults.txt beside this file: a fault
 // found there is reported without failing, one found nowhere fails, and an entry that no longer
@@ -25,8 +27,9 @@
 //
 // PD_SCREENSHOT_OPTIONS ("none" or "all"), PD_SCREENSHOT_START ("alone" for a start without the
 // helper, with the options "none") and LANG choose the run; PD_SCREENSHOT_ONLY, a list of
-// panel class names and secondary dialog names separated by commas, limits it to those;
-// PD_SCREENSHOT_REPORTS keeps the window report of each picture beside it.
+// panel class names and secondary dialog names separated by commas, limits it to those (a step
+// about a panel the list leaves out says so and checks nothing); PD_SCREENSHOT_REPORTS keeps the
+// window report of each picture beside it.
 
 #include "app_model/stored/driver_config.h"
 #include "core/defaults/core_defaults.h"
@@ -652,7 +655,7 @@ protected:
 
     static bool Wanted(const std::string& name) { return s_run.only.empty() || s_run.only.count(name) != 0; }
 
-    // The report, or a failure of the running case.
+    // The report, or a failure of the running step.
     static bool Take(PdWindowReport& report, bool whole = true)
     {
         std::string problem;
@@ -1163,6 +1166,18 @@ protected:
         return true;
     }
 
+    // The run's steps, in the order the run takes them (FromItsStartToItsCancel, below): each goes on
+    // with the dialog where the step before left it, and the later ones judge what the earlier ones
+    // gathered (the panels and dialogs shown, the lines their labels drew, the known faults met).
+    static void EveryPanelAndEveryNotebookPageShowsWhole();
+    static void EveryPanelsLabelsWrapAsRecorded();
+    static void EverySecondaryDialogOpensOnTheScreen();
+    static void TheUnitTextsAreTheLocales();
+    static void TheWheelOverTheControlsOfEveryScrollingPageChangesNoValue();
+    static void AUnitTheRulesChangedSaysWhyUnderThePointer();
+    static void TheDialogSpeaksTheLanguageOfTheLocaleAndItsTitleNamesTheDriverAndTheQueue();
+    static void CancelEndsTheProgramAndTheKnownFaultsAreStillThere();
+
     static RunKind s_run;
     static std::unique_ptr<DialogSession> s_session;
     static std::unique_ptr<PdXTestInput> s_input;
@@ -1188,7 +1203,7 @@ LabelWraps_t SettingsDialogAsAUserSeesIt::s_labelWraps;
 
 // Every toolbar button pressed, in the strip's order, and every page of each notebook opened with a
 // click on its tab: each state pictured and checked.
-TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelAndEveryNotebookPageShowsWhole)
+void SettingsDialogAsAUserSeesIt::EveryPanelAndEveryNotebookPageShowsWhole()
 {
     const auto started = Clock_t::now();
     PdWindowReport report;
@@ -1238,7 +1253,7 @@ TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelAndEveryNotebookPageShowsWhole)
 // The lines of every named label, check box and radio button of every panel the run showed, as GTK
 // drew them on the pages above, are those of the run's record; with PD_SCREENSHOT_RECORD=1 they
 // become the record. What the run drew is written beside its pictures (label_wraps.txt).
-TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelsLabelsWrapAsRecorded)
+void SettingsDialogAsAUserSeesIt::EveryPanelsLabelsWrapAsRecorded()
 {
     if (s_labelWraps.empty() && !s_run.only.empty()) {
         std::printf("the run shows no panel: no labels to compare\n");
@@ -1275,7 +1290,7 @@ TEST_F(SettingsDialogAsAUserSeesIt, EveryPanelsLabelsWrapAsRecorded)
 
 // Each secondary dialog opened through its button as a user opens it, pictured, checked and
 // cancelled with its own Cancel button.
-TEST_F(SettingsDialogAsAUserSeesIt, EverySecondaryDialogOpensOnTheScreen)
+void SettingsDialogAsAUserSeesIt::EverySecondaryDialogOpensOnTheScreen()
 {
     const auto started = Clock_t::now();
     for (const SecondaryDialog& secondary : sc_secondaryDialogs) {
@@ -1290,10 +1305,12 @@ TEST_F(SettingsDialogAsAUserSeesIt, EverySecondaryDialogOpensOnTheScreen)
 
 // The locale decides the unit: the image position page shows its shift distances in it, and every
 // length unit text the run met names it (a text that named another unit is a fault of its page).
-TEST_F(SettingsDialogAsAUserSeesIt, TheUnitTextsAreTheLocales)
+void SettingsDialogAsAUserSeesIt::TheUnitTextsAreTheLocales()
 {
-    if (!Wanted("ShiftingPanel"))
-        GTEST_SKIP() << "the run leaves out ShiftingPanel";
+    if (!Wanted("ShiftingPanel")) {
+        std::printf("the run leaves out ShiftingPanel: no unit texts to check\n");
+        return;
+    }
     PdWindowReport report;
     ASSERT_TRUE(Take(report, false));
     const PdReportedRow* row = report.Row("ShiftingPanel");
@@ -1318,7 +1335,7 @@ TEST_F(SettingsDialogAsAUserSeesIt, TheUnitTextsAreTheLocales)
 // On every page that scrolls, the wheel turned over a choice, a combo box, a spin control and a
 // slider (each kind the page has) scrolls the page and changes no value: the working record and the
 // installed options stay as they were, byte for byte.
-TEST_F(SettingsDialogAsAUserSeesIt, TheWheelOverTheControlsOfEveryScrollingPageChangesNoValue)
+void SettingsDialogAsAUserSeesIt::TheWheelOverTheControlsOfEveryScrollingPageChangesNoValue()
 {
     PdWindowReport report;
     ASSERT_TRUE(Take(report, false));
@@ -1381,10 +1398,12 @@ TEST_F(SettingsDialogAsAUserSeesIt, TheWheelOverTheControlsOfEveryScrollingPageC
 // end, which start afresh). The folder's constraint mark shows; the pointer resting on it
 // brings up the tooltip that says, in the run's language, that it was changed, what and why; the
 // mark and the folder's choice carry the same words for the keyboard and assistive technologies.
-TEST_F(SettingsDialogAsAUserSeesIt, AUnitTheRulesChangedSaysWhyUnderThePointer)
+void SettingsDialogAsAUserSeesIt::AUnitTheRulesChangedSaysWhyUnderThePointer()
 {
-    if (!Wanted("OptionsPanel"))
-        GTEST_SKIP() << "the run leaves out OptionsPanel";
+    if (!Wanted("OptionsPanel")) {
+        std::printf("the run leaves out OptionsPanel: no rule mark to check\n");
+        return;
+    }
     PdWindowReport report;
     ASSERT_TRUE(Take(report, false));
     const PdReportedRow* row = report.Row("OptionsPanel");
@@ -1451,7 +1470,7 @@ TEST_F(SettingsDialogAsAUserSeesIt, AUnitTheRulesChangedSaysWhyUnderThePointer)
 // The dialog speaks the run's language: the title a title bar and a task switcher show (the X
 // server's _NET_WM_NAME) names the driver and the helper's queue, or the driver alone when started
 // alone; every toolbar button and OK and Cancel read their texts of the run's column.
-TEST_F(SettingsDialogAsAUserSeesIt, TheDialogSpeaksTheLanguageOfTheLocaleAndItsTitleNamesTheDriverAndTheQueue)
+void SettingsDialogAsAUserSeesIt::TheDialogSpeaksTheLanguageOfTheLocaleAndItsTitleNamesTheDriverAndTheQueue()
 {
     PdWindowReport report;
     ASSERT_TRUE(Take(report, false));
@@ -1491,7 +1510,7 @@ TEST_F(SettingsDialogAsAUserSeesIt, TheDialogSpeaksTheLanguageOfTheLocaleAndItsT
 
 // Cancel, clicked, ends the program cleanly, and the toolkit has complained of none of its windows;
 // the faults the list knows for what the run showed are all still there.
-TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStillThere)
+void SettingsDialogAsAUserSeesIt::CancelEndsTheProgramAndTheKnownFaultsAreStillThere()
 {
     PdWindowReport report;
     ASSERT_TRUE(Take(report));
@@ -1523,6 +1542,38 @@ TEST_F(SettingsDialogAsAUserSeesIt, CancelEndsTheProgramAndTheKnownFaultsAreStil
         EXPECT_TRUE(!shown || s_knownSeen[i])
             << "list line " << entry.line << " (" << entry.panel << " " << entry.page << " " << entry.kind << " "
             << entry.control << ": " << entry.what << ") no longer breaks in this run: take it off the list";
+    }
+}
+
+// The run as a user takes it, from the dialog's start to its Cancel: the steps above one after the
+// other, in one process with one dialog, whatever splits the program's tests into processes. A step
+// that fails fatally ends itself, and the next goes on with the dialog as it is; once the program
+// has ended, the steps left cannot run.
+TEST_F(SettingsDialogAsAUserSeesIt, FromItsStartToItsCancel)
+{
+    const struct {
+        const char* name;
+        void (*take)();
+    } steps[] = {
+        {"EveryPanelAndEveryNotebookPageShowsWhole", EveryPanelAndEveryNotebookPageShowsWhole},
+        {"EveryPanelsLabelsWrapAsRecorded", EveryPanelsLabelsWrapAsRecorded},
+        {"EverySecondaryDialogOpensOnTheScreen", EverySecondaryDialogOpensOnTheScreen},
+        {"TheUnitTextsAreTheLocales", TheUnitTextsAreTheLocales},
+        {"TheWheelOverTheControlsOfEveryScrollingPageChangesNoValue",
+         TheWheelOverTheControlsOfEveryScrollingPageChangesNoValue},
+        {"AUnitTheRulesChangedSaysWhyUnderThePointer", AUnitTheRulesChangedSaysWhyUnderThePointer},
+        {"TheDialogSpeaksTheLanguageOfTheLocaleAndItsTitleNamesTheDriverAndTheQueue",
+         TheDialogSpeaksTheLanguageOfTheLocaleAndItsTitleNamesTheDriverAndTheQueue},
+        {"CancelEndsTheProgramAndTheKnownFaultsAreStillThere", CancelEndsTheProgramAndTheKnownFaultsAreStillThere},
+    };
+    for (const auto& step : steps) {
+        if (!s_session->IsRunning()) {
+            ADD_FAILURE() << "settings_ui ended before the step " << step.name;
+            break;
+        }
+        std::printf("step %s\n", step.name);
+        SCOPED_TRACE(step.name);
+        step.take();
     }
 }
 

@@ -1,12 +1,13 @@
 // The checks of the screenshot program against a small fixture dialog built like the settings
 // dialog (a tool strip, a client area holding the shown panel, the bottom row), reported by the
-// same report the settings dialog writes (ui/app/ui_test_report.h) and read back: clean, it has no
-// fault; each fault planted in it is found, of its kind and under the planted control's name.
+// same report the settings dialog writes (tests/support/ui_script/ui_test_report.h) and read back:
+// clean, it has no fault; each fault planted in it is found, of its kind and under the planted
+// control's name.
 #include "tests/support/gui/dialog_checks.h"
 
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/window_report.h"
-#include "ui/app/ui_test_report.h"
+#include "tests/support/ui_script/ui_test_report.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/widgets/check_box.h"
 

@@ -1,6 +1,6 @@
-#include "ui/app/ui_test_script.h"
+#include "tests/support/ui_script/ui_test_script.h"
 
-#include "ui/app/ui_test_report.h"
+#include "tests/support/ui_script/ui_test_report.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/ui_context.h"
 #include "ui/dialogs/main_dialog.h"

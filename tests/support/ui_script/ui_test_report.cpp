@@ -1,4 +1,4 @@
-#include "ui/app/ui_test_report.h"
+#include "tests/support/ui_script/ui_test_report.h"
 
 #include "ui/controls/list_ctrl.h"
 #include "ui/panels/constraint_icon.h"

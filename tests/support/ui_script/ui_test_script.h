@@ -31,9 +31,9 @@
 // changed has been drawn. A step that fails ends the script and cancels the dialog, so that nothing
 // waits for a user. Without the file nothing happens.
 
-class MainDialog;
+#include "ui/app/ui_test_seam.h"
 
 constexpr const char* sc_pdUiTestScriptName = "pd-ui-test-script";
 constexpr const char* sc_pdUiTestScriptLogName = "pd-ui-test-script.log";
 
-void PdRunUiTestScriptWhenShown(MainDialog& dialog);
+// PdRunUiTestScriptWhenShown (ui/app/ui_test_seam.h) starts it.
