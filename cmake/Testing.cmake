@@ -1,7 +1,7 @@
 # pd_add_test(<name> SOURCES <files...> LIBS <targets...> [MAIN <library>] [PRECOMPILE <headers...>]
 #             [NO_MAIN_RUN] [SHUFFLED_ONLY] [WINDOWS_ONLY] [SHARDS <count>]
 #             [PROPERTIES <test property> <value>...]
-#             [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>]]...)
+#             [RERUN <label> FILTER <gtest filter> [ENV <VAR=value>...] [WRAPPER <program>] [WAITING]]...)
 #
 # One GoogleTest executable per library or folder group. Without PD_TEST_PER_CASE it becomes a few
 # CTest tests:
@@ -29,6 +29,10 @@
 #
 # PROPERTIES (before the first RERUN) go to every CTest test of the program: a fixture it requires,
 # a resource it locks, a longer TIMEOUT.
+#
+# WAITING marks a RERUN whose cases spend their time waiting out a printer's time-outs rather than
+# computing: its CTest tests carry the label "waiting", and the test command runs them beside the
+# others instead of in the slots of the processor cores (scripts/run_tests.sh).
 #
 # WINDOWS_ONLY marks a program whose cases drive our windows and read only what the tests
 # themselves give them (the layout document, records made in the test): its sanitized runs leave
@@ -106,7 +110,7 @@ function(pd_add_test name)
   foreach(rerun IN LISTS reruns)
     string(REPLACE "|" ";" words "${rerun}")
     list(POP_FRONT words keyword label)
-    cmake_parse_arguments(R "" "FILTER;WRAPPER" "ENV" ${words})
+    cmake_parse_arguments(R "WAITING" "FILTER;WRAPPER" "ENV" ${words})
     if(NOT label OR NOT R_FILTER OR R_FILTER MATCHES "-")
       message(FATAL_ERROR "pd_add_test(${name}): RERUN needs a label and a positive FILTER")
     endif()
@@ -115,6 +119,10 @@ function(pd_add_test name)
     set(filter_${label} "${R_FILTER}")
     set(env_${label} "${R_ENV}")
     set(wrapper_${label} "${R_WRAPPER}")
+    set(labels_${label})
+    if(R_WAITING)
+      set(labels_${label} LABELS waiting)
+    endif()
   endforeach()
   list(JOIN excluded ":" excluded)
   set(main_filter "*")
@@ -140,11 +148,11 @@ function(pd_add_test name)
         add_test(NAME ${name}.${label}
           COMMAND ${wrapper_${label}} $<TARGET_FILE:${name}> --gtest_filter=${filter_${label}})
         set_tests_properties(${name}.${label} PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}"
-          FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${ARG_PROPERTIES})
+          FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${labels_${label}} ${ARG_PROPERTIES})
       else()
         # An empty environment is dropped from the list: it comes last, so that no pair shifts.
         gtest_discover_tests(${name} TEST_FILTER "${filter_${label}}" TEST_SUFFIX ".${label}" DISCOVERY_TIMEOUT 60
-          PROPERTIES TIMEOUT 120 ${ARG_PROPERTIES} ENVIRONMENT "${env_${label}}")
+          PROPERTIES TIMEOUT 120 ${labels_${label}} ${ARG_PROPERTIES} ENVIRONMENT "${env_${label}}")
       endif()
     endforeach()
     return()
@@ -180,6 +188,6 @@ function(pd_add_test name)
     add_test(NAME ${name}.${label}
       COMMAND ${wrapper_${label}} $<TARGET_FILE:${name}> --gtest_filter=${filter_${label}})
     set_tests_properties(${name}.${label} PROPERTIES TIMEOUT 120 ENVIRONMENT "${env_${label}}"
-      FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${ARG_PROPERTIES})
+      FAIL_REGULAR_EXPRESSION "${PD_TEST_EMPTY_OR_SKIPPED}" ${labels_${label}} ${ARG_PROPERTIES})
   endforeach()
 endfunction()

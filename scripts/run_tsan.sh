@@ -18,6 +18,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0" \
   -DPD_BUILD_TESTS=ON -DPD_SANITIZE=OFF -DPD_SANITIZE_THREAD=ON -DPD_TEST_PER_CASE=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs" --target pd_first_use_race_tests pd_shared_state_tests
+# --build-only: the tree alone, for a caller that builds it while other work runs and runs the tests
+# later (run_tests.sh).
+if [ "${1:-}" = "--build-only" ]; then
+  exit 0
+fi
 
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$root/scripts/tsan_suppressions.txt"
 cd "$build"
