@@ -87,11 +87,14 @@ struct PmPrintDialogCallback {
 
 // The panel's view as a description: the settings button's title, the three labels and the line
 // under the button that says why the button could not show the settings dialog (empty after a
-// start that worked).
+// start that worked). `settingsCancelled` tells a dialog that showed and closed without handing
+// settings back (its Cancel or close box): a print dialog that the settings dialog stands in for
+// prints nothing then.
 struct PmPanelView {
     std::string settingsButtonTitle;
     std::string copyRight;
     std::string copyRight2;
     std::string versionString;
     std::string settingsStatus;
+    bool settingsCancelled = false;
 };

@@ -119,6 +119,7 @@ void com_talmo_ovrx_qav770_129_settings_panel::ClickedSettings()
 {
     // A write to a pipe whose reader has gone fails instead of ending the print dialog.
     signal(SIGPIPE, SIG_IGN);
+    m_recordTakenFromDialog = false;
     const PdSettingsDialogStartConfig config = PdReadSettingsDialogStartConfig(m_bundlePath);
     const PdSettingsStartFailure_e failure
         = config.mode == PdSettingsDialogStart_InProcess

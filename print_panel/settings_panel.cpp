@@ -159,6 +159,7 @@ bool com_talmo_ovrx_qav770_129_settings_panel::SetCoreData(const unsigned char* 
     if (PdTakeCoreDataImage(data, size, record) == PdRecordImage_Refused)
         return false;
     SaveCoreData(record, false);
+    m_recordTakenFromDialog = true;
     return true;
 }
 
@@ -220,6 +221,9 @@ void com_talmo_ovrx_qav770_129_settings_panel::ShowSettingsStartFailure(PdSettin
     if (!m_view)
         m_view = std::make_unique<PmPanelView>();
     m_view->settingsStatus = PdPanelSettingsStartFailureText(PdGetAutoDetectedLanguage(), failure);
+    // OK and the quick-print buttons hand the record back before the dialog ends; a dialog that
+    // could not be shown cancelled nothing.
+    m_view->settingsCancelled = failure == PdSettingsStartFailure_None && !m_recordTakenFromDialog;
 }
 
 std::string com_talmo_ovrx_qav770_129_settings_panel::GetPrinterId() const

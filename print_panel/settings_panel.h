@@ -39,7 +39,8 @@ public:
     bool SaveValues() override;
     com_talmo_ovrx_qav770_129_summaryDict SummaryInfo() override;
     // Starts the settings dialog as the installation says and returns when it has ended; the
-    // view's status line then says why the dialog could not be shown, or nothing.
+    // view's status line then says why the dialog could not be shown, or nothing, and the view
+    // tells whether a dialog that showed was closed without handing a record back.
     void ClickedSettings() override;
     void ShowSettingsStartFailure(PdSettingsStartFailure_e failure);
 
@@ -47,7 +48,7 @@ public:
     const PdCoreData& GetCoreData() const { return *m_coreData; }
     // A record from the settings dialog: taken, verified as records from outside are, only when it
     // is one whole record of this build's version, and stored at once. False, with the stored
-    // record left as it was, for anything else.
+    // record left as it was, for anything else. A record taken counts as the dialog's OK.
     bool SetCoreData(const unsigned char* data, std::size_t size);
     // Merges the page setup into `record` (the input slot too when `mergeWritableToCurrent`),
     // makes it the stored record and writes it into the print settings.
@@ -92,4 +93,6 @@ private:
     PipeCommunication* m_pipeCommunication = nullptr;
     long long m_nPdeWindowLevel = 0;
     std::int32_t m_nProcessIdOfUi = 0;
+    // A record came back from the settings dialog since its last start.
+    bool m_recordTakenFromDialog = false;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -151,34 +152,64 @@ bool PdWriteSavedSettingsFile(const std::string& path, const std::string& conten
     return !path.empty() && TlReplaceFileAtomically(path, contents, 0644);
 }
 
-bool PdReadWholeSavedSettingsFile(const std::string& path, std::string& contents)
+PdSavedSettingsRefusal_e PdReadWholeSavedSettingsFile(const std::string& path, std::string& contents)
 {
+    using Refusal = PdSavedSettingsRefusal_e;
     contents.clear();
     // Opened without waiting, so that a named pipe cannot hold the dialog; only a regular file is
     // read, so that neither a pipe nor a device (an endless one such as /dev/zero) is.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return false;
+        return errno == ENXIO || errno == ENODEV ? Refusal::NotSettingsFile : Refusal::Unreadable;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
-              static_cast<std::uint64_t>(info.st_size) <= sc_savedSettingsFileLimit;
+    Refusal refusal = Refusal::None;
+    if (::fstat(fd, &info) != 0)
+        refusal = Refusal::Unreadable;
+    else if (!S_ISREG(info.st_mode) || info.st_size <= 0)
+        refusal = Refusal::NotSettingsFile;
+    else if (static_cast<std::uint64_t>(info.st_size) > sc_savedSettingsFileLimit)
+        refusal = Refusal::TooLarge;
     // Read to the end, one byte past the limit at most: a file that grows meanwhile is refused.
     char buffer[65536];
-    while (ok) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    while (refusal == Refusal::None) {
+        const std::size_t room = static_cast<std::size_t>(sc_savedSettingsFileLimit + 1 - contents.size());
+        const ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, room));
         if (count < 0 && errno == EINTR)
             continue;
-        if (count <= 0) {
-            ok = count == 0;
+        if (count < 0)
+            refusal = Refusal::Unreadable;
+        if (count <= 0)
             break;
-        }
         contents.append(buffer, static_cast<std::size_t>(count));
-        ok = contents.size() <= sc_savedSettingsFileLimit;
+        if (contents.size() > sc_savedSettingsFileLimit)
+            refusal = Refusal::TooLarge;
     }
     ::close(fd);
-    if (!ok || contents.empty()) {
+    if (refusal == Refusal::None && contents.empty())
+        refusal = Refusal::NotSettingsFile;  // it was emptied while it was opened
+    if (refusal != Refusal::None)
         contents.clear();
-        return false;
+    return refusal;
+}
+
+PdSavedSettingsRefusal_e PdLoadSavedSettingsFile(const std::string& path, const PdPlatformData& current,
+                                                 PdSavedSettings& result)
+{
+    std::string contents;
+    const PdSavedSettingsRefusal_e refusal = PdReadWholeSavedSettingsFile(path, contents);
+    if (refusal != PdSavedSettingsRefusal_e::None)
+        return refusal;
+    return PdReadSavedSettingsFile(contents, current, result) ? PdSavedSettingsRefusal_e::None
+                                                              : PdSavedSettingsRefusal_e::NotSettingsFile;
+}
+
+const wchar_t* PdSavedSettingsRefusalKey(PdSavedSettingsRefusal_e refusal)
+{
+    switch (refusal) {
+    case PdSavedSettingsRefusal_e::None: break;
+    case PdSavedSettingsRefusal_e::NotSettingsFile: return L"L10N_LBL_FILEREFUSED_NOTSETTINGS";
+    case PdSavedSettingsRefusal_e::TooLarge: return L"L10N_LBL_FILEREFUSED_TOOLARGE";
+    case PdSavedSettingsRefusal_e::Unreadable: return L"L10N_LBL_FILEREFUSED_UNREADABLE";
     }
-    return true;
+    return nullptr;
 }

@@ -51,6 +51,24 @@ bool PdReadSavedSettingsFile(const std::string& contents, const PdPlatformData& 
 bool PdWriteSavedSettingsFile(const std::string& path, const std::string& contents);
 // The most a saved-settings file may hold: far above what the writer makes (about 230 kB).
 constexpr std::uint64_t sc_savedSettingsFileLimit = 4u * 1024u * 1024u;
-// The file's bytes; false, and `contents` empty, when it is no regular file (a folder, a named pipe,
-// a device), is empty or larger than the limit, or cannot be read whole. Never waits for a writer.
-bool PdReadWholeSavedSettingsFile(const std::string& path, std::string& contents);
+
+// Why a file chosen for loading was not loaded, as the user is told.
+enum class PdSavedSettingsRefusal_e {
+    None,
+    NotSettingsFile,  // no regular file (a folder, a named pipe, a device), empty, or not of the format
+    TooLarge,         // larger than the limit, also when it grows beyond it while it is read
+    Unreadable,       // it cannot be opened (missing, no permission) or its read fails
+};
+
+// The file's bytes; a refusal, and `contents` empty, when it is no regular file, is empty or larger
+// than the limit, or cannot be read whole. Never waits for a writer: a named pipe is not opened for
+// a wait, and no more than the limit and one byte is read.
+PdSavedSettingsRefusal_e PdReadWholeSavedSettingsFile(const std::string& path, std::string& contents);
+
+// The file read and taken as PdReadSavedSettingsFile takes its contents; None when `result` holds
+// what it gave.
+PdSavedSettingsRefusal_e PdLoadSavedSettingsFile(const std::string& path, const PdPlatformData& current,
+                                                 PdSavedSettings& result);
+
+// The key of the built-in text row that tells the user the refusal; null for None.
+const wchar_t* PdSavedSettingsRefusalKey(PdSavedSettingsRefusal_e refusal);

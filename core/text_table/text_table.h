@@ -17,10 +17,10 @@
 
 namespace PdTextTable {
 
-constexpr unsigned long sc_textTableRows = 2026;     // rows 0 to 2024 hold texts, 2025 ends the table
+constexpr unsigned long sc_textTableRows = 2029;     // rows 0 to 2027 hold texts, 2028 ends the table
 constexpr unsigned long sc_textTableColumns = 10;    // nine languages, then the row's key
 constexpr unsigned long sc_textTableKeyColumn = 9;
-constexpr unsigned long sc_textTableEndRow = 2025;   // every cell null
+constexpr unsigned long sc_textTableEndRow = 2028;   // every cell null
 
 // Columns: 0 US English, 1 Japanese, 2 French, 3 Italian, 4 German, 5 Spanish, 6 Traditional
 // Chinese, 7 Simplified Chinese, 8 Korean, 9 key. Cells are 32-bit wide texts.

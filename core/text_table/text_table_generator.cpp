@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int sc_textRows = 2025;  // the end row after them is generated, all null
+constexpr int sc_textRows = 2028;  // the end row after them is generated, all null
 constexpr int sc_languages = 9;
 constexpr int sc_fields = 1 + sc_languages + 1;  // key, the languages, status
 // The tags of the status, one per translated column (US English is the stand-in itself).

@@ -17,8 +17,11 @@
 //   -c  the paper is a custom paper; -r  reverse landscape
 //   -q  the queue; -h  its print scheduler (the printing library's default without it);
 //   -t  the job's title
+// The settings dialog stands in for a print dialog's own buttons: its OK (or a quick-print button)
+// prints, its Cancel (or close box) ends the host with nothing printed and no options listed, as
+// a desktop print dialog's Cancel does.
 // Exit codes: 0 done, 1 bad arguments, PPD or a file that cannot be read, 2 no panel library, 3 no
-// panel for this queue, 4 the job could not be printed.
+// panel for this queue, 4 the job could not be printed, 5 the settings dialog was cancelled.
 
 #include "core/ppd/queue_ppd.h"
 #include "platform/helper_start.h"
@@ -307,6 +310,7 @@ int main(int argc, char** argv)
         return 3;
     }
 
+    bool cancelled = false;
     for (const std::unique_ptr<PdPrintDialogPanel>& panel : panels) {
         const PmPanelView* view = panel->PanelView();
         std::printf("panel: %s (%s)\n", panel->PanelName().c_str(), panel->PanelKind().c_str());
@@ -323,9 +327,18 @@ int main(int argc, char** argv)
         panel->ClickedSettings();
         if (view != nullptr && !view->settingsStatus.empty())
             std::printf("settings: %s\n", view->settingsStatus.c_str());
+        if (view != nullptr && view->settingsCancelled) {
+            cancelled = true;
+            break;
+        }
         // As a print dialog saves them when the job is printed: after the settings dialog, so that
         // the printed options are those of the record the dialog left.
         panel->SaveValues();
+    }
+    if (cancelled) {
+        std::printf("dialog: cancelled\n");
+        panels.clear();
+        return 5;
     }
 
     // Printing hands every text value to the print system as a job option.

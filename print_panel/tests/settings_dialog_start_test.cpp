@@ -300,6 +300,31 @@ TEST_F(SettingsHelperRun, TheButtonStartsWhatTheInstallationSays)
     EXPECT_EQ(dialog.panel->PanelView()->settingsStatus, "") << "the line says nothing once a start worked";
 }
 
+// The view tells a dialog closed without handing a record back (its Cancel) from one that handed
+// one back and from one that could not start, so that a print dialog the settings dialog stands in
+// for prints only after OK; a record set before the start does not count.
+TEST_F(SettingsHelperRun, TheViewTellsADialogClosedWithoutARecord)
+{
+    const std::string helper = std::string("SettingsDialogStart=helper\nSettingsHelperProgram=") +
+                               PD_FAKE_SETTINGS_HELPER + "\n";
+    const auto cancelledAfter = [&](const char* printerId, const std::string& preferencesText) {
+        dialog.callback.printerId = printerId;
+        dialog.panel = com_talmo_ovrx_qav770_129_settings_panel::panelWithCallback(dialog.callback, "/tmp");
+        EXPECT_NE(dialog.panel, nullptr);
+        if (dialog.panel == nullptr)
+            return false;
+        const PdCoreData defaults(PdGetCoreDefaults());
+        EXPECT_TRUE(dialog.panel->SetCoreData(defaults.GetImage(), sizeof defaults));
+        const ScopedSystemPreferences preferences(preferencesText);
+        dialog.panel->ClickedSettings();
+        return dialog.panel->PanelView()->settingsCancelled;
+    };
+    EXPECT_TRUE(cancelledAfter("cancel", helper));
+    EXPECT_FALSE(cancelledAfter("ok", helper));
+    EXPECT_FALSE(cancelledAfter("cancel", "SettingsDialogStart=helper\nSettingsHelperProgram=/nonexistent/helper\n"));
+    EXPECT_FALSE(dialog.panel->PanelView()->settingsStatus.empty());
+}
+
 // The button says why the dialog did not come: no helper where the installation names one, or a
 // helper that ended with an error (here one that fails at once, and the real helper refusing a
 // settings record that is not whole); the panel's record stays as it was.

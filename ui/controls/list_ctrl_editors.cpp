@@ -289,8 +289,10 @@ TlCcListCtrl::TlCcListCtrlControlWrapper::TlCcListCtrlControlWrapper(TlCcListCtr
     m_editor->SetFocus();
     if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(m_editor)); dialog != nullptr) {
         m_savedEscapeId = dialog->GetEscapeId();
+        m_savedAffirmativeId = dialog->GetAffirmativeId();
         m_escapeIdSaved = true;
         dialog->SetEscapeId(wxID_NONE);
+        dialog->SetAffirmativeId(wxID_NONE);
     }
     ConnectPopup();
 }
@@ -352,8 +354,10 @@ void TlCcListCtrl::TlCcListCtrlControlWrapper::UnsetEscapeId()
     if (!m_escapeIdSaved)
         return;
     m_escapeIdSaved = false;
-    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(m_editor)); dialog != nullptr)
+    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(m_editor)); dialog != nullptr) {
         dialog->SetEscapeId(m_savedEscapeId);
+        dialog->SetAffirmativeId(m_savedAffirmativeId);
+    }
 }
 
 void TlCcListCtrl::TlCcListCtrlControlWrapper::AcceptChanges()

@@ -13,7 +13,8 @@ class wxWindow;
 class TlCcListCtrl::TlCcListCtrlControlWrapper : public wxEvtHandler {
 public:
     // Pushed as the editor's first handler; the editor takes the keyboard focus. In a dialog the
-    // Escape key is taken from the dialog until the edit ends, so that it ends only the edit.
+    // Escape and Enter keys are taken from the dialog until the edit ends, so that they end only
+    // the edit (cancelled, accepted) and neither press the dialog's Cancel nor its OK.
     TlCcListCtrlControlWrapper(TlCcListCtrl* list, wxWindow* editor, unsigned long item, unsigned long column);
     // Closes the edit when still open and destroys the editor unless it is being deleted already.
     ~TlCcListCtrlControlWrapper() override;
@@ -55,6 +56,7 @@ private:
     bool m_accepted = false;
     bool m_escapeIdSaved = false;
     int m_savedEscapeId = 0;
+    int m_savedAffirmativeId = 0;
     unsigned long m_item;
     unsigned long m_column;
     bool m_popupShown = false;

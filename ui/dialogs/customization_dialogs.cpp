@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include "ui/controls/ui_context.h"
+#include "ui/widgets/dialog_keys.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 
@@ -41,6 +42,7 @@ bool PdCreateCustomizationDialog(wxDialog& dialog, wxWindow* parent, const char*
     context.AutoLocalize(dialog.FindWindow(wxID_OK), texts.ok);
     context.AutoLocalize(dialog.FindWindow(wxID_CANCEL), texts.cancel);
     dialog.SetTitle(context.Localize(texts.title));
+    TlHandleDialogKeys(dialog);
     return true;
 }
 

@@ -29,7 +29,8 @@ struct PdDialogTexts {
 // Creates the dialog's window (caption, system menu and close box; no title), loads the layout
 // object `layout` as a panel into it under the layout-resource lock and fits the dialog to it;
 // then labels the windows of `labels` that exist, the OK and Cancel buttons and the title, kept
-// localised. False when the window or the layout cannot be made.
+// localised, and lets Escape and Enter press Cancel and OK (ui/widgets/dialog_keys.h). False when
+// the window or the layout cannot be made.
 bool PdCreateCustomizationDialog(wxDialog& dialog, wxWindow* parent, const char* layout, PdUiContext& context,
                                  const PdDialogLabel* labels, std::size_t labelCount, const PdDialogTexts& texts);
 

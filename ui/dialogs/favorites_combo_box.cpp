@@ -3,9 +3,11 @@
 #include <utility>
 
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "app_model/stored/saved_settings_file.h"
+#include "core/text_table/text_table.h"
 #include "ui/controls/ui_context.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/widgets/system_bell.h"
@@ -136,13 +138,27 @@ void PdCcFavoritesComboBox::OnLoadFromFile(wxCommandEvent& event)
     const wxString path = ChooseFile(false, filter);
     if (path.empty())
         return;
-    std::string contents;
     PdSavedSettings settings;
-    if (!PdReadWholeSavedSettingsFile(Utf8(path), contents) ||
-        !PdReadSavedSettingsFile(contents, m_context->GetModel().GetPlatformData(), settings))
+    const PdSavedSettingsRefusal_e refusal =
+        PdLoadSavedSettingsFile(Utf8(path), m_context->GetModel().GetPlatformData(), settings);
+    if (refusal != PdSavedSettingsRefusal_e::None) {
+        TellRefusal(refusal, path);
         return;
+    }
     dialog->SetCoreDataAndBroadcastUpdating(false, &settings.record, settings.platform ? &*settings.platform : nullptr,
                                             settings.inputSlotFromPlatform);
     UpdateUi();
     bell.m_ring = false;
+}
+
+void PdCcFavoritesComboBox::TellRefusal(PdSavedSettingsRefusal_e refusal, const wxString& path)
+{
+    const wchar_t* key = PdSavedSettingsRefusalKey(refusal);
+    if (key == nullptr)
+        return;
+    // Over the main dialog, titled after the action; the file's path below the reason.
+    wxMessageDialog box(m_app->GetMainDialog(), m_context->Localize(PdTextTable::FindI18nIdForKey(key)),
+                        m_context->Localize(sc_loadFromFileTextId), wxOK | wxCENTRE | wxICON_ERROR);
+    box.SetExtendedMessage(path);
+    box.ShowModal();
 }

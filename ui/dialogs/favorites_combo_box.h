@@ -1,7 +1,8 @@
 #pragma once
 // The load and save row of the main dialog: the favourites box, which stays hidden and empty and
 // owns the row, its two split buttons "Load from File" and "Save to File", and the two file
-// actions. A failed or cancelled action rings the bell and changes nothing. The platform's file
+// actions. A failed or cancelled action rings the bell and changes nothing; a file that is not
+// loaded is also said to be refused, and why, in a message over the dialog. The platform's file
 // dialog and the bell sit behind seams, so that tests choose the file and hear the bell.
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include <wx/button.h>
 
 #include "ui/controls/bound_combo_box.h"
+
+enum class PdSavedSettingsRefusal_e;
 
 class PdDialogHost;
 class PdUiContext;
@@ -58,6 +61,8 @@ public:
 private:
     // The chosen path, or empty when the action ends here (the bell stays armed).
     wxString ChooseFile(bool save, wxString& filter);
+    // The message that the file at `path` was not loaded, with the reason, in the user's language.
+    void TellRefusal(PdSavedSettingsRefusal_e refusal, const wxString& path);
 
     PdDialogHost* m_app = nullptr;
     PdUiContext* m_context = nullptr;  // the host's

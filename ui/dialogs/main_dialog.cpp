@@ -31,7 +31,9 @@
 #include "ui/dialogs/customize_panel_order_dialog.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/toolkit/scroll_policy.h"
+#include "ui/widgets/dialog_keys.h"
 #include "ui/widgets/extended_validators.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 #include "ui/dialogs/favorites_combo_box.h"
@@ -168,21 +170,6 @@ void PersistentUserData(PdAppModel& model, PdPersistentUserData_e request, PdCor
     model.PersistentUserData(request, &model, target);
 }
 
-// A panel's notebook pages that scroll show their bar beside their rows, so that a page cut at its
-// bottom says that it scrolls, and bring a control that takes the keyboard focus into view. (The
-// panel area keeps GTK's overlay bar: a panel there has the area's whole width, which its columns
-// are laid out to.)
-void PrepareScrollingPages(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren()) {
-        if (dynamic_cast<wxNotebook*>(window) != nullptr && dynamic_cast<wxScrolledWindow*>(child) != nullptr) {
-            TlShowScrollBarsBesideContent(child->GetHandle());
-            TlScrollFocusIntoView(child);
-        }
-        PrepareScrollingPages(child);
-    }
-}
-
 }  // namespace
 
 const std::vector<MainDialogPanelData> arrPanels = MakePanelTable();
@@ -252,6 +239,7 @@ bool MainDialog::Create(wxWindow* parent)
     if (m_toolsScroller == nullptr || m_client == nullptr || m_prevButton == nullptr || m_nextButton == nullptr)
         return false;
     TlScrollFocusIntoView(m_client);
+    HoldScrolledContents();
 
     const int targetPdl = m_app != nullptr ? m_context->GetModel().GetTargetPdl() : 0;
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
@@ -311,6 +299,7 @@ bool MainDialog::Create(wxWindow* parent)
     if (auto* help = dynamic_cast<wxButton*>(FindWindow(wxID_HELP)))
         help->Hide();
     MoveStandardButtonsToRow();
+    TlHandleDialogKeys(*this);
     if (wxWindow* line = TlFindWindowByNameAndClass("MAIN_LINE", this, wxCLASSINFO(wxStaticLine)))
         line->Hide();
 
@@ -330,6 +319,17 @@ bool MainDialog::Create(wxWindow* parent)
     m_firstPaintFilter = std::make_unique<FirstPaintFilter>(*this);
     m_initializationFinished = true;
     return true;
+}
+
+void MainDialog::HoldScrolledContents()
+{
+    // The panels that are not shown, and the strip's hidden buttons, are moved by no scroll step
+    // (ui/widgets/scrolled_content.h).
+    if (auto* area = wxDynamicCast(m_client, wxScrolledWindow))
+        m_panelArea = &TlHoldScrolledContent(*area);
+    else
+        m_panelArea = m_client;
+    m_toolsScroller->HoldButtons();
 }
 
 void MainDialog::MoveStandardButtonsToRow()
@@ -366,7 +366,7 @@ Base4Panels* MainDialog::MakePanel(MainDialogPanelData& row)
     if (row.state == PdPanelState_e::Made || row.state == PdPanelState_e::Failed)
         return row.panel;
     // A dialog whose Create failed has no panels, and one that is going makes none.
-    if (!m_initializationFinished || m_client == nullptr || IsBeingDeleted())
+    if (!m_initializationFinished || m_panelArea == nullptr || IsBeingDeleted())
         return nullptr;
     // The panel idle time makes in parts is finished now; any other is made at once, and the one
     // in the making goes on in idle time.
@@ -384,7 +384,7 @@ std::unique_ptr<MainDialog::PanelInMaking> MainDialog::StartMaking(MainDialogPan
     // that loaded is being made until it is whole.
     row.state = PdPanelState_e::Failed;
     // A client area without sizer never holds a panel.
-    if (m_client->GetSizer() == nullptr)
+    if (m_panelArea->GetSizer() == nullptr)
         return nullptr;
     std::unique_ptr<wxObject> made(wxCreateDynamicObject(row.className));
     auto* panel = dynamic_cast<Base4Panels*>(made.get());
@@ -393,7 +393,7 @@ std::unique_ptr<MainDialog::PanelInMaking> MainDialog::StartMaking(MainDialogPan
     panel->SetMainDialog(this);
     // Made hidden, as it stays until its activation: its windows are not mapped one by one.
     panel->Hide();
-    auto making = std::unique_ptr<PanelInMaking>(new PanelInMaking{panel, {*panel, m_client, row.className}});
+    auto making = std::unique_ptr<PanelInMaking>(new PanelInMaking{panel, {*panel, m_panelArea, row.className}});
     if (!making->parts.Loaded())
         return nullptr;
     made.release();  // the client area owns the window now
@@ -409,8 +409,8 @@ Base4Panels* MainDialog::FinishMaking(MainDialogPanelData& row, PanelInMaking& m
     row.panel = panel;
     // From here on the panel decides its button itself.
     EndButtonStandIns(row);
-    PrepareScrollingPages(panel);
-    wxSizer* clientSizer = m_client->GetSizer();
+    TlPrepareScrollingPages(*panel);
+    wxSizer* clientSizer = m_panelArea->GetSizer();
     if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr || clientSizer == nullptr)
         return panel;
     clientSizer->Add(panel, 0, 0, 0);
@@ -638,7 +638,8 @@ bool MainDialog::ActivatePanel(MainDialogPanelData& row)
         PrepareForToolbarWheelHandling(row.panel);
         row.isInitialized = true;
     }
-    wxWindow* client = row.panel->GetParent();
+    // The panel area, which holds the panel (in the window it scrolls).
+    wxWindow* client = m_client;
     if (client != nullptr)
         client->Hide();
     row.panel->Show();

@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialog's main window. It shows one settings panel at a time in its client area,
 // offers one toolbar button per panel in a horizontally scrolling strip with a previous and a next
-// button at its ends, and closes with OK or Cancel in the way the run mode needs: ending its modal
+// button at its ends, and closes with OK or Cancel (Enter and Escape press them, as in every dialog
+// of the driver: ui/widgets/dialog_keys.h) in the way the run mode needs: ending its modal
 // run inside the print dialog's process, telling the print-dialog peer and leaving the loop in a
 // process of its own, or handing the settings text to a PLIX host. The panels exist only as
 // classes the class runtime knows by the names in the panel table; the user's order and
@@ -194,6 +195,8 @@ private:
                              const PdPanelButtonDecision& decision);
     void OnFirstPaint();
     void OnIdle(wxIdleEvent& event);
+    // The panel area's panels and the strip's buttons each in one window the scrolled window moves.
+    void HoldScrolledContents();
     // OK and Cancel join the load and save row.
     void MoveStandardButtonsToRow();
     void AboutToOpen();
@@ -218,6 +221,7 @@ private:
     // Each strip button with the size the layout gave it, before it was fitted to its label.
     std::vector<std::pair<PdCcBitmapButton*, wxSize>> m_stripLayoutSizes;
     wxPanel* m_client = nullptr;
+    wxWindow* m_panelArea = nullptr;  // the window in m_client that holds the panels
     PdCcBitmapButton* m_prevButton = nullptr;
     PdCcBitmapButton* m_nextButton = nullptr;
     PdDialogHost* m_app = nullptr;

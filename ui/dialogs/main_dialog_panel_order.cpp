@@ -119,7 +119,7 @@ void MainDialog::SetPanelOrderAndVisibility(const PanelOrder_t& order)
         m_panels[i].isShownByUser = order[i].shown;
     }
 
-    wxSizer* strip = m_toolsScroller != nullptr ? m_toolsScroller->GetSizer() : nullptr;
+    wxSizer* strip = m_toolsScroller != nullptr ? m_toolsScroller->GetButtonSizer() : nullptr;
     if (strip == nullptr || strip->GetItemCount() != sc_panelCount || m_panels.size() != sc_panelCount)
         return;
     for (std::size_t i = 0; i < sc_panelCount; ++i) {

@@ -118,12 +118,12 @@ void MainDialog::FitStripToWholeButtons()
     const int start = m_toolsScroller->GetViewStart().x * std::max(unitX, 0);
     // Up to the right edge of the last button that fits whole from where the strip stands.
     int whole = 0;
-    if (const wxSizer* buttons = m_toolsScroller->GetSizer()) {
+    if (const wxSizer* buttons = m_toolsScroller->GetButtonSizer()) {
         for (const wxSizerItem* item : buttons->GetChildren()) {
             const auto* button = dynamic_cast<TlCcBitmapButton*>(item->GetWindow());
             if (button == nullptr || !button->IsShown())
                 continue;
-            const int left = m_toolsScroller->CalcUnscrolledPosition(button->GetPosition()).x;
+            const int left = m_toolsScroller->GetButtonLeft(*button);
             const int right = left + button->GetSize().GetWidth();
             if (left < start)
                 continue;

@@ -9,6 +9,8 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -31,6 +33,40 @@ public:
     void Make(wxXmlNode* node, wxWindow* parent) { CreateResFromNode(node, parent); }
     wxString Path() { return GetCurFileSystem().GetPath(); }
     void ChangePath(const wxString& path) { GetCurFileSystem().ChangePathTo(path, true); }
+};
+
+// The toolkit's notebook gives the keyboard to each page it selects as the layout adds it, and the
+// panel being made is hidden: the keyboard would leave the window the user is in for a window no one
+// sees, and every key after it would go there, Escape and Enter included. It goes back where it was;
+// with the keyboard nowhere before, to the window the panel is made in.
+class KeyboardKeeper {
+public:
+    KeyboardKeeper(const wxPanel& panel, wxWindow* parent) : m_panel(panel), m_parent(parent), m_focus(wxWindow::FindFocus()) {}
+    ~KeyboardKeeper()
+    {
+        const wxWindow* now = wxWindow::FindFocus();
+        if (now == m_focus.get() || !Within(now))
+            return;
+        if (m_focus)
+            m_focus->SetFocus();
+        else if (m_parent)
+            m_parent->SetFocus();
+    }
+    KeyboardKeeper(const KeyboardKeeper&) = delete;
+    KeyboardKeeper& operator=(const KeyboardKeeper&) = delete;
+
+private:
+    bool Within(const wxWindow* window) const
+    {
+        for (; window != nullptr; window = window->GetParent())
+            if (window == &m_panel)
+                return true;
+        return false;
+    }
+
+    const wxPanel& m_panel;
+    wxWeakRef<wxWindow> m_parent;
+    wxWeakRef<wxWindow> m_focus;
 };
 
 bool IsObject(const wxXmlNode* node)
@@ -248,6 +284,7 @@ struct Plan {
 
 PdPanelMaking::PdPanelMaking(wxPanel& panel, wxWindow* parent, const wxString& name) : m_panel(panel), m_name(name)
 {
+    const KeyboardKeeper keyboard(panel, parent);
     TlXmlResourceLocker resources = TlXmlResourceGet();
     resources.Prepare(name);
     wxXmlNode* node = PanelNode(resources, name);
@@ -358,6 +395,7 @@ void PdPanelMaking::MakeNextPart()
 {
     if (!HasPartsToMake())
         return;
+    const KeyboardKeeper keyboard(m_panel, m_panel.GetParent());
     const std::size_t end = m_partEnds[m_nextPart++];
     while (m_nextContainer < end && m_nextContainer < m_containers.size())
         Fill(m_nextContainer++);
@@ -392,6 +430,7 @@ void PdPanelMaking::Finish()
 
 void PdPanelMaking::MakeWholeAgain()
 {
+    const KeyboardKeeper keyboard(m_panel, m_panel.GetParent());
     wxLogDebug("the layout object %s did not make the windows planned; made whole", m_name);
     m_inParts = false;
     m_remade = true;

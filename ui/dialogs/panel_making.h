@@ -5,6 +5,9 @@
 // share of widgets; each later part fills some of those windows (in the document's order, a window
 // before the ones it holds) with what the layout puts there.
 //
+// Making a part leaves the keyboard where it was: the toolkit's notebook takes it for the page it
+// selects, a page of the hidden panel.
+//
 // Until the last part is made the panel is an outline that nothing may bind to or look into; the
 // main dialog keeps it to itself (a row without panel yet) and finishes it at once when anything
 // needs the panel. Finished, the panel is what a load of the whole object at once gives: the same

@@ -14,6 +14,7 @@
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/toolkit/view_fitting.h"
+#include "ui/widgets/dialog_keys.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 #include "util/base/unit_scaling.h"
@@ -622,6 +623,7 @@ bool PaperExtensionsDialog::Create(wxWindow* parent, PdDialogHost* app, ShowCust
     m_cancel->Bind(wxEVT_BUTTON, &PaperExtensionsDialog::OnCancel, this);
     m_app->AutoLocalize(m_cancel, TextId("L10N_CUSTOMPAPER_BTN_CANCEL"));
     Bind(wxEVT_CLOSE_WINDOW, &PaperExtensionsDialog::OnClose, this);
+    TlHandleDialogKeys(*this);
     for (CustomSizePanel* page : Pages())
         if (page != nullptr)
             page->UpdateUi(true);

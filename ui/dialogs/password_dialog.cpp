@@ -13,6 +13,7 @@
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/main_dialog.h"
 #include "ui/toolkit/view_fitting.h"
+#include "ui/widgets/dialog_keys.h"
 #include "ui/widgets/extended_validators.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
@@ -121,6 +122,7 @@ bool PasswordDialog::Build(wxWindow* parent, const wxString& userId, const wxStr
     m_cancel->Bind(wxEVT_BUTTON, &PasswordDialog::OnCancel, this);
     m_context->AutoLocalize(m_cancel, sc_cancelTextId);
     Bind(wxEVT_CLOSE_WINDOW, &PasswordDialog::OnClose, this);
+    TlHandleDialogKeys(*this);
 
     HandleEnableOfOkButton();
 

@@ -1,8 +1,8 @@
 #pragma once
 // The small modal dialog that asks for a user id and a password (typed twice), with the caller's
 // title, information text, labels, validators and length limits. OK is possible only while both
-// texts are valid; Cancel, Escape and the close box give nothing back, whatever was typed. At most
-// one is open at a time. The texts go back to the caller only: nothing here logs or stores them.
+// texts are valid; Cancel, Escape and the close box give nothing back, whatever was typed; Enter
+// presses OK while it is enabled. At most one is open at a time. The texts go back to the caller only: nothing here logs or stores them.
 
 #include <wx/dialog.h>
 #include <wx/string.h>

@@ -15,6 +15,7 @@
 #include "ui/panels/general_panel_features.h"
 #include "ui/toolkit/move_events.h"
 #include "ui/toolkit/tool_tips.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/slider.h"
 #include "ui/widgets/spin_ctrl.h"
 #include "ui/widgets/window_helpers.h"
@@ -293,7 +294,15 @@ bool PdCcConstraintIcon::InternalCreate(wxWindow* control, IconAlignment_t align
             break;
         }
         // A notebook page that scrolls holds its rows' icons as a page that does not, so that they
-        // scroll with their controls; the window below it may be a control, which holds no window.
+        // scroll with their controls: in the window that holds its content and moves when it
+        // scrolls (ui/widgets/scrolled_content.h), or in the page itself; the window below may be
+        // a control, which holds no window.
+        auto* page = dynamic_cast<wxScrolledWindow*>(w->GetParent());
+        if (page != nullptr && TlScrolledContentHolder(*page) == w &&
+            dynamic_cast<wxNotebook*>(page->GetParent()) != nullptr) {
+            iconParent = w;
+            break;
+        }
         if (dynamic_cast<wxScrolledWindow*>(w) != nullptr && dynamic_cast<wxNotebook*>(w->GetParent()) != nullptr) {
             iconParent = w;
             break;

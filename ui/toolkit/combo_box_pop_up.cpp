@@ -41,6 +41,15 @@ bool TlOpenComboBoxPopUp(TlNativeView view)
     if (comboBox == nullptr)
         return false;
     g_object_set(comboBox, "editing-canceled", TRUE, nullptr);
+    // A combo box shown a moment ago (a list's cell editor) has no room from the toolkit yet, and its
+    // pop-up would take that width, less than its entries can be drawn in: its window is laid out
+    // now, as it would be before it is next drawn.
+    GtkWidget* widget = GTK_WIDGET(comboBox);
+    GtkAllocation room{};
+    gtk_widget_get_allocation(widget, &room);
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    if ((room.width <= 1 || room.height <= 1) && gtk_widget_get_visible(widget) && GTK_IS_CONTAINER(top))
+        gtk_container_check_resize(GTK_CONTAINER(top));
     gtk_combo_box_popup(comboBox);
     return true;
 }

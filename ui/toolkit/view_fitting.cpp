@@ -52,6 +52,15 @@ double TlFittedButtonWidth(TlButtonBezel_e bezel, TlControlSize_e size, bool tit
     return titleHasLineBreak ? fittedWidth + sc_multiLineExtraWidth : fittedWidth;
 }
 
+wxSize TlGetViewMinimumSize(TlNativeView view)
+{
+    if (view == nullptr || !GTK_IS_WIDGET(view))
+        return wxSize(0, 0);
+    GtkRequisition minimum{};
+    gtk_widget_get_preferred_size(GTK_WIDGET(view), &minimum, nullptr);
+    return wxSize(minimum.width, minimum.height);
+}
+
 void CocoaForceAquaMode(TlNativeView /*view*/)
 {
 }

@@ -23,6 +23,10 @@ double TlFittedButtonWidth(TlButtonBezel_e bezel, TlControlSize_e size, bool tit
 // The light appearance is the only one the GTK port draws the dialog in: nothing to do.
 void CocoaForceAquaMode(TlNativeView view);
 
+// The least room the toolkit draws the view in, as it measures it now (its text, font and theme);
+// (0, 0) for null.
+wxSize TlGetViewMinimumSize(TlNativeView view);
+
 // Sizes a control to its natural size (an editable text field keeps its size, a view that is no
 // control keeps its frame), widens a button by TlFittedButtonWidth, and moves the view by
 // `offset`. Returns the change of width and height. Frames are whole pixels here, so a fractional

@@ -50,6 +50,12 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
+// A page about to be shown takes the size of the page shown: GTK gives room to the shown page only,
+// and a page that waited with the size it was made with (20 by 20), its controls squeezed below what
+// the toolkit can draw them in, would be allocated so once as the toolkit maps it, a complaint for
+// each. Waiting pages are not sized on every size of the shown one: wxWidgets gives the size it sets
+// on a scrolled page to the toolkit as the page's least size, which would hold the notebook at the
+// largest size it ever had.
 class TlCcNotebook : public wxNotebook {
 public:
     TlCcNotebook() = default;
@@ -59,6 +65,18 @@ public:
     {
     }
 
+    // A tab's new text (another language) may need another height or width of the tab row: the
+    // notebook is laid out again at once, before the toolkit next gives it its room.
+    bool SetPageText(size_t page, const wxString& text) override;
+
+protected:
+    int DoSetSelection(size_t page, int flags = 0) override;
+
 private:
+    // A tab the user picks.
+    void OnPageChanging(wxBookCtrlEvent& event);
+    void SizeForShowing(size_t page);
+
     wxDECLARE_DYNAMIC_CLASS(TlCcNotebook);
+    wxDECLARE_EVENT_TABLE();
 };

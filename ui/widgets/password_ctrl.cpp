@@ -46,9 +46,9 @@ bool WithinLimits(const wxString& text, std::uint64_t minLength, std::uint64_t m
 
 // ---- The fields ----
 
-TlCcPasswordSubCtrl::TlCcPasswordSubCtrl(TlCcPasswordCtrl* owner, const wxString& text, int type)
-    : TlCcTextCtrl(owner, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxTE_PASSWORD,
-                   wxDefaultValidator, wxTextCtrlNameStr),
+TlCcPasswordSubCtrl::TlCcPasswordSubCtrl(TlCcPasswordCtrl* owner, const wxString& text, int type, long border)
+    : TlCcTextCtrl(owner, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                   wxWANTS_CHARS | wxTE_PASSWORD | (border & wxBORDER_MASK), wxDefaultValidator, wxTextCtrlNameStr),
       m_owner(owner), m_type(type)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
@@ -146,13 +146,15 @@ void TlCcPasswordSubCtrl::OnKillFocus(wxEvent& event)
 bool TlCcPasswordCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                               const wxString& name)
 {
-    const long border = (style & wxBORDER_MASK) != 0 ? (style & wxBORDER_MASK) : wxNO_BORDER;
-    if (!wxPanel::Create(parent, id, pos, size, wxTAB_TRAVERSAL | border, name))
+    // A frame around the panel would span the row with the field a part as wide inside it: the
+    // layout's border is the fields' own.
+    const long fieldBorder = style & wxBORDER_MASK;
+    if (!wxPanel::Create(parent, id, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER, name))
         return false;
-    m_password = new TlCcPasswordSubCtrl(this, wxEmptyString, PasswordSubCtrlPassword);
+    m_password = new TlCcPasswordSubCtrl(this, wxEmptyString, PasswordSubCtrlPassword, fieldBorder);
     m_repeatLabel = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                      wxStaticTextNameStr);
-    m_repeat = new TlCcPasswordSubCtrl(this, wxEmptyString, PasswordSubCtrlRepeat);
+    m_repeat = new TlCcPasswordSubCtrl(this, wxEmptyString, PasswordSubCtrlRepeat, fieldBorder);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* passwordBox = new wxBoxSizer(wxHORIZONTAL);

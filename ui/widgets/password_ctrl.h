@@ -25,7 +25,8 @@ wxDECLARE_EVENT(TlCc_PASSWORDCTRL_CHANGED, wxCommandEvent);
 // One of the two fields; it reports its changes and focus losses to its owner.
 class TlCcPasswordSubCtrl : public TlCcTextCtrl {
 public:
-    TlCcPasswordSubCtrl(TlCcPasswordCtrl* owner, const wxString& text, int type);
+    // `border`: the field's border style (0 the toolkit's own frame).
+    TlCcPasswordSubCtrl(TlCcPasswordCtrl* owner, const wxString& text, int type, long border = 0);
 
     int GetType() const { return m_type; }
     wxSize GetMinSize() const override;
@@ -55,10 +56,11 @@ public:
     using PasswordUiFlags_t = std::uint32_t;
 
     TlCcPasswordCtrl() = default;
-    // The border style of `style` (the layouts give wxSIMPLE_BORDER) is the panel's; the rest is
-    // the control's own.
+    // The border style of `style` (the layouts give wxSIMPLE_BORDER) frames each of the two fields;
+    // the panel itself has none, as it spans the whole row while a field takes a part of it. The
+    // rest of the style is the control's own.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxNO_BORDER, const wxString& name = wxPanelNameStr);
+                const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = wxPanelNameStr);
 
     // The password field's text while both fields hold the same valid text, else the confirmed
     // password.
@@ -115,7 +117,7 @@ private:
 // Makes "TlCcPasswordCtrl" objects of the layouts, as the object's subclass when it names one.
 class TlCcPasswordCtrlXmlHandler : public wxXmlResourceHandler {
 public:
-    // Knows the window styles, so that the layout's border reaches the control.
+    // Knows the window styles, so that the layout's border reaches the control's fields.
     TlCcPasswordCtrlXmlHandler();
     bool CanHandle(wxXmlNode* node) override;
     wxObject* DoCreateResource() override;

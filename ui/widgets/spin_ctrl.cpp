@@ -1,5 +1,6 @@
 #include "ui/widgets/spin_ctrl.h"
 
+#include "ui/toolkit/text_height_views.h"
 #include "ui/toolkit/wheel_policy.h"
 #include "ui/widgets/extended_validators.h"
 #include "util/base/unit_scaling.h"
@@ -62,6 +63,8 @@ bool TlCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     m_text->SetBackgroundColour(*wxWHITE);
 
     m_button = new TlCcSpinCtrlButton(this, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    // As high as the text part, which is lower than the theme's spin button.
+    TlFitViewToTextHeight(m_button->GetHandle());
     m_text->SetSpinButton(m_button);
     m_button->SetRange(0, 100);
     m_button->SetValue(0);

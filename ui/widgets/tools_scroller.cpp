@@ -1,6 +1,7 @@
 #include "ui/widgets/tools_scroller.h"
 
 #include "ui/toolkit/scroll_policy.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/bitmap_button.h"
 
 #include <wx/sizer.h>
@@ -47,10 +48,50 @@ void TlCcToolsScroller::HideScrollbars()
     ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
 }
 
+void TlCcToolsScroller::HoldButtons()
+{
+    TlHoldScrolledContent(*this);
+}
+
+wxSizer* TlCcToolsScroller::GetButtonSizer() const
+{
+    const wxWindow* holder = TlScrolledContentHolder(*this);
+    return holder != nullptr ? holder->GetSizer() : GetSizer();
+}
+
+int TlCcToolsScroller::GetButtonLeft(const wxWindow& button) const
+{
+    wxPoint at = button.GetPosition();
+    if (const wxWindow* holder = TlScrolledContentHolder(*this); holder != nullptr && button.GetParent() == holder)
+        at += holder->GetPosition();
+    return CalcUnscrolledPosition(at).x;
+}
+
+bool TlCcToolsScroller::Layout()
+{
+    wxWindow* holder = TlScrolledContentHolder(*this);
+    if (holder == nullptr)
+        return wxScrolledWindow::Layout();
+    // A button shown or hidden changes the width the strip scrolls through; a new width lays the
+    // strip out again (wxWidgets' virtual size), which then finds it as it is.
+    holder->InvalidateBestSize();
+    const wxSize needed = GetBestVirtualSize();
+    if (!m_fittingWidth && needed != GetVirtualSize()) {
+        m_fittingWidth = true;
+        SetVirtualSize(needed);
+        m_fittingWidth = false;
+        if (GetAutoLayout())
+            return true;
+    }
+    const bool done = wxScrolledWindow::Layout();
+    holder->Layout();
+    return done;
+}
+
 std::uint64_t TlCcToolsScroller::GetVisibleButtonCount() const
 {
     int width = GetClientSize().GetWidth();
-    const wxSizer* sizer = GetSizer();
+    const wxSizer* sizer = GetButtonSizer();
     if (width < 0 || sizer == nullptr || sizer->GetItemCount() == 0)
         return 0;
     std::uint64_t count = 0;
@@ -68,7 +109,7 @@ std::uint64_t TlCcToolsScroller::GetVisibleButtonCount() const
 
 std::uint64_t TlCcToolsScroller::GetFirstVisibleButton() const
 {
-    const wxSizer* sizer = GetSizer();
+    const wxSizer* sizer = GetButtonSizer();
     if (sizer == nullptr)
         return 0;
     // The scroll position in pixels, where the buttons' positions are counted from the strip's start.
@@ -80,7 +121,7 @@ std::uint64_t TlCcToolsScroller::GetFirstVisibleButton() const
         const auto* button = dynamic_cast<TlCcBitmapButton*>(item->GetWindow());
         if (button == nullptr || !button->IsShown())
             continue;
-        if (CalcUnscrolledPosition(button->GetPosition()).x >= position)
+        if (GetButtonLeft(*button) >= position)
             break;
         ++count;
     }
@@ -90,7 +131,8 @@ std::uint64_t TlCcToolsScroller::GetFirstVisibleButton() const
 wxSize TlCcToolsScroller::GetMinSize() const
 {
     int height = 0;
-    for (const wxWindow* child : GetChildren())
+    const wxWindow* holder = TlScrolledContentHolder(*this);
+    for (const wxWindow* child : (holder != nullptr ? holder : this)->GetChildren())
         height = std::max(height, child->GetMinSize().GetHeight());
     return wxSize(30, height);
 }

@@ -20,6 +20,14 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxHSCROLL, const wxString& name = wxPanelNameStr);
 
+    // The buttons in one window that the strip moves when it scrolls, so that no scroll step moves a
+    // hidden button (ui/widgets/scrolled_content.h); once their layout is made.
+    void HoldButtons();
+    // The sizer that lays the buttons out, in the holder once they are held.
+    wxSizer* GetButtonSizer() const;
+    // Where a button of the strip begins, counted from the strip's start (not from where it stands).
+    int GetButtonLeft(const wxWindow& button) const;
+
     // How many bitmap buttons of the sizer, shown or not, fit one after the other into the client
     // width; 0 without sizer items or when the first does not fit.
     std::uint64_t GetVisibleButtonCount() const;
@@ -28,10 +36,14 @@ public:
     // Width 30; height the largest minimum height of the children.
     wxSize GetMinSize() const override;
     void AdjustScrollbars() override;
+    // The buttons' layout too, in their holder, and the width the strip scrolls through.
+    bool Layout() override;
 
 private:
     void HideScrollbars();
     void OnWheel(wxMouseEvent& event);
+
+    bool m_fittingWidth = false;  // in Layout, while the new width lays the strip out
 
     wxDECLARE_DYNAMIC_CLASS(TlCcToolsScroller);
     wxDECLARE_EVENT_TABLE();

@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/button_labels.h"
 #include "ui/toolkit/key_views.h"
+#include "ui/widgets/scrolled_content.h"
 
 #include <wx/app.h>
 #include <wx/scrolwin.h>
@@ -41,6 +42,11 @@ wxWindow* WindowToLayOut(wxWindow* holder)
     wxWindow* at = holder;
     // A hidden window takes no room around it.
     while (at != nullptr && at->IsShown() && !at->IsTopLevel() && !IsScrolled(at)) {
+        // What a scrolled window's content holder holds is the scrolled window's content.
+        if (at->GetParent() != nullptr && TlScrolledContentHolder(*at->GetParent()) == at) {
+            at = at->GetParent();
+            break;
+        }
         wxSizer* sizer = at->GetSizer();
         wxSizer* around = at->GetContainingSizer();
         if (sizer == nullptr || around == nullptr || around->GetContainingWindow() == nullptr)
@@ -56,10 +62,14 @@ wxWindow* WindowToLayOut(wxWindow* holder)
 // that; any other window lays itself out over its client area.
 void LayOutHolder(wxWindow* holder)
 {
-    if (IsScrolled(holder))
-        holder->FitInside();
-    else
+    if (!IsScrolled(holder)) {
         holder->Layout();
+        return;
+    }
+    holder->FitInside();
+    // The content's holder keeps its size when what it holds changes places only.
+    if (wxWindow* content = TlScrolledContentHolder(*holder))
+        content->Layout();
 }
 
 template <class T>

@@ -7,7 +7,10 @@
 // (or the theme changed): a layout that moves or heightens it, and the size events that layout
 // causes, measure nothing. A wrap that changes the label or its height lays out the containing
 // window once, after the size event, together with every other label that changed in that round.
+// The control asks the toolkit for no more height than its text needs (ui/toolkit/text_height_views.h).
 
+#include "ui/toolkit/text_height_views.h"
+#include "ui/toolkit/view_fitting.h"
 #include "ui/widgets/label_measures.h"
 #include "ui/widgets/text_helpers.h"
 #include "ui/widgets/window_helpers.h"
@@ -27,7 +30,8 @@ public:
     }
 
     // Shown unwrapped until it is wrapped at the control's width: on the next size event, or after
-    // the event being handled when the control was wrapped before (its size may not change). The
+    // the event being handled when the control was wrapped before (its size may not change). One
+    // told not to wrap takes the room of its new lines at once, outside a size event of its own. The
     // same text again changes nothing.
     void SetLabel(const wxString& text) override
     {
@@ -39,7 +43,10 @@ public:
         Base::SetLabel(text);
         if (m_wrap.valid) {
             m_wrap.valid = false;
-            WrapLater();
+            if (m_sizing || IsAutoWrapping())
+                WrapLater();
+            else
+                HoldNewText();
         }
     }
     // The label as set; while a size event is handled, the shown one.
@@ -132,6 +139,7 @@ private:
             }
             const wxSize minimum = this->GetMinSize();
             if (m_wrap.height >= 2 && m_wrap.height != minimum.GetHeight()) {
+                TlFitViewToTextHeight(this->GetHandle());
                 this->SetMinSize(wxSize(minimum.GetWidth(), m_wrap.height));
                 changed = true;
             }
@@ -159,12 +167,28 @@ private:
         });
     }
 
+    // The toolkit draws a new text at its next allocation of the control, which comes before the
+    // layout that the text's new lines ask for: the control keeps at least the room the toolkit
+    // needs for them until that layout.
+    void HoldNewText()
+    {
+        FitHeightToUnwrappedLabel();
+        if (this->GetHandle() == nullptr)
+            return;
+        const wxSize size = this->GetSize();
+        wxSize needs = TlGetViewMinimumSize(this->GetHandle());
+        needs.IncTo(size);
+        if (needs != size)
+            this->SetSize(needs);
+    }
+
     void FitHeightToUnwrappedLabel()
     {
         const int height = std::max(TlLabelTextHeight(this, LabelFont(), Base::GetLabel()), TlGetControlHeight(this));
         const wxSize minimum = this->GetMinSize();
         if (height < 2 || height == minimum.GetHeight())
             return;
+        TlFitViewToTextHeight(this->GetHandle());
         this->SetMinSize(wxSize(minimum.GetWidth(), height));
         TlUpdateContainingSizerLater(this);
     }

@@ -1,17 +1,17 @@
 // The process-wide cache of file configurations, how a place's file is chosen, and the lifetime of
 // a handle.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
-#include <set>
 #include <string>
+#include <utility>
 
 #include <wx/filename.h>
+#include <wx/mstream.h>
 
 #include "util/config/config.h"
 #include "util/config/config_text.h"
@@ -31,66 +31,100 @@ constexpr long sc_styleSubFolder = 0x10;
 constexpr long sc_styleSystemFolder = 0x20;
 constexpr long sc_placeStyles[] = {0x21, 0x01, 0x31, 0x11};
 
-// The file configuration of one place. After it rewrote its file, values that this process set
-// in the file directly (the MAC lines) are written again, so the rewrite from an older copy
-// does not drop them.
-//
-// wxFileConfig writes a temporary file beside its file (the file's name and six characters) and
-// renames it over the file; a rename that fails (over a folder, say) leaves the temporary file
-// behind, so the temporary files a failed write left are removed.
-class TlFileConfig : public wxFileConfig {
+// What the file of a place holds as the store reads it: its text in the store's form
+// (config_text.h), and whether it may be replaced. A missing file reads as empty and is made on the
+// first change; a file that is there but cannot be read (no permission, a folder, a named pipe or a
+// device) reads as empty and is never replaced, so that its values are not lost to an empty copy.
+struct TlConfigFileText {
+    explicit TlConfigFileText(std::string filePath)
+        : path(std::move(filePath)), text(ReadText(path, replaceable)), stream(text.data(), text.size())
+    {
+    }
+
+    // The file's text in the store's form; empty for a file that is missing or cannot be read.
+    static std::string ReadText(const std::string& path, bool& replaceable)
+    {
+        std::string text;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            replaceable = errno == ENOENT;
+            return text;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            replaceable = false;
+            return text;
+        }
+        // Opened without waiting, should the file become a named pipe meanwhile.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat opened {};
+        replaceable = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+        char buffer[65536];
+        while (replaceable) {
+            const ssize_t count = ::read(fd, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0) {
+                replaceable = count == 0;
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(count));
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (!replaceable)
+            text.clear();
+        TlRepairConfigText(text);
+        return text;
+    }
+
+    std::string path;
+    bool replaceable = false;
+    std::string text;
+    wxMemoryInputStream stream;
+};
+
+// The file configuration of one place. It reads the file's text in the store's form and writes
+// the file only when what it holds differs from what it last read or wrote: opening, reading and
+// repairing change no file, and neither does writing a value the file already holds. After it
+// rewrote its file, values that this process set in the file directly (the MAC lines) are written
+// again, so the rewrite from an older copy does not drop them.
+class TlFileConfig : private TlConfigFileText, public wxFileConfig {
 public:
-    TlFileConfig(const wxString& appName, const wxString& vendorName, const wxString& path)
-        : wxFileConfig(appName, vendorName, path, wxString(), wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, wxConvAuto()),
-          m_path(path.utf8_string())
+    explicit TlFileConfig(const wxString& path)
+        : TlConfigFileText(path.utf8_string()), wxFileConfig(stream, wxConvAuto()), m_written(SavedText())
     {
     }
     ~TlFileConfig() override
     {
         TlFileConfig::Flush();
-        DisableAutoSave();  // the base class would try the failed write once more, unguarded
+        DisableAutoSave();  // the base class has no file of its own to save to
     }
 
-    bool Flush(bool currentOnly = false) override
+    bool Flush(bool /*currentOnly*/ = false) override
     {
-        const std::set<std::string> before = TemporaryFilesOf(m_path);
-        const bool flushed = wxFileConfig::Flush(currentOnly);
-        if (!flushed) {
-            for (const std::string& left : TemporaryFilesOf(m_path)) {
-                if (before.count(left) == 0)
-                    ::unlink(left.c_str());
-            }
-        }
-        TlReapplyIniValuesSetByThisProcess(m_path);
-        return flushed;
+        const std::string now = SavedText();
+        if (now == m_written)
+            return true;
+        // A file of a new preferences folder gets the mode the usual file-creation mask gives.
+        if (!replaceable || !TlReplaceFileAtomically(path, now, 0644))
+            return false;
+        m_written = now;
+        TlReapplyIniValuesSetByThisProcess(path);
+        return true;
     }
 
 private:
-    // This process's regular files in the file's folder named as wxFileConfig names its temporary
-    // files.
-    static std::set<std::string> TemporaryFilesOf(const std::string& path)
+    std::string SavedText()
     {
-        std::set<std::string> files;
-        const std::string::size_type slash = path.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        DIR* directory = ::opendir(folder.c_str());
-        if (directory == nullptr)
-            return files;
-        while (const dirent* entry = ::readdir(directory)) {
-            const std::string candidate = entry->d_name;
-            if (candidate.size() != name.size() + 6 || candidate.compare(0, name.size(), name) != 0)
-                continue;
-            const std::string full = folder + "/" + candidate;
-            struct stat info {};
-            if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
-                files.insert(full);
-        }
-        ::closedir(directory);
-        return files;
+        wxMemoryOutputStream out;
+        if (!Save(out))
+            return m_written;
+        std::string saved(out.GetLength(), '\0');
+        out.CopyTo(saved.data(), saved.size());
+        return saved;
     }
 
-    std::string m_path;
+    std::string m_written;  // the text the file holds as far as this configuration knows
 };
 
 struct UniqueConfigData {
@@ -253,10 +287,8 @@ TlSharedPointer<wxConfigBase> TlConfig::MakeGlobalOrLocalConfig(const wxString& 
         file = FileOfStyle(appName, style & ~sc_styleSubFolder);
     // The last file is used untested; its folder is made so that its changes can be written.
     MakeFolders(FolderOf(file.utf8_string()));
-    // A hand-edited file is put right before it is read, so that its values survive the saves.
-    TlRepairConfigFile(file.utf8_string());
 
-    TlSharedPointer<wxConfigBase> config(new TlFileConfig(appName, vendorName, file));
+    TlSharedPointer<wxConfigBase> config(new TlFileConfig(file));
     CurrentConfigs()[key] = config;
     return config;
 }

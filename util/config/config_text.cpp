@@ -1,15 +1,13 @@
 #include "util/config/config_text.h"
 
-#include <sys/stat.h>
-
 #include <cstddef>
-#include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <vector>
 
-#include "util/config/ini_file.h"
+#include <wx/string.h>
+
+#include "util/config/config.h"
 
 namespace {
 
@@ -45,12 +43,12 @@ std::string Unescaped(const std::string& text)
     return name;
 }
 
-// The group a header names, as the file resolves its path: names between "/" (empty ones
-// dropped), ".." taking the name before it away; a "." is dropped with the divider after it, so
-// that "a/./b" is the group "a/.b" to the file.
-std::string ResolvedGroup(const std::string& header)
+// The group a header names, as the file resolves its path: names between "/", empty ones dropped.
+// A header the store refuses (a "." or ".." among its names) is no group of the store: `refused`.
+std::string ResolvedGroup(const std::string& header, bool& refused)
 {
     const std::string path = "/" + Unescaped(header);
+    refused = !TlIsStorableConfigPath(wxString::FromUTF8(path.data(), path.size()));
     std::vector<std::string> names;
     std::string current;
     for (std::size_t i = 0; i <= path.size(); ++i) {
@@ -58,14 +56,8 @@ std::string ResolvedGroup(const std::string& header)
             current += path[i];
             continue;
         }
-        if (current == ".")
-            continue;
-        if (current == "..") {
-            if (!names.empty())
-                names.pop_back();
-        } else if (!current.empty()) {
+        if (!current.empty())
             names.push_back(current);
-        }
         current.clear();
     }
     std::string group;
@@ -74,7 +66,7 @@ std::string ResolvedGroup(const std::string& header)
     return group;
 }
 
-enum LineKind_e { Line_Other, Line_Header, Line_Entry };
+enum LineKind_e { Line_Other, Line_Header, Line_RefusedHeader, Line_Entry };
 
 struct Line {
     std::string text;
@@ -102,8 +94,8 @@ std::vector<std::string> SplitLines(const std::string& text)
 }
 
 // Reads one line as the file does: up to its first zero character, where the file's reading of a
-// line ends. An entry's leading "!" characters are taken off its text (`changed`); an entry left
-// without a name reads as no entry at all and `drop` is set.
+// line ends. An entry with the immutable prefix, and an entry without a name (which reads as no
+// entry at all), set `drop` and `changed`.
 Line ReadLine(const std::string& whole, bool& changed, bool& drop)
 {
     Line line;
@@ -123,8 +115,9 @@ Line ReadLine(const std::string& whole, bool& changed, bool& drop)
         }
         if (end >= text.size())
             return line;  // no closing bracket: the file skips the line
-        line.kind = Line_Header;
-        line.group = ResolvedGroup(text.substr(start + 1, end - start - 1));
+        bool refused = false;
+        line.group = ResolvedGroup(text.substr(start + 1, end - start - 1), refused);
+        line.kind = refused ? Line_RefusedHeader : Line_Header;
         return line;
     }
     std::size_t equals = start;
@@ -135,22 +128,12 @@ Line ReadLine(const std::string& whole, bool& changed, bool& drop)
     }
     if (equals >= text.size())
         return line;  // no "=": the file skips the line
-    // The immutable prefix, also escaped, is taken off the front of the key; and blanks after it,
-    // which the file skips before a name, so that a prefix behind them cannot lock the key again.
-    std::size_t keyStart = start;
-    for (;;) {
-        if (keyStart < equals && text[keyStart] == '!')
-            keyStart += 1;
-        else if (keyStart + 1 < equals && text[keyStart] == '\\' && text[keyStart + 1] == '!')
-            keyStart += 2;
-        else if (keyStart != start && keyStart < equals && IsSpace(text[keyStart]))
-            keyStart += 1;
-        else
-            break;
-    }
-    if (keyStart != start) {
-        line.text = whole.substr(0, start) + whole.substr(keyStart);
+    // A key with the immutable prefix, also escaped, is no key of the store.
+    const std::size_t keyStart = start;
+    if (text[keyStart] == '!' || (keyStart + 1 < equals && text[keyStart] == '\\' && text[keyStart + 1] == '!')) {
         changed = true;
+        drop = true;
+        return line;
     }
     std::size_t keyEnd = equals;
     while (keyEnd > keyStart && IsSpace(text[keyEnd - 1]))
@@ -232,10 +215,16 @@ bool TlRepairConfigText(std::string& text)
     std::vector<Section> sections(1);
     std::map<std::string, std::size_t> sectionOfGroup{{std::string(), 0}};
     std::size_t current = 0;
+    // Under the header of a group the store refuses: its lines go with it, up to the next header.
+    bool inRefusedGroup = false;
     for (const std::string& lineText : SplitLines(body)) {
         bool drop = false;
         Line line = ReadLine(lineText, changed, drop);
-        if (drop) {
+        if (line.kind == Line_RefusedHeader)
+            inRefusedGroup = true;
+        else if (line.kind == Line_Header)
+            inRefusedGroup = false;
+        if (drop || inRefusedGroup) {
             changed = true;
             continue;
         }
@@ -283,22 +272,4 @@ bool TlRepairConfigText(std::string& text)
     }
     text = std::move(repaired);
     return true;
-}
-
-bool TlRepairConfigFile(const std::string& path)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return true;
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
-        return false;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad())
-        return false;
-    std::string text = contents.str();
-    if (!TlRepairConfigText(text))
-        return true;
-    return TlReplaceFileAtomically(path, text);
 }

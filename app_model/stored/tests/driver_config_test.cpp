@@ -156,4 +156,28 @@ TEST_F(DriverConfigTest, MissingOrUndecodableOptionsOnlyClearTheConfiguredFlag)
     EXPECT_EQ(Image(read), expected);
 }
 
+// A queue's group edited by hand: a row with the immutable prefix and rows of "[.]" and "[..]"
+// groups take over nothing of the stored options, and neither reading them nor storing the same
+// options again rewrites the file.
+TEST_F(DriverConfigTest, HandEditedRowsNeverReplaceTheStoredOptions)
+{
+    const PdInstallableOptions saved = Filled(1);
+    Config::SaveInstallableOptions(saved, L"Office", L"", L"", L"", Flags());
+    const std::string stored = ReadWholeFile(m_driverFile);
+    ASSERT_NE(stored.find("[Office]\nInstallableOptions="), std::string::npos) << stored;
+    const std::string edited = "[.]\nInstallableOptions=zzz\n" + stored + "!InstallableOptions=zzz\n[..]\n"
+                               "InstallableOptions=zzz\n";
+    WriteWholeFile(m_driverFile, edited);
+
+    PdInstallableOptions read;
+    Config::ReadLastInstallableOptions(read, L"Office", L"", L"", L"", Flags());
+    EXPECT_EQ(Image(read), Image(saved));
+    Config::SaveInstallableOptions(read, L"Office", L"", L"", L"", Flags());
+    EXPECT_EQ(ReadWholeFile(m_driverFile), edited);
+    {
+        const auto top = PdConfigBase::GetLockedConfig(L"", PdConfigBase::ConfigApplication, L"", L"", L"", Flags());
+        EXPECT_FALSE(top->Exists(L"InstallableOptions"));
+    }
+}
+
 }  // namespace

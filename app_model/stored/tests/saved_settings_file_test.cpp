@@ -175,28 +175,23 @@ TEST_F(SavedSettingsFileTest, ASavedFileReadsBackIntoTheSameSettings)
     m_model->GetCoreData().Member<DtZoom>().SetVal(150);
     const std::string path = m_folder.Path() + "/settings.pdcfg";
     ASSERT_TRUE(PdWriteSavedSettingsFile(path, PdMakeSavedSettingsFile(*m_model)));
-    std::string contents;
-    ASSERT_TRUE(PdReadWholeSavedSettingsFile(path, contents));
     PdSavedSettings result;
-    ASSERT_TRUE(PdReadSavedSettingsFile(contents, m_model->GetPlatformData(), result));
+    ASSERT_EQ(PdLoadSavedSettingsFile(path, m_model->GetPlatformData(), result), PdSavedSettingsRefusal_e::None);
     EXPECT_EQ(result.record.Member<DtZoom>().Val(), 150);
     ASSERT_TRUE(result.platform);
     EXPECT_EQ(std::memcmp(result.platform->GetImage(), m_model->GetPlatformData().GetImage(), sizeof(PdPlatformData)), 0);
 
-    EXPECT_FALSE(PdReadWholeSavedSettingsFile(m_folder.Path() + "/missing.pdcfg", contents));
-    ASSERT_TRUE(PdWriteSavedSettingsFile(m_folder.Path() + "/empty.pdcfg", ""));
-    EXPECT_FALSE(PdReadWholeSavedSettingsFile(m_folder.Path() + "/empty.pdcfg", contents));
     EXPECT_FALSE(PdWriteSavedSettingsFile(m_folder.Path() + "/no/such/folder.pdcfg", "x"));
 }
 
-// Whether the read refuses the path within two seconds, run in a child process so that a read that
-// blocks or never ends fails the test instead of holding it.
-bool RefusedPromptly(const std::string& path)
+// Whether the read refuses the path for `reason` within two seconds, run in a child process so
+// that a read that blocks or never ends fails the test instead of holding it.
+bool RefusedPromptly(const std::string& path, PdSavedSettingsRefusal_e reason)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         std::string contents;
-        ::_exit(!PdReadWholeSavedSettingsFile(path, contents) && contents.empty() ? 0 : 1);
+        ::_exit(PdReadWholeSavedSettingsFile(path, contents) == reason && contents.empty() ? 0 : 1);
     }
     if (child < 0)
         return false;
@@ -212,31 +207,71 @@ bool RefusedPromptly(const std::string& path)
 }
 
 // Only a regular file is read, and only up to the limit: a named pipe would wait for a writer and
-// an endless device would fill the memory, so both are refused as any bad file is.
-TEST_F(SavedSettingsFileTest, OnlyARegularFileWithinTheLimitIsRead)
+// an endless device would fill the memory, so both are refused, each with the reason the user is
+// told; so is a file that is no settings file, and the record is then not touched.
+TEST_F(SavedSettingsFileTest, OnlyARegularFileWithinTheLimitIsReadAndARefusalSaysWhy)
 {
+    using Refusal = PdSavedSettingsRefusal_e;
     const std::string folder = m_folder.Path();
     const std::string valid = folder + "/valid.pdcfg";
     ASSERT_TRUE(PdWriteSavedSettingsFile(valid, PdMakeSavedSettingsFile(*m_model)));
     std::string contents;
-    ASSERT_TRUE(PdReadWholeSavedSettingsFile(valid, contents));
+    ASSERT_EQ(PdReadWholeSavedSettingsFile(valid, contents), Refusal::None);
     EXPECT_LT(contents.size() * 8, sc_savedSettingsFileLimit) << "the limit stands far above a valid file";
 
     ASSERT_EQ(::mkfifo((folder + "/pipe.pdcfg").c_str(), 0600), 0);
     ASSERT_EQ(::symlink("/dev/zero", (folder + "/zero.pdcfg").c_str()), 0);
     ASSERT_EQ(::mkdir((folder + "/folder.pdcfg").c_str(), 0700), 0);
     ASSERT_EQ(::symlink(valid.c_str(), (folder + "/link.pdcfg").c_str()), 0);
+    ASSERT_TRUE(PdWriteSavedSettingsFile(folder + "/empty.pdcfg", ""));
     const std::string large = folder + "/large.pdcfg";
     ASSERT_TRUE(PdWriteSavedSettingsFile(large, std::string(sc_savedSettingsFileLimit + 1, 'A')));
     const std::string atLimit = folder + "/limit.pdcfg";
     ASSERT_TRUE(PdWriteSavedSettingsFile(atLimit, std::string(sc_savedSettingsFileLimit, 'A')));
+    const std::string locked = folder + "/locked.pdcfg";
+    ASSERT_TRUE(PdWriteSavedSettingsFile(locked, contents));
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    const bool lockedForMe = ::access(locked.c_str(), R_OK) != 0;  // not for a user who reads everything
 
-    for (const char* name : {"pipe.pdcfg", "zero.pdcfg", "folder.pdcfg", "large.pdcfg"})
-        EXPECT_TRUE(RefusedPromptly(folder + "/" + name)) << name;
+    const struct {
+        const char* name;
+        Refusal reason;
+    } refused[] = {
+        {"pipe.pdcfg", Refusal::NotSettingsFile},  {"zero.pdcfg", Refusal::NotSettingsFile},
+        {"folder.pdcfg", Refusal::NotSettingsFile}, {"empty.pdcfg", Refusal::NotSettingsFile},
+        {"large.pdcfg", Refusal::TooLarge},         {"missing.pdcfg", Refusal::Unreadable},
+    };
+    for (const auto& file : refused)
+        EXPECT_TRUE(RefusedPromptly(folder + "/" + file.name, file.reason)) << file.name;
+    if (lockedForMe)
+        EXPECT_TRUE(RefusedPromptly(locked, Refusal::Unreadable));
     // A link to a regular file is read like the file, and a file of exactly the limit is read whole.
-    EXPECT_TRUE(PdReadWholeSavedSettingsFile(folder + "/link.pdcfg", contents));
-    EXPECT_TRUE(PdReadWholeSavedSettingsFile(atLimit, contents));
+    EXPECT_EQ(PdReadWholeSavedSettingsFile(folder + "/link.pdcfg", contents), Refusal::None);
+    EXPECT_EQ(PdReadWholeSavedSettingsFile(atLimit, contents), Refusal::None);
     EXPECT_EQ(contents.size(), sc_savedSettingsFileLimit);
+
+    // Bytes that are no settings file, read whole: random ones, and the limit's worth of letters.
+    const std::string random = folder + "/random.pdcfg";
+    std::string bytes(4096, '\0');
+    std::uint32_t state = 2463534242u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state & 0xFF);
+    }
+    ASSERT_TRUE(PdWriteSavedSettingsFile(random, bytes));
+    PdSavedSettings result;
+    for (const std::string& path : {random, atLimit})
+        EXPECT_EQ(PdLoadSavedSettingsFile(path, m_model->GetPlatformData(), result), Refusal::NotSettingsFile) << path;
+    EXPECT_EQ(PdLoadSavedSettingsFile(large, m_model->GetPlatformData(), result), Refusal::TooLarge);
+    EXPECT_EQ(PdLoadSavedSettingsFile(valid, m_model->GetPlatformData(), result), Refusal::None);
+
+    // Each reason has its row in the built-in table, none for no refusal.
+    EXPECT_EQ(PdSavedSettingsRefusalKey(Refusal::None), nullptr);
+    EXPECT_EQ(std::wstring(PdSavedSettingsRefusalKey(Refusal::NotSettingsFile)), L"L10N_LBL_FILEREFUSED_NOTSETTINGS");
+    EXPECT_EQ(std::wstring(PdSavedSettingsRefusalKey(Refusal::TooLarge)), L"L10N_LBL_FILEREFUSED_TOOLARGE");
+    EXPECT_EQ(std::wstring(PdSavedSettingsRefusalKey(Refusal::Unreadable)), L"L10N_LBL_FILEREFUSED_UNREADABLE");
 }
 
 TEST(SavedSettingsFileNames, FilterAndExtension)

@@ -79,7 +79,8 @@ TEST(TextTable, EndRowHoldsTenNullCells)
 
 // The kinds of keys the table's description counts: feature labels, choice texts, qualified
 // variants and layout texts by their object kind. The labels are the 473 described ones, the seven
-// reasons of the constraint and red-field tooltips and the seven reasons of a failed device read;
+// reasons of the constraint and red-field tooltips, the seven reasons of a failed device read, the
+// three libraries a device read may not load and the three reasons a settings file is not loaded;
 // the layout labels the described ones, the creep caption and the main dialog's two titles.
 TEST(TextTable, KeyKindTotalsProveTheListWhole)
 {
@@ -106,7 +107,7 @@ TEST(TextTable, KeyKindTotalsProveTheListWhole)
         }
     }
     EXPECT_EQ(kinds,
-              (std::map<std::wstring, int>{{L"LBL", 490}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 351}}));
+              (std::map<std::wstring, int>{{L"LBL", 493}, {L"OPT", 1101}, {L"CUSTOMIZED", 83}, {L"layout", 351}}));
     EXPECT_EQ(layoutKinds, (std::map<std::wstring, int>{{L"LBL", 112}, {L"BTN", 73}, {L"GRP", 73}, {L"LIST", 49},
                                                          {L"RB", 16}, {L"TT", 9}, {L"PNL", 9}, {L"TXT", 3},
                                                          {L"HINT", 2}, {L"CHK", 1}}));

@@ -11,12 +11,14 @@
 #include "core/ppd/ppd_option_codes.h"
 #include "core/record/feature_traits.h"
 #include "platform/print_dialog.h"
+#include "print_panel/panel_texts.h"
 #include "print_panel/record_pieces.h"
 #include "tests/support/gui/gui_test_environment.h"
 #include "tests/support/gui/screenshot.h"
 #include "tests/support/installed_queues.h"
 #include "tests/support/job_settings_comment.h"
 #include "tests/support/loopback_printer.h"
+#include "tests/support/option_setters.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/program_run.h"
 #include "tests/support/small_pdf.h"
@@ -147,6 +149,7 @@ struct HostRun {
     std::string scriptLog;
     std::vector<std::string> helperEnvironment;  // when a helper ran
     std::string screenshot;
+    std::string preferences;  // the user's driver preferences file as the run left it
 };
 
 std::vector<std::string> Lines(const std::string& text)
@@ -217,16 +220,22 @@ protected:
 
     // The host for the queue, with a home of its own holding the dialog's script (the picture is
     // taken when the dialog shows), the print settings `arguments` and this program's display.
+    // `preferencesFile`, when not empty: the user's driver preferences file before the run.
     static HostRun RunHost(std::vector<std::string> script, const std::vector<std::string>& arguments, bool helper,
-                           const std::string& pictureName, const std::string& queue = sc_queue)
+                           const std::string& pictureName, const std::string& queue = sc_queue,
+                           const std::string& preferencesFile = std::string())
     {
         HostRun run;
         const TempFolder home;
         const TempFolder runtime;
         const std::string preferences = home.Path() + "/.config";
         std::filesystem::create_directories(preferences);
-        // The picture is taken before the closing step.
-        const std::string lastChange = script.size() >= 2 ? script[script.size() - 2] + ": done\n" : "shown\n";
+        const std::string driverPreferences = preferences + "/ORVANTI X7700 Printer Driver Preferences";
+        if (!preferencesFile.empty())
+            WriteWholeFile(driverPreferences, preferencesFile);
+        // The picture is taken before the closing step, once the step before it is logged (done, or
+        // what a text step read).
+        const std::string lastChange = script.size() >= 2 ? "\n" + script[script.size() - 2] + ": " : "shown\n";
         script.insert(script.end() - 1, std::string("await ") + sc_goOn);
         std::string scriptText;
         for (const std::string& step : script)
@@ -280,6 +289,7 @@ protected:
         }
         run.program = host.Wait();
         run.scriptLog = ReadWholeFile(log);
+        run.preferences = ReadWholeFile(driverPreferences);
         for (const std::string& line : Lines(run.program.output)) {
             if (line.rfind("option: ", 0) == 0) {
                 const std::string pair = line.substr(8);
@@ -291,6 +301,16 @@ protected:
             }
         }
         return run;
+    }
+
+    // Every job the scheduler knows of, whatever its state.
+    static int JobCount()
+    {
+        const PdScopedCupsServer server(s_scheduler->Server());
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        cupsFreeJobs(count, jobs);
+        return count;
     }
 
     static std::string Expected(const std::vector<std::string>& steps)
@@ -485,44 +505,94 @@ TEST_F(InstalledPrintPath, TheDialogThroughTheHelperChangesWhatThePanelStoresAnd
     EXPECT_NE(capture.data.find("@PJL SET INFONIN1=N2\r\n"), std::string::npos);
 }
 
-// Cancel through the helper hands nothing back: the panel keeps, stores and prints the record it
-// started the helper with: run 1's with the print dialog's paper feed merged in on restoring.
-// Only Cancel can show a tray coming back: the queue's printer has its default options, with no
-// paper feed unit, so no tray exists for it and the dialog's start sets the record's tray back to
-// the automatic choice, which OK then hands back.
-TEST_F(InstalledPrintPath, CancelThroughTheHelperLeavesTheRecordAndThePrintSettings)
+// Cancel is no job, as in a desktop print dialog: in the host's process and through the helper
+// alike, the host lists no options, prints nothing and says so in its exit code; the helper was
+// started with the record the panel restored (run 1's with the print dialog's paper feed merged in).
+TEST_F(InstalledPrintPath, CancelPrintsNothing)
 {
     ASSERT_EQ(s_run1->program.exitCode, 0);
     std::vector<std::string> arguments = s_run1->optionArguments;
     arguments.push_back("InputSlot=Tray1");
-    const HostRun run = RunHost({"page LayoutPanel", "set LAYOUT_CH_NUPCOUNT 1", "cancel"}, arguments, true,
-                                "cancelled_through_the_helper");
-    ASSERT_EQ(run.program.exitCode, 0) << run.program.output << run.program.errors;
-    EXPECT_EQ(run.program.output.find("\nsettings: "), std::string::npos) << run.program.output;
-    EXPECT_EQ(run.scriptLog, Expected({"page LayoutPanel", "set LAYOUT_CH_NUPCOUNT 1", "cancel"}));
-
-    std::string startedImage;
-    for (const std::string& variable : run.helperEnvironment) {
-        if (variable.rfind("TALMOCOREDATA=", 0) == 0)
-            startedImage = variable.substr(14);
+    for (const bool helper : {false, true}) {
+        SCOPED_TRACE(helper ? "through the helper" : "in the host's process");
+        const int jobsBefore = JobCount();
+        ASSERT_GE(jobsBefore, 1);
+        const std::vector<std::string> steps{"page LayoutPanel", "set LAYOUT_CH_NUPCOUNT 1", "cancel"};
+        const HostRun run =
+            RunHost(steps, arguments, helper, helper ? "cancelled_through_the_helper" : "cancelled_in_process");
+        EXPECT_EQ(run.program.exitCode, 5) << run.program.output << run.program.errors;
+        EXPECT_EQ(run.scriptLog, Expected(steps));
+        EXPECT_NE(run.program.output.find("\ndialog: cancelled\n"), std::string::npos) << run.program.output;
+        EXPECT_EQ(run.program.output.find("\nsettings: "), std::string::npos) << run.program.output;
+        EXPECT_TRUE(run.optionArguments.empty()) << run.program.output;
+        EXPECT_EQ(run.job, 0) << run.program.output;
+        EXPECT_EQ(JobCount(), jobsBefore) << s_scheduler->Log();
+        if (!helper)
+            continue;
+        std::string startedImage;
+        for (const std::string& variable : run.helperEnvironment) {
+            if (variable.rfind("TALMOCOREDATA=", 0) == 0)
+                startedImage = variable.substr(14);
+        }
+        PdCoreData started;
+        ASSERT_EQ(TlHexDecode(startedImage, reinterpret_cast<unsigned char*>(started.GetImage()), sizeof(PdCoreData)),
+                  sizeof(PdCoreData));
+        EXPECT_EQ(started.Member<DtInputSlot>().Val(), 1u);
+        PdCoreData before;
+        ASSERT_TRUE(StoredRecord(s_run1->settings, before));
+        EXPECT_EQ(started.Member<DtNUpCount>().Val(), before.Member<DtNUpCount>().Val());
     }
-    PdCoreData started;
-    ASSERT_EQ(TlHexDecode(startedImage, reinterpret_cast<unsigned char*>(started.GetImage()), sizeof(PdCoreData)),
-              sizeof(PdCoreData));
-    EXPECT_EQ(started.Member<DtInputSlot>().Val(), 1u);
-    PdCoreData before;
-    ASSERT_TRUE(StoredRecord(s_run1->settings, before));
-    EXPECT_EQ(started.Member<DtNUpCount>().Val(), before.Member<DtNUpCount>().Val());
+}
+
+// The queue's preferences edited by hand: a row with the immutable prefix in the queue's group and
+// rows of "[.]" and "[..]" groups take nothing of the stored installed options, so the dialog shows
+// the queue's stapler and punch kit; and a run cancelled leaves the file as it was, byte for byte.
+TEST_F(InstalledPrintPath, AHandEditedPreferencesFileKeepsTheQueuesUnitsAndCancelWritesNothing)
+{
+    using namespace pd_option_test;
+    PdInstallableOptions options =
+        Options({Set<DtStapler>(PdStapler_ZV_207), Set<DtPunchUnit>(PdPunchUnit_ZV_221_24)});
+    options.Member<DtInstallableOptionsConfigured>().SetVal(1);
+    const std::string image = TlBase64Encode(options.GetImage(), sizeof(PdInstallableOptions));
+    const std::string stored = TlBase64Encode(reinterpret_cast<const unsigned char*>(image.data()), image.size());
+    // As a file is after its first start: the top level holds the language check value.
+    const std::string edited = std::string("LanguageCrc=0\n[.]\nInstallableOptions=zzz\n[") + sc_queue +
+                               "]\nInstallableOptions=" + stored + "\n!InstallableOptions=zzz\n[..]\n"
+                               "InstallableOptions=zzz\nLanguage=7\n";
+    const std::vector<std::string> steps{"page OptionsPanel", "text OPTIONS_CH_STAPLER", "text OPTIONS_CH_PUNCHUNIT",
+                                         "cancel"};
+    const HostRun run = RunHost(steps, {}, false, "hand_edited_preferences", sc_queue, edited);
+    EXPECT_EQ(run.program.exitCode, 5) << run.program.output << run.program.errors;
+    const auto shows = [](const PdEnumFeature& definition, unsigned int value) {
+        return "shows \"" + PdPanelText(static_cast<PdLanguage_e>(0), definition.options[value].textId) + "\"";
+    };
+    EXPECT_EQ(run.scriptLog, "shown\npage OptionsPanel: done\ntext OPTIONS_CH_STAPLER: " +
+                                 shows(DtStapler::GetFeatureData(), PdStapler_ZV_207) +
+                                 "\ntext OPTIONS_CH_PUNCHUNIT: " +
+                                 shows(DtPunchUnit::GetFeatureData(), PdPunchUnit_ZV_221_24) + "\nawait " + sc_goOn +
+                                 ": done\ncancel: done\n");
+    EXPECT_EQ(run.preferences, edited);
+}
+
+// A quick-print button closes the dialog as OK does: the job is printed with its preset.
+TEST_F(InstalledPrintPath, AQuickPrintButtonPrintsItsPreset)
+{
+    ASSERT_EQ(s_run1->program.exitCode, 0);
+    const std::vector<std::string> steps{"page GenericPanel", "press GENERIC_BTN_SIMPLEX"};
+    const HostRun run = RunHost(steps, s_run1->optionArguments, false, "quick_print");
+    ASSERT_EQ(run.program.exitCode, 0) << run.program.output << run.program.errors;
+    EXPECT_EQ(run.scriptLog, Expected(steps));
+    EXPECT_EQ(run.program.output.find("\ndialog: cancelled\n"), std::string::npos) << run.program.output;
     PdCoreData record;
     ASSERT_TRUE(StoredRecord(run.settings, record));
-    EXPECT_TRUE(Same(record, started)) << "features that differ:" << DifferingFeatures(record, started);
-    // With a paper feed set: "InputSlot" and no automatic choice.
+    EXPECT_EQ(record.Member<DtDuplex>().Val(), PdDuplex_False);
+    // Run 1's change stays: the preset changes what it names only.
+    EXPECT_EQ(record.Member<DtRotate180>().Val(), PdRotate180_True);
     ExpectPrintedAsStored(run, record);
-    // Run 1's other print settings stay as they were.
-    for (const auto& [key, value] : s_run1->settings.Values()) {
-        if (key.rfind("S_PCD", 0) != 0 && key != "AP_D_InputSlot")
-            EXPECT_TRUE(run.settings.Values().count(key) && run.settings.Values().at(key) == value) << key;
-    }
+    PdPrivateCupsd::Capture capture;
+    std::string problem;
+    ASSERT_TRUE(PrintedAndCompleted(run.job, capture, problem)) << problem;
+    EXPECT_NE(capture.data.find("@PJL SET DUPLEX=OFF\r\n"), std::string::npos);
 }
 
 // The job's values are private to its owner: another user asking for the job's attributes gets

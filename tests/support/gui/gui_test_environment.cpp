@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,59 @@ void FailOnAssert(const wxString& file, int line, const wxString& function, cons
         << message.utf8_str().data();
 }
 
+// How many PdToolkitComplaintsExpected live.
+int& ComplaintsExpected()
+{
+    static int s_depth = 0;
+    return s_depth;
+}
+
+bool IsToolkitDomain(const gchar* domain)
+{
+    return domain != nullptr && (std::strcmp(domain, "Gtk") == 0 || std::strcmp(domain, "Gdk") == 0);
+}
+
+// GTK's word for a pop-up the program opened while no event of the user's was being handled, which
+// only a test does: the dialog opens its pop-ups from the click or key that asks for them.
+bool IsPopUpOpenedByTheTest(const gchar* message)
+{
+    return message != nullptr && std::strcmp(message, "no trigger event for menu popup") == 0;
+}
+
+void FailOnComplaint(const gchar* domain, GLogLevelFlags level, const gchar* message)
+{
+    if ((level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) == 0 || !IsToolkitDomain(domain) ||
+        IsPopUpOpenedByTheTest(message) || ComplaintsExpected() > 0)
+        return;
+    ADD_FAILURE() << domain << ((level & G_LOG_LEVEL_CRITICAL) != 0 ? "-CRITICAL: " : "-WARNING: ")
+                  << (message != nullptr ? message : "");
+}
+
+// What the toolkit logs as a critical or a warning fails the running test: a window of ours gave it
+// something it cannot take (an allocation for a hidden widget, a size below its minimum, an event
+// for a widget not realized). The text still goes to standard error, where a person reads it.
+void FailOnToolkitComplaint(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer /*data*/)
+{
+    g_log_default_handler(domain, level, message, nullptr);
+    FailOnComplaint(domain, level, message);
+}
+
+// The same for what the toolkit logs in the structured form (most of GTK's own warnings).
+GLogWriterOutput FailOnStructuredToolkitComplaint(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                                  gpointer data)
+{
+    const gchar* domain = nullptr;
+    const gchar* message = nullptr;
+    for (gsize i = 0; i < count; ++i) {
+        if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0)
+            domain = static_cast<const gchar*>(fields[i].value);
+        else if (std::strcmp(fields[i].key, "MESSAGE") == 0)
+            message = static_cast<const gchar*>(fields[i].value);
+    }
+    FailOnComplaint(domain, level, message);
+    return g_log_writer_default(level, fields, count, data);
+}
+
 GuiAppFactory& RegisteredApp()
 {
     static GuiAppFactory s_factory = nullptr;
@@ -154,6 +208,15 @@ public:
         m_failed = false;
         // After the start: an application may have cleared the handler while it was made.
         wxSetAssertHandler(FailOnAssert);
+        for (const char* domain : {"Gtk", "Gdk"})
+            g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                              FailOnToolkitComplaint, nullptr);
+        // GLib takes a writer once per process.
+        static const bool s_writerSet = [] {
+            g_log_set_writer_func(FailOnStructuredToolkitComplaint, nullptr, nullptr);
+            return true;
+        }();
+        (void)s_writerSet;
         return true;
     }
 
@@ -327,6 +390,16 @@ GuiEnvironment* const s_guiEnvironment = static_cast<GuiEnvironment*>(
 GuiAppRegistration::GuiAppRegistration(GuiAppFactory factory)
 {
     RegisteredApp() = factory;
+}
+
+PdToolkitComplaintsExpected::PdToolkitComplaintsExpected()
+{
+    ++ComplaintsExpected();
+}
+
+PdToolkitComplaintsExpected::~PdToolkitComplaintsExpected()
+{
+    --ComplaintsExpected();
 }
 
 bool StartGui()

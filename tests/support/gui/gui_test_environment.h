@@ -4,7 +4,8 @@
 // of the program. What decides sizes and texts is fixed so that they repeat on every machine: the
 // Adwaita theme without its fades, the DejaVu fonts with the Japanese Noto faces, and the test
 // locales (tests/support/test_locales.h) on LOCPATH. A failed wxWidgets assertion fails the running
-// test.
+// test, and so does a critical or a warning the toolkit (GTK, GDK) logs, but GTK's warning that a
+// pop-up was opened while no event of the user's was handled: only a test opens one so.
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -48,6 +49,17 @@ bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds 
 // A shown top-level frame for one test, deleted at the end of it (the pointer parked first); null
 // when the GUI did not start.
 std::unique_ptr<wxFrame> MakeTestFrame();
+
+// While one lives, what the toolkit complains of fails no test: for a test that lays a panel out
+// narrower on purpose than its rows can be drawn in (to see its labels wrap), where GTK complains of
+// the controls it gets less room for than their longest words need.
+class PdToolkitComplaintsExpected {
+public:
+    PdToolkitComplaintsExpected();
+    ~PdToolkitComplaintsExpected();
+    PdToolkitComplaintsExpected(const PdToolkitComplaintsExpected&) = delete;
+    PdToolkitComplaintsExpected& operator=(const PdToolkitComplaintsExpected&) = delete;
+};
 
 // Makes every error wxWidgets logs (an XRC object that does not load, an image it cannot read)
 // fail the running test: one namespace-scope instance in a test program. The GUI starts first,

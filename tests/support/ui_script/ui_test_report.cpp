@@ -8,6 +8,7 @@
 #include "ui/toolkit/text_cells.h"
 #include "ui/toolkit/tool_tips.h"
 #include "ui/widgets/bitmap_button.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/text_helpers.h"
 
 #include <wx/bookctrl.h>
@@ -244,12 +245,24 @@ public:
         m_out << '\n';
         if (m_topLevelsOnly)
             return;
-        for (wxWindow* child : window.GetChildren())
-            if (IsShownChild(*child))
-                Write(*child, serial);
+        WriteChildren(window, serial);
     }
 
 private:
+    // The window that holds a scrolled window's content (ui/widgets/scrolled_content.h) is no
+    // window of the layout: its children are reported as the scrolled window's.
+    void WriteChildren(wxWindow& window, int serial)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (!IsShownChild(*child))
+                continue;
+            if (child == TlScrolledContentHolder(window))
+                WriteChildren(*child, serial);
+            else
+                Write(*child, serial);
+        }
+    }
+
     // The widest of the choice's values as its face draws it, and the room the face gives it.
     void ChoiceValues(const wxChoice& choice)
     {

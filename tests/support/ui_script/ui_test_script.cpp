@@ -112,6 +112,22 @@ std::string ControlText(MainDialog& dialog, const std::string& name, std::string
     return std::string();
 }
 
+// Presses the named button, shown and enabled, as a user's click does.
+std::string PressNamedButton(MainDialog& dialog, const std::string& name)
+{
+    wxWindow* const window = wxWindow::FindWindowByName(wxString::FromUTF8(name), &dialog);
+    if (window == nullptr)
+        return "no control of that name";
+    if (!window->IsShownOnScreen())
+        return "the control is hidden";
+    if (!window->IsEnabled())
+        return "the control is disabled";
+    if (dynamic_cast<TlCcBitmapButton*>(window) == nullptr && dynamic_cast<wxButton*>(window) == nullptr)
+        return "no button";
+    SendFrom(*window, wxEVT_BUTTON, 0);
+    return std::string();
+}
+
 std::string PressButton(MainDialog& dialog, int id)
 {
     auto* const button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
@@ -306,6 +322,8 @@ private:
         }
         if (verb == "set")
             return SetControl(m_dialog, name, value);
+        if (verb == "press")
+            return PressNamedButton(m_dialog, name);
         if (verb == "ok")
             return PressButton(m_dialog, wxID_OK);
         if (verb == "cancel")

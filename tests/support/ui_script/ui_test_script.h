@@ -10,6 +10,8 @@
 //   text <control>          note what the named control shows: a static text or text field its
 //                           text, a choice its selected item, a list its shown column titles
 //                           ("|"), a radio panel its set button's label
+//   press <button>          press the named button, shown and enabled, as a click does (a
+//                           quick-print button closes the dialog as OK does)
 //   ok | cancel             press the dialog's button
 //   await <file name>       go on once that file is in the folder (30 seconds at most), so that a
 //                           test can look at the dialog first

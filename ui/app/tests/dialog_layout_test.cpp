@@ -22,6 +22,7 @@
 #include "ui/panels/base4panels.h"
 #include "ui/widgets/bitmap_button.h"
 #include "ui/widgets/min_size_panels.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
 
@@ -897,6 +898,8 @@ void DialogLayout::PictureAndCheckPanel(const char* object)
     const PdLayoutTopLevel& top = TopLevel(object);
     wxWindow* const panel = Load(top).release();  // the frame owns it
     ASSERT_NE(panel, nullptr) << object;
+    // Its scrolling notebook pages as the settings dialog prepares them.
+    TlPrepareScrollingPages(*panel);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(panel, 1, wxEXPAND);
     m_frame->SetSizer(sizer);

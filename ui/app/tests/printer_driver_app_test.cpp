@@ -712,9 +712,10 @@ wxWindow* HoldingTheFocus(wxWindow* root, GtkWidget* focus)
     return own != nullptr && (own == focus || gtk_widget_is_ancestor(focus, own)) ? root : nullptr;
 }
 
-// Tab from the strip's last button through the general panel: every stop on the panel is a control
-// that shows it has the keyboard (no bare row panel), in reading order, top to bottom and left to
-// right along a row, and the panel ends with its quick-print buttons before the bottom row.
+// Tab from the strip's last button, past the strip's end button, through the general panel: every
+// stop on the panel is a control that shows it has the keyboard (no bare row panel), in reading
+// order, top to bottom and left to right along a row, and the panel ends with its quick-print
+// buttons before the bottom row.
 TEST_F(PrinterDriverAppTest, TabRunsThroughTheGeneralPanelInReadingOrder)
 {
     ScopedEnvironmentVariable pde("TALMOPDECONNECTION", "org.example.pde");
@@ -749,6 +750,13 @@ TEST_F(PrinterDriverAppTest, TabRunsThroughTheGeneralPanelInReadingOrder)
         ASSERT_NE(start, nullptr);
         start->SetFocus();
         ASSERT_TRUE(waitFor([&] { return focused() == start; }));
+        // The strip's end button, when the strip has more to show, comes before the panel.
+        wxWindow* next = dialog->FindWindow("MAIN_BTN_NEXT");
+        ASSERT_NE(next, nullptr);
+        if (next->IsShown() && next->IsEnabled()) {
+            wxUIActionSimulator().Char(WXK_TAB);
+            EXPECT_TRUE(waitFor([&] { return focused() == next; }));
+        }
         wxPoint last(-1, -1);
         for (int tab = 0; tab < 20; ++tab) {
             wxWindow* before = focused();

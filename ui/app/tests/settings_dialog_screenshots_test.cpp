@@ -1508,8 +1508,8 @@ void SettingsDialogAsAUserSeesIt::TheDialogSpeaksTheLanguageOfTheLocaleAndItsTit
     }
 }
 
-// Cancel, clicked, ends the program cleanly; the faults the list knows for what the run showed are
-// all still there.
+// Cancel, clicked, ends the program cleanly, and the toolkit has complained of none of its windows;
+// the faults the list knows for what the run showed are all still there.
 void SettingsDialogAsAUserSeesIt::CancelEndsTheProgramAndTheKnownFaultsAreStillThere()
 {
     PdWindowReport report;
@@ -1528,6 +1528,9 @@ void SettingsDialogAsAUserSeesIt::CancelEndsTheProgramAndTheKnownFaultsAreStillT
     EXPECT_EQ(end.exitCode, 0) << end.errors;
     for (const char* sanitizer : {"runtime error:", "Sanitizer"})
         EXPECT_EQ(end.errors.find(sanitizer), std::string::npos) << end.errors;
+    // What the toolkit said of the windows: an allocation or a size it could not take.
+    for (const char* complaint : {"Gtk-CRITICAL", "Gtk-WARNING", "Gdk-CRITICAL", "Gdk-WARNING"})
+        EXPECT_EQ(end.errors.find(complaint), std::string::npos) << end.errors;
     if (!s_run.alone)
         EXPECT_TRUE(s_session->HelperWasToldTheDialogClosed());
 

@@ -12,6 +12,7 @@
 #include <wx/statbox.h>
 #include <wx/testing.h>
 
+#include "tests/support/gui/modal_keys.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/bound_check_radio.h"
 #include "ui/controls/list_ctrl.h"
@@ -367,6 +368,52 @@ TEST_F(CustomizeGeneralPanelDialogTest, CancelAndClosingBringBackTheCommittedRow
                       }));
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(m_dialog->IsGenericPanelShown(), show);
+    }
+}
+
+// The keys as a user presses them through the X server, with a row toggled first: Escape cancels
+// (bringing back the committed rows) with the keyboard in the list or on Cancel after Tab from the
+// radio buttons,
+// Space on Cancel cancels, and Enter in the list is OK (the row is committed).
+TEST_F(CustomizeGeneralPanelDialogTest, EscapeCancelsAndEnterConfirmsWhateverHasTheKeyboard)
+{
+    ASSERT_TRUE(m_dialog->ActivatePanel(Row("GenericPanel")));
+    const struct {
+        const char* what;
+        bool inList;  // else on the chosen radio button below the list, then Tab
+        int key;
+        int result;
+    } cases[] = {
+        {"Escape in the list", true, WXK_ESCAPE, wxID_CANCEL},
+        {"Escape on Cancel after Tab", false, WXK_ESCAPE, wxID_CANCEL},
+        {"Space on Cancel after Tab", false, WXK_SPACE, wxID_CANCEL},
+        {"Enter in the list", true, WXK_RETURN, wxID_OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdKeyInDialog press;
+        press.focus = [&c](wxDialog& shown) -> wxWindow* {
+            auto& dialog = static_cast<CustomizeGeneralPanelDialog&>(shown);
+            return c.inList ? static_cast<wxWindow*>(dialog.GetList())
+                            : TlFindWindowByNameAndClass("CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW", &dialog, nullptr);
+        };
+        press.tabs = c.inList ? 0 : 1;
+        press.before = [this](wxDialog& shown) {
+            Toggle(static_cast<CustomizeGeneralPanelDialog&>(shown), "FinishingPanel", 26);
+            EXPECT_EQ(PlacedIds(), ShownOwnRowsAnd(26));
+        };
+        press.key = c.key;
+        int result = 0;
+        const PdKeyInDialogResult run =
+            PdPressKeyInModalDialog([&] { result = ShowCustomizeGeneralPanelDialog(&m_host); }, press);
+        ASSERT_TRUE(run.shown) << run.problem;
+        if (!c.inList)
+            EXPECT_EQ(run.focusIdAtKey, wxID_CANCEL) << "Tab from the radio buttons reaches Cancel";
+        else
+            EXPECT_EQ(run.focusNameAtKey, "CUSTOMIZEGENERALPANEL_LIST_FEATURES");
+        EXPECT_FALSE(run.stayedOpen);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(PlacedIds(), c.result == wxID_OK ? ShownOwnRowsAnd(26) : sc_shownOwnRows);
     }
 }
 

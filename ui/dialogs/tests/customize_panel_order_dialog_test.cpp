@@ -5,6 +5,7 @@
 
 #include <wx/testing.h>
 
+#include "tests/support/gui/modal_keys.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/panel_list_ctrl.h"
 #include "ui/controls/list_ctrl.h"
@@ -239,6 +240,35 @@ TEST_F(PanelOrderDialogTest, OkStoresTheStateAndCancelBringsBackTheStoredOne)
                       return wxID_OK;
                   }));
     EXPECT_FALSE(store->Exists("PanelOrder/Count"));
+}
+
+// The keys as a user presses them through the X server with the keyboard in the list, after a
+// move: Escape cancels and brings the order back, Enter is OK and keeps it.
+TEST_F(PanelOrderDialogTest, EscapeCancelsAndEnterConfirmsWithTheKeyboardInTheList)
+{
+    std::vector<wxString> moved = DefaultClasses();
+    std::swap(moved[0], moved[1]);
+    for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
+        SCOPED_TRACE(key);
+        PdKeyInDialog press;
+        press.focus = [](wxDialog& dialog) {
+            return TlFindWindowByNameAndClass("CUSTOMIZEPANELORDER_LIST_PANELS", &dialog, nullptr);
+        };
+        press.before = [](wxDialog& dialog) {
+            auto& order = static_cast<CustomizePanelOrderDialog&>(dialog);
+            order.GetList()->Select(0);
+            Click(&order, "CUSTOMIZEPANELORDER_BTN_DOWN");
+        };
+        press.key = key;
+        int result = 0;
+        const PdKeyInDialogResult run =
+            PdPressKeyInModalDialog([&] { result = ShowCustomizePanelOrderDialog(&m_host); }, press);
+        ASSERT_TRUE(run.shown) << run.problem;
+        EXPECT_EQ(run.focusNameAtKey, "CUSTOMIZEPANELORDER_LIST_PANELS");
+        EXPECT_FALSE(run.stayedOpen);
+        EXPECT_EQ(result, key == WXK_ESCAPE ? wxID_CANCEL : wxID_OK);
+        EXPECT_EQ(Classes(), key == WXK_ESCAPE ? DefaultClasses() : moved);
+    }
 }
 
 TEST_F(PanelOrderDialogTest, ASecondOpenWhileTheDialogIsOpenAnswersCancelAtOnce)

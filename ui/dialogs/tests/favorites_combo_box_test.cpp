@@ -5,10 +5,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 
 #include "app_model/set/set_operation.h"
 #include "app_model/stored/saved_settings_file.h"
+#include "core/text_table/text_table.h"
+#include "tests/support/gui/modal_keys.h"
 #include "tests/support/temp_folder.h"
 #include "ui/widgets/system_bell.h"
 #include "ui/widgets/window_helpers.h"
@@ -168,7 +171,9 @@ TEST_F(FavoritesRowTest, SaveWritesTheFileWithItsExtensionAndLoadTakesItBack)
     EXPECT_STREQ(m_app->GetCoreData().Member<DtRelayServerScreenId>().Val(), "mine");
 }
 
-TEST_F(FavoritesRowTest, EveryFailureRingsAndChangesNothing)
+// A file that is not loaded rings the bell, changes nothing and is said to be refused, with the
+// reason, in the user's language and titled after the action; a cancelled file dialog only rings.
+TEST_F(FavoritesRowTest, EveryFailureRingsAndChangesNothingAndARefusedFileIsSaid)
 {
     m_app->GetModel().Set<DtZoom>(120);
     const PdCoreData before = m_app->GetCoreData();
@@ -176,26 +181,49 @@ TEST_F(FavoritesRowTest, EveryFailureRingsAndChangesNothing)
         const char* what;
         std::string contents;  // empty: no file
         int answer;
+        const wchar_t* reasonKey;  // null: no message
     };
     std::string noVersion;
     AddSettingToSettings(noVersion, "CoreData", "5A6F6F6D3D3135300A");
     const Case cases[] = {
-        {"cancelled", "x", wxID_CANCEL},
-        {"missing file", "", wxID_OK},
-        {"no Base64", "!!!", wxID_OK},
-        {"no version", TlBase64Encrypt(noVersion), wxID_OK},
+        {"cancelled", "x", wxID_CANCEL, nullptr},
+        {"missing file", "", wxID_OK, L"L10N_LBL_FILEREFUSED_UNREADABLE"},
+        {"no Base64", "!!!", wxID_OK, L"L10N_LBL_FILEREFUSED_NOTSETTINGS"},
+        {"no version", TlBase64Encrypt(noVersion), wxID_OK, L"L10N_LBL_FILEREFUSED_NOTSETTINGS"},
+        {"too large", std::string(sc_savedSettingsFileLimit + 1, 'A'), wxID_OK, L"L10N_LBL_FILEREFUSED_TOOLARGE"},
     };
     int expectedBells = 0;
-    for (const Case& c : cases) {
-        const std::string path = m_files.Path() + "/" + c.what;
-        if (!c.contents.empty())
-            ASSERT_TRUE(PdWriteSavedSettingsFile(path, c.contents));
-        m_answerPath = wxString::FromUTF8(path.c_str());
-        m_answer = c.answer;
-        Click(m_load);
-        EXPECT_EQ(m_bells, ++expectedBells) << c.what;
-        EXPECT_EQ(std::memcmp(m_app->GetCoreData().GetImage(), before.GetImage(), sizeof(PdCoreData)), 0) << c.what;
+    for (const bool german : {false, true}) {
+        const PdLanguage_e language = german ? PdLanguage_German : PdLanguage_USEnglish;
+        m_app->GetModel().SetLanguage(language);
+        for (const Case& c : cases) {
+            const std::string path = m_files.Path() + "/" + c.what;
+            if (!c.contents.empty())
+                ASSERT_TRUE(PdWriteSavedSettingsFile(path, c.contents));
+            m_answerPath = wxString::FromUTF8(path.c_str());
+            m_answer = c.answer;
+            if (c.reasonKey == nullptr) {
+                Click(m_load);
+            } else {
+                wxString message, caption, extended;
+                wxTEST_DIALOG(Click(m_load), ExpectModalDialog<wxMessageDialog>([&](wxMessageDialog& box) {
+                                  message = box.GetMessage();
+                                  caption = box.GetCaption();
+                                  extended = box.GetExtendedMessage();
+                                  return wxID_OK;
+                              }));
+                EXPECT_EQ(message, PdTextTable::LocalizeFeature(language, PdTextTable::FindI18nIdForKey(c.reasonKey)))
+                    << c.what;
+                EXPECT_EQ(caption, PdTextTable::LocalizeFeature(language, 646)) << c.what;
+                EXPECT_EQ(extended, m_answerPath) << c.what;
+                EXPECT_FALSE(message.empty());
+            }
+            EXPECT_EQ(m_bells, ++expectedBells) << c.what;
+            EXPECT_EQ(std::memcmp(m_app->GetCoreData().GetImage(), before.GetImage(), sizeof(PdCoreData)), 0)
+                << c.what;
+        }
     }
+    m_app->GetModel().SetLanguage(PdLanguage_USEnglish);
     m_answer = wxID_CANCEL;
     m_answerPath = wxString::FromUTF8((m_files.Path() + "/never").c_str());
     Click(m_save);
@@ -205,6 +233,38 @@ TEST_F(FavoritesRowTest, EveryFailureRingsAndChangesNothing)
     m_answerPath = wxString::FromUTF8((m_files.Path() + "/no/folder/file.pdcfg").c_str());
     Click(m_save);
     EXPECT_EQ(m_bells, ++expectedBells) << "a file that cannot be written";
+}
+
+// The toolkit's own dialogs of the row take the keys as a user presses them through the X server:
+// the message of a refused file closes on Escape and on Enter, and the platform's file chooser
+// closes on Escape, a cancelled choice that only rings.
+TEST_F(FavoritesRowTest, TheMessageAndTheFileChooserCloseOnTheirKeys)
+{
+    const std::string path = m_files.Path() + "/refused.pdcfg";
+    ASSERT_TRUE(PdWriteSavedSettingsFile(path, "!!!"));
+    m_answerPath = wxString::FromUTF8(path.c_str());
+    m_answer = wxID_OK;
+    for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
+        SCOPED_TRACE(key);
+        const int bells = m_bells;
+        PdKeyInDialog press;
+        press.key = key;
+        const PdKeyInDialogResult run = PdPressKeyInToolkitDialog([this] { Click(m_load); }, press);
+        ASSERT_TRUE(run.shown) << run.problem;
+        EXPECT_FALSE(run.stayedOpen);
+        EXPECT_EQ(m_bells, bells + 1);
+    }
+
+    PdSetRunFileDialog(PdRunFileDialog_t());
+    const std::size_t asked = m_requests.size();
+    const int bells = m_bells;
+    PdKeyInDialog press;
+    press.key = WXK_ESCAPE;
+    const PdKeyInDialogResult run = PdPressKeyInToolkitDialog([this] { Click(m_load); }, press);
+    ASSERT_TRUE(run.shown) << run.problem;
+    EXPECT_FALSE(run.stayedOpen);
+    EXPECT_EQ(m_requests.size(), asked) << "the platform's chooser, not the test's";
+    EXPECT_EQ(m_bells, bells + 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "ui/controls/named_controls.h"
 #include "ui/widgets/window_helpers.h"
 #include "util/config/config.h"
 #include "util/wx/base64_wx.h"
@@ -31,8 +32,9 @@ protected:
     std::vector<wxWindow*> StripButtons() const
     {
         std::vector<wxWindow*> buttons;
-        wxWindow* strip = TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", m_dialog, nullptr);
-        for (wxSizerItem* item : strip->GetSizer()->GetChildren())
+        auto* strip = static_cast<PdCcToolsScroller*>(
+            TlFindWindowByNameAndClass("MAIN_PNL_TOOLSSCROLLER", m_dialog, wxCLASSINFO(PdCcToolsScroller)));
+        for (wxSizerItem* item : strip->GetButtonSizer()->GetChildren())
             buttons.push_back(item->GetWindow());
         return buttons;
     }

@@ -20,10 +20,12 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/settings_text/settings_text_writer.h"
+#include "tests/support/gui/modal_keys.h"
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/dialogs/customize_general_panel_dialog.h"
 #include "ui/dialogs/customize_panel_order_dialog.h"
+#include "ui/dialogs/favorites_combo_box.h"
 #include "ui/dialogs/password_dialog.h"
 #include "ui/panels/general_panel.h"
 #include "ui/widgets/window_helpers.h"
@@ -797,6 +799,56 @@ TEST_F(MainDialogClosing, InThePrintDialogsProcessCancelUninitialisesAndEndsWith
     EXPECT_FALSE(HeaderReset());
     EXPECT_EQ(AppliedCount(), 0);
     EXPECT_EQ(Count("PdeUiClosed"), 0);
+}
+
+// The keys as a user presses them through the X server in the print dialog's process: Escape is
+// Cancel (nothing handed back) and Enter OK (the settings handed back once), with the keyboard on a
+// panel's toolbar button as after a click on it, or on the dialog's own load button.
+TEST_F(MainDialogClosing, InThePrintDialogsProcessEscapeIsCancelAndEnterIsOk)
+{
+    m_host.SetRunningAsPlugIn(true);
+    const struct {
+        const char* what;
+        const char* focus;
+        int key;
+        int result;
+    } cases[] = {
+        {"Escape on a toolbar button", "MAIN_BTN_LAYOUT", WXK_ESCAPE, wxID_CANCEL},
+        {"Escape on the load button", "MAIN_BTN_LOAD", WXK_ESCAPE, wxID_CANCEL},
+        {"Enter on the load button presses it", "MAIN_BTN_LOAD", WXK_RETURN, wxID_NONE},
+        {"Enter on a toolbar button presses it", "MAIN_BTN_LAYOUT", WXK_RETURN, wxID_NONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_host.ClearApplied();
+        ASSERT_NE(MakeDialogOpeningOnAStub(), nullptr);
+        PdKeyInDialog press;
+        press.focus = [&c](wxDialog& dialog) { return wxWindow::FindWindowByName(c.focus, &dialog); };
+        press.key = c.key;
+        int result = 0;
+        // The load button's file dialog, which Enter on it opens, answers at once.
+        const PdRunFileDialog_t previous =
+            PdSetRunFileDialog([](const PdFileDialogRequest&, wxString&) { return wxID_CANCEL; });
+        const PdKeyInDialogResult run = PdPressKeyInModalDialog([&] { result = m_dialog->ShowModal(); }, press);
+        PdSetRunFileDialog(previous);
+        ASSERT_TRUE(run.shown) << run.problem;
+        EXPECT_EQ(run.stayedOpen, c.result == wxID_NONE);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(AppliedCount(), c.result == wxID_OK ? 1 : 0);
+        DestroyDialog();
+    }
+    // Enter anywhere else: OK.
+    m_host.ClearApplied();
+    ASSERT_NE(MakeDialogOpeningOnAStub(), nullptr);
+    PdKeyInDialog press;
+    press.focus = [](wxDialog& dialog) { return wxWindow::FindWindowByName("MAIN_PNL_CLIENT4OTHERS", &dialog); };
+    press.key = WXK_RETURN;
+    int result = 0;
+    const PdKeyInDialogResult run = PdPressKeyInModalDialog([&] { result = m_dialog->ShowModal(); }, press);
+    ASSERT_TRUE(run.shown) << run.problem;
+    EXPECT_FALSE(run.stayedOpen);
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(AppliedCount(), 1);
 }
 
 TEST_F(MainDialogClosing, InAHelperProcessOfThePrintDialogClosingTellsThePeerAndEndsTheDialog)

@@ -181,10 +181,11 @@ TEST_F(MainDialogToolbar, TheWheelOverAToolOrEndButtonScrollsTheStripAndElsewher
 // button, without taking it for one (the sanitizer build aborts on such a downcast).
 TEST_F(MainDialogToolbar, APlainWindowInTheStripIsPassedOverByEveryWalk)
 {
-    wxSizer* const sizer = m_strip->GetSizer();
+    wxSizer* const sizer = m_strip->GetButtonSizer();
     ASSERT_NE(sizer, nullptr);
     ASSERT_EQ(sizer->GetItemCount(), 22u);
-    auto* const plain = new wxPanel(m_strip, wxID_ANY, wxDefaultPosition, wxSize(30, 30));
+    ASSERT_NE(sizer->GetContainingWindow(), nullptr);
+    auto* const plain = new wxPanel(sizer->GetContainingWindow(), wxID_ANY, wxDefaultPosition, wxSize(30, 30));
     sizer->Add(plain);
     m_strip->SetSize(4 * ButtonWidth() + 5, m_strip->GetSize().GetHeight());
     m_strip->Layout();

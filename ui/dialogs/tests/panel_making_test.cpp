@@ -14,11 +14,13 @@
 #include <wx/sizer.h>
 #include <wx/sstream.h>
 #include <wx/statbox.h>
+#include <wx/textctrl.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include "tests/support/gui/gui_test_environment.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/xml_resources.h"
 
 namespace {
@@ -183,6 +185,9 @@ TEST_F(PanelMakingTest, APanelMadeInPartsIsTheSameAsOneLoadedAtOnce)
             TlXmlResourceLocker resources = TlXmlResourceGet();
             ASSERT_TRUE(resources->LoadPanel(atOnce, atOnceHolder.Client(), name));
         }
+        // Both with their scrolling pages as the main dialog prepares a panel it made.
+        TlPrepareScrollingPages(*atOnce);
+        TlPrepareScrollingPages(*inPartsPanel);
         atOnceHolder.Show(*atOnce);
         inPartsHolder.Show(*inPartsPanel);
         const std::vector<std::string> expected = DescribeShown(*atOnce);
@@ -192,6 +197,40 @@ TEST_F(PanelMakingTest, APanelMadeInPartsIsTheSameAsOneLoadedAtOnce)
             EXPECT_TRUE(actual[view] == expected[view]) << FirstDifference(expected[view], actual[view]);
     }
     EXPECT_GE(inParts, 3) << "at least the panels with notebooks";
+}
+
+// Making a hidden panel in parts, or whole, leaves the keyboard in the shown window that holds it:
+// the toolkit's notebook takes it for each page it selects as the layout adds it, a page nobody
+// sees, where every key would go from then on.
+TEST_F(PanelMakingTest, MakingAPanelLeavesTheKeyboardWhereItWas)
+{
+    for (const bool inParts : {true, false}) {
+        SCOPED_TRACE(inParts ? "in parts" : "whole");
+        Holder holder;
+        auto* field = new wxTextCtrl(holder.Client(), wxID_ANY);
+        holder.Client()->GetSizer()->Add(field);
+        auto* shown = new wxPanel(holder.Client());
+        holder.Show(*shown);
+        field->SetFocus();
+        ASSERT_TRUE(RunUntil([field] { return field->HasFocus(); }, sc_stepIdleDeadline));
+        auto* panel = new wxPanel;
+        panel->Hide();
+        PdPanelMaking making(*panel, holder.Client(), "OptionsPanel");
+        ASSERT_TRUE(making.Loaded());
+        ASSERT_TRUE(making.IsInParts());
+        EXPECT_EQ(wxWindow::FindFocus(), field);
+        if (inParts) {
+            while (making.HasPartsToMake()) {
+                making.MakeNextPart();
+                ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+                EXPECT_EQ(wxWindow::FindFocus(), field);
+            }
+        }
+        making.Finish();
+        ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+        EXPECT_EQ(wxWindow::FindFocus(), field);
+        EXPECT_TRUE(field->HasFocus());
+    }
 }
 
 // A panel of no more widgets than one part makes loads whole in its first step; Finish leaves it as
@@ -295,9 +334,12 @@ private:
     {
         return "<object class=\"notebookpage\"><label>" + name + "</label>" + Panel(name, items) + "</object>";
     }
+    // Over the panel's width: at its own best width, which wxWidgets measures from its pages
+    // alone, the toolkit would get it narrower than its tabs.
     static std::string Book(const std::string& name, const std::string& pages)
     {
-        return Item("<object class=\"wxNotebook\" name=\"" + name + "\">" + pages + "</object>");
+        return "<object class=\"sizeritem\"><flag>wxEXPAND</flag><object class=\"wxNotebook\" name=\"" + name +
+               "\">" + pages + "</object></object>";
     }
 
     bool m_loaded = false;
@@ -389,7 +431,10 @@ TEST_F(PanelMakingTest, TheMainDialogMakesAPanelWithPagesInIdleStepsAndFinishesI
     ASSERT_NE(before->panel, nullptr);
     ASSERT_EQ(tabSettings->panel, nullptr);
 
-    wxWindow* client = dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS");
+    auto* area = wxDynamicCast(dialog->FindWindow("MAIN_PNL_CLIENT4OTHERS"), wxScrolledWindow);
+    ASSERT_NE(area, nullptr);
+    // The panels lie in the one window the panel area moves when it scrolls.
+    wxWindow* client = TlScrolledContentHolder(*area);
     ASSERT_NE(client, nullptr);
     StubPanel::Calls().clear();
     wxTheApp->ProcessIdle();
@@ -504,10 +549,15 @@ TEST_F(PanelMakingTest, ARowBeingMadeStaysSoWhenTheRowsAreReordered)
     EXPECT_EQ(CallsWith("TabSettingsPanel:"), std::vector<std::string>{"TabSettingsPanel:PreInitialize"});
     ASSERT_TRUE(RunUntilIdle(std::chrono::seconds(60)));
     EXPECT_FALSE(dialog->HasPanelsToMake());
+    // The panels lie in the one window the panel area moves when it scrolls.
+    auto* area = wxDynamicCast(client, wxScrolledWindow);
+    ASSERT_NE(area, nullptr);
+    const wxWindow* panels = TlScrolledContentHolder(*area);
+    ASSERT_NE(panels, nullptr);
     for (const MainDialogPanelData& row : dialog->GetPanelRows()) {
         EXPECT_EQ(row.state, PdPanelState_e::Made) << row.className;
         int windows = 0;
-        for (const wxWindow* child : client->GetChildren())
+        for (const wxWindow* child : panels->GetChildren())
             windows += child->GetName() == row.className ? 1 : 0;
         EXPECT_EQ(windows, 1) << row.className;
     }

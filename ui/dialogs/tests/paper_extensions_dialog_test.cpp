@@ -19,6 +19,7 @@
 #include "ui/controls/bound_spin_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
 #include "ui/controls/named_controls.h"
+#include "tests/support/gui/modal_keys.h"
 #include "ui/dialogs/tests/main_dialog_test_support.h"
 #include "util/config/preference_folders.h"
 
@@ -449,6 +450,58 @@ TEST_F(PaperExtensionsDialogTest, ReturnInASpinControlOrTheNameFieldActsAsOk)
     trimPage.GetWidthSpin()->GetTextPart()->ProcessWindowEvent(key);
     EXPECT_EQ(Record().Member<DtTrimLineSize>().Val(), PdTrimLineSize_Custom);
     EXPECT_EQ(Record().Member<DtTrimLineCustomPageSizeWidth>().Val(), 2222000u);
+}
+
+// The keys as a user presses them through the X server: on the page that adds a custom size, with
+// a name typed and the keyboard in the name field, Escape cancels and stores nothing and Enter is
+// OK; on the trim line page with a width typed and the keyboard in the width, Enter takes that width
+// with OK and Escape cancels.
+TEST_F(PaperExtensionsDialogTest, EscapeCancelsAndEnterConfirmsWithTheKeyboardInAField)
+{
+    const auto storedNamed = [this](const char* name) {
+        for (const PdPageSizeData& paper : StoredPapers())
+            if (std::string(paper.name) == name)
+                return true;
+        return false;
+    };
+    const auto inNameField = [](wxDialog& dialog) -> wxWindow* {
+        return static_cast<PaperExtensionsDialog&>(dialog).GetAddPage()->GetNameField();
+    };
+    const auto inWidth = [](wxDialog& dialog) -> wxWindow* {
+        return static_cast<PaperExtensionsDialog&>(dialog).GetTrimLinePage()->GetWidthSpin()->GetTextPart();
+    };
+    for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
+        SCOPED_TRACE(key);
+        const char* name = key == WXK_ESCAPE ? "Escaped" : "Entered";
+        PdKeyInDialog press;
+        press.focus = inNameField;
+        press.before = [name](wxDialog& dialog) {
+            static_cast<PaperExtensionsDialog&>(dialog).GetAddPage()->GetNameField()->SetValue(name, true);
+        };
+        press.key = key;
+        const PdKeyInDialogResult run =
+            PdPressKeyInModalDialog([this] { ShowCustomSizeDialog(&m_host, ShowCustomSizeDialog_AddCustomPaper); }, press);
+        ASSERT_TRUE(run.shown) << run.problem;
+        EXPECT_FALSE(run.stayedOpen);
+        EXPECT_EQ(storedNamed(name), key == WXK_RETURN);
+
+        const PdCoreData before = Record();
+        press.focus = inWidth;
+        press.before = [](wxDialog& dialog) {
+            static_cast<PaperExtensionsDialog&>(dialog).GetTrimLinePage()->GetWidthSpin()->GetTextPart()->ChangeValue(
+                "222.2");
+        };
+        const PdKeyInDialogResult trimRun =
+            PdPressKeyInModalDialog([this] { ShowCustomSizeDialog(&m_host, ShowCustomSizeDialog_TrimLine); }, press);
+        ASSERT_TRUE(trimRun.shown) << trimRun.problem;
+        EXPECT_FALSE(trimRun.stayedOpen);
+        if (key == WXK_ESCAPE) {
+            EXPECT_TRUE(RecordIs(before));
+        } else {
+            EXPECT_EQ(Record().Member<DtTrimLineSize>().Val(), PdTrimLineSize_Custom);
+            EXPECT_EQ(Record().Member<DtTrimLineCustomPageSizeWidth>().Val(), 2222000u);
+        }
+    }
 }
 
 TEST_F(PaperExtensionsDialogTest, ASecondCallWhileTheDialogIsShownDoesNothing)

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 
+#include "tests/support/gui/modal_keys.h"
 #include "tests/support/gui/screenshot.h"
 #include "ui/controls/bound_password_ctrl.h"
 #include "ui/controls/bound_text_ctrl.h"
@@ -160,6 +161,52 @@ TEST_F(PasswordDialogTest, CancelEscapeAndTheCloseBoxGiveNothingBackWhateverWasT
     });
     EXPECT_TRUE(ok.ok);
     EXPECT_EQ(ok.password, "4711");
+}
+
+// The keys as a user presses them through the X server, after typing: Escape gives nothing back
+// with the keyboard in any field; Enter is OK with both texts valid (also in the repetition, whose
+// entry is taken first) and leaves the dialog open while OK is disabled.
+TEST_F(PasswordDialogTest, EscapeCancelsAndEnterIsOkWhileOkIsPossible)
+{
+    using Focus_t = wxWindow* (*)(PasswordDialog&);
+    const Focus_t idField = [](PasswordDialog& d) -> wxWindow* { return d.GetUserIdCtrl(); };
+    const Focus_t passwordField = [](PasswordDialog& d) -> wxWindow* { return d.GetPasswordCtrl()->GetPasswordField(); };
+    const Focus_t repeatField = [](PasswordDialog& d) -> wxWindow* { return d.GetPasswordCtrl()->GetRepeatField(); };
+    const struct {
+        const char* what;
+        Focus_t focus;
+        const char* repeat;
+        int key;
+        bool ok;
+        bool stays;
+    } cases[] = {
+        {"Escape in the id", idField, "4711", WXK_ESCAPE, false, false},
+        {"Escape in the password", passwordField, "4711", WXK_ESCAPE, false, false},
+        {"Escape in the repetition", repeatField, "4711", WXK_ESCAPE, false, false},
+        {"Enter in the id", idField, "4711", WXK_RETURN, true, false},
+        {"Enter in the repetition", repeatField, "4711", WXK_RETURN, true, false},
+        {"Enter with a repetition that differs", repeatField, "4712", WXK_RETURN, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdKeyInDialog press;
+        // Typed first, so that the repetition shows and can take the keyboard.
+        press.before = [&c](wxDialog& dialog) {
+            auto& password = static_cast<PasswordDialog&>(dialog);
+            TypeIntoPasswordDialog(password, "77", "4711", c.repeat);
+            wxWindow* field = c.focus(password);
+            field->SetFocus();
+            RunUntil([field] { return field->HasFocus(); }, sc_stepIdleDeadline);
+        };
+        press.key = c.key;
+        ShowPasswordDialogResult result;
+        const PdKeyInDialogResult run = PdPressKeyInModalDialog([&] { result = Show(); }, press);
+        ASSERT_TRUE(run.shown) << run.problem;
+        EXPECT_EQ(run.stayedOpen, c.stays);
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.userId, c.ok ? "77" : "");
+        EXPECT_EQ(result.password, c.ok ? "4711" : "");
+    }
 }
 
 TEST_F(PasswordDialogTest, OneAtATimeAndNoneWithoutAnApplication)

@@ -169,6 +169,8 @@ protected:
             ADD_FAILURE() << "the layout does not load";
             return nullptr;
         }
+        // Its scrolling pages as the settings dialog prepares them.
+        TlPrepareScrollingPages(*panel);
         PdGetTestUiApp()->SetPanelWindow(PdColorManagementPanelAccess::sc_panelClassName, panel);
         m_frame->GetSizer()->Add(panel, 1, wxEXPAND);
         panel->Hide();

@@ -26,6 +26,7 @@
 #include "ui/panels/constraint_icon.h"
 #include "ui/panels/panel_host.h"
 #include "ui/toolkit/text_cells.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/window_helpers.h"
 #include "ui/widgets/xml_resources.h"
@@ -288,6 +289,8 @@ protected:
         if (!loaded)
             return nullptr;
         made.release();  // the frame owns it now
+        // Its scrolling notebook pages as the settings dialog prepares them.
+        TlPrepareScrollingPages(*panel);
         host.Add(panel, placement.button, placement.recordName);
         if (placement.column != nullptr) {
             placement.column->Add(panel, 1, wxEXPAND);

@@ -438,9 +438,9 @@ TEST_F(TabSettingsPanelTest, APictureOfThePageWithATabPicked)
     EXPECT_FALSE(PdSaveScreenshot(m_frame.get(), "tab_settings_panel").empty());
 }
 
-// At the size the settings dialog gives a panel, each tab's page shows its paper size choice with
-// every tab paper whole within the page (German's "A4 Register lange Kante 12.7 mm" was cut), in
-// US English, German, French and Japanese.
+// At the width the settings dialog gives a panel (its panel area scrolls a taller one), each tab's
+// page shows its paper size choice with every tab paper whole within the page (German's "A4
+// Register lange Kante 12.7 mm" was cut), in US English, German, French and Japanese.
 TEST_F(TabSettingsPanelTest, AtTheDialogsPanelSizeEachTabsPaperSizeShowsItsValuesWhole)
 {
     TabSettingsPanel* panel = Panel();
@@ -454,7 +454,8 @@ TEST_F(TabSettingsPanelTest, AtTheDialogsPanelSizeEachTabsPaperSizeShowsItsValue
         Model().SetLanguage(each);
         for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
             notebook->SetSelection(page);
-            LayOutAtTheDialogsPanelSize(panel);
+            // Taller than the panel area, the panel scrolls there at its own height.
+            LayOutAtTheDialogsPanelWidth(panel);
             ExpectChoiceShowsItsValuesWhole(*panel, sizes[page], notebook->GetPage(page));
         }
     }

@@ -107,7 +107,10 @@ TEST_F(TraysPpsPanelTest, ARowAddedBelowTheVisibleRowsIsScrolledTo)
     ASSERT_LT(m_list->CalcLastFullyVisibleItem(), 39u) << "the rows do not all fit";
     Choose(Trailer(), PpsColumn_Type, PdPPSPrintType_PrintDoubleSided);
     ASSERT_EQ(m_list->GetItemCount(), 41u);
-    EXPECT_EQ(m_list->CalcLastFullyVisibleItem(), 40u);
+    // The new row in full view, with the trailer below it or without.
+    EXPECT_LE(m_list->GetFirstFullyVisibleItem(), 40u);
+    EXPECT_GE(m_list->CalcLastFullyVisibleItem(), 40u);
+    EXPECT_LE(m_list->CalcLastFullyVisibleItem(), 41u);
     EXPECT_EQ(Stored().size(), 41u);
 }
 

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -108,6 +111,71 @@ TEST(ParentDrawnPanel, TakesTheFocusButKeyboardNavigationPassesItBy)
 
     preview->SetFocus();
     EXPECT_TRUE(YieldUntil([&] { return preview->HasFocus(); }));
+}
+
+// A page about to be shown has the shown page's size (picked in code, with or without its events),
+// also one added later; and after the notebook grew, it shrinks again, its waiting pages holding it
+// no larger (the toolkit would complain of the room it then lacks, failing the test). A tab's new
+// text that needs more room is the notebook's at once.
+TEST(Notebook, APageShownHasTheShownPagesSizeAndANewTabTextItsRoom)
+{
+    auto frame = MakeTestFrame();
+    ASSERT_TRUE(frame);
+    auto* notebook = new TlCcNotebook(frame.get(), wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(notebook, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    // Pages that scroll, as the dialog's do, each with a row its sizer lays out over its width.
+    std::vector<wxWindow*> pages;
+    std::vector<wxWindow*> rows;
+    const auto addPage = [&](const char* tab) {
+        auto* page = new wxScrolledWindow(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+        page->SetScrollRate(0, 10);
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        rows.push_back(new wxTextCtrl(page, wxID_ANY, tab));
+        column->Add(rows.back(), 0, wxEXPAND);
+        page->SetSizer(column);
+        pages.push_back(page);
+        notebook->AddPage(page, tab);
+    };
+    addPage("First");
+    addPage("Second");
+    frame->SetClientSize(400, 300);
+    frame->Layout();
+    ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+    const wxSize shown = pages[0]->GetSize();
+    ASSERT_GT(shown.GetWidth(), 300);
+
+    // Before the toolkit gives it room: laid out at the shown page's size.
+    notebook->SetSelection(1);
+    EXPECT_EQ(pages[1]->GetSize(), shown);
+    EXPECT_EQ(rows[1]->GetSize().GetWidth(), shown.GetWidth()) << "its row laid out over that width";
+    ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+    addPage("Third");
+    notebook->ChangeSelection(2);
+    EXPECT_EQ(pages[2]->GetSize(), shown) << "added later, picked without events";
+    ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+
+    frame->SetClientSize(500, 350);
+    frame->Layout();
+    ASSERT_TRUE(RunUntil([&] { return pages[2]->GetSize() != shown; }, sc_stepIdleDeadline));
+    const wxSize larger = pages[2]->GetSize();
+    notebook->SetSelection(0);
+    EXPECT_EQ(pages[0]->GetSize(), larger);
+    ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+    frame->SetClientSize(400, 300);
+    frame->Layout();
+    ASSERT_TRUE(RunUntil([&] { return pages[0]->GetSize() != larger; }, sc_stepIdleDeadline));
+    EXPECT_EQ(pages[0]->GetSize(), shown) << "smaller again";
+    notebook->SetSelection(2);
+    EXPECT_EQ(pages[2]->GetSize(), shown);
+    ASSERT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+    EXPECT_EQ(pages[2]->GetSize(), shown);
+
+    const int before = notebook->GetBestSize().GetHeight();
+    ASSERT_TRUE(notebook->SetPageText(1, "Second\nand third line\nof its tab"));
+    EXPECT_GT(notebook->GetBestSize().GetHeight(), before) << "the taller tab row is asked for at once";
+    EXPECT_TRUE(notebook->SetPageText(1, "Second\nand third line\nof its tab")) << "the same text again";
 }
 
 TEST(ControlClasses, EachIsKnownByItsNameWithItsBase)

@@ -224,7 +224,10 @@ TEST_F(LabelMeasuresTest, AKindsDefaultFontIsWhatItsWindowsShow)
     EXPECT_TRUE(TlDefaultFontOfKind(other).IsSameAs(TlDefaultFontOfKind(check))) << "asked once for the kind";
     EXPECT_FALSE(TlDefaultFontOfKind(nullptr).IsOk());
 
-    // Another font of the toolkit's settings: the kinds show it, and what was measured goes.
+    // Another font of the toolkit's settings: the kinds show it, and what was measured goes. (The
+    // windows, placed by no layout, wait hidden: at their sizes the larger font does not fit.)
+    for (wxWindow* window : std::initializer_list<wxWindow*>{check, text, other})
+        window->Hide();
     GtkSettings* settings = gtk_settings_get_default();
     gchar* before = nullptr;
     g_object_get(settings, "gtk-font-name", &before, nullptr);

@@ -342,8 +342,9 @@ class MadeByLayout : public TlCcPasswordCtrl {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(MadeByLayout, TlCcPasswordCtrl);
 
-// The control keeps the border the layout gives it (the dialog's password controls carry
-// wxSIMPLE_BORDER), and has none without one.
+// The border the layout gives the control (the dialog's password controls carry wxSIMPLE_BORDER)
+// frames its fields, not the panel: a frame of the panel would span the whole row with the field a
+// part as wide inside it. On the screen nothing dark lies at the panel's edge beside the field.
 TEST_F(PasswordCtrlTest, TheLayoutHandlerMakesTheSubclassAndBuildsIt)
 {
     wxXmlResource::Get()->AddHandler(new wxPanelXmlHandler);  // the resources own their handlers
@@ -370,12 +371,31 @@ TEST_F(PasswordCtrlTest, TheLayoutHandlerMakesTheSubclassAndBuildsIt)
     EXPECT_EQ(control->GetUiState(), TlCcPasswordCtrl::PasswordUiShowPassword);
     EXPECT_EQ(control->GetMinSize().GetWidth(), 100) << "the least width is capped";
     EXPECT_EQ(control->GetPasswordField()->GetMinSize().GetWidth(), 30);
-    EXPECT_EQ(control->GetBorder(), wxBORDER_SIMPLE);
+    EXPECT_EQ(control->GetBorder(), wxBORDER_NONE);
+    EXPECT_EQ(control->GetPasswordField()->GetBorder(), wxBORDER_SIMPLE);
+    EXPECT_EQ(control->GetRepeatField()->GetBorder(), wxBORDER_SIMPLE);
     EXPECT_NE(control->GetWindowStyleFlag() & wxTAB_TRAVERSAL, 0);
     auto* plain = dynamic_cast<TlCcPasswordCtrl*>(wxWindow::FindWindowByName("PROBE_PW_PLAIN", panel));
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->GetBorder(), wxBORDER_NONE);
     EXPECT_EQ(NewControl()->GetBorder(), wxBORDER_NONE);
+
+    // The control alone in the frame, as wide as a row of the dialog.
+    plain->Hide();
+    m_sizer->Add(panel, 1, wxEXPAND);
+    control->Show(true);
+    m_frame->Layout();
+    control->SetSize(0, 0, 400, control->GetBestSize().GetHeight());
+    control->Layout();
+    EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
+    const wxRect row(m_frame->ScreenToClient(control->GetScreenPosition()), control->GetSize());
+    ASSERT_LT(control->GetPasswordField()->GetRect().GetRight() + 10, row.GetWidth()) << "the spacer follows it";
+    const std::vector<wxColour> pixels = CaptureWindow(m_frame.get());
+    const auto dark = [](const wxColour& c) { return c.Red() + c.Green() + c.Blue() < 3 * 100; };
+    for (const wxPoint& edge : {wxPoint(row.GetRight(), row.GetTop() + row.GetHeight() / 2),
+                                wxPoint(row.GetRight() - 5, row.GetTop()), wxPoint(row.GetRight() - 5, row.GetBottom())})
+        EXPECT_FALSE(dark(PixelAt(pixels, m_frame.get(), edge.x, edge.y))) << "at " << edge.x << "," << edge.y;
+    PdSaveScreenshot(m_frame.get(), "password_ctrl_from_layout");
     EXPECT_TRUE(wxXmlResource::Get()->Unload("password_probe"));
 }
 

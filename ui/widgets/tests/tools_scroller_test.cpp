@@ -1,6 +1,7 @@
 #include "ui/widgets/tools_scroller.h"
 
 #include "ui/widgets/bitmap_button.h"
+#include "ui/widgets/scrolled_content.h"
 #include "ui/widgets/tests/control_events.h"
 #include "ui/widgets/tests/controls_test_support.h"
 
@@ -16,7 +17,8 @@
 
 namespace {
 
-// A strip of 60-pixel buttons, one scroll unit per button width, in a frame of fixed size.
+// A strip of 60-pixel buttons, one scroll unit per button width, in a frame of fixed size; the
+// buttons held in one window, as the dialog holds them.
 class ToolsScroller : public testing::Test {
 protected:
     void SetUp() override
@@ -34,6 +36,7 @@ protected:
         }
         m_scroller->SetSizer(row);
         m_scroller->SetScrollRate(60, 0);
+        m_scroller->HoldButtons();
         m_scroller->FitInside();
         m_scroller->Layout();
         EXPECT_TRUE(RunUntilIdle(sc_stepIdleDeadline));
@@ -60,7 +63,10 @@ TEST_F(ToolsScroller, ShowsNoScrollBarYetScrollsInCode)
     EXPECT_EQ(m_scroller->GetVirtualSize().GetWidth(), 480);
     m_scroller->Scroll(2, 0);
     EXPECT_EQ(m_scroller->GetViewStart().x, 2);
-    EXPECT_EQ(m_buttons[2]->GetPosition().x, 0);
+    // The holder moved: the third button stands at the strip's left edge.
+    const wxWindow* holder = TlScrolledContentHolder(*m_scroller);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetPosition().x + m_buttons[2]->GetPosition().x, 0);
     EXPECT_EQ(m_scroller->GetClientSize(), wxSize(200, 70));
     EXPECT_EQ(m_scroller->GetMinSize(), wxSize(30, 60));
 }
@@ -145,8 +151,11 @@ TEST_F(ToolsScroller, CountsTheButtonsThatFitHiddenOnesIncludedAndTheFirstVisibl
 
     m_scroller->SetSize(50, 70);
     EXPECT_EQ(m_scroller->GetVisibleButtonCount(), 0u);
-    const std::unique_ptr<wxSizer> detached(m_scroller->GetSizer());  // its windows stay
-    m_scroller->SetSizer(nullptr, false);
+    wxWindow* holder = m_buttons[0]->GetParent();
+    ASSERT_NE(holder, m_scroller) << "the buttons are held";
+    EXPECT_EQ(m_scroller->GetButtonSizer(), holder->GetSizer());
+    const std::unique_ptr<wxSizer> detached(holder->GetSizer());  // its windows stay
+    holder->SetSizer(nullptr, false);
     EXPECT_EQ(m_scroller->GetVisibleButtonCount(), 0u);
     EXPECT_EQ(m_scroller->GetFirstVisibleButton(), 0u);
 }

@@ -258,22 +258,43 @@ TEST_F(ConfigCacheTest, AGroupNamedAsAPathStepSharesNoValues)
     EXPECT_EQ(top->Read(0L, L"/Printers/Key"), 2);
 }
 
-// A hand-edited file is put right when the store opens it: a repeated group header and a key with
-// the immutable prefix neither keep a removed value nor drop a written one.
-TEST_F(ConfigCacheTest, AHandEditedFileKeepsWhatIsWrittenAndRemoved)
+// A hand-edited file is read in the store's form (config_text.h): a row with the immutable prefix
+// takes over no value, the rows of "[.]" and "[..]" do not reach the top level, a repeated header
+// keeps a removed value removed. Opening, reading and writing the values the file holds already
+// leave the file as it is, byte for byte; the first change writes it whole in the store's form.
+TEST_F(ConfigCacheTest, AHandEditedFileIsReadInTheStoresFormAndWrittenOnlyForAChange)
 {
     const std::string file = m_user + "/App Preferences";
     ASSERT_EQ(::mkdir(m_user.c_str(), 0777), 0);
-    WriteWholeFile(file, "[Office]\nCount=1\n!Feature0=5\n[Other]\nKey=1\n[Office]\nName0=x\n");
+    const std::string edited = "Language=2\r\n[.]\r\nLanguage=7\r\n[Office]\r\nCount=1\r\nOptions=good\r\n"
+                               "!Options=zzz\r\n[Other]\r\nKey=1\r\n[..]\r\nMetric=0\r\n[Office]\r\nName0=x\r\n";
+    WriteWholeFile(file, edited);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const auto unchanged = [&] {
+        struct stat now {};
+        return ReadWholeFile(file) == edited && ::stat(file.c_str(), &now) == 0 && now.st_ino == before.st_ino;
+    };
     {
-        const TlSharedPointer<TlConfig> config =
+        const TlSharedPointer<TlConfig> top = TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/");
+        EXPECT_EQ(top->Read(0L, L"Language"), 2);
+        EXPECT_FALSE(top->Exists(L"Metric"));
+        const TlSharedPointer<TlConfig> office =
             TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/Office");
-        EXPECT_EQ(config->Read(0L, L"Feature0"), 5);
-        EXPECT_EQ(config->Read(wxString(), L"Name0", false), L"x");
-        config->Write(6L, L"Feature0");
-        config->Delete(L"Name0");
+        EXPECT_EQ(office->Read(wxString(), L"Options", false), L"good");
+        EXPECT_EQ(office->Read(wxString(), L"Name0", false), L"x");
+        office->Write(wxString(L"good"), L"Options", false);
+        office->Write(1L, L"Count");
+        EXPECT_TRUE(office->GetConfigPtr()->Flush());
     }
-    EXPECT_EQ(ReadWholeFile(file), "[Office]\nCount=1\nFeature0=6\n[Other]\nKey=1\n");
+    EXPECT_TRUE(unchanged()) << ReadWholeFile(file);
+    {
+        const TlSharedPointer<TlConfig> office =
+            TlConfig::GetLockedConfig(L"App", L"Vendor", TlConfig::PlaceUserFolder, L"/Office");
+        office->Write(6L, L"Feature0");
+        office->Delete(L"Name0");
+    }
+    EXPECT_EQ(ReadWholeFile(file), "Language=2\n[Office]\nCount=1\nOptions=good\nFeature0=6\n[Other]\nKey=1\n");
 }
 
 // A preferences file that is a folder can never be replaced: every write fails, and no temporary

@@ -1,7 +1,5 @@
 #include "util/config/config_text.h"
 
-#include <sys/stat.h>
-
 #include <wx/fileconf.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -9,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,15 +40,18 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
         {"good form", "Top=1\r\n; note\r\n[A]\r\nx=1\r\n[A/B]\r\ny=2\r\n", ""},
         {"nested groups need no header of their own", "[A/B]\ny=2\n[A]\nx=1\n", ""},
         {"a repeated header", "[A]\nx=1\n[B]\ny=2\n[A]\nz=3\n", "[A]\nx=1\nz=3\n[B]\ny=2\n"},
-        {"the same group spelt otherwise", "[Office]\nx=1\n[office]\ny=2\n[/Office//]\nz=3\n[Office/Sub/..]\nw=4\n",
-         "[Office]\nx=1\ny=2\nz=3\nw=4\n"},
-        {"a \".\" joins the next name", "[a/./b]\nx=1\n[a/.b]\ny=2\n[a/b]\nz=3\n", "[a/./b]\nx=1\ny=2\n[a/b]\nz=3\n"},
-        {"a header of the top level", "Top=1\n[A]\nx=1\n[..]\nMore=2\n[]\nLast=3\n", "Top=1\nMore=2\nLast=3\n[A]\nx=1\n"},
+        {"the same group spelt otherwise", "[Office]\nx=1\n[office]\ny=2\n[/Office//]\nz=3\n",
+         "[Office]\nx=1\ny=2\nz=3\n"},
+        {"a header of the top level", "Top=1\n[A]\nx=1\n[]\nLast=3\n", "Top=1\nLast=3\n[A]\nx=1\n"},
+        {"a group the store refuses goes with its rows", "Top=1\n[.]\nTop=2\n[A]\nx=1\n[..]\nMore=2\n[A/..]\nx=3\n"
+                                                         "[a/./b]\ny=4\n[B]\nz=5\n",
+         "Top=1\n[A]\nx=1\n[B]\nz=5\n"},
+        {"names that only look like steps", "[...]\nx=1\n[.a]\ny=2\n[a.]\nz=3\n", ""},
         {"a repeated key keeps its last line", "[A]\nk=1\nx=0\nK=2\n", "[A]\nx=0\nK=2\n"},
-        {"the immutable prefix", "[A]\n!k=1\n \\!j = 2\n!!i=3\n", "[A]\nk=1\n j = 2\ni=3\n"},
-        {"a locked key repeated", "[A]\nk=1\n!k=0\n", "[A]\nk=0\n"},
-        {"a prefix behind blanks after one", "[A]\n!! !k=1\n! \t\\!j=2\n!!!! !!!=3\n", "[A]\nk=1\nj=2\n"},
-        {"entries without a name", "=1\n[A]\n!=2\n  =3\nk=4\n", "[A]\nk=4\n"},
+        {"the immutable prefix is no key of the store", "[A]\n!k=1\n \\!j = 2\n!!i=3\nh=4\n", "[A]\nh=4\n"},
+        {"a locked key beside the key", "[A]\nk=1\n!k=0\n", "[A]\nk=1\n"},
+        {"a prefix behind blanks after one", "[A]\n!! !k=1\n! \t\\!j=2\n!!!! !!!=3\nh=4\n", "[A]\nh=4\n"},
+        {"entries without a name", "=1\n[A]\n  =3\nk=4\n", "[A]\nk=4\n"},
         {"lines the file skips stay", "; c\n[broken\nno equals\n[A]\nk=1\n[A]\n# d\n",
          "; c\n[broken\nno equals\n[A]\nk=1\n# d\n"},
         {"escaped names", "[A\\]B]\nk\\=1=v\n[A\\]b]\nK\\=1=w\n", "[A\\]B]\nK\\=1=w\n"},
@@ -75,18 +73,19 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
     }
 }
 
-// What the store does with a repaired file: the values it read stay, a write takes effect, a
-// removed value stays removed, and the saved file has each header once.
+// What the store does with a repaired file: the values it read stay, a locked row takes over no
+// value, a write takes effect, a removed value stays removed, and the saved file has each header
+// once.
 TEST(ConfigText, TheRepairedFileKeepsItsValuesThroughRemovalsAndWrites)
 {
     const wxLogNull quiet;  // the file's warnings about the text before the repair
     const std::string text = "[Office/CustomPanel]\nCount=1\nFeature0=26\n!Feature0=5\n[Office]\nA=1\n"
                              "[Office/CustomPanel]\nName0=x\n[Office]\nA=2\n!B=3\n";
     const std::unique_ptr<wxFileConfig> file = Parsed(text);
-    EXPECT_EQ(file->ReadLong("/Office/CustomPanel/Feature0", 0), 5);
+    EXPECT_EQ(file->ReadLong("/Office/CustomPanel/Feature0", 0), 26);
     EXPECT_EQ(file->Read("/Office/CustomPanel/Name0", wxString()), "x");
     EXPECT_EQ(file->ReadLong("/Office/A", 0), 2);
-    EXPECT_EQ(file->ReadLong("/Office/B", 0), 3);
+    EXPECT_FALSE(file->Exists("/Office/B"));
 
     for (const char* key : {"Count", "Feature0", "Name0"})
         EXPECT_TRUE(file->DeleteEntry(wxString("/Office/CustomPanel/") + key, true)) << key;
@@ -105,49 +104,16 @@ TEST(ConfigText, TheRepairedFileKeepsItsValuesThroughRemovalsAndWrites)
 }
 
 // A file holding a character beyond Unicode could never be saved again once read (the store's
-// save fails, and every change made since is lost): the repair replaces it in the file, which then
-// takes a write and saves whole.
+// save fails, and every change made since is lost): the repaired text replaces it, takes a write and
+// saves whole.
 TEST(ConfigText, AFileWithACharacterBeyondUnicodeIsSavedWholeAfterTheRepair)
 {
-    const TempFolder folder;
-    const std::string path = folder.Path() + "/Preferences";
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << "[Office]\nA=1\nName=x\xF4\x90\x80\x80y\n";
-    }
-    ASSERT_TRUE(TlRepairConfigFile(path));
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text = "[Office]\nA=1\nName=x\xF4\x90\x80\x80y\n";
+    ASSERT_TRUE(TlRepairConfigText(text));
     EXPECT_EQ(text, "[Office]\nA=1\nName=x\xEF\xBF\xBDy\n");
     const std::unique_ptr<wxFileConfig> config = Parsed(text);
     config->Write("/Office/B", 2L);
     EXPECT_EQ(Saved(*config), "[Office]\nA=1\nName=x\xEF\xBF\xBDy\nB=2\n");
-}
-
-// A file is rewritten only when it needs the repair, in one step, keeping its mode; a missing file
-// stays missing.
-TEST(ConfigText, AFileIsRepairedInPlaceOnlyWhenItNeedsIt)
-{
-    const TempFolder folder;
-    const std::string path = folder.Path() + "/Preferences";
-    EXPECT_TRUE(TlRepairConfigFile(path));
-    struct stat info {};
-    EXPECT_NE(::stat(path.c_str(), &info), 0);
-
-    WriteWholeFile(path, "[A]\r\nk=1\r\n");
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    const ino_t before = info.st_ino;
-    EXPECT_TRUE(TlRepairConfigFile(path));
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_ino, before);
-    EXPECT_EQ(ReadWholeFile(path), "[A]\r\nk=1\r\n");
-
-    WriteWholeFile(path, "[A]\nk=1\n[B]\n[A]\n!k=2\n");
-    EXPECT_TRUE(TlRepairConfigFile(path));
-    EXPECT_EQ(ReadWholeFile(path), "[A]\nk=2\n[B]\n");
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 }  // namespace

@@ -243,6 +243,8 @@ const struct Plant {
 
 TEST_F(DialogChecks, EachPlantedFaultIsFoundOfItsKindUnderItsName)
 {
+    // A planted fault gives a control less room than its text: GTK says so too.
+    const PdToolkitComplaintsExpected planted;
     for (const Plant& plant : sc_plants) {
         SCOPED_TRACE(plant.what);
         Fixture f;
