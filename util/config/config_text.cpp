@@ -44,11 +44,15 @@ std::string Unescaped(const std::string& text)
 }
 
 // The group a header names, as the file resolves its path: names between "/", empty ones dropped.
-// A header the store refuses (a "." or ".." among its names) is no group of the store: `refused`.
-std::string ResolvedGroup(const std::string& header, bool& refused)
+// A header the store refuses (a "." or ".." among its names, a control character) is no group of
+// the store: `refused`. The name is decoded as the file decodes its whole text: UTF-8, or, where the
+// text is no UTF-8, ISO 8859-1, in which the bytes 80 to 9F are control characters.
+std::string ResolvedGroup(const std::string& header, bool latin1, bool& refused)
 {
     const std::string path = "/" + Unescaped(header);
-    refused = !TlIsStorableConfigPath(wxString::FromUTF8(path.data(), path.size()));
+    const wxString decoded =
+        latin1 ? wxString(path.data(), wxConvISO8859_1, path.size()) : wxString::FromUTF8(path.data(), path.size());
+    refused = !TlIsStorableConfigPath(decoded);
     std::vector<std::string> names;
     std::string current;
     for (std::size_t i = 0; i <= path.size(); ++i) {
@@ -96,7 +100,7 @@ std::vector<std::string> SplitLines(const std::string& text)
 // Reads one line as the file does: up to its first zero character, where the file's reading of a
 // line ends. An entry with the immutable prefix, and an entry without a name (which reads as no
 // entry at all), set `drop` and `changed`.
-Line ReadLine(const std::string& whole, bool& changed, bool& drop)
+Line ReadLine(const std::string& whole, bool latin1, bool& changed, bool& drop)
 {
     Line line;
     line.text = whole;
@@ -116,7 +120,7 @@ Line ReadLine(const std::string& whole, bool& changed, bool& drop)
         if (end >= text.size())
             return line;  // no closing bracket: the file skips the line
         bool refused = false;
-        line.group = ResolvedGroup(text.substr(start + 1, end - start - 1), refused);
+        line.group = ResolvedGroup(text.substr(start + 1, end - start - 1), latin1, refused);
         line.kind = refused ? Line_RefusedHeader : Line_Header;
         return line;
     }
@@ -211,6 +215,8 @@ bool TlRepairConfigText(std::string& text)
     // A character the file could not write back is replaced first; the lines are read from the rest.
     std::string body = marked ? text.substr(sc_byteOrderMark.size()) : text;
     bool changed = ReplaceBeyondUnicode(body);
+    // The file reads a text that is no UTF-8 as ISO 8859-1 (wxConvAuto's fallback), byte by byte.
+    const bool latin1 = !marked && !body.empty() && wxString::FromUTF8(body.data(), body.size()).empty();
     // The top level (before the first header, and wherever a header names it) is section 0.
     std::vector<Section> sections(1);
     std::map<std::string, std::size_t> sectionOfGroup{{std::string(), 0}};
@@ -219,7 +225,7 @@ bool TlRepairConfigText(std::string& text)
     bool inRefusedGroup = false;
     for (const std::string& lineText : SplitLines(body)) {
         bool drop = false;
-        Line line = ReadLine(lineText, changed, drop);
+        Line line = ReadLine(lineText, latin1, changed, drop);
         if (line.kind == Line_RefusedHeader)
             inRefusedGroup = true;
         else if (line.kind == Line_Header)

@@ -62,6 +62,12 @@ TEST(ConfigText, RepairsWhatTheFileCannotKeepAndLeavesGoodTextAsItIs)
         {"characters beyond Unicode", "[A\xF4\x90\x80\x80]\nk=x\xF7\xBF\xBF\xBFy\xFD\xBF\xBF\xBF\xBF\xBF\n",
          "[A\xEF\xBF\xBD]\nk=x\xEF\xBF\xBDy\xEF\xBF\xBD\n"},
         {"the last characters of Unicode and broken forms stay", "[A]\nk=\xF4\x8F\xBF\xBF \xF4\x90\x80 \xF5\n", ""},
+        // A text that is no UTF-8 reads byte by byte as ISO 8859-1, where 80 to 9F are control
+        // characters; in UTF-8 the same bytes may stand inside a character.
+        {"a control character of a text that is no UTF-8", "[A]\nk=\xE9\n[B\x9D]\nx=1\n[Caf\xE9]\ny=2\n",
+         "[A]\nk=\xE9\n[Caf\xE9]\ny=2\n"},
+        {"a control character in UTF-8", "[B\xC2\x9D]\nx=1\n[A]\nk=1\n", "[A]\nk=1\n"},
+        {"the same bytes inside a UTF-8 character", "[B\xE2\x80\xA6]\nx=1\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
