@@ -771,6 +771,21 @@ void HttpAnswers()
     Write("http_answers", "reset_after_whole", std::string("\x01\x00", 2) + "HTTP/1.1 200 OK\r\nContent-Length: 32\r\n\r\n" + png);
 }
 
+// Each installed unit the queue's PPD names, by its definition, in the table's order.
+template <typename Visit>
+void ForEachUnitOfThePpd(const Visit& visit)
+{
+#define PD_PPD_UNIT_Option(Name) visit(gc_df##Name);
+#define PD_PPD_UNIT_OptionWithoutLookup(Name)
+#define PD_PPD_UNIT_None(Name)
+#define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) PD_PPD_UNIT_##Where(Name)
+#include "core/definitions/tables/enum_installable_options.def"
+#undef PD_ENUM_FEATURE
+#undef PD_PPD_UNIT_None
+#undef PD_PPD_UNIT_OptionWithoutLookup
+#undef PD_PPD_UNIT_Option
+}
+
 // The options of one printer's unit for the queue's PPD, as a queue made for a printer with every
 // unit would name them, each at its first choice (no unit).
 std::string EveryUnitOptions()
@@ -789,15 +804,7 @@ std::string EveryUnitOptions()
         }
         text += "*CloseUI: *" + name + "\n";
     };
-#define PD_PPD_UNIT_Option(Name) add(gc_df##Name);
-#define PD_PPD_UNIT_OptionWithoutLookup(Name)
-#define PD_PPD_UNIT_None(Name)
-#define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) PD_PPD_UNIT_##Where(Name)
-#include "core/definitions/tables/enum_installable_options.def"
-#undef PD_ENUM_FEATURE
-#undef PD_PPD_UNIT_None
-#undef PD_PPD_UNIT_OptionWithoutLookup
-#undef PD_PPD_UNIT_Option
+    ForEachUnitOfThePpd(add);
     return text;
 }
 
@@ -813,15 +820,7 @@ std::string EveryUnitAtItsLast()
         text += std::string(text.empty() ? "" : " ") + keyword + "=" +
                 unit.options[last].languages.GetPdlCode(PdPdlLanguages::PdlLanguage_Ppd);
     };
-#define PD_PPD_UNIT_Option(Name) add(gc_df##Name);
-#define PD_PPD_UNIT_OptionWithoutLookup(Name)
-#define PD_PPD_UNIT_None(Name)
-#define PD_ENUM_FEATURE(Where, Name, Codes, Label, Default) PD_PPD_UNIT_##Where(Name)
-#include "core/definitions/tables/enum_installable_options.def"
-#undef PD_ENUM_FEATURE
-#undef PD_PPD_UNIT_None
-#undef PD_PPD_UNIT_OptionWithoutLookup
-#undef PD_PPD_UNIT_Option
+    ForEachUnitOfThePpd(add);
     return text;
 }
 
